@@ -1,0 +1,2 @@
+// corvenna: the game executable. Runs the frame loop in a window, or headless at a fixed step.
+int main(int argc, char** argv) { return 0; }

@@ -1,0 +1,89 @@
+#pragma once
+// Base of every behaviour attached to a GameObject. See GameObject.h for the lifecycle order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Timers.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    // Copies state, not attachment: the copy is unattached, not awoken and not started.
+    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Routines: run to their first wait now; stopped with the owner's disable or destruction.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineId id) const;
+
+    // Named invocations on game time (the classic Invoke family); real-time helpers live in Timers.
+    void Invoke(std::string name, std::function<void()> fn, float delay);
+    void InvokeRepeating(std::string name, std::function<void()> fn, float delay, float period);
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+
+    // For Instantiate: a copy of this component's state, or null when the type cannot be copied.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // A readable type name for templates and logs.
+    virtual const char* TypeName() const { return "Component"; }
+
+protected:
+    friend class GameObject;
+    friend class World;
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;   // OnEnable ran and OnDisable has not
+};
+
+// Copyable components derive from this to get Clone and TypeName for free.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    std::unique_ptr<Component> Clone() const override {
+        if constexpr (std::is_copy_constructible_v<Derived>) {
+            return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        } else {
+            return nullptr;
+        }
+    }
+};
+
+}  // namespace engine
