@@ -23,27 +23,31 @@ public:
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
-    GameObject* gameObject() const { return owner_; }
+    GameObject* gameObject() const { return owner_; }   // null only for an unattached copy
     Transform& transform() const;
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const;   // OnEnable has run and OnDisable has not
 
-    // Routines: run to their first wait now; stopped with the owner's disable or destruction.
+    // Routines: run to their first wait now (refused, with a warning, on an inactive object). They stop
+    // when this component is destroyed or its object deactivated; disabling the component alone does
+    // not stop them.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
     bool IsRoutineRunning(RoutineId id) const;
 
     // Named invocations on game time (the classic Invoke family); real-time helpers live in Timers.
+    // They keep running while the component is disabled or its object inactive, and end with its
+    // destruction. A delay of 0 runs in this frame's timed-call pass.
     void Invoke(std::string name, std::function<void()> fn, float delay);
     void InvokeRepeating(std::string name, std::function<void()> fn, float delay, float period);
     bool IsInvoking(std::string_view name) const;
-    bool IsInvoking() const;
+    bool IsInvoking() const;   // any timed call this component owns, named or not
     void CancelInvoke(std::string_view name);
-    void CancelInvoke();
+    void CancelInvoke();       // every timed call this component owns
 
     // For Instantiate: a copy of this component's state, or null when the type cannot be copied.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
@@ -53,6 +57,7 @@ public:
 protected:
     friend class GameObject;
     friend class World;
+    friend class Lifecycle;
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

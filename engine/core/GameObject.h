@@ -1,13 +1,20 @@
 #pragma once
 // A node of the scene tree. It owns its components and children; everyone else holds a Handle.
 // Lifecycle order (documented once, relied on everywhere):
-//   creation: Awake then OnEnable of each component, when the object is active in hierarchy
-//             (inactive objects run Awake on first activation);
-//   Start: before the component's first Update, in the frame after it was enabled at the latest;
-//   frame: FixedUpdate steps, Update, routines and timed calls, LateUpdate, tweens, render, sweep;
-//   SetActive(false): OnDisable of the object's components, then its children's (depth first);
-//   Destroy: marks the tree at once (handles read absent), OnDisable then OnDestroy run in the
-//            end-of-frame sweep, children before their parent.
+//   creation: Awake then OnEnable of each component (component by component), when the object is
+//             active in hierarchy; inactive objects run Awake on first activation. Objects made by a
+//             scene builder or by Instantiate get theirs once the whole tree exists, parents first;
+//   Start: in the Start pass of the next frame, before the component's first FixedUpdate or Update,
+//          in the order the components were enabled;
+//   frame: see World.h (Start, FixedUpdate steps, Update, routines and timed calls, LateUpdate,
+//          tweens, render, end-of-frame routines, sweep);
+//   SetActive(true): Awake (first time) and OnEnable of the object's components, then its children's;
+//   SetActive(false): OnDisable of the object's components, then its children's (depth first); their
+//             routines stop (timed calls and Invoke entries go on);
+//   Destroy: marks the tree at once (handles read absent, routines and timed calls end) and unlinks it
+//            from its parent; the end-of-frame sweep runs OnDisable over the whole tree, then
+//            OnDestroy over the whole tree, children before their parent each time, then deletes it.
+// Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +51,8 @@ public:
     const Transform& transform() const { return transform_; }
 
     GameObject* parent() const { return parent_; }
-    // Moves this object (with its ownership) under newParent, or to its scene's roots when null.
+    // Moves this object (with its ownership) under newParent, or to its scene's roots when null. A move
+    // that changes activeInHierarchy runs OnEnable/OnDisable. Refused (logged) for a cycle.
     void SetParent(GameObject* newParent, bool worldPositionStays = false);
     int childCount() const { return static_cast<int>(children_.size()); }
     GameObject* GetChild(int index) const;
@@ -54,9 +62,9 @@ public:
     void SetAsFirstSibling();
     // Direct child by name, or a path "a/b/c" below this object. Inactive objects are found too.
     GameObject* Find(std::string_view path) const;
-    // Depth-first search of the whole subtree by name.
+    // Depth-first search of the descendants (not this object) by name.
     GameObject* FindDeep(std::string_view name) const;
-    bool IsChildOf(const GameObject* ancestor) const;
+    bool IsChildOf(const GameObject* ancestor) const;   // true for the object itself too
     Scene* scene() const { return scene_; }
 
     template <class T, class... Args>
@@ -110,9 +118,16 @@ private:
     friend class World;
     friend class Scene;
     friend class Component;
+    friend class Lifecycle;
+    friend class SceneManager;
     explicit GameObject(std::string name);
     void AttachComponent(std::unique_ptr<Component> c);
     static bool IsComponentDying(const Component* c);
+    // Takes this object out of its parent's children or its scene's roots.
+    std::unique_ptr<GameObject> Detach();
+    // The list that owns this object: its parent's children or its scene's roots.
+    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    void SetSceneRecursive(Scene* scene);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -136,11 +151,16 @@ void Destroy(GameObject* object);
 void Destroy(Component* component);
 // Destroys after a delay on game time.
 void Destroy(GameObject* object, float delaySeconds);
-// Moves a root object into the persistent root, which survives scene loads.
+// Moves a root object into the persistent root, which survives scene loads (a non-root object moves its
+// root, with a warning).
 void DontDestroyOnLoad(GameObject* object);
-// Deep copy of an object tree under parent (components must be cloneable, see Component::Clone).
-GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
-// First active object with this name in any loaded scene or the persistent root.
+// Deep copy of an object tree under parent (or a root of the active scene), named like the original plus
+// "(Clone)". Components are copied through Component::Clone (others are left out, with a warning);
+// handles the copies hold into the original tree point at the matching clones. worldPositionStays keeps
+// the original's world placement, otherwise its local values are kept under the new parent.
+GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr, bool worldPositionStays = false);
+// First active object with this name in any loaded scene or the persistent root; "a/b" is a path from a
+// root.
 GameObject* FindGameObject(std::string_view name);
 // First live component of type T in any loaded scene or the persistent root (active objects only unless asked).
 template <class T>

@@ -1,11 +1,30 @@
 #pragma once
 // Identity for engine objects: every GameObject and Component gets an id at birth and is looked up
-// through the registry on each use, so a handle to something destroyed reads as absent.
+// through the registry on each use, so a handle to something destroyed reads as absent. Ids are never
+// reused. Main thread only.
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
 namespace engine {
 
 using ObjectId = std::uint64_t;
+
+// While Instantiate copies a tree, handles copied into the clone that point into the original tree are
+// redirected to the matching clone, and each copied component takes the id reserved for it.
+struct CloneRemap {
+    std::unordered_map<ObjectId, ObjectId> ids;   // original -> clone
+    ObjectId reservedId = 0;                      // taken by the next Object constructed
+    static inline thread_local CloneRemap* active = nullptr;
+
+    static ObjectId Reserve();   // a fresh id, never handed out by the counter again
+
+    static ObjectId Map(ObjectId id) {
+        if (!active || id == 0) return id;
+        auto it = active->ids.find(id);
+        return it == active->ids.end() ? id : it->second;
+    }
+};
 
 class Object {
 public:
@@ -20,9 +39,11 @@ public:
     bool IsDestroying() const { return destroying_; }
 
     static Object* Find(ObjectId id);   // nullptr once deleted
+    static std::size_t LiveCount();     // objects not yet deleted (tests check teardown with it)
 
 protected:
     friend class World;
+    friend class Lifecycle;
     bool destroying_ = false;
 
 private:
@@ -36,6 +57,12 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) : id_(target ? static_cast<const Object*>(target)->Id() : 0) {}
+    // Copies made while Instantiate runs follow the clone (see CloneRemap).
+    Handle(const Handle& o) : id_(CloneRemap::Map(o.id_)) {}
+    Handle& operator=(const Handle& o) {
+        id_ = CloneRemap::Map(o.id_);
+        return *this;
+    }
 
     T* Get() const {
         if (id_ == 0) return nullptr;

@@ -13,7 +13,11 @@
 //   StartRoutine(Blink());
 //
 // A routine runs synchronously up to its first wait when started. Routines are resumed after Update
-// (end-of-frame waits after rendering), and are destroyed with their owner or when the owner is disabled.
+// (end-of-frame waits after rendering), in the order they were started; every wait but the end of the
+// frame resumes no earlier than the next frame, so a wait of 0 s means "next frame". A routine is
+// destroyed (its frames freed) when stopped, when its component is destroyed or when the component's
+// object is deactivated; disabling the component alone does not stop it. An exception escaping a
+// routine is logged and stops it.
 #include <coroutine>
 #include <functional>
 #include <cstdint>

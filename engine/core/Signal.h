@@ -1,6 +1,7 @@
 #pragma once
-// A multicast callback list. Connections are identified by a token so a listener can leave; emitting
-// runs over a snapshot, so listeners added or removed during Emit take effect on the next Emit.
+// A multicast callback list, called in connection order. Connections are identified by a token so a
+// listener can leave; emitting runs over a snapshot, so a listener added during Emit is first called
+// on the next Emit, and one removed during Emit is not called again, even later in the same Emit.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // Frame time on two clocks: game time (scaled by timeScale) and real time (unscaled). Only the frame
-// loop advances them, by the step it is given, so tests drive time exactly.
+// loop advances them, by the step it is given, so tests drive time exactly. Main thread only.
 #include <cstdint>
 
 namespace engine {
@@ -9,7 +9,7 @@ enum class Clock { Game, Real };
 
 class Time {
 public:
-    static float deltaTime();            // scaled
+    static float deltaTime();            // scaled; fixedDeltaTime while FixedUpdate runs
     static float unscaledDeltaTime();
     static float timeScale();
     static void SetTimeScale(float scale);  // clamped at 0
@@ -17,12 +17,14 @@ public:
     static float unscaledTime();         // real seconds since start (as stepped)
     static float realtimeSinceStartup();
     static double Now(Clock clock);      // double precision for schedulers
-    static std::int64_t frameCount();
+    static std::int64_t frameCount();    // 1 during the first frame
     static float fixedDeltaTime();
-    static void SetFixedDeltaTime(float step);
+    static void SetFixedDeltaTime(float step);   // ignored unless positive
+    static bool inFixedTimeStep();
 
     // Called by the frame loop only.
     static void BeginFrame(float realDelta);
+    static void SetInFixedTimeStep(bool inside);
     static void Reset();
 };
 

@@ -1,7 +1,9 @@
 #pragma once
-// Delayed and repeating calls on game or real time. An entry may belong to a component and ends with it.
-// Entries added during a tick first run on the next tick; a repeat advances due += period so it never
-// drifts; cancelled entries are swept after the tick.
+// Delayed and repeating calls on game or real time. An entry may belong to a component and ends with
+// it (its destruction cancels it; disabling does not). Within a tick, due entries run in order of
+// (due time, scheduling order), game clock first, then real clock; entries added during a tick first
+// run on the next tick; a repeat advances due += period so it never drifts and catches up after a
+// long frame. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,7 +31,8 @@ private:
 
 class Timers {
 public:
-    // First call after `delay` (0 = on the next tick), then every `period` seconds when period > 0.
+    // First call after `delay` (0 = in this frame's tick, or the next one when scheduled from a tick),
+    // then every `period` seconds when period > 0. An owner already being destroyed gets no entry.
     static TimerHandle Schedule(Clock clock, float delay, float period, std::function<void()> fn,
                                 Component* owner = nullptr, std::string name = {});
     static TimerHandle After(Clock clock, float delay, std::function<void()> fn, Component* owner = nullptr) {
@@ -42,9 +45,10 @@ public:
     static bool IsScheduled(const Component* owner, std::string_view name);
     static void CancelNamed(const Component* owner, std::string_view name);
     static void CancelOwner(const Component* owner);
+    static int CountOwned(const Component* owner);   // live entries of this owner, named or not
     static int PendingCount();
 
-    // Frame loop only: runs due entries of one clock, then sweeps.
+    // Frame loop only: runs the due entries of both clocks.
     static void Tick();
     static void Clear();
 };

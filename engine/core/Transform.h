@@ -24,6 +24,8 @@ public:
     float worldRotationZ() const;           // degrees
     Vec3 TransformPoint(Vec3 local) const;  // local -> world
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // Sets the local values that give this world placement under the current parent.
+    void SetWorld(Vec3 position, Vec3 scale, float rotationZ);
 
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const;

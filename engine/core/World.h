@@ -1,14 +1,21 @@
 #pragma once
 // The frame loop. One frame, in this order:
-//   1. pending scene switches, input (the platform layer polls it before Step),
-//   2. FixedUpdate, as many fixed steps as game time allows (physics hooks run after each),
-//   3. Start of components that have not started, then Update (tree order: roots, depth first),
-//   4. routines (waits for seconds, frames, conditions) and timed calls (Timers::Tick),
-//   5. LateUpdate,
-//   6. tweens and other late hooks (Hooks::lateFrame),
-//   7. render (Hooks::render), then end-of-frame routines,
-//   8. the destruction sweep.
-// Components added during a pass first run in the next frame's pass.
+//   1. time advances by the step; pending scene loads (see Scene.h); input (Hooks::beforeUpdate; the
+//      platform layer polls it before Step),
+//   2. Start of components enabled since the last Start pass,
+//   3. FixedUpdate, as many fixed steps as game time allows (Hooks::afterFixedStep after each),
+//   4. Update,
+//   5. routines (waits for seconds, frames, conditions), in the order they were started, then timed
+//      calls (Timers::Tick),
+//   6. LateUpdate,
+//   7. tweens and other late hooks (Hooks::lateFrame),
+//   8. render (Hooks::render), then end-of-frame routines, then Hooks::endOfFrame,
+//   9. the destruction sweep.
+// Update, FixedUpdate and LateUpdate run in tree order (scenes in load order, the persistent root
+// last; roots, depth first, components in attach order) over the components that were started and
+// enabled when the frame's pass list was made, after step 2: components added or enabled later first
+// run in the next frame, and ones disabled or destroyed meanwhile are skipped. The same inputs
+// therefore always give the same run. Main thread only.
 #include <functional>
 #include <vector>
 
@@ -22,9 +29,11 @@ class World {
 public:
     // Runs one frame of `realDelta` seconds (the game step is realDelta * timeScale).
     static void Step(float realDelta);
-    // Tears down every scene and the persistent root, clears timers and time. For tests and quit.
+    // Tears down every scene and the persistent root (OnDisable/OnDestroy run), clears routines, timers,
+    // pending loads, scene subscribers and time. For tests and quit. Scene registrations and hooks stay
+    // (engine modules connect to the hooks once), so a test that connects to a hook disconnects itself.
     static void Reset();
-    // The application messages, to every component of every loaded object.
+    // The application messages, to every component of every active object.
     static void ApplicationPause(bool paused);
     static void ApplicationFocus(bool focused);
     static void ApplicationQuit();
@@ -41,7 +50,14 @@ public:
     static Hooks& hooks();
 
     // Visits every object of every loaded scene (persistent last), depth first; includeInactive or not.
+    // fn must not add, move or destroy objects.
     static void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive = true);
+
+private:
+    static void CollectPassList(GameObject& object, std::vector<ObjectId>& out);
+    static void RunPass(void (Component::*message)(), const char* what);
+    static void RunFixedSteps();
+    static void DestroyEverything();
 };
 
 template <class T>

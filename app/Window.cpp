@@ -1,0 +1,64 @@
+#include "app/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kCategory = "Window";
+
+}  // namespace
+
+Window::~Window() {
+    if (window_) SDL_DestroyWindow(window_);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::Open(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        ENGINE_LOG_ERROR(kCategory, "video start failed: {}", SDL_GetError());
+        return false;
+    }
+    started_ = true;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        ENGINE_LOG_ERROR(kCategory, "window creation failed: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+WindowEvents Window::Poll() {
+    WindowEvents out;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) out.quit = true;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) out.quit = true;
+        if (e.type != SDL_WINDOWEVENT) continue;
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: out.focused = true; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: out.focused = false; break;
+            case SDL_WINDOWEVENT_MINIMIZED: out.paused = true; break;
+            case SDL_WINDOWEVENT_RESTORED: out.paused = false; break;
+            default: break;
+        }
+    }
+    return out;
+}
+
+double Window::FrameSeconds() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double seconds = last_ == 0 ? 0.0 : static_cast<double>(now - last_) / SDL_GetPerformanceFrequency();
+    last_ = now;
+    return seconds;
+}
+
+void Window::WaitForFrame(double seconds) {
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) / SDL_GetPerformanceFrequency();
+    if (spent < seconds) SDL_Delay(static_cast<Uint32>((seconds - spent) * 1000.0));
+}
+
+}  // namespace app

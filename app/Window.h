@@ -1,0 +1,39 @@
+#pragma once
+// The game's one desktop window (SDL2): opens it, polls its events and keeps the frame clock. The
+// engine core knows nothing of it; the renderer reaches the window through handle().
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+namespace app {
+
+struct WindowEvents {
+    bool quit = false;                 // closed, or Escape pressed
+    std::optional<bool> focused;       // focus gained or lost
+    std::optional<bool> paused;        // minimised or restored
+};
+
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool Open(const std::string& title, int width, int height);
+    WindowEvents Poll();
+    // Real seconds since the previous call (0 on the first).
+    double FrameSeconds();
+    // Sleeps what is left of a frame of `seconds` since the last FrameSeconds().
+    void WaitForFrame(double seconds);
+    SDL_Window* handle() const { return window_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    std::uint64_t last_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#include "engine/core/Component.h"
+
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/RoutineRunner.h"
+
+namespace engine {
+
+Transform& Component::transform() const {
+    assert(owner_ && "transform() of an unattached component");
+    static Transform detached(nullptr);
+    return owner_ ? owner_->transform() : detached;
+}
+
+const std::string& Component::name() const {
+    static const std::string unattached;
+    return owner_ ? owner_->name() : unattached;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!owner_ || destroying_) return;
+    if (enabled) {
+        if (owner_->activeInHierarchy()) Lifecycle::AwakeAndEnable(*this);
+    } else {
+        Lifecycle::Disable(*this);
+    }
+}
+
+bool Component::isActiveAndEnabled() const { return enabledCalled_ && !destroying_; }
+
+RoutineId Component::StartRoutine(Routine routine) { return RoutineRunner::Start(this, std::move(routine)); }
+
+void Component::StopRoutine(RoutineId id) { RoutineRunner::Stop(id); }
+
+void Component::StopAllRoutines() { RoutineRunner::StopOwner(this); }
+
+bool Component::IsRoutineRunning(RoutineId id) const { return RoutineRunner::IsRunning(id); }
+
+void Component::Invoke(std::string name, std::function<void()> fn, float delay) {
+    Timers::Schedule(Clock::Game, delay, 0, std::move(fn), this, std::move(name));
+}
+
+void Component::InvokeRepeating(std::string name, std::function<void()> fn, float delay, float period) {
+    Timers::Schedule(Clock::Game, delay, period, std::move(fn), this, std::move(name));
+}
+
+bool Component::IsInvoking(std::string_view name) const { return Timers::IsScheduled(this, name); }
+
+bool Component::IsInvoking() const { return Timers::CountOwned(this) > 0; }
+
+void Component::CancelInvoke(std::string_view name) { Timers::CancelNamed(this, name); }
+
+void Component::CancelInvoke() { Timers::CancelOwner(this); }
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+// The 2D game turns about z only; x and y angles are kept but do not enter the composition.
+Vec3 RotateZ(Vec3 v, float degrees) {
+    if (degrees == 0) return v;
+    const float r = degrees * std::numbers::pi_v<float> / 180.f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float SafeDivide(float a, float b) { return b == 0 ? 0.f : a / b; }
+
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_ ? owner_->parent() : nullptr;
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
+    Vec3 inParent = localPosition_ + RotateZ(scaled, localEuler_.z);
+    const Transform* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    const Transform* p = parent();
+    Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+    Vec3 unrotated = RotateZ(inParent - localPosition_, -localEuler_.z);
+    return {SafeDivide(unrotated.x, localScale_.x), SafeDivide(unrotated.y, localScale_.y),
+            SafeDivide(unrotated.z, localScale_.z)};
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    const Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+    return s;
+}
+
+float Transform::worldRotationZ() const {
+    float z = localEuler_.z;
+    for (const Transform* p = parent(); p; p = p->parent()) z += p->localEuler_.z;
+    return z;
+}
+
+void Transform::SetWorld(Vec3 position, Vec3 scale, float rotationZ) {
+    SetPosition(position);
+    const Transform* p = parent();
+    const Vec3 parentScale = p ? p->lossyScale() : Vec3::One();
+    localScale_ = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
+                   SafeDivide(scale.z, parentScale.z)};
+    localEuler_.z = rotationZ - (p ? p->worldRotationZ() : 0.f);
+}
+
+}  // namespace engine

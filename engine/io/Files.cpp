@@ -1,0 +1,122 @@
+#include "engine/io/Files.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCategory = "Files";
+
+std::string EnvOr(const char* name, std::string fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : std::move(fallback);
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+std::string DefaultPersistentPath() {
+    std::string base = EnvOr("XDG_DATA_HOME", HomeFolder() + "/.local/share");
+    return base + "/corvenna";
+}
+
+std::string& PersistentSetting() {
+    static std::string path = DefaultPersistentPath();
+    return path;
+}
+
+std::string& StreamingSetting() {
+    static std::string path = EnvOr("CORVENNA_ASSETS", CORVENNA_SOURCE_DIR "/assets") + "/StreamingAssets";
+    return path;
+}
+
+template <typename Container>
+std::optional<Container> ReadWhole(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Container out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        ENGINE_LOG_WARNING(kCategory, "read failed: {}", path);
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Files::PersistentDataPath() { return PersistentSetting(); }
+
+void Files::SetPersistentDataPath(std::string path) { PersistentSetting() = std::move(path); }
+
+std::string Files::StreamingAssetsPath() { return StreamingSetting(); }
+
+void Files::SetStreamingAssetsPath(std::string path) { StreamingSetting() = std::move(path); }
+
+std::optional<std::string> Files::ReadText(const std::string& path) { return ReadWhole<std::string>(path); }
+
+std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::string& path) {
+    return ReadWhole<std::vector<std::uint8_t>>(path);
+}
+
+bool Files::WriteText(const std::string& path, std::string_view text) {
+    AtomicFile file(path);
+    if (file.Write(text.data(), text.size()) && file.Commit()) return true;
+    ENGINE_LOG_WARNING(kCategory, "cannot write {}: {}", path, file.Error());
+    return false;
+}
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool Files::DirectoryExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool Files::Delete(const std::string& path) {
+    std::error_code ec;
+    auto removed = fs::remove_all(path, ec);
+    if (ec) {
+        ENGINE_LOG_WARNING(kCategory, "cannot delete {}: {}", path, ec.message());
+        return false;
+    }
+    return removed > 0;
+}
+
+bool Files::CreateDirectory(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+std::string Files::Combine(std::string_view a, std::string_view b) {
+    if (a.empty()) return std::string(b);
+    if (b.empty()) return std::string(a);
+    while (a.size() > 1 && a.back() == '/') a.remove_suffix(1);
+    while (!b.empty() && b.front() == '/') b.remove_prefix(1);
+    std::string out(a);
+    if (out.back() != '/') out.push_back('/');
+    out.append(b);
+    return out;
+}
+
+}  // namespace engine

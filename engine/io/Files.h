@@ -1,0 +1,50 @@
+#pragma once
+// The app's folders and plain file access. `Files` knows the persistent folder (the app's own data,
+// kept across runs) and the streaming folder; `Resources` reads the built-in resources by resource
+// path. Both are static, main-thread only; their folders are settings that tests point at temp dirs.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/Json.h"
+
+namespace engine {
+
+class Files {
+public:
+    // Default: $XDG_DATA_HOME/corvenna, else ~/.local/share/corvenna. Not created until written to.
+    static std::string PersistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    // Default: <assets>/StreamingAssets, where <assets> is $CORVENNA_ASSETS or the source tree's assets.
+    static std::string StreamingAssetsPath();
+    static void SetStreamingAssetsPath(std::string path);
+
+    static std::optional<std::string> ReadText(const std::string& path);
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
+    // Atomic: a reader sees the old file or the whole new one. Creates missing folders.
+    static bool WriteText(const std::string& path, std::string_view text);
+
+    static bool Exists(const std::string& path);  // a regular file
+    static bool DirectoryExists(const std::string& path);
+    static bool Delete(const std::string& path);  // a file or a folder with its content; true if removed
+    static bool CreateDirectory(const std::string& path);  // with missing parents; true if it exists after
+    static std::string Combine(std::string_view a, std::string_view b);  // joined by one "/"
+};
+
+class Resources {
+public:
+    // Default: $CORVENNA_ASSETS/Resources, else the source tree's assets/Resources.
+    static std::string Root();
+    static void SetRoot(std::string root);
+
+    // "Data/TableStore" reads <root>/Data/TableStore, else the same with ".json", else with ".txt".
+    // Paths that are absolute or climb out with ".." are refused.
+    static std::optional<std::string> LoadText(std::string_view resourcePath);
+    static std::optional<Json> LoadJson(std::string_view resourcePath);
+    static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view resourcePath);
+    static bool Exists(std::string_view resourcePath);
+};
+
+}  // namespace engine

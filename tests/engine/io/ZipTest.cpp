@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/io/Files.h"
+#include "engine/io/Zip.h"
+#include "tests/engine/io/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+struct Entry {
+    std::string name;
+    std::string content;
+    bool symlink = false;  // a Unix symlink entry whose content is the link target
+};
+
+// Writes the archive with libzip exactly as named: libzip stores names unchanged, hostile ones too.
+void BuildZip(const std::string& path, const std::vector<Entry>& entries) {
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    for (const auto& e : entries) {
+        zip_source_t* source = zip_source_buffer(archive, e.content.data(), e.content.size(), 0);
+        ASSERT_NE(source, nullptr);
+        zip_int64_t index = zip_file_add(archive, e.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0) << e.name << ": " << zip_strerror(archive);
+        if (e.symlink)
+            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+// Every path under `root` except `keep` itself and the subtrees in `allowed`.
+std::vector<std::string> FilesOutside(const std::string& root, const std::vector<std::string>& allowed,
+                                      const std::string& keep = "") {
+    std::vector<std::string> found;
+    for (const auto& item : fs::recursive_directory_iterator(root)) {
+        std::string path = item.path().string();
+        bool ok = path == keep;
+        for (const auto& a : allowed) ok = ok || path == a || path.rfind(a + "/", 0) == 0;
+        if (!ok) found.push_back(path);
+    }
+    return found;
+}
+
+class ZipTest : public testing::Test {
+protected:
+    std::string Archive() const { return dir_ / "in.zip"; }
+    std::string Target() const { return dir_ / "work/target"; }
+    // What extraction left outside the target (the target's parent folder itself is expected).
+    std::vector<std::string> Outside() const {
+        return FilesOutside(dir_.Path(), {Archive(), Target()}, dir_ / "work");
+    }
+
+    TempDir dir_;
+};
+
+TEST_F(ZipTest, ExtractsFilesAndFolders) {
+    BuildZip(Archive(), {{"Database/", ""},
+                         {"Database/TableA.json", "[1]"},
+                         {"Database/deep/b.txt", "b"},
+                         {"./top.txt", "top"}});
+    ZipResult result = ExtractZip(Archive(), Target());
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.extracted, 3);
+    EXPECT_EQ(result.refused, 0);
+    EXPECT_EQ(Files::ReadText(Target() + "/Database/TableA.json"), "[1]");
+    EXPECT_EQ(Files::ReadText(Target() + "/Database/deep/b.txt"), "b");
+    EXPECT_EQ(Files::ReadText(Target() + "/top.txt"), "top");
+}
+
+TEST_F(ZipTest, RefusesEveryEntryThatWouldLandOutsideTheTarget) {
+    const std::string absolute = dir_ / "work/abs-escape.txt";
+    const std::string names[] = {
+        "../escape.txt", "../../escape.txt", "inner/../../escape.txt",
+        absolute,        "..\\escape.txt",   "inner\\..\\..\\escape.txt",
+        "C:/escape.txt", "c:escape.txt",     "..",
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dir_ / "work");
+        BuildZip(Archive(), {{"good.txt", "good"}, {name, "evil"}});
+        ZipResult result = ExtractZip(Archive(), Target());
+        EXPECT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.extracted, 1);
+        EXPECT_EQ(result.refused, 1);
+        EXPECT_EQ(Files::ReadText(Target() + "/good.txt"), "good");
+        EXPECT_EQ(Outside(), std::vector<std::string>{});
+        EXPECT_EQ(FilesOutside(Target(), {Target() + "/good.txt"}), std::vector<std::string>{});
+    }
+}
+
+TEST_F(ZipTest, RefusesSymlinkEntries) {
+    BuildZip(Archive(), {{"link", dir_ / "work", true}, {"link/escape.txt", "evil"}});
+    ZipResult result = ExtractZip(Archive(), Target());
+    EXPECT_EQ(result.refused, 1);
+    EXPECT_FALSE(fs::is_symlink(Target() + "/link"));
+    EXPECT_EQ(Outside(), std::vector<std::string>{});
+}
+
+TEST_F(ZipTest, RefusesPathsThroughASymlinkAlreadyInTheTarget) {
+    fs::create_directories(Target());
+    fs::create_symlink(dir_ / "work", Target() + "/out");
+    BuildZip(Archive(), {{"out/escape.txt", "evil"}, {"ok.txt", "ok"}});
+    ZipResult result = ExtractZip(Archive(), Target());
+    EXPECT_EQ(result.refused, 1);
+    EXPECT_EQ(result.extracted, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "work/escape.txt"));
+}
+
+TEST_F(ZipTest, ReportsAnArchiveThatCannotBeRead) {
+    ASSERT_TRUE(Files::WriteText(Archive(), "not a zip at all"));
+    for (const std::string& path : {Archive(), dir_ / "missing.zip"}) {
+        ZipResult result = ExtractZip(path, Target());
+        EXPECT_FALSE(result.ok) << path;
+        EXPECT_FALSE(result.error.empty()) << path;
+        EXPECT_EQ(result.extracted, 0) << path;
+    }
+}
+
+}  // namespace
+}  // namespace engine
