@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/SdlBackend.h"
 
 namespace app {
 namespace {
@@ -36,7 +37,8 @@ WindowEvents Window::Poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) out.quit = true;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) out.quit = true;
+        // Pointer and keys (Escape is the game's back key) go to the engine's input.
+        engine::SdlBackend::HandleEvent(e);
         if (e.type != SDL_WINDOWEVENT) continue;
         switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: out.focused = true; break;

@@ -10,7 +10,7 @@ struct SDL_Window;
 namespace app {
 
 struct WindowEvents {
-    bool quit = false;                 // closed, or Escape pressed
+    bool quit = false;   // the window was closed
     std::optional<bool> focused;       // focus gained or lost
     std::optional<bool> paused;        // minimised or restored
 };

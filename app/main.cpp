@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/io/Device.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -59,14 +63,31 @@ void StartFirstScene() {
     engine::SceneManager::LoadScene(names.front());
 }
 
-int RunHeadless(int frames) {
-    for (int i = 0; i < frames && !engine::Device::QuitRequested(); ++i) engine::World::Step(kFixedStep);
-    return 0;
+// Only the last frame is drawn, into a surface, and written before it would be presented.
+int RunHeadless(int frames, const std::string& screenshot) {
+    std::unique_ptr<engine::SdlBackend> backend;
+    for (int i = 0; i < frames && !engine::Device::QuitRequested(); ++i) {
+        if (!screenshot.empty() && i == frames - 1) {
+            backend = engine::SdlBackend::CreateHeadless(engine::Screen::width(), engine::Screen::height());
+            engine::Renderer::SetBackend(backend.get());
+            engine::Renderer::RequestScreenshot(screenshot);
+            engine::Renderer::EnsureInstalled();
+        }
+        engine::World::Step(kFixedStep);
+    }
+    engine::Renderer::SetBackend(nullptr);
+    if (screenshot.empty() || engine::Renderer::LastScreenshotOk()) return 0;
+    ENGINE_LOG_ERROR(kCategory, "no screenshot written to {}", screenshot);
+    return 1;
 }
 
 int RunWindowed() {
     app::Window window;
-    if (!window.Open("Corvenna", 540, 960)) return 1;
+    if (!window.Open("Corvenna", 1280, 720)) return 1;
+    auto backend =
+        engine::SdlBackend::CreateForWindow(window.handle(), engine::Screen::width(), engine::Screen::height());
+    engine::Renderer::SetBackend(backend.get());
+    engine::Renderer::EnsureInstalled();
     window.FrameSeconds();
     for (;;) {
         app::WindowEvents events = window.Poll();
@@ -78,6 +99,7 @@ int RunWindowed() {
         if (engine::Device::QuitRequested()) break;
         window.WaitForFrame(kFixedStep);
     }
+    engine::Renderer::SetBackend(nullptr);
     return 0;
 }
 
@@ -89,10 +111,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: corvenna [--headless [--frames N]] [--screenshot FILE]\n");
         return 2;
     }
-    if (!options.screenshot.empty())
-        ENGINE_LOG_WARNING(kCategory, "screenshots are not available yet; {} is not written", options.screenshot);
+    if (!options.screenshot.empty() && !options.headless)
+        ENGINE_LOG_WARNING(kCategory, "--screenshot needs --headless; {} is not written", options.screenshot);
     StartFirstScene();
-    const int code = options.headless ? RunHeadless(options.frames) : RunWindowed();
+    const int code = options.headless ? RunHeadless(options.frames, options.screenshot) : RunWindowed();
     engine::World::ApplicationQuit();
     engine::World::Reset();
     return code;

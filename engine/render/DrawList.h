@@ -1,0 +1,95 @@
+#pragma once
+// One frame's draw items, sorted before drawing. Any engine module can add items: register a source
+// with Renderer::AddSource and, when it is called, Submit items with a DrawKey:
+//
+//   Renderer::AddSource([](DrawList& list) {
+//       DrawItem item;
+//       item.key = {DrawQueue::World, SortingLayers::IndexOf("GamePlay"), orderInLayer};
+//       AppendQuad(item, corners, colour);            // or PlaceholderArt::Append(item, sprite, ...)
+//       list.Submit(std::move(item));
+//   });
+//
+// Items sort by queue (the world, seen through cameras, first; screen-overlay canvases above it), then
+// sorting layer index, then order in layer, then submission order, which a source keeps equal to its
+// hierarchy order by submitting depth first. Positions are screen pixels, origin bottom-left, y up.
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class DrawQueue { World = 0, Overlay = 1 };
+
+struct DrawKey {
+    DrawQueue queue = DrawQueue::Overlay;
+    int layer = 0;
+    int order = 0;
+    // Tie-break between items of the same queue, layer and order; DrawList::Submit fills it.
+    std::uint64_t sequence = 0;
+    auto operator<=>(const DrawKey&) const = default;
+};
+
+struct Vertex {
+    Vec2 position;
+    Color color;
+};
+
+// One run of text in one font, size and colour; positions are in the text's layout space: origin at
+// the top-left of the text box, x right, y down, in the text's own pixels (before any scaling).
+struct TextRun {
+    std::string text;
+    std::string font;
+    int size = 14;
+    Color color;
+    Vec2 position;   // top-left of the run
+    float width = 0;
+    float height = 0;
+};
+
+// Text placed on screen by an affine map: screen = origin + xAxis * x + yAxis * y (layout space).
+struct TextDraw {
+    std::vector<TextRun> runs;
+    Vec2 origin;
+    Vec2 xAxis{1, 0};
+    Vec2 yAxis{0, -1};
+    std::optional<Color> colorOverride;   // shadows and outlines draw every run in one colour
+    float alpha = 1;                      // multiplies every run's alpha
+};
+
+struct DrawItem {
+    DrawKey key;
+    std::optional<Rect> clip;       // screen rectangle the item is clipped to (masks, scroll views)
+    std::vector<Vertex> vertices;   // solid triangles, three indices each
+    std::vector<int> indices;
+    std::optional<TextDraw> text;   // when set, the item draws text after its triangles
+};
+
+class DrawList {
+public:
+    // Adds an item, stamping its submission sequence.
+    void Submit(DrawItem item);
+    // Orders the items for drawing (stable: equal keys keep submission order).
+    void Sort();
+    const std::vector<DrawItem>& items() const { return items_; }
+    void Clear() {
+        items_.clear();
+        next_ = 0;
+    }
+    bool Empty() const { return items_.empty(); }
+
+private:
+    std::vector<DrawItem> items_;
+    std::uint64_t next_ = 0;
+};
+
+// Geometry helpers for sources.
+// corners: bottom-left, top-left, top-right, bottom-right (the order world corners come in).
+void AppendQuad(DrawItem& item, const Vec2 corners[4], Color color);
+void AppendQuad(DrawItem& item, const Vec2 corners[4], const Color colors[4]);
+void AppendPolygon(DrawItem& item, const std::vector<Vec2>& convex, Color color);   // triangle fan
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/render/Fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kCategory = "Render";
+
+struct State {
+    bool ttfReady = false;
+    bool mapLoaded = false;
+    std::map<std::string, std::string, std::less<>> files;    // font name -> file name
+    std::map<std::pair<std::string, int>, TTF_Font*> faces;   // (file, size) -> face
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+bool SafeFileName(std::string_view f) {
+    return !f.empty() && f.find('/') == std::string_view::npos && f.find("..") == std::string_view::npos;
+}
+
+void LoadMap() {
+    State& s = S();
+    if (s.mapLoaded) return;
+    s.mapLoaded = true;
+    s.files = {{"FontUpgrade", "DejaVuSans-Bold.ttf"},
+               {"FontUpgradeMedium", "DejaVuSans.ttf"},
+               {"ARIAL", "DejaVuSans.ttf"},
+               {"Bold", "DejaVuSans-Bold.ttf"},
+               {"Mono", "DejaVuSansMono.ttf"}};
+    if (auto json = Resources::LoadJson("Engine/Fonts"); json && json->is_object()) {
+        for (auto it = json->begin(); it != json->end(); ++it)
+            if (it.value().is_string() && SafeFileName(it.value().get<std::string>()))
+                s.files[it.key()] = it.value().get<std::string>();
+    }
+}
+
+std::string FileFor(std::string_view name) {
+    LoadMap();
+    const auto& files = S().files;
+    auto it = files.find(name);
+    return it != files.end() ? it->second : Fonts::kDefaultFile;
+}
+
+TTF_Font* Open(const std::string& file, int size) {
+    State& s = S();
+    auto key = std::make_pair(file, size);
+    if (auto it = s.faces.find(key); it != s.faces.end()) return it->second;
+    const std::string path = std::string(Fonts::kFolder) + file;
+    TTF_Font* face = TTF_OpenFont(path.c_str(), size);
+    if (!face) {
+        ENGINE_LOG_WARNING(kCategory, "Cannot open font {}: {}", path, TTF_GetError());
+        if (file != Fonts::kDefaultFile) return Open(Fonts::kDefaultFile, size);
+        return nullptr;
+    }
+    s.faces[key] = face;
+    return face;
+}
+
+}  // namespace
+
+TTF_Font* Fonts::Get(std::string_view name, int size) {
+    State& s = S();
+    if (!s.ttfReady) {
+        if (TTF_Init() != 0) {
+            ENGINE_LOG_ERROR(kCategory, "SDL_ttf failed to start: {}", TTF_GetError());
+            return nullptr;
+        }
+        s.ttfReady = true;
+        std::atexit(&Fonts::Shutdown);   // faces live for the process; closed at exit, not leaked
+    }
+    size = size < 1 ? 1 : (size > 500 ? 500 : size);
+    return Open(FileFor(name), size);
+}
+
+Vec2 Fonts::Measure(std::string_view name, int size, std::string_view utf8) {
+    TTF_Font* face = Get(name, size);
+    if (!face) return {static_cast<float>(utf8.size()) * size * 0.5f, static_cast<float>(size)};
+    if (utf8.empty()) return {0, static_cast<float>(TTF_FontHeight(face))};
+    int w = 0, h = 0;
+    const std::string text(utf8);
+    if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return {0, static_cast<float>(TTF_FontHeight(face))};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+float Fonts::LineHeight(std::string_view name, int size) {
+    TTF_Font* face = Get(name, size);
+    return face ? static_cast<float>(TTF_FontLineSkip(face)) : static_cast<float>(size);
+}
+
+void Fonts::Shutdown() {
+    State& s = S();
+    for (auto& [key, face] : s.faces) TTF_CloseFont(face);
+    s.faces.clear();
+    if (s.ttfReady) TTF_Quit();
+    s.ttfReady = false;
+    s.mapLoaded = false;
+}
+
+}  // namespace engine

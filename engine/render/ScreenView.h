@@ -1,0 +1,15 @@
+#pragma once
+// Maps world space to screen pixels and back. The world module's cameras implement it, so a canvas
+// rendered through a camera (and anything else) can convert without knowing the camera type.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class ScreenView {
+public:
+    virtual ~ScreenView() = default;
+    virtual Vec2 WorldToScreenPoint(Vec3 world) const = 0;
+    virtual Vec3 ScreenToWorldPoint(Vec2 screen) const = 0;
+};
+
+}  // namespace engine

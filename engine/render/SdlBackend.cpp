@@ -1,0 +1,228 @@
+#include "engine/render/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Fonts.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kCategory = "Render";
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+Uint8 Channel(float v) {
+    const float c = v < 0 ? 0 : (v > 1 ? 1 : v);
+    return static_cast<Uint8>(std::lround(c * 255.f));
+}
+
+SDL_Color ToSdl(Color c, float alpha = 1) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateHeadless(int width, int height) {
+    // The software renderer draws into a plain surface; the video subsystem is only needed for
+    // windows, so a failure to start it (no dummy driver) does not stop a headless run.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        ENGINE_LOG_INFO(kCategory, "SDL video not started ({}); drawing without it", SDL_GetError());
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    b->width_ = width;
+    b->height_ = height;
+    b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!b->surface_) {
+        ENGINE_LOG_ERROR(kCategory, "Cannot create a {}x{} surface: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+    if (!b->renderer_) {
+        ENGINE_LOG_ERROR(kCategory, "Cannot create the software renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+    return b;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(const std::string& title, int width, int height) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ENGINE_LOG_ERROR(kCategory, "SDL video failed to start: {}", SDL_GetError());
+        return nullptr;
+    }
+    // Open at a size that fits the desktop, keeping the logical aspect.
+    int ww = width, wh = height;
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
+        const float fit = std::min(0.9f * bounds.w / width, 0.9f * bounds.h / height);
+        if (fit < 1) ww = static_cast<int>(width * fit), wh = static_cast<int>(height * fit);
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww,
+                                          wh, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        ENGINE_LOG_ERROR(kCategory, "Cannot open a window: {}", SDL_GetError());
+        return nullptr;
+    }
+    auto b = CreateForWindow(window, width, height);
+    if (!b) {
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    b->ownsWindow_ = true;
+    return b;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int width, int height) {
+    if (!window) return nullptr;
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    b->width_ = width;
+    b->height_ = height;
+    b->window_ = window;
+    b->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->renderer_) {
+        ENGINE_LOG_ERROR(kCategory, "Cannot create a renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    // Logical size: SDL scales the picture to fit (letterboxed) and maps mouse events back to it.
+    SDL_RenderSetLogicalSize(b->renderer_, width, height);
+    SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    for (auto& [key, cached] : textCache_)
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_ && ownsWindow_) SDL_DestroyWindow(window_);
+}
+
+void SdlBackend::BeginFrame(Color clear) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+Vec2 SdlBackend::ToPixels(Vec2 screen) const { return {screen.x, static_cast<float>(height_) - screen.y}; }
+
+void SdlBackend::ApplyClip(const DrawItem& item) {
+    if (!item.clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& r = *item.clip;
+    const int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
+    const int top = static_cast<int>(std::floor(height_ - (r.y + r.height)));
+    const int bottom = static_cast<int>(std::ceil(height_ - r.y));
+    SDL_Rect rect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlBackend::Draw(const DrawItem& item) {
+    ApplyClip(item);
+    if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0)) return;
+    DrawTriangles(item);
+    if (item.text) DrawText(*item.text);
+}
+
+void SdlBackend::DrawTriangles(const DrawItem& item) {
+    if (item.indices.empty()) return;
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(item.vertices.size());
+    for (const Vertex& v : item.vertices) {
+        const Vec2 p = ToPixels(v.position);
+        verts.push_back({{p.x, p.y}, ToSdl(v.color), {0, 0}});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), item.indices.data(),
+                       static_cast<int>(item.indices.size()));
+}
+
+SDL_Texture* SdlBackend::RunTexture(const TextRun& run) {
+    auto key = std::make_tuple(run.font, run.size, run.text);
+    auto it = textCache_.find(key);
+    if (it == textCache_.end()) {
+        CachedText cached;
+        if (TTF_Font* face = Fonts::Get(run.font, run.size)) {
+            if (SDL_Surface* s =
+                    TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                cached.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                cached.width = s->w;
+                cached.height = s->h;
+                SDL_FreeSurface(s);
+                if (cached.texture) {
+                    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+                }
+            }
+        }
+        it = textCache_.emplace(key, cached).first;
+    }
+    it->second.lastFrame = frame_;
+    return it->second.texture;
+}
+
+void SdlBackend::DrawText(const TextDraw& text) {
+    const float scale = text.xAxis.Length();
+    for (const TextRun& run : text.runs) {
+        if (run.text.empty() || run.width <= 0) continue;
+        // Rasterise at the size the run has on screen, so scaled canvases stay sharp.
+        TextRun scaled = run;
+        scaled.size = std::max(1, static_cast<int>(std::lround(run.size * scale)));
+        SDL_Texture* tex = RunTexture(scaled);
+        if (!tex) continue;
+        const SDL_Color c = ToSdl(text.colorOverride ? *text.colorOverride : run.color, text.alpha);
+        auto at = [&](float x, float y) { return ToPixels(text.origin + text.xAxis * x + text.yAxis * y); };
+        const float x0 = run.position.x, y0 = run.position.y;
+        const Vec2 p[4] = {at(x0, y0), at(x0 + run.width, y0), at(x0 + run.width, y0 + run.height),
+                           at(x0, y0 + run.height)};
+        const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, uv[i]};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+    }
+}
+
+bool SdlBackend::SavePng(const std::string& path) {
+    SDL_RenderFlush(renderer_);
+    if (surface_) {
+        if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
+        ENGINE_LOG_ERROR(kCategory, "Cannot write {}: {}", path, IMG_GetError());
+        return false;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) ENGINE_LOG_ERROR(kCategory, "Cannot write {}: {}", path, SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+void SdlBackend::EndFrame() {
+    if (window_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
+    for (auto it = textCache_.begin(); it != textCache_.end();) {
+        if (frame_ - it->second.lastFrame > kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textCache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/render/SpriteLooks.h"
+
+namespace engine {
+
+Sprite Sprite::Named(std::string_view name) {
+    Sprite s;
+    s.name = std::string(name);
+    if (!name.empty())
+        if (auto size = SpriteLooks::For(name).size) s.size = *size;
+    return s;
+}
+
+std::string Sprite::ShortName() const {
+    const auto slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Sprites grouped under a resource path. The atlas resource ("<path>.json", optional) lists its
+// sprites: {"sprites": ["hair_01", "hair_02"]} or {"sprites": {"hair_01": {"size": [64, 64]}}}.
+// GetSprite gives a sprite for any name, listed or not, so missing data still draws.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteAtlas {
+public:
+    // Cached by path; never null.
+    static std::shared_ptr<const SpriteAtlas> Load(std::string_view resourcePath);
+    static void ClearCache();
+
+    const std::string& path() const { return path_; }
+    int spriteCount() const { return static_cast<int>(sprites_.size()); }
+    const std::vector<Sprite>& sprites() const { return sprites_; }
+    bool Has(std::string_view name) const;
+    Sprite GetSprite(std::string_view name) const;
+
+    explicit SpriteAtlas(std::string path) : path_(std::move(path)) {}
+
+private:
+    std::string path_;
+    std::vector<Sprite> sprites_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Object trees described as data, under assets/Resources/<path>.json:
+//   {
+//     "name": "UIWarning", "tag": "Untagged", "layer": 5, "active": true,
+//     "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],      (local; all optional)
+//     "components": [
+//       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+//       {"type": "WarningController", "enabled": true, "btnOK": "Root/BtnOK", "m_PoolUI": true}
+//     ],
+//     "children": [ {...}, {"template": "Moulds/Common/BtnClose", "name": "BtnClose"} ]
+//   }
+// Component members are set through the type registry by name, after the whole tree exists (so a
+// reference may name any object of the tree by its path from the root) and before the tree is
+// activated (so Awake sees its fields). A child given as {"template": path} is that template's tree,
+// with the child's own keys (name, active, transform, components to add) applied over it.
+// Loaded templates are cached by path.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Json.h"
+
+namespace engine {
+
+class Template {
+public:
+    explicit Template(std::string path, Json root) : path_(std::move(path)), root_(std::move(root)) {}
+    const std::string& path() const { return path_; }
+    const Json& json() const { return root_; }
+    std::string name() const;
+
+    // Builds the tree under parent (or as a root of the active scene); null (logged) on bad data.
+    GameObject* Instantiate(GameObject* parent = nullptr) const;
+
+private:
+    std::string path_;
+    Json root_;
+};
+
+class Templates {
+public:
+    // The cached template of a resource path; null (logged once) when missing or not a template.
+    static std::shared_ptr<const Template> Load(std::string_view resourcePath);
+    static bool Exists(std::string_view resourcePath);
+    // Load then Instantiate; null when the template is missing.
+    static GameObject* Instantiate(std::string_view resourcePath, GameObject* parent = nullptr);
+    // A template from JSON text or value, not cached (tests, bundles).
+    static std::shared_ptr<const Template> FromJson(Json root, std::string name = "inline");
+    static void ClearCache();
+};
+
+}  // namespace engine

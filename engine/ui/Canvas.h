@@ -1,0 +1,65 @@
+#pragma once
+// A canvas: the root of a UI tree that draws as one sorted group, or a nested canvas that sorts on
+// its own when overrideSorting is set (popups do this to stack by order). A root canvas covers the
+// screen: its rectangle is the screen size divided by its scale factor (see CanvasScaler). In screen
+// space overlay mode world coordinates of UI objects are screen pixels; in camera mode they are the
+// camera's world units (the camera must implement ScreenView).
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// WorldSpace: a root canvas placed freely in the world (not fitted to the screen), seen through its
+// camera (the 2D scene gives it the main camera when none is set).
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+class Canvas final : public ComponentOf<Canvas> {
+public:
+    const char* TypeName() const override { return "Canvas"; }
+
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    Component* worldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
+
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int sortingLayerIndex() const;
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+
+    float scaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1; }
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas() const;
+    // The canvas whose sorting this one uses: itself when root or overriding, else its parent's.
+    const Canvas* sortingCanvas() const;
+    DrawKey sortKey() const;
+
+    Vec2 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec2 screen) const;
+
+    // Root canvases: places the canvas over the screen (size, position, scale); the UI system calls
+    // it each frame before layout.
+    void FitToScreen();
+
+protected:
+    void Awake() override;
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    Handle<Component> worldCamera_;
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    float scaleFactor_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Alpha and input switches for a whole subtree: alpha multiplies every graphic below; interactable
+// false disables the selectables below; blocksRaycasts false lets pointer events pass through the
+// subtree's graphics. Nested groups multiply unless ignoreParentGroups is set.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class CanvasGroup final : public ComponentOf<CanvasGroup> {
+public:
+    const char* TypeName() const override { return "CanvasGroup"; }
+
+    float alpha() const { return alpha_; }
+    void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+private:
+    float alpha_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Draws a sprite (its generated placeholder look) in the rectangle: simple, sliced (same look for
+// placeholder art), or filled for bars and radial timers by fill amount.
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+
+class Image final : public ComponentOf<Image, Graphic> {
+public:
+    const char* TypeName() const override { return "Image"; }
+
+    const Sprite& sprite() const { return sprite_; }
+    void SetSprite(Sprite s) { sprite_ = std::move(s); }
+    void SetSprite(std::string_view name) { sprite_ = Sprite::Named(name); }
+
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float f) { fillAmount_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
+
+    // Sizes the rectangle to the sprite's native size.
+    void SetNativeSize();
+
+    void PopulateMesh(GraphicMesh& mesh) const override;
+    Vec2 PreferredSize() const override;
+
+private:
+    Sprite sprite_;
+    float fillAmount_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// Clipping of coloured convex polygons by half-planes, for filled images and the shine band.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// Keeps the part of a convex polygon where dot(normal, p) <= limit; colours interpolate at new edges.
+std::vector<Vertex> ClipHalfPlane(const std::vector<Vertex>& polygon, Vec2 normal, float limit);
+
+// The parts of a convex polygon outside a rectangle (up to four convex pieces).
+std::vector<std::vector<Vertex>> SubtractRect(const std::vector<Vertex>& polygon, const Rect& hole);
+
+// Adds a convex polygon as a triangle fan to vertex and index lists.
+void AppendFan(const std::vector<Vertex>& polygon, std::vector<Vertex>& vertices, std::vector<int>& indices);
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+Vec2 Lerp2(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// Brings every rectangle from the top of the chain down to `rect` up to date, so world positions
+// read through the Transforms reflect current anchors and parent sizes.
+void SyncChain(const RectTransform& rect) {
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* r = &rect; r; r = r->parentRect()) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (void)(*it)->anchoredPosition();
+}
+
+}  // namespace
+
+RectTransform* RectTransform::Of(const GameObject* object) {
+    return object ? object->GetComponent<RectTransform>() : nullptr;
+}
+
+RectTransform* RectTransform::Ensure(GameObject* object) {
+    if (!object) return nullptr;
+    if (auto* r = object->GetComponent<RectTransform>()) return r;
+    return object->AddComponent<RectTransform>();
+}
+
+void RectTransform::Awake() {
+    (void)kUiTypesRegistered;   // keeps the registration linked into programs that use rectangles
+    SyncFromTransform();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    GameObject* g = gameObject();
+    return g && g->parent() ? g->parent()->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::canvas() const {
+    GameObject* g = gameObject();
+    return g ? g->GetComponentInParent<Canvas>() : nullptr;
+}
+
+Vec2 RectTransform::ParentSize() const {
+    const RectTransform* p = parentRect();
+    return p ? p->size() : Vec2{};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    const RectTransform* p = parentRect();
+    if (!p) return {};
+    const Vec2 ps = p->size();
+    const Vec2 parentMin = Mul(p->pivot(), ps) * -1.f;
+    return parentMin + Mul(Lerp2(anchorMin_, anchorMax_, pivot_), ps);
+}
+
+void RectTransform::SyncFromTransform() const {
+    GameObject* g = gameObject();
+    if (!g) return;
+    const Vec3 lp = g->transform().localPosition();
+    const Vec2 ref = AnchorReference();
+    if (!synced_ || !(lp == written_)) {
+        // Moved through its Transform (or first use): the Transform's place is the truth.
+        anchored_ = lp.xy() - ref;
+        written_ = lp;
+        synced_ = true;
+        return;
+    }
+    const Vec3 want{ref.x + anchored_.x, ref.y + anchored_.y, lp.z};
+    if (!(want == lp)) {
+        g->transform().SetLocalPosition(want);
+        written_ = want;
+    }
+}
+
+void RectTransform::WriteTransform() const {
+    GameObject* g = gameObject();
+    if (!g) return;
+    const Vec2 ref = AnchorReference();
+    const Vec3 want{ref.x + anchored_.x, ref.y + anchored_.y, g->transform().localPosition().z};
+    g->transform().SetLocalPosition(want);
+    written_ = want;
+    synced_ = true;
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    SyncFromTransform();
+    return anchored_;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    SyncFromTransform();
+    anchored_ = v;
+    WriteTransform();
+}
+
+// Changing anchors, pivot or size keeps the anchored position, as layout data expects.
+void RectTransform::SetAnchorMin(Vec2 v) {
+    SyncFromTransform();
+    anchorMin_ = v;
+    WriteTransform();
+}
+
+void RectTransform::SetAnchorMax(Vec2 v) {
+    SyncFromTransform();
+    anchorMax_ = v;
+    WriteTransform();
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    SyncFromTransform();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    WriteTransform();
+}
+
+void RectTransform::SetPivot(Vec2 v) {
+    SyncFromTransform();
+    pivot_ = v;
+    WriteTransform();
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+    SyncFromTransform();
+    sizeDelta_ = v;
+    WriteTransform();
+}
+
+Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vec2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta_, Vec2{1, 1} - pivot_); }
+
+void RectTransform::SetOffsetMin(Vec2 v) {
+    const Vec2 offset = v - offsetMin();
+    SyncFromTransform();
+    sizeDelta_ = sizeDelta_ - offset;
+    anchored_ = anchored_ + Mul(offset, Vec2{1, 1} - pivot_);
+    WriteTransform();
+}
+
+void RectTransform::SetOffsetMax(Vec2 v) {
+    const Vec2 offset = v - offsetMax();
+    SyncFromTransform();
+    sizeDelta_ = sizeDelta_ + offset;
+    anchored_ = anchored_ + Mul(offset, pivot_);
+    WriteTransform();
+}
+
+void RectTransform::Stretch() {
+    SyncFromTransform();
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    sizeDelta_ = {0, 0};
+    anchored_ = {0, 0};
+    WriteTransform();
+}
+
+Vec2 RectTransform::size() const { return Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_; }
+
+Rect RectTransform::rect() const {
+    const Vec2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float value) {
+    const Vec2 parent = ParentSize();
+    SyncFromTransform();
+    if (axis == RectAxis::Horizontal)
+        sizeDelta_.x = value - parent.x * (anchorMax_.x - anchorMin_.x);
+    else
+        sizeDelta_.y = value - parent.y * (anchorMax_.y - anchorMin_.y);
+    WriteTransform();
+}
+
+void RectTransform::GetLocalCorners(Vec3 out[4]) const {
+    const Rect r = rect();
+    out[0] = {r.x, r.y, 0};
+    out[1] = {r.x, r.y + r.height, 0};
+    out[2] = {r.x + r.width, r.y + r.height, 0};
+    out[3] = {r.x + r.width, r.y, 0};
+}
+
+void RectTransform::GetWorldCorners(Vec3 out[4]) const {
+    SyncChain(*this);
+    GetLocalCorners(out);
+    const Transform& t = gameObject()->transform();
+    for (int i = 0; i < 4; ++i) out[i] = t.TransformPoint(out[i]);
+}
+
+void RectTransform::GetScreenCorners(Vec2 out[4]) const {
+    Vec3 world[4];
+    GetWorldCorners(world);
+    for (int i = 0; i < 4; ++i) out[i] = WorldToScreenPoint(world[i]);
+}
+
+Vec2 RectTransform::WorldToScreenPoint(Vec3 world) const {
+    const Canvas* c = canvas();
+    return c ? c->WorldToScreenPoint(world) : world.xy();
+}
+
+Vec3 RectTransform::ScreenToWorldPoint(Vec2 screen) const {
+    const Canvas* c = canvas();
+    return c ? c->ScreenToWorldPoint(screen) : Vec3{screen.x, screen.y, 0};
+}
+
+bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, Vec2& local) {
+    SyncChain(rect);
+    const Vec3 world = rect.ScreenToWorldPoint(screen);
+    const Vec3 p = rect.gameObject()->transform().InverseTransformPoint(world);
+    local = p.xy();
+    return true;
+}
+
+bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen) {
+    Vec2 local;
+    if (!ScreenPointToLocalPointInRectangle(rect, screen, local)) return false;
+    return rect.rect().Contains(local);
+}
+
+}  // namespace engine

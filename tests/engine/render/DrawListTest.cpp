@@ -1,0 +1,135 @@
+// Draw order and the placeholder looks of sprites.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/Files.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteLooks.h"
+
+namespace {
+
+using engine::DrawItem;
+using engine::DrawKey;
+using engine::DrawQueue;
+
+DrawItem Item(DrawQueue q, int layer, int order, int tag) {
+    DrawItem i;
+    i.key = {q, layer, order};
+    i.vertices.push_back({{static_cast<float>(tag), 0}, {}});
+    return i;
+}
+
+TEST(DrawListTest, SortsByQueueLayerOrderThenSubmission) {
+    engine::DrawList list;
+    list.Submit(Item(DrawQueue::Overlay, 0, 0, 1));
+    list.Submit(Item(DrawQueue::World, 3, 9, 2));
+    list.Submit(Item(DrawQueue::World, 3, 1, 3));
+    list.Submit(Item(DrawQueue::World, 1, 50, 4));
+    list.Submit(Item(DrawQueue::World, 3, 1, 5));
+    list.Submit(Item(DrawQueue::Overlay, 0, -1, 6));
+    list.Sort();
+    std::vector<int> tags;
+    for (const auto& i : list.items()) tags.push_back(static_cast<int>(i.vertices[0].position.x));
+    EXPECT_EQ(tags, (std::vector<int>{4, 3, 5, 2, 6, 1}));
+}
+
+TEST(DrawListTest, SourcesFromAnyModuleAreCollectedSorted) {
+    const auto a =
+        engine::Renderer::AddSource([](engine::DrawList& l) { l.Submit(Item(DrawQueue::Overlay, 0, 0, 1)); });
+    const auto b =
+        engine::Renderer::AddSource([](engine::DrawList& l) { l.Submit(Item(DrawQueue::World, 0, 0, 2)); });
+    auto frame = engine::Renderer::BuildFrame();
+    ASSERT_EQ(frame.items().size(), 2u);
+    EXPECT_EQ(frame.items()[0].vertices[0].position.x, 2);
+    engine::Renderer::RemoveSource(a);
+    engine::Renderer::RemoveSource(b);
+    EXPECT_TRUE(engine::Renderer::BuildFrame().Empty());
+}
+
+class LooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("h-ui-looks-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_ / "Engine");
+        std::filesystem::create_directories(dir_ / "Atlas");
+        previous_ = engine::Resources::Root();
+        engine::Resources::SetRoot(dir_.string());
+        engine::SpriteLooks::Reset();
+        engine::SortingLayers::Reset();
+        engine::SpriteAtlas::ClearCache();
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot(previous_);
+        engine::SpriteLooks::Reset();
+        engine::SortingLayers::Reset();
+        engine::SpriteAtlas::ClearCache();
+        std::filesystem::remove_all(dir_);
+    }
+    void Write(const std::string& path, const std::string& text) { std::ofstream(dir_ / path) << text; }
+    std::filesystem::path dir_;
+    std::string previous_;
+};
+
+TEST_F(LooksTest, LooksComeFromTheNameUnlessTheTableSaysOtherwise) {
+    const auto coin = engine::SpriteLooks::For("Sprites/Items/icon_coin");
+    EXPECT_EQ(coin.shape, engine::SpriteShape::Circle);
+    EXPECT_EQ(coin.label, "coin");
+    EXPECT_EQ(engine::SpriteLooks::For("Sprites/Items/icon_coin").color, coin.color);   // stable
+    EXPECT_NE(engine::SpriteLooks::For("icon_heart").color, coin.color);
+    EXPECT_EQ(engine::SpriteLooks::For("btn_ok").shape, engine::SpriteShape::RoundedBox);
+    EXPECT_TRUE(engine::SpriteLooks::For("bg_popup").label.empty());
+
+    Write(
+        "Engine/SpriteLooks.json",
+        R"({"Looks": {"icon_coin": {"color": "F5C542", "shape": "Star", "label": "$", "size": [64, 32]}}})");
+    engine::SpriteLooks::Reset();
+    const auto custom = engine::SpriteLooks::For("Sprites/Items/icon_coin");   // matched by its last segment
+    EXPECT_EQ(custom.shape, engine::SpriteShape::Star);
+    EXPECT_EQ(custom.label, "$");
+    EXPECT_NEAR(custom.color.r, 0xF5 / 255.f, 1e-6);
+    EXPECT_EQ(engine::Sprite::Named("Sprites/Items/icon_coin").size, (engine::Vec2{64, 32}));
+}
+
+TEST_F(LooksTest, PlaceholderFillsItsQuadAndLabelsLargeOnes) {
+    const engine::Vec2 corners[4] = {{0, 0}, {0, 100}, {200, 100}, {200, 0}};
+    DrawItem item;
+    engine::PlaceholderArt::Append(item, engine::Sprite::Named("bg_panel"), corners);
+    ASSERT_FALSE(item.indices.empty());
+    for (const auto& v : item.vertices) {
+        EXPECT_GE(v.position.x, -0.01f);
+        EXPECT_LE(v.position.x, 200.01f);
+    }
+    EXPECT_FALSE(engine::PlaceholderArt::Label(engine::Sprite::Named("bg_panel"), corners).has_value());
+    EXPECT_TRUE(engine::PlaceholderArt::Label(engine::Sprite::Named("btn_play"), corners).has_value());
+    const engine::Vec2 tiny[4] = {{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+    EXPECT_FALSE(engine::PlaceholderArt::Label(engine::Sprite::Named("btn_play"), tiny).has_value());
+}
+
+TEST_F(LooksTest, AtlasGivesSpritesByNameListedOrNot) {
+    Write("Atlas/Hair.json", R"({"sprites": {"hair_01": {"size": [40, 50]}, "hair_02": {}}})");
+    auto atlas = engine::SpriteAtlas::Load("Atlas/Hair");
+    EXPECT_EQ(atlas->spriteCount(), 2);
+    EXPECT_EQ(atlas->GetSprite("hair_01").size, (engine::Vec2{40, 50}));
+    EXPECT_TRUE(atlas->GetSprite("hair_99").valid());
+    EXPECT_EQ(engine::SpriteAtlas::Load("Atlas/Hair"), atlas);
+    EXPECT_EQ(engine::SpriteAtlas::Load("Atlas/None")->spriteCount(), 0);
+}
+
+TEST_F(LooksTest, SortingLayerOrderIsConfigurable) {
+    EXPECT_LT(engine::SortingLayers::IndexOf("GamePlay"), engine::SortingLayers::IndexOf("Popup"));
+    EXPECT_EQ(engine::SortingLayers::IndexOf("NoSuchLayer"), engine::SortingLayers::IndexOf("Default"));
+    Write("Engine/SortingLayers.json", R"({"layers": ["Popup", "GamePlay"]})");
+    engine::SortingLayers::Reset();
+    EXPECT_EQ(engine::SortingLayers::IndexOf("Default"), 0);
+    EXPECT_LT(engine::SortingLayers::IndexOf("Popup"), engine::SortingLayers::IndexOf("GamePlay"));
+}
+
+}  // namespace
