@@ -1,0 +1,94 @@
+#include "engine/scene2d/Camera.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/scene2d/WorldRenderer.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& Registered() {
+    static auto* cameras = new std::vector<Camera*>;
+    return *cameras;
+}
+}  // namespace
+
+Camera::Camera(const Camera& o) : ComponentOf<Camera>(o), size_(o.size_), rect_(o.rect_), depth_(o.depth_) {}
+
+Camera::~Camera() { std::erase(Registered(), this); }
+
+void Camera::Awake() { WorldRenderer::EnsureInstalled(); }
+
+void Camera::OnEnable() {
+    if (std::find(Registered().begin(), Registered().end(), this) == Registered().end()) Registered().push_back(this);
+}
+
+void Camera::OnDisable() { std::erase(Registered(), this); }
+
+Rect Camera::pixelRect() const {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
+}
+
+float Camera::aspect() const {
+    Rect p = pixelRect();
+    return p.height > 0 ? p.width / p.height : 1.f;
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Rect p = pixelRect();
+    const Vec3 c = transform().position();
+    const Vec2 half{size_ * aspect(), size_};
+    return {p.x + (world.x - c.x + half.x) / (2 * half.x) * p.width, p.y + (world.y - c.y + half.y) / (2 * half.y) * p.height};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    const Rect p = pixelRect();
+    const Vec3 c = transform().position();
+    const Vec2 half{size_ * aspect(), size_};
+    const float u = p.width > 0 ? (screen.x - p.x) / p.width : 0.5f;
+    const float v = p.height > 0 ? (screen.y - p.y) / p.height : 0.5f;
+    return {c.x - half.x + u * 2 * half.x, c.y - half.y + v * 2 * half.y, 0};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    Vec3 w = ScreenToWorldPoint(Vec2{screen.x, screen.y});
+    w.z = transform().position().z + screen.z;
+    return w;
+}
+
+Vec2 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Rect p = pixelRect();
+    const Vec2 s = WorldToScreenPoint(world);
+    return {p.width > 0 ? (s.x - p.x) / p.width : 0.f, p.height > 0 ? (s.y - p.y) / p.height : 0.f};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    Vec3 w = ScreenToWorldPoint(screen);
+    w.z = transform().position().z;
+    return {w, {0, 0, 1}};
+}
+
+bool Camera::ScreenToCanvasPoint(const RectTransform& rect, Vec2 screen, Vec2& local) {
+    return RectTransform::ScreenPointToLocalPointInRectangle(rect, screen, local);
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : Registered())
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
+    return out;
+}
+
+Camera* Camera::main() {
+    std::vector<Camera*> all = allCameras();
+    for (Camera* c : all)
+        if (c->gameObject()->CompareTag("MainCamera")) return c;
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// What the world renderer draws: a component also derives from Renderer2D and fills its items when
+// asked. Items sort by sorting layer (in the configured order) and then order in layer, which may be
+// negative; equal keys keep hierarchy order. Under a canvas a renderer is placed through that canvas
+// (and sorts with the canvases of its queue) instead of through each camera.
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ScreenView.h"
+
+namespace engine {
+
+// One renderer's drawing call: where the world maps to on screen, and the key and clip its items take.
+struct WorldDraw {
+    const ScreenView* view = nullptr;
+    DrawKey key;
+    std::optional<Rect> clip;
+    float pixelsPerUnit = 100;   // screen pixels per world unit at this view
+    DrawList* list = nullptr;
+
+    Vec2 ToScreen(Vec3 world) const { return view->WorldToScreenPoint(world); }
+    void Submit(DrawItem item) const {
+        item.key = key;
+        item.clip = clip;
+        list->Submit(std::move(item));
+    }
+};
+
+class Renderer2D {
+public:
+    virtual ~Renderer2D() = default;
+
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int sortingLayerIndex() const;
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    virtual void Draw(const WorldDraw& draw) const = 0;
+
+private:
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine

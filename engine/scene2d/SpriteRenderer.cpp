@@ -1,0 +1,51 @@
+#include "engine/scene2d/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/scene2d/WorldRenderer.h"
+
+namespace engine {
+
+int Renderer2D::sortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayerName_); }
+
+void SpriteRenderer::Awake() { WorldRenderer::EnsureInstalled(); }
+
+Rect SpriteRenderer::localBounds() const {
+    if (!sprite_) return {};
+    const float ppu = sprite_.pixelsPerUnit > 0 ? sprite_.pixelsPerUnit : 100.f;
+    const Vec2 size = sprite_.size / ppu;
+    return {-size.x / 2, -size.y / 2, size.x, size.y};
+}
+
+Rect SpriteRenderer::bounds() const {
+    const Rect r = localBounds();
+    const Transform& t = transform();
+    const Vec3 c[4] = {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
+                       t.TransformPoint({r.x + r.width, r.y + r.height, 0}), t.TransformPoint({r.x + r.width, r.y, 0})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec3& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SpriteRenderer::Draw(const WorldDraw& draw) const {
+    if (!sprite_ || color_.a <= 0) return;
+    const Rect r = localBounds();
+    const Transform& t = transform();
+    const float l = r.x, b = r.y, rt = r.x + r.width, tp = r.y + r.height;
+    auto at = [&](float x, float y) { return draw.ToScreen(t.TransformPoint({x, y, 0})); };
+    const Vec2 upright[4] = {at(l, b), at(l, tp), at(rt, tp), at(rt, b)};
+    // A flip mirrors the shape; the label stays readable.
+    const float fl = flipX_ ? rt : l, fr = flipX_ ? l : rt, fb = flipY_ ? tp : b, ft = flipY_ ? b : tp;
+    const Vec2 flipped[4] = {at(fl, fb), at(fl, ft), at(fr, ft), at(fr, fb)};
+    SpriteDrawOptions options;
+    options.tint = color_;
+    DrawItem item;
+    PlaceholderArt::Append(item, sprite_, flipped, options);
+    item.text = PlaceholderArt::Label(sprite_, upright, options);
+    draw.Submit(std::move(item));
+}
+
+}  // namespace engine

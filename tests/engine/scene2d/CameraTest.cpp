@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/Ray.h"
+#include "tests/engine/scene2d/SceneFixture.h"
+
+namespace engine {
+namespace {
+
+using CameraTest = SceneFixture;
+
+void ExpectNear(Vec2 a, Vec2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+}
+
+TEST_F(CameraTest, WorldAndScreenMapBothWaysAroundTheCameraPosition) {
+    Camera* camera = MainCamera(3.75f);   // 7.5 units high; 320 x 240 gives 10 wide
+    camera->transform().SetPosition({2, 1, -10});
+    EXPECT_FLOAT_EQ(camera->aspect(), 320.f / 240.f);
+    ExpectNear(camera->viewSize(), {10, 7.5f});
+    struct Case {
+        Vec3 world;
+        Vec2 screen;
+    };
+    for (const Case& c : {Case{{2, 1, 0}, {160, 120}}, Case{{-3, -2.75f, 0}, {0, 0}}, Case{{7, 4.75f, 5}, {320, 240}},
+                          Case{{3, 1, 0}, {192, 120}}}) {
+        ExpectNear(camera->WorldToScreenPoint(c.world), c.screen);
+        ExpectNear(camera->ScreenToWorldPoint(c.screen).xy(), c.world.xy());
+    }
+    EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint(Vec2{10, 10}).z, 0.f);
+    EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint(Vec3{10, 10, 10}).z, 0.f);   // 10 in front of z = -10
+}
+
+TEST_F(CameraTest, ASecondCameraMapsIntoItsViewport) {
+    MainCamera();
+    GameObject* g = GameObject::Create("Mini");
+    g->transform().SetPosition({100, 0, -10});
+    auto* mini = g->AddComponent<Camera>();
+    mini->SetRect({0.5f, 0, 0.5f, 1});
+    mini->SetOrthographicSize(2);
+    mini->SetDepth(1);
+    EXPECT_EQ(mini->pixelRect(), (Rect{160, 0, 160, 240}));
+    ExpectNear(mini->WorldToScreenPoint({100, 0, 0}), {240, 120});
+    ExpectNear(mini->ScreenToWorldPoint(Vec2{240, 240}).xy(), {100, 2});
+    ExpectNear(mini->WorldToViewportPoint({100, 0, 0}), {0.5f, 0.5f});
+    ASSERT_EQ(Camera::allCameras().size(), 2u);
+    EXPECT_EQ(Camera::allCameras().back(), mini);
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheTaggedOneElseTheFirstByDepth) {
+    GameObject* a = GameObject::Create("A");
+    auto* first = a->AddComponent<Camera>();
+    first->SetDepth(5);
+    GameObject* b = GameObject::Create("B");
+    auto* second = b->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), second);
+    a->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), first);
+    a->SetActive(false);
+    EXPECT_EQ(Camera::main(), second);
+    Destroy(b);
+    World::Step(0.02f);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, AScreenRayLandsOnAPlane) {
+    Camera* camera = MainCamera();
+    Ray ray = camera->ScreenPointToRay({192, 120});
+    EXPECT_FLOAT_EQ(ray.origin.z, -10.f);
+    float enter = 0;
+    Plane floor = Plane::Through({0, 0, -1}, {0, 0, 2});
+    ASSERT_TRUE(floor.Raycast(ray, enter));
+    EXPECT_FLOAT_EQ(enter, 12.f);
+    ExpectNear(ray.GetPoint(enter).xy(), {1, 0});
+    EXPECT_FALSE(Plane::Through({1, 0, 0}, {0, 0, 0}).Raycast(ray, enter));   // parallel to the ray
+    EXPECT_FALSE(Plane::Through({0, 0, 1}, {0, 0, -20}).Raycast(ray, enter)); // behind the camera
+}
+
+}  // namespace
+}  // namespace engine
