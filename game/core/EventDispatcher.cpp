@@ -1,0 +1,10 @@
+#include "game/core/EventDispatcher.h"
+
+namespace game {
+
+EventDispatcher& EventDispatcher::Instance() {
+    static EventDispatcher instance;
+    return instance;
+}
+
+}  // namespace game

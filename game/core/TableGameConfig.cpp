@@ -1,0 +1,7 @@
+#include "game/core/TableGameConfig.h"
+
+namespace game {
+
+TableGameConfig TableGameConfig::LoadLocalCfg() { return TableReader::Record<TableGameConfig>(TABLE_NAME); }
+
+}  // namespace game

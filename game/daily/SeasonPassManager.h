@@ -1,0 +1,24 @@
+#pragma once
+// Least form of the season pass's manager: the current season ids, the daily reset and the season's
+// downloaded bundle (none can be downloaded yet, so the built-in screens are used).
+#include <memory>
+#include <string>
+
+#include "engine/templates/Template.h"
+
+namespace game {
+
+class SeasonPassManager {
+public:
+    static int ID();            // IAP store "IDSSP"
+    static int IDBundle();      // IAP store "IDBundle"
+    static int IDSeasonPass();  // IAP store "IDSeasonPass"
+    // Without the season's gold pass, the season-pass task records ("ssp_task") are deleted.
+    static void ResetData();
+    // The current season's bundle has been downloaded.
+    static bool DownDoneSSP() { return false; }
+    // A template of the season's bundle by name; null when the bundle lacks it.
+    static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
+};
+
+}  // namespace game

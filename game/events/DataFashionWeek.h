@@ -1,0 +1,24 @@
+#pragma once
+// Least form of the fashion-week event's store (prefix "fashionweek1") and its downloaded bundle (none
+// can be downloaded yet, so the built-in screens are used). Owned by the data model.
+#include <memory>
+#include <string>
+
+#include "engine/templates/Template.h"
+
+#include "game/data/DataManagerBase.h"
+
+namespace game {
+
+class DataFashionWeek : public DataManagerBase {
+public:
+    std::string StorageKeyPrefix() const override { return "fashionweek1"; }
+
+    static bool DownDoneFashionWeek() { return false; }
+    // The bundle id (0 when none).
+    static int IDBundle() { return 0; }
+    // A template of the bundle by name; null when the bundle lacks it.
+    static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+// Least form of the endless treasure event's controller: only its daily reset, which changes nothing.
+namespace game {
+
+class EventEndLessController {
+public:
+    static void ResetData() {}
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// Least form of the level-lost popup: only its presence, during which the back key does nothing in a level.
+#include "game/popups/LeastPopup.h"
+
+namespace game {
+
+class GameLoseController final : public LeastPopupOf<GameLoseController> {
+public:
+    const char* TypeName() const override { return "GameLoseController"; }
+};
+
+}  // namespace game

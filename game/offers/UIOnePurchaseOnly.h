@@ -1,0 +1,12 @@
+#pragma once
+// Least form of the one-purchase offer popup: only its first-session-of-the-day flag, a device-local
+// preference entry ("FirstSessionOfDay") that is never synchronised.
+namespace game {
+
+class UIOnePurchaseOnly {
+public:
+    static bool isFirstSessionOfDay();
+    static void isFirstSessionOfDay(bool value);
+};
+
+}  // namespace game

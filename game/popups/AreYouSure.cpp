@@ -1,0 +1,40 @@
+#include "game/popups/AreYouSure.h"
+
+#include "game/audio/AudioManager.h"
+#include "game/offers/DontGiveUpController.h"
+
+namespace game {
+
+void AreYouSure::Awake() {
+    PopWindowsBase::Awake();
+    if (!instance_)
+        instance_ = this;
+    else if (instance_.Get() != this)
+        engine::Destroy(gameObject());
+}
+
+void AreYouSure::InitButtonEvents() {
+    PopWindowsBase::InitButtonEvents();
+    if (auto* yes = btnYes.Get()) yes->onClick.Connect([this] { OnClickYes(); });
+    if (auto* no = btnNo.Get()) no->onClick.Connect([this] { OnClickNo(); });
+}
+
+void AreYouSure::RemoveButtonEvents() {
+    PopWindowsBase::RemoveButtonEvents();
+    if (auto* yes = btnYes.Get()) yes->onClick.Clear();
+    if (auto* no = btnNo.Get()) no->onClick.Clear();
+}
+
+void AreYouSure::OnClickYes() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    OnHideAnimation(false, true);
+    UpdateTopbar();
+}
+
+void AreYouSure::OnClickNo() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    if (DontGiveUpController* offer = DontGiveUpController::Instance()) offer->OnClickBtnClose();
+    OnClickBtnClose();
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// The stand-in for a popup whose own class comes with a later subsystem: a full-screen backdrop that
+// closes it, a panel showing the name of the class it stands for and a close button, so every opener
+// works end to end before its screen exists. LeastPopupOf<T> adds the static instance that other code
+// tests ("is the pause popup open?"), for the stand-ins whose presence matters. Owned like any popup.
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/fields/TypeRegistry.h"
+#include "engine/ui/Text.h"
+#include "game/popups/PopWindowsBase.h"
+
+namespace game {
+
+class LeastPopup : public PopWindowsBase {
+public:
+    const char* TypeName() const override { return "LeastPopup"; }
+
+    // The class this popup stands for; set in its template.
+    std::string className;
+    engine::Handle<engine::Text> txtName;
+
+protected:
+    void UpdateUI() override;
+};
+
+template <class T>
+class LeastPopupOf : public LeastPopup {
+public:
+    // The popup while it exists (reads absent once it is released).
+    static T* Instance() { return instance_.Get(); }
+
+protected:
+    void Awake() override {
+        LeastPopup::Awake();
+        if (!instance_) instance_ = static_cast<T*>(this);
+    }
+
+private:
+    static inline engine::Handle<T> instance_;
+};
+
+// Registers the popup base types with the template factory (idempotent).
+void RegisterPopupTypes();
+
+// A least popup class under its own name, so templates can name it.
+template <class T>
+void RegisterLeastPopup(const char* name) {
+    RegisterPopupTypes();
+    engine::TypeRegistry::Register<T>(name).template Base<LeastPopup>();
+}
+
+}  // namespace game

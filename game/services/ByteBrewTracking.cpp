@@ -1,0 +1,41 @@
+#include "game/services/ByteBrewTracking.h"
+
+#include "game/services/AnalyticsRecorder.h"
+
+namespace game {
+
+ByteBrewTracking* ByteBrewTracking::Instance() {
+    static ByteBrewTracking instance;
+    return &instance;
+}
+
+void ByteBrewTracking::TrackCoinChange(const std::string& changeType, TYPE_ECONOMY type,
+                                       const std::string& detail, int value, const Params*) {
+    AnalyticsRecorder::Record(
+        {"TrackCoinChange", {changeType, EnumToString(type), detail, std::to_string(value)}});
+}
+
+void ByteBrewTracking::TrackGemChange(const std::string& changeType, TYPE_ECONOMY type,
+                                      const std::string& detail, int value, const Params*) {
+    AnalyticsRecorder::Record(
+        {"TrackGemChange", {changeType, EnumToString(type), detail, std::to_string(value)}});
+}
+
+void ByteBrewTracking::TrackBoostChange(const std::string& changeType, const std::string& detail,
+                                        TYPE_ECONOMY type, const Params& param) {
+    std::vector<std::string> args{changeType, detail, EnumToString(type)};
+    for (const auto& [name, value] : param) args.push_back(name + "=" + value);
+    AnalyticsRecorder::Record({"TrackBoostChange", std::move(args)});
+}
+
+void ByteBrewTracking::TrackConnectServer(const std::string& eventName, ConnectServerState state) {
+    static constexpr const char* kStates[] = {"StartConnect", "Connected", "ConnectError"};
+    AnalyticsRecorder::Record({"TrackConnectServer", {eventName, kStates[static_cast<int>(state)]}});
+}
+
+void ByteBrewTracking::TrackEventOnePurchaseOnly(const Params*, const std::string& NumShow,
+                                                 const std::string& NumBuy, const std::string& BuyOffer) {
+    AnalyticsRecorder::Record({"TrackEventOnePurchaseOnly", {NumShow, NumBuy, BuyOffer}});
+}
+
+}  // namespace game

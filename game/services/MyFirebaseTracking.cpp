@@ -1,0 +1,23 @@
+#include "game/services/MyFirebaseTracking.h"
+
+#include "game/services/AnalyticsRecorder.h"
+
+namespace game {
+
+void MyFirebaseTracking::TrackEarnSource(const std::string& source_type, const std::string& source_id,
+                                         const std::string& item_id, int value, int level) {
+    AnalyticsRecorder::Record(
+        {"TrackEarnSource", {source_type, source_id, item_id, std::to_string(value), std::to_string(level)}});
+}
+
+void MyFirebaseTracking::TrackSpentSource(const std::string& source, const std::string& source_id,
+                                          const std::string& item_id, int value, int level) {
+    AnalyticsRecorder::Record(
+        {"TrackSpentSource", {source, source_id, item_id, std::to_string(value), std::to_string(level)}});
+}
+
+void MyFirebaseTracking::TrackShowPopup(const std::string& namePopup, GROUP_POPUP group) {
+    AnalyticsRecorder::Record({"TrackShowPopup", {namePopup, EnumToString(group)}});
+}
+
+}  // namespace game

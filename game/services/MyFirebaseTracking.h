@@ -1,0 +1,22 @@
+#pragma once
+// Least form of the second analytics service's event layer: the earn and spend reports of coins, gems
+// and boosters, and the popup-shown report. Static; main thread only. Reports go to AnalyticsRecorder
+// until the service exists.
+#include <string>
+
+#include "game/core/Enums.h"
+
+namespace game {
+
+class MyFirebaseTracking {
+public:
+    // level 0 stands for the player's current level.
+    static void TrackEarnSource(const std::string& source_type, const std::string& source_id,
+                                const std::string& item_id, int value, int level);
+    static void TrackSpentSource(const std::string& source, const std::string& source_id,
+                                 const std::string& item_id, int value, int level);
+    // "ShowPopup" with the popup's object name and group, each time a popup is enabled.
+    static void TrackShowPopup(const std::string& namePopup, GROUP_POPUP group);
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/startup/DataLoginUtils.h"
+
+#include "game/data/DataUtils.h"
+
+namespace game {
+
+std::string DataLoginUtils::SyncLastTime() { return DataUtils::GetString("SyncLastTime", ""); }
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// Login and sync keys of this device, kept straight in the preference store (device-local, never
+// synchronised). Least form: only what the save layer reads.
+#include <string>
+
+namespace game {
+
+class DataLoginUtils {
+public:
+    // The time of this device's last sync; "" when missing.
+    static std::string SyncLastTime();
+};
+
+}  // namespace game

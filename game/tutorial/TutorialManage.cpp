@@ -1,0 +1,25 @@
+#include "game/tutorial/TutorialManage.h"
+
+#include "engine/fields/TypeRegistry.h"
+#include "game/data/DataManager.h"
+
+namespace game {
+
+bool TutorialManage::HasTutorial(const std::string& key) {
+    DataManager* manager = DataManager::GetInstance();
+    return manager && manager->GetTutorial(key) != 0;
+}
+
+void TutorialManage::InitStepTutorial(bool isMap, int typeShow, std::function<void()> finishCallBack) {
+    requests.push_back({isMap, typeShow});
+    if (finishCallBack) finishCallBack();
+}
+
+namespace {
+const bool kRegistered = [] {
+    engine::TypeRegistry::Register<TutorialManage>("TutorialManage").Field("hasTutorial", &TutorialManage::hasTutorial);
+    return true;
+}();
+}  // namespace
+
+}  // namespace game

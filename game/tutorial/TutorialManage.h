@@ -1,0 +1,46 @@
+#pragma once
+// The tutorial lists the loaders fill: the map list (once, from "TutorialsMap") and the current
+// hospital's level list (at every level choice, from "Tutorials" + hospital id). Least form: the two
+// static lists, the running-tutorial flag the back key and the pause test read, the done test, and a
+// step start that has no steps to run yet. A component on the tutorial's object in a scene.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/tutorial/DataTutorialGamePlay.h"
+
+namespace game {
+
+class TutorialManage final : public engine::ComponentOf<TutorialManage> {
+public:
+    const char* TypeName() const override { return "TutorialManage"; }
+    static TutorialManage* Instance() { return instance_.Get(); }
+
+    static inline std::vector<DataTutorialGamePlay> TutorialGamePlay;
+    static inline std::vector<DataTutorialMap> TutorialMap;
+
+    // A tutorial runs (the back key does nothing).
+    bool hasTutorial = false;
+
+    // The tutorial store holds a non-zero flag for the key (that tutorial is done).
+    static bool HasTutorial(const std::string& key);
+    // Least form: no step runs, so the finish callback runs at once. The request is recorded.
+    void InitStepTutorial(bool isMap, int typeShow, std::function<void()> finishCallBack = nullptr);
+    struct StepRequest {
+        bool isMap;
+        int typeShow;
+    };
+    std::vector<StepRequest> requests;
+
+protected:
+    void Awake() override {
+        if (!instance_) instance_ = this;
+    }
+
+private:
+    static inline engine::Handle<TutorialManage> instance_;
+};
+
+}  // namespace game

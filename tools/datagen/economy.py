@@ -1,0 +1,167 @@
+"""Store catalogue, prices, offers and the live events' reward tables.
+
+Prices rise with the pack size and a higher spend tier gets more for the same product (bonus percent),
+never a different product: every product id has one price in "IAPPrice"."""
+from tablegen import (COIN, GEM, INFINITY_HEART, FREEZE, ROCKET, ROBOTSERVICE, SUPERMACHINE, DOUBLEREVENUE,
+                      DOCTORSKILL, NMT, NSC, KEY, POINT_SSP, SUPERMACHINE_INFI, DOUBLEREVENUE_INFI, FREEZE_INFI,
+                      product, rows, write)
+
+PRICES = {
+    **{product("gem", i): p for i, p in enumerate([0.99, 4.99, 9.99, 19.99, 49.99, 99.99, 2.99], 1)},
+    **{product("pack", i): p for i, p in enumerate([4.99, 9.99, 19.99, 49.99], 1)},
+    **{product("flash", i): p for i, p in enumerate([1.99, 2.99, 4.99, 9.99, 1.99, 2.99, 4.99, 9.99, 19.99], 1)},
+    **{product("zone", i): p for i, p in enumerate([4.99, 9.99, 19.99, 9.99], 1)},
+    **{product("daily", i): p for i, p in enumerate([4.99, 9.99, 2.99, 4.99, 1.99], 1)},
+    **{product("piggy", i): p for i, p in enumerate([2.99, 4.99, 6.99, 9.99, 14.99, 19.99], 1)},
+    "hospital.starterpack": 2.99, "hospital.special": 4.99, "hospital.noads": 3.99, "bundle01sale": 1.99,
+}
+
+
+def item(item_id, name, bundle="", rewards=(), sale=0, time=0, price_gem=0, bonus=0, original="", up=0, down=0):
+    ids, amounts = [r[0] for r in rewards], [r[1] for r in rewards]
+    return {"ID": item_id, "Name": name, "Sale": sale, "Price": PRICES.get(bundle, 0.0), "PriceGem": price_gem,
+            "Bundle": bundle, "OriginalBundle": original, "ListRewardID": ids, "ListReward": amounts, "Time": time,
+            "TimeUp": up, "TimeDown": down, "Bonus": bonus}
+
+
+def catalogue(tier):
+    more = 1.0 + 0.1 * (tier - 1)  # richer tiers get a tenth more per tier
+    m = lambda n: int(n * more)
+    gems = [item(i, "Gem%02d" % i, product("gem", i), [(GEM, m(g))], bonus=10 * (tier - 1))
+            for i, g in enumerate([80, 450, 1000, 2200, 6000, 13000, 250], 1)]
+    packs = [item(i, "Pack%02d" % i, product("pack", i),
+                  [(GEM, m(g)), (COIN, m(c)), (ROCKET, b), (FREEZE, b), (INFINITY_HEART, 3600 * i)])
+             for i, (g, c, b) in enumerate([(300, 2000, 1), (700, 5000, 2), (1500, 12000, 3), (4000, 30000, 5)], 1)]
+    offer = lambda i, name, bundle, rewards, sale=50, time=86400: item(i, name, bundle, rewards, sale=sale, time=time,
+                                                                     original=product("pack", 2))
+    return {
+        "Pack": packs, "Gem": gems,
+        "Coin": [item(i, "Coin%02d" % i, rewards=[(COIN, c)], price_gem=g)
+                 for i, (c, g) in enumerate([(1000, 20), (5500, 100), (12000, 200)], 1)],
+        "StarterPack": [offer(1, "StartingPack", "hospital.starterpack", [(GEM, m(200)), (COIN, m(3000)), (ROCKET, 2)])],
+        "SpecialOffer": [offer(1, "SpecialOffer", "hospital.special", [(GEM, m(500)), (DOUBLEREVENUE, 3)])],
+        "GreatDeals": [offer(i, "GreatDeals", product("flash", i), [(GEM, m(150 * i)), (COIN, m(2000 * i))])
+                       for i in range(1, 5)],
+        "NewBeginning": [offer(1, "NewBeginning", product("flash", 5), [(GEM, m(150)), (COIN, m(2500))])],
+        "NeverGiveUp": [offer(1, "NeverGiveUp", product("flash", 6), [(GEM, m(200)), (NMT, 2), (NSC, 2)])],
+        "DontGiveUp": [offer(1, "DontGiveUp", product("flash", 7), [(GEM, m(300)), (COIN, m(4000))])],
+        "NoAds": [item(1, "NoAds", "hospital.noads", [(-1, 1), (GEM, 100)])],
+        "PickOne": [offer(1, "PickOne", product("zone", 4), [(GEM, m(600)), (COIN, m(6000))]),
+                    offer(2, "PickOne", product("zone", 4), [(GEM, m(500)), (COIN, m(8000))])],
+        "HolidayOffer_1": [offer(i, "BlackFriday", product("zone", 1 + i % 2), [(GEM, m(400 + 200 * i))])
+                           for i in range(1, 5)],
+        "HolidayOffer_2": [offer(i, "CyberMonday", product("zone", 3), [(GEM, m(900 + 300 * i))]) for i in range(1, 3)],
+        "Revive": [], "SeasonPass": [],
+        "BonusPass": [item(1, "BonusPass", product("daily", 3), [(POINT_SSP, 500)])],
+        "SeasonPassStore": [item(i, "SeasonPassPoint%02d" % i, rewards=[(POINT_SSP, p)], price_gem=g)
+                            for i, (p, g) in enumerate([(100, 30), (300, 80)], 1)],
+        "HelloSummer": [item(1, "HelloSummer", product("daily", 4), [(GEM, m(500)), (SUPERMACHINE_INFI, 3600)])],
+        "USD": [item(i, "USD%02d" % i, rewards=[(61, d)], price_gem=g) for i, (d, g) in enumerate([(100, 20), (600, 100)], 1)],
+        "Heart": [item(i, "Heart%02d" % i, rewards=[(INFINITY_HEART, s)], price_gem=g)
+                  for i, (s, g) in enumerate([(3600, 40), (10800, 100)], 1)],
+        "FreeGem": [item(1, "FreeGem", rewards=[(GEM, 5)])],
+        "Survival": [item(1, "Survival", product("flash", 1), [(GEM, m(100)), (NMT, 1), (NSC, 1)])],
+        "PackCoin": [item(i, "PackCoin%02d" % i, rewards=[(COIN, c)], price_gem=g)
+                     for i, (c, g) in enumerate([(800, 20), (2500, 55), (6000, 120)], 1)],
+        "SaveMe": [item(i, "SaveMe", product("flash", i), [(GEM, m(60 * i)), (NMT, i)], up=2, down=3)
+                   for i in range(1, 5)],
+    }
+
+
+def write_store_tables():
+    names = [write("IAPPrice", PRICES)]
+    names.append(write("TypeUser", {"F0": {"Name": "F0", "ID": 0, "Buy": 0.0}, "F1": {"Name": "F1", "ID": 1, "Buy": 10.0},
+                                    "F2": {"Name": "F2", "ID": 2, "Buy": 50.0}}))
+    for tier in (1, 2, 3):
+        names.append(write("IAP_Type_%d" % tier, catalogue(tier)))
+    for month in range(1, 13):
+        names.append(write("IAP_SSP%d" % month, {"SeasonPass": [
+            item(1, "GoldPass", product("daily", 1), [(GEM, 200), (INFINITY_HEART, 7200)]),
+            item(2, "GoldPassPlus", product("daily", 2), [(GEM, 500), (INFINITY_HEART, 14400), (POINT_SSP, 1000)])]}))
+    return names
+
+
+def reward_rows(pairs_list, ids_key, amounts_key, extra=lambda i: {}):
+    return rows([{**{"ID": i}, ids_key: [p[0] for p in pairs], amounts_key: [p[1] for p in pairs], **extra(i)}
+                 for i, pairs in enumerate(pairs_list, 1)])
+
+
+def write_offer_tables():
+    names = [write("PiggyBank", {"1": {"ID": 1, "Free": 50, "Rank1": 300, "Rank2": 1000, "Price": PRICES[product("piggy", 2)],
+                                       "GemLevel1": 10, "GemLevel2": 5, "Time1": 259200, "Time2": 86400,
+                                       "Bundle": product("piggy", 2), "Regular": 1.0, "Hard": 1.5, "SuperHard": 2.0}})]
+    names.append(write("IAP_Offer_ABtest", {"Tier%d" % t: {"Group": "Tier%d" % t, "TypeUI": 0, "IDPackDefault": t,
+                                                           "IDPack1": 1, "IDPack2": 2, "IDPack3": 3, "IDPackShop": t}
+                                            for t in (1, 2, 3)}))
+    names.append(write("Reward_DontGiveUp", reward_rows(
+        [[(COIN, 500)], [(COIN, 700)], [(GEM, 10)], [(GEM, 15)], [(NSC, 1)], [(NMT, 1)]], "ListIDReward", "NumReward")))
+    names.append(write("Holiday_Offer", rows([
+        {"ID": i, "Template": i, "Name": n, "Day": d, "Status": 1, "ButtonMap": 1, "ShowStoreShop": 1, "Noads": 0,
+         "WinShow": 3, "LoseShow": 2, "NumPopup": 1, "BuyInTime": 0, "Count_Time": "", "Time_Start": s, "Time_End": e}
+        for i, (n, d, s, e) in enumerate([("BlackFriday", "11/28", "11/27/2026 00:00:00", "11/30/2026 23:59:59"),
+                                          ("CyberMonday", "12/01", "11/30/2026 00:00:00", "12/02/2026 23:59:59")], 1)])))
+    pick = lambda i, name, price_key, pairs: {
+        "ID": i, "Name": name, "Sale": 40 if i == 4 else 0, "Price": PRICES[price_key], "BundlePack": price_key,
+        "Bonus": 0, "Time": 86400, "ListRewardID": [p[0] for p in pairs], "ListReward": [p[1] for p in pairs]}
+    for name, coin in (("IAP_PickOneOffer", 1.0), ("IAP_PickOneOfferIAA", 1.5)):
+        names.append(write(name, rows([
+            pick(1, "PickOne1", product("zone", 1), [(GEM, 300), (COIN, int(3000 * coin))]),
+            pick(2, "PickOne2", product("zone", 2), [(GEM, 700), (ROCKET, 3), (FREEZE, 3)]),
+            pick(3, "PickOne3", product("zone", 3), [(GEM, 1500), (INFINITY_HEART, 7200)]),
+            pick(4, "PickOneAll", product("zone", 4), [(GEM, 2500), (COIN, int(8000 * coin)), (ROCKET, 3)])])))
+    rescue = lambda name, gem, amount, ads: {"Name": name, "PriceGem": gem, "indexGem": amount, "AdsIndex": ads,
+                                             "NumAdsPurchaser": 3, "NumAdsNonePurchaser": 2, "EffectKey": name,
+                                             "LevelUnlock": 7}
+    names.append(write("DontGiveUp", {"NMT": rescue("NMT", 30, 15, 10), "Patient": rescue("Patient", 30, 50, 30),
+                                      "NMC": rescue("NMC", 30, 3, 2), "NSC": rescue("NSC", 30, 50, 30)}))
+    names.append(write("Reward_Difficult_Level", reward_rows(
+        [[(COIN, 0)], [(COIN, 50), (KEY, 1)], [(COIN, 100), (GEM, 2), (KEY, 1)]], "ListIDreward", "NunReward")))
+    return names
+
+
+def write_event_tables():
+    names = [write("IAP_Treasure", rows([{"ID": i, "BundleID": product("flash", i + 1), "Price": PRICES[product("flash", i + 1)]}
+                                         for i in range(1, 5)]))]
+    box = lambda i, task, pairs, paid: {"ID": i, "Type": "Paid" if paid else "Free", "RewardBox": i,
+                                        "ListID": [p[0] for p in pairs], "Num": [p[1] for p in pairs],
+                                        "Convert": 1.0 if paid else 0.0, "IDTask": task}
+    names.append(write("EventEndLessTreasure", {
+        "1": [box(1, 1, [(COIN, 300)], False), box(1, 1, [(GEM, 5)], False)],
+        "2": [box(2, 2, [(COIN, 600)], False), box(2, 2, [(ROCKET, 1)], False)],
+        "3": [box(3, 3, [(GEM, 100), (COIN, 2000)], True), box(4, 4, [(GEM, 250), (FREEZE, 3)], True),
+              box(5, 5, [(GEM, 600), (SUPERMACHINE, 3)], True), box(6, 6, [(GEM, 1500), (DOCTORSKILL, 5)], True)]}))
+    names.append(write("Event_Racing_Goal", rows([
+        {"NameEvent": "ServeMedicine", "Milestones_1": 30, "Milestones_2": 80, "Milestones_3": 150},
+        {"NameEvent": "CleanBeds", "Milestones_1": 20, "Milestones_2": 50, "Milestones_3": 100}])))
+    racing_row = lambda i, pairs: {"ID": i, "List_Reward": [p[0] for p in pairs], "Num_Reward": [p[1] for p in pairs]}
+    names.append(write("Event_Racing_Reward", {
+        "Milestones": [racing_row(1, [(COIN, 500)]), racing_row(2, [(GEM, 10), (ROCKET, 1)]),
+                       racing_row(3, [(GEM, 30), (COIN, 1500)])],
+        "TopBox": [racing_row(1, [(GEM, 100), (INFINITY_HEART, 7200)]), racing_row(2, [(GEM, 60)]),
+                   racing_row(3, [(GEM, 30)])]}))
+    names.append(write("EventEmergencyRush", {
+        key: [racing_row(i + 1, [(GEM, base - 15 * i), (COIN, 2000 - 300 * i)]) for i in range(5)]
+        for key, base in (("TopBest", 100), ("TopTotal", 120))}))
+    months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+    # Position m (1..12) is month m; position 0 is not looked up.
+    names.append(write("FashionWeek", rows([
+        {"ID": i, "Month": ("None" if i == 0 else months[i - 1]), "Name": "FashionWeek%d" % i, "isStart": 1,
+         "ExcFreeze": 2, "ExcInstantCare": 2, "ExcAutoBed": 2, "ExcDoubleSpeed": 2, "ExcSuperMachine": 3,
+         "ExcDoubleEarning": 3, "ExcDoubleSkill": 3, "ExcPass1level": 5, "IDFashion": 7 + i % 5, "LevelUnlock": 15}
+        for i in range(0, 13)], start=0)))
+    names.append(write("FashionWeekReward1", rows([
+        {"Level": lv, "Point": 20 + 10 * lv, "Month": 1, "Id_reward": [COIN if lv % 3 else GEM],
+         "Reward": [300 * lv if lv % 3 else 10 * lv]} for lv in range(1, 16)])))
+    for tier in (1, 2, 3):
+        pack = lambda i: {
+            "ID": i, "Name": "FashionWeekPack%d" % i, "Sale1": 30, "Sale2": 50, "Price1": PRICES[product("flash", 3)],
+            "Price2": PRICES[product("flash", 4)], "BundlePack1": product("flash", 3), "BundlePack2": product("flash", 4),
+            "ListRewardIDPack1": [GEM, FREEZE_INFI], "ListRewardPack1": [150 * tier, 3600],
+            "ListRewardIDPack2": [GEM, DOUBLEREVENUE_INFI], "ListRewardPack2": [400 * tier, 7200],
+            "ListRewardIDPack3": [COIN], "ListRewardPack3": [500], "Time": 0, "Bonus": 0}
+        names.append(write("IAPFashionWeek_Type%d" % tier, rows([pack(i) for i in range(0, 13)], start=0)))
+    names.append(write("IAPFashionWeekEmerald", rows([
+        {"ID": t, "Name": "Emerald%d" % t, "Sale1": 20, "Sale2": 40, "Price1": PRICES[product("flash", 1)],
+         "Price2": PRICES[product("flash", 2)], "BundlePack1": product("flash", 1), "BundlePack2": product("flash", 2),
+         "Bonus1": 0, "Bonus2": 0, "RewardPack1": 50 * t, "RewardPack2": 120 * t, "Time": 0} for t in (1, 2, 3)])))
+    return names

@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""Writes the built-in configuration tables into assets/Resources/Data/ (plain JSON, the DEV form).
+
+Run from anywhere: python3 tools/datagen/gen_tables.py. The output is committed; edit the generator,
+not the JSON, and run it again. For an enciphered (LIVE) build, run the EncryptEditor tool over the
+folder afterwards."""
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import config  # noqa: E402
+import economy  # noqa: E402
+import levels  # noqa: E402
+import meta  # noqa: E402
+from tablegen import DATA_DIR  # noqa: E402
+
+
+def main():
+    os.makedirs(DATA_DIR, exist_ok=True)
+    names = []
+    for writer in (config.write_config_tables, levels.write_level_tables, levels.write_hospital_tables,
+                   economy.write_store_tables, economy.write_offer_tables, economy.write_event_tables,
+                   meta.write_daily_tables, meta.write_profile_tables, meta.write_minigame_tables):
+        names += writer()
+    duplicates = sorted({n for n in names if names.count(n) > 1})
+    if duplicates:
+        sys.exit("tables written twice: " + ", ".join(duplicates))
+    print("wrote %d tables to %s" % (len(names), DATA_DIR))
+
+
+if __name__ == "__main__":
+    main()

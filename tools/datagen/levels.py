@@ -1,0 +1,218 @@
+"""Level tables of the seven hospitals and the per-hospital tables around them.
+
+The level model: a hospital's levels start easy (one order per patient, long patience, goals about half
+of what a careless player earns) and rise towards its last level (multi-order patients, shorter
+patience, goals near two thirds). Every fifth level is timed; every third asks for patients served
+instead of coins. Goals are estimated from the level's own economy, so every level can be won:
+    coins per patient ~ discharge coins + orders x base revenue of a device.
+Hard tables (paying players from the variant's unlock level) raise the goals by a fifth and shorten
+patience; the endless tables hold one row (key 1) with per-step lists.
+"""
+from tablegen import (HOSPITALS, TOTAL_LEVELS, UNLOCK_LEVELS, ITEM_NAMES, ITEM_ORDERS, COIN, GEM, KEY,
+                      level_range, item_unlock_level, unlocked_orders, round_to, rows, write)
+
+
+def discharge_coins(h):
+    return 8 + 2 * (h - 1)
+
+
+def revenue_base(h):
+    return 5 + 2 * (h - 1)
+
+
+def progress(h, level):
+    """0 at the hospital's first level, 1 at its last."""
+    return (level - UNLOCK_LEVELS[h - 1] - 1) / max(1, TOTAL_LEVELS[h - 1] - 1)
+
+
+def local(h, level):
+    return level - UNLOCK_LEVELS[h - 1]
+
+
+def order_mix(h, level, hard):
+    k = local(h, level)
+    if hard:
+        k += 6
+    if k < 10:
+        return [10, 0, 0], [1, 0, 0]
+    if k < 25:
+        return [6, 4, 0], [2, 1, 0]
+    return [5, 3, 2], [3, 2, 1]
+
+
+def gameplay_row(h, level, hard):
+    k, p, t = local(h, level), progress(h, level), h - 1
+    mode = 1 if k % 5 == 0 else 0
+    goal_type = 2 if k % 3 == 0 else 1
+    cus = 8 + int(10 * p) + 2 * t
+    time = float(90 + int(30 * p) + 10 * t)
+    patients = cus if mode == 0 else int(time / 7 * 0.8)
+    cus_order, _ = order_mix(h, level, hard)
+    orders = (cus_order[0] + 2 * cus_order[1] + 3 * cus_order[2]) / 10
+    share = (0.5 + 0.15 * p) * (1.2 if hard else 1.0)
+    if goal_type == 1:
+        goal1 = round_to(patients * (discharge_coins(h) + orders * revenue_base(h)) * share, 10)
+        goal2, goal3 = round_to(goal1 * 1.2, 10), round_to(goal1 * 1.4, 10)
+    else:
+        goal1 = max(3, int(patients * min(0.8, share + 0.1)))
+        goal2, goal3 = min(patients, int(goal1 * 1.2 + 0.5)), min(patients, int(goal1 * 1.4 + 0.5))
+    return {
+        "Level": level, "Mode": mode, "Type": goal_type, "Cus": cus, "Time": time,
+        "Condition1": 1 if k % 10 == 0 else 0, "Condition2": 0,
+        "Goal1": goal1, "Goal2": goal2, "Goal3": goal3,
+        "Weather": [60.0, 120.0] if h >= 4 and k >= 10 else [],
+        "Difficulty": 3 if k % 15 == 0 else 2 if k % 7 == 0 else 1,
+        "DifficultLevel": 1 if k >= 3 else 0,
+        "SpeedCus": round(2.0 + 0.3 * p, 2), "TimeFirstCus": 2.0, "SpeedCleanBed": 1.5,
+    }
+
+
+def cus_order_row(h, level, hard):
+    cus_order, num_order = order_mix(h, level, hard)
+    ids = unlocked_orders(h, level)[-8:]
+    if num_order[1]:
+        ids.append(201)
+    if num_order[2]:
+        ids.append(301)
+    check = 0 if local(h, level) < 5 else 2
+    return {"AllCus": 10, "Check": check, "TypeCus": [10 - check, check, 0], "List_ID_Order": ids,
+            "NumOrder": num_order, "CusOrder": cus_order}
+
+
+def time_cus_row(h, level, hard):
+    k, p, t = local(h, level), progress(h, level), h - 1
+    wait = (45 - 10 * p - t) * (0.85 if hard else 1.0)
+    sos = 1.0 if h in (2, 7) and k >= 10 else 0.0
+    return {
+        "TimeWait": round(wait, 1), "TimeInit": round(10 - 3 * p, 1), "TimeStartSOS": 40.0,
+        "DelayFisrtCus": 2.0, "TimeMachineWaterAuto": 10.0, "StateWaterAuto": 1.0 if k >= 15 else 0.0,
+        "ListCusWays": [2.0] if k < 8 else [3.0, 2.0], "ListTimeInitWay": [3.0],
+        "NumSOS": [sos], "Sos_time_init": [45.0], "Weather": [20.0, 30.0],
+    }
+
+
+def endless_rows(h):
+    t = h - 1
+    gameplay = {
+        "Level": 1, "Mode": 6, "Type": 1, "Cus": 30, "Time": 0.0, "Condition1": 0, "Condition2": 0,
+        "Goal1": 600 + 200 * t, "Goal2": 900 + 300 * t, "Goal3": 180, "Weather": [], "Difficulty": 1,
+        "DifficultLevel": 0, "SpeedCus": 2.0, "TimeFirstCus": 2.0, "SpeedCleanBed": 1.5,
+        "E_Plus": [0.0, 1.0, 2.0], "E_Weather": [60.0, 45.0, 30.0], "E_SpeedCus": [2.0, 2.4, 2.8],
+    }
+    orders = {"AllCus": 10, "Check": 2, "TypeCus": [8, 2, 0], "List_ID_Order": unlocked_orders(h, 10**6)[-8:] + [201],
+              "NumOrder": [2, 1, 0], "CusOrder": [6, 4, 0]}
+    timing = {
+        "TimeWait": 40.0, "TimeInit": 9.0, "TimeStartSOS": 40.0, "DelayFisrtCus": 2.0,
+        "TimeMachineWaterAuto": 10.0, "StateWaterAuto": 0.0, "ListCusWays": [3.0, 2.0], "ListTimeInitWay": [3.0],
+        "NumSOS": [0.0], "Sos_time_init": [45.0], "Weather": [20.0, 30.0],
+        "E_TimeWait": [40.0, 34.0, 28.0], "E_TimeInit": [9.0, 7.0, 5.0], "E_CusWays": [2.0, 3.0, 3.0],
+        "E_ListTimeInitWay": [3.0, 2.5, 2.0],
+    }
+    return {"1": gameplay}, {"1": orders}, {"1": timing}
+
+
+def write_level_tables():
+    names = []
+    for h in range(1, HOSPITALS + 1):
+        for variant, hard in (("Normal", False), ("Hard", True)):
+            names.append(write("GamePlay%s_%d" % (variant, h),
+                               {str(l): gameplay_row(h, l, hard) for l in level_range(h)}))
+            names.append(write("CusOrder%s_%d" % (variant, h),
+                               {str(l): cus_order_row(h, l, hard) for l in level_range(h)}))
+            names.append(write("TimeCus%s_%d" % (variant, h),
+                               {str(l): time_cus_row(h, l, hard) for l in level_range(h)}))
+        gameplay, orders, timing = endless_rows(h)
+        names += [write("GamePlayEndLess_%d" % h, gameplay), write("CusOrderEndLess_%d" % h, orders),
+                  write("TimeCusEndLess_%d" % h, timing)]
+        # Tutorials are authored with the tutorial itself; until then no level has one.
+        names.append(write("Tutorials%d" % h, []))
+        names.append(write("LevelUnlock_Hosp%d" % h, {"1": [
+            {"ID": i + 1, "Name": ITEM_NAMES[i], "Lv_unlock": item_unlock_level(h, i), "ID_Order": o}
+            for i, o in enumerate(ITEM_ORDERS)]}))
+    return names
+
+
+def hospital_row(h):
+    return {
+        "ID": h, "Name": "Hospital_%d" % h, "UnlockLevel": UNLOCK_LEVELS[h - 1], "TotalLevel": TOTAL_LEVELS[h - 1],
+        "ComingSoon": 0, "IDReward": [COIN, GEM], "Reward": [500 * h, 10 + 5 * h],
+        "CoinCusFinishBed": float(discharge_coins(h)), "CoinBed": float(2 + h), "SpeedDoctor": round(3.0 + 0.1 * h, 1),
+        "SpeedDoctorNPC": 2.0 + (h - 1) // 3, "convert_GemToCoin": 50, "flagDownload": "1", "flagUser": 0,
+        "ListUser": [], "Link1And": "", "Link2And": "", "Link3And": "", "Link1IOS": "", "Link2IOS": "",
+        "Link3IOS": "", "TimeOut": 60,
+    }
+
+
+def upgrade_item(group, item_id, level_unlock, max_rank, p1, p2, price, name):
+    return {"Group": group, "ID": item_id, "NameGroup": group, "LevelUnlock": level_unlock, "MaxRank": max_rank,
+            "Property1": p1, "Default": p1[:1], "Property2": p2, "Price": price, "PlusPrice": price[-1] // 4 if price else 0,
+            "NameKey": name, "DetailKey": name + "_detail", "EffectKey1": name + "_effect1",
+            "EffectKey2": name + "_effect2", "EffectProperty1": name + "_value1", "EffectProperty2": name + "_value2",
+            "IconName": name, "ChangeIcon": 0}
+
+
+def upgrade_table(h):
+    u, scale = UNLOCK_LEVELS[h - 1] + 1, h
+    prices = lambda ranks, base: [base * scale * r for r in range(1, ranks)]
+    nurse = [upgrade_item("Nurse", 1, u, 3, [2, 3, 4], [], prices(3, 400), "NurseTray"),
+             upgrade_item("Nurse", 2, u, 5, [3, 10, 10, 10, 10], [], prices(5, 300), "NurseSpeed")]
+    doctor = [upgrade_item("Doctor", d, u, 5, [8], [4], prices(5, 350), "Doctor%d" % d) for d in range(1, 6)]
+    auto = [upgrade_item("AutoDevice", 1, u + 10, 2, [], [], [50], "AutoClean"),
+            upgrade_item("AutoDevice", 2, u + 20, 2, [], [], [80], "AutoWater")]
+    device = [upgrade_item("Device", d, item_unlock_level(h, min(d - 1, 13)), 5, [1, 1, 2, 2, 3],
+                           [5, 10, 10, 10, 10], prices(5, 250), "Device%d" % d) for d in range(1, 12)]
+    revenue = [upgrade_item("Revenue", d, item_unlock_level(h, min(d - 1, 13)), 5, [0, 10, 20, 35, 50],
+                            [5 + 2 * (h - 1)], prices(5, 200), "Revenue%d" % d) for d in range(1, 12)]
+    patience = [upgrade_item("Patience", 1, u, 4, [3, 4, 5, 6], [], prices(4, 300), "Chairs")] + \
+               [upgrade_item("Patience", p, u + 3 * p, 5, [0, 5, 10, 15, 20], [0, 5, 10, 15, 20],
+                             prices(5, 200), "Patience%d" % p) for p in range(2, 8)]
+    return {"Nurse": nurse, "Doctor": doctor, "AutoDevice": auto, "Device": device, "Revenue": revenue,
+            "Patience": patience}
+
+
+def decorations(h):
+    u = UNLOCK_LEVELS[h - 1]
+    out = []
+    for i in range(1, 11):
+        pos = "%.1f,%.1f,0" % (-4.0 + (i - 1) % 5 * 2.0, 2.0 - (i - 1) // 5 * 3.0)
+        out.append({"ID": i, "Name": "Decor_%d_%d" % (h, i), "NameBubble": "Decor_%d_%d_bubble" % (h, i),
+                    "Star": 1 + (i - 1) // 4, "CoinsChange": 0, "Options": 3, "LevelUnlock": u + 1 + 3 * (i - 1),
+                    "Pos_options_1": pos, "Pos_options_2": pos, "Pos_options_3": pos, "isDone": 0})
+    return out
+
+
+def star_decor(h):
+    total = sum(d["Star"] for d in decorations(h))
+    return {"Hosp": h, "Star1": total // 4, "Star2": total // 2, "Star3": total,
+            "ListIDReward_1": [COIN], "Reward_1": [300 * h], "ListIDReward_2": [COIN, GEM], "Reward_2": [600 * h, 10],
+            "ListIDReward_3": [COIN, GEM, KEY], "Reward_3": [1000 * h, 25, 1]}
+
+
+def write_hospital_tables():
+    names = [write("Hospital", {"1": [hospital_row(h) for h in range(1, HOSPITALS + 1)]})]
+    names.append(write("UnlockDoctor", {str(h): [
+        {"ID": d, "Lv_unlock": UNLOCK_LEVELS[h - 1] + lv, "LevelUnlockBs": UNLOCK_LEVELS[h - 1] + lv + 12}
+        for d, lv in zip(range(1, 6), [0, 4, 10, 18, 28])] for h in range(1, HOSPITALS + 1)}))
+    for h in range(1, HOSPITALS + 1):
+        names.append(write("table_upgrade_%d" % h, upgrade_table(h)))
+        names.append(write("Decorate_Hos%d" % h, rows(decorations(h))))
+    names.append(write("StarDeco", {str(h): star_decor(h) for h in range(1, HOSPITALS + 1)}))
+    names.append(write("MinigameEndless", {str(h): {
+        "Mode": 6, "Type": 1, "Condition1": 0, "Condition2": 0, "Time": 180, "Goal1": 500 + 150 * h,
+        "Goal2": 800 + 250 * h, "Goal3": 1200 + 350 * h, "E_TimeFirstCus": [2.0], "E_SpeedCus": [2.0, 2.4, 2.8],
+        "E_TimeWait": [40.0, 34.0, 28.0], "E_TimeInit": [9.0, 7.0, 5.0], "E_Weather": [60.0, 45.0, 30.0],
+        "E_ListCusWays0": [2.0], "E_ListTimeInitWay0": [3.0], "E_ListCusWays1": [3.0, 2.0],
+        "E_ListTimeInitWay1": [2.5], "E_ListCusWays2": [3.0, 3.0], "E_ListTimeInitWay2": [2.0],
+        "E_Ratio": 1.0} for h in range(1, HOSPITALS + 1)}))
+    names.append(write("Event_EmergencyRush", {str(h): {
+        "Event_Mode": 7, "Event_Type": 1, "Event_Condition1": 0, "Event_Condition2": 0,
+        "Event_Goal": [300 * h, 700 * h, 1200 * h, 1800 * h], "Event_TimeInit": [9.0, 8.0, 7.0, 6.0],
+        "Event_TimeWait": [40.0, 36.0, 32.0, 28.0], "Event_TimeFirstCus": 2.0} for h in range(1, HOSPITALS + 1)}))
+    names.append(write("AdsBelongToUpgrade", {"1": [
+        {"ID": i, "Active": 1 if i else 0, "Name": n, "KeyI2": "AdsUpgrade/" + n, "RewardAds": r,
+         "LevelUnlock": lv, "Open": 1 if i else 0, "Limit": 3}
+        for i, (n, r, lv) in enumerate([("None", 0, 0), ("NurseSpeed", 20, 6), ("DoctorSpeed", 20, 8),
+                                        ("CusPatience", 10, 10), ("CoinEarning", 100, 12)])]}))
+    names.append(write("EndlessMode_AdsInter", {str(h): {"Hosp": h, "Name": "Hospital_%d" % h, "enabled": 1,
+                                                          "frequency": 2} for h in range(1, HOSPITALS + 1)}))
+    return names

@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+"""Writes the popup and screen templates the popup opener builds, under assets/Resources.
+
+Every popup of the catalogue (game/popups/PopupCatalogue.h and the openers with their own logic) gets a
+template at its resource path. The dialogs of the popup framework (warning, yes/no, coming soon, reward
+box) get their own layouts; a popup whose class comes with a later subsystem gets the shared stand-in
+(LeastPopup, or the least form registered under its class name): a backdrop, a panel with the class name
+as its title and a close button. Screens built straight under the canvas (loading screen, waiting
+overlay, HUDs, notices, the reward bubble) get small layouts carrying their components.
+
+Layouts are for the 1920 x 1080 design resolution. Deterministic: running it again writes the same files.
+Usage: tools/popupgen/gen_popups.py [--out DIR]
+"""
+import argparse
+import glob
+import json
+import os
+import re
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+MIDDLE_CENTER = 4
+
+# Colours of the stand-in art.
+BACKDROP = "000000"
+PANEL = "F4EEDC"
+HEADER = "3760B5"
+TEXT_DARK = "35405A"
+GREEN = "2EAA4A"
+RED = "D9453A"
+BLUE = "3A7BD5"
+GREY = "8A94A6"
+
+
+def read(path):
+    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+        return f.read()
+
+
+def constants():
+    return dict(re.findall(r'static constexpr const char\* (\w+) = "([^"]+)";', read("game/popups/UIConstants.h")))
+
+
+def catalogue():
+    """(constant, class) of every plain opener; class None for a popup without a class."""
+    return re.findall(r"X\(\w+, (\w+), (\w+)\)", read("game/popups/PopupCatalogue.h"))
+
+
+def least_classes():
+    """Class names registered as least popups, found in the sources."""
+    names = set()
+    for path in glob.glob(os.path.join(ROOT, "game", "**", "*.cpp"), recursive=True):
+        text = open(path, encoding="utf-8").read()
+        names.update(re.findall(r'RegisterLeastPopup<\w+>\("(\w+)"\)', text))
+        names.update(re.findall(r'Register<\w+>\("(\w+)"\)\s*\.Base<LeastPopup>\(\)', text))
+    return names
+
+
+# --- building blocks ---
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5), size=(100, 100), pos=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+
+def stretch():
+    return rect((0, 0), (1, 1), (0, 0))
+
+
+def image(color, alpha=None, sprite=None, raycast=True):
+    c = {"type": "Image", "color": color + (alpha or ""), "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite
+    return c
+
+
+def text(content, size, color="FFFFFF", outline=None, style=None):
+    comps = [stretch(), {"type": "Text", "text": content, "fontSize": size, "alignment": MIDDLE_CENTER,
+                         "color": color, "raycastTarget": False}]
+    if outline:
+        comps.append({"type": "Outline", "effectColor": outline, "effectDistance": [1.5, -1.5]})
+    if style:
+        comps.append({"type": "TextStyle", "typeText": style})
+    return comps
+
+
+def label(name, content, size, color="FFFFFF", outline=None, style=None, active=True):
+    node = {"name": name, "components": text(content, size, color, outline, style)}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def button(name, size, pos, color, caption, caption_name="Text", style="ButtonGreen", anchor=(0.5, 0.5),
+           active=True, pivot=(0.5, 0.5)):
+    node = {"name": name, "components": [rect(anchor, anchor, size, pos, pivot), image(color),
+                                         {"type": "Button", "transition": 2, "pressedScale": 0.92}],
+            "children": [label(caption_name, caption, 40, outline="00000060", style=style)]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def close_button():
+    return button("BtnClose", (96, 96), (-20, -20), RED, "X", style="ButtonRed", anchor=(1, 1), pivot=(1, 1))
+
+
+def backdrop():
+    return {"name": "BtnOutside", "components": [stretch(), image(BACKDROP, "C8"), {"type": "Button", "transition": 0}]}
+
+
+def panel(children, size=(1000, 600), title="", title_name="txtTitle"):
+    header = {"name": "Header", "components": [rect((0, 1), (1, 1), (0, 110), (0, 0), (0.5, 1)), image(HEADER)],
+              "children": [label(title_name, title, 52, outline="10329D", style="HeaderBlue")]}
+    return {"name": "Root", "components": [rect(size=size), image(PANEL)], "children": [header] + children + [close_button()]}
+
+
+def popup(name, component, children, extra_components=()):
+    return {"name": name, "layer": 5,
+            "components": [stretch(), {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"},
+                           component] + list(extra_components),
+            "children": [backdrop()] + children}
+
+
+def popup_fields(extra=None, pool=False):
+    fields = {"btnClose": "Root/BtnClose", "btnOutside": "BtnOutside", "root": "Root", "m_PoolUI": pool}
+    fields.update(extra or {})
+    return fields
+
+
+# --- the framework's own dialogs ---
+
+def warning():
+    comp = {"type": "WarningController"} | popup_fields({
+        "btnOK": "Root/Warning/BtnOK", "txtOK": "Root/Warning/BtnOK/txtOK",
+        "txtContent": "Root/Warning/txtContent", "btnMailBox": "Root/Warning/BtnMailBox",
+        "btnHelp": "Root/BtnHelp", "objMessage": "Root/BtnHelp/objMessage", "btnPurchar": "Root/PurchaseFail/BtnOK",
+        "objWarning": "Root/Warning", "objPurcharfail": "Root/PurchaseFail", "sprBtnRed": "btn_red"})
+    content = {"name": "txtContent", "components": [rect(size=(860, 260), pos=(0, 40)),
+                                                    {"type": "Text", "text": "", "fontSize": 40, "alignment": MIDDLE_CENTER,
+                                                     "color": TEXT_DARK, "raycastTarget": False}]}
+    warning_panel = {"name": "Warning", "components": [stretch()], "children": [
+        content, button("BtnOK", (320, 110), (0, -190), GREEN, "OK", "txtOK"),
+        button("BtnMailBox", (320, 110), (0, -190), BLUE, "Mailbox", style="ButtonBlue", active=False)]}
+    fail_panel = {"name": "PurchaseFail", "active": False, "components": [stretch()], "children": [
+        {"name": "txtFail", "components": [rect(size=(860, 260), pos=(0, 40)),
+                                           {"type": "Text", "text": "Purchase cancelled", "fontSize": 40,
+                                            "alignment": MIDDLE_CENTER, "color": TEXT_DARK, "raycastTarget": False}]},
+        button("BtnOK", (320, 110), (0, -190), GREEN, "OK")]}
+    help_button = button("BtnHelp", (96, 96), (20, -20), GREY, "?", style="ButtonGrey", anchor=(0, 1), pivot=(0, 1))
+    help_button["children"].append({"name": "objMessage", "active": False,
+                                    "components": [rect((1, 1), (1, 1), (28, 28), (0, 0)), image(RED)]})
+    root = panel([warning_panel, fail_panel, help_button], title="Notice")
+    return popup("UIWarning", comp, [root])
+
+
+def are_you_sure():
+    comp = {"type": "AreYouSure"} | popup_fields({"btnYes": "Root/BtnYes", "btnNo": "Root/BtnNo"})
+    question = {"name": "txtContent", "components": [rect(size=(860, 240), pos=(0, 50)),
+                                                     {"type": "Text", "text": "Are you sure?", "fontSize": 44,
+                                                      "alignment": MIDDLE_CENTER, "color": TEXT_DARK, "raycastTarget": False}]}
+    root = panel([question, button("BtnYes", (300, 110), (-180, -190), GREEN, "Yes"),
+                  button("BtnNo", (300, 110), (180, -190), RED, "No", style="ButtonRed")], title="Are you sure?")
+    return popup("UIAreYouSure", comp, [root])
+
+
+def coming_soon():
+    comp = {"type": "UICComingSoon"} | popup_fields({"btnComingSoon": "Root/BtnMap"})
+    note = {"name": "txtContent", "components": [rect(size=(860, 240), pos=(0, 50)),
+                                                 {"type": "Text", "text": "Coming soon!", "fontSize": 48,
+                                                  "alignment": MIDDLE_CENTER, "color": TEXT_DARK, "raycastTarget": False}]}
+    root = panel([note, button("BtnMap", (360, 110), (0, -190), BLUE, "Hospitals", style="ButtonBlue")],
+                 title="Coming soon")
+    return popup("UIComingSoon", comp, [root])
+
+
+def reward_box():
+    comp = {"type": "UIRewardBox", "className": "UIRewardBox"} | popup_fields(
+        {"txtTitle": "Root/Header/txtTitle", "txtName": "Root/txtName"})
+    count = {"name": "txtName", "components": [rect(size=(860, 240), pos=(0, 40)),
+                                               {"type": "Text", "text": "", "fontSize": 44, "alignment": MIDDLE_CENTER,
+                                                "color": TEXT_DARK, "raycastTarget": False}]}
+    root = panel([count], title="Rewards")
+    return popup("UIRewardBox", comp, [root])
+
+
+# --- the shared stand-in ---
+
+def least(path, cls, registered, pool=False):
+    name = path.rsplit("/", 1)[-1]
+    shown = cls if cls != "None" else name
+    comp_type = cls if cls in registered else "LeastPopup"
+    comp = {"type": comp_type, "className": shown} | popup_fields({"txtName": "Root/Header/txtName"}, pool)
+    return stand_in(name, comp, shown)
+
+
+def stand_in(name, comp, shown):
+    note = {"name": "txtNote", "components": [rect(size=(860, 240), pos=(0, -20)),
+                                              {"type": "Text", "text": name, "fontSize": 36, "alignment": MIDDLE_CENTER,
+                                               "color": TEXT_DARK, "raycastTarget": False}]}
+    return popup(name, comp, [panel([note], title=shown, title_name="txtName")])
+
+
+# --- screens built straight under the canvas ---
+
+def screen(name, components, children=(), layer_name=None, order=0):
+    comps = [stretch()]
+    if layer_name:
+        comps.append({"type": "Canvas", "overrideSorting": True, "sortingLayerName": layer_name, "sortingOrder": order})
+    return {"name": name, "layer": 5, "components": comps + components, "children": list(children)}
+
+
+def loading_screen():
+    return screen("UILoading", [image("1B2440"), {"type": "LoadingController"}],
+                  [label("txtLoading", "Loading...", 64, outline="000000")], "Loading")
+
+
+def waiting_overlay():
+    spinner = {"name": "Spinner", "components": [rect(size=(160, 160)), image("FFFFFF", "CC", sprite="icon_loading")]}
+    return screen("LoadIAP", [image(BACKDROP, "99"), {"type": "LoadSocial"}], [spinner], "Loading", 10)
+
+
+def gameplay_hud():
+    bar = {"name": "TopBar", "components": [rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)), image(HEADER, "CC")],
+           "children": [label("txtLevel", "Level", 44)]}
+    return screen("UIGameplay", [{"type": "UIGameplay"}], [bar])
+
+
+def minigame_hud():
+    bar = {"name": "TopBar", "components": [rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)), image("7A3FB0", "CC")],
+           "children": [label("txtTitle", "Mini game", 44)]}
+    return screen("UIGameplayMiniGame", [], [bar])
+
+
+def map_buttons():
+    device = button("BtnDevice", (180, 180), (120, 120), BLUE, "Devices", style="ButtonBlue", anchor=(0, 0))
+    return screen("UIMapButtons", [{"type": "MapButtonController", "btnDevice": "BtnDevice"}], [device])
+
+
+def new_item():
+    card = {"name": "Card", "components": [rect(size=(520, 300)), image(PANEL)], "children": [
+        {"name": "txtName", "components": [rect(size=(480, 120), pos=(0, 60)),
+                                           {"type": "Text", "text": "", "fontSize": 40, "alignment": MIDDLE_CENTER,
+                                            "color": TEXT_DARK, "raycastTarget": False}]},
+        button("BtnOK", (220, 90), (0, -80), GREEN, "OK")]}
+    return {"name": "NewItemDecor", "layer": 5, "components": [rect(size=(520, 300)),
+                                                              {"type": "NewItem", "txtName": "Card/txtName", "btnOK": "Card/BtnOK"}],
+            "children": [card]}
+
+
+def plain_box(name, component, title, fields=None):
+    comp = {"type": component} | (fields or {})
+    root = panel([], size=(900, 520), title=title)
+    return screen(name, [comp], [backdrop(), root], "Popup", 50)
+
+
+def notice(name, title):
+    root = panel([], size=(800, 400), title=title)
+    return screen(name, [], [root])
+
+
+def info_star():
+    return {"name": "InfoStar", "layer": 5, "components": [rect(size=(420, 200)), image(PANEL), {"type": "InfoStar"}],
+            "children": [label("txtStars", "Stars", 36, TEXT_DARK)]}
+
+
+def bubble():
+    cell = {"name": "Cell", "active": False, "components": [rect(size=(100, 110))], "children": [
+        {"name": "imgIconReward", "components": [rect(size=(80, 80), pos=(0, 12)), image("FFFFFF", sprite="icon_reward")]},
+        {"name": "txtQuantity", "components": [rect(size=(100, 34), pos=(0, -40)),
+                                               {"type": "Text", "text": "", "fontSize": 26, "alignment": MIDDLE_CENTER,
+                                                "color": TEXT_DARK, "raycastTarget": False}]}]}
+    body = {"name": "Bubble1", "components": [rect(size=(140, 150)), image(PANEL)], "children": [
+        {"name": "GroupReward", "components": [stretch(), {"type": "GridLayoutGroup", "cellSize": [100, 110],
+                                                           "spacing": [10, 10], "constraint": 1, "constraintCount": 3,
+                                                           "padding": [20, 20, 20, 20], "childAlignment": MIDDLE_CENTER}]},
+        {"name": "txtContent", "components": [stretch(), {"type": "Text", "text": "", "fontSize": 30,
+                                                          "alignment": MIDDLE_CENTER, "color": TEXT_DARK,
+                                                          "raycastTarget": False}]}]}
+    tail = {"name": "Bubble2", "components": [rect(size=(40, 24)), image(PANEL, sprite="bubble_tail")]}
+    root = {"name": "Root", "components": [rect(size=(0, 0)), {"type": "CanvasGroup"}], "children": [tail, body, cell]}
+    comp = {"type": "BubbleRewardController", "canvas": ".", "root": "Root", "groupReward": "Root/Bubble1/GroupReward",
+            "rtBubble1": "Root/Bubble1", "rtBubble2": "Root/Bubble2", "imgBubbleTail": "Root/Bubble2",
+            "imgIconReward": "Root/Cell/imgIconReward", "txtQuantity": "Root/Cell/txtQuantity",
+            "txtContent": "Root/Bubble1/txtContent", "goLayout": "Root/Cell", "glgReward": "Root/Bubble1/GroupReward"}
+    return {"name": "BubbleReward", "layer": 5,
+            "components": [rect(size=(0, 0)), {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"}, comp],
+            "children": [root]}
+
+
+# Paths of openers with their own logic (or none), by constant, with the class their popup carries.
+LOGIC_OPENERS = {
+    "UIAchievement": "AchievementController", "UIGamePause": "GamePauseController", "UIGoal": "GoalController",
+    "UISellectLevelNew": "SellectLevel", "UIMapNavigation": "MapNavigationController", "UIConvert": "ConvertController",
+    "UISocial": "SocialManager", "UIGreatDeals": "GreatDealsController", "UIGreatDeals1": "GreatDealsController",
+    "UIGreatDeals2": "GreatDealsController", "UIGreatDeals3": "GreatDealsController",
+    "UIGreatDeals4": "GreatDealsController", "UIDailyReward": "DailyRewardController",
+    "UIDailyRewardNewVer": "DailyRewardNewVerController", "UIFashionWeek": "FashionWeekController",
+    "UIFashionWeekIAP": "IAPFashionWeek", "UIFashionWeekIAPEmerald": "IAPFashionWeekEmerald",
+    "UIInfoMiniGame": "UIInfoMinigame", "UINotificationGamePlay": "ClearBedController",
+    "UIRewardSSP": "RewardSSPController", "UIOnePurchaseOnly": "UIOnePurchaseOnly", "UIMiniGameLevel": "MiniGameLevel",
+    "UIWarningAds": "UIWarningNoAds", "UIThankUpdate": "UIThankUpdate", "UIThankUpdateNewHos": "UIThankUpdate",
+}
+SEASON_PASS = {"Moulds/UI/Map/UISeasonPass": "SeasonPassController", "Moulds/UI/Map/UISSPIntro": "SSPIntroController",
+               "Moulds/UI/Map/UISSPGoldPass": "SSPGoldPassController", "Moulds/UI/Map/UISSPInfo": "SSPInfoController"}
+OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": coming_soon, "UIRewardBox": reward_box}
+
+
+def templates():
+    paths = constants()
+    registered = least_classes()
+    out = {}
+    for const, cls in catalogue():
+        out[paths[const]] = OWN[const]() if const in OWN else least(paths[const], cls, registered)
+    for const, cls in LOGIC_OPENERS.items():
+        out[paths[const]] = least(paths[const], cls, registered)
+    for path, cls in SEASON_PASS.items():
+        out[path] = least(path, cls, registered)
+    out[paths["UIUpgrade"]] = least(paths["UIUpgrade"], "UpgradeController", registered, pool=True)
+    out[paths["UISellectLevel"]] = stand_in("UISellectLevel", {"type": "UISellectLevel"} | popup_fields(),
+                                            "UISellectLevel")
+    out[paths["UILoading"]] = loading_screen()
+    out[paths["UILoadIAP"]] = waiting_overlay()
+    out[paths["UIGameplay"]] = gameplay_hud()
+    out[paths["UIGameplayMiniGame"]] = minigame_hud()
+    out[paths["UIMapButtons"]] = map_buttons()
+    out[paths["UINewItemDecor"]] = new_item()
+    out[paths["UIBoxReward"]] = plain_box("BoxReward", "BoxReward2020", "Decoration reward", {"btnClose": "Root/BtnClose",
+                                                                                           "btnOutside": "BtnOutside",
+                                                                                           "root": "Root"})
+    out[paths["UIUnlockNewHos"]] = plain_box("UnlockNewHos", "UnlockNewHos", "New hospital", {"btnClose": "Root/BtnClose",
+                                                                                            "btnOutside": "BtnOutside",
+                                                                                            "root": "Root"})
+    out[paths["UIUnlockLevel"]] = notice("UIUnlockLevel", "New level unlocked")
+    out[paths["UIProgressDeco"]] = notice("ProgressDeco", "Decoration progress")
+    out[paths["EffMiniGamePullPin"]] = screen("EffMiniGamePullPin", [], [
+        {"name": "Burst", "components": [rect(size=(300, 300)), image("FFD34D", "CC", sprite="star_effect")]}])
+    out[paths["UIInfoStar"]] = info_star()
+    out[paths["UIBubbleReward"]] = bubble()
+    return out
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(ROOT, "assets", "Resources"))
+    args = parser.parse_args()
+    written = templates()
+    for path, tree in sorted(written.items()):
+        file = os.path.join(args.out, path + ".json")
+        os.makedirs(os.path.dirname(file), exist_ok=True)
+        with open(file, "w", encoding="utf-8") as f:
+            json.dump(tree, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+    print(f"{len(written)} templates under {args.out}")
+
+
+if __name__ == "__main__":
+    main()
