@@ -1,0 +1,62 @@
+#include "game/startup/DataController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameConfigManager.h"
+#include "game/data/DataManager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kCategory = "DataController";
+
+// Persistent managers are made once; a second visit of the scene finds them alive.
+template <class T>
+T* EnsurePersistent(const char* name) {
+    if (T* existing = T::Instance()) return existing;
+    auto* object = engine::GameObject::Create(name);
+    engine::DontDestroyOnLoad(object);
+    return object->AddComponent<T>();
+}
+
+const bool registered = [] {
+    engine::SceneManager::Register(DataController::SCENE_DOWNLOAD, &DataController::BuildScene);
+    return true;
+}();
+
+}  // namespace
+
+void DataController::BuildScene(engine::Scene&) {
+    auto* canvasObject = engine::GameObject::Create("Canvas");
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* label = engine::GameObject::Create("Status", canvasObject);
+    engine::RectTransform::Ensure(label)->Stretch();
+    auto* text = label->AddComponent<engine::Text>();
+    text->fontSize = 36;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    auto* controller = engine::GameObject::Create("DataController")->AddComponent<DataController>();
+    controller->status_ = text;
+}
+
+void DataController::Start() {
+    EnsurePersistent<DataManager>("DataManager");
+    GameConfigManager* config = EnsurePersistent<GameConfigManager>("GameConfigManager");
+    if (!config->IsLoaded()) {
+        startupError_ = config->LoadError().empty() ? "the configuration is not loaded" : config->LoadError();
+        ENGINE_LOG_ERROR(kCategory, "start-up stopped: {}", startupError_);
+    }
+    if (engine::Text* text = status_.Get()) {
+        if (startupError_.empty()) {
+            text->SetText("Corvenna");
+        } else {
+            text->SetText("The game data could not be loaded:\n" + startupError_);
+            text->SetColor({0.85f, 0.1f, 0.1f, 1});
+        }
+    }
+}
+
+}  // namespace game
