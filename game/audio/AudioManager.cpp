@@ -71,8 +71,12 @@ void AudioManager::AddMusicAndSound() {
     for (const auto& clip : clipBasic) lstClipBasic[clip] = clip;
 }
 
-bool AudioManager::AudioIsLoop(const std::string& audio_name) const { return Contains(lstDefineAudioLoop, audio_name); }
-bool AudioManager::AudioIsMusic(const std::string& audioName) const { return Contains(lstDefineAudioMusic, audioName); }
+bool AudioManager::AudioIsLoop(const std::string& audio_name) const {
+    return Contains(lstDefineAudioLoop, audio_name);
+}
+bool AudioManager::AudioIsMusic(const std::string& audioName) const {
+    return Contains(lstDefineAudioMusic, audioName);
+}
 bool AudioManager::AudioIgnorTimeScale(const std::string& audio_name) const {
     return Contains(lstIgnoreTimescale, audio_name);
 }
@@ -134,13 +138,15 @@ void AudioManager::InitMusic(const std::string& audioName, bool loop) {
     channel->SetClip(clip->second);
     channel->Stop();
     channel->SetLoop(AudioIsLoop(audioName) || loop);
-    channel->SetVolume(AudioIsMusic(audioName) ? AudioConstant::GetMusicVolume() : AudioConstant::GetSoundVolume());
+    channel->SetVolume(AudioIsMusic(audioName) ? AudioConstant::GetMusicVolume()
+                                               : AudioConstant::GetSoundVolume());
     channel->Play();
     lstAudioPlay[audioName] = channel;
 }
 
 void AudioManager::StopMusic(AudioType musicType) {
-    if (engine::AudioSource* channel = GetChannel(AudioName(musicType))) channel->gameObject()->SetActive(false);
+    if (engine::AudioSource* channel = GetChannel(AudioName(musicType)))
+        channel->gameObject()->SetActive(false);
 }
 
 void AudioManager::StopAllMusic() {
@@ -175,10 +181,10 @@ void AudioManager::UnPauseAllMusic(bool isResumePause) {
 }
 
 void AudioManager::PlayMusicGameplay() {
-    static constexpr AudioType kHospitalMusic[] = {
-        AudioType::Music_gameplay,  AudioType::Music_gameplay2, AudioType::Music_gameplay3,
-        AudioType::Music_gameplay4, AudioType::Music_gameplay5, AudioType::Music_gameplay6,
-        AudioType::Music_gameplay7};
+    static constexpr AudioType kHospitalMusic[] = {AudioType::Music_gameplay,  AudioType::Music_gameplay2,
+                                                   AudioType::Music_gameplay3, AudioType::Music_gameplay4,
+                                                   AudioType::Music_gameplay5, AudioType::Music_gameplay6,
+                                                   AudioType::Music_gameplay7};
     StopAllMusic();
     isPlayingMusicGameplay = true;
     const int hospital = GameSetting::IDHospital();
@@ -221,11 +227,13 @@ bool InHospital6() { return GameSetting::IDHospital() == 6; }
 }  // namespace
 
 void AudioManager::PlaySoundInjectionMachineStart() {
-    PlayMusicNormal(InHospital6() ? AudioType::Sound_DevicesTools6_1 : AudioType::Sound_injection_machine_start);
+    PlayMusicNormal(InHospital6() ? AudioType::Sound_DevicesTools6_1
+                                  : AudioType::Sound_injection_machine_start);
 }
 void AudioManager::PlaySoundInjectionMachineWorking() {
-    PlayMusicNormal(InHospital6() ? AudioType::Sound_DevicesTools6_2 : AudioType::Sound_injection_machine_working,
-                    {}, true);
+    PlayMusicNormal(
+        InHospital6() ? AudioType::Sound_DevicesTools6_2 : AudioType::Sound_injection_machine_working, {},
+        true);
 }
 void AudioManager::StopSoundInjectionMachineWorking() {
     StopMusic(InHospital6() ? AudioType::Sound_DevicesTools6_2 : AudioType::Sound_injection_machine_working);
@@ -240,11 +248,13 @@ void AudioManager::PlaySoundWaterEnd() {
     PlayMusicNormal(InHospital6() ? AudioType::Sound_Vitamin_Stop : AudioType::Sound_water_machine_end);
 }
 void AudioManager::Machine_TestTube_Start() {
-    PlayMusicNormal(InHospital6() ? AudioType::Sound_DevicesCounterTest6_1 : AudioType::Machine_TestTube_Start);
+    PlayMusicNormal(InHospital6() ? AudioType::Sound_DevicesCounterTest6_1
+                                  : AudioType::Machine_TestTube_Start);
 }
 void AudioManager::Machine_TestTube_Working() {
-    PlayMusicNormal(InHospital6() ? AudioType::Sound_DevicesCounterTest6_2 : AudioType::Machine_TestTube_Working,
-                    {}, true);
+    PlayMusicNormal(
+        InHospital6() ? AudioType::Sound_DevicesCounterTest6_2 : AudioType::Machine_TestTube_Working, {},
+        true);
 }
 void AudioManager::ShopMachine_TestTube_Working() {
     StopMusic(InHospital6() ? AudioType::Sound_DevicesCounterTest6_2 : AudioType::Machine_TestTube_Working);

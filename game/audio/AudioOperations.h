@@ -2,6 +2,7 @@
 // The sound service's named operations, as lists of (operation, clip); AudioManager.h expands them
 // into one-line members. Included only there.
 
+// clang-format off
 // Operations named after the clip they play.
 #define AUDIO_PLAY_SAME(X) \
      X(Sound_BlingSound) X(Sound_Sterilizer_start) X(Sound_Sterilizer_working) X(Sound_Sterilizer_end) \
@@ -87,3 +88,4 @@
      X(StopSoundMTTWorking, Sound_maytiettrung_working) X(StopWeather_Rain_loop, Weather_Rain_loop) \
      X(StopWeather_Snow_loop, Weather_Snow_loop) X(StopWeather_Sunshine_loop, Weather_Sunshine_loop) \
      X(StopWeather_machine, Weather_machine) X(StopSound_Steam_Working, Sound_Steam_Working)
+// clang-format on

@@ -10,6 +10,7 @@
 
 namespace game {
 
+// clang-format off
 #define AUDIO_TYPE_LIST(X) \
     X(None, 0) X(Music_map, 1) X(Music_gameplay, 2) X(Music_gameplay2, 3) X(Music_gameplay3, 4) \
     X(Sound_click_button, 5) X(Sound_click_device, 6) X(Sound_gamewin, 7) X(Sound_show_bubble, 8) \
@@ -69,6 +70,7 @@ namespace game {
     X(Sound_FinishCus, 178) X(Sound_Minigame1_Step1, 179) X(Sound_Minigame1_Step2, 180) \
     X(Sound_Minigame1_Step3, 181) X(Sound_minigamebaby, 182) X(Sound_Minigame2_Step1, 183) \
     X(Sound_Minigame2_Step2, 184) X(Sound_Minigame3_Step2, 185) X(Sound_Minigame_all, 186)
+// clang-format on
 
 enum class AudioType : int {
 #define AUDIO_TYPE_VALUE(name, value) name = value,

@@ -1,7 +1,7 @@
 #pragma once
 // Least form of the gold-pass reward popup: the pack row and pack number its opener hands it.
-#include "game/store/StoreItemData.h"
 #include "game/popups/LeastPopup.h"
+#include "game/store/StoreItemData.h"
 
 namespace game {
 

@@ -9,7 +9,8 @@
 namespace game {
 
 void MapButtonController::ClickBtnMap(std::function<void()> action, int idNewHos) {
-    if (UIController* opener = UIController::Instance()) opener->InitUIMapNavigation({}, nullptr, std::move(action), idNewHos);
+    if (UIController* opener = UIController::Instance())
+        opener->InitUIMapNavigation({}, nullptr, std::move(action), idNewHos);
 }
 
 void MapButtonController::ClickWarningDecor() {

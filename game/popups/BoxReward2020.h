@@ -19,8 +19,8 @@ public:
     std::vector<int> lstIdReward, lstReward;
     bool isNewStar = false;
 
-    void SetData(int Rank, const std::vector<int>& lstIdReward, const std::vector<int>& lstReward, bool isNewStar,
-                 std::function<void()> callBack);
+    void SetData(int Rank, const std::vector<int>& lstIdReward, const std::vector<int>& lstReward,
+                 bool isNewStar, std::function<void()> callBack);
     void Close();
 
 protected:

@@ -73,17 +73,19 @@ void BubbleRewardController::FillRewards(const std::vector<GameRewardItem>& lstR
     if (!cell) return;
     for (const GameRewardItem& reward : lstReward) {
         const auto type = static_cast<REWARD_TYPE>(reward.type);
-        if (engine::Image* icon = imgIconReward.Get()) icon->SetSprite(GameUtils::GetRewardIcon(type, REWARD_SIZE::SMALL));
-        if (engine::Text* amount = txtQuantity.Get()) amount->SetText(GameUtils::GetRewardQuantityFormat(type, reward.quantity));
+        if (engine::Image* icon = imgIconReward.Get())
+            icon->SetSprite(GameUtils::GetRewardIcon(type, REWARD_SIZE::SMALL));
+        if (engine::Text* amount = txtQuantity.Get())
+            amount->SetText(GameUtils::GetRewardQuantityFormat(type, reward.quantity));
         engine::GameObject* copy = engine::Instantiate(cell, groupReward.Get());
         copy->SetActive(true);
     }
 }
 
-void BubbleRewardController::Init(BR_DIRECTION_TYPE typeBubble, BR_CONTENT_TYPE typeContent, engine::Vec3 posSpawn,
-                                  engine::Vec2 end, const std::vector<GameRewardItem>& lstReward,
-                                  const std::string& strContent, std::function<void()> onHide,
-                                  engine::Vec2 sizeBubble) {
+void BubbleRewardController::Init(BR_DIRECTION_TYPE typeBubble, BR_CONTENT_TYPE typeContent,
+                                  engine::Vec3 posSpawn, engine::Vec2 end,
+                                  const std::vector<GameRewardItem>& lstReward, const std::string& strContent,
+                                  std::function<void()> onHide, engine::Vec2 sizeBubble) {
     Direction(typeBubble);
     if (typeContent == BR_CONTENT_TYPE::TEXT) {
         const bool zero = sizeBubble.x == 0 && sizeBubble.y == 0;
@@ -121,9 +123,11 @@ void BubbleRewardController::Start() {
         tween1 = engine::UiTweens::Fade(GroupOf(body), 1, kShowDuration);
         tween2 = engine::Tweens::Scale(body, originScale, kShowDuration);
     }
-    tween3 = engine::Tweens::MoveLocal(gameObject(), {posEnd.x, posEnd.y, 0}, kShowDuration).OnComplete([this] {
-        autoHide_ = MonoExtensions::InvokeSafe(this, [this] { Hide(); }, kAutoHide);
-    });
+    tween3 =
+        engine::Tweens::MoveLocal(gameObject(), {posEnd.x, posEnd.y, 0}, kShowDuration).OnComplete([this] {
+            autoHide_ = MonoExtensions::InvokeSafe(
+                this, [this] { Hide(); }, kAutoHide);
+        });
 }
 
 void BubbleRewardController::Update() {

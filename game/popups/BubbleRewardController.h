@@ -46,8 +46,8 @@ public:
     static int Columns(int count);
 
     void Init(BR_DIRECTION_TYPE typeBubble, BR_CONTENT_TYPE typeContent, engine::Vec3 posSpawn,
-              engine::Vec2 posEnd, const std::vector<GameRewardItem>& lstReward, const std::string& strContent,
-              std::function<void()> onHideCallBack, engine::Vec2 sizeBubble);
+              engine::Vec2 posEnd, const std::vector<GameRewardItem>& lstReward,
+              const std::string& strContent, std::function<void()> onHideCallBack, engine::Vec2 sizeBubble);
     void Hide();
 
 protected:

@@ -5,7 +5,8 @@
 namespace game {
 
 void LeastPopup::UpdateUI() {
-    if (engine::Text* label = txtName.Get()) I18nExtension::SetTextI18n(label, className.empty() ? gameObject()->name() : className);
+    if (engine::Text* label = txtName.Get())
+        I18nExtension::SetTextI18n(label, className.empty() ? gameObject()->name() : className);
 }
 
 }  // namespace game

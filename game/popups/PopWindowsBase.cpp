@@ -79,7 +79,8 @@ void PopWindowsBase::OnShowAnimation() {
     if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>(); clips && clips->GetClip(kShowClip))
         clips->Play(kShowClip);
     CancelInvoke("SetEnableShow");
-    Invoke("SetEnableShow", [this] { SetEnableShow(); }, kButtonDelay);
+    Invoke(
+        "SetEnableShow", [this] { SetEnableShow(); }, kButtonDelay);
     isShow = true;
 }
 
@@ -141,6 +142,8 @@ void PopWindowsBase::Release() {
     isReleased = true;
     engine::GameObject* object = gameObject();
     if (!object || object->IsDestroying()) return;
+    // Before the tree is marked: the shared model would otherwise go with it.
+    if (objMcFashions) LoadCLoseFashions();
     object->SetActive(false);
     engine::Destroy(object);
 }

@@ -82,8 +82,10 @@ public:
                         engine::Vec3 position);
 
     // Refuse an animation whose bones do not fit the skeleton; runtime errors leave the pose as it was.
-    static void PlaySkeletonAnimation(engine::SkeletonHost* skeleton, const std::string& animationName, bool loop);
-    static void PlaySkeletonGraphic(engine::SkeletonHost* skeleton, const std::string& animationName, bool loop);
+    static void PlaySkeletonAnimation(engine::SkeletonHost* skeleton, const std::string& animationName,
+                                      bool loop);
+    static void PlaySkeletonGraphic(engine::SkeletonHost* skeleton, const std::string& animationName,
+                                    bool loop);
 
     // The caption of the level being played.
     void LoadTextLevel(engine::Text* text);

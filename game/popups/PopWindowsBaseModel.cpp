@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/I18nExtension.h"
 #include "game/data/DataManager.h"
 #include "game/popups/PopWindowsBase.h"
-#include "game/core/I18nExtension.h"
 #include "game/popups/UIController.h"
 #include "game/profile/McFashions.h"
 #include "game/upgrade/GameData.h"
@@ -50,7 +50,8 @@ void PopWindowsBase::LoadMcFashions(bool isCheckSet, int iDSet, int layer, const
     if (figure) figure->SetSortingOrder(layer + 1);
     object->SetParent(holder);
     object->transform().SetLocalScale({kBorrowedScale, kBorrowedScale, kBorrowedScale});
-    if (engine::GameObject* point = pointMove.Get()) object->transform().SetPosition(point->transform().position());
+    if (engine::GameObject* point = pointMove.Get())
+        object->transform().SetPosition(point->transform().position());
     PlaySkeletonAnimation(figure, nameAni, true);
     popupMCCurrent = gameObject()->name();
 }
@@ -99,7 +100,7 @@ bool PopWindowsBase::CanPlay(engine::SkeletonHost* skeleton, const std::string& 
     if (!animation) return false;
     const int boneCount = static_cast<int>(data.bones.size());
     for (int bone : animation->boneTimelines)
-        if (bone >= boneCount) return false;   // negative indices are skipped
+        if (bone >= boneCount) return false;  // negative indices are skipped
     return true;
 }
 

@@ -109,7 +109,8 @@ void RegisterHelpers() {
         .Field("hasShadow", &TextStyle::hasShadow)
         .Field("effectColorShadow", &TextStyle::effectColorShadow);
     TypeRegistry::Register<DOFadeBlur>("DOFadeBlur");
-    TypeRegistry::Register<AnimationTrigger>("AnimationTrigger").Field("SpineAni", &AnimationTrigger::SpineAni);
+    TypeRegistry::Register<AnimationTrigger>("AnimationTrigger")
+        .Field("SpineAni", &AnimationTrigger::SpineAni);
     TypeRegistry::Register<AnimBoxTrigger>("AnimBoxTrigger")
         .Base<AnimationTrigger>()
         .Field("CannonPaper", &AnimBoxTrigger::CannonPaper);
@@ -131,7 +132,7 @@ void RegisterPopupTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::RegisterUiTypes();   // Text, Button and the other widgets the popups name
+    engine::RegisterUiTypes();  // Text, Button and the other widgets the popups name
     RegisterBases();
     RegisterDialogs();
     RegisterHelpers();

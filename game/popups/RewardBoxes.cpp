@@ -1,7 +1,7 @@
 // The two reward boxes' least forms.
 #include "engine/core/GameObject.h"
-#include "game/popups/BoxReward2020.h"
 #include "game/core/I18nExtension.h"
+#include "game/popups/BoxReward2020.h"
 #include "game/popups/UIRewardBox.h"
 
 namespace game {
@@ -28,8 +28,8 @@ void BoxReward2020::OnDisable() {
     if (auto* close = btnClose.Get()) close->onClick.Clear();
 }
 
-void BoxReward2020::SetData(int rank, const std::vector<int>& ids, const std::vector<int>& amounts, bool newStar,
-                            std::function<void()> callBack) {
+void BoxReward2020::SetData(int rank, const std::vector<int>& ids, const std::vector<int>& amounts,
+                            bool newStar, std::function<void()> callBack) {
     Rank = rank;
     lstIdReward = ids;
     lstReward = amounts;

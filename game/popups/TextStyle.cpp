@@ -14,10 +14,10 @@ namespace {
 enum class Offset { Style, Always };
 
 struct Effect {
-    const char* color = nullptr;   // null: the effect is off
+    const char* color = nullptr;  // null: the effect is off
     engine::Vec2 offset{0, 0};
     Offset use = Offset::Style;
-    std::optional<engine::Vec2> customOffset;   // the offset while the custom flag is set
+    std::optional<engine::Vec2> customOffset;  // the offset while the custom flag is set
 };
 
 struct Row {
@@ -54,7 +54,10 @@ const std::vector<Row>& Rows() {
         {"ButtonBlue", kUpgrade, "FFFFFF", Fx("033A89", {1.5f, -1.5f}), Fx("033A89", {0, -1})},
         {"HeaderBlue", kUpgrade, "FFFFFF", Fx("10329D", {1.5f, -1.5f}), Fx("10329D", {0, -2.5f})},
         {"HeaderPink", kUpgrade, "FFFFFF", Fx("7563acD", {1.5f, -1.5f}), Fx("7563acD", {0, -2.5f})},
-        {"TextFontIAP", kUpgrade, "FDF84C", {"C66219", {2.5f, -2.5f}, Offset::Style, engine::Vec2{1, -1}},
+        {"TextFontIAP",
+         kUpgrade,
+         "FDF84C",
+         {"C66219", {2.5f, -2.5f}, Offset::Style, engine::Vec2{1, -1}},
          {"C66219", {2.5f, -2.5f}, Offset::Style, engine::Vec2{1, -1}}},
         {"TextBuleOffer", kUpgrade, "2F5BB7", {"3E3ECA", {0.2f, -0.2f}, Offset::Always, std::nullopt}, kOff},
         {"TextUpgradered", kUpgrade, "a3130e", kOff, kOff},
@@ -134,8 +137,8 @@ void TextStyle::Start() {
 }
 
 void TextStyle::OnDestroy() {
-    EventDispatcher::Instance().RemoveListener(EventName::ChangeLanguage,
-                                               EventDispatcher::Handler(this, &TextStyle::ChangeBitMapSource));
+    EventDispatcher::Instance().RemoveListener(
+        EventName::ChangeLanguage, EventDispatcher::Handler(this, &TextStyle::ChangeBitMapSource));
 }
 
 void TextStyle::ChangeBitMapSource(EventName, std::any) { SetBitmapOrNomalText(); }

@@ -89,8 +89,8 @@ void UIController::OnDestroy() {
     sceneLoaded_ = 0;
 }
 
+// The open list starts empty at construction: a popup opened before this first frame stays listed.
 void UIController::Start() {
-    lstPopupShow.clear();
     objLoading = engine::Templates::Load(UIConstants::UILoadIAP);
 }
 
@@ -133,8 +133,8 @@ engine::GameObject* UIController::LoadInResources(const std::string& popupName, 
 }
 
 void UIController::OpenPopupWindows(const std::string& popupName, LoadedCallback onLoaded, std::any args,
-                                    Callback onShowCallBack, Callback onHideCallBack, const std::string& suffix,
-                                    TemplatePtr objInit, bool isSeasonPass) {
+                                    Callback onShowCallBack, Callback onHideCallBack,
+                                    const std::string& suffix, TemplatePtr objInit, bool isSeasonPass) {
     const std::string key = popupName + suffix;
     if (InfoStar* star = InfoStar::Instance()) star->Hide();
 
@@ -230,8 +230,15 @@ void UIController::RemoveFormListPopup(engine::GameObject* object) {
 }
 
 void UIController::PopupInReloadCanvas() {
+    // The shared model may be lent to a popup about to go.
+    if (McFashions* model = _McFashions.Get(); model && model->gameObject()->parent() != gameObject()) {
+        model->gameObject()->SetParent(gameObject());
+        model->gameObject()->SetActive(false);
+        PopWindowsBase::popupMCCurrent.clear();
+    }
     if (engine::GameObject* canvas = canvasObject())
-        for (int i = canvas->childCount() - 1; i >= kKeptCanvasChildren; --i) engine::Destroy(canvas->GetChild(i));
+        for (int i = canvas->childCount() - 1; i >= kKeptCanvasChildren; --i)
+            engine::Destroy(canvas->GetChild(i));
     PreInitUpgrade(false);
 }
 

@@ -23,11 +23,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameRewardItem.h"
-#include "game/core/TableSharedRows.h"
 #include "game/core/SingletonPersistent.h"
+#include "game/core/TableSharedRows.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/PopupCatalogue.h"
 #include "game/popups/UIConstants.h"
+#include "game/popups/WarningController.h"
 
 namespace game {
 
@@ -71,7 +72,8 @@ public:
     // --- Opening and closing ---
     void OpenPopupWindows(const std::string& popupName, LoadedCallback onLoaded = nullptr, std::any args = {},
                           Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr,
-                          const std::string& suffix = {}, TemplatePtr objInit = nullptr, bool isSeasonPass = false);
+                          const std::string& suffix = {}, TemplatePtr objInit = nullptr,
+                          bool isSeasonPass = false);
     void ClosePopupWindows(const std::string& popupName, PopWindowsBase* popup);
     void AddUIPopup(const std::string& popupName, PopWindowsBase* popup);
     void DestroyUIPopup(const std::string& popupName);
@@ -88,8 +90,8 @@ public:
 
     // --- Upgrade screen ---
     void PreInitUpgrade(bool reload);
-    void InitUIUpgrade(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
-                       Callback onHideCallBack = nullptr);
+    void InitUIUpgrade(LoadedCallback onLoaded = nullptr, std::any args = {},
+                       Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
 
     // --- Scene changes ---
     void CreatLoadingScene(const std::string& sceneName, Callback onHideLoadingCallBack = nullptr,
@@ -101,7 +103,7 @@ public:
     void InitMiniGameLevel();
 
     // --- The plain openers (PopupCatalogue.h) ---
-#define UI_OPENER_ALL(op, path, cls)                                                               \
+#define UI_OPENER_ALL(op, path, cls)                                                                  \
     void op(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr, \
             Callback onHideCallBack = nullptr);
 #define UI_OPENER_LOADED(op, path, cls) void op(LoadedCallback onLoaded = nullptr);
@@ -118,36 +120,38 @@ public:
 #undef UI_OPENER_PLAIN
 
     // --- Openers with their own logic ---
-    void InitUIAchievement(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
-                           Callback onHideCallBack = nullptr);
+    void InitUIAchievement(LoadedCallback onLoaded = nullptr, std::any args = {},
+                           Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
     void InitUIGamePause();
-    void InitUISellectLevel(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
-                            Callback onHideCallBack = nullptr);
-    void InitUIMapNavigation(std::any args = {}, Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr,
-                             int idNewHos = 0);
+    void InitUISellectLevel(LoadedCallback onLoaded = nullptr, std::any args = {},
+                            Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
+    void InitUIMapNavigation(std::any args = {}, Callback onShowCallBack = nullptr,
+                             Callback onHideCallBack = nullptr, int idNewHos = 0);
     void InitUIConvert(int insufficientType, int insufficientCurrency, Callback onConvert, bool showAtShop,
-                       std::any args = {}, Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
+                       std::any args = {}, Callback onShowCallBack = nullptr,
+                       Callback onHideCallBack = nullptr);
     void InitSocial(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
                     Callback onHideCallBack = nullptr);
-    void InitUIGreatDeals(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
-                          Callback onHideCallBack = nullptr);
-    void InitUIDailyReward(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
-                           Callback onHideCallBack = nullptr);
-    void InitUISeasonPass(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
-                          Callback onHideCallBack = nullptr);
-    void InitUISSPIntro(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
-                        Callback onHideCallBack = nullptr);
-    void InitUISSPGoldPass(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
-                           Callback onHideCallBack = nullptr);
-    void InitUISSPInfo(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
-                       Callback onHideCallBack = nullptr);
-    void InitUIFashionWeek(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
-                           Callback onHideCallBack = nullptr);
+    void InitUIGreatDeals(LoadedCallback onLoaded = nullptr, std::any args = {},
+                          Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
+    void InitUIDailyReward(LoadedCallback onLoaded = nullptr, std::any args = {},
+                           Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
+    void InitUISeasonPass(LoadedCallback onLoaded = nullptr, std::any args = {},
+                          Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
+    void InitUISSPIntro(LoadedCallback onLoaded = nullptr, std::any args = {},
+                        Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
+    void InitUISSPGoldPass(LoadedCallback onLoaded = nullptr, std::any args = {},
+                           Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
+    void InitUISSPInfo(LoadedCallback onLoaded = nullptr, std::any args = {},
+                       Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
+    void InitUIFashionWeek(LoadedCallback onLoaded = nullptr, std::any args = {},
+                           Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
     void InitUIFashionWeekIAP(LoadedCallback onLoaded = nullptr, std::any args = {},
                               Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
     void InitUIFashionWeekIAPEmerald(LoadedCallback onLoaded = nullptr, std::any args = {},
                                      Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
-    void InitUIInfoMinigame(std::any args = {}, Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
+    void InitUIInfoMinigame(std::any args = {}, Callback onShowCallBack = nullptr,
+                            Callback onHideCallBack = nullptr);
     void InitUINotificationGamePlay(LoadedCallback onLoaded = nullptr, std::any args = {},
                                     Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
     void InitUIRewardSSP(LoadedCallback onLoaded, std::any args, Callback onShowCallBack, int idpack,
@@ -159,8 +163,8 @@ public:
 
     // --- Objects built straight under the canvas, outside the pool ---
     void InitNewItemDecor(const ItemDecorCfg& item, Callback nextStep);
-    void InitRewardBoxDecor(int Rank, const std::vector<int>& lstID, const std::vector<int>& lstReward, bool isNewStar,
-                            Callback callBack);
+    void InitRewardBoxDecor(int Rank, const std::vector<int>& lstID, const std::vector<int>& lstReward,
+                            bool isNewStar, Callback callBack);
     void InitUnlockNewHos(int idNewHos, const std::vector<int>& lstID, const std::vector<int>& lstReward,
                           Callback action = nullptr);
     void InitThankUpdate(Callback onHideCallBack);
@@ -170,18 +174,21 @@ public:
     void InitUIGameplay();
     void InitUIGameplayMiniGamePullPin();
     void InitUIMapButtons();
-    void InitUIProgressDeco(LoadedCallback onLoaded = nullptr, std::any args = {}, Callback onShowCallBack = nullptr,
-                            Callback onHideCallBack = nullptr);
+    void InitUIProgressDeco(LoadedCallback onLoaded = nullptr, std::any args = {},
+                            Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
     void InitHospital();
-    void ShowInfoStar(engine::GameObject* parent, engine::Vec3 posSpawn, engine::Vec3 posEnd, const StarDecor& data, int rank,
-                      Callback onHideCallBack);
+    void ShowInfoStar(engine::GameObject* parent, engine::Vec3 posSpawn, engine::Vec3 posEnd,
+                      const StarDecor& data, int rank, Callback onHideCallBack);
 
     // --- Warnings and shared dialogs ---
+    // Any number is accepted: one without a message of its own shows the first no-internet text.
     void ShowWarning(int type);
+    void ShowWarning(WarningController::WARNING_TYPE type) { ShowWarning(static_cast<int>(type)); }
     // One bubble at a time: a request made while one shows waits for it to go.
-    void ShowBubbleReward(BR_DIRECTION_TYPE typeBubble, BR_CONTENT_TYPE typeContent, engine::GameObject* parent,
-                          engine::Vec3 posSpawn, engine::Vec2 posEnd, const std::vector<GameRewardItem>& lstReward,
-                          const std::string& strContent, Callback onHideCallBack, engine::Vec2 sizeBubble = {});
+    void ShowBubbleReward(BR_DIRECTION_TYPE typeBubble, BR_CONTENT_TYPE typeContent,
+                          engine::GameObject* parent, engine::Vec3 posSpawn, engine::Vec2 posEnd,
+                          const std::vector<GameRewardItem>& lstReward, const std::string& strContent,
+                          Callback onHideCallBack, engine::Vec2 sizeBubble = {});
     // The bubble on screen has gone; the next waiting request shows on the next frame.
     void OnBubbleGone();
     void InitUILoading(float time);
@@ -202,7 +209,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::GameObject* LoadInResources(const std::string& popupName, const TemplatePtr& objInit, bool isSeasonPass);
+    engine::GameObject* LoadInResources(const std::string& popupName, const TemplatePtr& objInit,
+                                        bool isSeasonPass);
     TemplatePtr FindTemplate(const std::string& popupName, bool isSeasonPass);
     engine::GameObject* BuildUnderCanvas(const std::string& path);
     engine::GameObject* BuildLoadingScreen();
@@ -219,8 +227,9 @@ private:
     engine::Routine ReplayLevel();
     void OpenLevelStartWithClose();
     void StartLevelOne();
-    void OpenBundleTemplate(const std::string& key, TemplatePtr bundle, LoadedCallback onLoaded, std::any args,
-                            Callback onShowCallBack, Callback onHideCallBack, bool isSeasonPass);
+    void OpenBundleTemplate(const std::string& key, TemplatePtr bundle, LoadedCallback onLoaded,
+                            std::any args, Callback onShowCallBack, Callback onHideCallBack,
+                            bool isSeasonPass);
 
     struct BubbleRequest {
         BR_DIRECTION_TYPE typeBubble;

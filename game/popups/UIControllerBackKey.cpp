@@ -78,7 +78,8 @@ void UIController::CloseTopPopup() {
 
 void UIController::BackKeyOutsideLevel() {
     if (PullPinGameController* pullPin = PullPinGameController::Instance()) {
-        if (WinMiniGameController::Instance() || UIGameWinPullPin::Instance() || UIGameLosePullPin::Instance())
+        if (WinMiniGameController::Instance() || UIGameWinPullPin::Instance() ||
+            UIGameLosePullPin::Instance())
             return;
         if (!pullPin->isPause) {
             pullPin->isPause = true;

@@ -22,16 +22,18 @@
 
 namespace game {
 
-#define UI_OPENER_ALL(op, path, cls)                                                                     \
-    void UIController::op(LoadedCallback onLoaded, std::any args, Callback onShowCallBack,              \
-                          Callback onHideCallBack) {                                                    \
+#define UI_OPENER_ALL(op, path, cls)                                                                         \
+    void UIController::op(LoadedCallback onLoaded, std::any args, Callback onShowCallBack,                   \
+                          Callback onHideCallBack) {                                                         \
         OpenPopupWindows(UIConstants::path, std::move(onLoaded), std::move(args), std::move(onShowCallBack), \
-                         std::move(onHideCallBack));                                                    \
+                         std::move(onHideCallBack));                                                         \
     }
-#define UI_OPENER_LOADED(op, path, cls) \
-    void UIController::op(LoadedCallback onLoaded) { OpenPopupWindows(UIConstants::path, std::move(onLoaded)); }
-#define UI_OPENER_LOADED_HIDE(op, path, cls)                                           \
-    void UIController::op(LoadedCallback onLoaded, Callback onHideCallBack) {          \
+#define UI_OPENER_LOADED(op, path, cls)                           \
+    void UIController::op(LoadedCallback onLoaded) {              \
+        OpenPopupWindows(UIConstants::path, std::move(onLoaded)); \
+    }
+#define UI_OPENER_LOADED_HIDE(op, path, cls)                                                              \
+    void UIController::op(LoadedCallback onLoaded, Callback onHideCallBack) {                             \
         OpenPopupWindows(UIConstants::path, std::move(onLoaded), {}, nullptr, std::move(onHideCallBack)); \
     }
 #define UI_OPENER_PLAIN(op, path, cls) \
@@ -48,8 +50,8 @@ POPUP_FAMILY_PLAIN(UI_OPENER_PLAIN)
 void UIController::InitUIAchievement(LoadedCallback onLoaded, std::any args, Callback onShowCallBack,
                                      Callback onHideCallBack) {
     DecorateManager::SortListDecor();
-    OpenPopupWindows(UIConstants::UIAchievement, std::move(onLoaded), std::move(args), std::move(onShowCallBack),
-                     std::move(onHideCallBack));
+    OpenPopupWindows(UIConstants::UIAchievement, std::move(onLoaded), std::move(args),
+                     std::move(onShowCallBack), std::move(onHideCallBack));
 }
 
 void UIController::InitUIGamePause() {
@@ -86,13 +88,15 @@ void UIController::InitUIMapNavigation(std::any args, Callback onShowCallBack, C
     OpenPopupWindows(
         UIConstants::UIMapNavigation,
         [idNewHos](PopWindowsBase* popup) {
-            if (auto* navigation = dynamic_cast<MapNavigationController*>(popup)) navigation->IDNewHos = idNewHos;
+            if (auto* navigation = dynamic_cast<MapNavigationController*>(popup))
+                navigation->IDNewHos = idNewHos;
         },
         std::move(args), std::move(onShowCallBack), std::move(onHideCallBack));
 }
 
 void UIController::InitUIConvert(int insufficientType, int insufficientCurrency, Callback onConvert,
-                                 bool showAtShop, std::any args, Callback onShowCallBack, Callback onHideCallBack) {
+                                 bool showAtShop, std::any args, Callback onShowCallBack,
+                                 Callback onHideCallBack) {
     OpenPopupWindows(
         UIConstants::UIConvert,
         [=](PopWindowsBase* popup) {
@@ -121,22 +125,24 @@ void UIController::InitUIGreatDeals(LoadedCallback onLoaded, std::any args, Call
     if (config && row >= 0 && row < static_cast<int>(config->tableGreatDealsABTest.datas.size()))
         layout = config->tableGreatDealsABTest.datas[row].TypeUI;
     const char* path = layout >= 1 && layout <= 4 ? kLayouts[layout - 1] : UIConstants::UIGreatDeals;
-    OpenPopupWindows(path, std::move(onLoaded), std::move(args), std::move(onShowCallBack), std::move(onHideCallBack));
+    OpenPopupWindows(path, std::move(onLoaded), std::move(args), std::move(onShowCallBack),
+                     std::move(onHideCallBack));
 }
 
 void UIController::InitUIDailyReward(LoadedCallback onLoaded, std::any args, Callback onShowCallBack,
                                      Callback onHideCallBack) {
     GameConfigManager* config = GameConfigManager::Instance();
     const bool newVersion = config && config->tableGameConfigABTest.Control_ABTest_DailyReward != 0;
-    OpenPopupWindows(newVersion ? UIConstants::UIDailyRewardNewVer : UIConstants::UIDailyReward, std::move(onLoaded),
-                     std::move(args), std::move(onShowCallBack), std::move(onHideCallBack));
+    OpenPopupWindows(newVersion ? UIConstants::UIDailyRewardNewVer : UIConstants::UIDailyReward,
+                     std::move(onLoaded), std::move(args), std::move(onShowCallBack),
+                     std::move(onHideCallBack));
 }
 
 void UIController::OpenBundleTemplate(const std::string& key, TemplatePtr bundle, LoadedCallback onLoaded,
                                       std::any args, Callback onShowCallBack, Callback onHideCallBack,
                                       bool isSeasonPass) {
-    OpenPopupWindows(key, std::move(onLoaded), std::move(args), std::move(onShowCallBack), std::move(onHideCallBack),
-                     {}, std::move(bundle), isSeasonPass);
+    OpenPopupWindows(key, std::move(onLoaded), std::move(args), std::move(onShowCallBack),
+                     std::move(onHideCallBack), {}, std::move(bundle), isSeasonPass);
 }
 
 namespace {
@@ -151,11 +157,11 @@ UIController::TemplatePtr FashionWeekTemplate(const std::string& name) {
 }
 }  // namespace
 
-#define UI_SEASON_OPENER(op, key, bundleName)                                                                \
-    void UIController::op(LoadedCallback onLoaded, std::any args, Callback onShowCallBack,                  \
-                          Callback onHideCallBack) {                                                        \
-        OpenBundleTemplate(UIConstants::key, SeasonTemplate(bundleName), std::move(onLoaded), std::move(args), \
-                           std::move(onShowCallBack), std::move(onHideCallBack), true);                     \
+#define UI_SEASON_OPENER(op, key, bundleName)                                                            \
+    void UIController::op(LoadedCallback onLoaded, std::any args, Callback onShowCallBack,               \
+                          Callback onHideCallBack) {                                                     \
+        OpenBundleTemplate(UIConstants::key, SeasonTemplate(bundleName), std::move(onLoaded),            \
+                           std::move(args), std::move(onShowCallBack), std::move(onHideCallBack), true); \
     }
 UI_SEASON_OPENER(InitUISeasonPass, UISeasonPass, "UISeasonPass")
 UI_SEASON_OPENER(InitUISSPIntro, UISSPIntro, "UISSpIntro")
@@ -163,11 +169,12 @@ UI_SEASON_OPENER(InitUISSPGoldPass, UISSPGoldPass, "UISSPGoldPass")
 UI_SEASON_OPENER(InitUISSPInfo, UISSPInfo, "UISSPInfo")
 #undef UI_SEASON_OPENER
 
-#define UI_FASHION_WEEK_OPENER(op, key, seasonFallback)                                                      \
-    void UIController::op(LoadedCallback onLoaded, std::any args, Callback onShowCallBack,                  \
-                          Callback onHideCallBack) {                                                        \
-        OpenBundleTemplate(UIConstants::key, FashionWeekTemplate(#key), std::move(onLoaded), std::move(args), \
-                           std::move(onShowCallBack), std::move(onHideCallBack), seasonFallback);           \
+#define UI_FASHION_WEEK_OPENER(op, key, seasonFallback)                                           \
+    void UIController::op(LoadedCallback onLoaded, std::any args, Callback onShowCallBack,        \
+                          Callback onHideCallBack) {                                              \
+        OpenBundleTemplate(UIConstants::key, FashionWeekTemplate(#key), std::move(onLoaded),      \
+                           std::move(args), std::move(onShowCallBack), std::move(onHideCallBack), \
+                           seasonFallback);                                                       \
     }
 UI_FASHION_WEEK_OPENER(InitUIFashionWeek, UIFashionWeek, false)
 UI_FASHION_WEEK_OPENER(InitUIFashionWeekIAP, UIFashionWeekIAP, true)
@@ -184,16 +191,16 @@ void UIController::InitUIInfoMinigame(std::any args, Callback onShowCallBack, Ca
 }
 
 void UIController::InitUINotificationGamePlay(LoadedCallback, std::any, Callback, Callback) {
-    if (GameSetting::STATE_GAME != StateGame::GAMEPLAY || !GameSetting::isPlayGame || GameSetting::isPauseGame ||
-        GameSetting::isEndGame || ClearBedController::Instance())
+    if (GameSetting::STATE_GAME != StateGame::GAMEPLAY || !GameSetting::isPlayGame ||
+        GameSetting::isPauseGame || GameSetting::isEndGame || ClearBedController::Instance())
         return;
     OpenPopupWindows(UIConstants::UINotificationGamePlay);
 }
 
-void UIController::InitUIRewardSSP(LoadedCallback onLoaded, std::any args, Callback onShowCallBack, int idpack,
-                                   Callback onHideCallBack) {
-    OpenPopupWindows(UIConstants::UIRewardSSP, std::move(onLoaded), std::move(args), std::move(onShowCallBack),
-                     std::move(onHideCallBack));
+void UIController::InitUIRewardSSP(LoadedCallback onLoaded, std::any args, Callback onShowCallBack,
+                                   int idpack, Callback onHideCallBack) {
+    OpenPopupWindows(UIConstants::UIRewardSSP, std::move(onLoaded), std::move(args),
+                     std::move(onShowCallBack), std::move(onHideCallBack));
     RewardSSPController* reward = RewardSSPController::Instance();
     GameConfigManager* config = GameConfigManager::Instance();
     if (!reward) return;
@@ -202,7 +209,8 @@ void UIController::InitUIRewardSSP(LoadedCallback onLoaded, std::any args, Callb
     reward->idPack = idpack;
 }
 
-void UIController::InitUIOnePurchaseOnly(LoadedCallback onLoaded, std::any args, Callback, Callback onHideCallBack) {
+void UIController::InitUIOnePurchaseOnly(LoadedCallback onLoaded, std::any args, Callback,
+                                         Callback onHideCallBack) {
     OpenPopupWindows(UIConstants::UIOnePurchaseOnly, std::move(onLoaded), std::move(args), nullptr,
                      std::move(onHideCallBack));
 }

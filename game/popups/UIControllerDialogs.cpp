@@ -39,10 +39,12 @@ void UIController::ShowWarning(int type) {
 
 void UIController::ShowBubbleReward(BR_DIRECTION_TYPE typeBubble, BR_CONTENT_TYPE typeContent,
                                     engine::GameObject* parent, engine::Vec3 posSpawn, engine::Vec2 posEnd,
-                                    const std::vector<GameRewardItem>& lstReward, const std::string& strContent,
-                                    Callback onHideCallBack, engine::Vec2 sizeBubble) {
-    BubbleRequest request{typeBubble, typeContent, parent,         posSpawn,  posEnd,
-                          lstReward,  strContent,  std::move(onHideCallBack), sizeBubble};
+                                    const std::vector<GameRewardItem>& lstReward,
+                                    const std::string& strContent, Callback onHideCallBack,
+                                    engine::Vec2 sizeBubble) {
+    BubbleRequest request{typeBubble, typeContent, parent,     posSpawn,
+                          posEnd,     lstReward,   strContent, std::move(onHideCallBack),
+                          sizeBubble};
     // Dropping a request would lose its hide callback and break the caller's chain.
     if (showingBubbleReward) {
         bubbleQueue_.push_back(std::move(request));
@@ -63,8 +65,9 @@ void UIController::ShowBubble(BubbleRequest request) {
         return;
     }
     auto callback = std::make_shared<Callback>(std::move(request.onHideCallBack));
-    bubble->Init(request.typeBubble, request.typeContent, request.posSpawn, request.posEnd, request.lstReward,
-                 request.strContent, [callback] { RunOnce(*callback); }, request.sizeBubble);
+    bubble->Init(
+        request.typeBubble, request.typeContent, request.posSpawn, request.posEnd, request.lstReward,
+        request.strContent, [callback] { RunOnce(*callback); }, request.sizeBubble);
     showingBubbleReward = true;
 }
 
@@ -72,12 +75,15 @@ void UIController::OnBubbleGone() {
     showingBubbleReward = false;
     if (bubbleQueue_.empty()) return;
     // Not from inside the end-of-frame sweep that removed the last one.
-    engine::Timers::After(engine::Clock::Real, 0, [this] {
-        if (showingBubbleReward || bubbleQueue_.empty()) return;
-        BubbleRequest next = std::move(bubbleQueue_.front());
-        bubbleQueue_.pop_front();
-        ShowBubble(std::move(next));
-    }, this);
+    engine::Timers::After(
+        engine::Clock::Real, 0,
+        [this] {
+            if (showingBubbleReward || bubbleQueue_.empty()) return;
+            BubbleRequest next = std::move(bubbleQueue_.front());
+            bubbleQueue_.pop_front();
+            ShowBubble(std::move(next));
+        },
+        this);
 }
 
 // --- The waiting overlay ---
@@ -109,8 +115,8 @@ void UIController::DestroyLoading() {
 // --- The first-purchase bonus ---
 
 void UIController::GrantFirstPurchase(const std::vector<GameRewardItem>& rewards) {
-    GameUtils::SaveListGameRewardItem(rewards, "RewardFirstPurchare", TYPE_ECONOMY::BOUGHT, "RewardFirstPurchare",
-                                      false);
+    GameUtils::SaveListGameRewardItem(rewards, "RewardFirstPurchare", TYPE_ECONOMY::BOUGHT,
+                                      "RewardFirstPurchare", false);
 }
 
 void UIController::RewardFirstPurchare(const std::string& Offer, Callback onHideCallBack) {
@@ -128,8 +134,8 @@ void UIController::RewardFirstPurchare(const std::string& Offer, Callback onHide
     for (size_t i = 0; i < kFirstPurchaseRewards && i < table.rewardsFirstPurchaseID.size() &&
                        i < table.rewardsFirstPurchaseReward.size();
          ++i)
-        rewards.push_back(
-            GameRewardItem::CreateNew(table.rewardsFirstPurchaseID[i], table.rewardsFirstPurchaseReward[i], -1));
+        rewards.push_back(GameRewardItem::CreateNew(table.rewardsFirstPurchaseID[i],
+                                                    table.rewardsFirstPurchaseReward[i], -1));
     rewards.push_back(GameRewardItem::CreateNew(static_cast<int>(REWARD_TYPE::NO_ADS), 1, -1));
     model->iap.SetInt("NoAds_purchased", 1);
     model->iap.SetInt("No_ads", 1);
@@ -148,7 +154,8 @@ void UIController::RewardFirstPurchare(const std::string& Offer, Callback onHide
     InitRewardBox(
         [this, rewards](PopWindowsBase* popup) {
             GrantFirstPurchase(rewards);
-            if (auto* box = dynamic_cast<UIRewardBox*>(popup)) box->SetReward(rewards, false, true, "Congrat_First");
+            if (auto* box = dynamic_cast<UIRewardBox*>(popup))
+                box->SetReward(rewards, false, true, "Congrat_First");
         },
         [hide] {
             TopbarManager::UpdateTopBarState();

@@ -36,27 +36,28 @@ void UIController::InitNewItemDecor(const ItemDecorCfg& item, Callback nextStep)
     if (auto* newItem = notice->GetComponent<NewItem>()) newItem->ShowInfo(item, std::move(nextStep));
 }
 
-void UIController::InitRewardBoxDecor(int Rank, const std::vector<int>& lstID, const std::vector<int>& lstReward,
-                                      bool isNewStar, Callback callBack) {
+void UIController::InitRewardBoxDecor(int Rank, const std::vector<int>& lstID,
+                                      const std::vector<int>& lstReward, bool isNewStar, Callback callBack) {
     engine::GameObject* object = BuildUnderCanvas(UIConstants::UIBoxReward);
     if (auto* box = object ? object->GetComponent<BoxReward2020>() : nullptr)
         box->SetData(Rank, lstID, lstReward, isNewStar, std::move(callBack));
 }
 
-void UIController::InitUnlockNewHos(int idNewHos, const std::vector<int>& lstID, const std::vector<int>& lstReward,
-                                    Callback) {
+void UIController::InitUnlockNewHos(int idNewHos, const std::vector<int>& lstID,
+                                    const std::vector<int>& lstReward, Callback) {
     engine::GameObject* object = BuildUnderCanvas(UIConstants::UIUnlockNewHos);
     if (auto* unlock = object ? object->GetComponent<UnlockNewHos>() : nullptr)
         unlock->SetData(idNewHos, lstID, lstReward);
 }
 
 void UIController::InitThankUpdate(Callback onHideCallBack) {
-    const char* path = GameSetting::ControlThanksfor == 1 ? UIConstants::UIThankUpdateNewHos : UIConstants::UIThankUpdate;
+    const char* path =
+        GameSetting::ControlThanksfor == 1 ? UIConstants::UIThankUpdateNewHos : UIConstants::UIThankUpdate;
     engine::GameObject* object = BuildUnderCanvas(path);
     if (!object) return;
     if (auto* thanks = object->GetComponent<UIThankUpdate>()) {
         thanks->onHideCallBack = std::move(onHideCallBack);
-        thanks->OnShowAnimation();   // its buttons wake after the usual delay
+        thanks->OnShowAnimation();  // its buttons wake after the usual delay
     }
     PushOpenPopup(object);
 }
@@ -78,7 +79,8 @@ void UIController::InitUIProgressDeco(LoadedCallback, std::any, Callback, Callba
 
 void UIController::InitHospital() {
     const std::string path = std::string(UIConstants::Hospital) + std::to_string(GameSetting::IDHospital());
-    if (!engine::Templates::Instantiate(path, gameObject())) engine::Log::Warning("Popup", "Popup not found: " + path);
+    if (!engine::Templates::Instantiate(path, gameObject()))
+        engine::Log::Warning("Popup", "Popup not found: " + path);
 }
 
 void UIController::ShowInfoStar(engine::GameObject* parent, engine::Vec3 posSpawn, engine::Vec3 posEnd,
@@ -90,7 +92,8 @@ void UIController::ShowInfoStar(engine::GameObject* parent, engine::Vec3 posSpaw
     }
     object->transform().SetLocalScale(engine::Vec3::One());
     object->transform().SetLocalPosition(posSpawn);
-    if (auto* star = object->GetComponent<InfoStar>()) star->SetData(data, rank, posSpawn, posEnd, std::move(onHideCallBack));
+    if (auto* star = object->GetComponent<InfoStar>())
+        star->SetData(data, rank, posSpawn, posEnd, std::move(onHideCallBack));
 }
 
 }  // namespace game

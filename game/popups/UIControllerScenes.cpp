@@ -52,7 +52,7 @@ void UIController::CreatLoadingScene(const std::string& sceneName, Callback onHi
         loading->ShowTips(true);
         loading->LoadNextScene(sceneName, std::move(onHideLoadingCallBack), isAllowActiveScene);
     } else {
-        engine::SceneManager::LoadScene(sceneName);   // no screen to cover it, but the change must happen
+        engine::SceneManager::LoadScene(sceneName);  // no screen to cover it, but the change must happen
     }
     GameSetting::STATE_GAME = StateGame::MAP;
     TopbarManager::ShowTopbarMap(1);
@@ -106,7 +106,8 @@ void UIController::PreInitUpgrade(bool) {
         return;
     }
     engine::RectTransform* holder = parentPreInit.Get();
-    engine::GameObject* object = engine::Templates::Instantiate(UIConstants::UIUpgrade, holder ? holder->gameObject() : nullptr);
+    engine::GameObject* object =
+        engine::Templates::Instantiate(UIConstants::UIUpgrade, holder ? holder->gameObject() : nullptr);
     if (!object) return;
     upgradeController = object->GetComponent<UpgradeController>();
     object->transform().SetLocalPosition({0, 0, 0});
@@ -140,7 +141,8 @@ void UIController::InitUIUpgrade(LoadedCallback, std::any, Callback, Callback) {
     if (!GameUtils::IsControlUpgrade()) {
         TutorialManage* tutorial = TutorialManage::Instance();
         const int level = GameData::OnGetLevel();
-        if (tutorial && level == 4 && !TutorialManage::HasTutorial("TutorialsMap14") && screen->isActiveAndEnabled())
+        if (tutorial && level == 4 && !TutorialManage::HasTutorial("TutorialsMap14") &&
+            screen->isActiveAndEnabled())
             tutorial->InitStepTutorial(true, 40);
         else if (tutorial && level == 5 && !TutorialManage::HasTutorial("Upgrade6"))
             tutorial->InitStepTutorial(true, 5);

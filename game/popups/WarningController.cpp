@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/I18nExtension.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/MapController.h"
-#include "game/core/I18nExtension.h"
 #include "game/popups/TextStyle.h"
 #include "game/popups/UIController.h"
 #include "game/profile/SettingController.h"
@@ -77,7 +77,8 @@ void WarningController::Awake() {
         engine::Destroy(gameObject());
 }
 
-void WarningController::SetTextContent(WARNING_TYPE warningType, int levelUnlock, const std::string& content) {
+void WarningController::SetTextContent(WARNING_TYPE warningType, int levelUnlock,
+                                       const std::string& content) {
     _warningType = warningType;
     if (warningType == WARNING_TYPE::PURCHASE_CANCELED) {
         SetActive(objPurcharfail, true);
@@ -97,9 +98,11 @@ void WarningController::SetTextContent(WARNING_TYPE warningType, int levelUnlock
         if (engine::Button* ok = btnOK.Get())
             if (auto* image = ok->gameObject()->GetComponent<engine::Image>()) image->SetSprite(sprBtnRed);
         if (engine::Text* label = txtOK.Get())
-            if (auto* style = label->gameObject()->GetComponent<TextStyle>()) style->ChangeStyleText(UIConstants::ButtonRed);
+            if (auto* style = label->gameObject()->GetComponent<TextStyle>())
+                style->ChangeStyleText(UIConstants::ButtonRed);
     }
-    if (warningType == WARNING_TYPE::WARNING_MAILBOX_COIN || warningType == WARNING_TYPE::WARNING_MAILBOX_HEART) {
+    if (warningType == WARNING_TYPE::WARNING_MAILBOX_COIN ||
+        warningType == WARNING_TYPE::WARNING_MAILBOX_HEART) {
         if (engine::Button* ok = btnOK.Get()) ok->gameObject()->SetActive(false);
         if (engine::Button* mail = btnMailBox.Get()) mail->gameObject()->SetActive(true);
     }

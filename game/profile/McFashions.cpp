@@ -21,14 +21,16 @@ std::shared_ptr<const engine::SkeletonData> StandInData() {
 }
 
 const bool kRegistered = [] {
-    engine::TypeRegistry::Register<McFashions>("McFashions").Field("loadSkinMcFashion", &McFashions::loadSkinMcFashion);
+    engine::TypeRegistry::Register<McFashions>("McFashions")
+        .Field("loadSkinMcFashion", &McFashions::loadSkinMcFashion);
     return true;
 }();
 
 }  // namespace
 
 void McFashions::Awake() {
-    if (!loadSkinMcFashion) loadSkinMcFashion = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    if (!loadSkinMcFashion)
+        loadSkinMcFashion = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
 }
 
 void McFashions::LoadIndexSkin(bool isCheckSet, int mask, int IDSet) {

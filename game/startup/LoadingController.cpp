@@ -6,16 +6,18 @@
 
 namespace game {
 
-void LoadingController::LoadNextScene(const std::string& sceneName, std::function<void()> onHideLoadingCallBack,
-                                      bool isAllowActiveScene) {
+void LoadingController::LoadNextScene(const std::string& sceneName,
+                                      std::function<void()> onHideLoadingCallBack, bool isAllowActiveScene) {
     onHide_ = std::move(onHideLoadingCallBack);
-    auto load = engine::SceneManager::LoadSceneAsync(sceneName);
-    load->allowSceneActivation = isAllowActiveScene;
-    StartRoutine(WaitForLoad(std::move(load)));
+    load_ = engine::SceneManager::LoadSceneAsync(sceneName);
+    load_->allowSceneActivation = isAllowActiveScene;
+    StartRoutine(WaitForLoad());
 }
 
-engine::Routine LoadingController::WaitForLoad(std::shared_ptr<engine::AsyncOperation> load) {
-    co_await engine::WaitUntil([load] { return load->isDone(); });
+// The operation is a member, not a parameter: the routine's frame must hold nothing it destroys itself.
+engine::Routine LoadingController::WaitForLoad() {
+    co_await engine::WaitUntil([this] { return !load_ || load_->isDone(); });
+    load_.reset();
     Finish();
 }
 

@@ -34,10 +34,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine WaitForLoad(std::shared_ptr<engine::AsyncOperation> load);
+    engine::Routine WaitForLoad();
     engine::Routine Curtain(float time);
     void Finish();
     std::function<void()> onHide_;
+    std::shared_ptr<engine::AsyncOperation> load_;
 };
 
 }  // namespace game

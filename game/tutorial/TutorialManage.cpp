@@ -17,7 +17,8 @@ void TutorialManage::InitStepTutorial(bool isMap, int typeShow, std::function<vo
 
 namespace {
 const bool kRegistered = [] {
-    engine::TypeRegistry::Register<TutorialManage>("TutorialManage").Field("hasTutorial", &TutorialManage::hasTutorial);
+    engine::TypeRegistry::Register<TutorialManage>("TutorialManage")
+        .Field("hasTutorial", &TutorialManage::hasTutorial);
     return true;
 }();
 }  // namespace

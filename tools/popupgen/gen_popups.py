@@ -269,14 +269,14 @@ def bubble():
         {"name": "txtQuantity", "components": [rect(size=(100, 34), pos=(0, -40)),
                                                {"type": "Text", "text": "", "fontSize": 26, "alignment": MIDDLE_CENTER,
                                                 "color": TEXT_DARK, "raycastTarget": False}]}]}
-    body = {"name": "Bubble1", "components": [rect(size=(140, 150)), image(PANEL)], "children": [
+    body = {"name": "Bubble1", "components": [rect(size=(140, 150)), image("FFFFFF")], "children": [
         {"name": "GroupReward", "components": [stretch(), {"type": "GridLayoutGroup", "cellSize": [100, 110],
                                                            "spacing": [10, 10], "constraint": 1, "constraintCount": 3,
                                                            "padding": [20, 20, 20, 20], "childAlignment": MIDDLE_CENTER}]},
         {"name": "txtContent", "components": [stretch(), {"type": "Text", "text": "", "fontSize": 30,
                                                           "alignment": MIDDLE_CENTER, "color": TEXT_DARK,
                                                           "raycastTarget": False}]}]}
-    tail = {"name": "Bubble2", "components": [rect(size=(40, 24)), image(PANEL, sprite="bubble_tail")]}
+    tail = {"name": "Bubble2", "components": [rect(size=(40, 24)), image("FFFFFF")]}
     root = {"name": "Root", "components": [rect(size=(0, 0)), {"type": "CanvasGroup"}], "children": [tail, body, cell]}
     comp = {"type": "BubbleRewardController", "canvas": ".", "root": "Root", "groupReward": "Root/Bubble1/GroupReward",
             "rtBubble1": "Root/Bubble1", "rtBubble2": "Root/Bubble2", "imgBubbleTail": "Root/Bubble2",

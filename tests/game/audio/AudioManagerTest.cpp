@@ -59,7 +59,7 @@ TEST_F(AudioManagerTest, SecondPlayRestartsTheSameChannel) {
     ASSERT_TRUE(first->isPlaying());
     EXPECT_GT(first->time(), 0.05f);
 
-    audio_->PlaySoundClickClose();   // the same clip under another name of operation
+    audio_->PlaySoundClickClose();  // the same clip under another name of operation
     EXPECT_EQ(Channel("Sound_click_close"), first);
     EXPECT_EQ(ChannelCount(), 1);
     EXPECT_TRUE(first->isPlaying());
@@ -69,13 +69,13 @@ TEST_F(AudioManagerTest, SecondPlayRestartsTheSameChannel) {
 
 TEST_F(AudioManagerTest, ClipsLoopByTableOrByRequest) {
     audio_->PlayMusicMap();
-    audio_->PlaySoundBed();    // loop asked by the operation
-    audio_->PlaySoundCoin();   // neither
+    audio_->PlaySoundBed();   // loop asked by the operation
+    audio_->PlaySoundCoin();  // neither
     EXPECT_TRUE(Channel("Music_map")->loop());
     EXPECT_FLOAT_EQ(Channel("Music_map")->volume(), 0.6f);
     EXPECT_TRUE(Channel("Sound_bed")->loop());
     EXPECT_FALSE(Channel("Sound_coin")->loop());
-    Frames(30);   // longer than the coin's clip
+    Frames(30);  // longer than the coin's clip
     EXPECT_TRUE(Channel("Music_map")->isPlaying());
     EXPECT_FALSE(Channel("Sound_coin")->isPlaying());
 }
@@ -88,15 +88,15 @@ TEST_F(AudioManagerTest, VolumeZeroStartsNothingOfThatKind) {
     AudioConstant::SetSoundVolume(0.5f);
     AudioConstant::SetMusicVolume(0);
     audio_->PlaySoundCoin();
-    audio_->PlayMusicMap();   // stops the others, starts nothing
+    audio_->PlayMusicMap();  // stops the others, starts nothing
     EXPECT_EQ(Channel("Music_map"), nullptr);
     EXPECT_FALSE(Channel("Sound_coin")->isPlaying());
 
-    audio_->PlayMusicRealtime(0.5f);   // a new channel takes the stored volume
+    audio_->PlayMusicRealtime(0.5f);  // a new channel takes the stored volume
     ASSERT_NE(Channel("Music_map"), nullptr);
     EXPECT_FLOAT_EQ(Channel("Music_map")->volume(), 0);
     audio_->StopMusic(game::AudioType::Music_map);
-    audio_->PlayMusicRealtime(0.5f);   // an existing one takes the given volume and is switched on
+    audio_->PlayMusicRealtime(0.5f);  // an existing one takes the given volume and is switched on
     EXPECT_FLOAT_EQ(Channel("Music_map")->volume(), 0.5f);
     EXPECT_TRUE(Channel("Music_map")->isPlaying());
 }
@@ -109,15 +109,15 @@ TEST_F(AudioManagerTest, PausedOnlyIgnoreListStartsAndUnpauseResumes) {
     EXPECT_EQ(AudioConstant::audioState, AudioState::Pause);
     EXPECT_TRUE(Channel("Music_map")->isPaused());
 
-    audio_->PlaySoundCoin();    // on the ignore list
-    audio_->PlaySoundHeart();   // not on it
+    audio_->PlaySoundCoin();   // on the ignore list
+    audio_->PlaySoundHeart();  // not on it
     EXPECT_NE(Channel("Sound_coin"), nullptr);
     EXPECT_EQ(Channel("Sound_heart"), nullptr);
 
     audio_->UnPauseAllMusic(false);
     EXPECT_EQ(AudioConstant::audioState, AudioState::Playing);
     EXPECT_TRUE(Channel("Music_map")->isPlaying());
-    EXPECT_FLOAT_EQ(Channel("Music_map")->time(), musicTime);   // resumed, not restarted
+    EXPECT_FLOAT_EQ(Channel("Music_map")->time(), musicTime);  // resumed, not restarted
 }
 
 TEST_F(AudioManagerTest, StopAllMusicSparesTheClickChannel) {

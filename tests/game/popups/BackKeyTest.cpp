@@ -1,7 +1,5 @@
 // The back key's decision table: close the top popup, pause or resume a level, offer to quit from the
 // map, and wait while an overlay, a tutorial, a loading screen or a reward box is on screen.
-#include "tests/game/popups/PopupTestKit.h"
-
 #include <functional>
 
 #include "game/level/UIGameplay.h"
@@ -11,6 +9,7 @@
 #include "game/popups/LoadSocial.h"
 #include "game/startup/LoadingController.h"
 #include "game/tutorial/TutorialManage.h"
+#include "tests/game/popups/PopupTestKit.h"
 
 namespace {
 
@@ -23,7 +22,9 @@ public:
         auto* least = dynamic_cast<game::LeastPopup*>(Top());
         return least ? least->className : std::string();
     }
-    static void MapBar() { engine::GameObject::Create("MapButtons")->AddComponent<game::MapButtonController>(); }
+    static void MapBar() {
+        engine::GameObject::Create("MapButtons")->AddComponent<game::MapButtonController>();
+    }
     static void Hud() { engine::GameObject::Create("HUD")->AddComponent<game::UIGameplay>(); }
 };
 
@@ -107,7 +108,7 @@ TEST_F(BackKeyTest, DecisionTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();   // each case starts from a fresh world
+        TearDown();  // each case starts from a fresh world
         SetUp();
         GameSetting::STATE_GAME = c.state;
         c.setup(*this);
@@ -121,7 +122,7 @@ TEST_F(BackKeyTest, ClosingThroughTheBackKeyRunsTheHideCallback) {
     MapBar();
     int hidden = 0;
     opener().InitUIDailyBonus(nullptr, {}, nullptr, [&] { ++hidden; });
-    BackKey();   // works during the button lock too: it calls the close action directly
+    BackKey();  // works during the button lock too: it calls the close action directly
     EXPECT_EQ(hidden, 1);
 }
 

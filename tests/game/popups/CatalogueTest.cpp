@@ -1,7 +1,5 @@
 // The catalogue: every template the opener may build instantiates cleanly, every plain opener opens
 // its own path with its popup's class, and the openers with their own logic choose as they should.
-#include "tests/game/popups/PopupTestKit.h"
-
 #include <filesystem>
 #include <functional>
 
@@ -11,6 +9,7 @@
 #include "game/map/MapNavigationController.h"
 #include "game/popups/LeastPopup.h"
 #include "game/store/ConvertController.h"
+#include "tests/game/popups/PopupTestKit.h"
 
 namespace {
 
@@ -23,11 +22,11 @@ struct Entry {
     std::function<void(UIController&)> open;
 };
 
-#define CATALOGUE_ENTRY(op, path, cls) Entry{#op, game::UIConstants::path, #cls, [](UIController& u) { u.op(); }},
+#define CATALOGUE_ENTRY(op, path, cls) \
+    Entry{#op, game::UIConstants::path, #cls, [](UIController& u) { u.op(); }},
 const std::vector<Entry>& Entries() {
-    static const std::vector<Entry> entries = {POPUP_FAMILY_ALL(CATALOGUE_ENTRY) POPUP_FAMILY_LOADED(CATALOGUE_ENTRY)
-                                                   POPUP_FAMILY_LOADED_HIDE(CATALOGUE_ENTRY)
-                                                       POPUP_FAMILY_PLAIN(CATALOGUE_ENTRY)};
+    static const std::vector<Entry> entries = {POPUP_FAMILY_ALL(CATALOGUE_ENTRY) POPUP_FAMILY_LOADED(
+        CATALOGUE_ENTRY) POPUP_FAMILY_LOADED_HIDE(CATALOGUE_ENTRY) POPUP_FAMILY_PLAIN(CATALOGUE_ENTRY)};
     return entries;
 }
 #undef CATALOGUE_ENTRY
@@ -49,7 +48,8 @@ TEST_F(CatalogueTest, EveryTemplateInstantiatesWithoutComplaint) {
     int count = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
         if (file.path().extension() != ".json") continue;
-        std::string path = std::filesystem::relative(file.path(), engine::Resources::Root()).replace_extension().string();
+        std::string path =
+            std::filesystem::relative(file.path(), engine::Resources::Root()).replace_extension().string();
         engine::LogCapture log;
         engine::GameObject* object = engine::Templates::Instantiate(path, opener().canvasObject());
         ASSERT_NE(object, nullptr) << path;
@@ -78,12 +78,13 @@ TEST_F(CatalogueTest, EveryPlainOpenerOpensItsPathWithItsClass) {
 TEST_F(CatalogueTest, LevelStartPopupByLevelAndUpgradeControl) {
     struct Case {
         int level;
-        int controlUpgrade;   // the configuration's A/B switch: 0 is the control group
+        int controlUpgrade;  // the configuration's A/B switch: 0 is the control group
         int unlockUpgrade;
         const char* path;
     };
-    for (const Case& c : {Case{6, 1, 5, game::UIConstants::UIGoal}, Case{7, 1, 5, game::UIConstants::UISellectLevelNew},
-                          Case{4, 0, 5, game::UIConstants::UIGoal}, Case{5, 0, 5, game::UIConstants::UISellectLevelNew}}) {
+    for (const Case& c :
+         {Case{6, 1, 5, game::UIConstants::UIGoal}, Case{7, 1, 5, game::UIConstants::UISellectLevelNew},
+          Case{4, 0, 5, game::UIConstants::UIGoal}, Case{5, 0, 5, game::UIConstants::UISellectLevelNew}}) {
         auto* config = game::GameConfigManager::Instance();
         config->tableGameConfig.ControlUpgrade_ABTest = c.controlUpgrade;
         config->tableLevelUnlockFeature.Level_unlock_Upgrade = c.unlockUpgrade;
@@ -105,7 +106,7 @@ TEST_F(CatalogueTest, GreatDealsLayoutByTheTierRow) {
     for (const Case& c : {Case{2, "Moulds/UI/Map/UIGreatDeals2"}, Case{0, "Moulds/UI/Map/UIGreatDeals"},
                           Case{5, "Moulds/UI/Map/UIGreatDeals"}}) {
         rows[2].TypeUI = c.typeUI;
-        game::DataManager::GetDataModel()->iap.SetInt("NoAdsPackageNo_ads", 1);   // the tier becomes 3
+        game::DataManager::GetDataModel()->iap.SetInt("NoAdsPackageNo_ads", 1);  // the tier becomes 3
         opener().InitUIGreatDeals();
         EXPECT_EQ(TopPath(), c.path) << c.typeUI;
         opener().ClearAllPopWindows();
@@ -120,7 +121,8 @@ TEST_F(CatalogueTest, OpenersHandTheirDataToThePopup) {
     EXPECT_EQ(navigation->IDNewHos, 3);
 
     int converted = 0;
-    opener().InitUIConvert(2, 150, [&] { ++converted; }, true);
+    opener().InitUIConvert(
+        2, 150, [&] { ++converted; }, true);
     auto* convert = dynamic_cast<game::ConvertController*>(Top());
     ASSERT_NE(convert, nullptr);
     EXPECT_EQ(convert->insufficientCurrency, 150);
@@ -129,7 +131,7 @@ TEST_F(CatalogueTest, OpenersHandTheirDataToThePopup) {
 
     UIController::popupOrderInLayer(40);
     opener().InitSocial();
-    EXPECT_EQ(UIController::popupOrderInLayer(), 2);   // reset to 1, then this popup's step
+    EXPECT_EQ(UIController::popupOrderInLayer(), 2);  // reset to 1, then this popup's step
 }
 
 TEST_F(CatalogueTest, OpenersThatOpenNothing) {
@@ -141,7 +143,7 @@ TEST_F(CatalogueTest, OpenersThatOpenNothing) {
     game::GameSetting::isPauseGame = false;
     opener().InitUINotificationGamePlay();
     EXPECT_NE(game::ClearBedController::Instance(), nullptr);
-    opener().InitUINotificationGamePlay();   // not a second one while it is open
+    opener().InitUINotificationGamePlay();  // not a second one while it is open
     EXPECT_EQ(OpenCount(), 1);
 
     opener().InitUIWantMoreGem();

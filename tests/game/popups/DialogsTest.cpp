@@ -1,16 +1,16 @@
 // The shared dialogs: the warning's messages, the yes/no popup, the reward bubble, the first-purchase
 // bonus and the canvas scaler.
-#include "tests/game/popups/PopupTestKit.h"
-
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/I18nExtension.h"
 #include "game/popups/AreYouSure.h"
 #include "game/popups/BubbleRewardController.h"
 #include "game/popups/TextStyle.h"
 #include "game/popups/UIRewardBox.h"
 #include "game/popups/UiScaler.h"
 #include "game/popups/WarningController.h"
+#include "tests/game/popups/PopupTestKit.h"
 
 namespace {
 
@@ -31,11 +31,12 @@ TEST_F(DialogsTest, WarningShowsTheTermOfItsKindAndFallsBackForOthers) {
         int type;
         std::string term;
     };
-    for (const Case& c : {Case{2, "No_internet_content2"}, Case{7, "Social/Server_error"},
-                          Case{25, "NoAdsContent"}, Case{99, "No_internet_content1"}, Case{0, "No_internet_content1"}}) {
+    for (const Case& c :
+         {Case{2, "No_internet_content2"}, Case{7, "Social/Server_error"}, Case{25, "NoAdsContent"},
+          Case{99, "No_internet_content1"}, Case{0, "No_internet_content1"}}) {
         WarningController* warning = Warning(c.type);
         ASSERT_NE(warning, nullptr);
-        EXPECT_EQ(Content(warning), c.term) << c.type;
+        EXPECT_EQ(Content(warning), game::I18nExtension::GetTextI18n(c.term)) << c.type;
         EXPECT_TRUE(warning->objWarning->activeSelf());
         warning->OnHide(true);
         Frame();
@@ -113,8 +114,8 @@ public:
     }
     void ShowRewards(int count, std::function<void()> onHide = nullptr) {
         std::vector<game::GameRewardItem> rewards(count, game::GameRewardItem::CreateNew(1, 10, 0));
-        opener().ShowBubbleReward(game::BR_DIRECTION_TYPE::BOTTOM, game::BR_CONTENT_TYPE::REWARD, Button(), {},
-                                  {0, 80}, rewards, {}, std::move(onHide));
+        opener().ShowBubbleReward(game::BR_DIRECTION_TYPE::BOTTOM, game::BR_CONTENT_TYPE::REWARD, Button(),
+                                  {}, {0, 80}, rewards, {}, std::move(onHide));
     }
 
 private:
@@ -142,14 +143,14 @@ TEST_F(BubbleTest, RewardGridColumnsAndBodySizeFollowTheCount) {
 }
 
 TEST_F(BubbleTest, TextBubbleOfSizeZeroIsFourHundredBySixty) {
-    opener().ShowBubbleReward(game::BR_DIRECTION_TYPE::TOP, game::BR_CONTENT_TYPE::TEXT, Button(), {}, {0, -80}, {},
-                              "Tap to open", nullptr, {0, 0});
+    opener().ShowBubbleReward(game::BR_DIRECTION_TYPE::TOP, game::BR_CONTENT_TYPE::TEXT, Button(), {},
+                              {0, -80}, {}, "Tap to open", nullptr, {0, 0});
     game::BubbleRewardController* bubble = Bubble();
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->rtBubble1->sizeDelta(), (engine::Vec2{400, 160}));
     EXPECT_EQ(bubble->txtContent->text(), "Tap to open");
     EXPECT_FALSE(bubble->groupReward->activeSelf());
-    EXPECT_LT(bubble->rtBubble2->transform().localScale().y, 0);   // the tail points up
+    EXPECT_LT(bubble->rtBubble2->transform().localScale().y, 0);  // the tail points up
 }
 
 TEST_F(BubbleTest, PopsInThenHidesAfterFiveSecondsOfRealTimeOnce) {
@@ -233,7 +234,7 @@ TEST_F(FirstPurchaseTest, FirstPurchaseGrantsInTheBoxAndStoresTheNoAdsFlags) {
     auto* box = dynamic_cast<game::UIRewardBox*>(Top());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->title, "Congrat_First");
-    ASSERT_EQ(box->rewards.size(), 3u);   // the table's two, then no ads
+    ASSERT_EQ(box->rewards.size(), 3u);  // the table's two, then no ads
     EXPECT_EQ(box->rewards.back().type, static_cast<int>(game::REWARD_TYPE::NO_ADS));
     EXPECT_EQ(model().currency.CurrentGem(), gems + 100);
     EXPECT_EQ(model().iap.GetInt("NoAds_purchased"), 1);
@@ -249,7 +250,7 @@ TEST_F(FirstPurchaseTest, WithoutTheBoxTheBonusIsStillGrantedWithItsFlags) {
     const int gems = model().currency.CurrentGem();
     int hidden = 0;
     {
-        popuptest::ScratchResources empty;   // no templates at all
+        popuptest::ScratchResources empty;  // no templates at all
         opener().RewardFirstPurchare("Starter", [&] { ++hidden; });
     }
     EXPECT_EQ(hidden, 1);
@@ -264,7 +265,8 @@ TEST(UiScalerTest, FollowsHeightWhenWiderWidthWhenNarrowerAndLeansOnTablets) {
         int width, height;
         float raito;
     };
-    for (const Case& c : {Case{2400, 1080, 1}, Case{1920, 1080, 1}, Case{1700, 1020, 0}, Case{1024, 768, 0.3f}}) {
+    for (const Case& c :
+         {Case{2400, 1080, 1}, Case{1920, 1080, 1}, Case{1700, 1020, 0}, Case{1024, 768, 0.3f}}) {
         engine::World::Reset();
         engine::Screen::SetSize(c.width, c.height);
         auto* object = engine::GameObject::Create("Canvas");

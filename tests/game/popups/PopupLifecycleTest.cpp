@@ -1,12 +1,11 @@
 // A popup's road through the opener: built from its template or reused from the pool, sorted above the
 // popups before it, interactive after half a second, closed with or without its hide callback, and the
 // navigation event once the last one has closed.
-#include "tests/game/popups/PopupTestKit.h"
-
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/popups/LeastPopup.h"
 #include "game/upgrade/UpgradeController.h"
+#include "tests/game/popups/PopupTestKit.h"
 
 namespace {
 
@@ -52,34 +51,36 @@ TEST_F(PopupLifecycleTest, ReopeningAPooledPopupReusesItWithOneOpenListEntry) {
     auto pooled = engine::Templates::FromJson(PooledPopup("Pooled"));
     int inits = 0;
     auto open = [&] {
-        opener().OpenPopupWindows("Test/Pooled", [&](PopWindowsBase*) { ++inits; }, {}, nullptr, nullptr, {}, pooled);
+        opener().OpenPopupWindows(
+            "Test/Pooled", [&](PopWindowsBase*) { ++inits; }, {}, nullptr, nullptr, {}, pooled);
     };
     open();
     PopWindowsBase* first = Top();
     Wait(0.6f);
     first->OnClickBtnClose();
     Frame();
-    EXPECT_FALSE(first->gameObject()->activeSelf());   // kept, deactivated
+    EXPECT_FALSE(first->gameObject()->activeSelf());  // kept, deactivated
     EXPECT_EQ(opener().GetActiveUIPopup("Test/Pooled"), first);
     EXPECT_EQ(OpenCount(), 0);
 
     open();
-    open();   // again while shown: still the same object and one entry
+    open();  // again while shown: still the same object and one entry
     EXPECT_EQ(Top(), first);
     EXPECT_TRUE(first->gameObject()->activeSelf());
     EXPECT_EQ(OpenCount(), 1);
     EXPECT_EQ(inits, 3);
-    EXPECT_EQ(opener().canvasObject()->childCount(), 3);   // holder, overlay and the one popup
+    EXPECT_EQ(opener().canvasObject()->childCount(), 3);  // holder, overlay and the one popup
 }
 
 TEST_F(PopupLifecycleTest, EachOpeningSortsAboveTheLastAndTheStoreTakesSix) {
     struct Case {
-        void (game::UIController::*open)(game::UIController::LoadedCallback, std::any, game::UIController::Callback,
-                                         game::UIController::Callback);
+        void (game::UIController::*open)(game::UIController::LoadedCallback, std::any,
+                                         game::UIController::Callback, game::UIController::Callback);
         int step;
     };
-    for (const Case& c : {Case{&game::UIController::InitUIDailyBonus, 1}, Case{&game::UIController::InitUIStore, 6},
-                          Case{&game::UIController::InitUIPiggyBank, 1}}) {
+    for (const Case& c :
+         {Case{&game::UIController::InitUIDailyBonus, 1}, Case{&game::UIController::InitUIStore, 6},
+          Case{&game::UIController::InitUIPiggyBank, 1}}) {
         const int before = game::UIController::popupOrderInLayer();
         (opener().*c.open)(nullptr, {}, nullptr, nullptr);
         EXPECT_EQ(game::UIController::popupOrderInLayer(), before + c.step);
@@ -90,11 +91,12 @@ TEST_F(PopupLifecycleTest, EachOpeningSortsAboveTheLastAndTheStoreTakesSix) {
 
 TEST_F(PopupLifecycleTest, ButtonsWakeHalfASecondAfterTheShowAndThenTheShowCallbackRuns) {
     int shown = 0, hidden = 0;
-    opener().InitUIDailyBonus(nullptr, {}, [&] { ++shown; }, [&] { ++hidden; });
+    opener().InitUIDailyBonus(
+        nullptr, {}, [&] { ++shown; }, [&] { ++hidden; });
     PopWindowsBase* popup = Top();
     engine::GameObject* close = popup->btnClose->gameObject();
     Wait(0.3f);
-    Tap(close);   // too early: nothing happens
+    Tap(close);  // too early: nothing happens
     EXPECT_EQ(hidden, 0);
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(OpenCount(), 1);
@@ -120,7 +122,7 @@ TEST_F(PopupLifecycleTest, HideWithCloseRunsTheCallbackOnceWithoutItHandsItOn) {
         opener().InitUIDailyBonus(nullptr, {}, nullptr, [&] { ++hidden; });
         PopWindowsBase* popup = Top();
         popup->OnHide(close);
-        popup->OnHide(close);   // a second hide runs nothing more
+        popup->OnHide(close);  // a second hide runs nothing more
         Frame();
         EXPECT_EQ(hidden, close ? 1 : 0) << close;
         EXPECT_EQ(opener().GetActiveUIPopup(UIConstants::UIDailyBonus), nullptr);
@@ -131,7 +133,7 @@ TEST_F(PopupLifecycleTest, HideWithCloseRunsTheCallbackOnceWithoutItHandsItOn) {
 TEST_F(PopupLifecycleTest, NavigationEventFollowsTheLastClose) {
     struct Case {
         game::StateGame state;
-        bool second;   // another popup still open
+        bool second;  // another popup still open
         std::vector<game::EventName> expected;
     };
     for (const Case& c : {Case{game::StateGame::MAP, false, {game::EventName::ShowNavi}},
@@ -178,9 +180,11 @@ TEST_F(PopupLifecycleTest, SeasonPassFallbackLoadsThePathWithOneAndCachesItUnder
 }
 
 TEST_F(PopupLifecycleTest, TemplateWithoutPopupComponentStillEntersTheOpenList) {
-    auto plain = engine::Templates::FromJson(engine::Json::parse(R"({"name": "Plain", "components": [{"type": "RectTransform"}]})"));
+    auto plain = engine::Templates::FromJson(
+        engine::Json::parse(R"({"name": "Plain", "components": [{"type": "RectTransform"}]})"));
     PopWindowsBase* seen = reinterpret_cast<PopWindowsBase*>(1);
-    opener().OpenPopupWindows("Test/Plain", [&](PopWindowsBase* popup) { seen = popup; }, {}, nullptr, nullptr, {}, plain);
+    opener().OpenPopupWindows(
+        "Test/Plain", [&](PopWindowsBase* popup) { seen = popup; }, {}, nullptr, nullptr, {}, plain);
     EXPECT_EQ(seen, nullptr);
     EXPECT_EQ(OpenCount(), 1);
     EXPECT_EQ(opener().currentPopup->name(), "Plain");

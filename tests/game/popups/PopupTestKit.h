@@ -4,7 +4,6 @@
 // and the popup opener over the shipped templates, and helpers to step time, press buttons and the
 // back key, and listen to the event bus.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -59,7 +58,9 @@ public:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << json.dump();
     }
-    void Remove(const std::string& resourcePath) const { std::filesystem::remove(root_ / (resourcePath + ".json")); }
+    void Remove(const std::string& resourcePath) const {
+        std::filesystem::remove(root_ / (resourcePath + ".json"));
+    }
 
 private:
     std::filesystem::path root_;

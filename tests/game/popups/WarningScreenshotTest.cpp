@@ -1,0 +1,96 @@
+// The warning popup is a real screen: rendered headless over an empty scene, its backdrop, panel,
+// title and OK button are where the layout puts them.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/render/SdlBackend.h"
+#include "game/popups/WarningController.h"
+#include "tests/game/popups/PopupTestKit.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Png {
+public:
+    explicit Png(const std::string& path) {
+        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Png() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool ok() const { return surface_ != nullptr; }
+    // Screen coordinates: y up from the bottom row.
+    Rgb At(int x, int y) const {
+        const auto* row =
+            static_cast<const Uint8*>(surface_->pixels) + (surface_->h - 1 - y) * surface_->pitch;
+        const Uint8* p = row + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels in the box [x0, x1) x [y0, y1) that pass the test.
+    template <class F>
+    int Count(int x0, int y0, int x1, int y1, F test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (test(At(x, y))) ++n;
+        return n;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+bool Near(Rgb p, Rgb q, int tolerance = 12) {
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance;
+}
+
+class WarningScreenshotTest : public popuptest::PopupTest {};
+
+TEST_F(WarningScreenshotTest, WarningShowsItsTitleAndButtonOverAnEmptyScene) {
+    // Half the design size: the canvas scales everything by 0.5.
+    engine::Screen::SetSize(960, 540);
+    auto backend = engine::SdlBackend::CreateHeadless(960, 540);
+    ASSERT_NE(backend, nullptr);
+    engine::Renderer::SetBackend(backend.get());
+    engine::Renderer::SetClearColor({0, 0, 0, 1});
+
+    opener().ShowWarning(static_cast<int>(game::WarningController::WARNING_TYPE::NO_INTERNET));
+    Wait(0.7f);  // the backdrop has faded in and the buttons are awake
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "warning.png").string();
+    engine::Renderer::RequestScreenshot(path);
+    Frame();
+    ASSERT_TRUE(engine::Renderer::LastScreenshotOk());
+    engine::Renderer::SetBackend(nullptr);
+
+    Png png(path);
+    ASSERT_TRUE(png.ok());
+    // Outside the panel: the empty scene seen through the dark backdrop.
+    EXPECT_TRUE(Near(png.At(40, 40), {0, 0, 0}));
+    // The panel (500 x 300 around the centre) in its light colour.
+    EXPECT_TRUE(Near(png.At(300, 300), {0xF4, 0xEE, 0xDC}));
+    // The OK button, 160 x 55 centred 95 px below the middle: green around its white caption.
+    EXPECT_TRUE(Near(png.At(420, 175), {0x2E, 0xAA, 0x4A}));
+    const int caption =
+        png.Count(440, 155, 520, 195, [](Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; });
+    EXPECT_GT(caption, 20);
+    // The title band along the panel's top edge, blue with the white title text.
+    EXPECT_TRUE(Near(png.At(330, 392), {0x37, 0x60, 0xB5}, 20));
+    const int title =
+        png.Count(380, 370, 580, 415, [](Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; });
+    EXPECT_GT(title, 40);
+    // The message in dark text on the panel.
+    const int message =
+        png.Count(260, 240, 700, 330, [](Rgb p) { return p.r < 120 && p.g < 120 && p.b < 140; });
+    EXPECT_GT(message, 40);
+}
+
+}  // namespace
