@@ -6,8 +6,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/GameConfigManager.h"
 #include "game/data/DataManager.h"
+#include "game/popups/UIController.h"
 
 namespace game {
 namespace {
@@ -48,6 +50,10 @@ void DataController::Start() {
     if (!config->IsLoaded()) {
         startupError_ = config->LoadError().empty() ? "the configuration is not loaded" : config->LoadError();
         ENGINE_LOG_ERROR(kCategory, "start-up stopped: {}", startupError_);
+    } else {
+        // The popup opener and the sound service read the tables, so they come after them.
+        EnsurePersistent<AudioManager>("AudioManager");
+        EnsurePersistent<UIController>("UIController");
     }
     if (engine::Text* text = status_.Get()) {
         if (startupError_.empty()) {

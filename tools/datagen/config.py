@@ -132,8 +132,9 @@ def write_config_tables():
     names.append(write("TestButton", {}))
     names.append(write("ThanksForUpdate", {"ListID": [GEM, COIN, INFINITY_HEART], "ListReward": [20, 500, 60]}))
     names.append(write("TutorialsMap", []))
+    music = ["Music_map", "Music_gameplay"] + [f"Music_gameplay{n}" for n in range(2, 8)]
     names.append(write("Audio", {
-        "audio_loop": ["Music_map", "Music_gameplay", "Music_gameplay2", "Music_gameplay3", "Sound_time_clock"],
-        "audio_music": ["Music_map", "Music_gameplay", "Music_gameplay2", "Music_gameplay3"],
+        "audio_loop": music + ["Sound_time_clock"],
+        "audio_music": music,
         "audio_ignore_pause": ["Sound_click_button", "Sound_click_close", "Sound_coin"]}))
     return names

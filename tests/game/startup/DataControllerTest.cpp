@@ -4,7 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/GameConfigManager.h"
+#include "game/popups/UIController.h"
 #include "game/startup/DataController.h"
 #include "tests/game/tables/TableTestEnv.h"
 
@@ -29,6 +31,8 @@ TEST(DataController, HealthyDataStartsQuietly) {
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->StartupError(), "");
     EXPECT_TRUE(GameConfigManager::Instance()->IsLoaded());
+    EXPECT_NE(AudioManager::Instance(), nullptr);
+    EXPECT_NE(UIController::Instance(), nullptr);
 }
 
 TEST(DataController, ABrokenTableStopsStartupAndIsShown) {
@@ -39,6 +43,7 @@ TEST(DataController, ABrokenTableStopsStartupAndIsShown) {
     ASSERT_NE(controller, nullptr);
     EXPECT_NE(controller->StartupError().find("\"Memory\""), std::string::npos) << controller->StartupError();
     EXPECT_NE(StatusText().find("\"Memory\""), std::string::npos) << StatusText();
+    EXPECT_EQ(UIController::Instance(), nullptr);
 }
 
 }  // namespace
