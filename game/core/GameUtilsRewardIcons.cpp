@@ -7,6 +7,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/RewardKinds.h"
 #include "game/daily/SeasonPassManager.h"
 #include "game/startup/DownloadBundle.h"
 
@@ -44,24 +45,6 @@ engine::Sprite AvatarAtlasIcon(const std::string& prefix, int id) {
 
 std::string IconName(REWARD_TYPE rewardType, REWARD_SIZE rewardSize) {
     return EnumToString(rewardType) + "_" + EnumToString(rewardSize);
-}
-
-bool IsDurationReward(REWARD_TYPE type) {
-    switch (type) {
-        case REWARD_TYPE::INFINITY_HEART:
-        case REWARD_TYPE::SUPERMACHINE_INFI:
-        case REWARD_TYPE::DOUBLEREVENUE_INFI:
-        case REWARD_TYPE::CLEANMACHINE_INFI:
-        case REWARD_TYPE::DOCTORSKILL_INFI:
-        case REWARD_TYPE::FREEZE_INFI:
-        case REWARD_TYPE::ROCKET_INFI:
-        case REWARD_TYPE::ROBOTSERVICE_INFI:
-        case REWARD_TYPE::MOVE_SPEED_INFI:
-        case REWARD_TYPE::PATIENT_PATIENCE_INFI:
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/io/Random.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/RewardKinds.h"
 #include "game/daily/SeasonPassManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/JsonText.h"
@@ -43,23 +44,6 @@ bool IsBoostReward(REWARD_TYPE type, BOOST_TYPE& boost) {
         return true;
     }
     return false;
-}
-
-bool IsTimedBoostReward(REWARD_TYPE type) {
-    switch (type) {
-        case REWARD_TYPE::SUPERMACHINE_INFI:
-        case REWARD_TYPE::DOUBLEREVENUE_INFI:
-        case REWARD_TYPE::CLEANMACHINE_INFI:
-        case REWARD_TYPE::DOCTORSKILL_INFI:
-        case REWARD_TYPE::FREEZE_INFI:
-        case REWARD_TYPE::ROCKET_INFI:
-        case REWARD_TYPE::ROBOTSERVICE_INFI:
-        case REWARD_TYPE::MOVE_SPEED_INFI:
-        case REWARD_TYPE::PATIENT_PATIENCE_INFI:
-            return true;
-        default:
-            return false;
-    }
 }
 
 std::vector<int> ReadIdList(const char* key) {

@@ -1,5 +1,7 @@
 #include "game/startup/TimeUtils.h"
 
+#include "game/startup/DateTimeUtils.h"
+
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -43,5 +45,11 @@ void TimeUtils::SyncServerTime(DateTime serverNow) {
 bool TimeUtils::HasSynced() { return Point().synced; }
 
 void TimeUtils::ResetSync() { Point() = SyncPoint{}; }
+
+bool TimeUtils::IsAheadOfServerTime(const std::string& text, std::chrono::milliseconds margin) {
+    DateTime time;
+    if (!DateTimeUtils::TryParseExactFormat(text, time)) return false;
+    return time - GetStableServerTime() >= margin;
+}
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <string>
 // The game clock: the server time received at the last sync plus the real seconds elapsed since then
 // (engine real time, so tests drive it); before any sync, the device's UTC time. Static; main thread.
 #include "game/startup/DateTimeUtils.h"
@@ -16,6 +18,9 @@ public:
     static void SyncServerTime(DateTime serverNow);
     static bool HasSynced();
     static void ResetSync();  // back to the device clock (tests, logout)
+
+    // True when `text` is a stored time that lies at least `margin` after the game clock.
+    static bool IsAheadOfServerTime(const std::string& text, std::chrono::milliseconds margin);
 };
 
 }  // namespace game
