@@ -40,6 +40,17 @@ std::vector<Handle<GameObject>> ActiveObjects() {
     return out;
 }
 
+// A throwing listener is logged and the frame goes on: an exception that left Step would end the game.
+void EmitGuarded(const Signal<>& signal, const char* what) {
+    try {
+        signal.Emit();
+    } catch (const std::exception& ex) {
+        ENGINE_LOG_ERROR(kCategory, "{} hook threw: {}", what, ex.what());
+    } catch (...) {
+        ENGINE_LOG_ERROR(kCategory, "{} hook threw", what);
+    }
+}
+
 }  // namespace
 
 World::Hooks& World::hooks() {
@@ -80,7 +91,7 @@ void World::RunFixedSteps() {
         Time::SetInFixedTimeStep(true);
         RunPass(&Component::FixedUpdate, "FixedUpdate");
         Time::SetInFixedTimeStep(false);
-        hooks().afterFixedStep.Emit();
+        EmitGuarded(hooks().afterFixedStep, "afterFixedStep");
     }
 }
 
@@ -93,7 +104,7 @@ void World::Step(float realDelta) {
     s.stepping = true;
     Time::BeginFrame(realDelta);
     SceneManager::ProcessPending();
-    hooks().beforeUpdate.Emit();
+    EmitGuarded(hooks().beforeUpdate, "beforeUpdate");
     Lifecycle::RunStarts();
     s.passList.clear();
     for (Scene* scene : SceneManager::LoadedScenes())
@@ -103,10 +114,10 @@ void World::Step(float realDelta) {
     RoutineRunner::ResumePass();
     Timers::Tick();
     RunPass(&Component::LateUpdate, "LateUpdate");
-    hooks().lateFrame.Emit();
-    hooks().render.Emit();
+    EmitGuarded(hooks().lateFrame, "lateFrame");
+    EmitGuarded(hooks().render, "render");
     RoutineRunner::EndOfFramePass();
-    hooks().endOfFrame.Emit();
+    EmitGuarded(hooks().endOfFrame, "endOfFrame");
     Lifecycle::Sweep();
     s.stepping = false;
 }
@@ -134,6 +145,7 @@ void World::Reset() {
     DestroyEverything();
     RoutineRunner::Clear();
     Timers::Clear();
+    EmitGuarded(hooks().reset, "reset");
     SceneManager::Clear();
     Lifecycle::Clear();
     Time::Reset();

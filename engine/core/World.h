@@ -30,7 +30,8 @@ public:
     // Runs one frame of `realDelta` seconds (the game step is realDelta * timeScale).
     static void Step(float realDelta);
     // Tears down every scene and the persistent root (OnDisable/OnDestroy run), clears routines, timers,
-    // pending loads, scene subscribers and time. For tests and quit. Scene registrations and hooks stay
+    // pending loads, scene subscribers and time, and emits Hooks::reset so other engine modules drop
+    // their own state (tweens, pressed pointers). For tests and quit. Scene registrations and hooks stay
     // (engine modules connect to the hooks once), so a test that connects to a hook disconnects itself.
     static void Reset();
     // The application messages, to every component of every active object.
@@ -39,13 +40,15 @@ public:
     static void ApplicationQuit();
     static bool isQuitting();
 
-    // Hooks the other engine parts hang on the loop (tweens, physics, render, input).
+    // Hooks the other engine parts hang on the loop (tweens, physics, render, input). A listener that
+    // throws is logged and the frame goes on.
     struct Hooks {
         Signal<> beforeUpdate;   // input dispatch
         Signal<> afterFixedStep; // physics
         Signal<> lateFrame;      // tweens
         Signal<> render;
         Signal<> endOfFrame;
+        Signal<> reset;          // World::Reset, after the teardown: module state that outlives objects
     };
     static Hooks& hooks();
 

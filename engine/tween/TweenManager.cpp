@@ -35,6 +35,8 @@ void EnsureHooked() {
     s.hookToken = token;
     World::hooks().lateFrame.Connect(
         [token] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    // A world reset ends every tween with the objects they drive.
+    World::hooks().reset.Connect([token] { TweenManager::Clear(); });
 }
 
 bool LiveRoot(const TweenNode* n) { return n && !n->parent() && !n->RootKilled(); }

@@ -134,6 +134,7 @@ void UiSystem::EnsureInstalled() {
     RegisterUiTypes();
     Input::EnsureInstalled();   // connected first, so input is applied before it is dispatched
     World::hooks().beforeUpdate.Connect([] { EventSystem::Process(); });
+    World::hooks().reset.Connect([] { EventSystem::Reset(); });
     Renderer::AddSource([](DrawList& list) {
         UpdateLayout();
         Submit(list);

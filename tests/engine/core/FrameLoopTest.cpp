@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "CoreTestKit.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
 
@@ -112,3 +115,17 @@ TEST_F(FrameLoopTest, ClocksAdvanceScaledAndUnscaledAndResetClearsThem) {
 }
 
 }  // namespace
+
+TEST_F(FrameLoopTest, AThrowingHookIsLoggedAndLaterFramesStillRun) {
+    LogCapture log;
+    std::vector<std::string> order;
+    const ConnectionId thrower =
+        World::hooks().lateFrame.Connect([] { throw std::runtime_error("tween callback failed"); });
+    Hook(World::hooks().render, order, "render");
+    EXPECT_NO_THROW(World::Step(0.1f));
+    World::hooks().lateFrame.Disconnect(thrower);
+    EXPECT_TRUE(log.Contains("tween callback failed"));
+    World::Step(0.1f);
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_EQ(order, (std::vector<std::string>{"render", "render"}));
+}

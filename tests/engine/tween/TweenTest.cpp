@@ -258,3 +258,17 @@ TEST_F(TweenWorld, AlphaTweenChangesOnlyTheAlphaThroughTheSetter) {
     Steps(2);
     EXPECT_EQ(colour.a, 0);
 }
+
+TEST_F(TweenWorld, WorldResetEndsEveryTweenWithTheObjects) {
+    int writes = 0;
+    bool called = false;
+    Tweens::Float(0, 1, 1, [&](float) { ++writes; });
+    Tweens::DelayedCall(0.5f, [&] { called = true; });
+    Steps(1);
+    ASSERT_EQ(writes, 1);
+    World::Reset();
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    Steps(8);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(called);
+}
