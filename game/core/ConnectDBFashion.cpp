@@ -8,6 +8,8 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
+#include "game/popups/UIController.h"
+#include "game/profile/McFashions.h"
 
 namespace game {
 namespace {
@@ -182,6 +184,13 @@ void ConnectDB::LoadFashionName() {
     GameSetting::Hair = std::move(hair);
     GameSetting::Head = std::move(head);
     GameSetting::Leg = std::move(leg);
+    // The menu character wears parts named by this table: dress it again with the new names.
+    if (UIController* opener = UIController::Instance()) {
+        if (McFashions* model = opener->_McFashions.Get()) {
+            model->LoadIndexSkin(false, 0, 0);
+            model->gameObject()->SetActive(true);
+        }
+    }
 }
 
 }  // namespace game

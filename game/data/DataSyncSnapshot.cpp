@@ -85,12 +85,25 @@ bool ValidMap(MapKind kind, const std::string& text, std::string& error) {
     return false;
 }
 
+// A decoration store's own base maps ("decorate_<owner>_i" ...) are plain store maps, also for an
+// owner whose store this device has not made yet (a world map not opened here): they hold options,
+// not records, and must not go through the record rewrite.
+std::optional<MapKind> DecorateBaseMap(const std::string& name) {
+    if (!name.starts_with("decorate_")) return std::nullopt;
+    if (name.ends_with("_i")) return MapKind::Int;
+    if (name.ends_with("_f")) return MapKind::Float;
+    if (name.ends_with("_s")) return MapKind::String;
+    return std::nullopt;
+}
+
 // The text to store for one member, or nullopt when the member cannot be stored.
 std::optional<std::string> PrepareMember(const std::string& name, const std::string& text,
                                          const std::unordered_map<std::string, MapKind>& storeMaps) {
-    if (auto kind = storeMaps.find(name); kind != storeMaps.end()) {
+    std::optional<MapKind> mapKind = DecorateBaseMap(name);
+    if (auto kind = storeMaps.find(name); kind != storeMaps.end()) mapKind = kind->second;
+    if (mapKind) {
         std::string error;
-        if (!ValidMap(kind->second, text, error)) {
+        if (!ValidMap(*mapKind, text, error)) {
             DataUtils::LogException(kLogType, "snapshot member \"" + name + "\": " + error);
             return std::nullopt;
         }

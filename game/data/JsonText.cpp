@@ -231,7 +231,13 @@ std::optional<FloatValues> JsonText::ParseFloats(std::string_view text, std::str
             SetError(error, key, "is not a number");
             return std::nullopt;
         }
-        values.Set(key, static_cast<float>(value.get<double>()));
+        const float f = static_cast<float>(value.get<double>());
+        // Out of float range would become infinity, which the next save cannot write back.
+        if (!std::isfinite(f)) {
+            SetError(error, key, "is out of range");
+            return std::nullopt;
+        }
+        values.Set(key, f);
     }
     return values;
 }

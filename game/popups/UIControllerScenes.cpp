@@ -1,4 +1,6 @@
 // UIController's loading screens over scene changes and its pre-built upgrade screen.
+#include <algorithm>
+
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
@@ -147,7 +149,10 @@ void UIController::InitUIUpgrade(LoadedCallback, std::any, Callback, Callback) {
         else if (tutorial && level == 5 && !TutorialManage::HasTutorial("Upgrade6"))
             tutorial->InitStepTutorial(true, 5);
     }
-    PushOpenPopup(object);
+    // Already listed (a popup may have opened above it): the top popup stays as it is.
+    const bool listed = std::any_of(lstPopupShow.begin(), lstPopupShow.end(),
+                                    [object](const auto& entry) { return entry.Get() == object; });
+    if (!listed) PushOpenPopup(object);
 }
 
 }  // namespace game

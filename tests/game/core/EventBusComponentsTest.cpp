@@ -89,6 +89,23 @@ TEST_F(EventBusComponentsTest, ListenerWithAMisspelledNameOrNoneRegistersNothing
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// Scenes name events by their spelling, odd ones included; a changed name or value would leave a scene
+// listener silently deaf.
+TEST_F(EventBusComponentsTest, SceneNamesResolveToTheirEventValues) {
+    EXPECT_EQ(EnumCount<EventName>(), 37u);
+    const std::pair<const char*, int> cases[] = {
+        {"ChangeLanguage", 4},       {"ShowNavi", 8},           {"HideNavi", 9},
+        {"HideCombo", 13},           {"GetPositionTut", 19},    {"DeSelectMail", 25},
+        {"ShowHandPlay", 27},        {"HideHandPlay", 30},      {"ScaleIcontyleTopbar", 31},
+        {"ReloadFisrtPurchase", 33}, {"ResetUIConvert", 36},
+    };
+    for (const auto& [name, value] : cases) {
+        const auto parsed = EnumParse<EventName>(name);
+        ASSERT_TRUE(parsed.has_value()) << name;
+        EXPECT_EQ(static_cast<int>(*parsed), value) << name;
+    }
+}
+
 TEST_F(EventBusComponentsTest, BinderFormatsTheGrantedAmountIntoATextProperty) {
     EventDataBinder* binder = MakeBinder("ResetUIConvert", target, "text");
     binder->format = true;

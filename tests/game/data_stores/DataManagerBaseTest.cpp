@@ -122,6 +122,14 @@ TEST_F(StoreBaseTest, NonFiniteDecimalIsRefusedSoTheMapStaysReadable) {
     EXPECT_EQ(DataManagerBase("shop").GetFloat("a"), 1.5f);
 }
 
+// A stored decimal beyond float range would turn into infinity in memory and be unwritable later.
+TEST_F(StoreBaseTest, OutOfRangeStoredDecimalIsAParseError) {
+    std::string error;
+    EXPECT_FALSE(game::JsonText::ParseFloats(R"({"a":1.5,"b":1e40})", &error).has_value());
+    EXPECT_NE(error.find("b"), std::string::npos) << error;
+    EXPECT_TRUE(game::JsonText::ParseFloats(R"({"a":1.5,"b":-3e38})", nullptr).has_value());
+}
+
 TEST_F(StoreBaseTest, KeysKeepTheirFirstWrittenOrder) {
     store.SetInt("b", 1);
     store.SetInt("a", 2);

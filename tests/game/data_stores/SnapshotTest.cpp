@@ -73,6 +73,19 @@ TEST_F(SnapshotTest, DecorationArraysBecomeRecordObjects) {
     EXPECT_EQ(Prefs::GetString("decorate_world1_i"), R"({"7":2})") << "a store map is stored unchanged";
 }
 
+TEST_F(SnapshotTest, DecorationOptionsOfAWorldMapNotOpenedHereAreKept) {
+    // Only world map 1 exists on this device; the server save also has world map 3's options and records.
+    const std::string snapshot = R"({"decorate_world3_i":"{\"5\":2}","decorate_world3":"{\"5\":[5,1,0]}"})";
+    ASSERT_TRUE(DataSyncUtils::SaveData(snapshot));
+    EXPECT_EQ(Prefs::GetString("decorate_world3_i"), R"({"5":2})");
+    EXPECT_TRUE(manager().GetItemDeocoUnlock(3, 5));
+    EXPECT_EQ(manager().GetDataWorldmap(3).dataDecorate.GetInt("5"), 2);
+
+    EXPECT_FALSE(DataSyncUtils::SaveData(R"({"decorate_world4_i":"{\"5\":\"two\"}"})"))
+        << "such a map is still checked before anything is erased";
+    EXPECT_EQ(Prefs::GetString("decorate_world3_i"), R"({"5":2})");
+}
+
 TEST_F(SnapshotTest, RecordsAreKeyedByTheirOwnId) {
     auto rewritten =
         DataSyncUtils::GetDecorateNewDataJson("", R"({"1":{"id":8,"Unlock":1,"ShowOption":0,"IDOption":2}})");

@@ -27,6 +27,35 @@ engine::Json PooledPopup(const std::string& name) {
 
 class PopupLifecycleTest : public popuptest::PopupTest {};
 
+// Writes down the steps a popup goes through, with the number of show reports made so far.
+class RecordingPopup : public game::LeastPopup {
+public:
+    const char* TypeName() const override { return "RecordingPopup"; }
+    static inline std::vector<std::string>* steps = nullptr;
+
+    void InitButtonEvents() override {
+        Note("InitButtonEvents");
+        LeastPopup::InitButtonEvents();
+    }
+    void UpdateUI() override { Note("UpdateUI"); }
+    void Init(const std::string& name, std::any data, std::function<void()> onShow,
+              std::function<void()> onHide) override {
+        Note("Init");
+        LeastPopup::Init(name, std::move(data), std::move(onShow), std::move(onHide));
+    }
+    void OnShow() override {
+        Note("OnShow");
+        LeastPopup::OnShow();
+    }
+
+private:
+    static void Note(const std::string& step) {
+        if (!steps) return;
+        const auto reports = game::AnalyticsRecorder::CallsOf("TrackShowPopup").size();
+        steps->push_back(step + "@" + std::to_string(reports));
+    }
+};
+
 TEST_F(PopupLifecycleTest, OpeningFromTemplateRunsCreationThenInitShowAndLoaded) {
     std::vector<std::string> order;
     bool shownAtLoad = false;
@@ -45,6 +74,31 @@ TEST_F(PopupLifecycleTest, OpeningFromTemplateRunsCreationThenInitShowAndLoaded)
     EXPECT_TRUE(PopWindowsBase::isShowPopup);
     ASSERT_EQ(game::AnalyticsRecorder::CallsOf("TrackShowPopup").size(), 1u);
     EXPECT_EQ(game::AnalyticsRecorder::CallsOf("TrackShowPopup")[0].args[0], "UIStore");
+}
+
+TEST_F(PopupLifecycleTest, StepsRunInOrderForANewAndForAPooledPopup) {
+    game::RegisterPopupTypes();
+    engine::TypeRegistry::Register<RecordingPopup>("RecordingPopup").Base<game::LeastPopup>();
+    auto source = engine::Templates::FromJson(engine::Json::parse(R"({"name": "Recorded", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas"}, {"type": "RecordingPopup", "m_PoolUI": true}]})"));
+    std::vector<std::string> steps;
+    RecordingPopup::steps = &steps;
+    auto open = [&] {
+        steps.clear();
+        opener().OpenPopupWindows(
+            "Test/Recorded", [&](PopWindowsBase*) { steps.push_back("loaded"); }, {}, nullptr, nullptr, {},
+            source);
+        return steps;
+    };
+    // New: the enable step (buttons, content, the show report) runs at instantiation, before Init.
+    EXPECT_EQ(open(), (std::vector<std::string>{"InitButtonEvents@0", "UpdateUI@0", "Init@1", "OnShow@1",
+                                                "loaded"}));
+    Top()->OnHide(true);
+    // Pooled: OnShow reactivates it, so the enable step follows Init.
+    EXPECT_EQ(open(), (std::vector<std::string>{"Init@1", "OnShow@1", "InitButtonEvents@1", "UpdateUI@1",
+                                                "loaded"}));
+    EXPECT_EQ(game::AnalyticsRecorder::CallsOf("TrackShowPopup").size(), 2u);
+    RecordingPopup::steps = nullptr;
 }
 
 TEST_F(PopupLifecycleTest, ReopeningAPooledPopupReusesItWithOneOpenListEntry) {
@@ -202,6 +256,18 @@ TEST_F(PopupLifecycleTest, PreInitParentDoesNotMarkAPopupShown) {
     EXPECT_EQ(Top(), static_cast<PopWindowsBase*>(opener().upgradeController.Get()));
     EXPECT_EQ(opener().upgradeController->loads, 1);
     EXPECT_EQ(game::TopbarManager::States().size(), 1u);
+}
+
+TEST_F(PopupLifecycleTest, ShowingTheListedUpgradeScreenAgainKeepsThePopupAboveItOnTop) {
+    opener().InitUIUpgrade();
+    engine::GameObject* upgrade = opener().upgradeController->gameObject();
+    opener().InitUIStore();
+    PopWindowsBase* store = Top();
+    ASSERT_NE(store, static_cast<PopWindowsBase*>(opener().upgradeController.Get()));
+    opener().InitUIUpgrade();
+    EXPECT_EQ(Top(), store);
+    EXPECT_EQ(OpenCount(), 2);
+    EXPECT_EQ(opener().lstPopupShow.front().Get(), upgrade);
 }
 
 }  // namespace

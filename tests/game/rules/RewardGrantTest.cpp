@@ -146,6 +146,35 @@ TEST_F(RewardGrantTest, EachRewardTypeReachesItsStore) {
     }
 }
 
+// The caller's source, economy kind and detail reach the stores' reports in their places; a boost
+// report takes the boost's own change type instead of the source.
+TEST_F(RewardGrantTest, SourceKindAndDetailReachTheReports) {
+    struct Case {
+        GameRewardItem reward;
+        const char* operation;
+        std::vector<std::string> args;
+    };
+    const std::vector<Case> cases = {
+        {Reward(REWARD_TYPE::COIN, 50), "TrackCoinChange", {"PiggyBank", "BOUGHT", "Buy_PiggyBank", "50"}},
+        {Reward(REWARD_TYPE::GEM, 7), "TrackGemChange", {"PiggyBank", "BOUGHT", "Buy_PiggyBank", "7"}},
+        {Reward(REWARD_TYPE::ROCKET, 2),
+         "TrackBoostChange",
+         {"Change_Rocket", "Buy_PiggyBank", "BOUGHT", "BoostName=Rocket", "ValueChange=2"}},
+        {Reward(REWARD_TYPE::SUPERMACHINE_INFI, 900),
+         "TrackBoostChange",
+         {"Change_SUPERMACHINE_INFI", "Buy_PiggyBank", "BOUGHT", "BoostName=SUPERMACHINE_INFI",
+          "ValueChange=900"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation + std::string(" ") + std::to_string(c.reward.type));
+        Fresh();
+        GameUtils::SaveGameRewardItem(c.reward, "PiggyBank", TYPE_ECONOMY::BOUGHT, "Buy_PiggyBank", false);
+        const auto calls = AnalyticsRecorder::CallsOf(c.operation);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].args, c.args);
+    }
+}
+
 TEST_F(RewardGrantTest, SkipLoseAddsToTheCountAndResetsTheMaximum) {
     model().common.SetInt("SkipLoseCount", 1);
     GameUtils::SaveGameRewardItem(Reward(REWARD_TYPE::SKIP_LOSE, 2), "Test", TYPE_ECONOMY::EARN, "", false);

@@ -6,6 +6,8 @@
 
 #include "engine/io/Random.h"
 #include "game/core/ConnectDB.h"
+#include "game/popups/UIController.h"
+#include "game/profile/McFashions.h"
 #include "game/services/ConfigAdsInter.h"
 #include "game/store/AdsFreeManager.h"
 #include "tests/game/tables/TableWorld.h"
@@ -104,6 +106,20 @@ TEST_F(SharedTables, SkinNamesAreIndexedByRowKey) {
     world.Override("FashionName", R"({"0": {}, "7": {}})");  // keys must run 0..count-1
     EXPECT_THROW(ConnectDB::LoadFashionName(), TableLoadError);
     EXPECT_EQ(GameSetting::Hair.size(), 6u);  // the previous names stay
+}
+
+TEST_F(SharedTables, NewSkinNamesRedressAndShowTheMenuCharacter) {
+    world.Override("FashionName", R"({"0": {"Hair": "h0"}})");
+    ConnectDB::LoadFashionName();  // no popup opener yet: nothing to dress
+    auto* opener = engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    McFashions* model = opener->_McFashions.Get();
+    ASSERT_NE(model, nullptr);
+    ASSERT_FALSE(model->gameObject()->activeSelf());
+    const int dressed = model->dressCount;
+    ConnectDB::LoadFashionName();
+    EXPECT_EQ(model->dressCount, dressed + 1);
+    EXPECT_FALSE(model->checkSet);
+    EXPECT_TRUE(model->gameObject()->activeSelf());
 }
 
 TEST_F(SharedTables, DecorationsAreReadOnlyWhenTheHospitalChanges) {
