@@ -1,7 +1,6 @@
 // Sprites sort by layer, then by order in layer (negative orders included), and the headless backend's
 // screenshot shows it.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,37 +9,13 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/Canvas.h"
 #include "tests/engine/scene2d/SceneFixture.h"
+#include "tests/support/PngImage.h"
 
 namespace engine {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-
-// Reads a PNG; At() takes screen coordinates (y up from the bottom row).
-class Png {
-public:
-    explicit Png(const std::string& path) {
-        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Png() {
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    bool ok() const { return surface_ != nullptr; }
-    Rgb At(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(surface_->pixels) + (surface_->h - 1 - y) * surface_->pitch;
-        const Uint8* p = row + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using testsupport::Rgb;
+using Png = testsupport::PngImage;
 
 class SortingTest : public SceneFixture {
 protected:

@@ -3,7 +3,6 @@
 #include "tests/engine/ui/UiTestKit.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <fstream>
 #include <iterator>
@@ -11,41 +10,14 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "tests/support/PngImage.h"
 
 namespace {
 
 using engine::Vec2;
 
-struct Rgba {
-    int r, g, b, a;
-};
-
-class Png {
-public:
-    explicit Png(const std::string& path) {
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        if (raw) {
-            surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Png() {
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    bool ok() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    // Screen coordinates: y up from the bottom row.
-    Rgba At(int x, int y) const {
-        const auto* row =
-            static_cast<const Uint8*>(surface_->pixels) + (surface_->h - 1 - y) * surface_->pitch;
-        const Uint8* p = row + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using Rgba = testsupport::Rgb;
+using Png = testsupport::PngImage;
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,52 +1,18 @@
 // The warning popup is a real screen: rendered headless over an empty scene, its backdrop, panel,
 // title and OK button are where the layout puts them.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 
 #include "engine/render/SdlBackend.h"
 #include "game/popups/WarningController.h"
 #include "tests/game/popups/PopupTestKit.h"
+#include "tests/support/PngImage.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-class Png {
-public:
-    explicit Png(const std::string& path) {
-        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Png() {
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    bool ok() const { return surface_ != nullptr; }
-    // Screen coordinates: y up from the bottom row.
-    Rgb At(int x, int y) const {
-        const auto* row =
-            static_cast<const Uint8*>(surface_->pixels) + (surface_->h - 1 - y) * surface_->pitch;
-        const Uint8* p = row + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    // Pixels in the box [x0, x1) x [y0, y1) that pass the test.
-    template <class F>
-    int Count(int x0, int y0, int x1, int y1, F test) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (test(At(x, y))) ++n;
-        return n;
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using testsupport::Rgb;
+using Png = testsupport::PngImage;
 
 bool Near(Rgb p, Rgb q, int tolerance = 12) {
     return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
