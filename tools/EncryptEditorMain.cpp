@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/EncryptEditor.h"
+#include "engine/io/SourceDir.h"
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     }
     const std::string folder =
         argc > 2 ? argv[2]
-                 : std::string(CORVENNA_SOURCE_DIR) + "/" + game::EncryptEditor::GetDataLocalFolderPath();
+                 : std::string(engine::SourceDir()) + "/" + game::EncryptEditor::GetDataLocalFolderPath();
     if (!game::EncryptUtils::LoadSettings()) {
         std::fprintf(stderr,
                      "EncryptEditor: no cipher settings (see assets/Resources/Data/DataCipher.cfg)\n");

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/SourceDir.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -41,7 +42,7 @@ std::string& PersistentSetting() {
 }
 
 std::string& StreamingSetting() {
-    static std::string path = EnvOr("CORVENNA_ASSETS", CORVENNA_SOURCE_DIR "/assets") + "/StreamingAssets";
+    static std::string path = EnvOr("CORVENNA_ASSETS", std::string(SourceDir()) + "/assets") + "/StreamingAssets";
     return path;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/SourceDir.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ constexpr const char* kCategory = "Resources";
 
 std::string DefaultRoot() {
     const char* assets = std::getenv("CORVENNA_ASSETS");
-    std::string base = assets && *assets ? std::string(assets) : std::string(CORVENNA_SOURCE_DIR "/assets");
+    std::string base = assets && *assets ? std::string(assets) : std::string(SourceDir()) + "/assets";
     return base + "/Resources";
 }
 

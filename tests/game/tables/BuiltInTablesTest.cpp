@@ -11,6 +11,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/TableReader.h"
 #include "tests/game/tables/TableWorld.h"
+#include "engine/io/SourceDir.h"
 
 namespace game {
 namespace {
@@ -175,7 +176,7 @@ TEST(BuiltInTables, EveryDataFileHasALoaderAndEveryLoaderAFile) {
     for (const auto& load : AllLoads(world))
         EXPECT_TRUE(covered.insert(load.table).second) << "listed twice: " << load.table;
     std::set<std::string> files;
-    const auto folder = std::filesystem::path(CORVENNA_SOURCE_DIR) / "assets/Resources/Data";
+    const auto folder = std::filesystem::path(engine::SourceDir()) / "assets/Resources/Data";
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".json") files.insert(entry.path().stem().string());
     for (const auto& name : files) EXPECT_TRUE(covered.count(name)) << "no loader reads " << name;

@@ -8,6 +8,7 @@
 #include "game/core/EncryptUtils.h"
 #include "tests/game/tables/TableTestEnv.h"
 #include "tools/EncryptEditor.h"
+#include "engine/io/SourceDir.h"
 
 namespace game {
 namespace {
@@ -70,7 +71,7 @@ TEST(EncryptUtils, SettingsFileAndItsFaults) {
 
 TEST(EncryptUtils, ShippedSettingsFileIsComplete) {
     // The game and the authoring tool read the same file; it must give a usable password and salt.
-    auto text = engine::Files::ReadText(std::string(CORVENNA_SOURCE_DIR) + "/assets/Resources/" +
+    auto text = engine::Files::ReadText(std::string(engine::SourceDir()) + "/assets/Resources/" +
                                         EncryptUtils::kSettingsResource);
     ASSERT_TRUE(text);
     std::string password;
