@@ -10,9 +10,9 @@ struct SDL_Window;
 namespace app {
 
 struct WindowEvents {
-    bool quit = false;   // the window was closed
-    std::optional<bool> focused;       // focus gained or lost
-    std::optional<bool> paused;        // minimised or restored
+    bool quit = false;            // the window was closed
+    std::optional<bool> focused;  // focus gained or lost
+    std::optional<bool> paused;   // minimised or restored
 };
 
 class Window {
@@ -22,7 +22,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool Open(const std::string& title, int width, int height);
+    // False, with `error`, when there is no display to show a window on (no video driver, or only one
+    // that draws off screen, which would run an invisible window forever).
+    bool Open(const std::string& title, int width, int height, std::string& error);
     WindowEvents Poll();
     // Real seconds since the previous call (0 on the first).
     double FrameSeconds();

@@ -132,7 +132,7 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Save() {
-    Backend& state = Ready();
+    Backend& state = State();  // a save never opened has nothing to flush
     if (state.file) state.file->Checkpoint();
 }
 

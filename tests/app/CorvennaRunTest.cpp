@@ -1,0 +1,237 @@
+// The corvenna executable as a script or a new player meets it: its options, a headless run, a first
+// scene that cannot start, an interrupt and a damaged save. Each test runs the real binary.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/io/SourceDir.h"
+#include "tests/support/PngImage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::PngImage;
+using testsupport::Rgb;
+
+struct RunResult {
+    int exitCode = -1;   // -1 when it did not exit on its own
+    std::string output;  // stdout and stderr together
+};
+
+fs::path Executable() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app/corvenna";
+}
+
+class Process {
+public:
+    Process(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], 1);
+            dup2(out[1], 2);
+            close(out[0]);
+            for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+            const std::string exe = Executable().string();
+            std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(exe.c_str(), argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        fd_ = out[0];
+    }
+    ~Process() {
+        if (fd_ >= 0) close(fd_);
+    }
+
+    // Reads until `fragment` shows in the output (or the output ends).
+    bool WaitFor(const std::string& fragment) {
+        while (output_.find(fragment) == std::string::npos)
+            if (!ReadSome()) return false;
+        return true;
+    }
+    void Signal(int signal) { kill(pid_, signal); }
+    RunResult Finish() {
+        while (ReadSome()) {
+        }
+        int status = 0;
+        RunResult run;
+        if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status))
+            run.exitCode = WEXITSTATUS(status);
+        run.output = output_;
+        return run;
+    }
+
+private:
+    bool ReadSome() {
+        char buffer[4096];
+        const ssize_t n = fd_ < 0 ? 0 : read(fd_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        output_.append(buffer, static_cast<size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    std::string output_;
+};
+
+class CorvennaRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "corvenna-app-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        fs::create_directories(dir_ / "data");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::map<std::string, std::string> Env() const {
+        std::map<std::string, std::string> env{{"SDL_VIDEODRIVER", "dummy"},
+                                               {"SDL_AUDIODRIVER", "dummy"},
+                                               {"XDG_DATA_HOME", (dir_ / "data").string()}};
+        if (!assets_.empty()) env["CORVENNA_ASSETS"] = assets_.string();
+        return env;
+    }
+    RunResult Corvenna(const std::vector<std::string>& args) { return Process(args, Env()).Finish(); }
+
+    // A copy of the built-in assets made of links, whose tables the test may replace.
+    fs::path AssetsCopy() {
+        const fs::path source = fs::path(engine::SourceDir()) / "assets/Resources";
+        assets_ = dir_ / "assets";
+        fs::create_directories(assets_ / "Resources/Data");
+        for (const auto& entry : fs::directory_iterator(source))
+            if (entry.path().filename() != "Data")
+                fs::create_symlink(entry.path(), assets_ / "Resources" / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(source / "Data"))
+            fs::create_symlink(entry.path(), assets_ / "Resources/Data" / entry.path().filename());
+        return assets_ / "Resources/Data";
+    }
+
+    std::string Shot() const { return (dir_ / "shot.png").string(); }
+    fs::path SaveFolder() const { return dir_ / "data/corvenna"; }
+
+    fs::path dir_;
+    fs::path assets_;
+};
+
+TEST_F(CorvennaRunTest, HelpPrintsTheUsageAndSucceeds) {
+    for (const char* flag : {"--help", "-h"}) {
+        RunResult run = Corvenna({flag});
+        EXPECT_EQ(run.exitCode, 0) << flag;
+        EXPECT_NE(run.output.find("usage: corvenna"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("--screenshot"), std::string::npos);
+    }
+}
+
+TEST_F(CorvennaRunTest, BadOptionsAreRefusedWithTheirReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::string missingFolder = (dir_ / "none/shot.png").string();
+    const std::vector<Case> cases = {
+        {{"--frames", "-1"}, "must be a whole number of at least 1"},
+        {{"--frames", "0"}, "must be a whole number of at least 1"},
+        {{"--frames", "ten"}, "must be a whole number of at least 1"},
+        {{"--headless", "--frames"}, "--frames needs a value"},
+        {{"--headless", "--screenshot", ""}, "needs a file name"},
+        {{"--headless", "--screenshot", "shot.jpg"}, "must be a .png file"},
+        {{"--headless", "--screenshot", missingFolder}, "No such file or directory"},
+        {{"--headless", "--screenshot", dir_.string() + "/"}, "must be a .png file"},
+        {{"--screenshot", Shot()}, "--screenshot needs --headless"},
+        {{"--fast"}, "unknown option '--fast'"},
+    };
+    for (const Case& c : cases) {
+        RunResult run = Corvenna(c.args);
+        std::string shown;
+        for (const std::string& a : c.args) shown += "[" + a + "] ";
+        EXPECT_EQ(run.exitCode, 2) << shown << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << shown << run.output;
+        EXPECT_EQ(run.output.find("starting scene"), std::string::npos) << shown << "the game must not start";
+    }
+    EXPECT_FALSE(fs::exists(Shot()));
+}
+
+// The title's box: the middle of the screen, where the first scene centres it.
+bool TitleShown(const PngImage& image) {
+    const int x0 = image.width() * 3 / 10, x1 = image.width() * 7 / 10;
+    const int y0 = image.height() * 2 / 5, y1 = image.height() * 3 / 5;
+    const Rgb background = image.At(x0, y0);
+    auto differs = [&](const Rgb& p) {
+        return std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) >
+               96;
+    };
+    // Glyphs, not a flat fill nor a box filling the whole area.
+    const int n = image.Count(x0, y0, x1, y1, differs);
+    return n > 200 && n < (x1 - x0) * (y1 - y0) * 9 / 10;
+}
+
+TEST_F(CorvennaRunTest, AHeadlessRunShowsTheFirstScenesTitle) {
+    RunResult run = Corvenna({"--headless", "--frames", "5", "--screenshot", Shot()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    PngImage image(Shot());
+    ASSERT_TRUE(image.ok());
+    EXPECT_TRUE(TitleShown(image));
+    EXPECT_TRUE(fs::exists(SaveFolder() / "prefs.sqlite"));
+}
+
+TEST_F(CorvennaRunTest, AFirstSceneThatCannotLoadItsTablesFailsTheRun) {
+    struct Case {
+        const char* name;
+        const char* content;  // nullptr: the file is missing
+    };
+    const fs::path data = AssetsCopy();
+    for (Case c : {Case{"missing", nullptr}, Case{"empty", ""}, Case{"broken", "[{\"id\": 1,"}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(data / "Avatar.json");
+        if (c.content) std::ofstream(data / "Avatar.json") << c.content;
+        fs::remove(Shot());
+        RunResult run = Corvenna({"--headless", "--frames", "3", "--screenshot", Shot()});
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("the game data could not be loaded"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("\"Avatar\""), std::string::npos) << run.output;
+        EXPECT_TRUE(fs::exists(Shot()));  // written all the same
+    }
+}
+
+TEST_F(CorvennaRunTest, AnInterruptEndsAHeadlessRunWithItsScreenshot) {
+    Process game({"--headless", "--frames", "100000000", "--screenshot", Shot()}, Env());
+    ASSERT_TRUE(game.WaitFor("starting scene"));
+    game.Signal(SIGINT);
+    RunResult run = game.Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(Shot()));
+}
+
+TEST_F(CorvennaRunTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
+    fs::create_directories(SaveFolder());
+    std::ofstream(SaveFolder() / "prefs.sqlite") << std::string(4096, 'x');
+    RunResult run = Corvenna({"--headless", "--frames", "5", "--screenshot", Shot()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(SaveFolder()))
+        aside += entry.path().filename().string().starts_with("prefs.sqlite.damaged-");
+    EXPECT_EQ(aside, 1);
+    PngImage image(Shot());
+    ASSERT_TRUE(image.ok());
+    // The notice's band across the top, in its own colour over the scene.
+    const Rgb band = image.At(image.width() / 50, image.height() - 10);
+    EXPECT_GT(band.r, band.g + 60) << band.r << "," << band.g << "," << band.b;
+    EXPECT_TRUE(TitleShown(image));  // the game goes on
+}
+
+}  // namespace
