@@ -9,7 +9,9 @@
 namespace app {
 
 Window::~Window() {
+    // Destroying an X window that is already gone raises an error the watch still absorbs.
     if (window_) SDL_DestroyWindow(window_);
+    x11_.Detach();
     if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -38,11 +40,14 @@ bool Window::Open(const std::string& title, int width, int height, std::string& 
     return true;
 }
 
+void Window::WatchForDestruction() { x11_.Attach(window_); }
+
 WindowEvents Window::Poll() {
     WindowEvents out;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) out.quit = true;
+        x11_.Notice(e);
         // Pointer and keys (Escape is the game's back key) go to the engine's input.
         engine::SdlBackend::HandleEvent(e);
         if (e.type != SDL_WINDOWEVENT) continue;
@@ -63,6 +68,7 @@ WindowEvents Window::Poll() {
                 break;
         }
     }
+    if (x11_.WindowGone()) out.quit = true;
     return out;
 }
 

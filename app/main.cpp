@@ -31,7 +31,8 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void OnInterrupt(int) { interrupted = 1; }
 
-// Ctrl+C or a kill ends a headless run like its last frame, so the screenshot and the saves are kept.
+// Ctrl+C or a kill ends a run like its last frame (a window's like its close), so the screenshot and the
+// saves are kept.
 void CatchInterrupts() {
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
@@ -90,10 +91,11 @@ int RunWindowed(int frames) {
                                                        engine::Screen::height());
     engine::Renderer::SetBackend(backend.get());
     engine::Renderer::EnsureInstalled();
+    window.WatchForDestruction();
     window.FrameSeconds();
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
         app::WindowEvents events = window.Poll();
-        if (events.quit) break;
+        if (events.quit || interrupted) break;
         if (events.focused) engine::World::ApplicationFocus(*events.focused);
         if (events.paused) engine::World::ApplicationPause(*events.paused);
         const double seconds = std::min(window.FrameSeconds(), kLongestStep);
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& options = parsed.options;
-    if (options.headless) CatchInterrupts();  // a window hears Ctrl+C as its close request
+    CatchInterrupts();
     StartFirstScene();
     int code = options.headless ? RunHeadless(options.frames > 0 ? options.frames : kDefaultHeadlessFrames,
                                               options.screenshot)
