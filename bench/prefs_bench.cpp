@@ -118,7 +118,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times_[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {
@@ -126,13 +126,19 @@ public:
         for (long size : kSizes) {
             auto ours = times_.find("BM_PrefsWriteText/" + std::to_string(size));
             auto bare = times_.find("BM_BareSqliteUpsert/" + std::to_string(size));
-            if (ours == times_.end() || bare == times_.end() || bare->second <= 0) continue;
-            std::printf("  %5ld B: %.2fx\n", size, ours->second / bare->second);
+            if (ours == times_.end() || bare == times_.end() || bare->second.real <= 0 ||
+                bare->second.cpu <= 0)
+                continue;
+            std::printf("  %5ld B: %.2fx real time, %.2fx CPU time\n", size,
+                        ours->second.real / bare->second.real, ours->second.cpu / bare->second.cpu);
         }
     }
 
 private:
-    std::map<std::string, double> times_;
+    struct Times {
+        double real, cpu;
+    };
+    std::map<std::string, Times> times_;
 };
 
 }  // namespace
