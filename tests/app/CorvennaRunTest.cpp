@@ -102,18 +102,18 @@ TEST_F(CorvennaRunTest, BadOptionsAreRefusedWithTheirReason) {
     EXPECT_FALSE(fs::exists(Shot()));
 }
 
-// The title's box: the middle of the screen, where the first scene centres it.
+// Glyphs in the middle of the screen, where the first scene puts its title: many sharp steps between
+// neighbouring pixels, which neither a flat fill nor a smooth backdrop has (the art may change both).
 bool TitleShown(const PngImage& image) {
     const int x0 = image.width() * 3 / 10, x1 = image.width() * 7 / 10;
-    const int y0 = image.height() * 2 / 5, y1 = image.height() * 3 / 5;
-    const Rgb background = image.At(x0, y0);
-    auto differs = [&](const Rgb& p) {
-        return std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) >
-               96;
-    };
-    // Glyphs, not a flat fill nor a box filling the whole area.
-    const int n = image.Count(x0, y0, x1, y1, differs);
-    return n > 200 && n < (x1 - x0) * (y1 - y0) * 9 / 10;
+    const int y0 = image.height() / 4, y1 = image.height() * 3 / 4;
+    int steps = 0;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x + 1 < x1; ++x) {
+            const Rgb a = image.At(x, y), b = image.At(x + 1, y);
+            steps += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 96;
+        }
+    return steps > 100;
 }
 
 TEST_F(CorvennaRunTest, AHeadlessRunShowsTheFirstScenesTitle) {
