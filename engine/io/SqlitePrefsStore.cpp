@@ -83,7 +83,7 @@ void CreateOwnerOnlyFile(const std::string& path) {
     }
     // A file from a build that made it world-readable is tightened too.
     struct stat st {};
-    if (errno == EEXIST && ::stat(path.c_str(), &st) == 0 && (st.st_mode & 077) != 0 &&
+    if (errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0 &&
         st.st_uid == ::geteuid())
         ::chmod(path.c_str(), st.st_mode & 0700);
 }

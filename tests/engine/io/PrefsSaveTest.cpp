@@ -250,7 +250,7 @@ TEST_F(LockedStoreTest, ClosingWritesWhatIsStillPending) {
     EXPECT_EQ(Reread()["kept"], PrefValue(std::string("new")));
 }
 
-TEST(PrefsLayoutTest, AFileOfTheFirstLayoutOpensAndIsMigratedOnce) {
+TEST(PrefsLayoutTest, AFileOfAnEarlierBuildOpensIsMigratedOnceAndMadeOwnerOnly) {
     TempDir dir;
     const std::string path = dir / "prefs.sqlite";
     {
@@ -261,7 +261,11 @@ TEST(PrefsLayoutTest, AFileOfTheFirstLayoutOpensAndIsMigratedOnce) {
             " WITHOUT ROWID;"
             "INSERT INTO prefs VALUES('coins', 0, 12), ('volume', 1, 0.5), ('save', 2, '{\"a\":1}');"));
     }
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);  // as earlier builds left it
     ASSERT_TRUE(Prefs::UseFile(path));
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(Prefs::GetInt("coins"), 12);
     EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
     EXPECT_EQ(Prefs::GetString("save"), "{\"a\":1}");
