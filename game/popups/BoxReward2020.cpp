@@ -129,7 +129,8 @@ void BoxReward2020::SetData(int Rank, const std::vector<int>& lstIdReward, const
 void BoxReward2020::SetStars(int earned) {
     for (std::size_t i = 0; i < imgStar.size(); ++i) {
         const std::size_t sprite = static_cast<int>(i) < earned ? 1 : 0;
-        if (engine::Image* star = imgStar[i].Get(); star && sprite < sprStar.size()) star->SetSprite(sprStar[sprite]);
+        if (engine::Image* star = imgStar[i].Get(); star && sprite < sprStar.size())
+            star->SetSprite(sprStar[sprite]);
     }
 }
 
@@ -140,10 +141,14 @@ void BoxReward2020::CheckShowImgReward(bool isNewStar, int rank) {
     const int kind = isNewStar && (rank == 1 || rank == 2) ? 0 : 5;
     const std::string& language = engine::LocalizationManager::CurrentLanguage();
     int n = 0;
-    if (language == "Chinese") n = 1;
-    else if (language == "Japanese") n = 2;
-    else if (language == "Korean") n = 3;
-    else if (language == "Thai") n = 4;
+    if (language == "Chinese")
+        n = 1;
+    else if (language == "Japanese")
+        n = 2;
+    else if (language == "Korean")
+        n = 3;
+    else if (language == "Thai")
+        n = 4;
     const std::size_t index = static_cast<std::size_t>(kind + n);
     if (index < lstRewardSpr.size()) banner->SetSprite(lstRewardSpr[index]);
     banner->SetNativeSize();
@@ -204,12 +209,16 @@ engine::Routine BoxReward2020::Reveal() {
         go = imgReward ? imgReward->gameObject() : nullptr;
     }
     if (go) {
-        engine::Tweens::Scale(go, 1.f, 0.1f).SetEase(engine::Ease::Linear).OnComplete([scaled] { *scaled = true; });
+        engine::Tweens::Scale(go, 1.f, 0.1f).SetEase(engine::Ease::Linear).OnComplete([scaled] {
+            *scaled = true;
+        });
         engine::Tweens::MoveLocalY(go, isRewardNomal ? 350.f : 474.f, 0.1f).SetEase(engine::Ease::Linear);
         co_await engine::WaitUntil([flag = scaled.get()] { return *flag; });
         GameObject* star = isRewardNomal ? nullptr : icon.Get();
         if (star) {
-            engine::Tweens::Scale(star, 1.f, 0.5f).SetEase(engine::Ease::Linear).OnComplete([grown] { *grown = true; });
+            engine::Tweens::Scale(star, 1.f, 0.5f).SetEase(engine::Ease::Linear).OnComplete([grown] {
+                *grown = true;
+            });
             engine::Tweens::MoveLocalY(star, 100.f, 0.5f).SetEase(engine::Ease::Linear);
             co_await engine::WaitUntil([flag = grown.get()] { return *flag; });
         }
@@ -274,7 +283,7 @@ void BoxReward2020::OnClaim() {
     SetShown(btnTaptocontinue.Get(), false);
     latchOpen_ = true;
     if (lstIDReward.empty()) {
-        StartClosing();   // nothing to fly, so nothing would ever close it
+        StartClosing();  // nothing to fly, so nothing would ever close it
         return;
     }
     EffectController* effects = EffectController::Instance();
@@ -296,8 +305,9 @@ void BoxReward2020::OnClaim() {
                 landed();
         } else {
             UIController* opener = UIController::Instance();
-            GameObject* copy = clone ? engine::Instantiate(clone->gameObject(), opener ? opener->canvasObject() : nullptr)
-                                     : nullptr;
+            GameObject* copy =
+                clone ? engine::Instantiate(clone->gameObject(), opener ? opener->canvasObject() : nullptr)
+                      : nullptr;
             if (copy) {
                 copy->transform().SetPosition(from);
                 lstObjetBoost.emplace_back(copy);
@@ -309,8 +319,9 @@ void BoxReward2020::OnClaim() {
     const Vec3 target = boxBoost ? boxBoost->transform().position() : transform().position();
     for (const auto& h : lstObjetBoost) {
         if (GameObject* copy = h.Get())
-            StartRoutine(EffectController::MoveParabolDuration(copy, copy->transform().position(), target, 0.5f, 0.5f,
-                                                               [this] { StartClosing(); }, true, 0, false));
+            StartRoutine(EffectController::MoveParabolDuration(
+                copy, copy->transform().position(), target, 0.5f, 0.5f, [this] { StartClosing(); }, true, 0,
+                false));
     }
 }
 
@@ -324,7 +335,8 @@ engine::Routine BoxReward2020::Closing() {
     co_await engine::WaitForSeconds(1.f);
     if (isRewardNomal) {
         if (TopbarMapController* bar = TopbarMapController::Instance()) bar->UpdateKey();
-        if (!GameUtils::InSceneGameplay()) EventDispatcher::Instance().Dispatch(EventName::ShowNavi, std::any{});
+        if (!GameUtils::InSceneGameplay())
+            EventDispatcher::Instance().Dispatch(EventName::ShowNavi, std::any{});
         if (auto callback = std::move(hideCallback)) {
             hideCallback = nullptr;
             callback();

@@ -36,7 +36,7 @@ public:
     std::vector<engine::Handle<engine::ParticleSystem>> lstEffect;
     std::vector<engine::Handle<engine::ParticleSystem>> LstPaper;
     engine::Handle<engine::ParticleSystem> EffectSpawItem;
-    engine::Handle<ItemReward> item;   // template of one reward icon
+    engine::Handle<ItemReward> item;  // template of one reward icon
     engine::Handle<engine::GameObject> Parent;
     engine::Handle<engine::GameObject> icon;
     std::vector<engine::Handle<ItemReward>> Clones;
@@ -55,8 +55,8 @@ public:
 
     void Show() override;
     // Fills the box and grants its rewards; called once, right after the box is created and enabled.
-    void SetData(int Rank, const std::vector<int>& lstIdReward, const std::vector<int>& lstReward, bool isNewStar,
-                 std::function<void()> callBack);
+    void SetData(int Rank, const std::vector<int>& lstIdReward, const std::vector<int>& lstReward,
+                 bool isNewStar, std::function<void()> callBack);
     virtual void CheckShowImgReward(bool isNewStar, int rank);
     virtual void CreateOneItems(REWARD_TYPE type, int value);
     virtual void ClickBox();

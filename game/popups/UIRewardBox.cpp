@@ -109,7 +109,8 @@ void UIRewardBox::SetAnim(int indexTrack, const std::string& nameAni, bool loop,
     engine::SkeletonGraphic* box = animation.Get();
     engine::AnimationState* state = box ? box->state() : nullptr;
     if (!state) return;
-    if (engine::TrackEntry* entry = state->SetAnimation(indexTrack, nameAni, loop)) entry->timeScale = timescale;
+    if (engine::TrackEntry* entry = state->SetAnimation(indexTrack, nameAni, loop))
+        entry->timeScale = timescale;
 }
 
 void UIRewardBox::CheckPlaySoundRiseUp(REWARD_TYPE rewardType) {
@@ -141,7 +142,7 @@ void UIRewardBox::OnClickBtnClaim() {
     if (GameObject* header = goHeader.Get()) header->SetActive(false);
     if (engine::Button* claim = btnClaim.Get()) claim->gameObject()->SetActive(false);
     if (listRewardItem.empty()) {
-        StartRoutine(IEHide());   // nothing flies, so nothing else would close it
+        StartRoutine(IEHide());  // nothing flies, so nothing else would close it
         return;
     }
     EffectController* effects = EffectController::Instance();
@@ -169,7 +170,7 @@ void UIRewardBox::OnClickBtnClaim() {
 
 engine::Routine UIRewardBox::IEHide() {
     co_await engine::WaitForSeconds(1.f);
-    if (hiding_) co_return;   // the first landing closes the box
+    if (hiding_) co_return;  // the first landing closes the box
     hiding_ = true;
     OnHide(true);
     if (!isSmileReward && UpgradeController::Instance()) TopbarManager::ShowTopbarFull(true, true, true);

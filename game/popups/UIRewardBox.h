@@ -29,7 +29,7 @@ public:
     engine::Handle<engine::GameObject> rewardBox;
     engine::Handle<engine::GameObject> transformBoost;
     engine::Handle<engine::Button> btnClaim;
-    engine::Handle<engine::GameObject> rewardItem;   // card template
+    engine::Handle<engine::GameObject> rewardItem;  // card template
     engine::Handle<engine::GameObject> goHeader;
     std::vector<engine::Handle<RewardEffectItemController>> listRewardItem;
     bool playedSoundCoinRiseUp = false, playedSoundGemRiseUp = false, playSoundBoostRiseUp = false;

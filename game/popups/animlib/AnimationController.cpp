@@ -29,13 +29,17 @@ void AnimationController::Move(const engine::Sprite& sprite, engine::Vec2 size, 
     if (instance_.Get() != this) return;
     MoveControl* move = moveControl.Get();
     if (!move) {
-        if (onComplete) onComplete();   // nothing can fly; the caller still hears back
+        if (onComplete) onComplete();  // nothing can fly; the caller still hears back
         return;
     }
     move->AssignCamera();
     switch (moveType) {
-        case GiftMoveType::Linear: move->Move_Linear(sprite, size, color, start, target, std::move(onComplete)); break;
-        case GiftMoveType::Bezier: move->Move_Bezier(sprite, size, color, start, target, std::move(onComplete)); break;
+        case GiftMoveType::Linear:
+            move->Move_Linear(sprite, size, color, start, target, std::move(onComplete));
+            break;
+        case GiftMoveType::Bezier:
+            move->Move_Bezier(sprite, size, color, start, target, std::move(onComplete));
+            break;
         case GiftMoveType::Bezier_Random:
             move->Move_BezierRandom(sprite, size, color, start, target, std::move(onComplete));
             break;
@@ -53,10 +57,18 @@ void AnimationController::Move(const engine::Sprite& sprite, engine::Vec2 size, 
             move->Move_MultiBezier_Numerous(sprite, size, color, start, target, std::move(onComplete), value,
                                             ischeckUpdateTopbar);
             break;
-        case GiftMoveType::Disappear: move->Move_Disappear(sprite, size, start, std::move(onComplete)); break;
-        case GiftMoveType::ZoomIn: move->Move_ZoomIn(sprite, size, start, std::move(onComplete)); break;
-        case GiftMoveType::FlyUp: move->Move_FlyUp(sprite, size, start, std::move(onComplete)); break;
-        case GiftMoveType::Fade: move->Move_Fade(sprite, size, start, std::move(onComplete)); break;
+        case GiftMoveType::Disappear:
+            move->Move_Disappear(sprite, size, start, std::move(onComplete));
+            break;
+        case GiftMoveType::ZoomIn:
+            move->Move_ZoomIn(sprite, size, start, std::move(onComplete));
+            break;
+        case GiftMoveType::FlyUp:
+            move->Move_FlyUp(sprite, size, start, std::move(onComplete));
+            break;
+        case GiftMoveType::Fade:
+            move->Move_Fade(sprite, size, start, std::move(onComplete));
+            break;
     }
 }
 

@@ -97,7 +97,8 @@ void MoveControl::AddTrail(GameObject* icon, ColorPair color) {
         root->colorOverLifetime = fade;
     }
     for (int i = 0; i < 5 && i < copy->childCount(); ++i)
-        if (auto* child = copy->GetChild(i)->GetComponent<engine::ParticleSystem>()) child->startColor = color[0];
+        if (auto* child = copy->GetChild(i)->GetComponent<engine::ParticleSystem>())
+            child->startColor = color[0];
     // Our particles draw without materials, so colour 1 has nothing to tint.
     if (auto* line = copy->GetComponent<engine::TrailRenderer>()) line->SetColorGradient(fade);
     copy->transform().SetLocalPosition({0, 0, 0});
@@ -124,7 +125,8 @@ void MoveControl::Enqueue(GameObject* icon) {
             };
             stop(t->GetComponent<engine::ParticleSystem>());
             if (t->childCount() > 0) stop(t->GetChild(0)->GetComponent<engine::ParticleSystem>());
-            for (auto* ps : t->GetComponentsInChildren<engine::ParticleSystem>(true)) left = std::max(left, ps->startLifetime.max);
+            for (auto* ps : t->GetComponentsInChildren<engine::ParticleSystem>(true))
+                left = std::max(left, ps->startLifetime.max);
             if (auto* line = t->GetComponent<engine::TrailRenderer>()) {
                 line->SetEmitting(false);
                 left = std::max(left, line->time());
@@ -165,12 +167,12 @@ float MoveControl::GetTime() { return engine::Random::Range(0.025f, 0.05f); }
 
 engine::Tween MoveControl::PathTo(GameObject* icon, std::vector<Vec3> points, float time) {
     Handle<GameObject> h(icon);
-    auto node = std::make_unique<engine::PathNode>(
-        [h] { return h ? h->transform().position() : Vec3{}; },
-        [h](Vec3 p) {
-            if (GameObject* g = h.Get()) g->transform().SetPosition(p);
-        },
-        std::move(points), time, 10);
+    auto node = std::make_unique<engine::PathNode>([h] { return h ? h->transform().position() : Vec3{}; },
+                                                   [h](Vec3 p) {
+                                                       if (GameObject* g = h.Get())
+                                                           g->transform().SetPosition(p);
+                                                   },
+                                                   std::move(points), time, 10);
     return engine::Tweens::Adopt(std::move(node), this);
 }
 
@@ -234,7 +236,10 @@ void MoveControl::Move_BezierNoSpawn_TargetPath(Vec3 bend, GameObject* icon, Vec
     }
     float time = 1.f - delay / 1.5f;
     if (time <= 0) time = 1.f;
-    PathTo(icon, {bend, target}, time).SetDelay(delay).SetEase(engine::Ease::InOutQuad).OnComplete(std::move(onComplete));
+    PathTo(icon, {bend, target}, time)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::InOutQuad)
+        .OnComplete(std::move(onComplete));
 }
 
 void MoveControl::Move_FadeNoSpawn(GameObject* icon, Callback onComplete) {
@@ -252,8 +257,8 @@ void MoveControl::Scale_Earn(GameObject* object, Vec3 scale_default) {
 
 // --- groups ---
 
-MoveControl::Icons MoveControl::SpawnAround(const engine::Sprite& sprite, engine::Vec2 size, Vec3 start, int count,
-                                            float radius) {
+MoveControl::Icons MoveControl::SpawnAround(const engine::Sprite& sprite, engine::Vec2 size, Vec3 start,
+                                            int count, float radius) {
     Icons icons;
     for (int i = 0; i < count; ++i) {
         const engine::Vec2 r = engine::Random::InsideUnitCircle() * radius;
@@ -311,50 +316,61 @@ void MoveControl::PairedFlight(Icons icons, Vec3 target, Callback onComplete, bo
 void MoveControl::Move_Linear(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color, Vec3 start,
                               Vec3 target, Callback onComplete) {
     Handle<GameObject> icon(Spawn(sprite, size, start));
-    Appear(icon.Get(), [this, icon, target, onComplete] {
-        MoveTo(icon.Get(), target, 1.f).SetEase(engine::Ease::InBack).OnComplete([this, icon, onComplete] {
-            if (onComplete) onComplete();
-            Enqueue(icon.Get());
-        });
-    }, color, true, 0);
+    Appear(
+        icon.Get(),
+        [this, icon, target, onComplete] {
+            MoveTo(icon.Get(), target, 1.f)
+                .SetEase(engine::Ease::InBack)
+                .OnComplete([this, icon, onComplete] {
+                    if (onComplete) onComplete();
+                    Enqueue(icon.Get());
+                });
+        },
+        color, true, 0);
 }
 
 void MoveControl::Move_Bezier(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color, Vec3 start,
                               Vec3 target, Callback onComplete) {
     Handle<GameObject> icon(Spawn(sprite, size, start));
     const auto path = GetPath(start, target, -0.5f);
-    Appear(icon.Get(), [this, icon, path, onComplete] {
-        PathTo(icon.Get(), {path[1], path[2]}, 1.f)
-            .SetDelay(0.2f)
-            .SetEase(engine::Ease::InOutCubic)
-            .OnComplete([this, icon, onComplete] {
-                if (onComplete) onComplete();
-                Enqueue(icon.Get());
-            });
-    }, color, true, 0);
+    Appear(
+        icon.Get(),
+        [this, icon, path, onComplete] {
+            PathTo(icon.Get(), {path[1], path[2]}, 1.f)
+                .SetDelay(0.2f)
+                .SetEase(engine::Ease::InOutCubic)
+                .OnComplete([this, icon, onComplete] {
+                    if (onComplete) onComplete();
+                    Enqueue(icon.Get());
+                });
+        },
+        color, true, 0);
 }
 
-void MoveControl::Move_BezierRandom(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color, Vec3 start,
-                                    Vec3 target, Callback onComplete) {
+void MoveControl::Move_BezierRandom(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color,
+                                    Vec3 start, Vec3 target, Callback onComplete) {
     Handle<GameObject> icon(Spawn(sprite, size, start));
     const auto path = GetPath(start, target, engine::Random::Range(-0.75f, 0.75f));
-    Appear(icon.Get(), [this, icon, path, onComplete] {
-        PathTo(icon.Get(), {path[1], path[2]}, 1.f)
-            .SetDelay(0.2f)
-            .SetEase(engine::Ease::InOutCubic)
-            .OnComplete([this, icon, onComplete] {
-                if (onComplete) onComplete();
-                Enqueue(icon.Get());
-            });
-    }, color, true, 0);
+    Appear(
+        icon.Get(),
+        [this, icon, path, onComplete] {
+            PathTo(icon.Get(), {path[1], path[2]}, 1.f)
+                .SetDelay(0.2f)
+                .SetEase(engine::Ease::InOutCubic)
+                .OnComplete([this, icon, onComplete] {
+                    if (onComplete) onComplete();
+                    Enqueue(icon.Get());
+                });
+        },
+        color, true, 0);
 }
 
 void MoveControl::Move_MultiBezier_Expand(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color,
                                           Vec3 start, Vec3 target, Callback onComplete) {
     Icons icons = SpawnAround(sprite, size, start, 6, 0);
-    Callback spread = Counter(6, [this, icons, target, onComplete] {
-        GroupFlight(icons, target, 0.5f, 1.f, onComplete, false);
-    }, false);
+    Callback spread = Counter(
+        6, [this, icons, target, onComplete] { GroupFlight(icons, target, 0.5f, 1.f, onComplete, false); },
+        false);
     const auto delays = CumulativeGaps(icons.size(), 1.f);
     for (std::size_t i = 0; i < icons.size(); ++i) {
         Appear(icons[i].Get(), nullptr, color, true, delays[i]);
@@ -375,7 +391,8 @@ void MoveControl::Move_MultiBezier_Appear(const engine::Sprite& sprite, engine::
 }
 
 void MoveControl::Move_MultiBezier_Double(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color,
-                                          Vec3 start, Vec3 target, Callback onComplete, bool ischeckUpdateTopbar) {
+                                          Vec3 start, Vec3 target, Callback onComplete,
+                                          bool ischeckUpdateTopbar) {
     Icons icons = SpawnAround(sprite, size, start, 6, 0.5f);
     AppearAll(icons, color, 1.f, [this, icons, target, onComplete, ischeckUpdateTopbar] {
         PairedFlight(icons, target, onComplete, ischeckUpdateTopbar);
@@ -386,7 +403,8 @@ void MoveControl::Move_MultiBezier_Numerous(const engine::Sprite& sprite, engine
                                             Vec3 start, Vec3 target, Callback onComplete, int value,
                                             bool ischeckUpdateTopbar) {
     if (value < 1) {
-        engine::Log::Error("AnimationLibrary", "value param is smaller than 0 or has not set, please recheck!");
+        engine::Log::Error("AnimationLibrary",
+                           "value param is smaller than 0 or has not set, please recheck!");
         Move_Bezier(sprite, size, color, start, target, std::move(onComplete));
         return;
     }
@@ -399,37 +417,51 @@ void MoveControl::Move_MultiBezier_Numerous(const engine::Sprite& sprite, engine
 
 void MoveControl::Move_Disappear(const engine::Sprite& sprite, engine::Vec2 size, Vec3 start, Callback) {
     Handle<GameObject> icon(Spawn(sprite, size, start));
-    Appear(icon.Get(), [this, icon] { Enqueue(icon.Get()); }, kWhite, false, 0);
+    Appear(
+        icon.Get(), [this, icon] { Enqueue(icon.Get()); }, kWhite, false, 0);
 }
 
-void MoveControl::Move_ZoomIn(const engine::Sprite& sprite, engine::Vec2 size, Vec3 start, Callback onComplete) {
+void MoveControl::Move_ZoomIn(const engine::Sprite& sprite, engine::Vec2 size, Vec3 start,
+                              Callback onComplete) {
     Handle<GameObject> icon(Spawn(sprite, size, start));
-    Appear(icon.Get(), [this, icon, onComplete] {
-        ScaleTo(icon.Get(), {0, 0, 0}, 1.f).SetEase(engine::Ease::InOutQuad).OnComplete([this, icon, onComplete] {
-            if (onComplete) onComplete();
-            Enqueue(icon.Get());
-        });
-    }, kWhite, false, 0);
+    Appear(
+        icon.Get(),
+        [this, icon, onComplete] {
+            ScaleTo(icon.Get(), {0, 0, 0}, 1.f)
+                .SetEase(engine::Ease::InOutQuad)
+                .OnComplete([this, icon, onComplete] {
+                    if (onComplete) onComplete();
+                    Enqueue(icon.Get());
+                });
+        },
+        kWhite, false, 0);
 }
 
-void MoveControl::Move_FlyUp(const engine::Sprite& sprite, engine::Vec2 size, Vec3 start, Callback onComplete) {
+void MoveControl::Move_FlyUp(const engine::Sprite& sprite, engine::Vec2 size, Vec3 start,
+                             Callback onComplete) {
     Handle<GameObject> icon(Spawn(sprite, size, start));
     Appear(icon.Get(), nullptr, kWhite, false, 0);
     FadeTo(icon.Get(), 0, 1.f).SetEase(engine::Ease::InOutQuad);
-    MoveTo(icon.Get(), start + Vec3{0, 2, 0}, 1.f).SetEase(engine::Ease::InOutQuad).OnComplete([this, icon, onComplete] {
-        if (onComplete) onComplete();
-        Enqueue(icon.Get());
-    });
-}
-
-void MoveControl::Move_Fade(const engine::Sprite& sprite, engine::Vec2 size, Vec3 start, Callback onComplete) {
-    Handle<GameObject> icon(Spawn(sprite, size, start));
-    Appear(icon.Get(), [this, icon, onComplete] {
-        Move_FadeNoSpawn(icon.Get(), [this, icon, onComplete] {
+    MoveTo(icon.Get(), start + Vec3{0, 2, 0}, 1.f)
+        .SetEase(engine::Ease::InOutQuad)
+        .OnComplete([this, icon, onComplete] {
             if (onComplete) onComplete();
             Enqueue(icon.Get());
         });
-    }, kWhite, false, 0);
+}
+
+void MoveControl::Move_Fade(const engine::Sprite& sprite, engine::Vec2 size, Vec3 start,
+                            Callback onComplete) {
+    Handle<GameObject> icon(Spawn(sprite, size, start));
+    Appear(
+        icon.Get(),
+        [this, icon, onComplete] {
+            Move_FadeNoSpawn(icon.Get(), [this, icon, onComplete] {
+                if (onComplete) onComplete();
+                Enqueue(icon.Get());
+            });
+        },
+        kWhite, false, 0);
 }
 
 }  // namespace game

@@ -43,8 +43,8 @@ public:
     using Callback = std::function<void()>;
     const char* TypeName() const override { return "MoveControl"; }
 
-    engine::Handle<engine::GameObject> parent;   // the effect canvas
-    engine::Handle<engine::GameObject> trail;    // trail template: particles on the root and 5 children
+    engine::Handle<engine::GameObject> parent;  // the effect canvas
+    engine::Handle<engine::GameObject> trail;   // trail template: particles on the root and 5 children
     engine::Color material = engine::Color::White();
     std::deque<engine::Handle<engine::GameObject>> pool;
     float duration = 1;
@@ -55,8 +55,8 @@ public:
                      engine::Vec3 target, Callback onComplete);
     void Move_Bezier(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color, engine::Vec3 start,
                      engine::Vec3 target, Callback onComplete);
-    void Move_BezierRandom(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color, engine::Vec3 start,
-                           engine::Vec3 target, Callback onComplete);
+    void Move_BezierRandom(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color,
+                           engine::Vec3 start, engine::Vec3 target, Callback onComplete);
     void Move_MultiBezier_Expand(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color,
                                  engine::Vec3 start, engine::Vec3 target, Callback onComplete);
     void Move_MultiBezier_Appear(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color,
@@ -67,8 +67,10 @@ public:
     void Move_MultiBezier_Numerous(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color,
                                    engine::Vec3 start, engine::Vec3 target, Callback onComplete, int value,
                                    bool ischeckUpdateTopbar);
-    void Move_Disappear(const engine::Sprite& sprite, engine::Vec2 size, engine::Vec3 start, Callback onComplete);
-    void Move_ZoomIn(const engine::Sprite& sprite, engine::Vec2 size, engine::Vec3 start, Callback onComplete);
+    void Move_Disappear(const engine::Sprite& sprite, engine::Vec2 size, engine::Vec3 start,
+                        Callback onComplete);
+    void Move_ZoomIn(const engine::Sprite& sprite, engine::Vec2 size, engine::Vec3 start,
+                     Callback onComplete);
     void Move_FlyUp(const engine::Sprite& sprite, engine::Vec2 size, engine::Vec3 start, Callback onComplete);
     void Move_Fade(const engine::Sprite& sprite, engine::Vec2 size, engine::Vec3 start, Callback onComplete);
 
@@ -81,8 +83,8 @@ public:
     static std::array<engine::Vec3, 3> GetPath(engine::Vec3 start, engine::Vec3 end, float curveValue);
     // Nearest first; ties keep their order.
     static void SortByDistance(std::vector<engine::Handle<engine::GameObject>>& icons, engine::Vec3 target);
-    void Move_BezierNoSpawn(engine::GameObject* icon, engine::Vec3 target, Callback onComplete, float curveValue,
-                            float delay);
+    void Move_BezierNoSpawn(engine::GameObject* icon, engine::Vec3 target, Callback onComplete,
+                            float curveValue, float delay);
     void Move_BezierNoSpawn_TargetPath(engine::Vec3 bend, engine::GameObject* icon, engine::Vec3 target,
                                        Callback onComplete, float delay);
     void Move_FadeNoSpawn(engine::GameObject* icon, Callback onComplete);
@@ -109,7 +111,7 @@ private:
     // Calls back once `count` arrivals have been counted.
     static Callback Counter(int count, Callback onComplete, bool refresh);
 
-    std::map<engine::ObjectId, engine::Handle<engine::GameObject>> trails_;   // icon -> its trail
+    std::map<engine::ObjectId, engine::Handle<engine::GameObject>> trails_;  // icon -> its trail
 };
 
 }  // namespace game

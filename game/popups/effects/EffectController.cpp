@@ -38,10 +38,16 @@ Vec3 EffectController::GetEndPosition(REWARD_TYPE rewardType) {
     if (!bar) return {};
     GameObject* anchor = nullptr;
     switch (rewardType) {
-        case REWARD_TYPE::COIN: anchor = bar->transformCoin.Get(); break;
-        case REWARD_TYPE::GEM: anchor = bar->transformGem.Get(); break;
+        case REWARD_TYPE::COIN:
+            anchor = bar->transformCoin.Get();
+            break;
+        case REWARD_TYPE::GEM:
+            anchor = bar->transformGem.Get();
+            break;
         case REWARD_TYPE::HEART:
-        case REWARD_TYPE::INFINITY_HEART: anchor = bar->transformHeart.Get(); break;
+        case REWARD_TYPE::INFINITY_HEART:
+            anchor = bar->transformHeart.Get();
+            break;
         default:
             anchor = bar->objbox.Get();
             if (anchor) anchor->SetActive(true);
@@ -57,11 +63,19 @@ Vec2 EffectController::GetSize(REWARD_TYPE rewardType) const {
     if (!bar) return {};
     const GameObject* sized = nullptr;
     switch (rewardType) {
-        case REWARD_TYPE::COIN: sized = bar->imgCoin ? bar->imgCoin->gameObject() : nullptr; break;
-        case REWARD_TYPE::GEM: sized = bar->imgGem ? bar->imgGem->gameObject() : nullptr; break;
+        case REWARD_TYPE::COIN:
+            sized = bar->imgCoin ? bar->imgCoin->gameObject() : nullptr;
+            break;
+        case REWARD_TYPE::GEM:
+            sized = bar->imgGem ? bar->imgGem->gameObject() : nullptr;
+            break;
         case REWARD_TYPE::HEART:
-        case REWARD_TYPE::INFINITY_HEART: sized = bar->imgHeart ? bar->imgHeart->gameObject() : nullptr; break;
-        default: sized = bar->objbox.Get(); break;
+        case REWARD_TYPE::INFINITY_HEART:
+            sized = bar->imgHeart ? bar->imgHeart->gameObject() : nullptr;
+            break;
+        default:
+            sized = bar->objbox.Get();
+            break;
     }
     const engine::RectTransform* rect = sized ? engine::RectTransform::Of(sized) : nullptr;
     return rect ? rect->size() : Vec2{};
@@ -71,11 +85,19 @@ ColorPair EffectController::GetColor(REWARD_TYPE type) {
     const char* pair[2];
     switch (type) {
         case REWARD_TYPE::COIN:
-        case REWARD_TYPE::KEY: pair[0] = "FDD121", pair[1] = "FFF8DA"; break;
-        case REWARD_TYPE::GEM: pair[0] = "FF2A7F", pair[1] = "FFDCEA"; break;
+        case REWARD_TYPE::KEY:
+            pair[0] = "FDD121", pair[1] = "FFF8DA";
+            break;
+        case REWARD_TYPE::GEM:
+            pair[0] = "FF2A7F", pair[1] = "FFDCEA";
+            break;
         case REWARD_TYPE::HEART:
-        case REWARD_TYPE::INFINITY_HEART: pair[0] = "FF4EA0", pair[1] = "FFDCEC"; break;
-        default: pair[0] = "07AADB", pair[1] = "40B9DE"; break;
+        case REWARD_TYPE::INFINITY_HEART:
+            pair[0] = "FF4EA0", pair[1] = "FFDCEC";
+            break;
+        default:
+            pair[0] = "07AADB", pair[1] = "40B9DE";
+            break;
     }
     return {UIUtils::HexToColor(pair[0]), UIUtils::HexToColor(pair[1])};
 }
@@ -85,7 +107,7 @@ ColorPair EffectController::GetColor(REWARD_TYPE type) {
 void EffectController::Fly(REWARD_TYPE type, Vec3 start, Vec3 target, Callback action, bool refresh, int id) {
     AnimationController* library = AnimationController::instance();
     if (!library) {
-        if (action) action();   // nothing can fly; the caller still hears back
+        if (action) action();  // nothing can fly; the caller still hears back
         return;
     }
     const engine::Sprite icon = GameUtils::GetRewardIcon(type, REWARD_SIZE::SMALL, id, -1, 1);
@@ -95,13 +117,14 @@ void EffectController::Fly(REWARD_TYPE type, Vec3 start, Vec3 target, Callback a
                   std::move(action), 1, refresh);
 }
 
-void EffectController::IncreaseCurrency(Vec2 spawnPos, REWARD_TYPE type, int, Callback action, float, int id) {
+void EffectController::IncreaseCurrency(Vec2 spawnPos, REWARD_TYPE type, int, Callback action, float,
+                                        int id) {
     const Vec3 target = GetEndPosition(type);
     Fly(type, {spawnPos.x, spawnPos.y, 0}, target, std::move(action), true, id);
 }
 
-void EffectController::CollectRewards(REWARD_TYPE rewardType, Vec3 spawnPos, Vec2 posEndObject, Callback action,
-                                      bool, int, bool ischeckUpdateTopbar) {
+void EffectController::CollectRewards(REWARD_TYPE rewardType, Vec3 spawnPos, Vec2 posEndObject,
+                                      Callback action, bool, int, bool ischeckUpdateTopbar) {
     Fly(rewardType, spawnPos, {posEndObject.x, posEndObject.y, 0}, std::move(action), ischeckUpdateTopbar, 0);
 }
 
@@ -134,7 +157,8 @@ engine::Routine EffectController::IedelayAction(GameObject* obj, float delay) {
 
 namespace {
 
-// The data asset as a template writes it: {"Datas": [{"Loops": b, "Effects": [paths]}], "ObjectFly": [paths]}.
+// The data asset as a template writes it: {"Datas": [{"Loops": b, "Effects": [paths]}], "ObjectFly":
+// [paths]}.
 bool ReadEffectDatas(EffectController& c, const engine::Json& j, const engine::FieldContext& ctx) {
     if (!j.is_object()) return false;
     EffectDatas datas;
@@ -142,8 +166,8 @@ bool ReadEffectDatas(EffectController& c, const engine::Json& j, const engine::F
         EffectInfo e;
         e.Loops = info.value("Loops", false);
         if (info.contains("Effects"))
-            engine::FieldCodec<std::vector<engine::Handle<engine::ParticleSystem>>>::Read(info["Effects"], e.Effects,
-                                                                                        ctx);
+            engine::FieldCodec<std::vector<engine::Handle<engine::ParticleSystem>>>::Read(info["Effects"],
+                                                                                          e.Effects, ctx);
         datas.Datas.push_back(std::move(e));
     }
     for (const auto& fly : j.value("ObjectFly", engine::Json::array())) {
@@ -169,12 +193,13 @@ const bool kRegistered = [] {
         .Field("time1", &EffectController::time1)
         .Field("time2", &EffectController::time2)
         .Field("radius", &EffectController::radius)
-        .Custom("EffectDatas", engine::MemberKind::Field,
-                [](const EffectController& c) {
-                    return engine::Json{{"Datas", c.EffectDatas.Datas.size()},
-                                        {"ObjectFly", c.EffectDatas.ObjectFly.size()}};
-                },
-                ReadEffectDatas);
+        .Custom(
+            "EffectDatas", engine::MemberKind::Field,
+            [](const EffectController& c) {
+                return engine::Json{{"Datas", c.EffectDatas.Datas.size()},
+                                    {"ObjectFly", c.EffectDatas.ObjectFly.size()}};
+            },
+            ReadEffectDatas);
     return true;
 }();
 

@@ -52,8 +52,8 @@ public:
     // value and duration do not change the flight: coins and gems fly six icons, the rest one.
     void IncreaseCurrency(engine::Vec2 spawnPos, REWARD_TYPE type, int value, Callback action, float duration,
                           int id);
-    void CollectRewards(REWARD_TYPE rewardType, engine::Vec3 spawnPos, engine::Vec2 posEndObject, Callback action,
-                        bool raiseEvent, int value, bool ischeckUpdateTopbar);
+    void CollectRewards(REWARD_TYPE rewardType, engine::Vec3 spawnPos, engine::Vec2 posEndObject,
+                        Callback action, bool raiseEvent, int value, bool ischeckUpdateTopbar);
     // The top-bar point a reward flies to; for a type without its own anchor it shows objbox first.
     engine::Vec3 GetEndPosition(REWARD_TYPE rewardType);
     engine::Vec2 GetSize(REWARD_TYPE rewardType) const;
@@ -71,14 +71,14 @@ public:
                               Callback action);
     void MoveObjectNeedMore(engine::GameObject* obj, engine::Vec3 spawnPos, engine::Vec3 posEnd, int number,
                             int orderInLayer, float duration, float delay, float divided, Callback action);
-    void FlyObject(engine::GameObject* obj, engine::Vec3 spawnPos, engine::Vec3 posEnd, float duration, float delay,
-                   Callback action);
+    void FlyObject(engine::GameObject* obj, engine::Vec3 spawnPos, engine::Vec3 posEnd, float duration,
+                   float delay, Callback action);
     // A 60 degree arc that bows left of the direction of travel (straight when isFly), lasting
     // 1.2 x duration. It always calls back: at the end, at once when there is nothing to fly, or as soon
     // as the mover is gone. Static, so a popup can run it as its own routine.
-    static engine::Routine MoveParabolDuration(engine::GameObject* mover, engine::Vec3 start, engine::Vec3 end,
-                                        float radius, float duration, Callback action, bool isDestroy,
-                                        float timeDelay, bool isFly);
+    static engine::Routine MoveParabolDuration(engine::GameObject* mover, engine::Vec3 start,
+                                               engine::Vec3 end, float radius, float duration,
+                                               Callback action, bool isDestroy, float timeDelay, bool isFly);
 
     // --- one-shot effects ---
     void InsEffect(engine::GameObject* Eff, engine::Vec3 position, float xAngle, float timeDestroy,
@@ -101,10 +101,11 @@ protected:
     void Start() override;
 
 private:
-    void Fly(REWARD_TYPE type, engine::Vec3 start, engine::Vec3 target, Callback action, bool refresh, int id);
+    void Fly(REWARD_TYPE type, engine::Vec3 start, engine::Vec3 target, Callback action, bool refresh,
+             int id);
     // A copy of obj set up for an arc flight.
-    engine::GameObject* CopyForFlight(engine::GameObject* obj, engine::Vec3 spawnPos, engine::GameObject* parent,
-                                      bool worldPositionStays);
+    engine::GameObject* CopyForFlight(engine::GameObject* obj, engine::Vec3 spawnPos,
+                                      engine::GameObject* parent, bool worldPositionStays);
     static void OwnCanvas(engine::GameObject* copy, int order);
     engine::Routine Burst(engine::Vec3 spawnPos, engine::GameObject* tmpl, REWARD_TYPE type, int count);
 };

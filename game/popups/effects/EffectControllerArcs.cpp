@@ -42,8 +42,9 @@ void Divide(GameObject* copy, float by) {
 
 }  // namespace
 
-engine::Routine EffectController::MoveParabolDuration(GameObject* mover, Vec3 start, Vec3 end, float, float duration,
-                                                      Callback action, bool isDestroy, float timeDelay, bool isFly) {
+engine::Routine EffectController::MoveParabolDuration(GameObject* mover, Vec3 start, Vec3 end, float,
+                                                      float duration, Callback action, bool isDestroy,
+                                                      float timeDelay, bool isFly) {
     Handle<GameObject> h(mover);
     auto callBack = [&action] {
         if (action) action();
@@ -121,8 +122,8 @@ GameObject* EffectController::CopyForFlight(GameObject* obj, Vec3 spawnPos, Game
     return copy;
 }
 
-void EffectController::MoveObject(GameObject* obj, Vec3 spawnPos, Vec3 posEnd, int number, float duration, float delay,
-                                  Callback action) {
+void EffectController::MoveObject(GameObject* obj, Vec3 spawnPos, Vec3 posEnd, int number, float duration,
+                                  float delay, Callback action) {
     if (!obj) return;
     Callback once = Once(std::move(action));
     for (int i = 0; i < number; ++i) {
@@ -131,18 +132,18 @@ void EffectController::MoveObject(GameObject* obj, Vec3 spawnPos, Vec3 posEnd, i
         copy->SetLayer(kUiLayer);
         Divide(copy, GameSetting::IDHospital() == 2 ? 120.f : 100.f);
         copy->SetActive(true);
-        StartRoutine(MoveParabolDuration(copy, copy->transform().position(), posEnd, 0.5f, duration, once, true,
-                                         delay, false));
+        StartRoutine(MoveParabolDuration(copy, copy->transform().position(), posEnd, 0.5f, duration, once,
+                                         true, delay, false));
     }
 }
 
-void EffectController::MoveObjectFly(GameObject* obj, Vec3 spawnPos, Vec3 posEnd, int, float duration, float delay,
-                                     Callback action) {
+void EffectController::MoveObjectFly(GameObject* obj, Vec3 spawnPos, Vec3 posEnd, int, float duration,
+                                     float delay, Callback action) {
     MoveObject(obj, spawnPos, posEnd, 1, duration, delay, std::move(action));
 }
 
-void EffectController::MoveObjectGameWin(GameObject* obj, Vec3 spawnPos, Vec3 posEnd, int number, float duration,
-                                         float delay, Callback action, bool isFly) {
+void EffectController::MoveObjectGameWin(GameObject* obj, Vec3 spawnPos, Vec3 posEnd, int number,
+                                         float duration, float delay, Callback action, bool isFly) {
     if (!obj) return;
     Callback once = Once(std::move(action));
     for (int i = 0; i < number; ++i) {
@@ -150,14 +151,14 @@ void EffectController::MoveObjectGameWin(GameObject* obj, Vec3 spawnPos, Vec3 po
         copy->SetLayer(kUiLayer);
         Divide(copy, 150.f);
         copy->SetActive(true);
-        StartRoutine(MoveParabolDuration(copy, copy->transform().position(), posEnd, 0.5f, duration, once, true,
-                                         delay, isFly));
+        StartRoutine(MoveParabolDuration(copy, copy->transform().position(), posEnd, 0.5f, duration, once,
+                                         true, delay, isFly));
     }
 }
 
-void EffectController::MoveObjectGameWinSSP(GameObject* obj, Vec3 spawnPos, Vec3 posEnd, int number, float duration,
-                                            float delay, int layer, float Scale, GameObject* Parent,
-                                            Callback action) {
+void EffectController::MoveObjectGameWinSSP(GameObject* obj, Vec3 spawnPos, Vec3 posEnd, int number,
+                                            float duration, float delay, int layer, float Scale,
+                                            GameObject* Parent, Callback action) {
     if (!obj) return;
     Callback once = Once(std::move(action));
     for (int i = 0; i < number; ++i) {
@@ -165,13 +166,14 @@ void EffectController::MoveObjectGameWinSSP(GameObject* obj, Vec3 spawnPos, Vec3
         copy->SetLayer(layer);
         Divide(copy, Scale);
         copy->SetActive(true);
-        StartRoutine(MoveParabolDuration(copy, copy->transform().position(), posEnd, 0.5f, duration, once, true,
-                                         delay, false));
+        StartRoutine(MoveParabolDuration(copy, copy->transform().position(), posEnd, 0.5f, duration, once,
+                                         true, delay, false));
     }
 }
 
-void EffectController::MoveObjectNeedMore(GameObject* obj, Vec3 spawnPos, Vec3 posEnd, int number, int orderInLayer,
-                                          float duration, float delay, float divided, Callback action) {
+void EffectController::MoveObjectNeedMore(GameObject* obj, Vec3 spawnPos, Vec3 posEnd, int number,
+                                          int orderInLayer, float duration, float delay, float divided,
+                                          Callback action) {
     if (!obj) return;
     Callback once = Once(std::move(action));
     for (int i = 0; i < number; ++i) {
@@ -191,13 +193,14 @@ void EffectController::MoveObjectNeedMore(GameObject* obj, Vec3 spawnPos, Vec3 p
     }
 }
 
-void EffectController::FlyObject(GameObject* obj, Vec3, Vec3 posEnd, float duration, float delay, Callback action) {
+void EffectController::FlyObject(GameObject* obj, Vec3, Vec3 posEnd, float duration, float delay,
+                                 Callback action) {
     if (!obj) {
         if (action) action();
         return;
     }
-    StartRoutine(MoveParabolDuration(obj, obj->transform().position(), posEnd, 0.5f, duration, Once(std::move(action)),
-                                     true, delay, false));
+    StartRoutine(MoveParabolDuration(obj, obj->transform().position(), posEnd, 0.5f, duration,
+                                     Once(std::move(action)), true, delay, false));
 }
 
 // --- burst flights ---
@@ -219,14 +222,15 @@ engine::Routine EffectController::Burst(Vec3 spawnPos, GameObject* tmpl, REWARD_
     auto left = std::make_shared<int>(static_cast<int>(copies.size()));
     for (std::size_t i = 0; i < copies.size(); ++i) {
         if (GameObject* copy = copies[i].Get())
-            StartRoutine(MoveParabolDuration(copy, copy->transform().position(), target, 0.5f, 0.5f,
-                                             [type, left] {
-                                                 DataManagerEvent::RaiseCurrencyEvents(type);
-                                                 if (--*left == 0)
-                                                     if (TopbarMapController* bar = TopbarMapController::Instance())
-                                                         if (GameObject* box = bar->objbox.Get()) box->SetActive(false);
-                                             },
-                                             true, 0, false));
+            StartRoutine(MoveParabolDuration(
+                copy, copy->transform().position(), target, 0.5f, 0.5f,
+                [type, left] {
+                    DataManagerEvent::RaiseCurrencyEvents(type);
+                    if (--*left == 0)
+                        if (TopbarMapController* bar = TopbarMapController::Instance())
+                            if (GameObject* box = bar->objbox.Get()) box->SetActive(false);
+                },
+                true, 0, false));
         co_await engine::WaitForSeconds(time2);
     }
 }

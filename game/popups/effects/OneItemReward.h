@@ -31,8 +31,9 @@ public:
                     Callback onShow, Callback onHide, bool isAddReward, bool activeText);
     void MoveReward(engine::GameObject* FoodTrans, engine::Vec3 start, engine::Vec3 end, float radius,
                     float duration, Callback action, bool isDestroy, float timeDelayDestroy);
-    engine::Routine MoveRewardNew(engine::GameObject* mover, engine::Vec3 start, engine::Vec3 end, float radius,
-                                  float duration, Callback action, bool isDestroy, float timeDelayDestroy);
+    engine::Routine MoveRewardNew(engine::GameObject* mover, engine::Vec3 start, engine::Vec3 end,
+                                  float radius, float duration, Callback action, bool isDestroy,
+                                  float timeDelayDestroy);
 };
 
 }  // namespace game

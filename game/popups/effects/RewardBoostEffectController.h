@@ -15,7 +15,7 @@ public:
     const char* TypeName() const override { return "RewardBoostEffectController"; }
 
     engine::Handle<engine::ParticleSystem> psRenderer;
-    std::vector<engine::Sprite> textureBoost;   // 0 default, then 1..12 by booster
+    std::vector<engine::Sprite> textureBoost;  // 0 default, then 1..12 by booster
 
     void ChangeTypeBoost(REWARD_TYPE rewardType, int id);
 };

@@ -21,9 +21,12 @@ using engine::GameObject;
 
 void ColorLineFlyBoost::SetColor(REWARD_TYPE typeBoost) {
     std::size_t index = 2;
-    if (typeBoost == REWARD_TYPE::COIN) index = 0;
-    else if (typeBoost == REWARD_TYPE::GEM) index = 1;
-    else if (typeBoost == REWARD_TYPE::HEART || typeBoost == REWARD_TYPE::INFINITY_HEART) index = 3;
+    if (typeBoost == REWARD_TYPE::COIN)
+        index = 0;
+    else if (typeBoost == REWARD_TYPE::GEM)
+        index = 1;
+    else if (typeBoost == REWARD_TYPE::HEART || typeBoost == REWARD_TYPE::INFINITY_HEART)
+        index = 3;
     if (index < LstObjFlyLine.size())
         if (GameObject* line = LstObjFlyLine[index].Get()) line->SetActive(true);
 }
@@ -54,8 +57,12 @@ void RewardEffectItemController::SetUIIAPReward(const GameRewardItem& rewardItem
         case REWARD_TYPE::SHOES:
         case REWARD_TYPE::ACCESSORY:
         case REWARD_TYPE::AVATAR:
-        case REWARD_TYPE::FRAME: idRewardspecial = rewardItem.quantity; break;
-        default: quantity = GameUtils::GetRewardQuantityFormat(type, rewardItem.quantity); break;
+        case REWARD_TYPE::FRAME:
+            idRewardspecial = rewardItem.quantity;
+            break;
+        default:
+            quantity = GameUtils::GetRewardQuantityFormat(type, rewardItem.quantity);
+            break;
     }
     if (engine::Text* t = txtQuantity.Get()) t->SetText(quantity);
 }
@@ -66,11 +73,11 @@ void RewardEffectItemController::SetRewardType(const GameRewardItem& rewardItem)
     const int kind = rewardItem.type;
     if (kind >= static_cast<int>(REWARD_TYPE::HEAD) && kind <= static_cast<int>(REWARD_TYPE::ACCESSORY)) {
         // Wardrobe parts come from the wardrobe bundle: "1_" to "4_" by part, then the part id.
-        const std::string name =
-            std::to_string(kind - static_cast<int>(REWARD_TYPE::HEAD) + 1) + "_" + std::to_string(rewardItem.quantity);
+        const std::string name = std::to_string(kind - static_cast<int>(REWARD_TYPE::HEAD) + 1) + "_" +
+                                 std::to_string(rewardItem.quantity);
         engine::Sprite sprite;
-        DownloadBundle::LoadFile(GameSetting::assetBundleFashion, GameSetting::assetDataFashion, TypeFileAsset::Sprite,
-                                 sprite, name);
+        DownloadBundle::LoadFile(GameSetting::assetBundleFashion, GameSetting::assetDataFashion,
+                                 TypeFileAsset::Sprite, sprite, name);
         if (icon) icon->SetSprite(sprite);
     } else if (icon) {
         icon->SetSprite(GameUtils::GetRewardIcon(rewardType, REWARD_SIZE::LARGE, rewardItem.quantity,
@@ -101,7 +108,8 @@ void RewardEffectItemController::PopOut(engine::Vec3 pos, bool isShowTxt) {
 }
 
 void RewardEffectItemController::SetIAPRewardState(float delay, engine::Vec3 pos, bool isShowTxt) {
-    MonoExtensions::InvokeSafe(this, [this, pos, isShowTxt] { PopOut(pos, isShowTxt); }, delay);
+    MonoExtensions::InvokeSafe(
+        this, [this, pos, isShowTxt] { PopOut(pos, isShowTxt); }, delay);
 }
 
 void RewardEffectItemController::SetClaimState() {
@@ -114,19 +122,44 @@ void RewardEffectItemController::SetClaimState() {
 void RewardBoostEffectController::ChangeTypeBoost(REWARD_TYPE rewardType, int) {
     int index = 0;
     switch (rewardType) {
-        case REWARD_TYPE::INFINITY_HEART: index = 1; break;
-        case REWARD_TYPE::ROCKET: index = 2; break;
-        case REWARD_TYPE::FREEZE: index = 3; break;
-        case REWARD_TYPE::ROBOTSERVICE: index = 4; break;
-        case REWARD_TYPE::POINT_SSP: index = 5; break;
-        case REWARD_TYPE::NMT: index = 6; break;
-        case REWARD_TYPE::NMC: index = 7; break;
-        case REWARD_TYPE::NSC: index = 8; break;
-        case REWARD_TYPE::SUPERMACHINE: index = 9; break;
-        case REWARD_TYPE::DOUBLEREVENUE: index = 10; break;
-        case REWARD_TYPE::CLEANMACHINE: index = 11; break;
-        case REWARD_TYPE::DOCTORSKILL: index = 12; break;
-        default: break;
+        case REWARD_TYPE::INFINITY_HEART:
+            index = 1;
+            break;
+        case REWARD_TYPE::ROCKET:
+            index = 2;
+            break;
+        case REWARD_TYPE::FREEZE:
+            index = 3;
+            break;
+        case REWARD_TYPE::ROBOTSERVICE:
+            index = 4;
+            break;
+        case REWARD_TYPE::POINT_SSP:
+            index = 5;
+            break;
+        case REWARD_TYPE::NMT:
+            index = 6;
+            break;
+        case REWARD_TYPE::NMC:
+            index = 7;
+            break;
+        case REWARD_TYPE::NSC:
+            index = 8;
+            break;
+        case REWARD_TYPE::SUPERMACHINE:
+            index = 9;
+            break;
+        case REWARD_TYPE::DOUBLEREVENUE:
+            index = 10;
+            break;
+        case REWARD_TYPE::CLEANMACHINE:
+            index = 11;
+            break;
+        case REWARD_TYPE::DOCTORSKILL:
+            index = 12;
+            break;
+        default:
+            break;
     }
     engine::ParticleSystem* ps = psRenderer.Get();
     if (ps && index < static_cast<int>(textureBoost.size())) ps->sprite = textureBoost[index];
@@ -145,12 +178,16 @@ void AnimBoostGP::OnDisable() { chain_.Kill(); }
 void AnimBoostGP::AnimationBoost() {
     GameObject* go = gameObject();
     engine::Handle<AnimBoostGP> self(this);
-    chain_ = engine::Tweens::Scale(go, {1.075f, 1.075f, 0}, 1.f).SetEase(engine::Ease::Linear).OnComplete([self, go] {
-        if (!self) return;
-        self->chain_ = engine::Tweens::Scale(go, {1, 1, 0}, 1.f).SetEase(engine::Ease::Linear).OnComplete([self] {
-            if (AnimBoostGP* a = self.Get()) a->AnimationBoost();
-        });
-    });
+    chain_ = engine::Tweens::Scale(go, {1.075f, 1.075f, 0}, 1.f)
+                 .SetEase(engine::Ease::Linear)
+                 .OnComplete([self, go] {
+                     if (!self) return;
+                     self->chain_ = engine::Tweens::Scale(go, {1, 1, 0}, 1.f)
+                                        .SetEase(engine::Ease::Linear)
+                                        .OnComplete([self] {
+                                            if (AnimBoostGP* a = self.Get()) a->AnimationBoost();
+                                        });
+                 });
 }
 
 namespace {

@@ -18,7 +18,8 @@ using engine::Vec3;
 
 void ItemReward::Start() {
     try {
-        if (engine::Image* img = imgBoost.Get()) img->SetSprite(GameUtils::GetRewardIcon(typeBoost, REWARD_SIZE::LARGE, 0, 0, idmap));
+        if (engine::Image* img = imgBoost.Get())
+            img->SetSprite(GameUtils::GetRewardIcon(typeBoost, REWARD_SIZE::LARGE, 0, 0, idmap));
     } catch (const std::exception& e) {
         engine::Log::Warning("Popup", std::string("reward icon lookup failed: ") + e.what());
     }
@@ -29,24 +30,28 @@ void ItemReward::SetNumberBoost(const std::string& textNumboost) {
     if (engine::Text* t = numberBoost.Get()) t->SetText(textNumboost);
 }
 
-void OneItemReward::SetupToFly(const GameRewardItem&, GameObject* endPoint, float, Callback onShow, Callback onHide,
-                               bool isAddReward, bool activeText) {
+void OneItemReward::SetupToFly(const GameRewardItem&, GameObject* endPoint, float, Callback onShow,
+                               Callback onHide, bool isAddReward, bool activeText) {
     for (const auto& ps : particleSystemAdd)
         if (engine::ParticleSystem* p = ps.Get()) p->Play();
     if (onShow) onShow();
     if (engine::Text* t = txtNumber.Get()) t->gameObject()->SetActive(activeText);
     const Vec3 end = endPoint ? endPoint->transform().position() : transform().position();
     engine::Handle<GameObject> self(gameObject());
-    MoveReward(gameObject(), transform().position(), end, radius, 0.4f, [self, onHide, isAddReward] {
-        if (isAddReward) DataManagerEvent::RaiseCurrencyEvents(REWARD_TYPE::GEM);
-        if (onHide) onHide();
-        if (GameObject* g = self.Get()) engine::Destroy(g);
-    }, false, 0);
+    MoveReward(
+        gameObject(), transform().position(), end, radius, 0.4f,
+        [self, onHide, isAddReward] {
+            if (isAddReward) DataManagerEvent::RaiseCurrencyEvents(REWARD_TYPE::GEM);
+            if (onHide) onHide();
+            if (GameObject* g = self.Get()) engine::Destroy(g);
+        },
+        false, 0);
 }
 
 void OneItemReward::MoveReward(GameObject* FoodTrans, Vec3 start, Vec3 end, float r, float, Callback action,
                                bool isDestroy, float timeDelayDestroy) {
-    StartRoutine(MoveRewardNew(FoodTrans, start, end, r, 0.4f, std::move(action), isDestroy, timeDelayDestroy));
+    StartRoutine(
+        MoveRewardNew(FoodTrans, start, end, r, 0.4f, std::move(action), isDestroy, timeDelayDestroy));
 }
 
 engine::Routine OneItemReward::MoveRewardNew(GameObject* mover, Vec3 start, Vec3 end, float, float duration,

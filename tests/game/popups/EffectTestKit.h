@@ -56,7 +56,7 @@ public:
 
     int currencyEvents = 0;
     int boostEvents = 0;
-    float firstEventAt = -1;   // game time of the first change event
+    float firstEventAt = -1;  // game time of the first change event
 
 private:
     static engine::GameObject* Anchor(engine::GameObject* bar, const char* name, engine::Vec2 at,

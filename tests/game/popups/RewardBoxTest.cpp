@@ -35,12 +35,15 @@ public:
     UIRewardBox* OpenRewardBox(const std::vector<GameRewardItem>& rewards, int* hidden) {
         opener().InitRewardBox(
             [rewards](game::PopWindowsBase* popup) {
-                if (auto* box = dynamic_cast<UIRewardBox*>(popup)) box->SetReward(rewards, false, false, "Title");
+                if (auto* box = dynamic_cast<UIRewardBox*>(popup))
+                    box->SetReward(rewards, false, false, "Title");
             },
             [hidden] { ++*hidden; });
         return UIRewardBox::Instance();
     }
-    static GameRewardItem Reward(int type, int quantity) { return GameRewardItem::CreateNew(type, quantity, -1); }
+    static GameRewardItem Reward(int type, int quantity) {
+        return GameRewardItem::CreateNew(type, quantity, -1);
+    }
 };
 
 TEST_F(RewardBoxTest, KeyBoxGrantsOnceSpendsKeysAndClosesOnceAfterTheFirstFlight) {
@@ -70,9 +73,9 @@ TEST_F(RewardBoxTest, KeyBoxGrantsOnceSpendsKeysAndClosesOnceAfterTheFirstFlight
 
         Wait(2.7f);
         ASSERT_TRUE(box->btnTaptocontinue->gameObject()->activeSelf());
-        EXPECT_TRUE(box->boxBoost->activeSelf());   // a booster is among the rewards
+        EXPECT_TRUE(box->boxBoost->activeSelf());  // a booster is among the rewards
         box->btnTaptocontinue->Press();
-        box->btnTaptocontinue->Press();   // a second tap does nothing
+        box->btnTaptocontinue->Press();  // a second tap does nothing
         // The booster's arc lands first (0.6 s); the box goes a second later.
         Wait(1.5f);
         EXPECT_NE(BoxReward2020::Instance(), nullptr);
@@ -81,10 +84,10 @@ TEST_F(RewardBoxTest, KeyBoxGrantsOnceSpendsKeysAndClosesOnceAfterTheFirstFlight
         EXPECT_EQ(BoxReward2020::Instance(), nullptr);
         EXPECT_EQ(hidden, 1);
         Wait(2);
-        EXPECT_EQ(currencyEvents, 2);   // one per coin or gem flight, after the box has gone
+        EXPECT_EQ(currencyEvents, 2);  // one per coin or gem flight, after the box has gone
         EXPECT_EQ(boostEvents, 0);
         EXPECT_EQ(hidden, 1);
-        EXPECT_EQ(world().CurrentCoin(), coins + 200);   // granted once, in SetData
+        EXPECT_EQ(world().CurrentCoin(), coins + 200);  // granted once, in SetData
     }
 }
 
@@ -98,7 +101,7 @@ TEST_F(RewardBoxTest, StarRewardShowsItsStarsAndDoesNotCallBack) {
     EXPECT_EQ(box->imgStar[0]->sprite(), box->sprStar[1]);
     EXPECT_EQ(box->imgStar[1]->sprite(), box->sprStar[1]);
     EXPECT_EQ(box->imgStar[2]->sprite(), box->sprStar[0]);
-    EXPECT_EQ(box->imgReward->sprite(), box->lstRewardSpr[0]);   // star banner, English
+    EXPECT_EQ(box->imgReward->sprite(), box->lstRewardSpr[0]);  // star banner, English
     EXPECT_EQ(box->txtContent->text(), game::I18nExtension::GetTextI18n("Reach_star_2"));
     Wait(2.7f);
     box->btnTaptocontinue->Press();
@@ -237,7 +240,7 @@ TEST_F(RewardBoxTest, PulseKeepsOneChainHoweverOftenItIsEnabled) {
     Wait(1.5f);
     EXPECT_EQ(engine::Tweens::ActiveCount() - before, 1);
     Wait(0.5f);
-    EXPECT_NEAR(go->transform().localScale().x, 1.f, 0.01f);   // a 2 s cycle: back at rest
+    EXPECT_NEAR(go->transform().localScale().x, 1.f, 0.01f);  // a 2 s cycle: back at rest
 }
 
 }  // namespace

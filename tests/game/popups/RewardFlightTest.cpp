@@ -42,7 +42,7 @@ TEST_F(RewardFlightTest, ArcBowsLeftAtItsMiddleAndTakesOnePointTwoDurations) {
         }
         Wait(0.2f);
         EXPECT_EQ(calls, 1);
-        EXPECT_NEAR(endedAt, 1.2f * c.duration, 3.f / 60.f);   // plus the frames it starts and ends on
+        EXPECT_NEAR(endedAt, 1.2f * c.duration, 3.f / 60.f);  // plus the frames it starts and ends on
         EXPECT_EQ(mover->transform().position(), (Vec3{1, 0, 0}));
         if (c.isFly)
             EXPECT_EQ(maxAbsY, 0.f);
@@ -58,10 +58,11 @@ TEST_F(RewardFlightTest, ArcAlwaysCallsBackOnce) {
     struct Case {
         const char* name;
         Vec3 end;
-        float destroyAfter;   // < 0: never
+        float destroyAfter;  // < 0: never
     };
-    for (const Case c : {Case{"start equals end", {2, 3, 0}, -1}, Case{"mover destroyed in flight", {9, 3, 0}, 0.3f},
-                         Case{"mover destroyed during the delay", {9, 3, 0}, 0.05f}}) {
+    for (const Case c :
+         {Case{"start equals end", {2, 3, 0}, -1}, Case{"mover destroyed in flight", {9, 3, 0}, 0.3f},
+          Case{"mover destroyed during the delay", {9, 3, 0}, 0.05f}}) {
         SCOPED_TRACE(c.name);
         engine::Handle<GameObject> mover(GameObject::Create("Mover"));
         int calls = 0;
@@ -73,7 +74,7 @@ TEST_F(RewardFlightTest, ArcAlwaysCallsBackOnce) {
         }
         Wait(0.3f);
         EXPECT_EQ(calls, 1);
-        EXPECT_FALSE(mover);   // arrived and destroyed as asked, or destroyed by the test
+        EXPECT_FALSE(mover);  // arrived and destroyed as asked, or destroyed by the test
     }
 }
 
@@ -83,27 +84,32 @@ TEST_F(RewardFlightTest, CoinsAndGemsFlySixIconsEverythingElseOne) {
         int value;
         int icons;
     };
-    const Case cases[] = {{REWARD_TYPE::COIN, 1, 6},   {REWARD_TYPE::COIN, 1000, 6}, {REWARD_TYPE::GEM, 10, 6},
-                          {REWARD_TYPE::ROCKET, 5, 1}, {REWARD_TYPE::HEART, 5, 1},   {REWARD_TYPE::DECO, 1, 1}};
+    const Case cases[] = {{REWARD_TYPE::COIN, 1, 6},  {REWARD_TYPE::COIN, 1000, 6},
+                          {REWARD_TYPE::GEM, 10, 6},  {REWARD_TYPE::ROCKET, 5, 1},
+                          {REWARD_TYPE::HEART, 5, 1}, {REWARD_TYPE::DECO, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         const int refreshes = topbar().fullRefreshes;
         int calls = 0, refreshesAtCallback = -1;
-        effects().IncreaseCurrency({960, 540}, c.type, c.value, [&] {
-            ++calls;
-            refreshesAtCallback = topbar().fullRefreshes;
-        }, 2, 0);
+        effects().IncreaseCurrency(
+            {960, 540}, c.type, c.value,
+            [&] {
+                ++calls;
+                refreshesAtCallback = topbar().fullRefreshes;
+            },
+            2, 0);
         Frame();
         EXPECT_EQ(ActiveIcons(), c.icons);
         // Shown as the target of every reward without an anchor of its own.
-        const bool anchored = c.type == REWARD_TYPE::COIN || c.type == REWARD_TYPE::GEM || c.type == REWARD_TYPE::HEART;
+        const bool anchored =
+            c.type == REWARD_TYPE::COIN || c.type == REWARD_TYPE::GEM || c.type == REWARD_TYPE::HEART;
         EXPECT_EQ(topbar().objbox->activeSelf(), !anchored);
         Wait(3);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(ActiveIcons(), 0);
-        EXPECT_EQ(refreshesAtCallback, refreshes);           // the callback runs before the refresh
+        EXPECT_EQ(refreshesAtCallback, refreshes);  // the callback runs before the refresh
         EXPECT_EQ(topbar().fullRefreshes, refreshes + 1);
-        EXPECT_FALSE(topbar().objbox->activeSelf());         // and the refresh hides it again
+        EXPECT_FALSE(topbar().objbox->activeSelf());  // and the refresh hides it again
     }
 }
 
@@ -116,7 +122,8 @@ TEST_F(RewardFlightTest, IconsEndOnTheirTopBarAnchor) {
     EXPECT_EQ(colours[1], game::UIUtils::HexToColor("FFF8DA"));
 
     int calls = 0;
-    effects().CollectRewards(REWARD_TYPE::COIN, {100, 100, 0}, {400, 700}, [&] { ++calls; }, true, 5, false);
+    effects().CollectRewards(
+        REWARD_TYPE::COIN, {100, 100, 0}, {400, 700}, [&] { ++calls; }, true, 5, false);
     Wait(0.1f);
     auto* move = game::AnimationController::instance()->moveControl.Get();
     std::vector<GameObject*> icons;
@@ -131,13 +138,14 @@ TEST_F(RewardFlightTest, IconsEndOnTheirTopBarAnchor) {
     }
     EXPECT_EQ(calls, 1);
     for (auto& [icon, p] : last) EXPECT_LT((p - Vec3{400, 700, 0}).Length(), 30.f);
-    EXPECT_EQ(topbar().fullRefreshes, 0);   // not asked for
+    EXPECT_EQ(topbar().fullRefreshes, 0);  // not asked for
 }
 
 // The paired flight: icon i (nearest the target first) leaves 0.1 + 0.075 i after the last one appeared.
 TEST_F(RewardFlightTest, PairedFlightDelaysFollowDistanceToTheTarget) {
     int calls = 0;
-    effects().IncreaseCurrency({200, 200}, REWARD_TYPE::COIN, 50, [&] { ++calls; }, 0.5f, 0);
+    effects().IncreaseCurrency(
+        {200, 200}, REWARD_TYPE::COIN, 50, [&] { ++calls; }, 0.5f, 0);
     Frame();
     auto* move = game::AnimationController::instance()->moveControl.Get();
     std::vector<GameObject*> icons;
@@ -156,8 +164,9 @@ TEST_F(RewardFlightTest, PairedFlightDelaysFollowDistanceToTheTarget) {
     for (int i = 0; i < 300 && calls == 0; ++i) {
         Frame();
         const float now = engine::Time::time();
-        const bool all = std::all_of(icons.begin(), icons.end(),
-                                     [](GameObject* g) { return g->transform().localScale() == Vec3::One(); });
+        const bool all = std::all_of(icons.begin(), icons.end(), [](GameObject* g) {
+            return g->transform().localScale() == Vec3::One();
+        });
         if (appeared < 0 && all) appeared = now;
         for (GameObject* icon : icons)
             if (!left.count(icon) && !(icon->transform().position() == spawn[icon])) left[icon] = now;
@@ -177,7 +186,8 @@ TEST_F(RewardFlightTest, ReturnedIconsAreReusedAndLoseTheirTrail) {
     trail->SetActive(false);
     move->trail = trail;
     int calls = 0;
-    effects().IncreaseCurrency({200, 200}, REWARD_TYPE::ROCKET, 1, [&] { ++calls; }, 1, 0);
+    effects().IncreaseCurrency(
+        {200, 200}, REWARD_TYPE::ROCKET, 1, [&] { ++calls; }, 1, 0);
     Wait(0.6f);
     GameObject* icon = nullptr;
     for (int i = 0; i < move->parent->childCount(); ++i)
@@ -188,9 +198,10 @@ TEST_F(RewardFlightTest, ReturnedIconsAreReusedAndLoseTheirTrail) {
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(move->TrailOf(icon), nullptr);
     const int children = move->parent->childCount();
-    effects().IncreaseCurrency({200, 200}, REWARD_TYPE::ROCKET, 1, [&] { ++calls; }, 1, 0);
+    effects().IncreaseCurrency(
+        {200, 200}, REWARD_TYPE::ROCKET, 1, [&] { ++calls; }, 1, 0);
     Frame();
-    EXPECT_TRUE(icon->activeSelf());   // the same icon, back from the pool
+    EXPECT_TRUE(icon->activeSelf());  // the same icon, back from the pool
     EXPECT_EQ(icon->childCount(), 0);
     EXPECT_EQ(move->parent->childCount(), children);
 }
