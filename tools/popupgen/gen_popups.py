@@ -364,6 +364,18 @@ def bubble():
             "children": [root]}
 
 
+def tip_text():
+    """The floating tooltip TipText.Create builds."""
+    msg = {"name": "txtMsg", "components": [rect(size=(600, 80)),
+                                            {"type": "Text", "text": "", "fontSize": 36, "alignment": MIDDLE_CENTER,
+                                             "color": "FFFFFF", "raycastTarget": False},
+                                            {"type": "Outline", "effectColor": "000000C0", "effectDistance": [1.5, -1.5]}]}
+    return {"name": "UITips", "layer": 5,
+            "components": [rect(size=(0, 0)), {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"},
+                           {"type": "TipText", "txtMsg": "txtMsg", "canvasRenderer": "."}],
+            "children": [msg]}
+
+
 # Paths of openers with their own logic (or none), by constant, with the class their popup carries.
 LOGIC_OPENERS = {
     "UIAchievement": "AchievementController", "UIGamePause": "GamePauseController", "UIGoal": "GoalController",
@@ -411,6 +423,7 @@ def templates():
         {"name": "Burst", "components": [rect(size=(300, 300)), image("FFD34D", "CC", sprite="star_effect")]}])
     out[paths["UIInfoStar"]] = info_star()
     out[paths["UIBubbleReward"]] = bubble()
+    out["Moulds/UI/Social/UITips"] = tip_text()
     return out
 
 
