@@ -6,7 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ShineEffect.h"
+#include "game/core/EventDispatcher.h"
 #include "game/popups/animlib/ui/LightUI.h"
 #include "game/popups/decor/EFPopupBtn.h"
 #include "tests/game/popups/PopupTestKit.h"
@@ -108,6 +110,40 @@ TEST_F(EntranceTest, PopuptatyStartsAtOnceAndThrobsThePopup) {
     }
     EXPECT_NEAR(peak, 1.01f, 0.001f);
     EXPECT_FLOAT_EQ(popup_->transform().localScale().x, 1.f);  // back within 0.35 s
+}
+
+TEST_F(EntranceTest, HideComboFadesFaceInOutPagesThenClosesThePopup) {
+    struct Case {
+        game::MoveType kind;
+        bool closes;
+    };
+    for (const Case c : {Case{game::MoveType::FaceIn_Out, true}, Case{game::MoveType::Scale, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        game::EFPopupBtn* entrance = Popup(game::MoveType::None);
+        auto* page = GameObject::Create("Page", popup_);
+        auto* group = page->AddComponent<engine::CanvasGroup>();
+        entrance->Page.push_back({0.3f, 0, page, c.kind});
+        Run(1.f);
+        game::EventDispatcher::Instance().Dispatch(game::EventName::HideCombo, std::any{});
+        Wait(0.15f);
+        EXPECT_EQ(group->alpha() < 1.f, c.closes);
+        Wait(0.25f);
+        EXPECT_EQ(popup_->activeSelf(), !c.closes);
+        engine::Destroy(popup_);
+        Frame();
+    }
+}
+
+TEST_F(EntranceTest, AMaskPopupStartsOneFrameLateAndHidden) {
+    Popup(game::MoveType::None);
+    popup_->SetName("Mask");
+    auto* group = popup_->AddComponent<engine::CanvasGroup>();
+    popup_->SetActive(true);
+    EXPECT_EQ(group->alpha(), 0.f);
+    EXPECT_EQ(button_->transform().localScale(), Vec3::One());  // its entrance has not begun
+    Frame();
+    EXPECT_EQ(group->alpha(), 1.f);
+    EXPECT_EQ(button_->transform().localScale().x, 0.f);  // now it has: hidden for its wait
 }
 
 class ShineTest : public popuptest::PopupTest {
