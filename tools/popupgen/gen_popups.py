@@ -173,14 +173,91 @@ def coming_soon():
     return popup("UIComingSoon", comp, [root])
 
 
+def reward_card(at):
+    """The reward card template (kept inactive in the box at path `at`): icon, quantity and four fly trails."""
+    lines = [{"name": n, "active": False, "components": [rect(size=(150, 24), pos=(0, -20)), image(c, "99", raycast=False)]}
+             for n, c in (("Coin", "FDD121"), ("Gem", "FF2A7F"), ("Other", "07AADB"), ("Heart", "FF4EA0"))]
+    quantity = {"name": "txtQuantity", "components": [rect(size=(180, 50), pos=(0, -95)),
+                                                      {"type": "Text", "text": "", "fontSize": 36,
+                                                       "alignment": MIDDLE_CENTER, "color": TEXT_DARK,
+                                                       "raycastTarget": False}]}
+    return {"name": "RewardItem", "active": False,
+            "components": [rect(size=(200, 240)), {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"},
+                           {"type": "CanvasGroup"},
+                           {"type": "ColorLineFlyBoost",
+                            "LstObjFlyLine": [f"{at}/Lines/{n}" for n in ("Coin", "Gem", "Other", "Heart")]},
+                           {"type": "RewardEffectItemController", "canvasGroup": at, "txtQuantity": f"{at}/txtQuantity",
+                            "imgReward": f"{at}/imgReward", "colorLine": at}],
+            "children": [{"name": "Lines", "components": [rect(size=(0, 0))], "children": lines},
+                         {"name": "imgReward", "components": [rect(size=(140, 140), pos=(0, 20)),
+                                                              image("FFFFFF", sprite="icon_reward", raycast=False)]},
+                         quantity]}
+
+
 def reward_box():
-    comp = {"type": "UIRewardBox", "className": "UIRewardBox"} | popup_fields(
-        {"txtTitle": "Root/Header/txtTitle", "txtName": "Root/txtName"})
-    count = {"name": "txtName", "components": [rect(size=(860, 240), pos=(0, 40)),
-                                               {"type": "Text", "text": "", "fontSize": 44, "alignment": MIDDLE_CENTER,
-                                                "color": TEXT_DARK, "raycastTarget": False}]}
-    root = panel([count], title="Rewards")
+    comp = {"type": "UIRewardBox", "btnOutside": "BtnOutside", "root": "Root", "m_PoolUI": False,
+            "txtTile": "Root/Header/txtTile", "goHeader": "Root/Header", "rootReward": "Root/Rewards",
+            "rewardBox": "Root/Box", "transformBoost": "Root/TransformBoost", "btnClaim": "Root/BtnClaim",
+            "rewardItem": "Root/RewardItem"}
+    header = {"name": "Header", "components": [rect((0, 1), (1, 1), (0, 110), (0, 0), (0.5, 1)), image(HEADER)],
+              "children": [label("txtTile", "Rewards", 52, outline="10329D", style="HeaderBlue")]}
+    box = {"name": "Box", "components": [rect(size=(220, 180), pos=(0, -150)), image("C98A3B", sprite="gift_box")]}
+    row = {"name": "Rewards", "components": [rect(size=(900, 240), pos=(0, 60)),
+                                             {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": MIDDLE_CENTER,
+                                              "childControlWidth": False, "childControlHeight": False,
+                                              "childForceExpandWidth": False, "childForceExpandHeight": False}]}
+    boost = {"name": "TransformBoost", "components": [rect(size=(120, 120), pos=(380, -200))]}
+    claim = button("BtnClaim", (320, 110), (0, -230), GREEN, "Claim", active=False)
+    root = {"name": "Root", "components": [rect(size=(1000, 600)), image(PANEL)],
+            "children": [header, box, row, boost, reward_card("Root/RewardItem"), claim]}
     return popup("UIRewardBox", comp, [root])
+
+
+def box_reward():
+    """The animated key and star reward box, built straight under the canvas."""
+    item = {"name": "ItemTemplate", "active": False,
+            "components": [rect(size=(140, 160)), {"type": "CanvasGroup"},
+                           {"type": "ItemReward", "imgBoost": "Root/ItemTemplate/imgBoost",
+                            "numberBoost": "Root/ItemTemplate/numberBoost"}],
+            "children": [{"name": "imgBoost", "components": [rect(size=(120, 120), pos=(0, 20)),
+                                                             image("FFFFFF", sprite="icon_reward", raycast=False)]},
+                         {"name": "numberBoost", "components": [rect(size=(140, 40), pos=(0, -60)),
+                                                                {"type": "Text", "text": "", "fontSize": 32,
+                                                                 "alignment": MIDDLE_CENTER, "color": "FFFFFF",
+                                                                 "raycastTarget": False},
+                                                                {"type": "Outline", "effectColor": "00000080",
+                                                                 "effectDistance": [1.5, -1.5]}]}]}
+    stars = {"name": "Stars", "components": [rect(size=(420, 120), pos=(0, 380))], "children": [
+        {"name": f"Star{i + 1}", "components": [rect(size=(110, 110), pos=((i - 1) * 130, 0)),
+                                               image("FFFFFF", sprite="star_off", raycast=False)]} for i in range(3)]}
+    content = {"name": "txtContent", "active": False,
+               "components": [rect(size=(1200, 80), pos=(0, 200)),
+                              {"type": "Text", "text": "", "fontSize": 44, "alignment": MIDDLE_CENTER,
+                               "color": "FFFFFF", "raycastTarget": False}]}
+    cont = {"name": "BtnContinue", "active": False,
+            "components": [rect(size=(600, 90), pos=(0, -380)), {"type": "CanvasGroup"}, image("FFFFFF", "01"),
+                           {"type": "Button", "transition": 0}],
+            "children": [label("Text", "Tap to continue", 44, outline="000000")]}
+    root = {"name": "Root", "components": [stretch()], "children": [
+        {"name": "Banner", "components": [rect(size=(900, 200), pos=(0, 300)), {"type": "CanvasGroup"},
+                                          image("FFFFFF", sprite="banner_reward_en", raycast=False)]},
+        {"name": "Star", "components": [rect(size=(200, 200), pos=(0, 60)), image("FFD34D", sprite="star_emblem", raycast=False)]},
+        stars,
+        {"name": "Box", "components": [rect(size=(320, 280), pos=(0, -60)), image("C98A3B", sprite="gift_box", raycast=False)]},
+        {"name": "Items", "components": [rect(size=(1200, 200), pos=(0, 20)),
+                                         {"type": "GridLayoutGroup", "cellSize": [140, 160], "spacing": [60, 40],
+                                          "childAlignment": MIDDLE_CENTER}]},
+        item, content,
+        {"name": "BoxBoost", "active": False, "components": [rect(size=(160, 160), pos=(700, -380)),
+                                                            image("3A7BD5", sprite="box_boost", raycast=False)]},
+        cont]}
+    banners = [f"banner_{kind}_{lang}" for kind in ("star", "key") for lang in ("en", "zh", "ja", "ko", "th")]
+    comp = {"type": "BoxReward2020", "root": "Root", "btnTaptocontinue": "Root/BtnContinue", "imgBlack": "Black",
+            "imgReward": "Root/Banner", "item": "Root/ItemTemplate", "Parent": "Root/Items", "icon": "Root/Star",
+            "txtContent": "Root/txtContent", "imgStar": ["Root/Stars/Star1", "Root/Stars/Star2", "Root/Stars/Star3"],
+            "sprStar": ["star_off", "star_on"], "boxBoost": "Root/BoxBoost", "lstRewardSpr": banners}
+    black = {"name": "Black", "components": [stretch(), image(BACKDROP, "C8")]}
+    return screen("BoxReward", [comp], [black, root], "Popup", 50)
 
 
 # --- the shared stand-in ---
@@ -287,6 +364,18 @@ def bubble():
             "children": [root]}
 
 
+def tip_text():
+    """The floating tooltip TipText.Create builds."""
+    msg = {"name": "txtMsg", "components": [rect(size=(600, 80)),
+                                            {"type": "Text", "text": "", "fontSize": 36, "alignment": MIDDLE_CENTER,
+                                             "color": "FFFFFF", "raycastTarget": False},
+                                            {"type": "Outline", "effectColor": "000000C0", "effectDistance": [1.5, -1.5]}]}
+    return {"name": "UITips", "layer": 5,
+            "components": [rect(size=(0, 0)), {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"},
+                           {"type": "TipText", "txtMsg": "txtMsg", "canvasRenderer": "."}],
+            "children": [msg]}
+
+
 # Paths of openers with their own logic (or none), by constant, with the class their popup carries.
 LOGIC_OPENERS = {
     "UIAchievement": "AchievementController", "UIGamePause": "GamePauseController", "UIGoal": "GoalController",
@@ -324,9 +413,7 @@ def templates():
     out[paths["UIGameplayMiniGame"]] = minigame_hud()
     out[paths["UIMapButtons"]] = map_buttons()
     out[paths["UINewItemDecor"]] = new_item()
-    out[paths["UIBoxReward"]] = plain_box("BoxReward", "BoxReward2020", "Decoration reward", {"btnClose": "Root/BtnClose",
-                                                                                           "btnOutside": "BtnOutside",
-                                                                                           "root": "Root"})
+    out[paths["UIBoxReward"]] = box_reward()
     out[paths["UIUnlockNewHos"]] = plain_box("UnlockNewHos", "UnlockNewHos", "New hospital", {"btnClose": "Root/BtnClose",
                                                                                             "btnOutside": "BtnOutside",
                                                                                             "root": "Root"})
@@ -336,6 +423,7 @@ def templates():
         {"name": "Burst", "components": [rect(size=(300, 300)), image("FFD34D", "CC", sprite="star_effect")]}])
     out[paths["UIInfoStar"]] = info_star()
     out[paths["UIBubbleReward"]] = bubble()
+    out["Moulds/UI/Social/UITips"] = tip_text()
     return out
 
 
