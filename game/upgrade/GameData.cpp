@@ -75,4 +75,10 @@ float GameData::GetRankUpgrade(const std::string& key, float defaultValue, int h
     return store.HasKey(key) ? store.GetFloat(key) : defaultValue;
 }
 
+float GameData::GetDeviceAuto(int upgradeId, int defaultValue) {
+    const int h = GameSetting::IDHospital();
+    return GetRankUpgrade("RankAutoDeviceItem" + std::to_string(h) + std::to_string(upgradeId),
+                          static_cast<float>(defaultValue), h);
+}
+
 }  // namespace game

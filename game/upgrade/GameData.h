@@ -28,6 +28,9 @@ public:
     // The upgrade rank stored under `key` in that hospital's store; `defaultValue` (not stored) when
     // none is, or while no data manager exists.
     static float GetRankUpgrade(const std::string& key, float defaultValue, int hospitalId);
+    // Least form: the level of an automatic-device upgrade of the current hospital, read from its rank
+    // key ("RankAutoDeviceItem" + hospital + upgrade id).
+    static float GetDeviceAuto(int upgradeId, int defaultValue);
 };
 
 }  // namespace game
