@@ -1,5 +1,7 @@
 // The HUD's numbers: the goal bar's target and keys, the time warnings, the minigame steps and the
 // rush ladder.
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/UIGameplay.h"
 #include "tests/game/level/LevelTestKit.h"
 
@@ -144,6 +146,32 @@ TEST_F(HudTest, PauseIsRefusedDuringATutorialWhilePausedAndAfterTheEnd) {
     EXPECT_EQ(OpenCount(), 1);
     hud->PauseGame();
     EXPECT_EQ(OpenCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, TheBoosterColumnFollowsTheScreenShapeAndHospital) {
+    engine::GameObject* column = engine::GameObject::Create("Boosts", hud->gameObject());
+    auto* rect = column->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition({5, 5});
+    hud->objBoost = column;
+    struct Case {
+        int w, h, hospital;
+        engine::Vec2 at;
+    };
+    for (const Case& c :
+         {Case{1024, 768, 1, {0, 350}}, Case{1024, 768, 2, {0, -350}}, Case{1024, 768, 5, {0, -350}},
+          Case{1920, 1080, 1, {0, 200}}, Case{1920, 1080, 2, {0, -250}}, Case{2340, 1080, 1, {-10, 200}},
+          Case{2340, 1080, 2, {-10, 0}}, Case{2340, 1080, 4, {-10, 0}}}) {
+        engine::Screen::SetSize(c.w, c.h);
+        GameSetting::IDHospital(c.hospital);
+        hud->CheckPosObjBoost();
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " hospital " << c.hospital);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().x, c.at.x);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().y, c.at.y);
+    }
 }
 
 }  // namespace
