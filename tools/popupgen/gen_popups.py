@@ -296,10 +296,113 @@ def waiting_overlay():
     return screen("LoadIAP", [image(BACKDROP, "99"), {"type": "LoadSocial"}], [spinner], "Loading", 10)
 
 
+def hud_image(name, size, pos, sprite, color="FFFFFF", anchor=(0.5, 0.5), pivot=(0.5, 0.5), active=True,
+              children=(), extra=()):
+    node = {"name": name, "components": [rect(anchor, anchor, size, pos, pivot), image(color, sprite=sprite, raycast=False)]
+            + list(extra), "children": list(children)}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def hud_text(name, content, size, box, pos=(0, 0), color="FFFFFF", anchor=(0.5, 0.5), active=True):
+    node = {"name": name, "components": [rect(anchor, anchor, box, pos),
+                                         {"type": "Text", "text": content, "fontSize": size, "alignment": MIDDLE_CENTER,
+                                          "color": color, "raycastTarget": False},
+                                         {"type": "Outline", "effectColor": "10329DC0", "effectDistance": [2, -2]}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def hud_booster(name, sprite, kind, pos):
+    """One in-level booster button with its model, count badge, effect and time-left fill."""
+    path = "Boosts/" + name
+    model = {"type": "ModelBooster", "_btn": path, "txtNumBoost": path + "/Badge/txtCount",
+             "_imgProcess": path + "/imgProcess", "effBoot": path + "/Eff", "_boostType": kind}
+    return {"name": name, "components": [rect(size=(140, 140), pos=pos), image("FFFFFF", sprite=sprite),
+                                         {"type": "Button", "transition": 2, "pressedScale": 0.92}, model],
+            "children": [hud_image("Eff", (160, 160), (0, 0), "Sprites/HUD/BoostGlow", "FFE27A80", active=False),
+                         hud_image("imgProcess", (140, 140), (0, 0), "Sprites/HUD/BoostProgress", "00000070",
+                                   active=False),
+                         hud_image("Badge", (64, 64), (48, -48), "Sprites/HUD/BoostBadge", RED,
+                                   children=[hud_text("txtCount", "0", 34, (64, 64))])]}
+
+
 def gameplay_hud():
-    bar = {"name": "TopBar", "components": [rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)), image(HEADER, "CC")],
-           "children": [label("txtLevel", "Level", 44)]}
-    return screen("UIGameplay", [{"type": "UIGameplay"}], [bar])
+    """The level's HUD over the hospital: goal bar with three marks, clock, icons, boosters and buttons."""
+    top = "TopBar/"
+    goal = top + "GrComplete/"
+    info = top + "grInfo/"
+    marks = [hud_image("Mark%d" % (i + 1), (56, 56), (x, 0), "Sprites/HUD/goal_open", "FFFFFF",
+                       extra=[{"type": "ClipAnimation"}]) for i, x in enumerate((-63, 63, 190))]
+    fill = {"name": "Fill", "components": [stretch(), image("5BD15B", raycast=False)]}
+    bar = {"name": "progressBar", "components": [rect(size=(380, 36), pos=(20, -22)),
+                                                 image("1B2A5A", raycast=False),
+                                                 {"type": "ProgressBar", "fillRect": goal + "progressBar/Fill"}],
+           "children": [fill, {"name": "Marks", "components": [stretch()], "children": marks}]}
+    group_text = {"name": "groupText", "components": [rect(size=(380, 48))],
+                  "children": [hud_text("txtComplete", "0", 40, (380, 48), (20, 26))]}
+    complete = {"name": "GrComplete", "components": [rect(size=(520, 130), pos=(-200, -12))],
+                "children": [hud_image("imgGoal", (90, 90), (-170, 35), "Sprites/HUD/icon_0"), bar, group_text]}
+    time_bar = hud_image("imgLvTime", (250, 24), (40, -38), "Sprites/HUD/timebar_green")
+    info_group = {"name": "grInfo", "components": [rect(size=(320, 130), pos=(280, -12))],
+                  "children": [hud_image("imgMode", (90, 90), (-45, 0), "Sprites/HUD/icon_3",
+                                         extra=[{"type": "ClipAnimation"}]),
+                               hud_text("txtInfor", "", 52, (230, 70), (90, 12)), time_bar,
+                               hud_image("objLastOne", (120, 40), (90, 52), "Sprites/HUD/LastOne", RED, active=False,
+                                         children=[hud_text("txtLast", "LAST", 26, (120, 40))])]}
+    conditions = [hud_image("imgCondition%d" % (i + 1), (70, 70), (-60 + 120 * i, -100), "Sprites/HUD/condition_%d" % i,
+                            active=False) for i in range(2)]
+    minigame = [hud_image("MiniMark%d" % i, (60, 60), (-200 + 130 * i, -75), "Sprites/HUD/minigame_mark_0", active=False)
+                for i in range(4)]
+    topbar = {"name": "TopBar", "components": [rect((0.5, 1), (0.5, 1), (1000, 160), (0, -6), (0.5, 1)),
+                                               image("FFFFFF", sprite="Sprites/HUD/topbar_0")],
+              "children": [complete, info_group, hud_image("imgDecor", (10, 10), (0, 0), "Sprites/HUD/Decor", "00000000")]
+              + conditions + minigame + [{"name": "Light", "components": [stretch(), {"type": "ClipAnimation"}]}]}
+    boosts = {"name": "Boosts", "components": [rect((1, 0.5), (1, 0.5), (170, 520), (-20, 0), (1, 0.5))],
+              "children": [hud_booster("btnFreeze", "Sprites/HUD/boost_Freeze", 0, (0, 170)),
+                           hud_booster("btnRobotService", "Sprites/HUD/boost_RobotService", 2, (0, 0)),
+                           hud_booster("btnCleanMachine", "Sprites/HUD/boost_CleanMachine", 5, (0, -170))]}
+    icons = [hud_image("IconBoost%d" % i, (90, 90), (0, 150 - 100 * i), ["Sprites/HUD/boost_Rocket", "Sprites/HUD/boost_DoubleRevenue", "Sprites/HUD/boost_SuperMachine",
+                                                 "Sprites/HUD/boost_DoctorSkill"][i], active=False,
+                       children=[hud_image("Infinity", (40, 40), (30, -30), "Sprites/HUD/Infinity", active=False)])
+             for i in range(4)]
+    column = {"name": "PreBoosts", "components": [rect((0, 0.5), (0, 0.5), (110, 425), (20, 0), (0, 0.5))],
+              "children": [hud_image("imgBlur", (110, 125), (0, 0), "Sprites/HUD/PreBoostBack", "00000066", active=False)]
+              + icons}
+    pause = button("btnPause", (120, 120), (24, -20), BLUE, "II", style="ButtonBlue", anchor=(0, 1), pivot=(0, 1))
+    stop = button("btnStop", (120, 120), (-24, 30), RED, "Stop", style="ButtonRed", anchor=(1, 0), pivot=(1, 0))
+    for b, sprite in ((pause, "Sprites/HUD/btn_pause"), (stop, "Sprites/HUD/btn_stop")):
+        b["components"][1]["sprite"] = sprite
+        b["children"][0]["components"][1]["fontSize"] = 36
+    racing = hud_text("txtScoreEventRacing", "0", 36, (200, 60), (0, -180), anchor=(0.5, 1), active=False)
+    fields = {"type": "UIGameplay", "topbar": "TopBar", "GrComplete": top + "GrComplete", "grInfo": top + "grInfo",
+              "groupText": goal + "groupText", "txtComplete": goal + "groupText/txtComplete",
+              "progressBar": goal + "progressBar", "txtInfor": info + "txtInfor", "_imgLvTime": info + "imgLvTime",
+              "objLastOne": info + "objLastOne", "_decorEvent": top + "imgDecor", "lightTopbar": top + "Light",
+              "_img_Icon": [goal + "imgGoal", info + "imgMode"],
+              "_img_Condition": [top + "imgCondition1", top + "imgCondition2"],
+              "_img_Complete": [goal + "progressBar/Marks/Mark%d" % i for i in (1, 2, 3)],
+              "_GRMinigame": [top + "MiniMark%d" % i for i in range(4)],
+              "_Spr_Icon": ["Sprites/HUD/icon_%d" % i for i in range(8)],
+              "_Spr_Condition": ["Sprites/HUD/condition_0", "Sprites/HUD/condition_1"],
+              "_Spr_Complete": ["Sprites/HUD/goal_first_open", "Sprites/HUD/goal_open", "Sprites/HUD/goal_first_done",
+                                "Sprites/HUD/goal_key_done"],
+              "_Spr_Topbar": ["Sprites/HUD/topbar_%d" % i for i in range(3)],
+              "_Spr_proces": ["Sprites/HUD/timebar_yellow", "Sprites/HUD/timebar_red"],
+              "_Spr_Minigame": ["Sprites/HUD/minigame_mark_0", "Sprites/HUD/minigame_mark_1"],
+              "btnPause": "btnPause", "btnStop": "btnStop", "txtScoreEventRacing": "txtScoreEventRacing",
+              "objBoost": "Boosts", "imgBlur": "PreBoosts/imgBlur",
+              "IconBoost": ["PreBoosts/IconBoost%d" % i for i in range(4)],
+              "imgBGBoost": ["PreBoosts/IconBoost%d" % i for i in range(4)],
+              "objInfinity": ["PreBoosts/IconBoost%d/Infinity" % i for i in range(4)]}
+    for name, short in (("Freeze", "Freeze"), ("RobotService", "RobotService"), ("CleanMachine", "CleanMachine")):
+        path = "Boosts/btn" + name
+        key = {"Freeze": "_freeze", "RobotService": "_robotService", "CleanMachine": "_cleanMachine"}[name]
+        fields.update({"btn" + name: path, "txt" + short: path + "/Badge/txtCount", "effBoot" + name: path + "/Eff",
+                       "_imgProcess" + name: path + "/imgProcess", key: path})
+    return screen("UIGameplay", [fields], [topbar, boosts, column, pause, stop, racing])
 
 
 def minigame_hud():
