@@ -48,6 +48,7 @@ protected:
     }
 
     DataFashion& fashion() { return model().fashion; }
+    game::FashionQuest quest;   // the open quest screen of the rank test; TearDown forgets it
     ModelFashionData Owned(int id, int type) { return fashion().GetFashionData(id, type); }
     int Sets(int clan) { return fashion().GetInt("fashion_SetFashion" + std::to_string(clan)); }
 };
@@ -130,7 +131,6 @@ TEST_F(FashionTest, QuestMilestonesSetTheRank) {
     EXPECT_EQ(fashion().CurrentRank(), 1) << "a fresh install's rank is the milestone";
     EXPECT_EQ(fashion().GetInt("fashion_receivingGifts"), 1) << "and both are stored";
 
-    game::FashionQuest quest;
     game::FashionQuest::SetInstance(&quest);
     struct Case {
         int from, gifts, rank, pos;
