@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/SpriteImages.h"
 
 namespace engine {
 namespace {
@@ -97,6 +98,8 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int 
 SdlBackend::~SdlBackend() {
     for (auto& [key, cached] : textCache_)
         if (cached.texture) SDL_DestroyTexture(cached.texture);
+    for (auto& [serial, texture] : imageTextures_)
+        if (texture) SDL_DestroyTexture(texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_ && ownsWindow_) SDL_DestroyWindow(window_);
@@ -134,14 +137,29 @@ void SdlBackend::Draw(const DrawItem& item) {
 
 void SdlBackend::DrawTriangles(const DrawItem& item) {
     if (item.indices.empty()) return;
+    SDL_Texture* texture = item.texture.empty() ? nullptr : ImageTexture(item.texture);
     std::vector<SDL_Vertex> verts;
     verts.reserve(item.vertices.size());
     for (const Vertex& v : item.vertices) {
         const Vec2 p = ToPixels(v.position);
-        verts.push_back({{p.x, p.y}, ToSdl(v.color), {0, 0}});
+        verts.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), item.indices.data(),
+    SDL_RenderGeometry(renderer_, texture, verts.data(), static_cast<int>(verts.size()), item.indices.data(),
                        static_cast<int>(item.indices.size()));
+}
+
+SDL_Texture* SdlBackend::ImageTexture(const std::string& spriteName) {
+    const SpriteImage* image = SpriteImages::Find(spriteName);
+    if (!image) return nullptr;
+    auto [it, added] = imageTextures_.try_emplace(image->serial, nullptr);
+    if (added) {
+        it->second = SDL_CreateTextureFromSurface(renderer_, image->surface);
+        if (it->second)
+            SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
+        else
+            ENGINE_LOG_ERROR(kCategory, "Cannot make a texture of {}: {}", spriteName, SDL_GetError());
+    }
+    return it->second;
 }
 
 SDL_Texture* SdlBackend::RunTexture(const TextRun& run) {
