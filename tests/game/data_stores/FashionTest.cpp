@@ -127,6 +127,14 @@ TEST_F(FashionTest, UnownedAndCountedItems) {
     EXPECT_EQ(fashion().countItemCollect(), 1);
 }
 
+TEST_F(FashionTest, GrantingARecordedItemKeepsItsRecordWhateverItsUnlock) {
+    fashion().SetModelFashion(kBody, ModelFashionData(31, kBody, 0, 0, 7, 0));   // recorded, not owned
+    fashion().AddFashion(31, kBody);
+    EXPECT_EQ(Owned(31, kBody), ModelFashionData(31, kBody, 0, 0, 7, 0));
+    ASSERT_NE(fashion().GetListFashionData(kBody), nullptr);
+    EXPECT_EQ(fashion().GetListFashionData(kBody)->size(), 1u);
+}
+
 TEST_F(FashionTest, QuestMilestonesSetTheRank) {
     EXPECT_EQ(fashion().CurrentRank(), 1) << "a fresh install's rank is the milestone";
     EXPECT_EQ(fashion().GetInt("fashion_receivingGifts"), 1) << "and both are stored";

@@ -120,4 +120,15 @@ TEST_F(ReplayTest, LevelOneSwitchesToPlayAndCountsTheFirstRewardRowBeforeTheLeve
     EXPECT_TRUE(Top()->btnClose->gameObject()->activeSelf());
 }
 
+TEST_F(ReplayTest, ALevelTableThatFailsBringsBackTheTopBarAndAWarning) {
+    GameSetting::IDHospital(9);   // no hospital 9 tables: loading the level fails
+    game::DataManager::GetDataModel()->GetDataWorldmap(1).Level(3);
+    game::TopbarManager::ShowTopbarMap(1);
+    opener().InitSellectGamePlay();   // hides the top bar before it loads the level
+    Frame();
+    EXPECT_TRUE(game::TopbarManager::Shown());
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->popupName(), game::UIConstants::UIWarning);
+}
+
 }  // namespace
