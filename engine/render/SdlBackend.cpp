@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -137,6 +138,12 @@ void SdlBackend::Draw(const DrawItem& item) {
 
 void SdlBackend::DrawTriangles(const DrawItem& item) {
     if (item.indices.empty()) return;
+    if (surface_ && !item.texture.empty()) {
+        if (const SpriteImage* image = SpriteImages::Find(item.texture)) {
+            BlitImageTriangles(item, *image);
+            return;
+        }
+    }
     SDL_Texture* texture = item.texture.empty() ? nullptr : ImageTexture(item.texture);
     std::vector<SDL_Vertex> verts;
     verts.reserve(item.vertices.size());
@@ -146,6 +153,69 @@ void SdlBackend::DrawTriangles(const DrawItem& item) {
     }
     SDL_RenderGeometry(renderer_, texture, verts.data(), static_cast<int>(verts.size()), item.indices.data(),
                        static_cast<int>(item.indices.size()));
+}
+
+void SdlBackend::BlitImageTriangles(const DrawItem& item, const SpriteImage& image) {
+    SDL_RenderFlush(renderer_);   // what was queued before lies under these triangles
+    SDL_Rect clip{0, 0, width_, height_};
+    if (item.clip) {
+        SDL_Rect r;
+        SDL_RenderGetClipRect(renderer_, &r);
+        if (!SDL_IntersectRect(&clip, &r, &clip)) return;
+    }
+    const auto* texels = static_cast<const Uint8*>(image.surface->pixels);
+    const int pitch = image.surface->pitch;
+    auto* out = static_cast<Uint8*>(surface_->pixels);
+    for (std::size_t t = 0; t + 2 < item.indices.size(); t += 3) {
+        const Vertex* v[3] = {&item.vertices[item.indices[t]], &item.vertices[item.indices[t + 1]],
+                              &item.vertices[item.indices[t + 2]]};
+        Vec2 p[3];
+        for (int i = 0; i < 3; ++i) p[i] = ToPixels(v[i]->position);
+        const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+        if (std::fabs(area) < 1e-6f) continue;
+        const int x0 = std::max(clip.x, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
+        const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))));
+        const int y0 = std::max(clip.y, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
+        const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))));
+        // Edge i is opposite vertex i; a pixel centre exactly on an edge belongs to one triangle only.
+        auto edge = [&](int i, float x, float y) {
+            const Vec2 a = p[(i + 1) % 3], b = p[(i + 2) % 3];
+            return ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) / area;
+        };
+        auto owns = [&](int i) {
+            const Vec2 a = p[(i + 1) % 3], b = p[(i + 2) % 3];
+            const float dx = (b.x - a.x) * (area > 0 ? 1.f : -1.f), dy = (b.y - a.y) * (area > 0 ? 1.f : -1.f);
+            return dy < 0 || (dy == 0 && dx > 0);
+        };
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const float cx = x + 0.5f, cy = y + 0.5f;
+                float w[3];
+                bool inside = true;
+                for (int i = 0; i < 3 && inside; ++i) {
+                    w[i] = edge(i, cx, cy);
+                    inside = w[i] > 0 || (w[i] == 0 && owns(i));
+                }
+                if (!inside) continue;
+                const float u = w[0] * v[0]->uv.x + w[1] * v[1]->uv.x + w[2] * v[2]->uv.x;
+                const float vv = w[0] * v[0]->uv.y + w[1] * v[1]->uv.y + w[2] * v[2]->uv.y;
+                const int tx = std::clamp(static_cast<int>(std::floor(u * image.width)), 0, image.width - 1);
+                const int ty = std::clamp(static_cast<int>(std::floor(vv * image.height)), 0, image.height - 1);
+                const Uint8* texel = texels + ty * pitch + tx * 4;
+                float tint[4];
+                for (int c = 0; c < 4; ++c) {
+                    auto channel = [&](const Color& col) { return c == 0 ? col.r : c == 1 ? col.g : c == 2 ? col.b : col.a; };
+                    tint[c] = std::clamp(w[0] * channel(v[0]->color) + w[1] * channel(v[1]->color) +
+                                             w[2] * channel(v[2]->color), 0.f, 1.f);
+                }
+                const float a = texel[3] / 255.f * tint[3];
+                if (a <= 0) continue;
+                Uint8* dst = out + y * surface_->pitch + x * 4;
+                for (int c = 0; c < 3; ++c)
+                    dst[c] = static_cast<Uint8>(std::lround(texel[c] * tint[c] * a + dst[c] * (1 - a)));
+                dst[3] = static_cast<Uint8>(std::lround(255 * a + dst[3] * (1 - a)));
+            }
+    }
 }
 
 SDL_Texture* SdlBackend::ImageTexture(const std::string& spriteName) {

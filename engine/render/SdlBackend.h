@@ -48,6 +48,9 @@ private:
     void DrawText(const TextDraw& text);
     SDL_Texture* RunTexture(const TextRun& run);
     SDL_Texture* ImageTexture(const std::string& spriteName);
+    // Headless: textured triangles drawn straight into the surface (SDL's software renderer rounds
+    // image coordinates to whole texels per triangle, which skews small images).
+    void BlitImageTriangles(const DrawItem& item, const struct SpriteImage& image);
     void ApplyClip(const DrawItem& item);
     Vec2 ToPixels(Vec2 screen) const;
 

@@ -81,6 +81,11 @@ TEST_F(SpriteImageTest, ASpriteTakesItsImagesSizeAndDrawsItsPixelsTinted) {
     EXPECT_EQ(png.At(120, 140), kGreen);
     EXPECT_EQ(png.At(80, 100), kBlue);
     EXPECT_EQ(png.At(120, 100), kWhite);
+    // The quarters meet in the middle: the image is not skewed towards one side.
+    EXPECT_EQ(png.At(97, 143), kRed);
+    EXPECT_EQ(png.At(103, 143), kGreen);
+    EXPECT_EQ(png.At(97, 117), kBlue);
+    EXPECT_EQ(png.At(103, 117), kWhite);
     EXPECT_EQ(png.At(20, 120), kBack);
     // Half alpha over black.
     const Rgb faded = png.At(240, 100);
