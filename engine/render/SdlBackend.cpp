@@ -27,6 +27,33 @@ SDL_Color ToSdl(Color c, float alpha = 1) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
 }
 
+// Twice the signed area of the triangle (a, b, c).
+float Cross(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+// The nearest texel at the interpolated image coordinate, tinted by the interpolated colour, blended
+// over the surface's pixel as SDL's blend mode does.
+void BlendTexel(SDL_Surface* surface, int x, int y, const SpriteImage& image, const float w[3],
+                const Vertex* const v[3]) {
+    const Vec2 uv = v[0]->uv * w[0] + v[1]->uv * w[1] + v[2]->uv * w[2];
+    const Color tint{v[0]->color.r * w[0] + v[1]->color.r * w[1] + v[2]->color.r * w[2],
+                     v[0]->color.g * w[0] + v[1]->color.g * w[1] + v[2]->color.g * w[2],
+                     v[0]->color.b * w[0] + v[1]->color.b * w[1] + v[2]->color.b * w[2],
+                     v[0]->color.a * w[0] + v[1]->color.a * w[1] + v[2]->color.a * w[2]};
+    const int tx = std::clamp(static_cast<int>(std::floor(uv.x * image.width)), 0, image.width - 1);
+    const int ty = std::clamp(static_cast<int>(std::floor(uv.y * image.height)), 0, image.height - 1);
+    const auto* pixels = static_cast<const Uint8*>(image.surface->pixels);
+    const Uint8* texel = pixels + ty * image.surface->pitch + tx * 4;
+    const float a = std::clamp(texel[3] / 255.f * tint.a, 0.f, 1.f);
+    if (a <= 0) return;
+    Uint8* dst = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    const float channels[3] = {tint.r, tint.g, tint.b};
+    for (int c = 0; c < 3; ++c) {
+        const float src = texel[c] * std::clamp(channels[c], 0.f, 1.f);
+        dst[c] = static_cast<Uint8>(std::lround(src * a + dst[c] * (1 - a)));
+    }
+    dst[3] = static_cast<Uint8>(std::lround(255 * a + dst[3] * (1 - a)));
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::CreateHeadless(int width, int height) {
@@ -163,57 +190,34 @@ void SdlBackend::BlitImageTriangles(const DrawItem& item, const SpriteImage& ima
         SDL_RenderGetClipRect(renderer_, &r);
         if (!SDL_IntersectRect(&clip, &r, &clip)) return;
     }
-    const auto* texels = static_cast<const Uint8*>(image.surface->pixels);
-    const int pitch = image.surface->pitch;
-    auto* out = static_cast<Uint8*>(surface_->pixels);
     for (std::size_t t = 0; t + 2 < item.indices.size(); t += 3) {
         const Vertex* v[3] = {&item.vertices[item.indices[t]], &item.vertices[item.indices[t + 1]],
                               &item.vertices[item.indices[t + 2]]};
-        Vec2 p[3];
-        for (int i = 0; i < 3; ++i) p[i] = ToPixels(v[i]->position);
-        const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+        const Vec2 p[3] = {ToPixels(v[0]->position), ToPixels(v[1]->position), ToPixels(v[2]->position)};
+        const float area = Cross(p[0], p[1], p[2]);
         if (std::fabs(area) < 1e-6f) continue;
-        const int x0 = std::max(clip.x, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
-        const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))));
-        const int y0 = std::max(clip.y, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
-        const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))));
-        // Edge i is opposite vertex i; a pixel centre exactly on an edge belongs to one triangle only.
-        auto edge = [&](int i, float x, float y) {
-            const Vec2 a = p[(i + 1) % 3], b = p[(i + 2) % 3];
-            return ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) / area;
-        };
-        auto owns = [&](int i) {
-            const Vec2 a = p[(i + 1) % 3], b = p[(i + 2) % 3];
-            const float dx = (b.x - a.x) * (area > 0 ? 1.f : -1.f), dy = (b.y - a.y) * (area > 0 ? 1.f : -1.f);
-            return dy < 0 || (dy == 0 && dx > 0);
-        };
+        const auto [minX, maxX] = std::minmax({p[0].x, p[1].x, p[2].x});
+        const auto [minY, maxY] = std::minmax({p[0].y, p[1].y, p[2].y});
+        const int x0 = std::max(clip.x, static_cast<int>(std::floor(minX)));
+        const int y0 = std::max(clip.y, static_cast<int>(std::floor(minY)));
+        const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)));
+        const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)));
+        // A pixel centre exactly on an edge shared by two triangles is drawn by one of them only.
+        bool owns[3];
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 d = (p[(i + 2) % 3] - p[(i + 1) % 3]) * (area > 0 ? 1.f : -1.f);
+            owns[i] = d.y < 0 || (d.y == 0 && d.x > 0);
+        }
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
-                const float cx = x + 0.5f, cy = y + 0.5f;
+                const Vec2 c{x + 0.5f, y + 0.5f};
                 float w[3];
                 bool inside = true;
                 for (int i = 0; i < 3 && inside; ++i) {
-                    w[i] = edge(i, cx, cy);
-                    inside = w[i] > 0 || (w[i] == 0 && owns(i));
+                    w[i] = Cross(p[(i + 1) % 3], p[(i + 2) % 3], c) / area;
+                    inside = w[i] > 0 || (w[i] == 0 && owns[i]);
                 }
-                if (!inside) continue;
-                const float u = w[0] * v[0]->uv.x + w[1] * v[1]->uv.x + w[2] * v[2]->uv.x;
-                const float vv = w[0] * v[0]->uv.y + w[1] * v[1]->uv.y + w[2] * v[2]->uv.y;
-                const int tx = std::clamp(static_cast<int>(std::floor(u * image.width)), 0, image.width - 1);
-                const int ty = std::clamp(static_cast<int>(std::floor(vv * image.height)), 0, image.height - 1);
-                const Uint8* texel = texels + ty * pitch + tx * 4;
-                float tint[4];
-                for (int c = 0; c < 4; ++c) {
-                    auto channel = [&](const Color& col) { return c == 0 ? col.r : c == 1 ? col.g : c == 2 ? col.b : col.a; };
-                    tint[c] = std::clamp(w[0] * channel(v[0]->color) + w[1] * channel(v[1]->color) +
-                                             w[2] * channel(v[2]->color), 0.f, 1.f);
-                }
-                const float a = texel[3] / 255.f * tint[3];
-                if (a <= 0) continue;
-                Uint8* dst = out + y * surface_->pitch + x * 4;
-                for (int c = 0; c < 3; ++c)
-                    dst[c] = static_cast<Uint8>(std::lround(texel[c] * tint[c] * a + dst[c] * (1 - a)));
-                dst[3] = static_cast<Uint8>(std::lround(255 * a + dst[3] * (1 - a)));
+                if (inside) BlendTexel(surface_, x, y, image, w, v);
             }
     }
 }

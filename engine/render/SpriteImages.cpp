@@ -54,7 +54,8 @@ std::unique_ptr<Entry> Decode(std::span<const std::uint8_t> bytes) {
 const SpriteImage* SpriteImages::Find(std::string_view spriteName) {
     if (spriteName.empty()) return nullptr;
     auto& images = S().images;
-    if (auto it = images.find(spriteName); it != images.end()) return it->second ? &it->second->image : nullptr;
+    if (auto it = images.find(spriteName); it != images.end())
+        return it->second ? &it->second->image : nullptr;
     std::unique_ptr<Entry> entry;
     if (spriteName.front() != '#') {
         const std::string file = std::string(spriteName) + ".png";

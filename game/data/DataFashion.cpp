@@ -143,7 +143,8 @@ void DataFashion::AddFashion(int iD, int intType) {
     // A record already in the list is kept as it is, whatever its Unlock.
     ModelFashionData current(iD, intType, 1, 1, idClan, 0);
     if (const FashionList* owned = GetListFashionData(intType)) {
-        auto it = std::find_if(owned->begin(), owned->end(), [&](const ModelFashionData& r) { return r.id == iD; });
+        auto it =
+            std::find_if(owned->begin(), owned->end(), [&](const ModelFashionData& r) { return r.id == iD; });
         if (it != owned->end()) current = *it;
     }
 

@@ -32,5 +32,6 @@ TEST(Math, MoveTowardsStepsAndLandsExactlyOnTheTarget) {
     EXPECT_EQ(p, target);
     EXPECT_EQ(steps, 58) << "ceil(distance / step): no extra crawl at the end";
     EXPECT_EQ(engine::MoveTowards(target, target, 0.5f), target);
-    EXPECT_EQ(engine::MoveTowards(Vec3{}, Vec3{2, 0, 0}, 5), (Vec3{2, 0, 0})) << "a long step stops on the target";
+    EXPECT_EQ(engine::MoveTowards(Vec3{}, Vec3{2, 0, 0}, 5), (Vec3{2, 0, 0}))
+        << "a long step stops on the target";
 }

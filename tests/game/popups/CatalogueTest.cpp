@@ -81,7 +81,8 @@ TEST_F(CatalogueTest, APopupWhoseClassIsRegisteredCarriesThatClass) {
     for (const Entry& e : Entries()) {
         const engine::TypeInfo* info = engine::TypeRegistry::Find(e.cls);
         bool isPopup = false;
-        for (const engine::TypeInfo* b = info ? info->base : nullptr; b; b = b->base) isPopup |= b->name == "PopupBase";
+        for (const engine::TypeInfo* b = info ? info->base : nullptr; b; b = b->base)
+            isPopup |= b->name == "PopupBase";
         if (!isPopup) continue;
         ++registered;
         e.open(opener());
