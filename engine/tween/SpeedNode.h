@@ -19,13 +19,13 @@ public:
     SpeedNode(Getter getter, Setter setter, Vec3 to, float speed)
         : TweenNode(0), getter_(std::move(getter)), setter_(std::move(setter)), to_(to), speed_(speed) {}
 
-    double LoopDuration() const override {
-        const Vec3 from = started() ? from_ : getter_();
-        return Distance(from, to_) / speed_;
-    }
+    double LoopDuration() const override { return started() ? length_ : Distance(getter_(), to_) / speed_; }
 
 protected:
-    void Startup() override { from_ = getter_(); }
+    void Startup() override {
+        from_ = getter_();
+        length_ = Distance(from_, to_) / speed_;
+    }
     bool Apply(float eased, std::int64_t) override {
         // The end is the target point itself, so arrival can be tested with ==.
         setter_(eased >= 1 ? to_ : Lerp(from_, to_, eased));
@@ -38,6 +38,7 @@ private:
     Vec3 from_;
     Vec3 to_;
     float speed_;
+    double length_ = 0;   // seconds, fixed when the move starts
 };
 
 }  // namespace engine
