@@ -289,6 +289,8 @@ public:
         game::GameSetting::IsEndLess = game::GameSetting::isMiniEndLess = game::GameSetting::isEmergencyRush =
             false;
         game::GameSetting::isUsingSuperMachine = false;
+        // A level that never ends by itself, so a bench test decides when play stops.
+        game::GameSetting::Mode = 7;
         game::GameSetting::_LoadInfoItem.clear();
         game::GameSetting::Level = 2;
         game::GameSetting::Condition1 = 0;
