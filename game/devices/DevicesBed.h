@@ -21,6 +21,8 @@ public:
 
     // Takes the patient: the bed is busy until it is discharged and cleaned.
     virtual void StartDevicesBed(CusObject* cus);
+    // Removes the dirty marker, if any.
+    void DestroyObjCleanBed() {}
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Random.h"
 #include "engine/render/Screen.h"
+#include "engine/templates/Template.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -14,8 +15,8 @@
 #include "game/devices/Devices.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesSOS.h"
+#include "game/level/ManagerHospital.h"
 #include "game/patients/CusManager.h"
-#include "game/patients/LevelDriverCalls.h"
 #include "game/services/MyFirebaseTracking.h"
 #include "game/tutorial/TutorialManage.h"
 
@@ -37,9 +38,39 @@ float First(const std::vector<float>& values) { return values.empty() ? 0.f : va
 
 }  // namespace
 
+float CusControllerHookImpl::TimeWait_Cus() const { return CusController::TimeWait_Cus; }
+float CusControllerHookImpl::TimeWait_CusSos() const { return CusController::TimeWait_CusSos; }
+void CusControllerHookImpl::SetTimeWait(float timeWait, float timeWaitSos) {
+    CusController::TimeWait_Cus = timeWait;
+    CusController::TimeWait_CusSos = timeWaitSos;
+}
+
 void CusController::OnEnable() {
     instance_ = this;
-    AdoptHospitalTemplates(_cusInit);
+    if (ManagerHospital* manager = ManagerHospital::Instance(); manager && !manager->_cusInit.empty())
+        _cusInitPaths = manager->_cusInit;
+}
+
+int CusController::CountCus() { return static_cast<int>(LiveCus().size()); }
+
+void CusController::LoadCusPause() {
+    // Patients restore their own poses on the first running frame after a pause.
+}
+
+void CusController::RestartCus() {
+    // A restart builds a fresh hospital; the patients of this one go with it.
+    for (CusObject* cus : LiveCus()) engine::Destroy(cus->gameObject());
+    _ListCus.clear();
+}
+
+void CusController::LoadUseBootRobotService(engine::Vec3) {
+    // The robot-service boost serves the patients' orders once they carry them.
+}
+
+void CusController::SaveNewPatients() {
+    for (CusObject* cus : LiveCus())
+        if (!Contains(lstUnlockedPatient, cus->idPatient) && !Contains(lstSavedPatient, cus->idPatient))
+            SaveNewPatientToList(cus->idPatient);
 }
 
 void CusController::LoadInfo() {
@@ -311,7 +342,7 @@ void CusController::CountServedOrder() {
     GameSetting::pointWcbTask3 += 1;
 }
 
-bool CusController::HaveCusWaitInBar() const {
+bool CusController::HaveCusWaitInBar() {
     for (CusObject* cus : LiveCus())
         if (cus->isInBar) return false;
     return true;

@@ -4,6 +4,7 @@
 // queue up, computes the patients' patience from the hospital's upgrades, spawns emergencies and times
 // the medicine shop, and keeps the static id lists patients are drawn from. One per hospital object
 // (static Instance while enabled); game time, main thread only.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,12 +12,22 @@
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/level/LevelActors.h"
 #include "game/patients/CusObject.h"
 #include "game/patients/CusPoint.h"
 
 namespace game {
 
-class CusController final : public engine::ComponentOf<CusController> {
+// The level driver's view of the spawner; kept apart because the spawner's static waiting times carry
+// the names of the driver's getters.
+class CusControllerHookImpl : public CusControllerHooks {
+public:
+    float TimeWait_Cus() const override;
+    float TimeWait_CusSos() const override;
+    void SetTimeWait(float TimeWait_Cus, float TimeWait_CusSos) override;
+};
+
+class CusController final : public engine::ComponentOf<CusController>, public CusControllerHookImpl {
 public:
     const char* TypeName() const override { return "CusController"; }
 
@@ -37,6 +48,8 @@ public:
 
     // --- Instance state ---
     std::vector<engine::Handle<engine::GameObject>> _cusInit;
+    // Patient templates by resource path, when the hospital manager gives them so.
+    std::vector<std::string> _cusInitPaths;
     std::vector<engine::Handle<CusObject>> _ListCus;
     engine::Handle<CusObject> _cus;
     int MaxCusInit = 0;
@@ -73,8 +86,19 @@ public:
 
     static CusController* Instance() { return instance_.Get(); }
 
-    void LoadInfo();
-    void LoadPatience();
+    void LoadInfo() override;
+    void LoadPatience() override;
+    void LoadCusPause() override;
+    void RestartCus() override;
+    int CountCus() override;
+    void LoadUseBootRobotService(engine::Vec3 pos) override;
+    void SaveNewPatients() override;
+    void SetTimeCreateCus(float timeCreateCus) override { _timeCreateCus = timeCreateCus; }
+    void SetSpeedCus(float speedCus) override { _speedCus = speedCus; }
+    void SetCusWays(std::vector<float> ways, std::vector<float> gaps) override {
+        ListCusWays = std::move(ways);
+        ListTimeInitWay = std::move(gaps);
+    }
     void InitCus();
     void InitCusSos();
     void InitCusStore();
@@ -85,7 +109,7 @@ public:
     int RandomOrder();
     int GetIndexIDOrder(int id) const;
     void CountServedOrder();
-    bool HaveCusWaitInBar() const;
+    bool HaveCusWaitInBar() override;
     bool isHaveCusOrder() const;
     void RemoveList(engine::GameObject* obj);
     void RemoveListCusOut(CusObject* cus);

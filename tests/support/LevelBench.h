@@ -309,7 +309,7 @@ public:
     }
     // A level's patient flow, set as the level tables would.
     struct LevelFlow {
-        int mode = 1, allCus = 10, check = 0;
+        int mode = 7, allCus = 10, check = 0;
         std::vector<int> typeCus{10, 0, 0}, cusOrder{10, 0, 0}, numOrder{1, 0, 0}, ids{1, 3};
         float timeFirst = 1, timeInit = 10, timeWait = 60, speed = 4;
         std::vector<float> ways{3}, wayGap{2};
