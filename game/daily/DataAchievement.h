@@ -24,6 +24,8 @@ public:
     void AddScore(int id, int score);
     // One more `score` seconds of play for the played-time achievement.
     void PlayForXHour(int score) { AddScore(kPlayTimeAchievement, score); }
+    // One more walk of the nurse (achievement 3).
+    void TheNurseWalk(int score) { AddScore(3, score); }
 
 private:
     OrderedDict<ModelAchievementData>& Records();

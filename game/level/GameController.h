@@ -11,6 +11,9 @@ public:
     const char* TypeName() const override { return "GameController"; }
     static GameController* Instance() { return instance_.Get(); }
 
+    // The longest run of seconds in the level with nurse jobs waiting (the nurse's job queue raises it).
+    static inline int maxMovingTime = 0;
+
 protected:
     void Awake() override {
         if (!instance_) instance_ = this;

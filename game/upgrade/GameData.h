@@ -28,6 +28,12 @@ public:
     // The upgrade rank stored under `key` in that hospital's store; `defaultValue` (not stored) when
     // none is, or while no data manager exists.
     static float GetRankUpgrade(const std::string& key, float defaultValue, int hospitalId);
+
+    // The nurse's tray slots and walking speed for her ranks in the current hospital, from the nurse
+    // rows of the loaded upgrade table; the ad bonus on the speed (0 without one).
+    static int GetNumTray();
+    static float GetSpeedNurse();
+    static float GetMoreAdsNurseSpeed();
 };
 
 }  // namespace game
