@@ -32,6 +32,7 @@ engine::GameObject* StandIn(engine::GameObject* parent) {
     auto* figure = nurse->AddComponent<engine::SkeletonAnimation>();
     figure->SetSkeletonData(StandInData());
     figure->SetAnimationName("idle");
+    figure->Initialize(true);
     nurse->AddComponent<NurseFashions>()->skeletonAnimation = figure;
     auto* finder = nurse->AddComponent<PathfinderController>();
     finder->objectToMove = nurse;

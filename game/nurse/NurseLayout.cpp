@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
@@ -67,6 +69,48 @@ std::optional<NurseLayout> NurseLayout::Parse(int hospital, const std::string& t
         ENGINE_LOG_ERROR(kNurseLog, "nurse layout of hospital {} is malformed: {}", hospital, e.what());
         return std::nullopt;
     }
+}
+
+std::vector<std::string> NurseLayout::Check() const {
+    std::vector<std::string> errors;
+    const int count = static_cast<int>(waypoints.size());
+    auto inRange = [&](int i) { return i >= 0 && i < count; };
+    for (const auto& [device, point] : devicePoints)
+        if (!inRange(point))
+            errors.push_back(fmt::format("device {} stands at {}, which is not a nurse waypoint", device, point));
+    std::vector<std::vector<int>> links(count);
+    for (const NodeConnection& c : connections) {
+        if (!inRange(c.fromIndex) || !inRange(c.toIndex)) {
+            errors.push_back(fmt::format("edge {}-{} is outside the {} waypoints", c.fromIndex, c.toIndex, count));
+            continue;
+        }
+        links[c.fromIndex].push_back(c.toIndex);
+        links[c.toIndex].push_back(c.fromIndex);
+    }
+    if (count > 0) {
+        std::vector<char> seen(count, 0);
+        std::vector<int> stack{0};
+        seen[0] = 1;
+        while (!stack.empty()) {
+            const int u = stack.back();
+            stack.pop_back();
+            for (int v : links[u])
+                if (!seen[v]) seen[v] = 1, stack.push_back(v);
+        }
+        for (int i = 0; i < count; ++i)
+            if (!seen[i]) errors.push_back(fmt::format("waypoint {} cannot be reached from waypoint 0", i));
+    }
+    for (const NurseRouteMethod& method : routes) {
+        for (const auto& [device, point] : devicePoints)
+            if (!Route(method.start, device))
+                errors.push_back(fmt::format("route {} has no row for device {}", method.method, device));
+        for (const NurseRouteRow& row : method.rows) {
+            if (row.points.size() > 5) errors.push_back(fmt::format("route {} has a row of more than 5 points", method.method));
+            for (int p : row.points)
+                if (!inRange(p)) errors.push_back(fmt::format("route {} names waypoint {}", method.method, p));
+        }
+    }
+    return errors;
 }
 
 const NurseRouteMethod* NurseLayout::MethodFor(int start) const {

@@ -41,6 +41,11 @@ struct NurseLayout {
     static std::optional<NurseLayout> Load(int hospital);
     static std::optional<NurseLayout> Parse(int hospital, const std::string& text);
 
+    // What a hospital built from this layout could not rely on: a device that stands on no waypoint
+    // (its trips would end at waypoint 0), edges or route points outside the waypoints, a graph in
+    // pieces, a route method without a row for one of the devices. Empty when sound.
+    std::vector<std::string> Check() const;
+
     const NurseRouteMethod* MethodFor(int start) const;
     // The waypoints of the (start, end) row, nothing when the start has no method or the end no row.
     std::optional<std::vector<int>> Route(int start, int end) const;

@@ -21,7 +21,12 @@ float NurseRowValue(std::size_t row, const char* rankSuffix, float fallback) {
         if (rank >= 1 && rank <= static_cast<int>(item.Property1.size())) return static_cast<float>(item.Property1[rank - 1]);
         if (!item.Default.empty()) return static_cast<float>(item.Default.front());
     }
-    ENGINE_LOG_WARNING("GameData", "no nurse upgrade row {} at rank {}: {} used", row + 1, rank, fallback);
+    // Read every frame on the stairs: say it once.
+    static bool told[2] = {false, false};
+    if (row < 2 && !told[row]) {
+        told[row] = true;
+        ENGINE_LOG_WARNING("GameData", "no nurse upgrade row {} at rank {}: {} used", row + 1, rank, fallback);
+    }
     return fallback;
 }
 
