@@ -133,8 +133,10 @@ TEST(NurseLayoutData, EveryHospitalIsSound) {
                 auto row = layout->Route(method.start, end);
                 ASSERT_TRUE(row) << h << ": " << method.start << "->" << end;
                 EXPECT_LE(row->size(), most[h]);
-                if (method.start == end || method.start == 8 || (end == 8 && !(h == 3 && method.start == 0)))
+                const bool straight = method.start == end || method.start == 8 || (end == 8 && !(h == 3 && method.start == 0));
+                if (straight) {
                     EXPECT_TRUE(row->empty()) << h << ": " << method.start << "->" << end;
+                }
             }
         }
     }
