@@ -4,7 +4,6 @@
 // with upgrades, ads and rocket, the stairs of hospital 6, arrival, the closing routines that end
 // every action, her poses for greeting, pause and level end, and her tray. Lives on the nurse object
 // that the nurse controller creates; routines on game time.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -41,8 +40,8 @@ public:
     // Tray art: item sprites per size (5N entries for size N), pose groups, size art.
     std::vector<engine::Handle<engine::SpriteRenderer>> _pointTray1, _pointTray2, _pointTray3, _pointTray4,
         _pointTray5;
-    std::array<engine::Handle<engine::GameObject>, 5> gr_Tray;
-    std::array<engine::Handle<engine::GameObject>, 25> gr_LvTray;
+    std::vector<engine::Handle<engine::GameObject>> gr_Tray;     // 5: idle, up, out, right, left
+    std::vector<engine::Handle<engine::GameObject>> gr_LvTray;   // 25: five per size
     std::vector<int> _lstIDMedicine_Tray;
     int idNurseInBed = 0;
     int _cus_id_Stick = 0;
@@ -100,6 +99,11 @@ public:
 
     // Tray.
     void SetTray(int index, const engine::Sprite& spr);
+    void SetImgTray1(int in1, int in2, int in3, int in4, int in5, const engine::Sprite& spr);
+    void SetImgTray2(int in1, int in2, int in3, int in4, int in5, const engine::Sprite& spr);
+    void SetImgTray3(int in1, int in2, int in3, int in4, int in5, const engine::Sprite& spr);
+    void SetImgTray4(int in1, int in2, int in3, int in4, int in5, const engine::Sprite& spr);
+    void SetImgTray5(int in1, int in2, int in3, int in4, int in5, const engine::Sprite& spr);
     void SetShowTray(bool isGrIdle, bool isGrWalkUp, bool isGrWalkOut, bool isGrWalkRight, bool isGrWalkLeft);
     void ShowLvTray(bool is1, bool is2, bool is3, bool is4, bool is5);
     void InsMedicine(int ID_Medicine, const std::vector<engine::Sprite>& sprite);

@@ -34,10 +34,36 @@ void NurseMovement::SetTray(int index, const engine::Sprite& spr) {
     }
 }
 
+namespace {
+
+void SetEntries(std::vector<engine::Handle<engine::SpriteRenderer>>& sprites, std::initializer_list<int> entries,
+                const engine::Sprite& spr) {
+    for (int entry : entries)
+        if (entry >= 0 && entry < static_cast<int>(sprites.size()) && sprites[entry]) sprites[entry]->SetSprite(spr);
+}
+
+}  // namespace
+
+void NurseMovement::SetImgTray1(int in1, int in2, int in3, int in4, int in5, const engine::Sprite& spr) {
+    SetEntries(_pointTray1, {in1, in2, in3, in4, in5}, spr);
+}
+void NurseMovement::SetImgTray2(int in1, int in2, int in3, int in4, int in5, const engine::Sprite& spr) {
+    SetEntries(_pointTray2, {in1, in2, in3, in4, in5}, spr);
+}
+void NurseMovement::SetImgTray3(int in1, int in2, int in3, int in4, int in5, const engine::Sprite& spr) {
+    SetEntries(_pointTray3, {in1, in2, in3, in4, in5}, spr);
+}
+void NurseMovement::SetImgTray4(int in1, int in2, int in3, int in4, int in5, const engine::Sprite& spr) {
+    SetEntries(_pointTray4, {in1, in2, in3, in4, in5}, spr);
+}
+void NurseMovement::SetImgTray5(int in1, int in2, int in3, int in4, int in5, const engine::Sprite& spr) {
+    SetEntries(_pointTray5, {in1, in2, in3, in4, in5}, spr);
+}
+
 void NurseMovement::SetShowTray(bool isGrIdle, bool isGrWalkUp, bool isGrWalkOut, bool isGrWalkRight,
                                 bool isGrWalkLeft) {
     const bool show[kGroups] = {isGrIdle, isGrWalkUp, isGrWalkOut, isGrWalkRight, isGrWalkLeft};
-    for (int i = 0; i < kGroups; ++i)
+    for (int i = 0; i < kGroups && i < static_cast<int>(gr_Tray.size()); ++i)
         if (gr_Tray[i]) gr_Tray[i]->SetActive(show[i]);
 }
 
@@ -48,8 +74,10 @@ void NurseMovement::ShowTrayGroupOf(const std::string& walk) {
 void NurseMovement::ShowLvTray(bool is1, bool is2, bool is3, bool is4, bool is5) {
     const bool show[5] = {is1, is2, is3, is4, is5};
     for (int size = 0; size < 5; ++size)
-        for (int k = 0; k < kGroups; ++k)
-            if (auto& art = gr_LvTray[size * kGroups + k]) art->SetActive(show[size]);
+        for (int k = 0; k < kGroups; ++k) {
+            const std::size_t entry = static_cast<std::size_t>(size * kGroups + k);
+            if (entry < gr_LvTray.size() && gr_LvTray[entry]) gr_LvTray[entry]->SetActive(show[size]);
+        }
 }
 
 void NurseMovement::InsMedicine(int ID_Medicine, const std::vector<engine::Sprite>& sprite) {

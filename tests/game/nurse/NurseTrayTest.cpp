@@ -17,7 +17,7 @@ protected:
             for (int k = 0; k < 5 * n; ++k)
                 sizes[n - 1]->push_back(engine::GameObject::Create("Item", nurse->gameObject())
                                             ->AddComponent<engine::SpriteRenderer>());
-        for (auto& art : nurse->gr_LvTray) art = engine::GameObject::Create("Size", nurse->gameObject());
+        for (int i = 0; i < 25; ++i) nurse->gr_LvTray.push_back(engine::GameObject::Create("Size", nurse->gameObject()));
     }
     void Size(int n) {
         nurse->NumTray = n;
