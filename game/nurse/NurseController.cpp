@@ -16,12 +16,25 @@
 
 namespace game {
 
+NurseController::NurseController(const NurseController& o)
+    : ComponentOf<NurseController>(o),
+      NurseControllerHooks(o),
+      _PstartNurse(o._PstartNurse),
+      _List_Point(o._List_Point),
+      _List_PointCleanBlanket(o._List_PointCleanBlanket),
+      objShowClick(o.objShowClick),
+      _NursePointHos(o._NursePointHos),
+      _NurseSetLayer(o._NurseSetLayer),
+      animThang(o.animThang) {}
+
 void NurseController::Awake() {
     if (!instance_) instance_ = this;
+    NurseJobHook::Install(&jobQueue_);
     InsNurse();
 }
 
 void NurseController::OnDestroy() {
+    NurseJobHook::Uninstall(&jobQueue_);
     if (instance_ == this) instance_.Reset();
 }
 
@@ -68,7 +81,7 @@ void NurseController::StartMoveNurse() {
     agent->isNurseReady = true;
     if (_l_End.empty()) return;
     intEnd = _l_End.front();
-    if (engine::GameObject* point = NurseDevicePoint::Of(intEnd)) {
+    if (engine::GameObject* point = nullptr; NurseDevicePoint::Find(intEnd, point)) {
         pointEnd = point;
         if (NursePointHos* table = _NursePointHos.Get()) table->SetPointHos();
     }
@@ -124,7 +137,8 @@ void NurseController::LoadTxtClick() {
 
 void NurseController::CountMovingTime() {
     movingTime += 1;
-    if (movingTime > GameController::maxMovingTime) GameController::maxMovingTime = movingTime;
+    if (GameController* driver = GameController::Instance())
+        if (movingTime > driver->maxMovingTime) driver->maxMovingTime = movingTime;
 }
 
 void NurseController::RemoveAllListPoint() {

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/devices/NurseJobHook.h"
+#include "game/level/LevelActors.h"
 
 namespace game {
 
@@ -18,8 +20,11 @@ class NursePointHos;
 class NurseSetLayer;
 class StairAnimation;
 
-class NurseController final : public engine::ComponentOf<NurseController> {
+class NurseController final : public engine::ComponentOf<NurseController>, public NurseControllerHooks {
 public:
+    NurseController() = default;
+    // A copy queues into itself, not into the original.
+    NurseController(const NurseController& o);
     const char* TypeName() const override { return "NurseController"; }
     static NurseController* Instance() { return instance_.Get(); }
 
@@ -42,16 +47,16 @@ public:
     engine::Handle<engine::GameObject> Nurse;
 
     void InsNurse();
-    void LoadInfo();
-    void RestartNurse();
+    void LoadInfo() override;
+    void RestartNurse() override;
     void StartMoveNurse();
     void SetPoint();
     void RemoveListPoint();
     void LoadTxtClick();
     void RemoveAllListPoint();
-    void LoadAniRemoveAll();
-    void NursePause();
-    void LoadNursePause();
+    void LoadAniRemoveAll() override;
+    void NursePause() override;
+    void LoadNursePause() override;
     bool GetHaveOrder(int idOrder) const;
 
     // A trip for which no walk started: the head job leaves the queue without an arrival, so the
@@ -63,7 +68,22 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What a device tap needs of the queue, installed while this controller lives.
+    class JobQueue final : public NurseJobHook {
+    public:
+        explicit JobQueue(NurseController* owner) : owner_(owner) {}
+        std::vector<int>& _l_End() override { return owner_->_l_End; }
+        engine::GameObject* objShowClick() override { return owner_->objShowClick.Get(); }
+        std::vector<engine::Handle<engine::GameObject>>& _L_ObjShowClick() override { return owner_->_L_ObjShowClick; }
+        void LoadTxtClick() override { owner_->LoadTxtClick(); }
+        bool& isRemoveAll() override { return owner_->isRemoveAll; }
+
+    private:
+        NurseController* owner_;
+    };
+
     void CountMovingTime();
+    JobQueue jobQueue_{this};
     static inline engine::Handle<NurseController> instance_;
 };
 

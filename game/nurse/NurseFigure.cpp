@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/io/Json.h"
 #include "engine/templates/Template.h"
+#include "game/level/ManagerHospital.h"
 #include "game/nurse/NurseMask.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/nurse/PathfinderController.h"
@@ -53,7 +54,10 @@ engine::GameObject* StandIn(engine::GameObject* parent) {
 }  // namespace
 
 engine::GameObject* NurseFigure::Create(engine::GameObject* parent) {
-    if (engine::Templates::Exists(kTemplate)) return engine::Templates::Instantiate(kTemplate, parent);
+    ManagerHospital* hospital = ManagerHospital::Instance();
+    const std::string path = hospital ? hospital->nurseTemplate : std::string();
+    if (!path.empty() && engine::Templates::Exists(path))
+        if (engine::GameObject* nurse = engine::Templates::Instantiate(path, parent)) return nurse;
     return StandIn(parent);
 }
 

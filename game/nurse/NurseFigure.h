@@ -7,7 +7,6 @@ namespace game {
 
 class NurseFigure {
 public:
-    static constexpr const char* kTemplate = "Prefabs/Nurse/Nurse";
     // The nurse under parent.
     static engine::GameObject* Create(engine::GameObject* parent);
 };

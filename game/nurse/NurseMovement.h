@@ -16,13 +16,14 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/level/LevelActors.h"
 
 namespace game {
 
 class NurseFashions;
 class PathfinderController;
 
-class NurseMovement final : public engine::ComponentOf<NurseMovement> {
+class NurseMovement final : public engine::ComponentOf<NurseMovement>, public NurseMovementHooks {
 public:
     const char* TypeName() const override { return "NurseMovement"; }
 
@@ -67,9 +68,9 @@ public:
     float _timeScale = 2;
 
     // Set-up.
-    void LoadLevelUp();
+    void LoadLevelUp() override;
     void LoadInfo();
-    void UsingBoostRocket();
+    void UsingBoostRocket() override;
 
     // Walking.
     void NurseMove();
@@ -86,16 +87,18 @@ public:
                    const std::string& h5, const std::string& h6, const std::string& h7);
     void AniPause();
     void AniMoveTo();
-    void AniWin();
-    void AniLose();
-    void AniEndGame();
+    void AniWin() override;
+    void AniLose() override;
+    void AniEndGame() override;
 
     // Closing routines and the level's timed poses (started on this component).
     engine::Routine IELoadDefault(float Time, bool isNoIdle);
     engine::Routine IELoadNoEvent();
-    engine::Routine IeDeLayHI();
     engine::Routine IEDelayAniStopNurse();
     void ResetAnimWhenCancle();
+    // The level's greeting (starts its routine) and the tray hidden at the level's end.
+    void IeDeLayHI() override;
+    void HideTray() override { SetShowTray(false, false, false, false, false); }
 
     // Tray.
     void SetTray(int index, const engine::Sprite& spr);
@@ -130,6 +133,7 @@ private:
     void NormalSpeed();
     void StairRide(bool up);
     engine::Routine StairFreezeRoutine();
+    engine::Routine GreetingRoutine();
     void ShowTrayGroupOf(const std::string& walk);
     std::vector<engine::Handle<engine::SpriteRenderer>>* TraySprites();
     static float RocketEffect();

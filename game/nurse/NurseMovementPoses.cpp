@@ -93,7 +93,9 @@ engine::Routine NurseMovement::IELoadNoEvent() {
     SetPointOfController();
 }
 
-engine::Routine NurseMovement::IeDeLayHI() {
+void NurseMovement::IeDeLayHI() { StartRoutine(GreetingRoutine()); }
+
+engine::Routine NurseMovement::GreetingRoutine() {
     SetAnim(0, hi, false, 1);
     co_await engine::WaitForSeconds(2);
     if (!isMoving) SetAnim(0, idle, true, 1);

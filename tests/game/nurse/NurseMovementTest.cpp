@@ -115,8 +115,9 @@ TEST_F(NurseWalking, ResumeAlwaysRestoresSpeedOne) {
     EXPECT_FLOAT_EQ(nurse->anmin->timeScale(), 3);
 }
 
-TEST_F(NurseWalking, HospitalsAboveSevenWalkTheRouteTable) {
-    game::GameSetting::IDHospital(8);
+TEST_F(NurseWalking, RouteWalkerPassesTheRoutePointsOneStepAFrame) {
+    // Hospital ids above 7 are refused, so the route walker is stepped by hand here.
+    game::GameSetting::isPlayGame = false;
     Graph({{0, 0}, {0, 2}, {2, 2}}, {});
     Device(4, 2);
     auto* table = scene->AddComponent<game::NursePointHos1>();
@@ -127,17 +128,27 @@ TEST_F(NurseWalking, HospitalsAboveSevenWalkTheRouteTable) {
     Frames(1);
     nurse->_speedNurse = 3;
     Tap(4);
-    Frames(50);   // 2.5 units: past waypoint 1, on the way to the device
-    EXPECT_NEAR(NursePos().y, 2, 1e-5f);
-    EXPECT_GT(NursePos().x, 0.3f);
+    controller->StartMoveNurse();
     EXPECT_EQ(nurse->point1, Node(1));
     EXPECT_EQ(nurse->point2, Node(2));
-    Frames(40);
-    EXPECT_NEAR(NursePos().x, 2, 1e-5f);
+    EXPECT_EQ(nurse->pointEnd, Node(2));
+    auto walk = [&](int frames) {
+        for (int i = 0; i < frames && !controller->_l_End.empty(); ++i) {
+            nurse->MovePoint();
+            Frames(1);
+        }
+    };
+    walk(50);   // 2.5 units: past the route point, on the way to the device
     EXPECT_NEAR(NursePos().y, 2, 1e-5f);
+    EXPECT_GT(NursePos().x, 0.3f);
+    EXPECT_TRUE(nurse->b1);
+    EXPECT_FALSE(nurse->b2);
+    walk(40);
+    EXPECT_NEAR(NursePos().x, 2, 1e-5f);
     EXPECT_TRUE(controller->_l_End.empty());
     EXPECT_EQ(controller->intStart, 4);
-    EXPECT_FALSE(finder->IsWalking());
+    EXPECT_FALSE(nurse->b1);   // marks cleared on arrival
+    EXPECT_TRUE(nurse->isNurseMoveFinish);
 }
 
 }  // namespace

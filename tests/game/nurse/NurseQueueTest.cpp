@@ -42,6 +42,7 @@ TEST_F(NurseQueue, MarkersRenumberAfterEachPop) {
 
 TEST_F(NurseQueue, WaitingCounterRunsOnRealTimeAndResetsWhenTheQueueEmpties) {
     game::GameSetting::isPlayGame = false;
+    auto* driver = scene->AddComponent<game::GameController>();
     Tap(5);
     Frames(1);
     EXPECT_EQ(controller->movingTime, 1);   // counts at once
@@ -49,18 +50,18 @@ TEST_F(NurseQueue, WaitingCounterRunsOnRealTimeAndResetsWhenTheQueueEmpties) {
     game::GameSetting::isPauseGame = true;
     Frames(181);                             // a little over three real seconds
     EXPECT_EQ(controller->movingTime, 4);
-    EXPECT_EQ(game::GameController::maxMovingTime, 4);
+    EXPECT_EQ(driver->maxMovingTime, 4);
     engine::Time::SetTimeScale(1);
     game::GameSetting::isPauseGame = false;
     controller->RemoveListPoint();
     EXPECT_EQ(controller->movingTime, 0);
-    EXPECT_EQ(game::GameController::maxMovingTime, 4);
+    EXPECT_EQ(driver->maxMovingTime, 4);
     Frames(120);
     EXPECT_EQ(controller->movingTime, 0);
     Tap(5);
     Frames(1);
     EXPECT_EQ(controller->movingTime, 1);
-    EXPECT_EQ(game::GameController::maxMovingTime, 4);
+    EXPECT_EQ(driver->maxMovingTime, 4);
 }
 
 TEST_F(NurseQueue, ClosingPauseIsShortWithJobsWaiting) {
@@ -107,6 +108,14 @@ TEST_F(NurseQueue, StopClearsTheJobsShowsTheSignAndNoTripStartsUntilTheNextTap) 
     Frames(200);
     EXPECT_EQ(NursePos(), Node(2));
     EXPECT_FALSE(controller->isRemoveAll);
+}
+
+TEST_F(NurseQueue, ADeviceTapQueuesAJobWithItsMarker) {
+    game::GameSetting::isPlayGame = false;
+    registry->_Devices_All[5]->ClickDevices();
+    registry->_Devices_All[5]->ClickDevices();
+    EXPECT_EQ(controller->_l_End, (std::vector<int>{5, 5}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(NurseQueue, HaveOrderLooksAtTheTray) {

@@ -17,9 +17,10 @@
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataSyncUtils.h"
+#include "game/devices/Devices.h"
+#include "game/devices/DevicesController.h"
 #include "game/level/GameController.h"
 #include "game/nurse/NurseController.h"
-#include "game/nurse/NurseDevicePoint.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/nurse/NursePointHos.h"
 #include "game/nurse/NurseShowClick.h"
@@ -34,13 +35,11 @@ protected:
         engine::Prefs::UseMemory();
         engine::Audio::UseSilentOutput();
         game::DataSyncUtils::ClearSyncDatas();
-        game::NurseDevicePoint::Clear();
         game::GameSetting::IDHospital(1);
         game::GameSetting::isPlayGame = true;
         game::GameSetting::isPauseGame = false;
         game::GameSetting::isEndGame = false;
         game::GameSetting::isUsingRocket = false;
-        game::GameController::maxMovingTime = 0;
         data = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
         audio = engine::GameObject::Create("AudioManager")->AddComponent<game::AudioManager>();
         scene = engine::GameObject::Create("Hospital");
@@ -54,7 +53,6 @@ protected:
     }
     void TearDown() override {
         engine::World::Reset();
-        game::NurseDevicePoint::Clear();
         game::GameSetting::isPlayGame = false;
         engine::Time::SetTimeScale(1);
     }
@@ -82,8 +80,16 @@ protected:
         table->_List_Point = controller->_List_Point;
         controller->_NursePointHos = table;
     }
-    // The device stands at waypoint `node`.
-    void Device(int id, int node) { game::NurseDevicePoint::Register(id, controller->_List_Point[node].Get()); }
+    // A device of the registry that stands at waypoint `node` (or at `point`).
+    void Device(int id, int node) { DeviceAt(id, controller->_List_Point[node].Get()); }
+    void DeviceAt(int id, engine::GameObject* point) {
+        if (!registry) registry = scene->AddComponent<game::DevicesController>();
+        auto* device = engine::GameObject::Create("Device" + std::to_string(id), scene)->AddComponent<game::Devices>();
+        device->Id_Devices = id;
+        device->_PointDevices = point;
+        if (registry->_Devices_All.size() <= static_cast<std::size_t>(id)) registry->_Devices_All.resize(id + 1);
+        registry->_Devices_All[id] = device;
+    }
     engine::Vec3 Node(int i) const { return controller->_List_Point[i]->transform().position(); }
     void PlaceNurse(engine::Vec3 p) { nurse->transform().SetPosition(p); }
     engine::Vec3 NursePos() const { return nurse->transform().position(); }
@@ -118,6 +124,7 @@ protected:
     game::NurseController* controller = nullptr;
     game::NurseMovement* nurse = nullptr;
     game::PathfinderController* finder = nullptr;
+    game::DevicesController* registry = nullptr;
 };
 
 }  // namespace test

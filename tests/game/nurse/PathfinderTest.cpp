@@ -180,7 +180,7 @@ TEST_F(Walk, PauseHoldsTheLegAndResumeGoesOn) {
 }
 
 TEST_F(Walk, ATripWithoutWalkIsDroppedAndTheNextJobGoesOn) {
-    game::NurseDevicePoint::Register(9, engine::GameObject::Create("NotAWaypoint", scene));
+    DeviceAt(9, engine::GameObject::Create("NotAWaypoint", scene));
     finder->nodes.clear();   // no node for any target: no walk can start
     finder->BuildGraph();
     engine::LogCapture log;
