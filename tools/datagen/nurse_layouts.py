@@ -3,8 +3,10 @@
 
 Each file holds the nurse's waypoints and edges, the waypoint every device stands at, the route table
 by (start id, end id) and the sorting-order table by leg. The graph joins the legs the tables must name
-with the shortest links that connect it; route rows are the waypoints of the graph's shortest path
-between the two devices' spots (at most 4, or 5 in hospitals 6 and 7), then the fixed rows below apply.
+with the shortest links that connect its corridor; each device spot hangs off a corridor waypoint.
+Fixed and structural rows come first; every other row is the graph's shortest path between the two
+devices' spots, thinned (evenly, keeping the last waypoint) to a count that keeps each hospital's
+rows per waypoint count as wanted (at most 4 waypoints, 5 in hospitals 6 and 7).
 Run from the checkout: python3 tools/datagen/nurse_layouts.py
 """
 import heapq
@@ -83,6 +85,13 @@ HOSPITALS = {
             layer_range=(-6, 17), layer_pairs=45),
 }
 
+# Rows holding 0, 1, 2, 3, 4 and 5 waypoints, per hospital.
+ROW_COUNTS = {
+    1: [91, 53, 101, 132, 43, 0], 2: [86, 54, 144, 158, 64, 0], 3: [123, 102, 269, 52, 6, 0],
+    4: [136, 39, 249, 52, 30, 0], 5: [111, 144, 183, 78, 36, 0], 6: [63, 116, 202, 111, 36, 24],
+    7: [89, 55, 136, 143, 69, 14],
+}
+
 # Fixed rows: (hospital, start, end) -> waypoints. They apply to every start and end of their groups.
 FIXED_ROWS = {
     (1, 0, 4): [], (1, 0, 8): [], (1, 0, 1): [10], (1, 0, 14): [10], (1, 0, 9): [0], (1, 0, 13): [0],
@@ -139,10 +148,13 @@ def shortest(adj, pos, s, t):
 
 
 def thin(points, most):
+    # Evenly spread over the path, always keeping the last waypoint before the target.
     if len(points) <= most:
         return points
+    if most == 0:
+        return []
     step = len(points) / most
-    return [points[min(len(points) - 1, int(round((k + 1) * step)) - 1)] for k in range(most)]
+    return [points[min(len(points) - 1, int(math.ceil((k + 1) * step)) - 1)] for k in range(most)]
 
 
 def group_of(groups, x):
@@ -203,19 +215,28 @@ def build(h, spec):
 
     for a, b in edges:
         parent[find(a)] = find(b)
-    pairs = sorted((dist(pos[a], pos[b]), a, b) for a in range(n) for b in range(a + 1, n))
+    # Corridor nodes join by the shortest links; each device spot hangs off its nearest corridor node,
+    # so a walk between two devices passes at least one corridor waypoint.
+    spot_set = set(spot_node)
+    corridor = [i for i in range(n) if i not in spot_set or any(i in e for e in edges)]
+    pairs = sorted((dist(pos[a], pos[b]), a, b) for a in corridor for b in corridor if a < b)
     for _, a, b in pairs:
         if find(a) != find(b):
             parent[find(a)] = find(b)
             edges.add((a, b))
-    # A few loops so alternatives exist.
     extra = 0
     for _, a, b in pairs:
-        if extra >= n:
+        if extra >= n // 6:
             break
         if (a, b) not in edges:
             edges.add((a, b))
             extra += 1
+    for i in sorted(spot_set):
+        if find(i) != find(corridor[0]) or not any(i in e for e in edges):
+            near = min((c for c in corridor if c != i), key=lambda c: (dist(pos[i], pos[c]), c))
+            edges.add((min(i, near), max(i, near)))
+            parent[find(i)] = find(near)
+    pairs = sorted((dist(pos[a], pos[b]), a, b) for a in range(n) for b in range(a + 1, n))
     adj = {i: set() for i in range(n)}
     for a, b in edges:
         adj[a].add(b)
@@ -224,36 +245,74 @@ def build(h, spec):
     start_pos = pos[spot_node[start_spot]] if start_spot is not None else (0.0, -3.5)
     start_entry = min(range(n), key=lambda i: (dist(start_pos, pos[i]), i))
 
-    def row(s, e):
+    def forced(s, e):
+        if h == 3 and s == 0 and e == 8:
+            return [0]
         if s == e or s == 8 or e == 8 or (h == 4 and s == 29):
-            return [] if not (h == 3 and s == 0 and e == 8) else [0]
-        if s == 0 and h == 4:
-            s = spec["start_groups"][0][1]
+            return []
         if s != 0 and spot_of[s] == spot_of[e]:
             return []
+        return None
+
+    def path_of(s, e):
+        if s == 0 and h == 4:
+            s = spec["start_groups"][0][1]
         target = spot_node[spot_of[e]]
         if s == 0:
-            path = shortest(adj, pos, start_entry, target)[:-1]
-        else:
-            path = shortest(adj, pos, spot_node[spot_of[s]], target)[1:-1]
-        return thin(path, spec["maxw"])
+            return shortest(adj, pos, start_entry, target)[:-1]
+        return shortest(adj, pos, spot_node[spot_of[s]], target)[1:-1]
 
+    starts = [0] + [d for d in spec["devices"] if d in spec["methods"]]
     table = {}
-    starts = [0] + spec["devices"]
-    for s in starts:
-        for e in spec["devices"]:
-            table[(s, e)] = row(s, e)
     for (hh, s, e), pts in FIXED_ROWS.items():
         if hh != h:
             continue
-        for ss in (group_of(spec["start_groups"], s) if s else [0]):
+        for ss in group_of(spec["start_groups"], s):
             for ee in group_of(spec["end_groups"], e):
-                if (ss, ee) in table:
+                if ss in starts and ee in spec["devices"]:
                     table[(ss, ee)] = list(pts)
+    for s in starts:
+        for e in spec["devices"]:
+            if (s, e) not in table and forced(s, e) is not None:
+                table[(s, e)] = forced(s, e)
+    # The other rows by spot pair (rows of one pair match), longest paths first, each thinned to the
+    # most waypoints whose count is still wanted; a pair and its reverse take the same count.
+    left = list(ROW_COUNTS[h])
+    for pts in table.values():
+        left[len(pts)] -= 1
+    items = {}
+    for s in starts:
+        for e in spec["devices"]:
+            if (s, e) in table:
+                continue
+            # Hospital 4's start point stands with the medicine counters.
+            from_spot = spot_of[spec["start_groups"][0][1]] if (s == 0 and h == 4) else ("S" if s == 0 else spot_of[s])
+            key = (from_spot, spot_of[e])
+            items.setdefault(key, []).append((s, e))
+    done = set()
+    order = sorted(items, key=lambda k: (-len(path_of(*items[k][0])), str(k)))
+    for key in order:
+        if key in done:
+            continue
+        back = (key[1], key[0]) if key[0] != "S" else None
+        group = items[key] + (items[back] if back in items and back not in done else [])
+        done.add(key)
+        if back in items:
+            done.add(back)
+        path = path_of(*items[key][0])
+        most = min(len(path), spec["maxw"])
+        wanted = [k for k in range(most, -1, -1) if left[k] >= len(group)]
+        k = wanted[0] if wanted else max(range(most + 1), key=lambda j: (left[j], j))
+        left[k] -= len(group)
+        fwd = thin(path, k)
+        for s, e in items[key]:
+            table[(s, e)] = fwd
+        if back in items and group is not items[key]:
+            rev = thin(path_of(*items[back][0]), k)
+            for s, e in items[back]:
+                table[(s, e)] = rev
     routes = []
     for s in starts:
-        if s not in spec["methods"]:
-            continue
         rows = []
         for e in spec["devices"]:
             pts = table[(s, e)]

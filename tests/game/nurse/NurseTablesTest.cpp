@@ -148,6 +148,14 @@ TEST(NurseLayoutData, EveryHospitalIsSound) {
     EXPECT_FALSE(game::NurseLayout::Load(4)->MethodFor(4));
     EXPECT_EQ(game::NurseLayout::Load(6)->Route(5, 6), (std::vector<int>{10, 30, 9, 39, 40}));
     EXPECT_EQ(game::NurseLayout::Load(6)->waypoints.size(), 42u);
+    // Devices that stand together share their rows; hospital 4's start point stands with them too.
+    auto h4 = game::NurseLayout::Load(4);
+    for (int end : devices[4]) {
+        EXPECT_EQ(h4->Route(0, end), h4->Route(1, end)) << end;
+        EXPECT_EQ(h4->Route(23, end), h4->Route(1, end)) << end;
+    }
+    for (int end : devices[1]) EXPECT_EQ(h1->Route(3, end), h1->Route(1, end)) << end;
+    EXPECT_EQ(h4->Route(0, 13), (std::vector<int>{27, 30}));
 }
 
 TEST(NurseLayoutData, ADeviceOffTheWaypointsIsNamed) {
