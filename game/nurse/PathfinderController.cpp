@@ -194,6 +194,8 @@ bool PathfinderController::MoveToTarget(int target) {
         return false;
     }
     if (!mover || !agent) return false;
+    // One walk at a time: a cancelled walk still held by a pause must not take up the new trip.
+    if (IsRoutineRunning(walk_)) StopRoutine(walk_);
     const engine::Vec3 position = mover->transform().position();
     const std::vector<engine::Vec3> positions = NodePositions();
     if (Distance(position, positions[target]) <= 0.1f) {

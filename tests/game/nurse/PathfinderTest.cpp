@@ -179,6 +179,23 @@ TEST_F(Walk, PauseHoldsTheLegAndResumeGoesOn) {
     EXPECT_EQ(NursePos(), Node(2));
 }
 
+TEST_F(Walk, AWalkCancelledDuringAPauseDoesNotJoinTheNextTrip) {
+    Tap(7);
+    Frames(20);
+    game::GameSetting::isPauseGame = true;
+    Frames(1);                          // the walk now holds for the pause
+    controller->RemoveAllListPoint();   // the cancel-all tap target works while paused
+    Frames(5);
+    ASSERT_TRUE(nurse->isNurseReady);
+    game::GameSetting::isPauseGame = false;
+    Tap(7);
+    const float from = NursePos().x;
+    Frames(10);
+    EXPECT_NEAR(NursePos().x - from, 2.f * 10 / 60, 0.01f);   // one walk's speed, not two
+    Frames(150);
+    EXPECT_EQ(NursePos(), Node(2));
+}
+
 TEST_F(Walk, ATripWithoutWalkIsDroppedAndTheNextJobGoesOn) {
     DeviceAt(9, engine::GameObject::Create("NotAWaypoint", scene));
     finder->nodes.clear();   // no node for any target: no walk can start
