@@ -10,8 +10,12 @@ namespace game {
 class DataHappinessTask : public DataManagerBase {
 public:
     std::string StorageKeyPrefix() const override { return "Happiness"; }
-    // Adds to task `idTask` of line `id` while it runs; no task line runs until the happiness tasks do.
-    void AddTaskScore(int id, int idTask, int score) { (void)id, (void)idTask, (void)score; }
+    // Least form: keeps the score reported for a slot's task under "Score_<slot>_<task>"; whether
+    // the task is shown, open and current is the happiness event's to decide.
+    void AddTaskScore(int slot, int task, int score) {
+        const std::string key = "Score_" + std::to_string(slot) + "_" + std::to_string(task);
+        SetInt(key, GetInt(key, 0) + score);
+    }
 };
 
 }  // namespace game
