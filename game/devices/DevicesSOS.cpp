@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -15,6 +16,7 @@
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
 #include "game/patients/CusObject.h"
+#include "game/patients/CusOrder.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
@@ -147,13 +149,34 @@ void DevicesSOS::CarSos(int IdCar, int idBedSOS, const std::string& AniDefault, 
     const engine::GameObject* onBed = bed ? bed->_PosOnBed.Get() : nullptr;
     const engine::Transform& place = onBed ? onBed->transform() : bedObject->transform();
     patient->transform().SetWorld(place.position(), {0.8f, 0.8f, 1}, place.worldRotationZ());
-    // The order bubble's layout on the bay comes with the bubble's order display.
+    LayOutBubble(patient, IdCar);
     Lst_ALLTypeSoS.erase(Lst_ALLTypeSoS.begin());
     if (!isAcsion) {
         AcsionAniOpen();
         isAcsion = true;
     }
     if (clips) clips->Play(AniAcsion);
+}
+
+// The bubble of a patient lying on an emergency bed is tilted with the bed.
+void DevicesSOS::LayOutBubble(CusObject* patient, int idCar) {
+    CusOrder* bubble = patient->_CusOrder.Get();
+    if (!bubble) return;
+    auto element = [bubble](std::size_t i) {
+        return i < bubble->_ObjOrder.size() ? bubble->_ObjOrder[i].Get() : nullptr;
+    };
+    auto place = [](engine::GameObject* object, engine::Vec2 at) {
+        if (auto* rect = object ? engine::RectTransform::Of(object) : nullptr) rect->SetAnchoredPosition(at);
+    };
+    if (engine::GameObject* e = element(0)) {
+        place(e, {75, 180});
+        e->transform().SetLocalEulerAngles({0, 0, -8});
+    }
+    if (engine::GameObject* e = element(1)) {
+        e->transform().SetLocalEulerAngles({0, 0, -40});
+        if (GameSetting::IDHospital() == 7 && idCar == 1) place(e, {81, 0});
+    }
+    place(element(4), {150, 20});
 }
 
 void DevicesSOS::StartCus() {
@@ -164,7 +187,7 @@ void DevicesSOS::StartCus() {
         if (!patient) continue;
         patient->isStartCusTimeWait = true;
         patient->isSleep = false;
-        // The doctor request on the bubble comes with the bubble's order display.
+        if (CusOrder* bubble = patient->_CusOrder.Get()) bubble->ShowOrderDoctor();
         patient->SetSick();
         return;
     }

@@ -75,6 +75,7 @@ private:
     engine::Routine Delivery(int idBed);
     void SetClipSpeeds(float speed);
     void PlayDoor(const char* clip);
+    void LayOutBubble(CusObject* patient, int idCar);
     engine::GameObject* BedObject(int idBed) const;
 
     static inline engine::Handle<DevicesSOS> instance_;

@@ -7,6 +7,7 @@
 #include "engine/anim/ClipAnimation.h"
 #include "game/core/GameConfigManager.h"
 #include "game/devices/CarSos.h"
+#include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesSOS.h"
 #include "tests/support/LevelBench.h"
 
@@ -156,6 +157,9 @@ TEST_F(AmbulanceBayTest, AnAmbulanceComesAfterTheDelayAndItsClipEventsHandThePat
     EXPECT_TRUE(bay().isAcsion);
     EXPECT_TRUE(door().IsPlaying("SlidingdoorOn"));
     EXPECT_GE(HeardAt("Car_engine"), 0);
+    auto* bed = bedObject(7)->GetComponent<game::DevicesBed>();
+    EXPECT_EQ(bed->_cus.Get(), cus);
+    EXPECT_TRUE(bed->isStart_Bed);
 
     // The clip's events, half a second apart: doors open, paramedic in, turn, idle, out, doors close.
     struct Step {
@@ -178,6 +182,8 @@ TEST_F(AmbulanceBayTest, AnAmbulanceComesAfterTheDelayAndItsClipEventsHandThePat
     EXPECT_LT(riding, close);
     EXPECT_LT(close, leaving);
     EXPECT_TRUE(bay()._CusObject.empty());
+    EXPECT_FALSE(cus->isSleep);
+    EXPECT_TRUE(cus->_CusOrder->isOderDoctor) << "it asks for its doctor";
 }
 
 TEST_F(AmbulanceBayTest, TwoBookingsGetTheirOwnAmbulancesAndTheDoorClosesTenSecondsAfterTheLast) {
