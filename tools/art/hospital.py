@@ -1,0 +1,113 @@
+"""Floors and walls of hospitals 1..7 (each its own colours and floor pattern) and the title screen."""
+from artlib import dark, light
+
+W, H = 1280, 720
+
+LOOKS = {
+    1: ("small town clinic", "#f2e3c6", "#e6d2ad", "#8fc7b8", "tiles"),
+    2: ("city hospital", "#e3ecf2", "#cfdbe6", "#7ea7d8", "tiles"),
+    3: ("seaside hospital", "#f4ead8", "#e2d3b6", "#6cc3d1", "planks"),
+    4: ("mountain hospital", "#e8e2d6", "#d6cbb6", "#b48a65", "planks"),
+    5: ("garden hospital", "#e6f0dc", "#d2e2c2", "#86b86a", "checker"),
+    6: ("future hospital", "#e4e4f2", "#cfcfe6", "#8e7fd0", "checker"),
+    7: ("royal hospital", "#f3e6e6", "#e4cfcf", "#c9737a", "tiles"),
+}
+WALL_H = 190
+
+
+def floor(n):
+    name, a, b, wall, pattern = LOOKS[n]
+
+    def d(s):
+        s.rect(0, 0, W, H, a, stroke=None)
+        step = 80
+        for row in range(0, H // step + 1):
+            for col in range(0, W // step + 1):
+                x, y = col * step, row * step
+                if pattern == "checker" and (row + col) % 2:
+                    s.rect(x, y, step, step, b, stroke=None)
+                elif pattern == "tiles":
+                    s.rect(x + 3, y + 3, step - 6, step - 6, b, r=6, stroke=None)
+                elif pattern == "planks" and col == 0:
+                    s.rect(0, y + step - 4, W, 4, b, stroke=None)
+                    off = (row % 2) * step / 2
+                    for k in range(0, W // (step * 2) + 2):
+                        s.rect(off + k * step * 2, y, 4, step, b, stroke=None)
+        s.rect(0, H - 90, W, 90, light(wall, 0.6), stroke=None, opacity=0.35)
+    return d
+
+
+def walls(n):
+    name, a, b, wall, pattern = LOOKS[n]
+
+    def d(s):
+        s.rect(0, 0, W, WALL_H, wall, stroke=None)
+        s.rect(0, WALL_H - 26, W, 26, dark(wall, 0.2), stroke=None)
+        s.rect(0, WALL_H - 30, W, 6, light(wall, 0.4), stroke=None)
+        for i in range(5):
+            x = 90 + i * 250
+            s.rect(x, 30, 120, 90, "glass", r=8, width=4)
+            s.line(x + 60, 30, x + 60, 120, width=3)
+            s.rect(x - 6, 116, 132, 10, light(wall, 0.5), r=3)
+        s.rect(W / 2 - 110, 132, 220, 30, "white", r=8)
+        s.text(W / 2, 153, "HOSPITAL %d" % n, 20, fill=dark(wall, 0.35))
+        if n == 6:
+            for i in range(12):
+                s.circle(40 + i * 110, 12, 4, "sky", stroke=None)
+        if n == 7:
+            s.path("M0 %d h%d" % (WALL_H - 40, W), None, stroke="gold", width=6)
+    return d
+
+
+def title_background(s):
+    s.rect(0, 0, W, H, "#8fd3f4", stroke=None)
+    s.rect(0, 0, W, 360, "#a8def7", stroke=None)
+    for cx, cy, r in ((180, 120, 46), (250, 110, 60), (320, 126, 40), (980, 90, 50), (1050, 80, 66),
+                      (1120, 96, 42)):
+        s.circle(cx, cy, r, "white", stroke=None, opacity=0.9)
+    s.circle(1120, 300, 0, "white", stroke=None)
+    # the hospital building
+    s.rect(340, 250, 600, 360, "#fdfbf6")
+    s.rect(340, 250, 600, 40, "#e4574f")
+    s.rect(560, 170, 160, 100, "#fdfbf6")
+    s.rect(610, 184, 60, 60, "white", r=8)
+    s.rect(630, 190, 20, 48, "red", stroke=None)
+    s.rect(616, 204, 48, 20, "red", stroke=None)
+    for row in range(3):
+        for col in range(6):
+            if row == 2 and col in (2, 3):
+                continue
+            s.rect(370 + col * 95, 310 + row * 90, 60, 56, "glass", r=6)
+    s.rect(570, 500, 140, 110, "#7cc7ee", r=6)
+    s.line(640, 500, 640, 610, width=3)
+    s.rect(0, 600, W, 120, "#9ccf4c", stroke=None)
+    s.rect(0, 600, W, 10, "#7fb43a", stroke=None)
+    s.path("M560 720 L600 610 L680 610 L720 720 Z", "#d9dce3", stroke=None)
+    for x in (150, 260, 1020, 1140):
+        s.rect(x - 6, 520, 12, 84, "brown")
+        s.circle(x, 500, 42, "green")
+    s.rect(0, 0, W, H, "#1e1a30", stroke=None, opacity=0.08)
+
+
+def title_name(s):
+    s.rect(40, 30, 880, 190, "#ffffff", r=40, opacity=0.55, stroke=None)
+    s.text(480, 170, "Corvenna", 150, fill="#e4574f", stroke="#ffffff", width=16)
+    s.text(480, 170, "Corvenna", 150, fill="#e4574f", stroke="#3b3551", width=6)
+    s.text(480, 170, "Corvenna", 150, fill="#e4574f")
+    s.rect(300, 200, 360, 12, "#4d8ad9", r=6, stroke=None)
+
+
+def add(sheet, catalogue):
+    hosp = {}
+    for n in range(1, 8):
+        hosp[str(n)] = {
+            "floor": sheet.add("Sprites/Hospital%d/floor" % n, W, H, "hospital %d (%s): floor, fills the window" % (
+                n, LOOKS[n][0]), floor(n)),
+            "walls": sheet.add("Sprites/Hospital%d/walls" % n, W, WALL_H,
+                               "hospital %d: back wall with windows, along the top of the scene" % n, walls(n)),
+        }
+    catalogue["hospitals"] = hosp
+    catalogue["title"] = {
+        "background": sheet.add("Sprites/Title/background", W, H, "title screen background", title_background),
+        "name": sheet.add("Sprites/Title/name", 960, 240, "the game's name, drawn large", title_name),
+    }
