@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
@@ -15,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr const char* kCategory = "DataController";
+constexpr const char* kTitleBackground = "Sprites/Title/background";
+constexpr const char* kTitleName = "Sprites/Title/name";
 
 // Persistent managers are made once; a second visit of the scene finds them alive.
 template <class T>
@@ -35,8 +38,21 @@ const bool registered = [] {
 void DataController::BuildScene(engine::Scene&) {
     auto* canvasObject = engine::GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::Canvas>();
+    auto* background = engine::GameObject::Create("Background", canvasObject);
+    engine::RectTransform::Ensure(background)->Stretch();
+    background->AddComponent<engine::Image>()->SetSprite(kTitleBackground);
+    auto* name = engine::GameObject::Create("Title", canvasObject);
+    auto* nameRect = engine::RectTransform::Ensure(name);
+    nameRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    auto* nameImage = name->AddComponent<engine::Image>();
+    nameImage->SetSprite(kTitleName);
+    nameImage->SetNativeSize();
+    nameRect->SetAnchoredPosition({0, -170});
     auto* label = engine::GameObject::Create("Status", canvasObject);
-    engine::RectTransform::Ensure(label)->Stretch();
+    auto* labelRect = engine::RectTransform::Ensure(label);
+    labelRect->Stretch();
+    // Below the name and the building's roof, so an error reads over the sky-free part.
+    labelRect->SetAnchors({0.05f, 0.02f}, {0.95f, 0.3f});
     auto* text = label->AddComponent<engine::Text>();
     text->fontSize = 36;
     text->alignment = engine::TextAnchor::MiddleCenter;
@@ -56,9 +72,8 @@ void DataController::Start() {
         EnsurePersistent<UIController>("UIController");
     }
     if (engine::Text* text = status_.Get()) {
-        if (startupError_.empty()) {
-            text->SetText("Corvenna");
-        } else {
+        // The name itself is art; the line only speaks when start-up failed.
+        if (!startupError_.empty()) {
             text->SetText("The game data could not be loaded:\n" + startupError_);
             text->SetColor({0.85f, 0.1f, 0.1f, 1});
         }
