@@ -42,12 +42,37 @@ def walls(n):
 
     def d(s):
         s.rect(0, 0, W, WALL_H, wall, stroke=None)
+        if n == 2:   # city: tiled upper wall
+            for x in range(0, W, 40):
+                s.line(x, 0, x, WALL_H - 30, stroke=light(wall, 0.25), width=2)
+        if n == 4:   # mountain: wood panels
+            for x in range(0, W, 64):
+                s.rect(x, 0, 60, WALL_H - 30, light(wall, 0.12), stroke=dark(wall, 0.15), width=2)
         s.rect(0, WALL_H - 26, W, 26, dark(wall, 0.2), stroke=None)
         s.rect(0, WALL_H - 30, W, 6, light(wall, 0.4), stroke=None)
         for i in range(5):
             x = 90 + i * 250
+            if n == 3:   # seaside: round windows with the sea
+                s.circle(x + 60, 72, 46, "glass", width=4)
+                s.path("M%d 80 q15 -8 30 0 q15 8 30 0 q15 -8 30 0 l0 30 h-90 Z" % (x + 15), "#6cc3d1", stroke=None)
+                s.circle(x + 60, 72, 46, None, width=4)
+                continue
             s.rect(x, 30, 120, 90, "glass", r=8, width=4)
+            if n == 4:
+                s.poly([(x + 4, 116), (x + 40, 62), (x + 64, 90), (x + 84, 70), (x + 116, 116)], "#e9edf2",
+                       stroke=None)
+            if n == 5:
+                s.circle(x + 30, 100, 22, "#86b86a", stroke=None)
+                s.circle(x + 80, 104, 18, "#6da354", stroke=None)
+            if n == 6:
+                s.rect(x + 10, 40, 100, 70, "#2f2a58", r=6, stroke=None)
+                for k in range(6):
+                    s.circle(x + 22 + k * 15, 56 + (k % 3) * 14, 2, "white", stroke=None)
+            s.rect(x, 30, 120, 90, None, r=8, width=4)
             s.line(x + 60, 30, x + 60, 120, width=3)
+            if n == 7:   # royal: drapes and gold trim
+                s.path("M%d 24 q20 50 0 100 h-14 v-100 Z" % (x + 4), "#b2432f")
+                s.path("M%d 24 q-20 50 0 100 h14 v-100 Z" % (x + 116), "#b2432f")
             s.rect(x - 6, 116, 132, 10, light(wall, 0.5), r=3)
         s.rect(W / 2 - 110, 132, 220, 30, "white", r=8)
         s.text(W / 2, 153, "HOSPITAL %d" % n, 20, fill=dark(wall, 0.35))
@@ -55,7 +80,12 @@ def walls(n):
             for i in range(12):
                 s.circle(40 + i * 110, 12, 4, "sky", stroke=None)
         if n == 7:
-            s.path("M0 %d h%d" % (WALL_H - 40, W), None, stroke="gold", width=6)
+            s.rect(0, 10, W, 5, "gold", stroke=None)
+        if n == 1:
+            for x in (30, 1230):
+                s.rect(x, 90, 20, 70, "brown", r=4)
+                for dx, dy in ((-8, 0), (8, -6), (0, -16)):
+                    s.ellipse(x + 10 + dx, 84 + dy, 10, 16, "#56b870")
     return d
 
 
