@@ -1,5 +1,6 @@
 // GameSetting's current hospital: the stored choice, else the world map's highest unlocked hospital
 // (at most 7 when nothing is stored); the endless event's hospital while such a level runs.
+#include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
@@ -7,8 +8,19 @@
 namespace game {
 namespace {
 
+constexpr const char* kCategory = "GameSetting";
 constexpr const char* kCurrentHosp = "CurrentHosp";
 constexpr int kLastHospital = 7;
+
+// File names, resource paths and keys are built from the id, so only 1..7 may leave here.
+bool ValidHospital(int id) { return id >= 1 && id <= kLastHospital; }
+
+int Refused(const char* source, int id, int fallback) {
+    engine::Log::Error(kCategory, std::string("hospital id ") + std::to_string(id) + " from " + source +
+                                      " is outside 1.." + std::to_string(kLastHospital) + "; hospital " +
+                                      std::to_string(fallback) + " is used");
+    return fallback;
+}
 
 // An endless-event level: the endless flag is the only one of the three level kinds set.
 bool EndlessEventLevel() {
@@ -18,14 +30,22 @@ bool EndlessEventLevel() {
 }  // namespace
 
 int GameSetting::IDHospital() {
-    if (EndlessEventLevel()) return INTEndLess;
     DataModel* model = DataManager::GetDataModel();
     const int unlocked = model ? model->GetDataWorldmap(IDWorldMap).HospitalUnlocked() : 1;
-    const int hospital = engine::Prefs::GetInt(kCurrentHosp, unlocked);
-    if (hospital < 8) return hospital;
-    return engine::Prefs::GetInt(kCurrentHosp, kLastHospital);
+    const int fallback = ValidHospital(unlocked) ? unlocked : kLastHospital;
+    if (EndlessEventLevel())
+        return ValidHospital(INTEndLess) ? INTEndLess : Refused("the endless event", INTEndLess, fallback);
+    if (!engine::Prefs::HasKey(kCurrentHosp)) return fallback;
+    const int stored = engine::Prefs::GetInt(kCurrentHosp, fallback);
+    return ValidHospital(stored) ? stored : Refused("the stored preference", stored, fallback);
 }
 
-void GameSetting::IDHospital(int value) { engine::Prefs::SetInt(kCurrentHosp, value); }
+void GameSetting::IDHospital(int value) {
+    if (!ValidHospital(value)) {
+        Refused("a caller", value, IDHospital());
+        return;
+    }
+    engine::Prefs::SetInt(kCurrentHosp, value);
+}
 
 }  // namespace game

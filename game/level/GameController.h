@@ -1,22 +1,118 @@
 #pragma once
-// Least form of the level driver: only its presence while a level scene is set up, which the level
-// replay waits for.
+// The level driver: starts a level, runs its per-frame step while it runs (lose conditions, the clock
+// of its mode, the in-level booster timers, the idle hint), pauses and resumes the hospital's actors,
+// takes a life when the app leaves during a level and gives it back on return, applies the endless
+// difficulty steps, and ends the level (GameControllerEnd.cpp). A component of the level's hospital
+// object, reachable as Instance() while it lives. Level clocks count scaled frame time, so they stand
+// still while the level is paused; the end waits are timed routines on game time. Main thread only.
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/level/LevelActors.h"
 
 namespace game {
+
+enum class DGU_TYPE { PATIENCE = 0, NMT = 1, NMC = 2, NSC = 3 };
 
 class GameController final : public engine::ComponentOf<GameController> {
 public:
     const char* TypeName() const override { return "GameController"; }
     static GameController* Instance() { return instance_.Get(); }
 
+    // The scene's actors; absent ones are skipped.
+    LevelActor<NurseControllerHooks> _NurseController;
+    LevelActor<NurseMovementHooks> _NurseMovement;
+    LevelActor<DevicesControllerHooks> _DevicesController;
+    LevelActor<DoctorControllerHooks> _DoctorController;
+    LevelActor<CusControllerHooks> _CusController;
+
+    int NumCus = 0;
+    int maxMovingTime = 0;
+    float _TimePlay = 0;
+    bool IsAddCoinMinigame1 = false, IsAddCoinMinigame2 = false, IsAddCoinMinigame3 = false;
+
+    // Hint state.
+    int iDBedClearBed = 0;
+    bool isCheck = false;
+    float _time = 0;
+    float _wordTime = 15;
+    float delayBeforeShow = 0;
+    float remindDuration = 0;
+    float idleTimer = 0;
+    bool isReminding = false;
+    engine::Handle<engine::GameObject> currentTarget;
+
+    static inline int numUsingFreeze = 0;
+    static inline int numUsingInstantCare = 0;
+    static inline int numUsingClearMachine = 0;
+    static inline int numUsingNMC = 0;
+    static inline int numUsingNMT = 0;
+    static inline int numUsingChance = 0;
+    static inline int numUsingPatience = 0;
+
+    static constexpr const char* kWatchAdsPassLeve = "WatchAdsPassLeve";
+    static constexpr const char* kCountWatchAdsPassLeve = "CountWatchAdsPassLeve";
+    static constexpr const char* kSkipLoseCount = "SkipLoseCount";
+
+    // --- Start, pause, steps (GameController.cpp) ---
+    void Load();
+    void PlayGame();
+    void LoadLevelUp();
+    void LoadInfoAddGroup();
+    void PauseGame();
+    void ResumeGame();
+    void UseBoot();
+    void ControlPlusVariable(int i);
+    void ControlPlusEventMinigameEndless(int i);
+    // The level runs: play set, neither paused nor ended.
+    static bool IsRunning();
+
+    // --- The end (GameControllerEnd.cpp) ---
+    void LoadAnimEndGame(bool isCheckAniGameWin);
+    void InitGameWin();
+    void InitGameLose();
+    void UseConditionCusOut(bool isTut);
+    void UseConditionCusTrash(bool isTut);
+    void UseNeedMore(bool isTut);
+    void CheckDontGiveUp(int LevelUnlock, DGU_TYPE type);
+    void ShowDontGiveUp(DGU_TYPE type);
+    void WatchAdsSkipLevel();
+    void SkipLose();
+    void RestartGameplay();
+    void QuitGameplay();
+    void CheatGamewin();
+    void CheatGamelose();
+    // The score of the goal type and the goal in force, as the end compares them.
+    static int ScoreOfGoalType();
+    static int GoalInForce();
+
+    // --- Hints ---
+    void OnUserTap();
+    void HideRemindHand();
+    void LogicRemindHand();
+
 protected:
-    void Awake() override {
-        if (!instance_) instance_ = this;
-    }
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
+    void LoseConditions();
+    void ModeStep();
+    void ShowClock();
+    void BoosterTimers();
+    engine::Routine EndSequence(bool isCheckAniGameWin);
+    engine::Routine AfterAdPass(bool completed);
+    void OpenLosePopup();
+    void LeaveMinigameEndless();
+
+    // A life was taken when the app went to the background; only that one is given back.
+    bool lifeTakenOnLeave_ = false;
+
     static inline engine::Handle<GameController> instance_;
 };
 

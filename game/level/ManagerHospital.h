@@ -1,12 +1,46 @@
 #pragma once
-// Least form of the hospital builder: puts the current hospital in the scene. Static; main thread.
+// Builds the hospital object a level is played in (the one carrying the level driver) from the
+// current hospital's template, scaled for the screen's shape, and counts the whole seconds of real
+// time a level has been played. A component of the hospital scene's gameplay side, reachable as
+// Instance() while it lives; the counter is a real-time repeater that ends with it. Main thread only.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
 namespace game {
 
-class ManagerHospital {
+class ManagerHospital final : public engine::ComponentOf<ManagerHospital> {
 public:
-    // Instantiates "Hospital/Hospital" + the current hospital id at the origin, or, without that
-    // template (logged), a bare hospital object; either carries the level driver.
-    static void InsHos();
+    const char* TypeName() const override { return "ManagerHospital"; }
+    static ManagerHospital* Instance() { return instance_.Get(); }
+
+    static constexpr const char* kHospitalPath = "Prefabs/Hospital/Hospital";
+
+    static inline int timePlayLevel = 0;
+
+    // The scene's art for the actors (templates by resource path, sprites by name).
+    std::vector<std::string> _cusInit;
+    std::vector<std::string> doctorTemplates;
+    std::string nurseTemplate;
+    std::vector<std::string> _SprBubble, _SpritesIcon, _SprSuggest;
+
+    // The built hospital, or null when its template is missing (logged).
+    engine::GameObject* InsHos();
+    void CountTimePlayLevel();
+    void StopCountTimePlay();
+    static engine::Vec3 GetHospitalScale();
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    engine::RoutineId counter_;
+    static inline engine::Handle<ManagerHospital> instance_;
 };
 
 }  // namespace game

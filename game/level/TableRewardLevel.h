@@ -1,6 +1,7 @@
 #pragma once
-// The extra rewards of the harder difficulties ("Reward_Difficult_Level"), rows in file order.
-// Least form: the rows as the owning subsystem reads them; its logic comes with that subsystem.
+// What a level pays on top of its coins, by difficulty ("Reward_Difficult_Level"): rows in the order
+// the file lists them (row 0 difficulty 1), whatever their keys. Loaded once by the configuration
+// manager, which owns it; readers take the rows by reference.
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@ class TableRewardLevel {
 public:
     static constexpr const char* TABLE_NAME = "Reward_Difficult_Level";
 
+    // Throws TableLoadError for a text that does not parse or a row with fewer amounts than types.
     static TableRewardLevel LoadLocalCfg();
+    // Books a row into the level's reward counters: coins, gems, and keys only while the goal follows
+    // the difficulty; other kinds are only shown.
+    static void AddRewardLevel(const ItemRewardLevel& row);
 
     std::vector<ItemRewardLevel> datas;
 };

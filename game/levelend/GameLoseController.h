@@ -7,6 +7,8 @@ namespace game {
 class GameLoseController final : public LeastPopupOf<GameLoseController> {
 public:
     const char* TypeName() const override { return "GameLoseController"; }
+    // Set when the popup opens again after a failed ad pass: the loss was already counted and paid.
+    static inline bool isReopenAfterAds = false;
 };
 
 }  // namespace game

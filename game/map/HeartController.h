@@ -1,27 +1,65 @@
 #pragma once
-// Least form of the lives service: the maximum heart count (the currency store's default heart count),
-// adding lives, and the unlimited-lives period with its parked seconds, as the reward granting needs
-// them. The map subsystem replaces this with the full controller.
+// The lives: current lives, the maximum (with the gold-pass variant), one life back per restore
+// period, and unlimited-lives periods with seconds parked for later. Four saved values of the currency
+// store; both times are stored on the device's local clock (not the game clock), to the whole second.
+// Static operations only; the once-a-second clock that turns elapsed time into lives runs in the top
+// bar's view (TopbarMapHeart.cpp). Main thread only.
+#include <functional>
+#include <string>
+
+#include "game/startup/DateTimeUtils.h"
+
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class HeartController {
 public:
-    // The game configuration's MaxHeartSSP while the current season's gold pass is owned, else MaxHeart.
+    static constexpr const char* kKeyTimeHeart = "KeyTimeHeart";
+    static constexpr const char* kKeyTimeInfinity = "KeyTimeInfinity";
+    static constexpr const char* kKeyTimeInfinityBackup = "KeyTimeInfinityBackup";
+
+    // MaxHeartSSP while the current season's gold pass is owned, else MaxHeart; asked on every use.
     static int GetMaxHeart();
     // False until the game configuration is loaded: the maximum is not known before.
     static bool IsMaxHeartKnown();
+    // RestoreTime, at least one second.
+    static int GetRestoreTime();
+    static int GetCurrentHeart();
+    static bool CheckMaxHeart();
 
-    // Adds lives, but never beyond the maximum (reaching it sets the maximum).
-    static void AddHeart(int number, bool raiseEvents);
-    // Extends the unlimited-lives period ("KeyTimeInfinity" of the currency store, stored time format)
-    // from its end when that is at least a second ahead, else from the device's local time now.
+    // Adds lives; reaching (or standing above) the maximum sets the maximum.
+    static void AddHeart(int count, bool raiseEvents);
+    // Takes one life, unless unlimited lives run; starts the refill period if none runs.
+    static void MinusHeart(bool raiseEvents);
+    static void SetNumHeart(int count);
+
+    static std::string GetTimeHeart();
+    static bool CheckHasTimeHeart();
+    static void SetTimeHeart();
+    static void DeleteKeyCountTime();
+    static void OnCountTimeHeart(engine::Text* text, int seconds);
+
+    static int GetTotalTimeRemainInfinity();
+    static bool CheckHasTimeInfinity();
+    // Extends (or shortens) unlimited lives from their end when at least a second of it remains, else
+    // from now.
     static void AddTimeSecondsInfinity(int seconds, bool raiseEvents);
-    // Unlimited-lives seconds parked for later ("KeyTimeInfinityBackup"; 0 when none).
+    static void SetTimeInfinity(int seconds);
+    static void DeleteKeyCountInfinity();
     static int TimeSecondsInfinityBackup();
     static void TimeSecondsInfinityBackup(int seconds);
 
-    static constexpr const char* kKeyTimeInfinity = "KeyTimeInfinity";
-    static constexpr const char* kKeyTimeInfinityBackup = "KeyTimeInfinityBackup";
+    // The device's local date and time now; tests replace the clock.
+    static DateTime LocalNow();
+    static void SetLocalClock(std::function<DateTime()> clock) { localClock_ = std::move(clock); }
+    // Whole seconds from `from` to `to`, truncated toward zero and held in the 32-bit range.
+    static int WholeSeconds(DateTime from, DateTime to);
+
+private:
+    static inline std::function<DateTime()> localClock_;
 };
 
 }  // namespace game

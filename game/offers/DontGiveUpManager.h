@@ -5,6 +5,8 @@ namespace game {
 class DontGiveUpManager {
 public:
     static void ResetData() {}
+    // Which broken condition led to the rescue (6 a patient left angry, 5 an item thrown away).
+    static inline int typeLose = 0;
 };
 
 }  // namespace game

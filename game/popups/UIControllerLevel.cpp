@@ -34,7 +34,8 @@ engine::Routine UIController::ReplayLevel() {
     GameSetting::Group2.clear();
     GameSetting::Group3.clear();
     GameSetting::List_ID_OrderMedicineStore.clear();
-    if (!GameController::Instance()) ManagerHospital::InsHos();
+    if (!GameController::Instance())
+        if (ManagerHospital* hospitals = ManagerHospital::Instance()) hospitals->InsHos();
     TopbarManager::HideTopbarMap();
     while (!GameController::Instance()) co_await engine::NextFrame();
     LoadSellectGameLose();
@@ -87,17 +88,8 @@ void UIController::StartLevelOne() {
     GameSetting::GoalLevel = GameSetting::Goal1;
     CreatLoadingSceneGameplay([this] {
         GameConfigManager* config = GameConfigManager::Instance();
-        if (config && !config->tableRewardLevel.datas.empty()) {
-            const bool keys = config->tableGameConfig.ControlObjDifficult == 1;
-            for (const GameRewardItem& reward : config->tableRewardLevel.datas.front().Rewards) {
-                if (reward.type == static_cast<int>(REWARD_TYPE::COIN))
-                    GameSetting::rewardCoin += reward.quantity;
-                else if (reward.type == static_cast<int>(REWARD_TYPE::GEM))
-                    GameSetting::rewardGem += reward.quantity;
-                else if (reward.type == static_cast<int>(REWARD_TYPE::KEY) && keys)
-                    GameSetting::collectedKey += reward.quantity;
-            }
-        }
+        if (config && !config->tableRewardLevel.datas.empty())
+            TableRewardLevel::AddRewardLevel(config->tableRewardLevel.datas.front());
         OpenLevelStartWithClose();
     });
 }

@@ -38,4 +38,18 @@ void ByteBrewTracking::TrackEventOnePurchaseOnly(const Params*, const std::strin
     AnalyticsRecorder::Record({"TrackEventOnePurchaseOnly", {NumShow, NumBuy, BuyOffer}});
 }
 
+namespace {
+
+void RecordCustom(const char* operation, const ByteBrewTracking::Params& param) {
+    std::vector<std::string> args;
+    for (const auto& [name, value] : param) args.push_back(name + "=" + value);
+    AnalyticsRecorder::Record({operation, std::move(args)});
+}
+
+}  // namespace
+
+void ByteBrewTracking::TrackCusInit(const Params& param) { RecordCustom("TrackCusInit", param); }
+void ByteBrewTracking::TrackCusServeDone(const Params& param) { RecordCustom("TrackCusServeDone", param); }
+void ByteBrewTracking::TrackCusOut(const Params& param) { RecordCustom("TrackCusOut", param); }
+
 }  // namespace game

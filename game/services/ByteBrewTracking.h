@@ -28,6 +28,10 @@ public:
                           const Params& param);
     // An event named after the request, with its state.
     void TrackConnectServer(const std::string& eventName, ConnectServerState state);
+    // The patients' "CusInit", "CusServeDone" and "CusOut" with the caller's parameters.
+    static void TrackCusInit(const Params& param);
+    void TrackCusServeDone(const Params& param);
+    void TrackCusOut(const Params& param);
     // "EventOnePurchaseOnly" with the show and buy counts and the offer bought.
     void TrackEventOnePurchaseOnly(const Params* param, const std::string& NumShow, const std::string& NumBuy,
                                    const std::string& BuyOffer);

@@ -20,4 +20,14 @@ void MyFirebaseTracking::TrackShowPopup(const std::string& namePopup, GROUP_POPU
     AnalyticsRecorder::Record({"TrackShowPopup", {namePopup, EnumToString(group)}});
 }
 
+void MyFirebaseTracking::TrackCusInit(int index) {
+    AnalyticsRecorder::Record({"FirebaseCusInit", {std::to_string(index)}});
+}
+void MyFirebaseTracking::TrackCusServe(int index) {
+    AnalyticsRecorder::Record({"FirebaseCusServe", {std::to_string(index)}});
+}
+void MyFirebaseTracking::TrackCusServeDone(int index) {
+    AnalyticsRecorder::Record({"FirebaseCusServeDone", {std::to_string(index)}});
+}
+
 }  // namespace game

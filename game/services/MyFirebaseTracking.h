@@ -15,6 +15,10 @@ public:
                                 const std::string& item_id, int value, int level);
     static void TrackSpentSource(const std::string& source, const std::string& source_id,
                                  const std::string& item_id, int value, int level);
+    // The patients' "CusInit", "CusServe" and "CusServeDone" with the patient's index.
+    static void TrackCusInit(int index);
+    static void TrackCusServe(int index);
+    static void TrackCusServeDone(int index);
     // "ShowPopup" with the popup's object name and group, each time a popup is enabled.
     static void TrackShowPopup(const std::string& namePopup, GROUP_POPUP group);
 };

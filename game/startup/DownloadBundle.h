@@ -38,6 +38,12 @@ public:
     static bool LoadFile(const std::shared_ptr<AssetBundle>& bundle,
                          const std::shared_ptr<AssetBundleData>& data, TypeFileAsset typeFileAsset,
                          engine::Sprite& obj, const std::string& Name);
+    // The bundle of that name; nothing is unpacked yet, so its index is empty.
+    static std::shared_ptr<AssetBundle> LoadBundle(const std::string& name) {
+        auto bundle = std::make_shared<AssetBundle>();
+        bundle->name = name;
+        return bundle;
+    }
 };
 
 }  // namespace game

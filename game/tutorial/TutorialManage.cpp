@@ -15,6 +15,10 @@ void TutorialManage::InitStepTutorial(bool isMap, int typeShow, std::function<vo
     if (finishCallBack) finishCallBack();
 }
 
+void TutorialManage::InitStepTutorialMap(bool isMap, int typeShow, std::function<void()> finishCallBack) {
+    InitStepTutorial(isMap, typeShow, std::move(finishCallBack));
+}
+
 namespace {
 const bool kRegistered = [] {
     engine::TypeRegistry::Register<TutorialManage>("TutorialManage")

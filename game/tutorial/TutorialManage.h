@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/tutorial/DataTutorialGamePlay.h"
 
@@ -32,7 +33,13 @@ public:
         bool isMap;
         int typeShow;
     };
+    // The same for the map-side sequences (the level's rescue explanations among them).
+    void InitStepTutorialMap(bool isMap, int typeShow, std::function<void()> finishCallBack = nullptr);
+    // Ends any running tutorial.
+    void StopOnTutorials() { hasTutorial = false; }
     std::vector<StepRequest> requests;
+    // The tutorial's blocking overlay while it shows.
+    engine::Handle<engine::GameObject> objBlock;
 
 protected:
     void Awake() override {

@@ -75,4 +75,32 @@ float GameData::GetRankUpgrade(const std::string& key, float defaultValue, int h
     return store.HasKey(key) ? store.GetFloat(key) : defaultValue;
 }
 
+float GameData::GetRankUpgrade(const std::string& key, float defaultValue) {
+    return GetRankUpgrade(key, defaultValue, GameSetting::IDHospital());
+}
+
+float GameData::GetSlot(int id, float defaultValue) {
+    return GetRankUpgrade("DeviceSlot" + std::to_string(id), defaultValue);
+}
+
+float GameData::GetSpeed(int id, float defaultValue) {
+    return GetRankUpgrade("DeviceSpeed" + std::to_string(id), defaultValue);
+}
+
+float GameData::GetRevenue(int id, float defaultValue) {
+    return GetRankUpgrade("RevenueRevenue" + std::to_string(id), defaultValue);
+}
+
+float GameData::GetDeviceAuto(int id, int defaultValue) {
+    return GetRankUpgrade("DeviceAutoDeviceAuto" + std::to_string(id), static_cast<float>(defaultValue));
+}
+
+float GameData::GetPatience(int id, float defaultValue) {
+    return GetRankUpgrade("PatiencePatience" + std::to_string(id), defaultValue);
+}
+
+float GameData::GetSpeedHealing(int kind, float defaultValue) {
+    return GetRankUpgrade("_SpeedDoctorHealing" + std::to_string(kind), defaultValue);
+}
+
 }  // namespace game

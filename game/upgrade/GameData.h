@@ -1,7 +1,8 @@
 #pragma once
 // The upgrade subsystem's accessors of the player's progress that other subsystems call: the player's
-// level on the current world map and the doctors owned per specialty in the current hospital. Least
-// form: only these operations; the upgrade ranks come with the upgrade subsystem. Static; main thread.
+// level on the current world map, the doctors owned per specialty and the bought upgrade values of the
+// current hospital. Least form: only these reads (and the doctor hire); buying comes with the upgrade
+// subsystem. Static; main thread.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,19 @@ public:
     // The upgrade rank stored under `key` in that hospital's store; `defaultValue` (not stored) when
     // none is, or while no data manager exists.
     static float GetRankUpgrade(const std::string& key, float defaultValue, int hospitalId);
+    // The same in the current hospital.
+    static float GetRankUpgrade(const std::string& key, float defaultValue);
+
+    // The current hospital's bought value for an upgrade id, or `defaultValue` when none is stored:
+    // slot count ("DeviceSlot"), work seconds ("DeviceSpeed"), coins ("RevenueRevenue"), automatic mode
+    // ("DeviceAutoDeviceAuto"), patience ("PatiencePatience") and a doctor kind's healing seconds
+    // ("_SpeedDoctorHealing"), each followed by the id.
+    static float GetSlot(int id, float defaultValue);
+    static float GetSpeed(int id, float defaultValue);
+    static float GetRevenue(int id, float defaultValue);
+    static float GetDeviceAuto(int id, int defaultValue);
+    static float GetPatience(int id, float defaultValue);
+    static float GetSpeedHealing(int kind, float defaultValue);
 };
 
 }  // namespace game

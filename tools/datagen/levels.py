@@ -8,8 +8,9 @@ instead of coins. Goals are estimated from the level's own economy, so every lev
 Hard tables (paying players from the variant's unlock level) raise the goals by a fifth and shorten
 patience; the endless tables hold one row (key 1) with per-step lists.
 """
-from tablegen import (HOSPITALS, TOTAL_LEVELS, UNLOCK_LEVELS, ITEM_NAMES, ITEM_ORDERS, COIN, GEM, KEY,
-                      level_range, item_unlock_level, unlocked_orders, round_to, rows, write)
+from tablegen import (HOSPITALS, TOTAL_LEVELS, UNLOCK_LEVELS, ITEM_NAMES, HOSPITAL_ITEMS, COIN, GEM, KEY,
+                      level_range, item_unlock_level, unlocked_orders, round_to, rows, write, device_rows,
+                      revenue_rows, device_unlock_level)
 
 
 def discharge_coins(h):
@@ -127,8 +128,8 @@ def write_level_tables():
         # Tutorials are authored with the tutorial itself; until then no level has one.
         names.append(write("Tutorials%d" % h, []))
         names.append(write("LevelUnlock_Hosp%d" % h, {"1": [
-            {"ID": i + 1, "Name": ITEM_NAMES[i], "Lv_unlock": item_unlock_level(h, i), "ID_Order": o}
-            for i, o in enumerate(ITEM_ORDERS)]}))
+            {"ID": i + 1, "Name": ITEM_NAMES[o], "Lv_unlock": item_unlock_level(h, i), "ID_Order": o}
+            for i, o in enumerate(HOSPITAL_ITEMS[h])]}))
     return names
 
 
@@ -159,10 +160,11 @@ def upgrade_table(h):
     doctor = [upgrade_item("Doctor", d, u, 5, [8], [4], prices(5, 350), "Doctor%d" % d) for d in range(1, 6)]
     auto = [upgrade_item("AutoDevice", 1, u + 10, 2, [], [], [50], "AutoClean"),
             upgrade_item("AutoDevice", 2, u + 20, 2, [], [], [80], "AutoWater")]
-    device = [upgrade_item("Device", d, item_unlock_level(h, min(d - 1, 13)), 5, [1, 1, 2, 2, 3],
-                           [5, 10, 10, 10, 10], prices(5, 250), "Device%d" % d) for d in range(1, 12)]
-    revenue = [upgrade_item("Revenue", d, item_unlock_level(h, min(d - 1, 13)), 5, [0, 10, 20, 35, 50],
-                            [5 + 2 * (h - 1)], prices(5, 200), "Revenue%d" % d) for d in range(1, 12)]
+    # Row ids are device ids; work seconds fall and stock rises with the rank.
+    device = [upgrade_item("Device", d, device_unlock_level(h, d), 5, [2, 3, 3, 4, 5], [6, 5, 4, 4, 3],
+                           prices(5, 250), "Device%d" % d) for d in device_rows(h)]
+    revenue = [upgrade_item("Revenue", d, device_unlock_level(h, d), 5, [0, 10, 20, 35, 50],
+                            [revenue_base(h)], prices(5, 200), "Revenue%d" % d) for d in revenue_rows(h)]
     patience = [upgrade_item("Patience", 1, u, 4, [3, 4, 5, 6], [], prices(4, 300), "Chairs")] + \
                [upgrade_item("Patience", p, u + 3 * p, 5, [0, 5, 10, 15, 20], [0, 5, 10, 15, 20],
                              prices(5, 200), "Patience%d" % p) for p in range(2, 8)]

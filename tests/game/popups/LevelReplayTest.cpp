@@ -1,7 +1,9 @@
 // The endless level's values, stepped up once per new endless level, and the replay of the current
 // level from a level-end popup.
 #include "game/level/GameController.h"
+#include "game/level/ManagerHospital.h"
 #include "game/popups/LeastPopup.h"
+#include "tests/game/level/LevelTestKit.h"
 #include "tests/game/popups/PopupTestKit.h"
 
 namespace {
@@ -106,6 +108,9 @@ TEST_F(ReplayTest, LevelOneSwitchesToPlayAndCountsTheFirstRewardRowBeforeTheLeve
     GameSetting::rewardCoin = 10;
     GameSetting::rewardGem = 0;
     config->tableLevelUnlockFeature.Level_unlock_Upgrade = 5;
+    leveltest::HospitalResources hospitals({1});
+    engine::GameObject::Create("Gameplay")->AddComponent<game::ManagerHospital>();
+    Frame();
     opener().InitSellectGamePlay();
     Frame();
     ASSERT_NE(game::GameController::Instance(), nullptr);

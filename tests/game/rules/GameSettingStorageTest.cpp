@@ -28,8 +28,9 @@ protected:
 TEST_F(GameSettingStorageTest, TheCurrentHospitalDefaultsToTheHighestUnlockedUpToSeven) {
     world(1).HospitalUnlocked(9);
     EXPECT_EQ(GameSetting::IDHospital(), 7);
-    GameSetting::IDHospital(9);  // a stored value is returned as stored
-    EXPECT_EQ(GameSetting::IDHospital(), 9);
+    GameSetting::IDHospital(9);  // outside 1..7: refused, nothing stored
+    EXPECT_EQ(GameSetting::IDHospital(), 7);
+    EXPECT_FALSE(engine::Prefs::HasKey("CurrentHosp"));
     GameSetting::IDHospital(3);
     EXPECT_EQ(GameSetting::IDHospital(), 3);
     EXPECT_EQ(engine::Prefs::GetInt("CurrentHosp"), 3);

@@ -1,0 +1,111 @@
+#pragma once
+// Base of every tappable station of a level: its device id (shared by the nurse's job queue, the
+// patients' orders and the level tables), unlock level, upgrade-derived coins, work time and stock, the
+// patient and doctor bound to it, and the tap that queues a nurse job. Kinds override the seven
+// operations below. One component on the device's scene object, owned by the hospital object; runs
+// on game time, main thread only.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Contact2D.h"
+
+namespace game {
+
+class DoctorMovement;
+class CusObject;
+
+class Devices : public engine::Component, public engine::PointerListener2D {
+public:
+    const char* TypeName() const override { return "Devices"; }
+
+    static constexpr const char* kFirstTimeUseKey = "FirstTimeUseDevice";
+    static constexpr const char* kShownLevelKey = "LV_Unlock";
+    static constexpr const char* kRankKey = "RankDeviceItem";
+
+    int Id_Devices = 0;
+    int ID_Order = 0;
+    int _ID_TableRevenue = 0;
+    int _ID_TableDevices = 0;
+    std::string _Name;
+    int LevelUnlock = 0;
+    int _LevelDevices_Old = 0;
+    int _LevelDevices = 0;
+    engine::Handle<engine::GameObject> _PointDevices;
+    engine::Handle<DoctorMovement> _doctor;
+    engine::Handle<CusObject> _cus;
+    bool isStart = false;
+    bool _isReady = false;
+    bool _isWork = false;
+    bool _isFinish = false;
+    engine::Handle<engine::ParticleSystem> Eff_Buff;
+    bool isUnlock = false;
+    engine::Handle<engine::GameObject> _PointCheckMask;
+    engine::Handle<engine::GameObject> _PointShowRing;
+    engine::Handle<engine::GameObject> bubbleFirstTimeUse;
+    int _Revenue = 0;
+    int _Max = 0;
+    int _Min = 0;
+    float _wordTime = 0;
+    float _time = 0;
+    engine::Handle<engine::GameObject> objShowClick;
+    // Set while the kind's animations are frozen by the pause pattern.
+    bool isPause = false;
+
+    // Queues a nurse job for this device.
+    void ClickDevices();
+    // Closes the in-level notice after a bed tap in hospital 1.
+    void OffNoti();
+    // Hides the first-use bubble after 2.5 s.
+    engine::Routine HideBubbleFirst();
+
+    virtual void OnDisableDevices();
+    virtual void UsingBoostSuperMachine();
+    virtual void LoadInfo() {}
+    virtual void LoadLevelUp() {}
+    virtual void AddGroup() {}
+    virtual void PauseDevices() {}
+    virtual void StartPauseDevices() {}
+
+    // True while the level runs: playing, neither paused nor ended.
+    static bool LevelRuns();
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnMouseUp() override;
+
+    // --- Steps of the loading pattern the kinds compose in LoadInfo ---
+    // The upgrade rank, capped by the MaxRank of this device's upgrade row when `capByRow`.
+    void LoadLevelDevices(bool capByRow);
+    void LoadShownLevel();
+    // Locked while the player's level is below LevelUnlock: isUnlock and the collider follow.
+    void LoadLock();
+    void LoadRevenue();
+    void LoadWorkTime();
+    void LoadStock();
+    // Stores the current level as the one shown, so the level-up sequence plays once per change.
+    void StoreShownLevel();
+    // The shown level differs from the current one on an unlocked device.
+    bool NeedsLevelUpShow() const;
+
+    // The order-group contract: the device is unlocked for the player and its object is active.
+    bool CanAddGroup() const;
+
+    // Shows the first-use bubble once per installation for this device id.
+    void ShowFirstUseBubble();
+    // Each frame: pauses or resumes the kind by the level's state; true while the level runs.
+    bool RunPausePattern();
+
+    static std::string HospitalText();
+
+private:
+    void LoadUnlockRow();
+    bool subscribed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/devices/DevicesController.h"
+
+#include "game/core/GameSetting.h"
+#include "game/devices/DevicesBed.h"
+#include "game/devices/DevicesSOS.h"
+
+namespace game {
+
+Devices* DevicesController::GetDevice(int id) const {
+    if (id <= 0 || id >= static_cast<int>(_Devices_All.size())) return nullptr;
+    return _Devices_All[id].Get();
+}
+
+engine::GameObject* DevicesController::GetPointDevices(int id) const {
+    if (id <= 0 || id >= static_cast<int>(_ListPointDevices.size())) return nullptr;
+    return _ListPointDevices[id].Get();
+}
+
+void DevicesController::RestartDevices() {
+    // The drugstore, the sterilization area and the ambulance bay reload here first once their kinds
+    // stand in the scene.
+    for (const auto& entry : _Devices_All)
+        if (Devices* device = entry.Get()) device->LoadInfo();
+    GameSetting::LoadGroup();
+}
+
+void DevicesController::LoadUseBootRobotServiceStart() {
+    if (GameSetting::IDHospital() == 6)
+        if (Devices* evaluation = GetDevice(31)) evaluation->LoadInfo();
+    for (int id : {10, 7, 11})
+        if (Devices* device = GetDevice(id)) device->LoadInfo();
+}
+
+bool DevicesController::CheckBedSOS() const {
+    const DevicesSOS* bay = DevicesSOS::Instance();
+    if (!bay) return false;
+    if (bay->_MaxSoS == 2) return !(bay->_SoS1 && bay->_SoS2);
+    if (bay->_MaxSoS == 1) return !bay->_SoS1;
+    return false;
+}
+
+bool DevicesController::HaveBed() const {
+    for (const auto& entry : _Devices_Bed) {
+        engine::GameObject* object = entry.Get();
+        if (!object) continue;
+        const DevicesBed* bed = object->GetComponent<DevicesBed>();
+        if (bed && bed->isUnlock && !bed->isBedNotClean) return true;
+    }
+    return false;
+}
+
+void DevicesController::LoadLevelUpDevices() {
+    for (const auto& entry : _Devices_All)
+        if (Devices* device = entry.Get()) device->LoadLevelUp();
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// The level's device registry, indexed by device id and by bed id: restarts every device at the end of
+// a level, prepares the busy devices for the robot-service boost and answers whether a free bed or a
+// free SOS bed exists. One per hospital object (its arrays are filled in the hospital template); the
+// static Instance follows the last one enabled. Main thread only.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "game/devices/Devices.h"
+
+namespace game {
+
+class DevicesController final : public engine::ComponentOf<DevicesController> {
+public:
+    const char* TypeName() const override { return "DevicesController"; }
+
+    static constexpr int kDeviceIds = 33;
+
+    std::vector<engine::Handle<engine::GameObject>> _Devices_Bed;
+    std::vector<engine::Handle<Devices>> _Devices_All;
+    std::vector<engine::Handle<engine::GameObject>> _ListPointDevices;
+    std::vector<engine::Handle<engine::GameObject>> _ListPointShowRing;
+    float _timeWeatherEndLessMinigame = 0;
+
+    static DevicesController* Instance() { return instance_.Get(); }
+
+    // The device registered under a device id, or null (no such id in this hospital).
+    Devices* GetDevice(int id) const;
+    // The nurse's stop point for a device id, or null.
+    engine::GameObject* GetPointDevices(int id) const;
+
+    void RestartDevices();
+    void LoadUseBootRobotServiceStart();
+    bool CheckBedSOS() const;
+    bool HaveBed() const;
+    // Every present device's LoadLevelUp, in id order (the level start's last step).
+    void LoadLevelUpDevices();
+
+protected:
+    void OnEnable() override { instance_ = this; }
+
+private:
+    static inline engine::Handle<DevicesController> instance_;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// Least form of the racing event's score keeping: the id of the racing event now running (0 for none),
+// whether the player joined it, and its score, which the hospital's actions raise. Static; main thread.
+namespace game {
+
+class EventRacingManager {
+public:
+    static inline int runningEventId = 0;
+    static inline bool joined = false;
+    static inline int score = 0;
+
+    // Adds to the score and tells the event bus (UpdateUIScoreEventRacing) when event `idevent` runs
+    // and was joined; nothing otherwise.
+    static void AddScore(int idevent, int scoreAdd);
+};
+
+}  // namespace game

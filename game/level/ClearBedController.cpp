@@ -1,0 +1,12 @@
+#include "game/level/ClearBedController.h"
+
+namespace game {
+
+namespace {
+const bool kRegistered = [] {
+    RegisterLeastPopup<ClearBedController>("ClearBedController");
+    return true;
+}();
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,140 @@
+#pragma once
+// What the level driver and the HUD call on the hospital's actors: the patient spawner, the doctors,
+// the nurse's job queue and walker, and the device registry. Each actor's controller derives from its
+// hooks class beside its own base and overrides them; the driver finds the live one among the loaded
+// scenes and skips an actor that is not there. The hooks carry the names the actors' own classes
+// use. Main thread only.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+class CusControllerHooks {
+public:
+    virtual ~CusControllerHooks() = default;
+    virtual void LoadInfo() = 0;
+    virtual void LoadPatience() = 0;
+    virtual void LoadCusPause() = 0;
+    virtual void RestartCus() = 0;
+    // True once no patient stands in the waiting bar any more.
+    virtual bool HaveCusWaitInBar() = 0;
+    // Patients in the spawner's list (`_ListCus`).
+    virtual int CountCus() = 0;
+    // Serves the pending orders of the floor while the robot service runs; `pos` is the HUD button's
+    // world position.
+    virtual void LoadUseBootRobotService(engine::Vec3 pos) = 0;
+    // The QA win: every patient of the list is kept as met.
+    virtual void SaveNewPatients() = 0;
+    // Endless difficulty steps: the spawner's interval and walking speed, its lanes (the driver hands
+    // over copies) and its static waiting times.
+    virtual void SetTimeCreateCus(float timeCreateCus) = 0;
+    virtual void SetSpeedCus(float speedCus) = 0;
+    virtual void SetCusWays(std::vector<float> ListCusWays, std::vector<float> ListTimeInitWay) = 0;
+    virtual float TimeWait_Cus() const = 0;
+    virtual float TimeWait_CusSos() const = 0;
+    virtual void SetTimeWait(float TimeWait_Cus, float TimeWait_CusSos) = 0;
+    // The HUD's boosters (a default for actors built before the HUD asked for them).
+    virtual void UseBootRobotService(engine::Vec3 pos, std::function<void()> callBack) {
+        if (callBack) callBack();
+    }
+    virtual void ResetTimeUsingFreeze() {}
+};
+
+class DoctorControllerHooks {
+public:
+    virtual ~DoctorControllerHooks() = default;
+    virtual void LoadInfo() = 0;
+    virtual void DoctorPause() = 0;
+    virtual void LoadDoctorPause() = 0;
+    virtual void LoadDoctorEndGame() = 0;
+    virtual void AniGameWin() = 0;
+    virtual void AniGameLose() = 0;
+    virtual void RestartDoctor() = 0;
+    virtual bool CheckHaveDoctorLeaving() = 0;
+    // Doctors on the floor (`_Doctor`).
+    virtual int CountDoctor() = 0;
+};
+
+class NurseControllerHooks {
+public:
+    virtual ~NurseControllerHooks() = default;
+    virtual void LoadInfo() = 0;
+    virtual void NursePause() = 0;
+    virtual void LoadNursePause() = 0;
+    virtual void RestartNurse() = 0;
+    virtual void LoadAniRemoveAll() = 0;
+};
+
+class NurseMovementHooks {
+public:
+    virtual ~NurseMovementHooks() = default;
+    virtual void LoadLevelUp() = 0;
+    // Starts the greeting routine.
+    virtual void IeDeLayHI() = 0;
+    virtual void AniEndGame() = 0;
+    virtual void AniWin() = 0;
+    virtual void AniLose() = 0;
+    // Hides every slot of the tray.
+    virtual void HideTray() = 0;
+    virtual void UsingBoostClearMachine() {}
+    virtual void UsingBoostRocket() {}
+};
+
+class DevicesControllerHooks {
+public:
+    virtual ~DevicesControllerHooks() = default;
+    virtual void RestartDevices() = 0;
+    // LoadLevelUp of the drugstore, when the hospital has one.
+    virtual void LoadLevelUpDrugstore() = 0;
+    // LoadInfo of the SOS device / the sterilizer area, when present.
+    virtual void LoadInfoSOS() = 0;
+    virtual void LoadInfoSterilization() = 0;
+    // LoadLevelUp of every non-empty slot of `_Devices_All`, slot 0 first.
+    virtual void LoadLevelUpDevices() = 0;
+    // DestroyObjCleanBed of every non-empty bed slot, slot 0 first.
+    virtual void DestroyObjCleanBeds() = 0;
+    virtual void SetTimeWeatherEndLessMinigame(float seconds) = 0;
+    // The HUD's clean machine: cleans every dirty, unlocked, manual bed; false when none was dirty.
+    virtual bool CleanBeds() { return false; }
+};
+
+// The live actor of one kind, looked up again once it is gone (at most once a frame while absent).
+template <class Hooks>
+class LevelActor {
+public:
+    Hooks* Get() {
+        if (auto* c = ref_.Get()) return dynamic_cast<Hooks*>(c);
+        const auto frame = engine::Time::frameCount();
+        if (searched_ && frame == lastSearch_) return nullptr;
+        searched_ = true;
+        lastSearch_ = frame;
+        engine::Component* found = nullptr;
+        engine::World::ForEachObject(
+            [&](engine::GameObject& g) {
+                if (found || !g.activeInHierarchy()) return;
+                if (auto* h = g.GetComponent<Hooks>()) found = dynamic_cast<engine::Component*>(h);
+            },
+            false);
+        ref_ = found;
+        return found ? dynamic_cast<Hooks*>(found) : nullptr;
+    }
+    Hooks* operator->() { return Get(); }
+    explicit operator bool() { return Get() != nullptr; }
+    engine::Component* component() {
+        Get();
+        return ref_.Get();
+    }
+
+private:
+    engine::Handle<engine::Component> ref_;
+    bool searched_ = false;
+    std::int64_t lastSearch_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/level/ManagerHospital.h"
+
+#include "engine/core/Log.h"
+#include "engine/fields/TypeRegistry.h"
+#include "engine/render/Screen.h"
+#include "engine/templates/Template.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/GameSetting.h"
+#include "game/core/GameUtils.h"
+#include "game/core/MonoExtensions.h"
+#include "game/popups/UIController.h"
+#include "game/startup/DownloadBundle.h"
+
+namespace game {
+
+void ManagerHospital::OnEnable() {
+    if (!instance_) instance_ = this;
+    if (AudioManager* audio = AudioManager::Instance()) audio->UnPauseAllMusic(false);
+}
+
+void ManagerHospital::OnDestroy() {
+    StopCountTimePlay();
+    if (instance_ == this) instance_.Reset();
+}
+
+engine::GameObject* ManagerHospital::InsHos() {
+    CountTimePlayLevel();
+    const int id = GameSetting::IDHospital();
+    const std::string name = "Hospital" + std::to_string(id);
+    const std::string path = kHospitalPath + std::to_string(id);
+    // Hospitals above 3 come with their downloaded bundle; its unpacked templates sit with the others.
+    bool available = engine::Templates::Exists(path);
+    if (id >= 4) {
+        const auto& bundle = GameSetting::assetBundleHos;
+        const auto& index = GameSetting::assetDataHos;
+        const AssetBundleData* names = index ? index.get() : (bundle ? &bundle->index : nullptr);
+        available = available && bundle && names && names->Contains(name, TypeFileAsset::Prefab);
+    }
+    if (!available) {
+        engine::Log::Warning("Level", "Hospital prefab not found!");
+        return nullptr;
+    }
+    engine::GameObject* hospital = engine::Templates::Instantiate(path);
+    if (!hospital) return nullptr;
+    hospital->transform().SetPosition({0, 0, 0});
+    hospital->transform().SetLocalScale(GetHospitalScale());
+    hospital->SetActive(true);
+    if (GameUtils::IsControlUpgrade())
+        if (UIController* opener = UIController::Instance()) opener->InitUIGameplay();
+    return hospital;
+}
+
+engine::Vec3 ManagerHospital::GetHospitalScale() {
+    float s = 1.f;
+    if (GameUtils::IsScreenIpad())
+        s = engine::Screen::aspect() < 1.3f ? 0.6f : 0.77f;
+    else if (GameUtils::IsScreenMax())
+        s = 1.06f;
+    return {s, s, s};
+}
+
+void ManagerHospital::CountTimePlayLevel() {
+    StopCountTimePlay();
+    timePlayLevel = 0;
+    counter_ = MonoExtensions::InvokeRepeatingSafe(
+        this, [] { ++timePlayLevel; }, engine::WaitForSecondsRealtime(0), engine::WaitForSecondsRealtime(1));
+}
+
+void ManagerHospital::StopCountTimePlay() {
+    if (counter_) StopRoutine(counter_);
+    counter_ = {};
+}
+
+namespace {
+const bool kRegistered = [] {
+    engine::TypeRegistry::Register<ManagerHospital>("ManagerHospital")
+        .Field("_cusInit", &ManagerHospital::_cusInit)
+        .Field("nurseTemplate", &ManagerHospital::nurseTemplate);
+    return true;
+}();
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// The revenue lookup carried by every patient and shop-customer object: `Instance` names the one
+// enabled last, and `_CoinServer` is the scratch value a server reads right after LoadRevenue. Main
+// thread only.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+class CusManager final : public engine::ComponentOf<CusManager> {
+public:
+    const char* TypeName() const override { return "CusManager"; }
+
+    int _CoinServer = 0;
+
+    static CusManager* Instance() { return instance_.Get(); }
+
+    // `_CoinServer` becomes the `_Revenue` of the device paid for the id, or 0.
+    void LoadRevenue(int IDOrder);
+
+protected:
+    void OnEnable() override;
+
+private:
+    static inline engine::Handle<CusManager> instance_;
+};
+
+}  // namespace game

@@ -1,0 +1,346 @@
+#pragma once
+// The level test bench: a fixture hospital built from a small template (devices with their points and
+// stop points, beds, waypoints and edges), the level driver started through its hooks, a seeded random
+// source, one test clock for game time, real time and the game clock, and recorders of the sounds,
+// analytics, effects and in-level notices a level produces. Levels run headless, frame by frame, as
+// fast as the machine allows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/io/Json.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Random.h"
+#include "engine/physics/ColliderPointer.h"
+#include "engine/templates/Template.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioConstant.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/ConnectDB.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameConfigManager.h"
+#include "game/core/GameSetting.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataSyncUtils.h"
+#include "game/devices/DevicesController.h"
+#include "game/devices/NurseJobHook.h"
+#include "game/level/GameController.h"
+#include "game/services/AnalyticsRecorder.h"
+#include "game/startup/DateTimeUtils.h"
+#include "game/startup/TimeUtils.h"
+#include "game/upgrade/UpgradeData.h"
+
+namespace testsupport {
+
+inline constexpr float kFrame = 1.f / 60.f;
+inline constexpr unsigned kSeed = 20240310;
+inline constexpr const char* kClockStart = "2024/03/10 12:00:00";
+
+// Remembers each sound channel switched on; names are read when asked, after the channel got its name.
+class SoundProbe final : public engine::ComponentOf<SoundProbe> {
+public:
+    static inline std::vector<engine::Handle<engine::GameObject>> played;
+
+protected:
+    void OnEnable() override { played.push_back(gameObject()); }
+};
+
+// The nurse's job queue as device taps see it; markers get their number as text, 1..n in queue order.
+class BenchNurseQueue final : public game::NurseJobHook {
+public:
+    std::vector<int>& _l_End() override { return queue; }
+    // Made on first use, in the world of the test that taps.
+    engine::GameObject* objShowClick() override {
+        if (!marker_) {
+            marker_ = engine::GameObject::Create("ObjShowClick");
+            marker_->AddComponent<engine::Text>();
+            marker_->SetActive(false);
+        }
+        return marker_.Get();
+    }
+    std::vector<engine::Handle<engine::GameObject>>& _L_ObjShowClick() override { return markers; }
+    void LoadTxtClick() override {
+        for (std::size_t i = 0; i < markers.size(); ++i)
+            if (engine::GameObject* m = markers[i].Get())
+                if (auto* text = m->GetComponent<engine::Text>()) text->SetText(std::to_string(i + 1));
+    }
+    bool& isRemoveAll() override { return removeAll; }
+
+    std::vector<int> queue;
+    std::vector<engine::Handle<engine::GameObject>> markers;
+    bool removeAll = false;
+
+private:
+    engine::Handle<engine::GameObject> marker_;
+};
+
+// One device of the fixture hospital.
+struct BenchDevice {
+    int id = 0;
+    std::string type = "DevicesnNone";
+    int order = 0;
+    int rowDevices = 0;
+    int rowRevenue = 0;
+    std::string name;
+    int levelUnlock = 0;
+    engine::Vec3 at{};
+    bool active = true;
+};
+
+// A small hospital described as data; ToTemplate gives the template the bench instantiates.
+struct BenchHospital {
+    std::vector<BenchDevice> devices;
+    std::vector<engine::Vec3> waypoints;
+    std::vector<std::pair<int, int>> edges;
+    int maxSos = -1;  // an ambulance bay with that many SOS beds when 0 or more
+
+    // Shelf 1, imaging 2, shelf 3, bin 12, check-up 13 and beds 1..3 on a line of waypoints.
+    static BenchHospital Small() {
+        BenchHospital h;
+        h.devices = {{1, "DevicesnNone", 1, 0, 0, "1", 0, {-4, 2, 0}},
+                     {2, "DevicesnNone", 2, 1, 1, "2", 0, {-2, 2, 0}},
+                     {3, "DevicesnNone", 3, 2, 2, "3", 0, {0, 2, 0}},
+                     {12, "DevicesnNone", 0, 0, 0, "", 0, {2, 2, 0}},
+                     {13, "DevicesnNone", 0, 0, 0, "", 0, {4, 2, 0}},
+                     {15, "DevicesBed", 0, 0, 0, "", 0, {-3, -1, 0}},
+                     {16, "DevicesBed", 0, 0, 0, "", 0, {0, -1, 0}},
+                     {17, "DevicesBed", 0, 0, 0, "", 0, {3, -1, 0}}};
+        for (const auto& d : h.devices) h.waypoints.push_back({d.at.x, d.at.y - 0.5f, 0});
+        h.waypoints.push_back({0, 0.5f, 0});
+        const int hub = static_cast<int>(h.waypoints.size()) - 1;
+        for (int i = 0; i < hub; ++i) h.edges.push_back({i, hub});
+        return h;
+    }
+
+    static std::string DeviceName(int id) { return "Device" + std::to_string(id); }
+
+    engine::Json ToTemplate() const {
+        using engine::Json;
+        Json all = Json::array(), points = Json::array(), beds = Json::array();
+        for (int id = 0; id <= game::DevicesController::kDeviceIds; ++id) {
+            all.push_back(nullptr);
+            points.push_back(nullptr);
+        }
+        for (int bed = 0; bed <= 8; ++bed) beds.push_back(nullptr);
+        Json deviceObjects = Json::array();
+        for (const auto& d : devices) {
+            const std::string path = "Devices/" + DeviceName(d.id);
+            all[d.id] = path;
+            points[d.id] = path + "/Point";
+            if (d.id >= 15 && d.id <= 22) beds[d.id - 14] = path;
+            Json device = {{"type", d.type},
+                           {"Id_Devices", d.id},
+                           {"ID_Order", d.order},
+                           {"_ID_TableDevices", d.rowDevices},
+                           {"_ID_TableRevenue", d.rowRevenue},
+                           {"_Name", d.name},
+                           {"LevelUnlock", d.levelUnlock},
+                           {"_PointDevices", path + "/Point"},
+                           {"_PointCheckMask", path + "/Mask"}};
+            deviceObjects.push_back({{"name", DeviceName(d.id)},
+                                     {"active", d.active},
+                                     {"position", {d.at.x, d.at.y, d.at.z}},
+                                     {"components", {device, {{"type", "BoxCollider2D"}, {"size", {1, 1}}}}},
+                                     {"children",
+                                      {{{"name", "Point"}, {"position", {0, -0.5, 0}}},
+                                       {{"name", "Mask"}, {"position", {0, 0.6, 0}}}}}});
+        }
+        Json waypointObjects = Json::array();
+        for (std::size_t i = 0; i < waypoints.size(); ++i)
+            waypointObjects.push_back({{"name", "W" + std::to_string(i)},
+                                       {"position", {waypoints[i].x, waypoints[i].y, waypoints[i].z}}});
+        Json edgeObjects = Json::array();
+        for (const auto& [a, b] : edges)
+            edgeObjects.push_back({{"name", std::to_string(a) + "-" + std::to_string(b)}});
+        Json children = {{{"name", "Devices"}, {"children", deviceObjects}},
+                         {{"name", "Waypoints"}, {"children", waypointObjects}},
+                         {{"name", "Edges"}, {"children", edgeObjects}},
+                         {{"name", "Registry"},
+                          {"components",
+                           {{{"type", "DevicesController"},
+                             {"_Devices_All", all},
+                             {"_Devices_Bed", beds},
+                             {"_ListPointDevices", points}}}}}};
+        if (maxSos >= 0)
+            children.push_back(
+                {{"name", "AmbulanceBay"}, {"components", {{{"type", "DevicesSOS"}, {"_MaxSoS", maxSos}}}}});
+        return {{"name", "Hospital"}, {"children", children}};
+    }
+};
+
+class LevelBench : public ::testing::Test {
+public:
+    void SetUp() override {
+        Clean();
+        engine::Prefs::UseMemory();
+        engine::Audio::UseSilentOutput();
+        engine::Random::Seed(kSeed);
+        game::DataSyncUtils::ClearSyncDatas();
+        game::AnalyticsRecorder::Clear();
+        game::DateTime start;
+        game::DateTimeUtils::TryParseExactFormat(kClockStart, start);
+        game::TimeUtils::SyncServerTime(start);
+        game::GameSetting::IDWorldMap = 1;
+        engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
+        engine::GameObject::Create("GameConfigManager")->AddComponent<game::GameConfigManager>();
+        MakeSoundService();
+        game::NurseJobHook::Install(&nurse);
+        Frame();
+    }
+    void TearDown() override {
+        game::NurseJobHook::Uninstall(&nurse);
+        Clean();
+    }
+
+    static void Clean() {
+        engine::World::Reset();
+        engine::Input::Reset();
+        engine::EventSystem::Reset();
+        engine::ColliderPointer::Reset();
+        engine::Tweens::Clear();
+        engine::Time::SetTimeScale(1);
+        game::TimeUtils::ResetSync();
+        SoundProbe::played.clear();
+        game::GameSetting::isPlayGame = game::GameSetting::isPauseGame = game::GameSetting::isEndGame = false;
+        game::GameSetting::IsEndLess = game::GameSetting::isMiniEndLess = game::GameSetting::isEmergencyRush =
+            false;
+        game::GameSetting::isUsingSuperMachine = false;
+        // A level that never ends by itself, so a bench test decides when play stops.
+        game::GameSetting::Mode = 7;
+        game::GameSetting::_LoadInfoItem.clear();
+        game::GameSetting::LoadGroup();
+        game::EventManager::onUsingBoostSuperMachine.Clear();
+    }
+
+    // --- The player and the hospital ---
+    void SetPlayerLevel(int level) { game::DataManager::GetInstance()->GetDataWorldmap(1).Level(level); }
+    static void SetHospital(int id) { engine::Prefs::SetInt("CurrentHosp", id); }
+
+    // Loads the hospital's unlock rows and upgrade table, then builds the hospital with the level
+    // driver on its root.
+    engine::GameObject* Build(const BenchHospital& spec, int hospitalId = 1) {
+        SetHospital(hospitalId);
+        game::ConnectDB::LoadInfoItem(hospitalId);
+        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(hospitalId);
+        game::GameSetting::LoadGroup();
+        hospital = engine::Templates::FromJson(spec.ToTemplate(), "BenchHospital")->Instantiate();
+        if (!hospital->GetComponent<game::GameController>()) hospital->AddComponent<game::GameController>();
+        Frame();
+        return hospital.Get();
+    }
+
+    game::DevicesController& registry() const { return *game::DevicesController::Instance(); }
+    game::Devices* device(int id) const { return registry().GetDevice(id); }
+
+    // --- The level driver's hooks (the driver when it has them, else what they do to the hospital) ---
+    void StartLevel() { StartLevel(game::GameController::Instance()); }
+    void PauseLevel() { PauseLevel(game::GameController::Instance()); }
+    void ResumeLevel() { ResumeLevel(game::GameController::Instance()); }
+    void RestartLevel() { RestartLevel(game::GameController::Instance()); }
+
+    // --- Time ---
+    static void Frame(float seconds = kFrame) { engine::World::Step(seconds); }
+    static void RunFor(float seconds) {
+        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+
+    // --- Input: a press on the object's collider and its release, one frame each ---
+    static void Tap(const engine::GameObject* object, engine::Vec2 releaseOffset = {}) {
+        const engine::Vec3 at = object->transform().position();
+        engine::ColliderPointer::Process(engine::PointerSample{{at.x, at.y}, true, true, false});
+        Frame();
+        engine::ColliderPointer::Process(
+            engine::PointerSample{{at.x + releaseOffset.x, at.y + releaseOffset.y}, false, false, true});
+        Frame();
+        engine::ColliderPointer::Process(std::nullopt);
+    }
+
+    // --- Recorders ---
+    static std::vector<std::string> Sounds() {
+        std::vector<std::string> names;
+        for (const auto& channel : SoundProbe::played)
+            if (engine::GameObject* g = channel.Get()) names.push_back(g->name());
+        return names;
+    }
+    static int CountSound(const std::string& name) {
+        int n = 0;
+        for (const auto& s : Sounds()) n += s == name;
+        return n;
+    }
+    static const std::vector<game::AnalyticsCall>& Analytics() { return game::AnalyticsRecorder::Calls(); }
+    // Particle effects playing now in the hospital.
+    int PlayingEffects() const {
+        int n = 0;
+        if (engine::GameObject* root = hospital.Get())
+            for (auto* fx : root->GetComponentsInChildren<engine::ParticleSystem>(true)) n += fx->isPlaying();
+        return n;
+    }
+    // The in-level notice asked of the level driver last (0 for none).
+    static int Notice() { return game::GameSetting::NotificationGamePlay; }
+
+    BenchNurseQueue nurse;
+    engine::Handle<engine::GameObject> hospital;
+
+private:
+    static void MakeSoundService() {
+        game::AudioConstant::SetSoundVolume(1);
+        game::AudioConstant::SetMusicVolume(1);
+        engine::GameObject* service = engine::GameObject::Create("AudioManager");
+        engine::GameObject* prototype = engine::GameObject::Create("SoundChannel", service);
+        prototype->AddComponent<engine::AudioSource>();
+        prototype->AddComponent<SoundProbe>();
+        prototype->SetActive(false);
+        auto* audio = service->AddComponent<game::AudioManager>();
+        audio->objSound = prototype;
+    }
+
+    template <class G>
+    static void StartLevel(G* driver) {
+        if constexpr (requires { driver->PlayGame(); }) {
+            if (driver) driver->PlayGame();
+        } else {
+            if (auto* devices = game::DevicesController::Instance()) devices->LoadLevelUpDevices();
+            game::GameSetting::isEndGame = game::GameSetting::isPauseGame = false;
+            game::GameSetting::isPlayGame = true;
+        }
+    }
+    template <class G>
+    static void PauseLevel(G* driver) {
+        if constexpr (requires { driver->PauseGame(); }) {
+            if (driver) driver->PauseGame();
+        } else {
+            game::GameSetting::isPauseGame = true;
+        }
+    }
+    template <class G>
+    static void ResumeLevel(G* driver) {
+        if constexpr (requires { driver->ResumeGame(); }) {
+            if (driver) driver->ResumeGame();
+        } else {
+            game::GameSetting::isPauseGame = false;
+        }
+    }
+    template <class G>
+    static void RestartLevel(G* driver) {
+        if constexpr (requires { driver->RestartGameplay(); }) {
+            if (driver) driver->RestartGameplay();
+        } else {
+            if (auto* devices = game::DevicesController::Instance()) devices->RestartDevices();
+            game::GameSetting::isUsingDoctorSkill = game::GameSetting::isUsingRocket = false;
+            game::GameSetting::isUsingSuperMachine = game::GameSetting::isUsingDoubleRevenue = false;
+        }
+    }
+};
+
+}  // namespace testsupport
