@@ -13,6 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/SourceDir.h"
+#include "game/patients/OrderIds.h"
 #include "tests/support/PngImage.h"
 
 namespace {
@@ -93,6 +94,42 @@ TEST(Art, CatalogueListsCoverEveryIndexTheGameReads) {
     EXPECT_GE(hud.at("_Spr_Complete").size(), 4u);
     EXPECT_GE(hud.at("_Spr_Topbar").size(), 3u);
     EXPECT_GE(hud.at("_Spr_proces").size(), 2u);
+}
+
+// Every id the tray or a bubble can show, through the game's own lookup, lands on a drawn sprite.
+TEST(Art, EveryCatalogueIdDrawsAnImage) {
+    using game::OrderIds::SpriteList;
+    const auto& c = Manifest().at("catalogue");
+    auto nameOf = [&](game::OrderIds::SpriteRef ref) -> std::string {
+        const char* list = nullptr;
+        switch (ref.list) {
+            case SpriteList::Service: {
+                const auto& service = c.at("CusController._SpritesService");
+                const std::string key = std::to_string(ref.index);
+                return service.contains(key) ? service.at(key).get<std::string>() : "";
+            }
+            case SpriteList::MedicalRecord: list = "CusController._SpritesMedicalRecorde"; break;
+            case SpriteList::Tube: list = "CusController._SpritesTube"; break;
+            case SpriteList::TubeFinish: list = "CusController._SpritesTubeFinish"; break;
+            case SpriteList::TubeEvaluateTest: list = "CusController._SpritesTubeEvaluateTest"; break;
+            case SpriteList::ECG: list = "CusController._SpritesECG"; break;
+            case SpriteList::None: return "";
+        }
+        const auto& names = c.at(list);
+        return ref.index >= 0 && ref.index < static_cast<int>(names.size()) ? names[ref.index].get<std::string>()
+                                                                            : "";
+    };
+    std::vector<int> ids = {100, 220, 250};
+    for (int i = 1; i <= 25; ++i) ids.push_back(i);
+    for (int base : {70, 100, 110, 250, 350})
+        for (int s = 1; s <= 5; ++s) ids.push_back(base + s);
+    for (int id : ids)
+        for (int sick = 1; sick <= 5; ++sick) {
+            const game::OrderIds::SpriteRef ref = game::OrderIds::SpriteOf(id, sick);
+            ASSERT_NE(ref.list, SpriteList::None) << "id " << id;
+            const std::string name = nameOf(ref);
+            EXPECT_TRUE(!name.empty() && HasPng(name)) << "id " << id << " sickness " << sick << ": '" << name << "'";
+        }
 }
 
 TEST(Art, FiguresLoadAndEverySkinHasAStandingPose) {
