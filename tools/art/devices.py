@@ -311,7 +311,7 @@ MACHINES = [
      tall("#bfe8d6", "steril")),
     ("LabCounter", "lab counter (device 10)", (120, 90), 5, counter("#8fa3b8", "#e9edf2", "tubes")),
     ("CheckupCounter", "check-up counter (device 13)", (130, 90), 5, counter("#4d8ad9", "#e9edf2", "desk")),
-    ("WeatherMachine", "weather machine (device 14)", (80, 100), 5, tall("#e9edf2", "weather")),
+    ("WeatherMachine", "weather machine (device 14)", (80, 100), 0, tall("#e9edf2", "weather")),
     ("MedicineShop", "medicine-shop counter (device 25)", (150, 100), 3, counter("#f39a3c", "#fbefd5", "shop")),
     ("WaterVending", "water vending machine (device 26)", (80, 110), 5, tall("#4d8ad9", "vending")),
     ("OxygenStation", "oxygen station (device 27)", (80, 100), 4, tall("#e9edf2", "oxygen")),
@@ -334,6 +334,37 @@ def add(sheet, catalogue):
             looks["lv%d" % lv] = sheet.add("%s/lv%d" % (base, lv), w, h, "%s, level %d" % (meaning, lv),
                                            lambda s, lv=lv, d=draw, w=w, h=h: d(s, lv, False, w, h))
         devices[name] = looks
+    weather = devices["WeatherMachine"]
+    for mode, lv in (("manual", 1), ("auto", 5)):
+        weather[mode] = sheet.add("Sprites/Devices/WeatherMachine/%s" % mode, 80, 100, "weather machine, %s" % (
+            "worked by the nurse" if mode == "manual" else "automatic"),
+            lambda s, lv=lv, mode=mode: (tall("#e9edf2", "weather")(s, lv, False, 80, 100),
+                                         mode == "auto" and (s.circle(64, 86, 10, "green"),
+                                                             s.text(64, 91, "A", 13, fill="white"))))
+    weather["_SprWeather"] = [weather["locked"], weather["manual"], weather["auto"]]
+    weather["rain"] = sheet.add("Sprites/Devices/WeatherMachine/rain", 120, 80, "rain over the waiting area",
+                                lambda s: [s.line(10 + i * 14, 6 + (i % 3) * 20, 4 + i * 14, 22 + (i % 3) * 20,
+                                                  stroke="sky", width=3) for i in range(8)])
+    import items as it
+    desk = devices["RecordDesk"]
+    desk["_SpritesDevices"] = [desk["locked"]] + [desk["lv%d" % lv] for lv in range(1, 6)]
+    desk["_SprItemIn"] = [None]
+    for k in range(1, 6):
+        desk["_SprItemIn"].append(sheet.add(
+            "Sprites/Devices/RecordDesk/request_%d" % k, 56, 56, "record request of sickness %d" % k,
+            lambda s, k=k: (it.folder(s, light(SICK_COLORS[k], 0.5)), s.text(28, 44, "?", 16, fill="ink"))))
+    desk["_SprItemIn"][0] = desk["_SprItemIn"][1]
+    desk["_SprItemOut"] = ["Sprites/Items/record_1"] + ["Sprites/Items/record_%d" % k for k in range(1, 6)]
+    vend = devices["WaterVending"]
+    vend["_SprKinh"] = [None]
+    for lv in range(1, 6):
+        vend["_SprKinh"].append(sheet.add(
+            "Sprites/Devices/WaterVending/glass_lv%d" % lv, 48, 56, "vending machine front glass, level %d" % lv,
+            lambda s, lv=lv: (s.rect(2, 2, 44, 52, "glass", r=4, opacity=0.8),
+                              s.line(10, 10, 22, 46, stroke="white", width=3), pips(s, 48, lv))))
+    vend["_SprKinh"][0] = vend["_SprKinh"][1]
+    vend["bottle"] = sheet.add("Sprites/Devices/WaterVending/bottle", 20, 40, "a water bottle in the machine",
+                               lambda s: (s.rect(4, 10, 12, 28, "sky", r=4), s.rect(6, 3, 8, 8, "blue", r=2)))
     for item, what in ((4, "gloves"), (9, "clamp"), (13, "scalpel")):
         skin = {4: "Gantay", 9: "Kep", 13: "DaoMo"}[item]
         import items as it
@@ -364,6 +395,14 @@ def add(sheet, catalogue):
             "Sprites/Devices/StaffDoor/light_%s" % light_name, 20, 20, "doctor status light: %s" % light_name,
             lambda s, col=col: s.circle(10, 10, 8, col))
     catalogue["devices"] = devices
+    ids = {1: "Shelf", 2: "Imaging", 3: "Shelf", 4: "ToolStation", 5: "WaterStation", 6: "Shelf", 7: "RecordDesk",
+           8: "NeedleSterilizer or Sterilizer (hospitals 3, 5, 6)", 9: "ToolStation", 10: "LabCounter", 11: "ECG",
+           12: "Bin", 13: "CheckupCounter", 14: "WeatherMachine", 23: "Shelf", 24: "ToolStation",
+           25: "MedicineShop", 26: "WaterVending", 27: "OxygenStation", 28: "Separator", 29: "Imaging",
+           30: "OrderMachine", 31: "EvaluationCounter", 32: "MedicalRobot", 33: "MedicalRobot"}
+    for i in range(15, 23):
+        ids[i] = "Beds (SOS bed: bed_emergency)" if i >= 21 else "Beds"
+    catalogue["device id -> art folder under Sprites/Devices"] = {str(k): ids[k] for k in sorted(ids)}
     beds = {}
     for state in ("locked", "free", "dirty", "emergency"):
         beds[state] = sheet.add("Sprites/Beds/bed_%s" % state, 120, 70, "bed: %s" % state, bed(state))
