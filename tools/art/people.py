@@ -224,7 +224,7 @@ def standing(s, look, pose):
             s.path("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (
                 25 + bw / 2 + 1, body_top + 2, 25 + 3, body_top, 25 + 3, hip + 8, 25 + bw / 2 + 2, hip + 8,
                 25 + bw / 2 + 1, body_top + 2), coat)
-        if look.get("extra") == "apron":
+        if look.get("extra") == "apron" and mood != "back":
             s.rect(25 - bw / 2 + 3, body_top + 8, bw - 6, hip - body_top, "cream", r=2)
     if look.get("extra") == "stethoscope" and mood != "back":
         s.path("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (25 - 5, body_top + 1, 25, body_top + 14, 25 + 5,
