@@ -77,6 +77,8 @@ FigurePose FigurePoses::Choose(std::string_view base, std::string_view animation
         pose.lying = c.rfind("lie", 0) == 0;
         return pose;
     }
+    // A machine's art is one picture per look: it stays and only moves.
+    if (exists(std::string(base))) pose.sprite = std::string(base);
     return pose;
 }
 

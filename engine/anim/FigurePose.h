@@ -3,8 +3,8 @@
 // base B (the sprite of its current attachment) and poses under it: B/stand, B/walk_1, B/lie_angry...
 // The posture comes from words in the animation name (lay, sit, walk up/out, walk, work-like words),
 // the mood from others (angry, waiting, happy); numbered frames alternate on the track's time; names
-// with Left or Out face left. Figures without pose art keep one sprite and only move (bob, pulse,
-// shake), so walking, working and waiting still differ on screen. Stateless.
+// with Left or Out face left. A base that is itself a picture (a machine's look) has no poses: it
+// only moves (bob, pulse, shake), so walking, working and waiting still differ on screen. Stateless.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@ namespace engine {
 enum class FigureMotion { None, Walk, Work, Wait, Angry };
 
 struct FigurePose {
-    std::string sprite;   // empty when the base has no pose art; the caller draws the base then
+    std::string sprite;   // a pose of the base, else the base itself when it is a picture, else empty
     bool mirrored = false;
     bool lying = false;   // the art is landscape: the figure's quad is turned on its side
     FigureMotion motion = FigureMotion::None;

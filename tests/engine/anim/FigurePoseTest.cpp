@@ -11,7 +11,7 @@ namespace {
 // Pose art of one patient look, as the art tool writes it.
 const std::set<std::string> kArt = {
     "P/stand", "P/stand_wait", "P/stand_angry", "P/stand_happy", "P/walk_1", "P/walk_2", "P/walkback_1",
-    "P/walkback_2", "P/sit", "P/sit_angry", "P/lie", "P/lie_angry", "D/stand", "D/work_1", "D/work_2"};
+    "P/walkback_2", "P/sit", "P/sit_angry", "P/lie", "P/lie_angry", "D/stand", "D/work_1", "D/work_2", "M/lv1"};
 bool Exists(const std::string& name) { return kArt.count(name) > 0; }
 
 struct PoseCase {
@@ -44,6 +44,8 @@ TEST(FigurePoses, AnimationNamesPickPoseArt) {
         {"D", "workLeft", 0.25f, "D/work_2", true, false, FigureMotion::Work},
         {"D", "win", 0, "D/stand", false, false, FigureMotion::None},   // no happy art: standing
         {"D", "", 0, "D/stand", false, false, FigureMotion::None},
+        {"M/lv1", "Lv1_action", 0, "M/lv1", false, false, FigureMotion::Work},   // a machine pulses
+        {"M/lv1", "Lv1_idle", 0, "M/lv1", false, false, FigureMotion::None},
     };
     for (const auto& c : cases) {
         const FigurePose pose = FigurePoses::Choose(c.base, c.animation, c.time, Exists);
