@@ -44,7 +44,9 @@ FIGURES_NOTE = (
     "walkUp/walkOut/WalkUP -> walkback, other walk -> walk, work/clean/trash/vending/action -> work, else "
     "stand) and the mood (angry/lose/OhNo -> _angry, waiting -> _wait, happy/win/hi -> _happy); numbered "
     "frames _1, _2 alternate; names with Left/Out face left (mirrored). A missing pose falls back to the "
-    "posture, then to B/stand.")
+    "posture, then to B/stand; a base that is a picture itself (a device look such as "
+    "Sprites/Devices/ToolStation/lv2) is drawn as it is. Every pose also moves: walking bobs, working "
+    "pulses, waiting breathes, angry shakes.")
 
 
 def collect():
