@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-struct SDL_Window;
+#include "app/X11Watch.h"
 
 namespace app {
 
 struct WindowEvents {
-    bool quit = false;   // the window was closed
-    std::optional<bool> focused;       // focus gained or lost
-    std::optional<bool> paused;        // minimised or restored
+    bool quit = false;            // the window was closed
+    std::optional<bool> focused;  // focus gained or lost
+    std::optional<bool> paused;   // minimised or restored
 };
 
 class Window {
@@ -22,7 +22,12 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool Open(const std::string& title, int width, int height);
+    // False, with `error`, when there is no display to show a window on (no video driver, or only one
+    // that draws off screen, which would run an invisible window forever).
+    bool Open(const std::string& title, int width, int height, std::string& error);
+    // Once its renderer exists (which may replace the system window): a window destroyed from outside
+    // then reads as closed instead of ending the process with an X error.
+    void WatchForDestruction();
     WindowEvents Poll();
     // Real seconds since the previous call (0 on the first).
     double FrameSeconds();
@@ -32,6 +37,7 @@ public:
 
 private:
     SDL_Window* window_ = nullptr;
+    X11Watch x11_;
     std::uint64_t last_ = 0;
     bool started_ = false;
 };

@@ -1,20 +1,23 @@
-// corvenna: the game executable. Runs the frame loop in a window, or headless at a fixed step:
-//   corvenna [--headless [--frames N]] [--screenshot FILE]
-#include <algorithm>
-#include <charconv>
+// corvenna: the game executable. Runs the frame loop in a window, or headless at a fixed step (see
+// Usage()). Exit codes: 0 done, 1 the run failed (no display, the first scene could not start, the
+// screenshot was not written), 2 a bad command line.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <string_view>
 
+#include "app/Options.h"
+#include "app/SaveNotice.h"
 #include "app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/io/Device.h"
+#include "engine/io/Prefs.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlBackend.h"
+#include "game/core/GameConfigManager.h"
 
 namespace {
 
@@ -22,35 +25,20 @@ constexpr const char* kCategory = "App";
 constexpr float kFixedStep = 1.f / 60;
 // A stall (a debugger, a dragged window) must not hand the game one huge step.
 constexpr double kLongestStep = 0.1;
-constexpr int kDefaultFrames = 60;
+constexpr int kDefaultHeadlessFrames = 60;
 
-struct Options {
-    bool headless = false;
-    int frames = kDefaultFrames;
-    std::string screenshot;
-};
+volatile std::sig_atomic_t interrupted = 0;
 
-bool ParseCount(std::string_view text, int& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size() && out >= 0;
-}
+void OnInterrupt(int) { interrupted = 1; }
 
-bool Parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames" && hasValue && ParseCount(argv[i + 1], options.frames)) {
-            ++i;
-        } else if (arg == "--screenshot" && hasValue) {
-            options.screenshot = argv[++i];
-        } else {
-            std::fprintf(stderr, "corvenna: bad argument '%s'\n", argv[i]);
-            return false;
-        }
-    }
-    return true;
+// Ctrl+C or a kill ends a run like its last frame (a window's like its close), so the screenshot and the
+// saves are kept.
+void CatchInterrupts() {
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 void StartFirstScene() {
@@ -63,39 +51,55 @@ void StartFirstScene() {
     engine::SceneManager::LoadScene(names.front());
 }
 
+void Step(float seconds) {
+    engine::World::Step(seconds);
+    if (std::string notice = engine::Prefs::TakeNotice(); !notice.empty()) app::ShowSaveNotice(notice);
+}
+
 // Only the last frame is drawn, into a surface, and written before it would be presented.
 int RunHeadless(int frames, const std::string& screenshot) {
     std::unique_ptr<engine::SdlBackend> backend;
     for (int i = 0; i < frames && !engine::Device::QuitRequested(); ++i) {
-        if (!screenshot.empty() && i == frames - 1) {
+        const bool last = i == frames - 1 || interrupted;
+        if (!screenshot.empty() && last) {
             backend = engine::SdlBackend::CreateHeadless(engine::Screen::width(), engine::Screen::height());
             engine::Renderer::SetBackend(backend.get());
             engine::Renderer::RequestScreenshot(screenshot);
             engine::Renderer::EnsureInstalled();
         }
-        engine::World::Step(kFixedStep);
+        Step(kFixedStep);
+        if (last) break;
     }
+    if (interrupted) ENGINE_LOG_INFO(kCategory, "interrupted; stopping");
     engine::Renderer::SetBackend(nullptr);
     if (screenshot.empty() || engine::Renderer::LastScreenshotOk()) return 0;
-    ENGINE_LOG_ERROR(kCategory, "no screenshot written to {}", screenshot);
+    std::fprintf(stderr, "corvenna: no screenshot written to %s\n", screenshot.c_str());
     return 1;
 }
 
-int RunWindowed() {
+int RunWindowed(int frames) {
     app::Window window;
-    if (!window.Open("Corvenna", 1280, 720)) return 1;
-    auto backend =
-        engine::SdlBackend::CreateForWindow(window.handle(), engine::Screen::width(), engine::Screen::height());
+    std::string error;
+    if (!window.Open("Corvenna", 1280, 720, error)) {
+        std::fprintf(stderr,
+                     "corvenna: %s\n"
+                     "To run without a window: corvenna --headless --frames 600 --screenshot shot.png\n",
+                     error.c_str());
+        return 1;
+    }
+    auto backend = engine::SdlBackend::CreateForWindow(window.handle(), engine::Screen::width(),
+                                                       engine::Screen::height());
     engine::Renderer::SetBackend(backend.get());
     engine::Renderer::EnsureInstalled();
+    window.WatchForDestruction();
     window.FrameSeconds();
-    for (;;) {
+    for (int frame = 0; frames == 0 || frame < frames; ++frame) {
         app::WindowEvents events = window.Poll();
-        if (events.quit) break;
+        if (events.quit || interrupted) break;
         if (events.focused) engine::World::ApplicationFocus(*events.focused);
         if (events.paused) engine::World::ApplicationPause(*events.paused);
         const double seconds = std::min(window.FrameSeconds(), kLongestStep);
-        engine::World::Step(static_cast<float>(seconds));
+        Step(static_cast<float>(seconds));
         if (engine::Device::QuitRequested()) break;
         window.WaitForFrame(kFixedStep);
     }
@@ -103,19 +107,37 @@ int RunWindowed() {
     return 0;
 }
 
+// The first scene shows what stopped it; the exit code lets a script see it too.
+bool StartupFailed() {
+    const game::GameConfigManager* config = game::GameConfigManager::Instance();
+    if (!config || config->IsLoaded()) return false;
+    const std::string& error = config->LoadError();
+    std::fprintf(stderr, "corvenna: the game data could not be loaded: %s\n",
+                 error.empty() ? "the configuration is not loaded" : error.c_str());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: corvenna [--headless [--frames N]] [--screenshot FILE]\n");
+    const app::ParsedOptions parsed = app::ParseOptions(argc, argv);
+    if (parsed.help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "corvenna: %s (see corvenna --help)\n", parsed.error.c_str());
         return 2;
     }
-    if (!options.screenshot.empty() && !options.headless)
-        ENGINE_LOG_WARNING(kCategory, "--screenshot needs --headless; {} is not written", options.screenshot);
+    const app::Options& options = parsed.options;
+    CatchInterrupts();
     StartFirstScene();
-    const int code = options.headless ? RunHeadless(options.frames, options.screenshot) : RunWindowed();
+    int code = options.headless ? RunHeadless(options.frames > 0 ? options.frames : kDefaultHeadlessFrames,
+                                              options.screenshot)
+                                : RunWindowed(options.frames);
+    if (StartupFailed() && code == 0) code = 1;
     engine::World::ApplicationQuit();
+    engine::Prefs::Save();
     engine::World::Reset();
     return code;
 }

@@ -1,13 +1,26 @@
-// One frame of the loop over a scene of 1,000 active components with an empty Update and 100 timed
-// calls waiting (none due), the steady state of a busy screen.
+// One frame of the loop. The idle case: 1,000 active components with an empty Update and 100 timed
+// calls waiting (none due). The screen case adds what a busy screen pays each frame: the UI frame
+// build (layout, meshes and the sorted draw list of a canvas of panels with images and labels) and
+// timers that fall due every frame, some of them rewriting a label as a countdown does.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Timers.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
+
+constexpr float kStep = 1.f / 60;
 
 class Idle : public engine::Component {
 protected:
@@ -24,17 +37,69 @@ void BuildScene(int objects, int componentsPerObject, int pendingCalls) {
             for (int c = 0; c < componentsPerObject; ++c) g->AddComponent<Idle>();
         }
     }
-    for (int i = 0; i < pendingCalls; ++i)
-        engine::Timers::After(engine::Clock::Game, 3600.f + i, [] {});
-    engine::World::Step(1.f / 60);   // Start pass out of the way
+    for (int i = 0; i < pendingCalls; ++i) engine::Timers::After(engine::Clock::Game, 3600.f + i, [] {});
+}
+
+// A screen of `panels` vertical lists, each row a background image, an icon and a label; returns
+// the labels so timers can rewrite some of them.
+std::vector<engine::Text*> BuildCanvas(int panels, int rowsPerPanel) {
+    auto* canvasObject = engine::GameObject::Create("Canvas");
+    canvasObject->AddComponent<engine::Canvas>();
+    std::vector<engine::Text*> labels;
+    for (int p = 0; p < panels; ++p) {
+        auto* panel = engine::GameObject::Create("Panel" + std::to_string(p), canvasObject);
+        engine::RectTransform::Ensure(panel)->SetSizeDelta({300, 600});
+        panel->AddComponent<engine::Image>()->SetSprite("bg_panel");
+        panel->AddComponent<engine::VerticalLayoutGroup>();
+        for (int r = 0; r < rowsPerPanel; ++r) {
+            auto* row = engine::GameObject::Create("Row" + std::to_string(r), panel);
+            engine::RectTransform::Ensure(row)->SetSizeDelta({280, 50});
+            row->AddComponent<engine::Image>()->SetSprite("bg_row");
+            auto* icon = engine::GameObject::Create("Icon", row);
+            engine::RectTransform::Ensure(icon)->SetSizeDelta({40, 40});
+            icon->AddComponent<engine::Image>()->SetSprite("icon_coin");
+            auto* label = engine::GameObject::Create("Label", row);
+            engine::RectTransform::Ensure(label)->Stretch();
+            auto* text = label->AddComponent<engine::Text>();
+            text->SetText("Row " + std::to_string(r));
+            labels.push_back(text);
+        }
+    }
+    return labels;
 }
 
 void BM_FrameOfThousandComponents(benchmark::State& state) {
     BuildScene(500, 2, 100);
-    for (auto _ : state) engine::World::Step(1.f / 60);
+    engine::World::Step(kStep);  // Start pass out of the way
+    for (auto _ : state) engine::World::Step(kStep);
     state.counters["components"] = 1000;
     engine::World::Reset();
 }
 BENCHMARK(BM_FrameOfThousandComponents)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOfBusyScreen(benchmark::State& state) {
+    BuildScene(500, 2, 100);
+    engine::UiSystem::EnsureInstalled();  // the UI draws through the renderer; no backend: build only
+    std::vector<engine::Text*> labels = BuildCanvas(6, 10);
+    int fired = 0;
+    for (int i = 0; i < 100; ++i) engine::Timers::Every(engine::Clock::Game, 0, kStep, [&fired] { ++fired; });
+    // One real-time second each, as the lives and offer countdowns tick, spread over the frames.
+    for (int i = 0; i < 10; ++i) {
+        engine::Handle<engine::Text> label = labels[static_cast<size_t>(i)];
+        int seconds = 3600;
+        engine::Timers::Every(engine::Clock::Real, i * kStep, 10 * kStep, [label, seconds]() mutable {
+            --seconds;
+            if (engine::Text* t = label.Get())
+                t->SetText(std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60));
+        });
+    }
+    engine::World::Step(kStep);
+    fired = 0;
+    for (auto _ : state) engine::World::Step(kStep);
+    state.counters["timers_fired"] = benchmark::Counter(fired, benchmark::Counter::kAvgIterations);
+    state.counters["draw_items"] = static_cast<double>(engine::Renderer::LastFrame().items().size());
+    engine::World::Reset();
+}
+BENCHMARK(BM_FrameOfBusyScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,14 +1,23 @@
-// Cost of one preference write on the SQLite file backend: a store already holding 100 keys, one of
-// them rewritten per iteration (each write is its own committed transaction).
+// Cost of one preference write on the SQLite file backend, against the least SQLite itself can do for
+// the same change: a bare upsert of the same value into an integer-keyed table, with the same journal
+// settings. A store already holds 100 keys; one of them is rewritten per iteration with a value that
+// differs from the previous one (an unchanged value could be skipped and measure nothing). After the
+// run, each text write is printed as a ratio of its bare anchor of the same size.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/io/Prefs.h"
 
 namespace {
+
+const std::vector<long> kSizes = {100, 500, 2000, 5000};
 
 class TempFolder {
 public:
@@ -27,6 +36,17 @@ private:
     std::string path_;
 };
 
+// Values of one size that differ from one write to the next, as a store's JSON does.
+std::vector<std::string> Values(long size) {
+    std::vector<std::string> values;
+    for (int v = 0; v < 16; ++v) {
+        std::string text(static_cast<size_t>(size), 'a' + static_cast<char>(v));
+        text[static_cast<size_t>(size) / 2] = static_cast<char>('0' + v % 10);
+        values.push_back(std::move(text));
+    }
+    return values;
+}
+
 void BM_PrefsWriteOneKeyOf100(benchmark::State& state) {
     TempFolder folder;
     if (!engine::Prefs::UseFile(folder.Path() + "/prefs.sqlite")) {
@@ -40,17 +60,95 @@ void BM_PrefsWriteOneKeyOf100(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsWriteOneKeyOf100)->Unit(benchmark::kMicrosecond);
 
-void BM_PrefsWriteTextOf100(benchmark::State& state) {
+void BM_PrefsWriteText(benchmark::State& state) {
     TempFolder folder;
     if (!engine::Prefs::UseFile(folder.Path() + "/prefs.sqlite")) {
         state.SkipWithError("cannot open the preference file");
         return;
     }
-    const std::string save(2000, 'x');  // about the size of one store's saved JSON
-    for (int i = 0; i < 100; ++i) engine::Prefs::SetString("key" + std::to_string(i), save);
-    for (auto _ : state) engine::Prefs::SetString("key42", save);
+    const std::vector<std::string> values = Values(state.range(0));
+    for (int i = 0; i < 100; ++i) engine::Prefs::SetString("key" + std::to_string(i), values[0]);
+    size_t n = 0;
+    for (auto _ : state) engine::Prefs::SetString("key42", values[++n % values.size()]);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
     engine::Prefs::UseMemory();
 }
-BENCHMARK(BM_PrefsWriteTextOf100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsWriteText)->ArgsProduct({kSizes})->Unit(benchmark::kMicrosecond);
+
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void BM_BareSqliteUpsert(benchmark::State& state) {
+    TempFolder folder;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    if (sqlite3_open((folder.Path() + "/bare.sqlite").c_str(), &db) != SQLITE_OK ||
+        !Exec(db,
+              "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+              "CREATE TABLE kv(k INTEGER PRIMARY KEY, v)") ||
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO kv(k, v) VALUES(?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v",
+                           -1, &upsert, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return;
+    }
+    const std::vector<std::string> values = Values(state.range(0));
+    auto write = [&](int key, const std::string& value) {
+        sqlite3_bind_int(upsert, 1, key);
+        sqlite3_bind_text(upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        const bool ok = sqlite3_step(upsert) == SQLITE_DONE;
+        sqlite3_reset(upsert);
+        return ok;
+    };
+    for (int i = 0; i < 100; ++i) write(i, values[0]);
+    size_t n = 0;
+    for (auto _ : state)
+        if (!write(42, values[++n % values.size()])) state.SkipWithError(sqlite3_errmsg(db));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BareSqliteUpsert)->ArgsProduct({kSizes})->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's time per iteration so the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times_[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios() const {
+        std::printf("\ntext write against bare SQLite upsert of the same value (aim: 1.2x at most)\n");
+        for (long size : kSizes) {
+            auto ours = times_.find("BM_PrefsWriteText/" + std::to_string(size));
+            auto bare = times_.find("BM_BareSqliteUpsert/" + std::to_string(size));
+            if (ours == times_.end() || bare == times_.end() || bare->second.real <= 0 ||
+                bare->second.cpu <= 0)
+                continue;
+            std::printf("  %5ld B: %.2fx real time, %.2fx CPU time\n", size,
+                        ours->second.real / bare->second.real, ours->second.cpu / bare->second.cpu);
+        }
+    }
+
+private:
+    struct Times {
+        double real, cpu;
+    };
+    std::map<std::string, Times> times_;
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,9 @@
 #include "engine/io/Prefs.h"
 
+#include <ctime>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -16,6 +19,7 @@ struct Backend {
     PrefMap values;
     std::unique_ptr<SqlitePrefsStore> file;  // null in memory
     bool chosen = false;
+    std::string notice;
 };
 
 Backend& State() {
@@ -25,11 +29,47 @@ Backend& State() {
 
 Backend& Ready() {
     Backend& state = State();
-    if (!state.chosen && !Prefs::UseFile(Files::Combine(Files::PersistentDataPath(), Prefs::kFileName))) {
-        Log::Error(kCategory, "preferences kept in memory only this session");
-        Prefs::UseMemory();
-    }
+    if (!state.chosen) Prefs::OpenSave(Files::Combine(Files::PersistentDataPath(), Prefs::kFileName));
     return state;
+}
+
+// "prefs.sqlite.damaged-20261226-142501", with a counter when that name is taken.
+std::string AsideName(const std::string& dbPath) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = dbPath + ".damaged-" + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// The journal files go with it: a fresh file must not replay a damaged file's log.
+bool MoveAside(const std::string& dbPath, std::string& aside) {
+    aside = AsideName(dbPath);
+    std::error_code ec;
+    std::filesystem::rename(dbPath, aside, ec);
+    if (ec) {
+        ENGINE_LOG_ERROR(kCategory, "cannot move the damaged save {} aside: {}", dbPath, ec.message());
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(dbPath + suffix, ignored))
+            std::filesystem::rename(dbPath + suffix, aside + suffix, ignored);
+    }
+    return true;
+}
+
+void Adopt(std::unique_ptr<SqlitePrefsStore> file, PrefMap values, std::string notice) {
+    Backend& state = State();
+    state.file = std::move(file);  // closes the previous file
+    state.values = std::move(values);
+    state.chosen = true;
+    state.notice = std::move(notice);
 }
 
 template <typename T>
@@ -92,16 +132,11 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Save() {
-    Backend& state = Ready();
+    Backend& state = State();  // a save never opened has nothing to flush
     if (state.file) state.file->Checkpoint();
 }
 
-void Prefs::UseMemory() {
-    Backend& state = State();
-    state.file.reset();
-    state.values.clear();
-    state.chosen = true;
-}
+void Prefs::UseMemory() { Adopt(nullptr, {}, {}); }
 
 bool Prefs::UseFile(const std::string& dbPath) {
     std::string error;
@@ -115,11 +150,55 @@ bool Prefs::UseFile(const std::string& dbPath) {
         ENGINE_LOG_ERROR(kCategory, "cannot open {}: {}", dbPath, error);
         return false;
     }
-    Backend& state = State();
-    state.file = std::move(file);  // closes the previous file
-    state.values = std::move(values);
-    state.chosen = true;
+    Adopt(std::move(file), std::move(values), {});
     return true;
+}
+
+bool Prefs::OpenSave(const std::string& dbPath) {
+    std::string error;
+    SqlitePrefsStore::Failure failure = SqlitePrefsStore::Failure::None;
+    auto file = SqlitePrefsStore::Open(dbPath, error, &failure);
+    PrefMap values;
+    std::string notice;
+    if (file && !file->LoadAll(values)) {
+        failure = SqlitePrefsStore::Failure::Damaged;
+        error = "its values cannot be read";
+        file.reset();
+    }
+    if (!file && failure == SqlitePrefsStore::Failure::Damaged) {
+        ENGINE_LOG_ERROR(kCategory, "the save {} is damaged: {}", dbPath, error);
+        std::string aside;
+        if (MoveAside(dbPath, aside)) {
+            file = SqlitePrefsStore::Open(dbPath, error);
+            values.clear();
+            notice = "Your save could not be read, so a new one was started. The old file was kept as " +
+                     std::filesystem::path(aside).filename().string() + ".";
+            ENGINE_LOG_WARNING(kCategory, "damaged save moved to {}", aside);
+        }
+    }
+    if (file) {
+        Adopt(std::move(file), std::move(values), std::move(notice));
+        return true;
+    }
+    ENGINE_LOG_ERROR(kCategory, "cannot open the save {} for writing: {}", dbPath, error);
+    values.clear();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(dbPath, ec) &&
+        SqlitePrefsStore::LoadReadOnly(dbPath, values, error)) {
+        ENGINE_LOG_WARNING(kCategory, "save opened read-only; progress is not kept this session");
+        Adopt(nullptr, std::move(values),
+              "Your save can be read but not written: progress made now will not be kept.");
+        return false;
+    }
+    Log::Error(kCategory, "preferences kept in memory only this session");
+    Adopt(nullptr, {}, "Your save cannot be opened: progress made now will not be kept.");
+    return false;
+}
+
+std::string Prefs::TakeNotice() {
+    std::string notice = std::move(State().notice);
+    State().notice.clear();
+    return notice;
 }
 
 }  // namespace engine

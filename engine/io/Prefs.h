@@ -1,8 +1,9 @@
 #pragma once
 // The preference store: named ints, floats and texts kept on the device. A static facade over one
 // backend, main-thread only: an SQLite file (each write committed before the call returns, so a crash
-// loses nothing) or, for tests, memory. Values are cached, so reads never touch the file. Until a
-// backend is chosen the first use opens "prefs.sqlite" in the persistent folder.
+// loses nothing) or memory (for tests, or a save that cannot be written). Values are cached, so reads
+// never touch the file. Until a backend is chosen the first use opens the save, "prefs.sqlite" in the
+// persistent folder.
 // A key holds one type; setting another type replaces it, and reading it as another type gives the
 // default.
 #include <string>
@@ -28,6 +29,13 @@ public:
 
     static void UseMemory();                         // a fresh, empty in-memory backend
     static bool UseFile(const std::string& dbPath);  // false (previous backend kept) when it cannot open
+    // Opens a save as the game's first use does, never losing it silently: a damaged file is moved
+    // aside under a dated name and a fresh one started; a file that cannot be written is read and kept
+    // read-only in memory; failing both, memory. Each fallback leaves a notice for the player. True
+    // when writes reach a file.
+    static bool OpenSave(const std::string& dbPath);
+    // What the player must be told about the save, once; empty when all is well.
+    static std::string TakeNotice();
 };
 
 }  // namespace engine

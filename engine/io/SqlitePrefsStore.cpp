@@ -1,10 +1,16 @@
 #include "engine/io/SqlitePrefsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -16,11 +22,18 @@ constexpr const char* kCategory = "Prefs";
 // Stored type tags; part of the file format.
 enum class StoredType : int { Int = 0, Float = 1, Text = 2 };
 
-constexpr const char* kSchema =
-    "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=NORMAL;"
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
-    " WITHOUT ROWID;";
+// A rowid table: a changed value is rewritten in place in its own leaf and the key's index is left
+// alone, where the first layout's WITHOUT ROWID table deleted and re-inserted the row on each write.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);";
+constexpr const char* kMigrateFirstLayout =
+    "CREATE TABLE prefs_v1(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+    "INSERT INTO prefs_v1(key, type, value) SELECT key, type, value FROM prefs;"
+    "DROP TABLE prefs;"
+    "ALTER TABLE prefs_v1 RENAME TO prefs;";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+    " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
 int ClampToInt(sqlite3_int64 v) {
     if (v > INT_MAX) return INT_MAX;
@@ -28,59 +41,57 @@ int ClampToInt(sqlite3_int64 v) {
     return static_cast<int>(v);
 }
 
-}  // namespace
-
-std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path, std::string& error) {
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db));
-    if (rc != SQLITE_OK) {
-        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    if (!store->Prepare(error)) return nullptr;
-    return store;
-}
-
-bool SqlitePrefsStore::Prepare(std::string& error) {
+bool Exec(sqlite3* db, const std::string& sql, std::string& error) {
     char* message = nullptr;
-    std::string journal;  // the only row the schema script yields
-    auto keepRow = [](void* out, int columns, char** values, char**) {
-        if (columns > 0 && values[0]) *static_cast<std::string*>(out) = values[0];
-        return 0;
-    };
-    if (sqlite3_exec(db_, kSchema, keepRow, &journal, &message) != SQLITE_OK) {
-        error = message ? message : sqlite3_errmsg(db_);
-        sqlite3_free(message);
-        return false;
-    }
-    // Some file systems cannot hold a WAL; the rollback journal still never tears a write.
-    if (journal != "wal") ENGINE_LOG_WARNING(kCategory, "journal mode is {}, not wal", journal);
-    auto prepare = [this](const char* sql, sqlite3_stmt** statement) {
-        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
-    };
-    if (prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &put_) &&
-        prepare("DELETE FROM prefs WHERE key = ?1", &remove_) && prepare("DELETE FROM prefs", &clear_))
-        return true;
-    error = sqlite3_errmsg(db_);
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = message ? message : sqlite3_errmsg(db);
+    sqlite3_free(message);
     return false;
 }
 
-SqlitePrefsStore::~SqlitePrefsStore() {
-    sqlite3_finalize(put_);
-    sqlite3_finalize(remove_);
-    sqlite3_finalize(clear_);
-    sqlite3_close_v2(db_);
+// The first column of the first row, as text ("" when there is none).
+bool QueryText(sqlite3* db, const char* sql, std::string& out, std::string& error) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    int rc = sqlite3_step(statement);
+    out.clear();
+    if (rc == SQLITE_ROW && sqlite3_column_text(statement, 0))
+        out = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
+    error = sqlite3_errmsg(db);
+    return false;
 }
 
-bool SqlitePrefsStore::LoadAll(PrefMap& out) {
+// Missing folders are made owner-only, one level at a time; existing ones are left as they are.
+void CreateOwnerOnlyFolders(const std::filesystem::path& folder) {
+    if (folder.empty()) return;
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec)) return;
+    CreateOwnerOnlyFolders(folder.parent_path());
+    ::mkdir(folder.c_str(), 0700);
+}
+
+void CreateOwnerOnlyFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    // A file from a build that made it world-readable is tightened too.
+    struct stat st {};
+    if (errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0 &&
+        st.st_uid == ::geteuid())
+        ::chmod(path.c_str(), st.st_mode & 0700);
+}
+
+bool LoadRows(sqlite3* db, PrefMap& out, std::string& error) {
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
-        ENGINE_LOG_ERROR(kCategory, "cannot read preferences: {}", sqlite3_errmsg(db_));
+    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
         return false;
     }
     int rc = SQLITE_OK;
@@ -88,63 +99,220 @@ bool SqlitePrefsStore::LoadAll(PrefMap& out) {
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
                         static_cast<size_t>(sqlite3_column_bytes(select, 0)));
         switch (static_cast<StoredType>(sqlite3_column_int(select, 1))) {
-            case StoredType::Int: out[key] = ClampToInt(sqlite3_column_int64(select, 2)); break;
-            case StoredType::Float: out[key] = static_cast<float>(sqlite3_column_double(select, 2)); break;
+            case StoredType::Int:
+                out[key] = ClampToInt(sqlite3_column_int64(select, 2));
+                break;
+            case StoredType::Float:
+                out[key] = static_cast<float>(sqlite3_column_double(select, 2));
+                break;
             case StoredType::Text: {
                 auto text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
                 out[key] =
                     std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)));
                 break;
             }
-            default: ENGINE_LOG_WARNING(kCategory, "skipped preference {} of unknown type", key);
+            default:
+                ENGINE_LOG_WARNING(kCategory, "skipped preference {} of unknown type", key);
         }
     }
     sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) {
-        ENGINE_LOG_ERROR(kCategory, "cannot read preferences: {}", sqlite3_errmsg(db_));
-        return false;
+    if (rc == SQLITE_DONE) return true;
+    error = sqlite3_errmsg(db);
+    return false;
+}
+
+// Brings the file to the current layout inside one write transaction, so two processes opening a
+// new or old file at once neither both create nor both migrate.
+bool EnsureLayout(sqlite3* db, std::string& error) {
+    if (!Exec(db, "BEGIN IMMEDIATE", error)) return false;
+    std::string version, table;
+    bool ok =
+        QueryText(db, "PRAGMA user_version", version, error) &&
+        QueryText(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", table, error);
+    if (ok && std::stoi(version.empty() ? "0" : version) > SqlitePrefsStore::kLayoutVersion) {
+        error = "written by a newer version of the game (layout " + version + ")";
+        ok = false;
+    } else if (ok && version == "0") {
+        ok = Exec(db, table.empty() ? kCreateTable : kMigrateFirstLayout, error) &&
+             Exec(db, "PRAGMA user_version = " + std::to_string(SqlitePrefsStore::kLayoutVersion), error);
+        if (ok && !table.empty()) ENGINE_LOG_INFO(kCategory, "preference file moved to the current layout");
     }
-    return true;
+    if (ok) return Exec(db, "COMMIT", error);
+    std::string ignored;
+    Exec(db, "ROLLBACK", ignored);
+    return false;
+}
+
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path, std::string& error,
+                                                         Failure* failure, int busyTimeoutMs) {
+    if (failure) *failure = Failure::Other;
+    CreateOwnerOnlyFolders(std::filesystem::path(path).parent_path());
+    CreateOwnerOnlyFile(path);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db));
+    if (rc != SQLITE_OK) {
+        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    if (!store->Prepare(busyTimeoutMs, error)) {
+        const int code = sqlite3_errcode(db) & 0xff;
+        if (failure && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)) *failure = Failure::Damaged;
+        return nullptr;
+    }
+    if (failure) *failure = Failure::None;
+    return store;
+}
+
+bool SqlitePrefsStore::LoadReadOnly(const std::string& path, PrefMap& out, std::string& error) {
+    // A WAL file needs its shared-memory file beside it; in a folder where that cannot be made, the
+    // main file alone is read as it stands.
+    for (bool immutable : {false, true}) {
+        sqlite3* db = nullptr;
+        const std::string name = immutable ? FileUri(path) : path;
+        const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+        PrefMap values;
+        bool ok =
+            sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK && LoadRows(db, values, error);
+        if (!ok && db) error = sqlite3_errmsg(db);
+        sqlite3_close_v2(db);
+        if (ok) {
+            out = std::move(values);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SqlitePrefsStore::Prepare(int busyTimeoutMs, std::string& error) {
+    std::string journal;
+    // Switching a new file to WAL takes an exclusive lock without calling the busy handler, so a copy
+    // that meets another one creating the file waits here instead.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
+    while (!QueryText(db_, "PRAGMA journal_mode=WAL", journal, error)) {
+        if ((sqlite3_errcode(db_) & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!Exec(db_, "PRAGMA synchronous=NORMAL", error) || !EnsureLayout(db_, error)) return false;
+    // Some file systems cannot hold a WAL; the rollback journal still never tears a write.
+    if (journal != "wal") ENGINE_LOG_WARNING(kCategory, "journal mode is {}, not wal", journal);
+    auto prepare = [this](const char* sql, sqlite3_stmt** statement) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
+    };
+    if (prepare(kUpsert, &put_) && prepare("DELETE FROM prefs WHERE key = ?1", &remove_) &&
+        prepare("DELETE FROM prefs", &clear_))
+        return true;
+    error = sqlite3_errmsg(db_);
+    return false;
+}
+
+SqlitePrefsStore::~SqlitePrefsStore() {
+    if (db_ && !pending_.empty() && !FlushPending())
+        ENGINE_LOG_ERROR(kCategory, "{} preference writes could not be written and are lost",
+                         pending_.size());
+    sqlite3_finalize(put_);
+    sqlite3_finalize(remove_);
+    sqlite3_finalize(clear_);
+    sqlite3_close_v2(db_);
+}
+
+bool SqlitePrefsStore::LoadAll(PrefMap& out) {
+    std::string error;
+    if (LoadRows(db_, out, error)) return true;
+    ENGINE_LOG_ERROR(kCategory, "cannot read preferences: {}", error);
+    return false;
 }
 
 bool SqlitePrefsStore::Put(std::string_view key, const PrefValue& value) {
-    sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(put_, 2, static_cast<int>(StoredType::Int));
-        sqlite3_bind_int(put_, 3, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(put_, 2, static_cast<int>(StoredType::Float));
-        sqlite3_bind_double(put_, 3, static_cast<double>(*f));
-    } else {
-        const auto& text = std::get<std::string>(value);
-        sqlite3_bind_int(put_, 2, static_cast<int>(StoredType::Text));
-        sqlite3_bind_text(put_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
-    return Step(put_, key);
+    return Submit({OpKind::Put, std::string(key), value});
 }
 
-bool SqlitePrefsStore::Remove(std::string_view key) {
-    sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    return Step(remove_, key);
-}
+bool SqlitePrefsStore::Remove(std::string_view key) { return Submit({OpKind::Remove, std::string(key), 0}); }
 
-bool SqlitePrefsStore::Clear() { return Step(clear_, "(all)"); }
+bool SqlitePrefsStore::Clear() {
+    // Clearing supersedes everything still waiting.
+    pending_.clear();
+    return Submit({OpKind::Clear, {}, 0});
+}
 
 bool SqlitePrefsStore::Checkpoint() {
+    if (!FlushPending()) {
+        ENGINE_LOG_ERROR(kCategory, "cannot flush preferences: {} writes still pending", pending_.size());
+        return false;
+    }
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
     ENGINE_LOG_ERROR(kCategory, "cannot flush preferences: {}", sqlite3_errmsg(db_));
     return false;
 }
 
+// A write waits behind every earlier one that is still pending, so the file never sees them out of
+// order.
+bool SqlitePrefsStore::Submit(Op op) {
+    if (FlushPending() && Apply(op, true)) return true;
+    pending_.push_back(std::move(op));
+    ENGINE_LOG_WARNING(kCategory, "preference {} kept pending ({} writes wait for the file)",
+                       pending_.back().kind == OpKind::Clear ? "(all)" : pending_.back().key,
+                       pending_.size());
+    return false;
+}
+
+bool SqlitePrefsStore::FlushPending() {
+    if (pending_.empty()) return true;
+    const std::size_t waiting = pending_.size();
+    while (!pending_.empty()) {
+        if (!Apply(pending_.front(), false)) return false;
+        pending_.pop_front();
+    }
+    ENGINE_LOG_INFO(kCategory, "{} pending preference writes written", waiting);
+    return true;
+}
+
 // Runs one write and readies the statement for its next use. Only the key is logged: values may be
 // tokens.
-bool SqlitePrefsStore::Step(sqlite3_stmt* statement, std::string_view key) {
+bool SqlitePrefsStore::Apply(const Op& op, bool logFailure) {
+    sqlite3_stmt* statement = op.kind == OpKind::Put ? put_ : op.kind == OpKind::Remove ? remove_ : clear_;
+    if (op.kind != OpKind::Clear)
+        sqlite3_bind_text(statement, 1, op.key.data(), static_cast<int>(op.key.size()), SQLITE_STATIC);
+    if (op.kind == OpKind::Put) {
+        if (const int* i = std::get_if<int>(&op.value)) {
+            sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Int));
+            sqlite3_bind_int(statement, 3, *i);
+        } else if (const float* f = std::get_if<float>(&op.value)) {
+            sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Float));
+            sqlite3_bind_double(statement, 3, static_cast<double>(*f));
+        } else {
+            const auto& text = std::get<std::string>(op.value);
+            sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Text));
+            sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+    }
     int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return true;
-    ENGINE_LOG_ERROR(kCategory, "cannot write preference {}: {}", key, sqlite3_errmsg(db_));
+    if (logFailure)
+        ENGINE_LOG_ERROR(kCategory, "cannot write preference {}: {}",
+                         op.kind == OpKind::Clear ? "(all)" : op.key, sqlite3_errmsg(db_));
     return false;
 }
 

@@ -2,7 +2,10 @@
 // The preference store's file: one SQLite table of (key, type, value) in WAL mode with
 // synchronous=NORMAL, so each write is one committed transaction that survives a process kill and can
 // never be torn. Owned by `Prefs`; statements are prepared once and reused; keys and values are always
-// bound as parameters.
+// bound as parameters. The file and the folders it creates are owner-only: it holds sync ids and tokens.
+// A write that fails (another process holding the lock past the busy time-out, a full disk) is kept
+// and retried, in order, before the next write and at each checkpoint.
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,28 +19,55 @@ namespace engine {
 
 class SqlitePrefsStore {
 public:
-    // Creates the file and its folder when missing; nullptr (and `error`) when it cannot be opened.
-    static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path, std::string& error);
+    // How long a write waits for another process's lock before it is kept pending.
+    static constexpr int kBusyTimeoutMs = 5000;
+    // Layout version in the file's user_version; 0 is the first layout (a WITHOUT ROWID table), which
+    // rewrote a whole row on every change and is migrated once on open.
+    static constexpr int kLayoutVersion = 1;
+
+    enum class Failure { None, Damaged, Other };
+
+    // Creates the file and its folder when missing; nullptr (with `error`, and `failure` telling a
+    // damaged file from any other cause) when it cannot be opened for writing.
+    static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path, std::string& error,
+                                                  Failure* failure = nullptr,
+                                                  int busyTimeoutMs = kBusyTimeoutMs);
+    // Reads an existing file without writing anything to it or beside it.
+    static bool LoadReadOnly(const std::string& path, PrefMap& out, std::string& error);
+
     ~SqlitePrefsStore();
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
     bool LoadAll(PrefMap& out);
+    // False when the write did not reach the file now; it is then pending.
     bool Put(std::string_view key, const PrefValue& value);
     bool Remove(std::string_view key);
     bool Clear();
-    // Moves the journal into the main file and syncs both, so the data also survives a power loss.
+    // Writes what is pending, then moves the journal into the main file and syncs both, so the data
+    // also survives a power loss.
     bool Checkpoint();
+    std::size_t PendingCount() const { return pending_.size(); }
 
 private:
+    enum class OpKind { Put, Remove, Clear };
+    struct Op {
+        OpKind kind;
+        std::string key;
+        PrefValue value;
+    };
+
     explicit SqlitePrefsStore(sqlite3* db) : db_(db) {}
-    bool Prepare(std::string& error);
-    bool Step(sqlite3_stmt* statement, std::string_view key);
+    bool Prepare(int busyTimeoutMs, std::string& error);
+    bool Apply(const Op& op, bool logFailure);
+    bool Submit(Op op);
+    bool FlushPending();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
+    std::deque<Op> pending_;
 };
 
 }  // namespace engine

@@ -1,0 +1,78 @@
+#include "app/Options.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace app {
+namespace {
+
+bool ParseFrames(std::string_view text, int& out) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value < 1) return false;
+    out = value;
+    return true;
+}
+
+// Checked before the run, so a long run does not end in a file that cannot be written.
+std::string ScreenshotError(const std::string& path) {
+    if (path.empty()) return "--screenshot needs a file name";
+    const std::filesystem::path file(path);
+    if (file.extension() != ".png") return "--screenshot '" + path + "' must be a .png file";
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return "cannot write '" + path + "': it is a folder";
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot write '" + path + "': " + folder.string() + ": " + std::strerror(errno);
+    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
+        return "cannot write '" + path + "': " + std::strerror(errno);
+    return {};
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png]\n"
+           "  --headless         run without a window, at a fixed step of 1/60 s\n"
+           "  --frames N         stop after N frames (headless default: 60)\n"
+           "  --screenshot FILE  with --headless: write the last frame to FILE (a .png)\n"
+           "  -h, --help         show this help\n";
+}
+
+ParsedOptions ParseOptions(int argc, char** argv) {
+    ParsedOptions out;
+    bool screenshotGiven = false;
+    for (int i = 1; i < argc && out.error.empty(); ++i) {
+        const std::string_view arg = argv[i];
+        const bool takesValue = arg == "--frames" || arg == "--screenshot";
+        if (takesValue && i + 1 >= argc) {
+            out.error = std::string(arg) + " needs a value";
+        } else if (arg == "-h" || arg == "--help") {
+            out.help = true;
+        } else if (arg == "--headless") {
+            out.options.headless = true;
+        } else if (arg == "--frames") {
+            const std::string_view value = argv[++i];
+            if (!ParseFrames(value, out.options.frames))
+                out.error = "--frames '" + std::string(value) + "' must be a whole number of at least 1";
+        } else if (arg == "--screenshot") {
+            out.options.screenshot = argv[++i];
+            screenshotGiven = true;
+        } else {
+            out.error = "unknown option '" + std::string(arg) + "'";
+        }
+    }
+    if (!out.error.empty() || out.help) return out;
+    if (screenshotGiven) out.error = ScreenshotError(out.options.screenshot);
+    if (out.error.empty() && screenshotGiven && !out.options.headless)
+        out.error = "--screenshot needs --headless";
+    return out;
+}
+
+}  // namespace app

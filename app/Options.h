@@ -1,0 +1,22 @@
+#pragma once
+// The executable's command line: what it asks for, or why it was refused.
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    int frames = 0;  // 0: until the window closes (headless: the default count)
+    std::string screenshot;
+};
+
+struct ParsedOptions {
+    Options options;
+    bool help = false;
+    std::string error;  // empty when the command line is usable
+};
+
+ParsedOptions ParseOptions(int argc, char** argv);
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,173 @@
+// The corvenna executable as a script or a new player meets it: its options, a headless run, a first
+// scene that cannot start, an interrupt and a damaged save. Each test runs the real binary.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/io/SourceDir.h"
+#include "tests/app/CorvennaProcess.h"
+#include "tests/support/PngImage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::PngImage;
+using testsupport::Process;
+using testsupport::Rgb;
+using testsupport::RunResult;
+
+class CorvennaRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "corvenna-app-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        fs::create_directories(dir_ / "data");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::map<std::string, std::string> Env() const {
+        std::map<std::string, std::string> env{{"SDL_VIDEODRIVER", "dummy"},
+                                               {"SDL_AUDIODRIVER", "dummy"},
+                                               {"XDG_DATA_HOME", (dir_ / "data").string()}};
+        if (!assets_.empty()) env["CORVENNA_ASSETS"] = assets_.string();
+        return env;
+    }
+    RunResult Corvenna(const std::vector<std::string>& args) { return Process(args, Env()).Finish(); }
+
+    // A copy of the built-in assets made of links, whose tables the test may replace.
+    fs::path AssetsCopy() {
+        const fs::path source = fs::path(engine::SourceDir()) / "assets/Resources";
+        assets_ = dir_ / "assets";
+        fs::create_directories(assets_ / "Resources/Data");
+        for (const auto& entry : fs::directory_iterator(source))
+            if (entry.path().filename() != "Data")
+                fs::create_symlink(entry.path(), assets_ / "Resources" / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(source / "Data"))
+            fs::create_symlink(entry.path(), assets_ / "Resources/Data" / entry.path().filename());
+        return assets_ / "Resources/Data";
+    }
+
+    std::string Shot() const { return (dir_ / "shot.png").string(); }
+    fs::path SaveFolder() const { return dir_ / "data/corvenna"; }
+
+    fs::path dir_;
+    fs::path assets_;
+};
+
+TEST_F(CorvennaRunTest, HelpPrintsTheUsageAndSucceeds) {
+    for (const char* flag : {"--help", "-h"}) {
+        RunResult run = Corvenna({flag});
+        EXPECT_EQ(run.exitCode, 0) << flag;
+        EXPECT_NE(run.output.find("usage: corvenna"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("--screenshot"), std::string::npos);
+    }
+}
+
+TEST_F(CorvennaRunTest, BadOptionsAreRefusedWithTheirReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::string missingFolder = (dir_ / "none/shot.png").string();
+    const std::vector<Case> cases = {
+        {{"--frames", "-1"}, "must be a whole number of at least 1"},
+        {{"--frames", "0"}, "must be a whole number of at least 1"},
+        {{"--frames", "ten"}, "must be a whole number of at least 1"},
+        {{"--headless", "--frames"}, "--frames needs a value"},
+        {{"--headless", "--screenshot", ""}, "needs a file name"},
+        {{"--headless", "--screenshot", "shot.jpg"}, "must be a .png file"},
+        {{"--headless", "--screenshot", missingFolder}, "No such file or directory"},
+        {{"--headless", "--screenshot", dir_.string() + "/"}, "must be a .png file"},
+        {{"--screenshot", Shot()}, "--screenshot needs --headless"},
+        {{"--fast"}, "unknown option '--fast'"},
+    };
+    for (const Case& c : cases) {
+        RunResult run = Corvenna(c.args);
+        std::string shown;
+        for (const std::string& a : c.args) shown += "[" + a + "] ";
+        EXPECT_EQ(run.exitCode, 2) << shown << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << shown << run.output;
+        EXPECT_EQ(run.output.find("starting scene"), std::string::npos) << shown << "the game must not start";
+    }
+    EXPECT_FALSE(fs::exists(Shot()));
+}
+
+// Glyphs in the middle of the screen, where the first scene puts its title: many sharp steps between
+// neighbouring pixels, which neither a flat fill nor a smooth backdrop has (the art may change both).
+bool TitleShown(const PngImage& image) {
+    const int x0 = image.width() * 3 / 10, x1 = image.width() * 7 / 10;
+    const int y0 = image.height() / 4, y1 = image.height() * 3 / 4;
+    int steps = 0;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x + 1 < x1; ++x) {
+            const Rgb a = image.At(x, y), b = image.At(x + 1, y);
+            steps += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 96;
+        }
+    return steps > 100;
+}
+
+TEST_F(CorvennaRunTest, AHeadlessRunShowsTheFirstScenesTitle) {
+    RunResult run = Corvenna({"--headless", "--frames", "5", "--screenshot", Shot()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    PngImage image(Shot());
+    ASSERT_TRUE(image.ok());
+    EXPECT_TRUE(TitleShown(image));
+    EXPECT_TRUE(fs::exists(SaveFolder() / "prefs.sqlite"));
+}
+
+TEST_F(CorvennaRunTest, AFirstSceneThatCannotLoadItsTablesFailsTheRun) {
+    struct Case {
+        const char* name;
+        const char* content;  // nullptr: the file is missing
+    };
+    const fs::path data = AssetsCopy();
+    for (Case c : {Case{"missing", nullptr}, Case{"empty", ""}, Case{"broken", "[{\"id\": 1,"}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(data / "Avatar.json");
+        if (c.content) std::ofstream(data / "Avatar.json") << c.content;
+        fs::remove(Shot());
+        RunResult run = Corvenna({"--headless", "--frames", "3", "--screenshot", Shot()});
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("the game data could not be loaded"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("\"Avatar\""), std::string::npos) << run.output;
+        EXPECT_TRUE(fs::exists(Shot()));  // written all the same
+    }
+}
+
+TEST_F(CorvennaRunTest, AnInterruptEndsAHeadlessRunWithItsScreenshot) {
+    Process game({"--headless", "--frames", "100000000", "--screenshot", Shot()}, Env());
+    ASSERT_TRUE(game.WaitFor("starting scene"));
+    game.Signal(SIGINT);
+    RunResult run = game.Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(Shot()));
+}
+
+TEST_F(CorvennaRunTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
+    fs::create_directories(SaveFolder());
+    std::ofstream(SaveFolder() / "prefs.sqlite") << std::string(4096, 'x');
+    RunResult run = Corvenna({"--headless", "--frames", "5", "--screenshot", Shot()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(SaveFolder()))
+        aside += entry.path().filename().string().starts_with("prefs.sqlite.damaged-");
+    EXPECT_EQ(aside, 1);
+    PngImage image(Shot());
+    ASSERT_TRUE(image.ok());
+    // The notice's band across the top, in its own colour over the scene.
+    const Rgb band = image.At(image.width() / 50, image.height() - 10);
+    EXPECT_GT(band.r, band.g + 60) << band.r << "," << band.g << "," << band.b;
+    EXPECT_TRUE(TitleShown(image));  // the game goes on
+}
+
+}  // namespace
