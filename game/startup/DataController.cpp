@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEffect.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameConfigManager.h"
 #include "game/data/DataManager.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kCategory = "DataController";
 constexpr const char* kTitleBackground = "Sprites/Title/background";
-constexpr const char* kTitleName = "Sprites/Title/name";
 
 // Persistent managers are made once; a second visit of the scene finds them alive.
 template <class T>
@@ -41,18 +41,8 @@ void DataController::BuildScene(engine::Scene&) {
     auto* background = engine::GameObject::Create("Background", canvasObject);
     engine::RectTransform::Ensure(background)->Stretch();
     background->AddComponent<engine::Image>()->SetSprite(kTitleBackground);
-    auto* name = engine::GameObject::Create("Title", canvasObject);
-    auto* nameRect = engine::RectTransform::Ensure(name);
-    nameRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    auto* nameImage = name->AddComponent<engine::Image>();
-    nameImage->SetSprite(kTitleName);
-    nameImage->SetNativeSize();
-    nameRect->SetAnchoredPosition({0, -170});
     auto* label = engine::GameObject::Create("Status", canvasObject);
-    auto* labelRect = engine::RectTransform::Ensure(label);
-    labelRect->Stretch();
-    // Below the name and the building's roof, so an error reads over the sky-free part.
-    labelRect->SetAnchors({0.05f, 0.02f}, {0.95f, 0.3f});
+    engine::RectTransform::Ensure(label)->Stretch();
     auto* text = label->AddComponent<engine::Text>();
     text->fontSize = 36;
     text->alignment = engine::TextAnchor::MiddleCenter;
@@ -72,8 +62,16 @@ void DataController::Start() {
         EnsurePersistent<UIController>("UIController");
     }
     if (engine::Text* text = status_.Get()) {
-        // The name itself is art; the line only speaks when start-up failed.
-        if (!startupError_.empty()) {
+        if (startupError_.empty()) {
+            // The game's name, large, in the sky above the hospital of the backdrop.
+            if (auto* rect = engine::RectTransform::Of(text->gameObject())) rect->SetAnchors({0, 0.45f}, {1, 0.9f});
+            text->fontSize = 120;
+            text->SetText("Corvenna");
+            text->SetColor({0.894f, 0.341f, 0.31f, 1});
+            auto* outline = text->gameObject()->AddComponent<engine::Outline>();
+            outline->effectColor = {1, 1, 1, 1};
+            outline->effectDistance = {3, -3};
+        } else {
             text->SetText("The game data could not be loaded:\n" + startupError_);
             text->SetColor({0.85f, 0.1f, 0.1f, 1});
         }

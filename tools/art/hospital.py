@@ -119,14 +119,6 @@ def title_background(s):
     s.rect(0, 0, W, H, "#1e1a30", stroke=None, opacity=0.08)
 
 
-def title_name(s):
-    s.rect(40, 30, 880, 190, "#ffffff", r=40, opacity=0.55, stroke=None)
-    s.text(480, 170, "Corvenna", 150, fill="#e4574f", stroke="#ffffff", width=16)
-    s.text(480, 170, "Corvenna", 150, fill="#e4574f", stroke="#3b3551", width=6)
-    s.text(480, 170, "Corvenna", 150, fill="#e4574f")
-    s.rect(300, 200, 360, 12, "#4d8ad9", r=6, stroke=None)
-
-
 def add(sheet, catalogue):
     hosp = {}
     for n in range(1, 8):
@@ -139,5 +131,4 @@ def add(sheet, catalogue):
     catalogue["hospitals"] = hosp
     catalogue["title"] = {
         "background": sheet.add("Sprites/Title/background", W, H, "title screen background", title_background),
-        "name": sheet.add("Sprites/Title/name", 960, 240, "the game's name, drawn large", title_name),
     }
