@@ -73,7 +73,7 @@ void DataController::Start() {
     if (engine::Text* text = status_.Get()) {
         if (startupError_.empty()) {
             // The game's name, large, in the sky above the hospital of the backdrop.
-            if (auto* rect = engine::RectTransform::Of(text->gameObject())) rect->SetAnchors({0, 0.45f}, {1, 0.9f});
+            if (auto* rect = engine::RectTransform::Of(text->gameObject())) rect->SetAnchors({0, 0.5f}, {1, 0.9f});
             text->fontSize = 120;
             text->SetText("Corvenna");
             text->SetColor({0.894f, 0.341f, 0.31f, 1});

@@ -91,31 +91,29 @@ def walls(n):
 
 def title_background(s):
     s.rect(0, 0, W, H, "#8fd3f4", stroke=None)
-    s.rect(0, 0, W, 360, "#a8def7", stroke=None)
-    for cx, cy, r in ((180, 120, 46), (250, 110, 60), (320, 126, 40), (980, 90, 50), (1050, 80, 66),
-                      (1120, 96, 42)):
+    s.rect(0, 0, W, 380, "#a8def7", stroke=None)
+    for cx, cy, r in ((150, 90, 40), (215, 80, 54), (280, 94, 36), (1010, 70, 44), (1075, 62, 58),
+                      (1140, 76, 38)):
         s.circle(cx, cy, r, "white", stroke=None, opacity=0.9)
-    s.circle(1120, 300, 0, "white", stroke=None)
-    # the hospital building
-    s.rect(340, 250, 600, 360, "#fdfbf6")
-    s.rect(340, 250, 600, 40, "#e4574f")
-    s.rect(560, 170, 160, 100, "#fdfbf6")
-    s.rect(610, 184, 60, 60, "white", r=8)
-    s.rect(630, 190, 20, 48, "red", stroke=None)
-    s.rect(616, 204, 48, 20, "red", stroke=None)
-    for row in range(3):
+    # The hospital sits low, leaving the sky for the game's name.
+    s.rect(340, 330, 600, 320, "#fdfbf6")
+    s.rect(340, 330, 600, 36, "#e4574f")
+    for row in range(2):
         for col in range(6):
-            if row == 2 and col in (2, 3):
+            if col in (2, 3):   # the cross above the door
                 continue
-            s.rect(370 + col * 95, 310 + row * 90, 60, 56, "glass", r=6)
-    s.rect(570, 500, 140, 110, "#7cc7ee", r=6)
-    s.line(640, 500, 640, 610, width=3)
-    s.rect(0, 600, W, 120, "#9ccf4c", stroke=None)
-    s.rect(0, 600, W, 10, "#7fb43a", stroke=None)
-    s.path("M560 720 L600 610 L680 610 L720 720 Z", "#d9dce3", stroke=None)
+            s.rect(370 + col * 95, 390 + row * 100, 60, 60, "glass", r=6)
+    s.circle(640, 430, 30, "white")
+    s.rect(630, 408, 20, 44, "red", stroke=None)
+    s.rect(618, 420, 44, 20, "red", stroke=None)
+    s.rect(570, 540, 140, 110, "#7cc7ee", r=6)
+    s.line(640, 540, 640, 650, width=3)
+    s.rect(0, 640, W, 80, "#9ccf4c", stroke=None)
+    s.rect(0, 640, W, 10, "#7fb43a", stroke=None)
+    s.path("M570 720 L600 650 L680 650 L710 720 Z", "#d9dce3", stroke=None)
     for x in (150, 260, 1020, 1140):
-        s.rect(x - 6, 520, 12, 84, "brown")
-        s.circle(x, 500, 42, "green")
+        s.rect(x - 6, 560, 12, 84, "brown")
+        s.circle(x, 540, 42, "green")
     s.rect(0, 0, W, H, "#1e1a30", stroke=None, opacity=0.08)
 
 
