@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/fields/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -36,5 +37,13 @@ void TopbarMapController::ShowTopbarCustom(bool showCoin, bool showGem, bool sho
                                            bool showCard, bool blockClick, bool showKey, bool showSmile) {
     customLayout = {showCoin, showGem, showHeart, showUsd, showCard, blockClick, showKey, showSmile};
 }
+
+namespace {
+// Templates name the class; removing the class removes its registration with it.
+const bool kRegistered = [] {
+    engine::TypeRegistry::Register<TopbarMapController>("TopbarMapController");
+    return true;
+}();
+}  // namespace
 
 }  // namespace game

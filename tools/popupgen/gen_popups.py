@@ -3,19 +3,20 @@
 
 Every popup of the catalogue (game/popups/PopupCatalogue.h and the openers with their own logic) gets a
 template at its resource path. The dialogs of the popup framework (warning, yes/no, coming soon, reward
-box) get their own layouts; a popup whose class comes with a later subsystem gets the shared stand-in
-(LeastPopup, or the least form registered under its class name): a backdrop, a panel with the class name
-as its title and a close button. Screens built straight under the canvas (loading screen, waiting
+box) get their own layouts; every other popup gets the stand-in layout (a backdrop, a panel with the class
+name as its title and a close button) carrying its own class when the game registers it (read from the
+game's type registry through the popup_types program), else the shared LeastPopup. Screens built straight under the canvas (loading screen, waiting
 overlay, HUDs, notices, the reward bubble) get small layouts carrying their components.
 
 Layouts are for the 1920 x 1080 design resolution. Deterministic: running it again writes the same files.
-Usage: tools/popupgen/gen_popups.py [--out DIR]
+Usage: tools/popupgen/gen_popups.py [--out DIR] [--types build/default/tools/popup_types]
 """
 import argparse
 import glob
 import json
 import os
 import re
+import subprocess
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MIDDLE_CENTER = 4
@@ -45,14 +46,19 @@ def catalogue():
     return re.findall(r"X\(\w+, (\w+), (\w+)\)", read("game/popups/PopupCatalogue.h"))
 
 
-def least_classes():
-    """Class names registered as least popups, found in the sources."""
-    names = set()
-    for path in glob.glob(os.path.join(ROOT, "game", "**", "*.cpp"), recursive=True):
-        text = open(path, encoding="utf-8").read()
-        names.update(re.findall(r'RegisterLeastPopup<\w+>\("(\w+)"\)', text))
-        names.update(re.findall(r'Register<\w+>\("(\w+)"\)\s*\.Base<LeastPopup>\(\)', text))
-    return names
+def registry(path):
+    """Registered component type -> its base chain, from the game's own registry.
+
+    `path` is the popup_types program (built with the game) or a JSON file it wrote.
+    """
+    if not os.path.exists(path):
+        raise SystemExit(f"{path} not found: build the popup_types target first (cmake --build --preset default "
+                         "--target popup_types), or pass --types")
+    if path.endswith(".json"):
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    out = subprocess.run([path], check=True, capture_output=True, text=True).stdout
+    return json.loads(out[out.index("{"):])
 
 
 # --- building blocks ---
@@ -262,11 +268,16 @@ def box_reward():
 
 # --- the shared stand-in ---
 
-def least(path, cls, registered, pool=False):
+def least(path, cls, types, pool=False):
+    """The popup's own class when the game registers it as a popup, else the shared stand-in."""
     name = path.rsplit("/", 1)[-1]
     shown = cls if cls != "None" else name
-    comp_type = cls if cls in registered else "LeastPopup"
-    comp = {"type": comp_type, "className": shown} | popup_fields({"txtName": "Root/Header/txtName"}, pool)
+    is_popup = cls in types and "PopupBase" in types[cls]
+    comp_type = cls if is_popup else "LeastPopup"
+    if comp_type == "LeastPopup" or "LeastPopup" in types[comp_type]:
+        comp = {"type": comp_type, "className": shown} | popup_fields({"txtName": "Root/Header/txtName"}, pool)
+    else:
+        comp = {"type": comp_type} | popup_fields(pool=pool)   # a real class has no stand-in fields
     return stand_in(name, comp, shown)
 
 
@@ -497,9 +508,8 @@ SEASON_PASS = {"Moulds/UI/Map/UISeasonPass": "SeasonPassController", "Moulds/UI/
 OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": coming_soon, "UIRewardBox": reward_box}
 
 
-def templates():
+def templates(registered):
     paths = constants()
-    registered = least_classes()
     out = {}
     for const, cls in catalogue():
         out[paths[const]] = OWN[const]() if const in OWN else least(paths[const], cls, registered)
@@ -533,8 +543,10 @@ def templates():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(ROOT, "assets", "Resources"))
+    parser.add_argument("--types", default=os.path.join(ROOT, "build", "default", "tools", "popup_types"),
+                        help="the popup_types program, or the JSON it printed")
     args = parser.parse_args()
-    written = templates()
+    written = templates(registry(args.types))
     for path, tree in sorted(written.items()):
         file = os.path.join(args.out, path + ".json")
         os.makedirs(os.path.dirname(file), exist_ok=True)

@@ -1,13 +1,13 @@
-// The store least popups that templates name.
-#include "game/store/ConvertController.h"
 #include "game/store/IAPRewardController.h"
 
 namespace game {
+
 namespace {
+// Templates name the class; removing the class removes its registration with it.
 const bool kRegistered = [] {
     RegisterLeastPopup<IAPRewardController>("IAPRewardController");
-    RegisterLeastPopup<ConvertController>("ConvertController");
     return true;
 }();
 }  // namespace
+
 }  // namespace game

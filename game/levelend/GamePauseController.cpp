@@ -1,8 +1,6 @@
-// The level-end least forms that templates name.
-#include "game/core/GameSetting.h"
-#include "game/levelend/GameLoseController.h"
 #include "game/levelend/GamePauseController.h"
-#include "game/levelend/GameWinController.h"
+
+#include "game/core/GameSetting.h"
 
 namespace game {
 
@@ -12,10 +10,9 @@ void GamePauseController::OnClickBtnPlay() {
 }
 
 namespace {
+// Templates name the class; removing the class removes its registration with it.
 const bool kRegistered = [] {
     RegisterLeastPopup<GamePauseController>("GamePauseController");
-    RegisterLeastPopup<GameWinController>("GameWinController");
-    RegisterLeastPopup<GameLoseController>("GameLoseController");
     return true;
 }();
 }  // namespace
