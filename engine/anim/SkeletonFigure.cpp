@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "engine/anim/FigurePose.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/io/Files.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PlaceholderArt.h"
 
@@ -16,13 +14,7 @@ namespace {
 constexpr const char* kFont = "Bold";
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// Drawing runs on the main thread only; the art does not change while the game runs.
-bool HasArt(const std::string& sprite) {
-    static std::unordered_map<std::string, bool> known;
-    auto it = known.find(sprite);
-    if (it == known.end()) it = known.emplace(sprite, Resources::Exists(sprite + ".png")).first;
-    return it->second;
-}
+bool HasArt(const std::string& sprite) { return Sprite::Named(sprite).HasImage(); }
 
 // The sprite base of the figure: the first slot that shows an attachment with a sprite.
 std::string BaseSprite(const Skeleton& skeleton) {
@@ -50,7 +42,8 @@ void SkeletonFigure::Append(DrawItem& item, const Skeleton& skeleton, const Vec2
     if (!pose.sprite.empty()) {
         Vec2 placed[4];
         FigurePoses::Place(pose, time, corners, placed);
-        PlaceholderArt::Append(item, Sprite::Named(pose.sprite), placed, options);
+        item.texture = pose.sprite;
+        AppendImageQuad(item, placed, color);
         return;
     }
     PlaceholderArt::Append(item, Sprite::Named(data.name.empty() ? "skeleton" : data.name), corners, options);

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonFigure.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/SourceDir.h"
@@ -144,6 +148,36 @@ TEST(Art, FiguresLoadAndEverySkinHasAStandingPose) {
         ++figures;
     }
     EXPECT_GE(figures, 9);
+}
+
+// A patient figure made from the committed data shows its pose art: the frames of a walk alternate, a
+// walk to the left is mirrored, and lying shows the lying picture.
+TEST(Art, PatientFigureDrawsItsPoseArt) {
+    engine::World::Reset();
+    auto* object = engine::GameObject::Create("patient");
+    object->SetActive(false);
+    auto* figure = object->AddComponent<engine::SkeletonAnimation>();
+    figure->SetSkeletonData(engine::SkeletonDataCache::Load("Figures/Patient0"));
+    figure->SetInitialSkin("skin7");
+    object->SetActive(true);
+    ASSERT_TRUE(figure->valid());
+    const engine::Vec2 quad[4] = {{0, 0}, {0, 90}, {50, 90}, {50, 0}};
+    auto shown = [&] {
+        engine::DrawItem item;
+        figure->UpdatePose();
+        engine::SkeletonFigure::Append(item, *figure->skeleton(), quad, engine::Color::White());
+        return item;
+    };
+    figure->state()->SetAnimation(0, "walkLeft", true);
+    const engine::DrawItem first = shown();
+    EXPECT_EQ(first.texture, "Sprites/Patients/skin7/walk_1");
+    ASSERT_EQ(first.vertices.size(), 4u);
+    EXPECT_GT(first.vertices[0].position.x, first.vertices[3].position.x);   // mirrored
+    for (int i = 0; i < 4; ++i) engine::World::Step(1.f / 16);
+    EXPECT_EQ(shown().texture, "Sprites/Patients/skin7/walk_2");
+    figure->state()->SetAnimation(0, "layangry", true);
+    EXPECT_EQ(shown().texture, "Sprites/Patients/skin7/lie_angry");
+    engine::World::Reset();
 }
 
 TEST(Art, ToolStillGivesTheCommittedSprites) {
