@@ -89,9 +89,11 @@ def key(s):
 
 def booster(kind):
     def d(s):
-        s.circle(32, 32, 30, {"Freeze": "#7cc7ee", "RobotService": "#9a6cd1", "CleanMachine": "#3fb5a8",
+        s.group("scale(2)")
+        s.rect(2, 2, 60, 60, {"Freeze": "#7cc7ee", "RobotService": "#9a6cd1", "CleanMachine": "#3fb5a8",
                               "Rocket": "#e4574f", "DoubleRevenue": "#f39a3c", "SuperMachine": "#4d8ad9",
-                              "DoctorSkill": "#56b870"}[kind])
+                              "DoctorSkill": "#56b870"}[kind], r=14)
+        s.rect(6, 6, 52, 20, "#ffffff", r=10, stroke=None, opacity=0.22)
         if kind == "Freeze":
             for a in (0, 60, 120):
                 s.group("rotate(%d 32 32)" % a)
@@ -118,6 +120,7 @@ def booster(kind):
             s.path("M22 44 v-16 q0 -8 10 -8 q10 0 10 8 v16", None, stroke="white", width=4)
             s.circle(42, 46, 5, "white")
             s.path("M20 16 l2 6 l6 2 l-6 2 l-2 6 l-2 -6 l-6 -2 l6 -2 Z", "yellow", width=1.2)
+        s.end()
     return d
 
 
@@ -264,9 +267,31 @@ def add(sheet, catalogue):
     hud["key"] = sheet.add("Sprites/HUD/key", 56, 56, "key", key)
     hud["pause"] = sheet.add("Sprites/HUD/btn_pause", 64, 64, "pause button", button("pause"))
     hud["stop"] = sheet.add("Sprites/HUD/btn_stop", 64, 64, "stop button (clear the nurse's jobs)", button("stop"))
-    hud["boosters"] = {k: sheet.add("Sprites/HUD/boost_%s" % k, 64, 64, "booster icon: %s" % k, booster(k))
+    hud["boosters"] = {k: sheet.add("Sprites/HUD/boost_%s" % k, 128, 128, "booster icon: %s" % k, booster(k))
                        for k in ("Freeze", "RobotService", "CleanMachine", "Rocket", "DoubleRevenue", "SuperMachine",
                                  "DoctorSkill")}
     hud["booster slot"] = sheet.add("Sprites/HUD/boost_slot", 72, 72, "background of a booster button or icon",
                                     lambda s: s.rect(2, 2, 68, 68, "#ffffff", r=18, opacity=0.85))
+    # Plain white shapes the HUD tints with its own colours.
+    hud["tinted"] = {
+        "BoostBadge": sheet.add("Sprites/HUD/BoostBadge", 64, 64, "count badge on a booster button (tinted)",
+                                lambda s: s.circle(32, 32, 28, "white", width=3)),
+        "BoostGlow": sheet.add("Sprites/HUD/BoostGlow", 160, 160, "glow behind a booster button (tinted)",
+                               lambda s: [s.circle(80, 80, r, "white", stroke=None, opacity=0.18)
+                                          for r in (78, 68, 58, 48)]),
+        "BoostProgress": sheet.add("Sprites/HUD/BoostProgress", 128, 128,
+                                   "time-left cover over a booster button (tinted, filled)",
+                                   lambda s: s.rect(4, 4, 120, 120, "white", r=28, stroke=None)),
+        "PreBoostBack": sheet.add("Sprites/HUD/PreBoostBack", 110, 125, "backdrop of the running booster icons",
+                                  lambda s: s.rect(2, 2, 106, 121, "white", r=20, stroke=None)),
+        "LastOne": sheet.add("Sprites/HUD/LastOne", 120, 40, "last-patient tag (tinted)",
+                             lambda s: s.rect(2, 2, 116, 36, "white", r=18, width=2.5)),
+        "Infinity": sheet.add("Sprites/HUD/Infinity", 40, 40, "unlimited booster mark",
+                              lambda s: (s.path("M20 20 C14 10 4 12 4 20 C4 28 14 30 20 20 C26 10 36 12 36 20 "
+                                                "C36 28 26 30 20 20 Z", None, stroke="ink", width=6.5),
+                                         s.path("M20 20 C14 10 4 12 4 20 C4 28 14 30 20 20 C26 10 36 12 36 20 "
+                                                "C36 28 26 30 20 20 Z", None, stroke="white", width=3.5))),
+        "Decor": sheet.add("Sprites/HUD/Decor", 10, 10, "seasonal decoration slot of the top bar (hidden by default)",
+                           lambda s: s.circle(5, 5, 4, "white", stroke=None)),
+    }
     catalogue["HUD (UIGameplay)"] = hud
