@@ -78,7 +78,7 @@ void DataController::Start() {
             text->SetText("Corvenna");
             text->SetColor({0.894f, 0.341f, 0.31f, 1});
             auto* outline = text->gameObject()->AddComponent<engine::Outline>();
-            outline->effectColor = {1, 1, 1, 1};
+            outline->effectColor = {0.23f, 0.21f, 0.32f, 1};   // the art's ink
             outline->effectDistance = {3, -3};
         } else {
             text->SetText("The game data could not be loaded:\n" + startupError_);
