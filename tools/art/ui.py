@@ -224,6 +224,10 @@ def add(sheet, catalogue):
                 lambda s, w=w, n=n, back=back: (
                     s.rect(2, 4, w - 4, 10, "#8fa3b8" if not back else "#6d7080", r=5),
                     [s.ellipse(12 + i * 12, 8, 4.5, 2, light("#8fa3b8", 0.5), stroke=None) for i in range(n)]))
+    markers["mask_0"] = sheet.add(
+        "Sprites/Nurse/Mask_0", 30, 20, "the mask that follows the nurse, head outfit 0",
+        lambda s: (s.rect(4, 4, 22, 13, "#bfe8d6", r=5), s.line(1, 6, 5, 8, width=1.4), s.line(29, 6, 25, 8, width=1.4),
+                   s.line(8, 9, 22, 9, stroke="#8fc7b8", width=1.4), s.line(8, 13, 22, 13, stroke="#8fc7b8", width=1.4)))
     catalogue["markers and tray"] = markers
     hud = {}
     icon_meaning = ["coins goal", "smiles goal", "patients mode", "time limit mode (clock)", "patients served goal",
