@@ -30,12 +30,16 @@ struct GameRewardItem;
 // A table that could not be found, deciphered or parsed; what() names the table and the reason.
 class TableLoadError : public std::runtime_error {
 public:
-    TableLoadError(std::string table, const std::string& reason)
-        : std::runtime_error("table \"" + table + "\": " + reason), table_(std::move(table)) {}
+    TableLoadError(std::string table, std::string reason)
+        : std::runtime_error("table \"" + table + "\": " + reason),
+          table_(std::move(table)),
+          reason_(std::move(reason)) {}
     const std::string& Table() const { return table_; }
+    const std::string& Reason() const { return reason_; }
 
 private:
     std::string table_;
+    std::string reason_;
 };
 
 namespace table {
