@@ -197,27 +197,32 @@ void JsonText::AppendString(std::string& out, std::string_view text) {
             continue;
         }
         flush(i);
+        // Two-character escapes appended as such: a nested JSON text escapes every one of its quotes.
+        auto escape = [&out](char e) {
+            const char pair[] = {'\\', e};
+            out.append(pair, 2);
+        };
         switch (c) {
             case '"':
-                out.append("\\\"");
+                escape('"');
                 break;
             case '\\':
-                out.append("\\\\");
+                escape('\\');
                 break;
             case '\b':
-                out.append("\\b");
+                escape('b');
                 break;
             case '\f':
-                out.append("\\f");
+                escape('f');
                 break;
             case '\n':
-                out.append("\\n");
+                escape('n');
                 break;
             case '\r':
-                out.append("\\r");
+                escape('r');
                 break;
             case '\t':
-                out.append("\\t");
+                escape('t');
                 break;
             default: {
                 const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
