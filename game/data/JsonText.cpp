@@ -1,5 +1,6 @@
 #include "game/data/JsonText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -99,6 +100,8 @@ public:
     explicit FlatObjectReader(Take take) : take_(std::move(take)) {}
 
     std::optional<Values> Read(std::string_view text, std::string* error) {
+        // One member per ':' (a key holding one only over-reserves): no rehash or regrowth midway.
+        values_.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ':')));
         const bool ok = Json::sax_parse(text.begin(), text.end(), this);
         if (ok && sawObject_) return std::move(values_);
         if (error) *error = error_.empty() ? "not JSON" : error_;
