@@ -151,7 +151,9 @@ TEST_F(ZipTest, StopsAtTheSizeAndEntryLimitsWritingNothingBeyondThem) {
             allowed.push_back(Target() + "/" + name);
             EXPECT_EQ(Files::ReadText(Target() + "/" + name), kilobyte);
         }
-        if (fs::exists(Target())) EXPECT_EQ(FilesOutside(Target(), allowed), std::vector<std::string>{});
+        if (fs::exists(Target())) {
+            EXPECT_EQ(FilesOutside(Target(), allowed), std::vector<std::string>{});
+        }
         EXPECT_EQ(Outside(), std::vector<std::string>{});
     }
     ZipResult whole = ExtractZip(Archive(), Target(), {3000, 4});
