@@ -56,6 +56,24 @@ public:
     JsonOrderedMap(It first, It last, const Allocator& alloc = Allocator()) : Container(first, last, alloc) {}
     JsonOrderedMap(std::initializer_list<value_type> init, const Allocator& alloc = Allocator())
         : Container(init, alloc) {}
+    JsonOrderedMap(const JsonOrderedMap&) = default;
+    JsonOrderedMap& operator=(const JsonOrderedMap&) = default;
+    // A moved-from map is left empty with no index, never with a count that a regrown map could match.
+    JsonOrderedMap(JsonOrderedMap&& other) noexcept
+        : Container(std::move(static_cast<Container&>(other))),
+          index_(std::move(other.index_)),
+          indexed_(other.indexed_) {
+        other.clear();
+    }
+    JsonOrderedMap& operator=(JsonOrderedMap&& other) noexcept {
+        if (this != &other) {
+            Container::operator=(std::move(static_cast<Container&>(other)));
+            index_ = std::move(other.index_);
+            indexed_ = other.indexed_;
+            other.clear();
+        }
+        return *this;
+    }
 
     template <class K>
     iterator find(const K& key) {
@@ -98,7 +116,7 @@ public:
     T& at(const K& key) {
         const std::size_t i = Locate(key);
         if (i == kNone) throw std::out_of_range("key not found");
-        return (*this)[static_cast<size_type>(i)];
+        return Container::operator[](static_cast<size_type>(i)).second;
     }
     template <class K>
     const T& at(const K& key) const {
@@ -117,6 +135,9 @@ public:
         Appended();
         return {std::prev(end()), true};
     }
+    // The hint is ignored: a new member always goes last.
+    iterator insert(const_iterator, value_type&& value) { return insert(std::move(value)).first; }
+    iterator insert(const_iterator, const value_type& value) { return insert(value).first; }
     template <class It>
     void insert(It first, It last) {
         for (; first != last; ++first) insert(*first);
@@ -175,8 +196,6 @@ private:
         using is_transparent = void;
         bool operator()(std::string_view a, std::string_view b) const { return a == b; }
     };
-
-    T& operator[](size_type i) { return Container::operator[](i).second; }
 
     template <class K>
     std::size_t Locate(const K& key) const {

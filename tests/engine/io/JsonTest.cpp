@@ -121,6 +121,14 @@ TEST(OrderedJson, LargeObjectsKeepInsertionOrderThroughTheIndex) {
     EXPECT_EQ(copy.find("k7").value(), 32);
     copy.clear();
     EXPECT_FALSE(copy.contains("k7"));
+
+    using Map = OrderedJson::object_t;
+    Map big = json->get<Map>();
+    Map moved = std::move(big);
+    EXPECT_EQ(moved.find("k7")->second, 32);
+    for (int i = 0; i < 39; ++i) big.emplace("m" + std::to_string(i), OrderedJson(i));
+    EXPECT_EQ(big.find("m20")->second, 20) << "a moved-from map regrown to the old size has no stale index";
+    EXPECT_EQ(big.find("k7"), big.end());
 }
 
 }  // namespace
