@@ -2,6 +2,7 @@
 
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
+#include "game/devices/DevicesDrugstores.h"
 #include "game/devices/DevicesSOS.h"
 
 namespace game {
@@ -17,8 +18,8 @@ engine::GameObject* DevicesController::GetPointDevices(int id) const {
 }
 
 void DevicesController::RestartDevices() {
-    // The drugstore, the sterilization area and the ambulance bay reload here first once their kinds
-    // stand in the scene.
+    if (DevicesDrugstores* drugstore = DevicesDrugstores::Instance()) drugstore->LoadInfo();
+    // The sterilization area and the ambulance bay reload here first once their kinds stand in the scene.
     for (const auto& entry : _Devices_All)
         if (Devices* device = entry.Get()) device->LoadInfo();
     GameSetting::LoadGroup();
