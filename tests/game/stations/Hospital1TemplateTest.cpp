@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/io/SourceDir.h"
+#include "tests/game/stations/StationsBench.h"
+
+namespace stations {
+namespace {
+
+// The layout tool's own checks: the committed templates are current and a broken layout is refused.
+TEST(HospitalLayoutTool, CommittedOutputIsCurrentAndBrokenLayoutsAreRefused) {
+    const std::string command = std::string("cd '") + engine::SourceDir() +
+                                "' && python3 -m unittest -q tools/layout/test_layout.py 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+class Hospital1Template : public StationsBench {
+protected:
+    void SetUp() override {
+        StationsBench::SetUp();
+        SetPlayerLevel(30);
+        SetHospital(1);
+        game::ConnectDB::LoadInfoItem(1);
+        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(1);
+        game::GameSetting::LoadGroup();
+        game::GameSetting::SpeedDoctorNPC = 2;
+        hospital = engine::Templates::Instantiate("Prefabs/Hospital/Hospital1");
+        Frame();
+    }
+};
+
+TEST_F(Hospital1Template, EveryDeviceOfTheHospitalStandsInTheRegistryWithItsStopPoint) {
+    ASSERT_TRUE(hospital);
+    ASSERT_TRUE(game::GameController::Instance());
+    for (int id = 1; id <= 20; ++id) {
+        SCOPED_TRACE(id);
+        game::Devices* d = device(id);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->Id_Devices, id);
+        ASSERT_TRUE(d->_PointDevices);
+        EXPECT_EQ(registry().GetPointDevices(id), d->_PointDevices.Get());
+    }
+    EXPECT_FALSE(device(21));
+    for (int bed = 1; bed <= 6; ++bed) EXPECT_TRUE(registry()._Devices_Bed[bed]) << bed;
+    EXPECT_TRUE(dynamic_cast<game::DevicesWater*>(device(5)));
+    EXPECT_TRUE(dynamic_cast<game::DevicesTrashCan*>(device(12)));
+}
+
+TEST_F(Hospital1Template, ThePharmacistRefillsAShelfOfTheHospital) {
+    StartLevel();
+    Frame();
+    game::TypeMedicine* first = shelf(1);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(game::DevicesDrugstores::Instance()->_Tuyp.Get(), first);
+    const int full = first->_Min;
+    first->StartMedicine();
+    RunFor(30);
+    EXPECT_EQ(first->_Min, full);
+    EXPECT_EQ(CountSound("Sound_pills"), 1);
+}
+
+}  // namespace
+}  // namespace stations
