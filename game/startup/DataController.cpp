@@ -8,7 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameConfigManager.h"
+#include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
+#include "game/map/MapLevelView.h"
 #include "game/popups/UIController.h"
 
 namespace game {
@@ -23,6 +25,12 @@ T* EnsurePersistent(const char* name) {
     auto* object = engine::GameObject::Create(name);
     engine::DontDestroyOnLoad(object);
     return object->AddComponent<T>();
+}
+
+// The title stays a moment, then the current hospital's map follows.
+engine::Routine OpenMapAfterTitle() {
+    co_await engine::WaitForSecondsRealtime(1.5f);
+    engine::SceneManager::LoadScene(MapLevelView::SceneName(GameSetting::IDHospital()));
 }
 
 const bool registered = [] {
@@ -54,6 +62,7 @@ void DataController::Start() {
         // The popup opener and the sound service read the tables, so they come after them.
         EnsurePersistent<AudioManager>("AudioManager");
         EnsurePersistent<UIController>("UIController");
+        StartRoutine(OpenMapAfterTitle());
     }
     if (engine::Text* text = status_.Get()) {
         if (startupError_.empty()) {
