@@ -47,7 +47,30 @@ struct Rect {
 };
 
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+
+constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline float Distance(Vec2 a, Vec2 b) { return (b - a).Length(); }
+inline float Distance(Vec3 a, Vec3 b) { return (b - a).Length(); }
+
+// Unit length in the same direction; a zero (or too short to divide) vector stays zero.
+template <class V>
+V Normalized(V v) {
+    const float length = v.Length();
+    return length > 1e-6f ? v / length : V{};
+}
+
+// One step of at most maxDelta towards target. The last step returns target itself, not a sum that
+// rounding leaves a hair short, so walkers can test arrival with ==.
+template <class V>
+V MoveTowards(V current, V target, float maxDelta) {
+    const V delta = target - current;
+    const float distance = delta.Length();
+    if (distance <= maxDelta || distance == 0) return target;
+    return current + delta * (maxDelta / distance);
+}
 inline Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }

@@ -25,6 +25,13 @@ void AppendQuad(DrawItem& item, const Vec2 corners[4], const Color colors[4]) {
     for (int i : {0, 1, 2, 0, 2, 3}) item.indices.push_back(base + i);
 }
 
+void AppendImageQuad(DrawItem& item, const Vec2 corners[4], Color color, Vec2 uvMin, Vec2 uvMax) {
+    const int base = static_cast<int>(item.vertices.size());
+    const Vec2 uv[4] = {{uvMin.x, uvMax.y}, uvMin, {uvMax.x, uvMin.y}, uvMax};
+    for (int i = 0; i < 4; ++i) item.vertices.push_back({corners[i], color, uv[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) item.indices.push_back(base + i);
+}
+
 void AppendPolygon(DrawItem& item, const std::vector<Vec2>& convex, Color color) {
     if (convex.size() < 3) return;
     const int base = static_cast<int>(item.vertices.size());

@@ -36,6 +36,9 @@ struct DrawKey {
 struct Vertex {
     Vec2 position;
     Color color;
+    Vec2 uv;   // image coordinates, (0, 0) top-left to (1, 1) bottom-right; unused without a texture
+    constexpr Vertex() = default;
+    constexpr Vertex(Vec2 p, Color c, Vec2 t = {}) : position(p), color(c), uv(t) {}
 };
 
 // One run of text in one font, size and colour; positions are in the text's layout space: origin at
@@ -65,6 +68,9 @@ struct DrawItem {
     std::optional<Rect> clip;       // screen rectangle the item is clipped to (masks, scroll views)
     std::vector<Vertex> vertices;   // solid triangles, three indices each
     std::vector<int> indices;
+    // A sprite name whose image the triangles sample through their uv, tinted by their colour (see
+    // SpriteImages); empty draws them in plain colour.
+    std::string texture;
     std::optional<TextDraw> text;   // when set, the item draws text after its triangles
 };
 
@@ -91,5 +97,8 @@ private:
 void AppendQuad(DrawItem& item, const Vec2 corners[4], Color color);
 void AppendQuad(DrawItem& item, const Vec2 corners[4], const Color colors[4]);
 void AppendPolygon(DrawItem& item, const std::vector<Vec2>& convex, Color color);   // triangle fan
+// A quad showing the part [uvMin, uvMax] of the item's texture (uv y down, as images are stored).
+void AppendImageQuad(DrawItem& item, const Vec2 corners[4], Color color, Vec2 uvMin = {0, 0},
+                     Vec2 uvMax = {1, 1});
 
 }  // namespace engine

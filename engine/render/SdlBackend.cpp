@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/SpriteImages.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,33 @@ Uint8 Channel(float v) {
 
 SDL_Color ToSdl(Color c, float alpha = 1) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
+}
+
+// Twice the signed area of the triangle (a, b, c).
+float Cross(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+// The nearest texel at the interpolated image coordinate, tinted by the interpolated colour, blended
+// over the surface's pixel as SDL's blend mode does.
+void BlendTexel(SDL_Surface* surface, int x, int y, const SpriteImage& image, const float w[3],
+                const Vertex* const v[3]) {
+    const Vec2 uv = v[0]->uv * w[0] + v[1]->uv * w[1] + v[2]->uv * w[2];
+    const Color tint{v[0]->color.r * w[0] + v[1]->color.r * w[1] + v[2]->color.r * w[2],
+                     v[0]->color.g * w[0] + v[1]->color.g * w[1] + v[2]->color.g * w[2],
+                     v[0]->color.b * w[0] + v[1]->color.b * w[1] + v[2]->color.b * w[2],
+                     v[0]->color.a * w[0] + v[1]->color.a * w[1] + v[2]->color.a * w[2]};
+    const int tx = std::clamp(static_cast<int>(std::floor(uv.x * image.width)), 0, image.width - 1);
+    const int ty = std::clamp(static_cast<int>(std::floor(uv.y * image.height)), 0, image.height - 1);
+    const auto* pixels = static_cast<const Uint8*>(image.surface->pixels);
+    const Uint8* texel = pixels + ty * image.surface->pitch + tx * 4;
+    const float a = std::clamp(texel[3] / 255.f * tint.a, 0.f, 1.f);
+    if (a <= 0) return;
+    Uint8* dst = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    const float channels[3] = {tint.r, tint.g, tint.b};
+    for (int c = 0; c < 3; ++c) {
+        const float src = texel[c] * std::clamp(channels[c], 0.f, 1.f);
+        dst[c] = static_cast<Uint8>(std::lround(src * a + dst[c] * (1 - a)));
+    }
+    dst[3] = static_cast<Uint8>(std::lround(255 * a + dst[3] * (1 - a)));
 }
 
 }  // namespace
@@ -97,6 +126,8 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int 
 SdlBackend::~SdlBackend() {
     for (auto& [key, cached] : textCache_)
         if (cached.texture) SDL_DestroyTexture(cached.texture);
+    for (auto& [serial, texture] : imageTextures_)
+        if (texture) SDL_DestroyTexture(texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_ && ownsWindow_) SDL_DestroyWindow(window_);
@@ -134,14 +165,75 @@ void SdlBackend::Draw(const DrawItem& item) {
 
 void SdlBackend::DrawTriangles(const DrawItem& item) {
     if (item.indices.empty()) return;
+    if (surface_ && !item.texture.empty()) {
+        if (const SpriteImage* image = SpriteImages::Find(item.texture)) {
+            BlitImageTriangles(item, *image);
+            return;
+        }
+    }
+    SDL_Texture* texture = item.texture.empty() ? nullptr : ImageTexture(item.texture);
     std::vector<SDL_Vertex> verts;
     verts.reserve(item.vertices.size());
     for (const Vertex& v : item.vertices) {
         const Vec2 p = ToPixels(v.position);
-        verts.push_back({{p.x, p.y}, ToSdl(v.color), {0, 0}});
+        verts.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), item.indices.data(),
+    SDL_RenderGeometry(renderer_, texture, verts.data(), static_cast<int>(verts.size()), item.indices.data(),
                        static_cast<int>(item.indices.size()));
+}
+
+void SdlBackend::BlitImageTriangles(const DrawItem& item, const SpriteImage& image) {
+    SDL_RenderFlush(renderer_);   // what was queued before lies under these triangles
+    SDL_Rect clip{0, 0, width_, height_};
+    if (item.clip) {
+        SDL_Rect r;
+        SDL_RenderGetClipRect(renderer_, &r);
+        if (!SDL_IntersectRect(&clip, &r, &clip)) return;
+    }
+    for (std::size_t t = 0; t + 2 < item.indices.size(); t += 3) {
+        const Vertex* v[3] = {&item.vertices[item.indices[t]], &item.vertices[item.indices[t + 1]],
+                              &item.vertices[item.indices[t + 2]]};
+        const Vec2 p[3] = {ToPixels(v[0]->position), ToPixels(v[1]->position), ToPixels(v[2]->position)};
+        const float area = Cross(p[0], p[1], p[2]);
+        if (std::fabs(area) < 1e-6f) continue;
+        const auto [minX, maxX] = std::minmax({p[0].x, p[1].x, p[2].x});
+        const auto [minY, maxY] = std::minmax({p[0].y, p[1].y, p[2].y});
+        const int x0 = std::max(clip.x, static_cast<int>(std::floor(minX)));
+        const int y0 = std::max(clip.y, static_cast<int>(std::floor(minY)));
+        const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)));
+        const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)));
+        // A pixel centre exactly on an edge shared by two triangles is drawn by one of them only.
+        bool owns[3];
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 d = (p[(i + 2) % 3] - p[(i + 1) % 3]) * (area > 0 ? 1.f : -1.f);
+            owns[i] = d.y < 0 || (d.y == 0 && d.x > 0);
+        }
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Vec2 c{x + 0.5f, y + 0.5f};
+                float w[3];
+                bool inside = true;
+                for (int i = 0; i < 3 && inside; ++i) {
+                    w[i] = Cross(p[(i + 1) % 3], p[(i + 2) % 3], c) / area;
+                    inside = w[i] > 0 || (w[i] == 0 && owns[i]);
+                }
+                if (inside) BlendTexel(surface_, x, y, image, w, v);
+            }
+    }
+}
+
+SDL_Texture* SdlBackend::ImageTexture(const std::string& spriteName) {
+    const SpriteImage* image = SpriteImages::Find(spriteName);
+    if (!image) return nullptr;
+    auto [it, added] = imageTextures_.try_emplace(image->serial, nullptr);
+    if (added) {
+        it->second = SDL_CreateTextureFromSurface(renderer_, image->surface);
+        if (it->second)
+            SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
+        else
+            ENGINE_LOG_ERROR(kCategory, "Cannot make a texture of {}: {}", spriteName, SDL_GetError());
+    }
+    return it->second;
 }
 
 SDL_Texture* SdlBackend::RunTexture(const TextRun& run) {

@@ -2,7 +2,8 @@
 // The SDL2 renderer backends. Window: a resizable window showing the logical screen scaled to fit
 // (letterboxed), with the mouse as the primary touch and Escape as the back key (see PollEvents).
 // Headless: SDL's software renderer on a surface of the logical size, so a frame's PNG is the same
-// bytes on every run (needs SDL_VIDEODRIVER=dummy). Text is drawn with SDL2_ttf (see Fonts).
+// bytes on every run (needs SDL_VIDEODRIVER=dummy). Text is drawn with SDL2_ttf (see Fonts), sprite
+// images (see SpriteImages) as textured triangles.
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ private:
     void DrawTriangles(const DrawItem& item);
     void DrawText(const TextDraw& text);
     SDL_Texture* RunTexture(const TextRun& run);
+    SDL_Texture* ImageTexture(const std::string& spriteName);
+    // Headless: textured triangles drawn straight into the surface (SDL's software renderer rounds
+    // image coordinates to whole texels per triangle, which skews small images).
+    void BlitImageTriangles(const DrawItem& item, const struct SpriteImage& image);
     void ApplyClip(const DrawItem& item);
     Vec2 ToPixels(Vec2 screen) const;
 
@@ -63,6 +68,8 @@ private:
         std::uint64_t lastFrame = 0;
     };
     std::map<std::tuple<std::string, int, std::string>, CachedText> textCache_;
+    // Sprite image textures by image serial (see SpriteImages), made once and kept.
+    std::map<std::uint64_t, SDL_Texture*> imageTextures_;
     std::uint64_t frame_ = 0;
 };
 

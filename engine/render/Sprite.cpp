@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/render/SpriteImages.h"
 #include "engine/render/SpriteLooks.h"
 
 namespace engine {
@@ -7,8 +8,11 @@ namespace engine {
 Sprite Sprite::Named(std::string_view name) {
     Sprite s;
     s.name = std::string(name);
-    if (!name.empty())
-        if (auto size = SpriteLooks::For(name).size) s.size = *size;
+    if (name.empty()) return s;
+    if (const SpriteImage* image = SpriteImages::Find(name))
+        s.size = {static_cast<float>(image->width), static_cast<float>(image->height)};
+    else if (auto size = SpriteLooks::For(name).size)
+        s.size = *size;
     return s;
 }
 
@@ -16,5 +20,7 @@ std::string Sprite::ShortName() const {
     const auto slash = name.find_last_of('/');
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
+
+bool Sprite::HasImage() const { return SpriteImages::Find(name) != nullptr; }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ Rect SpriteRenderer::localBounds() const {
     if (!sprite_) return {};
     const float ppu = sprite_.pixelsPerUnit > 0 ? sprite_.pixelsPerUnit : 100.f;
     const Vec2 size = sprite_.size / ppu;
-    return {-size.x / 2, -size.y / 2, size.x, size.y};
+    return {-size.x * sprite_.pivot.x, -size.y * sprite_.pivot.y, size.x, size.y};
 }
 
 Rect SpriteRenderer::bounds() const {
@@ -40,11 +40,16 @@ void SpriteRenderer::Draw(const WorldDraw& draw) const {
     // A flip mirrors the shape; the label stays readable.
     const float fl = flipX_ ? rt : l, fr = flipX_ ? l : rt, fb = flipY_ ? tp : b, ft = flipY_ ? b : tp;
     const Vec2 flipped[4] = {at(fl, fb), at(fl, ft), at(fr, ft), at(fr, fb)};
-    SpriteDrawOptions options;
-    options.tint = color_;
     DrawItem item;
-    PlaceholderArt::Append(item, sprite_, flipped, options);
-    item.text = PlaceholderArt::Label(sprite_, upright, options);
+    if (sprite_.HasImage()) {
+        item.texture = sprite_.name;
+        AppendImageQuad(item, flipped, color_);
+    } else {
+        SpriteDrawOptions options;
+        options.tint = color_;
+        PlaceholderArt::Append(item, sprite_, flipped, options);
+        item.text = PlaceholderArt::Label(sprite_, upright, options);
+    }
     draw.Submit(std::move(item));
 }
 

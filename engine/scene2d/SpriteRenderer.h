@@ -1,7 +1,8 @@
 #pragma once
-// A sprite in the world, drawn as its placeholder look: centred on the object, sized by the sprite's
-// native size over its pixels per unit and the object's scale, tinted by `color` (alpha included),
-// optionally flipped. Sorting layer and order come from Renderer2D. No clock.
+// A sprite in the world, drawn as its image (or its placeholder look when it has none): placed on the
+// object by the sprite's pivot, sized by its native size over its pixels per unit and the object's
+// scale, tinted by `color` (alpha included), optionally flipped. Sorting layer and order come from
+// Renderer2D. No clock.
 #include <string>
 #include <string_view>
 

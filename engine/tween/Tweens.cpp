@@ -6,6 +6,7 @@
 #include "engine/tween/OffsetNode.h"
 #include "engine/tween/PathNode.h"
 #include "engine/tween/SequenceNode.h"
+#include "engine/tween/SpeedNode.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,22 @@ Tween OffsetTween(GameObject* target, OffsetNode::Curve curve, float duration, b
     return Tweens::Adopt(std::make_unique<OffsetNode>(get, set, std::move(curve), duration), target);
 }
 
+Tween SpeedTween(GameObject* target, Vec3 (*get)(const Transform&), void (*set)(Transform&, Vec3), Vec3 to,
+                 float speed) {
+    if (!target || !(speed > 0)) {
+        Log::Warning("tween", "speed move needs an object and a speed above 0");
+        return {};
+    }
+    Handle<GameObject> h(target);
+    auto node = std::make_unique<SpeedNode>([h, get] { return h ? get(h->transform()) : Vec3{}; },
+                                            [h, set](Vec3 v) {
+                                                if (h) set(h->transform(), v);
+                                            },
+                                            to, speed);
+    node->options().ease = Ease::Linear;
+    return Tweens::Adopt(std::move(node), target);
+}
+
 Vec3 Position(const Transform& t) { return t.position(); }
 Vec3 LocalPosition(const Transform& t) { return t.localPosition(); }
 Vec3 LocalScale(const Transform& t) { return t.localScale(); }
@@ -81,6 +98,12 @@ Tween Tweens::Adopt(std::unique_ptr<TweenNode> node, const Object* target) {
 
 Tween Tweens::Move(GameObject* target, Vec3 to, float duration) {
     return TransformTween<Vec3>(target, Position, SetPosition, to, duration);
+}
+Tween Tweens::MoveSpeed(GameObject* target, Vec3 to, float speed) {
+    return SpeedTween(target, Position, SetPosition, to, speed);
+}
+Tween Tweens::MoveLocalSpeed(GameObject* target, Vec3 to, float speed) {
+    return SpeedTween(target, LocalPosition, SetLocalPosition, to, speed);
 }
 Tween Tweens::MoveX(GameObject* target, float to, float duration) {
     return TransformTween<float>(target, PositionX, SetPositionX, to, duration);

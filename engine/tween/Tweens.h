@@ -33,6 +33,10 @@ public:
     static Tween MoveLocal(GameObject* target, Vec3 to, float duration);
     static Tween MoveLocalX(GameObject* target, float to, float duration);
     static Tween MoveLocalY(GameObject* target, float to, float duration);
+    // At `speed` units per second, linear unless told otherwise; the move ends exactly on `to`.
+    // A speed of 0 or below makes no tween (logged).
+    static Tween MoveSpeed(GameObject* target, Vec3 to, float speed);
+    static Tween MoveLocalSpeed(GameObject* target, Vec3 to, float speed);
     static Tween Scale(GameObject* target, Vec3 to, float duration);
     static Tween Scale(GameObject* target, float to, float duration);  // all three axes
     static Tween RotateLocal(GameObject* target, Vec3 eulerTo, float duration,

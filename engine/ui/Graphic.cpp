@@ -27,6 +27,7 @@ void GraphicMesh::AddQuad(const Vec2 corners[4], Color color) {
 void GraphicMesh::Clear() {
     vertices.clear();
     indices.clear();
+    texture.clear();
     text.reset();
 }
 

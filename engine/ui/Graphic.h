@@ -5,6 +5,7 @@
 // raycastTarget makes the graphic a pointer receiver (see EventSystem).
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,7 @@ class RectTransform;
 struct GraphicMesh {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    std::string texture;   // sprite name whose image the triangles sample (see DrawItem)
     std::optional<TextDraw> text;
 
     int AddVertex(Vec2 position, Color color);

@@ -42,6 +42,25 @@ std::vector<Region> FillRegions(const Image& img, Rect r) {
     return out;
 }
 
+// Nine quads: the corners keep the sprite's border size in pixels (shrunk evenly when the rectangle is
+// smaller than the borders), the edges and centre stretch.
+void AppendSliced(DrawItem& art, const Sprite& sprite, Rect r, Color color) {
+    float l = sprite.borderLeft, rb = sprite.borderRight, b = sprite.borderBottom, t = sprite.borderTop;
+    const float sx = l + rb > r.width && l + rb > 0 ? r.width / (l + rb) : 1;
+    const float sy = b + t > r.height && b + t > 0 ? r.height / (b + t) : 1;
+    const float xs[4] = {r.x, r.x + l * sx, r.x + r.width - rb * sx, r.x + r.width};
+    const float ys[4] = {r.y, r.y + b * sy, r.y + r.height - t * sy, r.y + r.height};
+    const float w = std::max(sprite.size.x, 1.f), h = std::max(sprite.size.y, 1.f);
+    const float us[4] = {0, l / w, 1 - rb / w, 1};
+    const float vs[4] = {1, 1 - b / h, t / h, 0};   // image rows run top down
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            const Vec2 c[4] = {{xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}};
+            AppendImageQuad(art, c, color, {us[i], vs[j + 1]}, {us[i + 1], vs[j]});
+        }
+}
+
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -66,7 +85,13 @@ void Image::PopulateMesh(GraphicMesh& mesh) const {
     const Vec2 corners[4] = {
         {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     DrawItem art;
-    if (sprite_) {
+    if (sprite_.HasImage()) {
+        art.texture = sprite_.name;
+        if (type == ImageType::Sliced)
+            AppendSliced(art, sprite_, r, color());
+        else
+            AppendImageQuad(art, corners, color());
+    } else if (sprite_) {
         SpriteDrawOptions options;
         options.tint = color();
         PlaceholderArt::Append(art, sprite_, corners, options);
@@ -78,6 +103,7 @@ void Image::PopulateMesh(GraphicMesh& mesh) const {
     } else {
         AppendQuad(art, corners, color());   // no sprite: a plain rectangle of the colour
     }
+    mesh.texture = art.texture;
     if (type != ImageType::Filled || fillAmount_ >= 1) {
         const int base = static_cast<int>(mesh.vertices.size());
         mesh.vertices.insert(mesh.vertices.end(), art.vertices.begin(), art.vertices.end());

@@ -1,6 +1,8 @@
 #pragma once
-// Draws a sprite (its generated placeholder look) in the rectangle: simple, sliced (same look for
-// placeholder art), or filled for bars and radial timers by fill amount.
+// Draws a sprite in the rectangle, tinted by the colour: its image when it has one, else its generated
+// placeholder look. Simple stretches it; sliced keeps the sprite's borders at their pixel size
+// (placeholders look the same as simple); filled shows the part given by the fill amount, for bars and
+// radial timers. Tiled draws as simple.
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 

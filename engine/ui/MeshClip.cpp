@@ -13,7 +13,8 @@ std::vector<Vertex> ClipHalfPlane(const std::vector<Vertex>& polygon, Vec2 norma
         if (da <= 0) out.push_back(a);
         if ((da <= 0) != (db <= 0)) {
             const float t = da / (da - db);
-            out.push_back({a.position + (b.position - a.position) * t, Lerp(a.color, b.color, t)});
+            out.push_back(
+                {a.position + (b.position - a.position) * t, Lerp(a.color, b.color, t), Lerp(a.uv, b.uv, t)});
         }
     }
     return out;

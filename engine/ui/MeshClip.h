@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Keeps the part of a convex polygon where dot(normal, p) <= limit; colours interpolate at new edges.
+// Keeps the part of a convex polygon where dot(normal, p) <= limit; colours and image coordinates
+// interpolate at new edges.
 std::vector<Vertex> ClipHalfPlane(const std::vector<Vertex>& polygon, Vec2 normal, float limit);
 
 // The parts of a convex polygon outside a rectangle (up to four convex pieces).

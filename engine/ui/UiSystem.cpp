@@ -47,9 +47,10 @@ DrawItem MapMesh(const GraphicMesh& mesh, const Mapper& map, Vec2 offset,
             c = {effect->color.r, effect->color.g, effect->color.b,
                  effect->color.a * (effect->useGraphicAlpha ? v.color.a * tint.a : 1.f)};
         c.a *= alpha;
-        item.vertices.push_back({map(v.position + offset), c});
+        item.vertices.push_back({map(v.position + offset), c, v.uv});
     }
     item.indices = mesh.indices;
+    item.texture = mesh.texture;
     if (mesh.text) {
         TextDraw t = *mesh.text;
         const Vec2 o = t.origin + offset;

@@ -43,6 +43,10 @@ public:
     static void SetDataCus(int level);
     static void SetDataLoadCus(int level);
     static void LoadInfoItem(int idHospital);
+    // Throws TableLoadError naming the table and level when the level's patient-order row cannot feed
+    // the spawner: a group with draws but no ids, no draws at all, or more order counts than patients
+    // (ConnectDBLevelChecks.cpp).
+    static void ValidateCusOrderRow(const std::string& table, int level, const TableCusOrder& row);
 
     // Rows a level choice needs besides the level tables (ConnectDBRows.cpp).
     static void LoadInfoDoctor(int idHospital);

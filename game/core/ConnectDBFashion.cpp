@@ -130,10 +130,9 @@ void ConnectDB::RandomIDFashion() {
         if (stop) return;
         if (fashion.CountAdsFS() != 0 && !complete) return;
     }
-    // Keys 0, 1 and 3 to 6 are never offered.
-    std::vector<int> candidates;
+    // Keys 0, 1 and 3 to 6 are never offered; key 2 always is, so a wardrobe without it is a data fault.
+    std::vector<int> candidates{2};
     const int hairRows = dictFashionHair ? dictFashionHair->Count() : 0;
-    if (hairRows > 2) candidates.push_back(2);
     for (int k = 7; k < hairRows; ++k) candidates.push_back(k);
     int accepted = 0;
     while (!candidates.empty()) {

@@ -59,8 +59,9 @@ void ConnectDB::LoadInfoLevel(int level) {
     const std::string variant = ChooseVariant();
     _tableGameplay = TableReader::Rows<TableGameplay>("GamePlay" + variant + "_" +
                                                       std::to_string(GameSetting::IDHospital()));
-    _tableCusOrder = TableReader::Rows<TableCusOrder>("CusOrder" + variant + "_" +
-                                                      std::to_string(GameSetting::IDHospital()));
+    const std::string cusOrderTable = "CusOrder" + variant + "_" + std::to_string(GameSetting::IDHospital());
+    _tableCusOrder = TableReader::Rows<TableCusOrder>(cusOrderTable);
+    if (const TableCusOrder* row = _tableCusOrder.Find(level)) ValidateCusOrderRow(cusOrderTable, level, *row);
     TableinfoCus = TableReader::Rows<::game::TableinfoCus>("TimeCus" + variant + "_" +
                                                            std::to_string(GameSetting::IDHospital()));
     TutorialManage::TutorialGamePlay =

@@ -7,7 +7,7 @@
 
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
-#include "game/core/Texture2D.h"
+#include "engine/render/SpriteImages.h"
 
 namespace game {
 
@@ -50,11 +50,14 @@ engine::Sprite IOUtils::LoadSpriteFromCache(const std::string& filePath) {
 }
 
 engine::Sprite IOUtils::CreateSpriteFromBytes(const Bytes& bytes) {
-    Texture2D texture(1, 1);
-    texture.LoadImage(bytes);
+    // Named by the digest, so asking again for the same picture reuses its texture.
+    const std::string name = "#Cache/" + engine::crypto::Hex(engine::crypto::Md5(bytes));
+    if (!engine::SpriteImages::AddFromBytes(name, bytes)) return {};
+    const engine::SpriteImage* image = engine::SpriteImages::Find(name);
     engine::Sprite sprite;
-    sprite.name = "Cache/" + engine::crypto::Hex(engine::crypto::Md5(bytes));
-    sprite.size = {static_cast<float>(texture.width()), static_cast<float>(texture.height())};
+    sprite.name = name;
+    sprite.size = {static_cast<float>(image->width), static_cast<float>(image->height)};
+    sprite.pivot = {0.5f, 0.5f};
     return sprite;
 }
 

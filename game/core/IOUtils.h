@@ -23,8 +23,9 @@ public:
     static Bytes LoadCache(const std::string& filePath);
     static engine::Sprite LoadSpriteFromCache(const std::string& filePath);
 
-    // A sprite covering the whole decoded picture (PNG or JPEG), named after the bytes' digest so the
-    // same picture gives the same sprite. Bytes that do not decode give a 1 by 1 sprite.
+    // A sprite covering the whole decoded picture (PNG or JPEG) with its pivot at the centre, named
+    // after the bytes' digest so the same picture gives the same sprite and texture. Bytes that do
+    // not decode give no sprite (an invalid one) and an error line.
     static engine::Sprite CreateSpriteFromBytes(const Bytes& bytes);
 
     // Deletes the folder's own files (not those of sub-folders) cached 4 days ago or earlier.

@@ -24,6 +24,15 @@ public:
     void AddScore(int id, int score);
     // One more `score` seconds of play for the played-time achievement.
     void PlayForXHour(int score) { AddScore(kPlayTimeAchievement, score); }
+    // The hospital's achievements, each fed by one kind of action in a level.
+    void TakeCareOfPatients(int n) { AddScore(1, n); }
+    void TheNurseWalk(int n) { AddScore(3, n); }
+    void HealPatients(int n) { AddScore(4, n); }
+    void CompleteDiagnosticOrders(int n) { AddScore(5, n); }
+    void PreventWeatherEffects(int n) { AddScore(8, n); }
+    void LeaveAPatientAtDiagnostic(int n) { AddScore(9, n); }
+    void TreatmentStartsInGreenPatientMeter(int n) { AddScore(17, n); }
+    void StartAmbulanceTreatment(int n) { AddScore(25, n); }
 
 private:
     OrderedDict<ModelAchievementData>& Records();

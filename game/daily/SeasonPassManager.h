@@ -15,9 +15,9 @@ public:
     static int IDSeasonPass();  // IAP store "IDSeasonPass"
     // Without the season's gold pass, the season-pass task records ("ssp_task") are deleted.
     static void ResetData();
-    // The current season's bundle has been downloaded.
+    // Always false: no season bundle can be downloaded yet.
     static bool DownDoneSSP() { return false; }
-    // A template of the season's bundle by name; null when the bundle lacks it.
+    // Always null: there is no bundle to take a template from.
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
 };
 

@@ -82,8 +82,7 @@ void DataCurrency::MinusGem(int value, const std::string& changeType, const std:
 }
 
 int DataCurrency::CurrentHeart() {
-    // Before the configuration is loaded the maximum is unknown; storing a guess would stick for good.
-    if (!HeartController::IsMaxHeartKnown()) return GetInt("player_heart");
+    // The maximum is asked at every read: it changes with the gold pass.
     return GetInt("player_heart", HeartController::GetMaxHeart());
 }
 

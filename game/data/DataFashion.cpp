@@ -140,8 +140,13 @@ void DataFashion::AddFashion(int iD, int intType) {
         return;
     }
     const int idClan = row->Clan;
-    ModelFashionData current = GetFashionData(iD, intType);
-    if (current.Unlock != 1) current = ModelFashionData(iD, intType, 1, 1, idClan, 0);
+    // A record already in the list is kept as it is, whatever its Unlock.
+    ModelFashionData current(iD, intType, 1, 1, idClan, 0);
+    if (const FashionList* owned = GetListFashionData(intType)) {
+        auto it =
+            std::find_if(owned->begin(), owned->end(), [&](const ModelFashionData& r) { return r.id == iD; });
+        if (it != owned->end()) current = *it;
+    }
 
     if (intType != kAccessory) {
         std::optional<ModelFashionData> partner1;

@@ -50,6 +50,12 @@ bool DevicesController::HaveBed() const {
     return false;
 }
 
+void DevicesController::DestroyObjCleanBeds() {
+    for (const auto& entry : _Devices_Bed)
+        if (engine::GameObject* object = entry.Get())
+            if (auto* bed = object->GetComponent<DevicesBed>()) bed->DestroyObjCleanBed();
+}
+
 void DevicesController::LoadLevelUpDevices() {
     for (const auto& entry : _Devices_All)
         if (Devices* device = entry.Get()) device->LoadLevelUp();

@@ -9,10 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/devices/Devices.h"
+#include "game/level/LevelActors.h"
 
 namespace game {
 
-class DevicesController final : public engine::ComponentOf<DevicesController> {
+class DevicesController final : public engine::ComponentOf<DevicesController>, public DevicesControllerHooks {
 public:
     const char* TypeName() const override { return "DevicesController"; }
 
@@ -31,12 +32,17 @@ public:
     // The nurse's stop point for a device id, or null.
     engine::GameObject* GetPointDevices(int id) const;
 
-    void RestartDevices();
+    void RestartDevices() override;
+    void LoadLevelUpDrugstore() override {}
+    void LoadInfoSOS() override {}
+    void LoadInfoSterilization() override {}
+    void DestroyObjCleanBeds() override;
+    void SetTimeWeatherEndLessMinigame(float seconds) override { _timeWeatherEndLessMinigame = seconds; }
     void LoadUseBootRobotServiceStart();
     bool CheckBedSOS() const;
     bool HaveBed() const;
     // Every present device's LoadLevelUp, in id order (the level start's last step).
-    void LoadLevelUpDevices();
+    void LoadLevelUpDevices() override;
 
 protected:
     void OnEnable() override { instance_ = this; }

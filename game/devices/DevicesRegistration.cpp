@@ -4,6 +4,7 @@
 #include "engine/fields/TypeRegistry.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesHarmonic.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/devices/DevicesnNone.h"
 #include "game/devices/HeartTime.h"
@@ -29,13 +30,20 @@ void RegisterDeviceTypes() {
         .Field("_PointShowRing", &Devices::_PointShowRing)
         .Field("bubbleFirstTimeUse", &Devices::bubbleFirstTimeUse);
     TypeRegistry::Register<DevicesnNone>("DevicesnNone").Base<Devices>();
-    TypeRegistry::Register<DevicesBed>("DevicesBed").Base<Devices>();
+    TypeRegistry::Register<DevicesBed>("DevicesBed")
+        .Base<Devices>()
+        .Field("Id_Bed", &DevicesBed::Id_Bed)
+        .Field("isBedSoS", &DevicesBed::isBedSoS)
+        .Field("_PosOnBed", &DevicesBed::_PosOnBed);
+    TypeRegistry::Register<DevicesHarmonic>("DevicesHarmonic").Base<Devices>();
     TypeRegistry::Register<DevicesController>("DevicesController")
         .Field("_Devices_Bed", &DevicesController::_Devices_Bed)
         .Field("_Devices_All", &DevicesController::_Devices_All)
         .Field("_ListPointDevices", &DevicesController::_ListPointDevices)
         .Field("_ListPointShowRing", &DevicesController::_ListPointShowRing);
-    TypeRegistry::Register<DevicesSOS>("DevicesSOS").Field("_MaxSoS", &DevicesSOS::_MaxSoS);
+    TypeRegistry::Register<DevicesSOS>("DevicesSOS")
+        .Field("_MaxSoS", &DevicesSOS::_MaxSoS)
+        .Field("_PointCusDelay", &DevicesSOS::_PointCusDelay);
     TypeRegistry::Register<HeartTime>("HeartTime")
         .Field("TimeBar", &HeartTime::TimeBar)
         .Field("TimebarGray", &HeartTime::TimebarGray);

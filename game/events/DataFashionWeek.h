@@ -14,10 +14,9 @@ class DataFashionWeek : public DataManagerBase {
 public:
     std::string StorageKeyPrefix() const override { return "fashionweek1"; }
 
+    // Always false, 0 and null: no bundle can be downloaded yet.
     static bool DownDoneFashionWeek() { return false; }
-    // The bundle id (0 when none).
     static int IDBundle() { return 0; }
-    // A template of the bundle by name; null when the bundle lacks it.
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
 };
 

@@ -89,10 +89,24 @@ public:
     static int ScoreOfGoalType();
     static int GoalInForce();
 
-    // --- Hints ---
+    // --- Hints (GameControllerHints.cpp) ---
+    static constexpr const char* kRemindHandPath = "Prefabs/Hospital/objRemindHandTag";
     void OnUserTap();
-    void HideRemindHand();
     void LogicRemindHand();
+    engine::GameObject* GetHighestPriorityTarget();
+    engine::GameObject* FindUnassignedBed();
+    engine::GameObject* FindPatientWithoutDoctor();
+    engine::GameObject* FindDirtyBed();
+    engine::GameObject* FindPendingOrder();
+    void ShowRemindHand(engine::GameObject* target);
+    void HideRemindHand(engine::GameObject* hand);
+    void CheckShowNotBed();
+    void FullBed();
+    void NotTray();
+    void Unfinished();
+    void NotDoctor();
+    // The device a patient's first order sends the nurse to (0 for none; order 2 is the bubble).
+    static int TargetDeviceOfOrder(int orderId);
 
 protected:
     void OnEnable() override;
@@ -110,6 +124,8 @@ private:
     void OpenLosePopup();
     void LeaveMinigameEndless();
 
+    void RaisePanel(int hint);
+    engine::RoutineId handRoutine_;
     // A life was taken when the app went to the background; only that one is given back.
     bool lifeTakenOnLeave_ = false;
 

@@ -8,12 +8,32 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace game {
+
+// What the idle hint reads of one patient of the spawner's list, or of the patient on a bed.
+struct PatientHint {
+    bool isMoveIn = false, isSleep = false, isStartCusTimeWait = false, isCusCheckup = false;
+    bool isCallingDoctor = false, isDoctor = false, isCheckOrder = false;
+    // A doctor for the patient's sickness is free (`CusOrder.GetMin` below `GetMax`).
+    bool doctorFree = false;
+    int firstOrderId = 0;
+    engine::Handle<engine::GameObject> imgSick, imgDoctor, imgOrder;
+};
+
+// What the idle hint and the hint panels read of one bed slot (slot 0 is never a bed).
+struct BedHint {
+    bool exists = false;
+    bool isStart_Bed = false, isReady_Bed = false, isBedClean = false, isBedNotClean = false;
+    bool iscleaning = false, isUnlock = false, hasCus = false;
+    PatientHint patient;  // the patient on the bed, when isStart_Bed
+    engine::Handle<engine::GameObject> object;
+};
 
 class CusControllerHooks {
 public:
@@ -39,11 +59,14 @@ public:
     virtual float TimeWait_Cus() const = 0;
     virtual float TimeWait_CusSos() const = 0;
     virtual void SetTimeWait(float TimeWait_Cus, float TimeWait_CusSos) = 0;
-    // The HUD's boosters (a default for actors built before the HUD asked for them).
-    virtual void UseBootRobotService(engine::Vec3 pos, std::function<void()> callBack) {
-        if (callBack) callBack();
-    }
-    virtual void ResetTimeUsingFreeze() {}
+    // The HUD's boosters: when at least one order is open, calls `callBack` and then serves them all.
+    virtual void UseBootRobotService(engine::Vec3 pos, std::function<void()> callBack) = 0;
+    // ResetTimeUsingFreeze of every patient whose order progress shows.
+    virtual void ResetTimeUsingFreeze() = 0;
+    // Patients created so far in the level (`cusInit`).
+    virtual int CusInit() = 0;
+    // The spawner's list, in order, for the idle hint.
+    virtual std::vector<PatientHint> HintPatients() = 0;
 };
 
 class DoctorControllerHooks {
@@ -82,8 +105,9 @@ public:
     virtual void AniLose() = 0;
     // Hides every slot of the tray.
     virtual void HideTray() = 0;
-    virtual void UsingBoostClearMachine() {}
-    virtual void UsingBoostRocket() {}
+    virtual void UsingBoostRocket() = 0;
+    // Items on the tray, by slot (0 for an empty slot).
+    virtual std::vector<int> TrayItems() = 0;
 };
 
 class DevicesControllerHooks {
@@ -100,8 +124,14 @@ public:
     // DestroyObjCleanBed of every non-empty bed slot, slot 0 first.
     virtual void DestroyObjCleanBeds() = 0;
     virtual void SetTimeWeatherEndLessMinigame(float seconds) = 0;
-    // The HUD's clean machine: cleans every dirty, unlocked, manual bed; false when none was dirty.
-    virtual bool CleanBeds() { return false; }
+    // The clean machine: every bed slot, from 0, that is not ready, not automatic and unlocked is
+    // cleaned at once (a nurse cleaning it is finished first, `NurseMovement.UsingBoostClearMachine`);
+    // returns how many were.
+    virtual int CleanDirtyBeds() = 0;
+    // The bed slots, in order, for the idle hint and the hint panels.
+    virtual std::vector<BedHint> HintBeds() = 0;
+    // The ring point (`_PointShowRing`) of the device with this id in `_Devices_All`, or null.
+    virtual engine::GameObject* RingPoint(int deviceId) = 0;
 };
 
 // The live actor of one kind, looked up again once it is gone (at most once a frame while absent).

@@ -23,6 +23,7 @@ public:
     void ClickBtnMap(std::function<void()> action, int idNewHos);
     // Opens the achievement popup (its decoration page).
     void ClickWarningDecor();
+    // Counts the checks of the no-ads button; there is no such button yet.
     void CheckShowBtnNoAds() { ++noAdsChecks; }
 
 protected:

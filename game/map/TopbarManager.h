@@ -1,6 +1,6 @@
 #pragma once
 // Least form of the top bar's manager: the stack of top-bar states that popups push when they show
-// and pop when they hide, and its visibility. The layouts and counters come with the map subsystem.
+// and pop when they hide, and its visibility flag; it draws no bar and keeps no counters.
 // Static; main thread only.
 #include <vector>
 

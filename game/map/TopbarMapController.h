@@ -1,7 +1,11 @@
 #pragma once
 // The top bar's view. Built: the lives clock (TopbarMapHeart.cpp), whose check, refill and unlimited
 // repeaters tick once a second of real time while the bar lives. Least form for the rest: its presence,
-// the card count and the closing of its key/card info panel.
+// the card count, the closing of its key/card info panel, the anchors the reward flights aim at with
+// the images whose size the flying icons take, the reward-box icon that stands in for every other
+// reward, and the counter refreshes the flights and boxes ask for.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -11,8 +15,9 @@
 #include "game/startup/DateTimeUtils.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -51,6 +56,22 @@ public:
     void RefreshHeart();
     void OnHeartChange();
     void OnInfinityHeartChange();
+
+    engine::Handle<engine::GameObject> transformHeart, transformCoin, transformGem;
+    engine::Handle<engine::Image> imgCoin, imgGem;
+    engine::Handle<engine::GameObject> objbox;
+    engine::Handle<engine::Text> txtKey;
+
+    // Re-reads the counters it shows (here the card count) and hides objbox; counted so a caller can
+    // see that it happened.
+    void UpdateFullTopbar();
+    int fullRefreshes = 0;
+    // The key counter: keys of the current world map "/" the goal of the key box.
+    void UpdateKey();
+    // The layout asked for, in argument order (coin, gem, heart, usd, card, blockClick, key, smile).
+    void ShowTopbarCustom(bool showCoin, bool showGem, bool showHeart, bool showUsd, bool showCard,
+                          bool blockClick, bool showKey, bool showSmile);
+    std::vector<bool> customLayout;
 
 protected:
     void Awake() override {

@@ -1,13 +1,13 @@
 #pragma once
-// Least form of the great deals' manager: its daily reset and the current pack's tier. The deal's new
-// end time ("GreatDeals_time") needs the current pack's duration and is left to the offers subsystem.
+// Least form of the great deals' manager: its daily reset and the current pack's tier. The reset does
+// not set the deal's new end time ("GreatDeals_time"), which needs the current pack's duration.
 namespace game {
 
 class GreatDealsManager {
 public:
     static void ResetData();
-    // The current pack's tier, the IAP store's "IDPackGreatDeal" (1 when unset). The offers subsystem
-    // raises the tier by the purchase history before returning the pack's row.
+    // The current pack's tier as stored, the IAP store's "IDPackGreatDeal" (1 when unset); the
+    // purchase history does not raise it here.
     static int data();
 };
 

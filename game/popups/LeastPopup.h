@@ -3,6 +3,9 @@
 // closes it, a panel showing the name of the class it stands for and a close button, so every opener
 // works end to end before its screen exists. LeastPopupOf<T> adds the static instance that other code
 // tests ("is the pause popup open?"), for the stand-ins whose presence matters. Owned like any popup.
+// Each least form keeps its bodies and its registration in its own .cpp beside its header, so the real
+// class replaces exactly those files; tools/popupgen then reads the registry (popup_types) and puts the
+// real class on the popup's template.
 #include <string>
 
 #include "engine/core/Object.h"

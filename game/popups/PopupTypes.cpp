@@ -3,7 +3,6 @@
 #include "engine/ui/UiSystem.h"
 #include "game/popups/AnimationTrigger.h"
 #include "game/popups/AreYouSure.h"
-#include "game/popups/BoxReward2020.h"
 #include "game/popups/BubbleRewardController.h"
 #include "game/popups/DOFadeBlur.h"
 #include "game/popups/LeastPopup.h"
@@ -11,7 +10,6 @@
 #include "game/popups/TextStyle.h"
 #include "game/popups/UICComingSoon.h"
 #include "game/popups/UIController.h"
-#include "game/popups/UIRewardBox.h"
 #include "game/popups/UISellectLevel.h"
 #include "game/popups/UiScaler.h"
 #include "game/popups/WarningController.h"
@@ -64,10 +62,6 @@ void RegisterDialogs() {
         .Base<PopWindowsBase>()
         .Field("btnComingSoon", &UICComingSoon::btnComingSoon);
     TypeRegistry::Register<UISellectLevel>("UISellectLevel").Base<PopWindowsBase>();
-    TypeRegistry::Register<UIRewardBox>("UIRewardBox")
-        .Base<LeastPopup>()
-        .Field("txtTitle", &UIRewardBox::txtTitle);
-    TypeRegistry::Register<BoxReward2020>("BoxReward2020").Base<PopupBase>();
     TypeRegistry::Register<BubbleRewardController>("BubbleRewardController")
         .Field("canvas", &BubbleRewardController::canvas)
         .Field("groupReward", &BubbleRewardController::groupReward)

@@ -70,8 +70,10 @@ void UIController::LoadSellectGameLose() {
         ConnectDB::LoadInfoItem(hospital);
         ConnectDB::LoadInfoDoctor(hospital);
     } catch (const std::exception& e) {
-        // A broken level table must not strand the player on a half-built level.
+        // The replay hid the top bar; without it and a notice the player would face an empty screen.
         engine::Log::Error("Popup", std::string("level replay: ") + e.what());
+        TopbarManager::ShowTopbarMap(1);
+        ShowWarning(WarningController::WARNING_TYPE::Try_Again1);
         return;
     }
     GameSetting::collectedKey = 0;

@@ -17,6 +17,7 @@ public:
     static inline int StateAdsEndLessMode = 0;
     static inline int LevelfrequencyEndLessMode = 0;
 
+    // Always false: no interstitial is shown yet.
     static bool CheckShowAdsInterGamepause(int level) { return false; }
     static bool CheckShowAdsInterGameEndLess() { return false; }
 };

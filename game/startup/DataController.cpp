@@ -12,6 +12,8 @@
 #include "game/data/DataManager.h"
 #include "game/map/MapLevelView.h"
 #include "game/popups/UIController.h"
+#include "game/popups/animlib/AnimationController.h"
+#include "game/popups/effects/EffectController.h"
 
 namespace game {
 namespace {
@@ -62,6 +64,13 @@ void DataController::Start() {
         // The popup opener and the sound service read the tables, so they come after them.
         EnsurePersistent<AudioManager>("AudioManager");
         EnsurePersistent<UIController>("UIController");
+        // Reward flights need both; without them a flight only calls back.
+        EnsurePersistent<EffectController>("EffectController");
+        if (!AnimationController::instance()) {
+            auto* library = engine::GameObject::Create("AnimationController");
+            engine::DontDestroyOnLoad(library);
+            library->AddComponent<AnimationController>();
+        }
         StartRoutine(OpenMapAfterTitle());
     }
     if (engine::Text* text = status_.Get()) {

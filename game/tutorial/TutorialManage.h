@@ -24,6 +24,12 @@ public:
 
     // A tutorial runs (the back key does nothing).
     bool hasTutorial = false;
+    // A scripted level step runs: patients are neither spawned nor lose patience meanwhile.
+    bool isTutorial = false;
+    // The running step allows the automatic hint hand.
+    bool isCanShowAutoHand = false;
+    // Some tutorial is running (the weather delay waits meanwhile).
+    static inline bool HaveTutorials = false;
 
     // The tutorial store holds a non-zero flag for the key (that tutorial is done).
     static bool HasTutorial(const std::string& key);

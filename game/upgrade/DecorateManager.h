@@ -1,6 +1,6 @@
 #pragma once
-// Least form of the decoration manager: the re-sort of the decoration list (done items first) that
-// screens ask for before they show it. Static; main thread only.
+// Least form of the decoration manager: counts the re-sorts of the decoration list that screens ask
+// for before they show it; there is no list to sort yet. Static; main thread only.
 namespace game {
 
 class DecorateManager {

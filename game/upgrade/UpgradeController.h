@@ -1,7 +1,7 @@
 #pragma once
 // Least form of the upgrade screen ("Moulds/UI/Gameplay/UIUpgrade"), which the popup opener builds
-// ahead of use: its presence, its blur animation and the two refreshes the opener asks for. Closing
-// it is a plain popup close.
+// ahead of use: its presence, its blur animation, and counters of the two refreshes the opener asks
+// for (there is no upgrade list to rebuild yet). Closing it is a plain popup close.
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Object.h"
 #include "game/popups/LeastPopup.h"
@@ -16,9 +16,9 @@ public:
     int reloads = 0;
     int loads = 0;
 
-    // Rebuilds the upgrade list (the hospital changed, or in the gameplay scene).
+    // Counts a rebuild request (the hospital changed, or in the gameplay scene); rebuilds nothing.
     void ReLoaded() { ++reloads; }
-    // Refreshes the screen before it shows.
+    // Counts a refresh request before the screen shows; refreshes nothing.
     void LoadUI() { ++loads; }
 };
 

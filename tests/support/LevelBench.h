@@ -35,9 +35,11 @@
 #include "game/devices/DevicesController.h"
 #include "game/devices/NurseJobHook.h"
 #include "game/level/GameController.h"
+#include "game/patients/CusController.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
+#include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeData.h"
 
 namespace testsupport {
@@ -102,7 +104,9 @@ struct BenchHospital {
     std::vector<BenchDevice> devices;
     std::vector<engine::Vec3> waypoints;
     std::vector<std::pair<int, int>> edges;
-    int maxSos = -1;  // an ambulance bay with that many SOS beds when 0 or more
+    int maxSos = -1;          // an ambulance bay with that many SOS beds when 0 or more
+    bool waitingArea = true;  // the patient spawner with its slots, chairs, exits and templates
+    int patientTemplates = 6;
 
     // Shelf 1, imaging 2, shelf 3, bin 12, check-up 13 and beds 1..3 on a line of waypoints.
     static BenchHospital Small() {
@@ -124,6 +128,66 @@ struct BenchHospital {
 
     static std::string DeviceName(int id) { return "Device" + std::to_string(id); }
 
+    // Slots 0..5 on a row below the beds (0 and 1 lead to the chairs), the street and entry on the right.
+    static engine::Vec3 SlotAt(int i) { return {-3.f + static_cast<float>(i), -3, 0}; }
+
+    engine::Json WaitingArea() const {
+        using engine::Json;
+        auto point = [](const std::string& name, engine::Vec3 at) {
+            return Json{{"name", name}, {"position", {at.x, at.y, at.z}}};
+        };
+        Json slots = Json::array(), slotPaths = Json::array();
+        for (int i = 0; i < 6; ++i) {
+            const engine::Vec3 at = SlotAt(i);
+            slots.push_back({{"name", "S" + std::to_string(i)},
+                             {"position", {at.x, at.y, at.z}},
+                             {"components", {{{"type", "CusPoint"}, {"idPoint", i}}}}});
+            slotPaths.push_back("Patients/Slots/S" + std::to_string(i));
+        }
+        Json offs = Json::array(), offPaths = Json::array();
+        for (int i = 0; i < 7; ++i) {
+            offs.push_back(point("O" + std::to_string(i), {-3.f + static_cast<float>(i), -4, 0}));
+            offPaths.push_back("Patients/Exits/O" + std::to_string(i));
+        }
+        Json templates = Json::array(), templatePaths = Json::array();
+        for (int i = 0; i < patientTemplates; ++i) {
+            const std::string name = "Patient" + std::to_string(i);
+            templates.push_back(
+                {{"name", name},
+                 {"components",
+                  {{{"type", "CusObject"}, {"ID_Gender", 1 + i % 5}, {"_CusOrder", "Bubble"}},
+                   {{"type", "CusManager"}},
+                   {{"type", "BoxCollider2D"}, {"size", {0.6, 0.9}}}}},
+                 {"children", {{{"name", "Bubble"}, {"components", {{{"type", "CusOrder"}}}}}}}});
+            templatePaths.push_back("Patients/Templates/" + name);
+        }
+        Json controller = {{"type", "CusController"},
+                           {"_NextPoint", slotPaths},
+                           {"_PointChair", {"Patients/Seat0", "Patients/Seat1"}},
+                           {"_Chair", {"Patients/Chair0", "Patients/Chair1"}},
+                           {"_OffPoint", offPaths},
+                           {"_PointOut", "Patients/Street"},
+                           {"_PointOutQK", "Patients/CheckupExit"},
+                           {"_pointIns", "Patients/Spawn"},
+                           {"_pointIn", "Patients/Entry"},
+                           {"LayerCusInts", 40},
+                           {"_cusInit", templatePaths}};
+        return {{"name", "Patients"},
+                {"components", {controller}},
+                {"children",
+                 {{{"name", "Slots"}, {"children", slots}},
+                  {{"name", "Exits"}, {"children", offs}},
+                  {{"name", "Templates"}, {"active", false}, {"children", templates}},
+                  point("Seat0", {-3, -2, 0}),
+                  point("Seat1", {-2, -2, 0}),
+                  point("Chair0", {-3, -2, 0}),
+                  point("Chair1", {-2, -2, 0}),
+                  point("Street", {6, -5, 0}),
+                  point("CheckupExit", {4, 0, 0}),
+                  point("Spawn", {5, -3.5, 0}),
+                  point("Entry", {4, -3, 0})}}};
+    }
+
     engine::Json ToTemplate() const {
         using engine::Json;
         Json all = Json::array(), points = Json::array(), beds = Json::array();
@@ -134,6 +198,7 @@ struct BenchHospital {
         for (int bed = 0; bed <= 8; ++bed) beds.push_back(nullptr);
         Json deviceObjects = Json::array();
         for (const auto& d : devices) {
+            const bool bed = d.id >= 15 && d.id <= 22;
             const std::string path = "Devices/" + DeviceName(d.id);
             all[d.id] = path;
             points[d.id] = path + "/Point";
@@ -147,6 +212,11 @@ struct BenchHospital {
                            {"LevelUnlock", d.levelUnlock},
                            {"_PointDevices", path + "/Point"},
                            {"_PointCheckMask", path + "/Mask"}};
+            if (bed) {
+                device["Id_Bed"] = d.id - 14;
+                device["_PosOnBed"] = path + "/OnBed";
+                device["isBedSoS"] = d.id >= 21;
+            }
             deviceObjects.push_back({{"name", DeviceName(d.id)},
                                      {"active", d.active},
                                      {"position", {d.at.x, d.at.y, d.at.z}},
@@ -173,7 +243,11 @@ struct BenchHospital {
                              {"_ListPointDevices", points}}}}}};
         if (maxSos >= 0)
             children.push_back(
-                {{"name", "AmbulanceBay"}, {"components", {{{"type", "DevicesSOS"}, {"_MaxSoS", maxSos}}}}});
+                {{"name", "AmbulanceBay"},
+                 {"components",
+                  {{{"type", "DevicesSOS"}, {"_MaxSoS", maxSos}, {"_PointCusDelay", "AmbulanceBay/Delay"}}}},
+                 {"children", {{{"name", "Delay"}, {"position", {6, -6, 0}}}}}});
+        if (waitingArea) children.push_back(WaitingArea());
         return {{"name", "Hospital"}, {"children", children}};
     }
 };
@@ -218,6 +292,11 @@ public:
         // A level that never ends by itself, so a bench test decides when play stops.
         game::GameSetting::Mode = 7;
         game::GameSetting::_LoadInfoItem.clear();
+        game::GameSetting::Level = 2;
+        game::GameSetting::Condition1 = 0;
+        game::GameSetting::Type = 1;
+        game::GameSetting::MoreAdsCusPatience = game::GameSetting::MoreAdsDoctorSpeed = 0;
+        game::GameSetting::isUsingFreeze = false;
         game::GameSetting::LoadGroup();
         game::EventManager::onUsingBoostSuperMachine.Clear();
     }
@@ -225,6 +304,35 @@ public:
     // --- The player and the hospital ---
     void SetPlayerLevel(int level) { game::DataManager::GetInstance()->GetDataWorldmap(1).Level(level); }
     static void SetHospital(int id) { engine::Prefs::SetInt("CurrentHosp", id); }
+    static void HireDoctors(const std::vector<int>& kinds) {
+        for (int kind : kinds) game::GameData::SetDataDoctor(kind, 1);
+    }
+    // A level's patient flow, set as the level tables would.
+    struct LevelFlow {
+        int mode = 7, allCus = 10, check = 0;
+        std::vector<int> typeCus{10, 0, 0}, cusOrder{10, 0, 0}, numOrder{1, 0, 0}, ids{1, 3};
+        float timeFirst = 1, timeInit = 10, timeWait = 60, speed = 4;
+        std::vector<float> ways{3}, wayGap{2};
+    };
+    static void SetFlow(const LevelFlow& f) {
+        using game::GameSetting;
+        GameSetting::Mode = f.mode;
+        GameSetting::AllCus = f.allCus;
+        GameSetting::Check = f.check;
+        GameSetting::TypeCus = f.typeCus;
+        GameSetting::CusOrder = f.cusOrder;
+        GameSetting::NumOrder = f.numOrder;
+        GameSetting::List_ID_Order = f.ids;
+        GameSetting::TimeFirstCus = f.timeFirst;
+        GameSetting::TimeInit = f.timeInit;
+        GameSetting::TimeWait = f.timeWait;
+        GameSetting::SpeedCus = f.speed;
+        GameSetting::ListCusWays = f.ways;
+        GameSetting::ListTimeInitWay = f.wayGap;
+        GameSetting::ListCusSos = {0};
+        GameSetting::Sos_time_init = {0};
+    }
+    game::CusController& patients() const { return *game::CusController::Instance(); }
 
     // Loads the hospital's unlock rows and upgrade table, then builds the hospital with the level
     // driver on its root.
@@ -243,7 +351,11 @@ public:
     game::Devices* device(int id) const { return registry().GetDevice(id); }
 
     // --- The level driver's hooks (the driver when it has them, else what they do to the hospital) ---
-    void StartLevel() { StartLevel(game::GameController::Instance()); }
+    // The level and goal popups choose the level's new patients first.
+    void StartLevel() {
+        game::CusController::SetDataNewPatient();
+        StartLevel(game::GameController::Instance());
+    }
     void PauseLevel() { PauseLevel(game::GameController::Instance()); }
     void ResumeLevel() { ResumeLevel(game::GameController::Instance()); }
     void RestartLevel() { RestartLevel(game::GameController::Instance()); }
@@ -256,13 +368,13 @@ public:
     }
 
     // --- Input: a press on the object's collider and its release, one frame each ---
-    static void Tap(const engine::GameObject* object, engine::Vec2 releaseOffset = {}) {
+    static void Tap(const engine::GameObject* object, engine::Vec2 releaseOffset = {}, float step = kFrame) {
         const engine::Vec3 at = object->transform().position();
         engine::ColliderPointer::Process(engine::PointerSample{{at.x, at.y}, true, true, false});
-        Frame();
+        Frame(step);
         engine::ColliderPointer::Process(
             engine::PointerSample{{at.x + releaseOffset.x, at.y + releaseOffset.y}, false, false, true});
-        Frame();
+        Frame(step);
         engine::ColliderPointer::Process(std::nullopt);
     }
 
@@ -310,6 +422,10 @@ private:
         if constexpr (requires { driver->PlayGame(); }) {
             if (driver) driver->PlayGame();
         } else {
+            if (auto* patients = game::CusController::Instance()) {
+                patients->LoadInfo();
+                patients->LoadPatience();
+            }
             if (auto* devices = game::DevicesController::Instance()) devices->LoadLevelUpDevices();
             game::GameSetting::isEndGame = game::GameSetting::isPauseGame = false;
             game::GameSetting::isPlayGame = true;

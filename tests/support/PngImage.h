@@ -50,4 +50,21 @@ private:
     SDL_Surface* surface_ = nullptr;
 };
 
+// Writes an opaque PNG whose pixel (x, y), counted from the top-left as images are stored, is
+// colour(x, y); for tests that need art on disk.
+template <class F>
+bool WritePng(const std::string& path, int width, int height, F colour) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = colour(x, y);
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<Uint8>(c.r), p[1] = static_cast<Uint8>(c.g), p[2] = static_cast<Uint8>(c.b), p[3] = 255;
+        }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
 }  // namespace testsupport

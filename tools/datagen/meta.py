@@ -49,7 +49,7 @@ def write_daily_tables():
         {"ID": i, "Content": "Memory set %d" % i, "ListMemory": [3 * i - 2, 3 * i - 1, 3 * i],
          **pairs("ListRewardType", "ListQuantity", [(GEM, 10 * i), (COIN, 500 * i)])} for i in range(1, 6)])))
     names.append(write("Patient_ID", rows([{"ID": i, "idPatient": (i - 1) % 6, "skinName": "skin%d" % i}
-                                           for i in range(1, 19)])))
+                                           for i in range(1, 46)])))
     names.append(write("Patient_1", rows([
         {"ID": g, "Content": "Patients %d" % g, "ListPatient": list(range(6 * g - 5, 6 * g + 1)),
          **pairs("ListRewardType", "ListQuantity", [(GEM, 20 * g)]), "percentDone": 0} for g in range(1, 4)])))

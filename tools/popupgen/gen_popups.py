@@ -3,19 +3,20 @@
 
 Every popup of the catalogue (game/popups/PopupCatalogue.h and the openers with their own logic) gets a
 template at its resource path. The dialogs of the popup framework (warning, yes/no, coming soon, reward
-box) get their own layouts; a popup whose class comes with a later subsystem gets the shared stand-in
-(LeastPopup, or the least form registered under its class name): a backdrop, a panel with the class name
-as its title and a close button. Screens built straight under the canvas (loading screen, waiting
+box) get their own layouts; every other popup gets the stand-in layout (a backdrop, a panel with the class
+name as its title and a close button) carrying its own class when the game registers it (read from the
+game's type registry through the popup_types program), else the shared LeastPopup. Screens built straight under the canvas (loading screen, waiting
 overlay, HUDs, notices, the reward bubble) get small layouts carrying their components.
 
 Layouts are for the 1920 x 1080 design resolution. Deterministic: running it again writes the same files.
-Usage: tools/popupgen/gen_popups.py [--out DIR]
+Usage: tools/popupgen/gen_popups.py [--out DIR] [--types build/default/tools/popup_types]
 """
 import argparse
 import glob
 import json
 import os
 import re
+import subprocess
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MIDDLE_CENTER = 4
@@ -45,14 +46,19 @@ def catalogue():
     return re.findall(r"X\(\w+, (\w+), (\w+)\)", read("game/popups/PopupCatalogue.h"))
 
 
-def least_classes():
-    """Class names registered as least popups, found in the sources."""
-    names = set()
-    for path in glob.glob(os.path.join(ROOT, "game", "**", "*.cpp"), recursive=True):
-        text = open(path, encoding="utf-8").read()
-        names.update(re.findall(r'RegisterLeastPopup<\w+>\("(\w+)"\)', text))
-        names.update(re.findall(r'Register<\w+>\("(\w+)"\)\s*\.Base<LeastPopup>\(\)', text))
-    return names
+def registry(path):
+    """Registered component type -> its base chain, from the game's own registry.
+
+    `path` is the popup_types program (built with the game) or a JSON file it wrote.
+    """
+    if not os.path.exists(path):
+        raise SystemExit(f"{path} not found: build the popup_types target first (cmake --build --preset default "
+                         "--target popup_types), or pass --types")
+    if path.endswith(".json"):
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    out = subprocess.run([path], check=True, capture_output=True, text=True).stdout
+    return json.loads(out[out.index("{"):])
 
 
 # --- building blocks ---
@@ -173,23 +179,105 @@ def coming_soon():
     return popup("UIComingSoon", comp, [root])
 
 
+def reward_card(at):
+    """The reward card template (kept inactive in the box at path `at`): icon, quantity and four fly trails."""
+    lines = [{"name": n, "active": False, "components": [rect(size=(150, 24), pos=(0, -20)), image(c, "99", raycast=False)]}
+             for n, c in (("Coin", "FDD121"), ("Gem", "FF2A7F"), ("Other", "07AADB"), ("Heart", "FF4EA0"))]
+    quantity = {"name": "txtQuantity", "components": [rect(size=(180, 50), pos=(0, -95)),
+                                                      {"type": "Text", "text": "", "fontSize": 36,
+                                                       "alignment": MIDDLE_CENTER, "color": TEXT_DARK,
+                                                       "raycastTarget": False}]}
+    return {"name": "RewardItem", "active": False,
+            "components": [rect(size=(200, 240)), {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"},
+                           {"type": "CanvasGroup"},
+                           {"type": "ColorLineFlyBoost",
+                            "LstObjFlyLine": [f"{at}/Lines/{n}" for n in ("Coin", "Gem", "Other", "Heart")]},
+                           {"type": "RewardEffectItemController", "canvasGroup": at, "txtQuantity": f"{at}/txtQuantity",
+                            "imgReward": f"{at}/imgReward", "colorLine": at}],
+            "children": [{"name": "Lines", "components": [rect(size=(0, 0))], "children": lines},
+                         {"name": "imgReward", "components": [rect(size=(140, 140), pos=(0, 20)),
+                                                              image("FFFFFF", sprite="icon_reward", raycast=False)]},
+                         quantity]}
+
+
 def reward_box():
-    comp = {"type": "UIRewardBox", "className": "UIRewardBox"} | popup_fields(
-        {"txtTitle": "Root/Header/txtTitle", "txtName": "Root/txtName"})
-    count = {"name": "txtName", "components": [rect(size=(860, 240), pos=(0, 40)),
-                                               {"type": "Text", "text": "", "fontSize": 44, "alignment": MIDDLE_CENTER,
-                                                "color": TEXT_DARK, "raycastTarget": False}]}
-    root = panel([count], title="Rewards")
+    comp = {"type": "UIRewardBox", "btnOutside": "BtnOutside", "root": "Root", "m_PoolUI": False,
+            "txtTile": "Root/Header/txtTile", "goHeader": "Root/Header", "rootReward": "Root/Rewards",
+            "rewardBox": "Root/Box", "transformBoost": "Root/TransformBoost", "btnClaim": "Root/BtnClaim",
+            "rewardItem": "Root/RewardItem"}
+    header = {"name": "Header", "components": [rect((0, 1), (1, 1), (0, 110), (0, 0), (0.5, 1)), image(HEADER)],
+              "children": [label("txtTile", "Rewards", 52, outline="10329D", style="HeaderBlue")]}
+    box = {"name": "Box", "components": [rect(size=(220, 180), pos=(0, -150)), image("C98A3B", sprite="gift_box")]}
+    row = {"name": "Rewards", "components": [rect(size=(900, 240), pos=(0, 60)),
+                                             {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": MIDDLE_CENTER,
+                                              "childControlWidth": False, "childControlHeight": False,
+                                              "childForceExpandWidth": False, "childForceExpandHeight": False}]}
+    boost = {"name": "TransformBoost", "components": [rect(size=(120, 120), pos=(380, -200))]}
+    claim = button("BtnClaim", (320, 110), (0, -230), GREEN, "Claim", active=False)
+    root = {"name": "Root", "components": [rect(size=(1000, 600)), image(PANEL)],
+            "children": [header, box, row, boost, reward_card("Root/RewardItem"), claim]}
     return popup("UIRewardBox", comp, [root])
+
+
+def box_reward():
+    """The animated key and star reward box, built straight under the canvas."""
+    item = {"name": "ItemTemplate", "active": False,
+            "components": [rect(size=(140, 160)), {"type": "CanvasGroup"},
+                           {"type": "ItemReward", "imgBoost": "Root/ItemTemplate/imgBoost",
+                            "numberBoost": "Root/ItemTemplate/numberBoost"}],
+            "children": [{"name": "imgBoost", "components": [rect(size=(120, 120), pos=(0, 20)),
+                                                             image("FFFFFF", sprite="icon_reward", raycast=False)]},
+                         {"name": "numberBoost", "components": [rect(size=(140, 40), pos=(0, -60)),
+                                                                {"type": "Text", "text": "", "fontSize": 32,
+                                                                 "alignment": MIDDLE_CENTER, "color": "FFFFFF",
+                                                                 "raycastTarget": False},
+                                                                {"type": "Outline", "effectColor": "00000080",
+                                                                 "effectDistance": [1.5, -1.5]}]}]}
+    stars = {"name": "Stars", "components": [rect(size=(420, 120), pos=(0, 380))], "children": [
+        {"name": f"Star{i + 1}", "components": [rect(size=(110, 110), pos=((i - 1) * 130, 0)),
+                                               image("FFFFFF", sprite="star_off", raycast=False)]} for i in range(3)]}
+    content = {"name": "txtContent", "active": False,
+               "components": [rect(size=(1200, 80), pos=(0, 200)),
+                              {"type": "Text", "text": "", "fontSize": 44, "alignment": MIDDLE_CENTER,
+                               "color": "FFFFFF", "raycastTarget": False}]}
+    cont = {"name": "BtnContinue", "active": False,
+            "components": [rect(size=(600, 90), pos=(0, -380)), {"type": "CanvasGroup"}, image("FFFFFF", "01"),
+                           {"type": "Button", "transition": 0}],
+            "children": [label("Text", "Tap to continue", 44, outline="000000")]}
+    root = {"name": "Root", "components": [stretch()], "children": [
+        {"name": "Banner", "components": [rect(size=(900, 200), pos=(0, 300)), {"type": "CanvasGroup"},
+                                          image("FFFFFF", sprite="banner_reward_en", raycast=False)]},
+        {"name": "Star", "components": [rect(size=(200, 200), pos=(0, 60)), image("FFD34D", sprite="star_emblem", raycast=False)]},
+        stars,
+        {"name": "Box", "components": [rect(size=(320, 280), pos=(0, -60)), image("C98A3B", sprite="gift_box", raycast=False)]},
+        {"name": "Items", "components": [rect(size=(1200, 200), pos=(0, 20)),
+                                         {"type": "GridLayoutGroup", "cellSize": [140, 160], "spacing": [60, 40],
+                                          "childAlignment": MIDDLE_CENTER}]},
+        item, content,
+        {"name": "BoxBoost", "active": False, "components": [rect(size=(160, 160), pos=(700, -380)),
+                                                            image("3A7BD5", sprite="box_boost", raycast=False)]},
+        cont]}
+    banners = [f"banner_{kind}_{lang}" for kind in ("star", "key") for lang in ("en", "zh", "ja", "ko", "th")]
+    comp = {"type": "BoxReward2020", "root": "Root", "btnTaptocontinue": "Root/BtnContinue", "imgBlack": "Black",
+            "imgReward": "Root/Banner", "item": "Root/ItemTemplate", "Parent": "Root/Items", "icon": "Root/Star",
+            "txtContent": "Root/txtContent", "imgStar": ["Root/Stars/Star1", "Root/Stars/Star2", "Root/Stars/Star3"],
+            "sprStar": ["star_off", "star_on"], "boxBoost": "Root/BoxBoost", "lstRewardSpr": banners}
+    black = {"name": "Black", "components": [stretch(), image(BACKDROP, "C8")]}
+    return screen("BoxReward", [comp], [black, root], "Popup", 50)
 
 
 # --- the shared stand-in ---
 
-def least(path, cls, registered, pool=False):
+def least(path, cls, types, pool=False):
+    """The popup's own class when the game registers it as a popup, else the shared stand-in."""
     name = path.rsplit("/", 1)[-1]
     shown = cls if cls != "None" else name
-    comp_type = cls if cls in registered else "LeastPopup"
-    comp = {"type": comp_type, "className": shown} | popup_fields({"txtName": "Root/Header/txtName"}, pool)
+    is_popup = cls in types and "PopupBase" in types[cls]
+    comp_type = cls if is_popup else "LeastPopup"
+    if comp_type == "LeastPopup" or "LeastPopup" in types[comp_type]:
+        comp = {"type": comp_type, "className": shown} | popup_fields({"txtName": "Root/Header/txtName"}, pool)
+    else:
+        comp = {"type": comp_type} | popup_fields(pool=pool)   # a real class has no stand-in fields
     return stand_in(name, comp, shown)
 
 
@@ -219,10 +307,113 @@ def waiting_overlay():
     return screen("LoadIAP", [image(BACKDROP, "99"), {"type": "LoadSocial"}], [spinner], "Loading", 10)
 
 
+def hud_image(name, size, pos, sprite, color="FFFFFF", anchor=(0.5, 0.5), pivot=(0.5, 0.5), active=True,
+              children=(), extra=()):
+    node = {"name": name, "components": [rect(anchor, anchor, size, pos, pivot), image(color, sprite=sprite, raycast=False)]
+            + list(extra), "children": list(children)}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def hud_text(name, content, size, box, pos=(0, 0), color="FFFFFF", anchor=(0.5, 0.5), active=True):
+    node = {"name": name, "components": [rect(anchor, anchor, box, pos),
+                                         {"type": "Text", "text": content, "fontSize": size, "alignment": MIDDLE_CENTER,
+                                          "color": color, "raycastTarget": False},
+                                         {"type": "Outline", "effectColor": "10329DC0", "effectDistance": [2, -2]}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def hud_booster(name, sprite, kind, pos):
+    """One in-level booster button with its model, count badge, effect and time-left fill."""
+    path = "Boosts/" + name
+    model = {"type": "ModelBooster", "_btn": path, "txtNumBoost": path + "/Badge/txtCount",
+             "_imgProcess": path + "/imgProcess", "effBoot": path + "/Eff", "_boostType": kind}
+    return {"name": name, "components": [rect(size=(140, 140), pos=pos), image("FFFFFF", sprite=sprite),
+                                         {"type": "Button", "transition": 2, "pressedScale": 0.92}, model],
+            "children": [hud_image("Eff", (160, 160), (0, 0), "Sprites/HUD/BoostGlow", "FFE27A80", active=False),
+                         hud_image("imgProcess", (140, 140), (0, 0), "Sprites/HUD/BoostProgress", "00000070",
+                                   active=False),
+                         hud_image("Badge", (64, 64), (48, -48), "Sprites/HUD/BoostBadge", RED,
+                                   children=[hud_text("txtCount", "0", 34, (64, 64))])]}
+
+
 def gameplay_hud():
-    bar = {"name": "TopBar", "components": [rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)), image(HEADER, "CC")],
-           "children": [label("txtLevel", "Level", 44)]}
-    return screen("UIGameplay", [{"type": "UIGameplay"}], [bar])
+    """The level's HUD over the hospital: goal bar with three marks, clock, icons, boosters and buttons."""
+    top = "TopBar/"
+    goal = top + "GrComplete/"
+    info = top + "grInfo/"
+    marks = [hud_image("Mark%d" % (i + 1), (56, 56), (x, 0), "Sprites/HUD/goal_open", "FFFFFF",
+                       extra=[{"type": "ClipAnimation"}]) for i, x in enumerate((-63, 63, 190))]
+    fill = {"name": "Fill", "components": [stretch(), image("5BD15B", raycast=False)]}
+    bar = {"name": "progressBar", "components": [rect(size=(380, 36), pos=(20, -22)),
+                                                 image("1B2A5A", raycast=False),
+                                                 {"type": "ProgressBar", "fillRect": goal + "progressBar/Fill"}],
+           "children": [fill, {"name": "Marks", "components": [stretch()], "children": marks}]}
+    group_text = {"name": "groupText", "components": [rect(size=(380, 48))],
+                  "children": [hud_text("txtComplete", "0", 40, (380, 48), (20, 26))]}
+    complete = {"name": "GrComplete", "components": [rect(size=(520, 130), pos=(-200, -12))],
+                "children": [hud_image("imgGoal", (90, 90), (-170, 35), "Sprites/HUD/icon_0"), bar, group_text]}
+    time_bar = hud_image("imgLvTime", (250, 24), (40, -38), "Sprites/HUD/timebar_green")
+    info_group = {"name": "grInfo", "components": [rect(size=(320, 130), pos=(280, -12))],
+                  "children": [hud_image("imgMode", (90, 90), (-45, 0), "Sprites/HUD/icon_3",
+                                         extra=[{"type": "ClipAnimation"}]),
+                               hud_text("txtInfor", "", 52, (230, 70), (90, 12)), time_bar,
+                               hud_image("objLastOne", (120, 40), (90, 52), "Sprites/HUD/LastOne", RED, active=False,
+                                         children=[hud_text("txtLast", "LAST", 26, (120, 40))])]}
+    conditions = [hud_image("imgCondition%d" % (i + 1), (70, 70), (-60 + 120 * i, -100), "Sprites/HUD/condition_%d" % i,
+                            active=False) for i in range(2)]
+    minigame = [hud_image("MiniMark%d" % i, (60, 60), (-200 + 130 * i, -75), "Sprites/HUD/minigame_mark_0", active=False)
+                for i in range(4)]
+    topbar = {"name": "TopBar", "components": [rect((0.5, 1), (0.5, 1), (1000, 160), (0, -6), (0.5, 1)),
+                                               image("FFFFFF", sprite="Sprites/HUD/topbar_0")],
+              "children": [complete, info_group, hud_image("imgDecor", (10, 10), (0, 0), "Sprites/HUD/Decor", "00000000")]
+              + conditions + minigame + [{"name": "Light", "components": [stretch(), {"type": "ClipAnimation"}]}]}
+    boosts = {"name": "Boosts", "components": [rect((1, 0.5), (1, 0.5), (170, 520), (-20, 0), (1, 0.5))],
+              "children": [hud_booster("btnFreeze", "Sprites/HUD/boost_Freeze", 0, (0, 170)),
+                           hud_booster("btnRobotService", "Sprites/HUD/boost_RobotService", 2, (0, 0)),
+                           hud_booster("btnCleanMachine", "Sprites/HUD/boost_CleanMachine", 5, (0, -170))]}
+    icons = [hud_image("IconBoost%d" % i, (90, 90), (0, 150 - 100 * i), ["Sprites/HUD/boost_Rocket", "Sprites/HUD/boost_DoubleRevenue", "Sprites/HUD/boost_SuperMachine",
+                                                 "Sprites/HUD/boost_DoctorSkill"][i], active=False,
+                       children=[hud_image("Infinity", (40, 40), (30, -30), "Sprites/HUD/Infinity", active=False)])
+             for i in range(4)]
+    column = {"name": "PreBoosts", "components": [rect((0, 0.5), (0, 0.5), (110, 425), (20, 0), (0, 0.5))],
+              "children": [hud_image("imgBlur", (110, 125), (0, 0), "Sprites/HUD/PreBoostBack", "00000066", active=False)]
+              + icons}
+    pause = button("btnPause", (120, 120), (24, -20), BLUE, "II", style="ButtonBlue", anchor=(0, 1), pivot=(0, 1))
+    stop = button("btnStop", (120, 120), (-24, 30), RED, "Stop", style="ButtonRed", anchor=(1, 0), pivot=(1, 0))
+    for b, sprite in ((pause, "Sprites/HUD/btn_pause"), (stop, "Sprites/HUD/btn_stop")):
+        b["components"][1]["sprite"] = sprite
+        b["children"][0]["components"][1]["fontSize"] = 36
+    racing = hud_text("txtScoreEventRacing", "0", 36, (200, 60), (0, -180), anchor=(0.5, 1), active=False)
+    fields = {"type": "UIGameplay", "topbar": "TopBar", "GrComplete": top + "GrComplete", "grInfo": top + "grInfo",
+              "groupText": goal + "groupText", "txtComplete": goal + "groupText/txtComplete",
+              "progressBar": goal + "progressBar", "txtInfor": info + "txtInfor", "_imgLvTime": info + "imgLvTime",
+              "objLastOne": info + "objLastOne", "_decorEvent": top + "imgDecor", "lightTopbar": top + "Light",
+              "_img_Icon": [goal + "imgGoal", info + "imgMode"],
+              "_img_Condition": [top + "imgCondition1", top + "imgCondition2"],
+              "_img_Complete": [goal + "progressBar/Marks/Mark%d" % i for i in (1, 2, 3)],
+              "_GRMinigame": [top + "MiniMark%d" % i for i in range(4)],
+              "_Spr_Icon": ["Sprites/HUD/icon_%d" % i for i in range(8)],
+              "_Spr_Condition": ["Sprites/HUD/condition_0", "Sprites/HUD/condition_1"],
+              "_Spr_Complete": ["Sprites/HUD/goal_first_open", "Sprites/HUD/goal_open", "Sprites/HUD/goal_first_done",
+                                "Sprites/HUD/goal_key_done"],
+              "_Spr_Topbar": ["Sprites/HUD/topbar_%d" % i for i in range(3)],
+              "_Spr_proces": ["Sprites/HUD/timebar_yellow", "Sprites/HUD/timebar_red"],
+              "_Spr_Minigame": ["Sprites/HUD/minigame_mark_0", "Sprites/HUD/minigame_mark_1"],
+              "btnPause": "btnPause", "btnStop": "btnStop", "txtScoreEventRacing": "txtScoreEventRacing",
+              "objBoost": "Boosts", "imgBlur": "PreBoosts/imgBlur",
+              "IconBoost": ["PreBoosts/IconBoost%d" % i for i in range(4)],
+              "imgBGBoost": ["PreBoosts/IconBoost%d" % i for i in range(4)],
+              "objInfinity": ["PreBoosts/IconBoost%d/Infinity" % i for i in range(4)]}
+    for name, short in (("Freeze", "Freeze"), ("RobotService", "RobotService"), ("CleanMachine", "CleanMachine")):
+        path = "Boosts/btn" + name
+        key = {"Freeze": "_freeze", "RobotService": "_robotService", "CleanMachine": "_cleanMachine"}[name]
+        fields.update({"btn" + name: path, "txt" + short: path + "/Badge/txtCount", "effBoot" + name: path + "/Eff",
+                       "_imgProcess" + name: path + "/imgProcess", key: path})
+    return screen("UIGameplay", [fields], [topbar, boosts, column, pause, stop, racing])
 
 
 def minigame_hud():
@@ -287,6 +478,18 @@ def bubble():
             "children": [root]}
 
 
+def tip_text():
+    """The floating tooltip TipText.Create builds."""
+    msg = {"name": "txtMsg", "components": [rect(size=(600, 80)),
+                                            {"type": "Text", "text": "", "fontSize": 36, "alignment": MIDDLE_CENTER,
+                                             "color": "FFFFFF", "raycastTarget": False},
+                                            {"type": "Outline", "effectColor": "000000C0", "effectDistance": [1.5, -1.5]}]}
+    return {"name": "UITips", "layer": 5,
+            "components": [rect(size=(0, 0)), {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"},
+                           {"type": "TipText", "txtMsg": "txtMsg", "canvasRenderer": "."}],
+            "children": [msg]}
+
+
 # Paths of openers with their own logic (or none), by constant, with the class their popup carries.
 LOGIC_OPENERS = {
     "UIAchievement": "AchievementController", "UIGamePause": "GamePauseController", "UIGoal": "GoalController",
@@ -305,9 +508,8 @@ SEASON_PASS = {"Moulds/UI/Map/UISeasonPass": "SeasonPassController", "Moulds/UI/
 OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": coming_soon, "UIRewardBox": reward_box}
 
 
-def templates():
+def templates(registered):
     paths = constants()
-    registered = least_classes()
     out = {}
     for const, cls in catalogue():
         out[paths[const]] = OWN[const]() if const in OWN else least(paths[const], cls, registered)
@@ -324,9 +526,7 @@ def templates():
     out[paths["UIGameplayMiniGame"]] = minigame_hud()
     out[paths["UIMapButtons"]] = map_buttons()
     out[paths["UINewItemDecor"]] = new_item()
-    out[paths["UIBoxReward"]] = plain_box("BoxReward", "BoxReward2020", "Decoration reward", {"btnClose": "Root/BtnClose",
-                                                                                           "btnOutside": "BtnOutside",
-                                                                                           "root": "Root"})
+    out[paths["UIBoxReward"]] = box_reward()
     out[paths["UIUnlockNewHos"]] = plain_box("UnlockNewHos", "UnlockNewHos", "New hospital", {"btnClose": "Root/BtnClose",
                                                                                             "btnOutside": "BtnOutside",
                                                                                             "root": "Root"})
@@ -336,14 +536,17 @@ def templates():
         {"name": "Burst", "components": [rect(size=(300, 300)), image("FFD34D", "CC", sprite="star_effect")]}])
     out[paths["UIInfoStar"]] = info_star()
     out[paths["UIBubbleReward"]] = bubble()
+    out["Moulds/UI/Social/UITips"] = tip_text()
     return out
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(ROOT, "assets", "Resources"))
+    parser.add_argument("--types", default=os.path.join(ROOT, "build", "default", "tools", "popup_types"),
+                        help="the popup_types program, or the JSON it printed")
     args = parser.parse_args()
-    written = templates()
+    written = templates(registry(args.types))
     for path, tree in sorted(written.items()):
         file = os.path.join(args.out, path + ".json")
         os.makedirs(os.path.dirname(file), exist_ok=True)

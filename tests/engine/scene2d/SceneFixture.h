@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteImages.h"
 #include "engine/render/SpriteLooks.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -47,6 +48,7 @@ protected:
         Renderer::SetBackend(nullptr);
         SortingLayers::Reset();
         SpriteLooks::Reset();
+        SpriteImages::ClearCache();
     }
     void WriteResource(const std::string& path, const Json& j) const {
         const auto file = root_ / (path + ".json");

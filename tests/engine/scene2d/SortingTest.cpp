@@ -60,6 +60,42 @@ TEST_F(SortingTest, NegativeOrderDrawsUnderPositiveAndLaterLayersDrawOnTopInTheS
     Renderer::SetBackend(nullptr);
 }
 
+TEST_F(SortingTest, AnImageSpriteFlipsAndSortsAmongPlaceholders) {
+    // Red left half, green right half.
+    const auto file = root_ / "Sprites" / "halves.png";
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(testsupport::WritePng(file.string(), 4, 2, [](int x, int) {
+        return x < 2 ? Rgb{255, 0, 0} : Rgb{0, 255, 0};
+    }));
+    auto backend = SdlBackend::CreateHeadless(320, 240);
+    ASSERT_NE(backend, nullptr);
+    Renderer::SetBackend(backend.get());
+    Renderer::SetClearColor({0, 0, 0, 1});
+    MainCamera();
+    // 4 x 2 pixels at 100 per unit, scaled 75 times: 3 x 1.5 units, 96 x 48 screen pixels.
+    SpriteRenderer* plain = Sprite("plain", "Sprites/halves", {-2, 1, 0}, "Default", 0);
+    SpriteRenderer* flipped = Sprite("flipped", "Sprites/halves", {-2, -1, 0}, "Default", 0);
+    for (SpriteRenderer* r : {plain, flipped}) r->transform().SetLocalScale({75, 75, 1});
+    flipped->SetFlipX(true);
+    Big("cover", "blue_box", {2, 0, 0}, "Default", -1);   // under the image where they overlap
+    SpriteRenderer* over = Sprite("over", "Sprites/halves", {1, 0, 0}, "Default", 1);
+    over->transform().SetLocalScale({75, 75, 1});
+    const std::string path = (root_ / "images.png").string();
+    Renderer::RequestScreenshot(path);
+    World::Step(1.f / 60);
+    ASSERT_TRUE(Renderer::LastScreenshotOk());
+    Png png(path);
+    ASSERT_TRUE(png.ok());
+    // Screen x = 160 + 32 * world x, y = 120 + 32 * world y.
+    EXPECT_EQ(png.At(160 - 64 - 24, 120 + 32), (Rgb{255, 0, 0}));
+    EXPECT_EQ(png.At(160 - 64 + 24, 120 + 32), (Rgb{0, 255, 0}));
+    EXPECT_EQ(png.At(160 - 64 - 24, 120 - 32), (Rgb{0, 255, 0})) << "flipped: green on the left";
+    EXPECT_EQ(png.At(160 - 64 + 24, 120 - 32), (Rgb{255, 0, 0}));
+    EXPECT_EQ(png.At(160 + 32 + 24, 120), (Rgb{0, 255, 0})) << "order 1 draws over the blue box";
+    EXPECT_EQ(png.At(160 + 32 * 3, 120), (Rgb{0, 0, 255}));
+    Renderer::SetBackend(nullptr);
+}
+
 TEST_F(SortingTest, KeysFollowLayerThenOrderThenHierarchy) {
     MainCamera();
     SortingLayers::SetOrder({"Default", "GamePlay", "Popup"});

@@ -272,3 +272,36 @@ TEST_F(TweenWorld, WorldResetEndsEveryTweenWithTheObjects) {
     EXPECT_EQ(writes, 1);
     EXPECT_FALSE(called);
 }
+
+TEST_F(TweenWorld, SpeedMoveTakesDistanceOverSpeedAndEndsExactlyOnTheTarget) {
+    GameObject* go = GameObject::Create("walker");
+    bool done = false;
+    Tweens::MoveSpeed(go, {4, 5, 0}, 2).SetDelay(0.25f).OnComplete([&] { done = true; });
+    Steps(1);
+    go->transform().SetPosition({1, 1, 0});   // moved during the delay: 5 units from here at 2 a second
+    Steps(1);
+    Steps(8);   // one second: 2 units along the line, at a constant speed
+    EXPECT_NEAR(Distance(Vec3{1, 1, 0}, go->transform().position()), 2, 1e-4f);
+    EXPECT_NEAR(go->transform().position().x, 1 + 2 * 0.6f, 1e-4f);
+    Steps(11);
+    EXPECT_FALSE(done);
+    Steps(1);   // 2.5 s after the delay
+    EXPECT_TRUE(done);
+    EXPECT_EQ(go->transform().position(), (Vec3{4, 5, 0}));
+
+    // A leg whose length is no whole number of steps still stops on the exact point.
+    const Vec3 bed{0.1f, 0.7f, 0};
+    Tweens::MoveSpeed(go, bed, 3);
+    Steps(40);
+    EXPECT_EQ(go->transform().position(), bed);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenWorld, SpeedMoveRefusesASpeedOfZero) {
+    GameObject* go = GameObject::Create("walker");
+    for (float speed : {0.f, -1.f}) {
+        EXPECT_FALSE(Tweens::MoveLocalSpeed(go, {1, 0, 0}, speed).IsActive()) << speed;
+    }
+    Steps(2);
+    EXPECT_EQ(go->transform().localPosition(), Vec3{});
+}

@@ -8,6 +8,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/render/SpriteImages.h"
 #include "engine/render/SpriteLooks.h"
 #include "engine/templates/Template.h"
 
@@ -41,6 +42,7 @@ private:
     static void Forget() {
         engine::Templates::ClearCache();
         engine::SpriteLooks::Reset();
+        engine::SpriteImages::ClearCache();
     }
     std::filesystem::path root_;
     std::string previous_;

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/SpriteImages.h"
 #include "game/core/IOUtils.h"
 #include "game/core/Md5Utils.h"
 #include "game/core/Texture2D.h"
@@ -79,9 +81,20 @@ TEST(IOUtilsSprites, SpriteCoversTheDecodedPicture) {
     ASSERT_FALSE(png.empty());
     const engine::Sprite sprite = IOUtils::CreateSpriteFromBytes(png);
     EXPECT_EQ(sprite.size, (engine::Vec2{3, 2}));
-    EXPECT_TRUE(sprite.valid());
+    EXPECT_EQ(sprite.pivot, (engine::Vec2{0.5f, 0.5f}));
+    ASSERT_TRUE(sprite.HasImage()) << "a real texture stands behind it";
+    const engine::SpriteImage* image = engine::SpriteImages::Find(sprite.name);
+    EXPECT_EQ(image->width, 3);
+    EXPECT_EQ(image->height, 2);
     EXPECT_EQ(IOUtils::CreateSpriteFromBytes(png).name, sprite.name);   // the same picture, the same sprite
-    EXPECT_EQ(IOUtils::CreateSpriteFromBytes({1, 2, 3}).size, (engine::Vec2{1, 1}));
+}
+
+TEST(IOUtilsSprites, BytesThatDoNotDecodeGiveNoSprite) {
+    for (const IOUtils::Bytes& bytes : {IOUtils::Bytes{1, 2, 3}, IOUtils::Bytes{}}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(IOUtils::CreateSpriteFromBytes(bytes).valid());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    }
 }
 
 TEST_F(IOUtilsTest, SpriteFromACachedFile) {

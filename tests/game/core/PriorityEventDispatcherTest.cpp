@@ -49,7 +49,7 @@ class PriorityEventDispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
     Dispatcher bus;   // each construction starts the shared registry afresh
-    Probe first{"first"}, second{"second"}, third{"third"};
+    Probe first{"first", {}}, second{"second", {}}, third{"third", {}};
 };
 
 TEST_F(PriorityEventDispatcherTest, EqualPrioritiesRunNewestFirst) {
@@ -179,7 +179,7 @@ TEST_F(PriorityEventDispatcherTest, ConstructingADispatcherStartsTheSharedRegist
 }
 
 TEST(PriorityEventDispatcherListener, ComparesByPriorityAndEqualsByHandler) {
-    Probe p{"p"};
+    Probe p{"p", {}};
     Dispatcher::Listener low(p.H(), 1), high(Handler(&p, &Probe::OnEvent), 4);
     EXPECT_EQ(low.CompareTo(high), -3);
     EXPECT_TRUE(low.Equals(high));

@@ -124,8 +124,9 @@ TEST_F(CurrencyTest, DollarsAndHearts) {
     EXPECT_EQ(currencyEvents_, 0) << "dollars raise nothing";
     EXPECT_TRUE(AnalyticsRecorder::Calls().empty());
 
-    EXPECT_EQ(currency().CurrentHeart(), 0) << "without the configuration no maximum is stored";
-    EXPECT_FALSE(engine::ParseJson(Prefs::GetString("currency_i"))->contains("player_heart"));
+    EXPECT_EQ(currency().CurrentHeart(), 0) << "without the configuration the maximum is 0";
+    EXPECT_EQ((*engine::ParseJson(Prefs::GetString("currency_i")))["player_heart"], 0)
+        << "the first read stores it";
     currency().SetHeart(3, true);
     currency().MinusHeart(5, false);
     EXPECT_EQ(currency().CurrentHeart(), 0);

@@ -48,6 +48,7 @@ protected:
     }
 
     DataFashion& fashion() { return model().fashion; }
+    game::FashionQuest quest;   // the open quest screen of the rank test; TearDown forgets it
     ModelFashionData Owned(int id, int type) { return fashion().GetFashionData(id, type); }
     int Sets(int clan) { return fashion().GetInt("fashion_SetFashion" + std::to_string(clan)); }
 };
@@ -126,11 +127,18 @@ TEST_F(FashionTest, UnownedAndCountedItems) {
     EXPECT_EQ(fashion().countItemCollect(), 1);
 }
 
+TEST_F(FashionTest, GrantingARecordedItemKeepsItsRecordWhateverItsUnlock) {
+    fashion().SetModelFashion(kBody, ModelFashionData(31, kBody, 0, 0, 7, 0));   // recorded, not owned
+    fashion().AddFashion(31, kBody);
+    EXPECT_EQ(Owned(31, kBody), ModelFashionData(31, kBody, 0, 0, 7, 0));
+    ASSERT_NE(fashion().GetListFashionData(kBody), nullptr);
+    EXPECT_EQ(fashion().GetListFashionData(kBody)->size(), 1u);
+}
+
 TEST_F(FashionTest, QuestMilestonesSetTheRank) {
     EXPECT_EQ(fashion().CurrentRank(), 1) << "a fresh install's rank is the milestone";
     EXPECT_EQ(fashion().GetInt("fashion_receivingGifts"), 1) << "and both are stored";
 
-    game::FashionQuest quest;
     game::FashionQuest::SetInstance(&quest);
     struct Case {
         int from, gifts, rank, pos;

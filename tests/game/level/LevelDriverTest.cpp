@@ -41,12 +41,12 @@ TEST_F(LevelClockTest, TimeLimitStandsStillUnderFreezeAndTutorial) {
     EXPECT_LT(driver->_TimePlay, 5.f);
 
     engine::GameObject::Create("Tutorial")->AddComponent<game::TutorialManage>()->hasTutorial = true;
-    engine::GameObject::Create("HUD")->AddComponent<game::UIGameplay>();
+    game::UIGameplay* hud = Hud();
     Frame();
     const float held = driver->_TimePlay;
     Wait(0.5f);
     EXPECT_FLOAT_EQ(driver->_TimePlay, held);
-    EXPECT_EQ(game::UIGameplay::Instance()->textInfo, game::GameUtils::GetTimeString("%mm:%ss", int(held)));
+    EXPECT_EQ(hud->txtInfor->text(), game::GameUtils::GetTimeString("%mm:%ss", int(held)));
 }
 
 TEST_F(LevelClockTest, ServeModeWithNoPatientsEndsOnItsFirstRunningFrame) {

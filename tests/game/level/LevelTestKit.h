@@ -4,6 +4,7 @@
 // in which order. The fakes' answers (doctors leaving, patients queued) are plain fields.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/GameConfigManager.h"
@@ -11,6 +12,8 @@
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelActors.h"
+#include "game/level/ManageBoostLevel.h"
+#include "game/level/UIGameplay.h"
 #include "game/levelend/GameLoseController.h"
 #include "game/levelend/GameWinController.h"
 #include "game/levelend/NeedMoreController.h"
@@ -84,6 +87,16 @@ public:
         ways = std::move(w);
         times = std::move(t);
     }
+    int openOrders = 0;
+    int created = 1;
+    std::vector<game::PatientHint> patients;
+    void UseBootRobotService(engine::Vec3, std::function<void()> callBack) override {
+        Call("Cus.UseBootRobotService");
+        if (openOrders > 0 && callBack) callBack();
+    }
+    void ResetTimeUsingFreeze() override { Call("Cus.ResetTimeUsingFreeze"); }
+    int CusInit() override { return created; }
+    std::vector<game::PatientHint> HintPatients() override { return patients; }
     float TimeWait_Cus() const override { return waitCus; }
     float TimeWait_CusSos() const override { return waitSos; }
     void SetTimeWait(float c, float s) override {
@@ -124,6 +137,9 @@ public:
     void AniWin() override { Call("Walker.AniWin"); }
     void AniLose() override { Call("Walker.AniLose"); }
     void HideTray() override { Call("Walker.HideTray"); }
+    void UsingBoostRocket() override { Call("Walker.UsingBoostRocket"); }
+    std::vector<int> tray;
+    std::vector<int> TrayItems() override { return tray; }
 };
 
 class FakeDevices final : public engine::ComponentOf<FakeDevices>, public game::DevicesControllerHooks {
@@ -136,6 +152,17 @@ public:
     void LoadLevelUpDevices() override { Call("Devices.LoadLevelUpDevices"); }
     void DestroyObjCleanBeds() override { Call("Devices.DestroyObjCleanBeds"); }
     void SetTimeWeatherEndLessMinigame(float s) override { weather = s; }
+    int dirtyBeds = 0;
+    std::vector<game::BedHint> beds;
+    std::vector<engine::Handle<engine::GameObject>> rings;  // by device id
+    int CleanDirtyBeds() override {
+        Call("Devices.CleanDirtyBeds");
+        return std::exchange(dirtyBeds, 0);
+    }
+    std::vector<game::BedHint> HintBeds() override { return beds; }
+    engine::GameObject* RingPoint(int id) override {
+        return id >= 0 && id < static_cast<int>(rings.size()) ? rings[id].Get() : nullptr;
+    }
 };
 
 class LevelTest : public popuptest::PopupTest {
@@ -149,6 +176,10 @@ public:
         game::GameSetting::IDHospital(1);
         game::GameSetting::isMiniEndLess = game::GameSetting::isEmergencyRush = false;
         game::GameSetting::isUsingFreeze = game::GameSetting::isUsingRobotService = false;
+        game::GameSetting::isUsingRocket = game::GameSetting::isUsingDoctorSkill = false;
+        game::GameSetting::isUsingDoubleRevenue = game::GameSetting::isUsingSuperMachine = false;
+        game::ManageBoostLevel::isInfinityBoost1 = game::ManageBoostLevel::isInfinityBoost2 = false;
+        game::ManageBoostLevel::isInfinityBoost3 = game::ManageBoostLevel::isInfinityBoost4 = false;
         game::GameSetting::_CusOut = game::GameSetting::_CusTrash = false;
         game::GameSetting::Condition1 = game::GameSetting::Condition2 = 0;
         game::GameSetting::_CoinCusFinish = game::GameSetting::_CusFinishOrder =
@@ -196,6 +227,16 @@ public:
         Frame();
         driver->PlayGame();
         calls.clear();
+    }
+    // A bare HUD with its texts and goal bar.
+    static game::UIGameplay* Hud() {
+        engine::GameObject* root = engine::GameObject::Create("UIGameplay");
+        auto* hud = root->AddComponent<game::UIGameplay>();
+        hud->txtInfor = engine::GameObject::Create("txtInfor", root)->AddComponent<engine::Text>();
+        hud->txtComplete = engine::GameObject::Create("txtComplete", root)->AddComponent<engine::Text>();
+        hud->progressBar =
+            engine::GameObject::Create("progressBar", root)->AddComponent<engine::ProgressBar>();
+        return hud;
     }
     static bool Has(const std::string& name) {
         return std::find(calls.begin(), calls.end(), name) != calls.end();

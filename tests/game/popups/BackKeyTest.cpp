@@ -7,6 +7,7 @@
 #include "game/map/MapButtonController.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/LoadSocial.h"
+#include "game/popups/UIRewardBox.h"
 #include "game/startup/LoadingController.h"
 #include "game/tutorial/TutorialManage.h"
 #include "tests/game/popups/PopupTestKit.h"
@@ -104,7 +105,7 @@ TEST_F(BackKeyTest, DecisionTable) {
              MapBar();
              t.opener().InitRewardBox();
          },
-         [](BackKeyTest& t) { EXPECT_EQ(t.TopClass(), "UIRewardBox"); }},
+         [](BackKeyTest& t) { EXPECT_NE(dynamic_cast<game::UIRewardBox*>(t.Top()), nullptr); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

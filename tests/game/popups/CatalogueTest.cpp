@@ -75,6 +75,27 @@ TEST_F(CatalogueTest, EveryPlainOpenerOpensItsPathWithItsClass) {
     }
 }
 
+// A template left on the stand-in after its class was registered would hide the class from the game.
+TEST_F(CatalogueTest, APopupWhoseClassIsRegisteredCarriesThatClass) {
+    int registered = 0;
+    for (const Entry& e : Entries()) {
+        const engine::TypeInfo* info = engine::TypeRegistry::Find(e.cls);
+        bool isPopup = false;
+        for (const engine::TypeInfo* b = info ? info->base : nullptr; b; b = b->base)
+            isPopup |= b->name == "PopupBase";
+        if (!isPopup) continue;
+        ++registered;
+        e.open(opener());
+        ASSERT_NE(Top(), nullptr) << e.opener;
+        const engine::TypeInfo* carried = engine::TypeRegistry::FindFor(*Top());
+        ASSERT_NE(carried, nullptr) << e.opener;
+        EXPECT_EQ(carried->name, e.cls) << e.path << ": regenerate the templates (tools/popupgen)";
+        opener().ClearAllPopWindows();
+        Frame();
+    }
+    EXPECT_GT(registered, 10);
+}
+
 TEST_F(CatalogueTest, LevelStartPopupByLevelAndUpgradeControl) {
     struct Case {
         int level;

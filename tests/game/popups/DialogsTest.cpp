@@ -233,9 +233,11 @@ TEST_F(FirstPurchaseTest, FirstPurchaseGrantsInTheBoxAndStoresTheNoAdsFlags) {
     opener().RewardFirstPurchare("Starter", [&] { ++hidden; });
     auto* box = dynamic_cast<game::UIRewardBox*>(Top());
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->title, "Congrat_First");
-    ASSERT_EQ(box->rewards.size(), 3u);  // the table's two, then no ads
-    EXPECT_EQ(box->rewards.back().type, static_cast<int>(game::REWARD_TYPE::NO_ADS));
+    ASSERT_NE(box->txtTile.Get(), nullptr);
+    EXPECT_EQ(box->txtTile->text(), game::I18nExtension::GetTextI18n("Congrat_First"));
+    Wait(0.3f);  // the gift sequence makes the cards
+    ASSERT_EQ(box->listRewardItem.size(), 3u);  // the table's two, then no ads
+    EXPECT_EQ(box->listRewardItem.back()->rewardType, game::REWARD_TYPE::NO_ADS);
     EXPECT_EQ(model().currency.CurrentGem(), gems + 100);
     EXPECT_EQ(model().iap.GetInt("NoAds_purchased"), 1);
     EXPECT_EQ(model().iap.GetInt("No_ads"), 1);

@@ -125,4 +125,23 @@ TEST_F(ReplayTest, LevelOneSwitchesToPlayAndCountsTheFirstRewardRowBeforeTheLeve
     EXPECT_TRUE(Top()->btnClose->gameObject()->activeSelf());
 }
 
+TEST_F(ReplayTest, ALevelTableThatFailsBringsBackTheTopBarAndAWarning) {
+    GameSetting::IDHospital(1);
+    game::DataManager::GetDataModel()->GetDataWorldmap(1).Level(3);
+    leveltest::HospitalResources hospitals({1});
+    engine::GameObject::Create("Gameplay")->AddComponent<game::ManagerHospital>();
+    Frame();
+    // The enciphered data mode over the plain built-in tables: the level tables do not decipher.
+    struct Mode {
+        ~Mode() { GameSetting::_stateDatabase = game::STATEDATABASE::DEV; }
+    } restore;
+    GameSetting::_stateDatabase = game::STATEDATABASE::LIVE;
+    game::TopbarManager::ShowTopbarMap(1);
+    opener().InitSellectGamePlay();   // hides the top bar before it loads the level
+    Frame();
+    EXPECT_TRUE(game::TopbarManager::Shown());
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->popupName(), game::UIConstants::UIWarning);
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(WarningScreenshotTest, WarningShowsItsTitleAndButtonOverAnEmptyScene) {
     auto backend = engine::SdlBackend::CreateHeadless(960, 540);
     ASSERT_NE(backend, nullptr);
     engine::Renderer::SetBackend(backend.get());
-    engine::Renderer::SetClearColor({0, 0, 0, 1});
+    engine::Renderer::SetClearColor({1, 1, 1, 1});   // white, so the dark backdrop shows against it
 
     opener().ShowWarning(static_cast<int>(game::WarningController::WARNING_TYPE::NO_INTERNET));
     Wait(0.7f);  // the backdrop has faded in and the buttons are awake
@@ -39,8 +39,8 @@ TEST_F(WarningScreenshotTest, WarningShowsItsTitleAndButtonOverAnEmptyScene) {
 
     Png png(path);
     ASSERT_TRUE(png.ok());
-    // Outside the panel: the empty scene seen through the dark backdrop.
-    EXPECT_TRUE(Near(png.At(40, 40), {0, 0, 0}));
+    // Outside the panel: the empty white scene seen through the backdrop, black at alpha 0xC8.
+    EXPECT_TRUE(Near(png.At(40, 40), {255 - 0xC8, 255 - 0xC8, 255 - 0xC8})) << png.At(40, 40).r;
     // The panel (500 x 300 around the centre) in its light colour.
     EXPECT_TRUE(Near(png.At(300, 300), {0xF4, 0xEE, 0xDC}));
     // The OK button, 160 x 55 centred 95 px below the middle: green around its white caption.

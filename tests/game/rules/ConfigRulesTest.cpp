@@ -32,6 +32,13 @@ TEST_F(ConfigRulesTest, LifeRewardsStopAtTheMaximum) {
     EXPECT_EQ(model().currency.CurrentHeart(), max);
 }
 
+TEST_F(ConfigRulesTest, AFreshInstallStartsWithTheMaximumAtTheTimeOfTheFirstRead) {
+    config->tableGameConfig.MaxHeart = 7;
+    EXPECT_EQ(model().currency.CurrentHeart(), 7);
+    config->tableGameConfig.MaxHeart = 9;
+    EXPECT_EQ(model().currency.CurrentHeart(), 7) << "the first read stored it";
+}
+
 TEST_F(ConfigRulesTest, TheWinStreakOpensAtItsUnlockLevel) {
     config->tableGameConfig.ControlStreakreward = 1;
     const int unlock = config->tableLevelUnlockFeature.LevelUnlockWinStreak;

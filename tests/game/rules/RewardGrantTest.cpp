@@ -41,6 +41,8 @@ TEST_F(RewardGrantTest, EachRewardTypeReachesItsStore) {
         GameRewardItem reward;
         std::function<void(RewardGrantTest&)> check;
         std::string boostReport;  // expected analytics boost report, "" for none
+        Case(const char* n, GameRewardItem r, std::function<void(RewardGrantTest&)> c, std::string b = "")
+            : name(n), reward(r), check(std::move(c)), boostReport(std::move(b)) {}
     };
     using T = RewardGrantTest;
     const std::vector<Case> cases = {

@@ -196,7 +196,9 @@ TEST_F(RunHelpersTest, BlinkingTextDipsToHalfOpacityEverySecond) {
             low = std::min(low, group->alpha());
         else
             lowInSecondBlink = std::min(lowInSecondBlink, group->alpha());
-        if (frame == 19) EXPECT_NEAR(group->alpha(), 1.0f, 0.06f) << "back to full by the end of the second";
+        if (frame == 19) {
+            EXPECT_NEAR(group->alpha(), 1.0f, 0.06f) << "back to full by the end of the second";
+        }
     }
     EXPECT_NEAR(low, 0.5f, 0.06f);
     EXPECT_NEAR(lowInSecondBlink, 0.5f, 0.06f);

@@ -1,0 +1,121 @@
+#pragma once
+// One patient: walks in and queues in the waiting area, runs its patience meter with coloured bands,
+// poses and voices, lies on a bed or goes to the check-up when tapped, and walks out angry when its
+// patience runs out. Created by the spawner on its object, destroyed on discharge or walk-out; game
+// time, main thread only.
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/Contact2D.h"
+#include "game/patients/CusOrder.h"
+
+namespace game {
+
+class CheckupStation;
+class Devices;
+
+class CusObject : public engine::ComponentOf<CusObject>, public engine::PointerListener2D {
+public:
+    const char* TypeName() const override { return "CusObject"; }
+
+    static constexpr float kArrived = 1e-10f;
+
+    int Type_Cus = 0;
+    int Cus_NumOrder = 0;
+    int id_Sick = 0;
+    int idPatient = 0;
+    int Index = 0;
+    int ID_Gender = 0;
+    int id_Point = 0;
+    int id_Bed = 0;
+    int _IDrobotCheckup = 0;
+    float TimeWait_Cus = 0;
+    float timeCus = 0;
+    float _fillAmount = 1;
+    float timeWaterVending = 0;
+    int _CoinBed = 0;
+    int _SmileBedvCheck = 0;
+    int _CountCoinCus = 0;
+    float TimeHospitalBed_Cus = 0;
+    float timeBed = 0;
+    // An open service order on the bed; the check-up orders still to serve.
+    bool isCheckOrder = false;
+    std::vector<int> Lst_OrderCheck;
+
+    engine::Handle<engine::SkeletonAnimation> _animation;
+    engine::Handle<CusOrder> _CusOrder;
+    engine::Handle<engine::GameObject> effectNewPatient;
+    std::string setnameAni;
+    // The animation played last on track 0 (also without a skeleton).
+    std::string currentAnim;
+    int sortingOrder = 0;
+
+    bool isMoveIn = false, b1_on = false, br1_on = false;
+    bool isCheckMove = false, isAc = false, isInBar = false, isStartCusTimeWait = false;
+    bool isCheckChair = false, isInChair = false, isXtime = false;
+    bool isNotSick = false, isSoS = false, isCheckup = false, isCusCheckup = false, isSleep = false;
+    bool isDoctor = false, isCallingDoctor = false, isShowOrderProcess = false;
+    bool isAcsionBlue = false, isAcsionYellow = false, isAcsionRed = false;
+    bool isFreeze = false, isAnimBoost = false;
+    bool isLeave = false, isNotOrder = false;
+    bool b0 = false, b1 = false, b2 = false, b3 = false;
+    bool br0_off = false, br1_off = false, br2_off = false, br3_off = false;
+    bool isOutCusWin = false, isOutBed = false;
+
+    // --- Set-up and placement ---
+    void LoadInfoOrder(bool isSos);
+    void SetOnMouseDown();
+    void SetCusOnBed(bool isCusTut, int index);
+    void SetCusCounterCheckup();
+    void SetCusRobotCheckup();
+    void FinishCheckup();
+    engine::Routine FinishRobotCheckup(engine::GameObject* point, int idrobotCheckup, int intNumOrder);
+    void SetBedSOS();
+    void SetSick();
+    void CusMoveTo();
+    void EnableEffectNewPatient();
+    void SetLayer(int idBed);
+
+    // --- Poses and sounds ---
+    void SetRotation(engine::Vec3 from, engine::Vec3 to);
+    void SetAnim(int track, const std::string& name, bool loop, float timeScale);
+    void SetAudioYellow();
+    void SetAudioRed();
+
+    // --- Leaving ---
+    void CusMoveOut();
+    void CusOut();
+
+    // The band of a patience fraction: 0 green (>= 0.5), 1 yellow (>= 0.25), 2 red (> 0), -1 none.
+    static int BandOf(float fill);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnMouseDown() override;
+
+private:
+    void SetCusMoveTo();
+    engine::Routine IEMoveTo();
+    void StartTimeWait();
+    void ApplyBands();
+    void Weather();
+    void SetTimeDevicesWater();
+    void PatienceOut();
+    void ResetCheckupStation();
+    CheckupStation* CounterStation() const;
+    // Moves towards a point by the walking speed; true once there.
+    bool StepTowards(engine::Vec3 target);
+    void BandPose();
+    void SetCollider(bool enabled);
+    void SetColliderOffset(engine::Vec2 offset);
+
+    bool walkRoutineRunning_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,129 @@
+// Sprites with a PNG under the resources draw their pixels in the headless screenshot, in every image
+// mode, tinted by the image's colour; a name without a file still draws its placeholder.
+#include "tests/engine/ui/ResourceDir.h"
+#include "tests/engine/ui/UiTestKit.h"
+
+#include <filesystem>
+
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SpriteImages.h"
+#include "tests/support/PngImage.h"
+
+namespace {
+
+using engine::Vec2;
+using testsupport::Rgb;
+using Png = testsupport::PngImage;
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kBack{0, 0, 0};
+
+class SpriteImageTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        engine::Screen::SetSize(320, 240);
+        // Quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
+        Art("Sprites/Test/quarters", 4, 4, [](int x, int y) {
+            if (y < 2) return x < 2 ? kRed : kGreen;
+            return x < 2 ? kBlue : kWhite;
+        });
+        // A red frame two pixels wide around a green centre.
+        Art("Sprites/Test/frame", 8, 8, [](int x, int y) {
+            const bool border = x < 2 || y < 2 || x >= 6 || y >= 6;
+            return border ? kRed : kGreen;
+        });
+        backend_ = engine::SdlBackend::CreateHeadless(320, 240);
+        ASSERT_NE(backend_, nullptr);
+        engine::Renderer::SetBackend(backend_.get());
+        engine::Renderer::SetClearColor({0, 0, 0, 1});
+        canvas_ = MakeCanvas("C")->gameObject();
+    }
+    void TearDown() override {
+        engine::Renderer::SetBackend(nullptr);
+        backend_.reset();
+        UiTest::TearDown();
+    }
+
+    template <class F>
+    void Art(const std::string& name, int w, int h, F colour) {
+        const auto file = resources_.root() / (name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(testsupport::WritePng(file.string(), w, h, colour));
+    }
+    // An image centred on the screen at `centre` (from the screen's centre).
+    engine::Image* Picture(const char* sprite, Vec2 centre, Vec2 size) {
+        auto* image = MakeRect(sprite, canvas_, centre, size)->gameObject()->AddComponent<engine::Image>();
+        image->SetSprite(engine::Sprite::Named(sprite));
+        return image;
+    }
+    Png Shot() {
+        const std::string path = (resources_.root() / "shot.png").string();
+        engine::Renderer::RequestScreenshot(path);
+        Frame();
+        EXPECT_TRUE(engine::Renderer::LastScreenshotOk());
+        return Png(path);
+    }
+
+    uitest::ResourceDir resources_{"sprite-image"};
+    std::unique_ptr<engine::SdlBackend> backend_;
+    engine::GameObject* canvas_ = nullptr;
+};
+
+TEST_F(SpriteImageTest, ASpriteTakesItsImagesSizeAndDrawsItsPixelsTinted) {
+    const engine::Sprite quarters = engine::Sprite::Named("Sprites/Test/quarters");
+    EXPECT_TRUE(quarters.HasImage());
+    EXPECT_EQ(quarters.size, (Vec2{4, 4}));
+    Picture("Sprites/Test/quarters", {-60, 0}, {80, 80});   // screen x 60..140, y 80..160
+    Picture("Sprites/Test/quarters", {60, 0}, {80, 80})->SetColor({1, 1, 1, 0.5f});
+    const Png png = Shot();
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.At(80, 140), kRed);     // top-left quarter (y up on screen)
+    EXPECT_EQ(png.At(120, 140), kGreen);
+    EXPECT_EQ(png.At(80, 100), kBlue);
+    EXPECT_EQ(png.At(120, 100), kWhite);
+    // The quarters meet in the middle: the image is not skewed towards one side.
+    EXPECT_EQ(png.At(97, 143), kRed);
+    EXPECT_EQ(png.At(103, 143), kGreen);
+    EXPECT_EQ(png.At(97, 117), kBlue);
+    EXPECT_EQ(png.At(103, 117), kWhite);
+    EXPECT_EQ(png.At(20, 120), kBack);
+    // Half alpha over black.
+    const Rgb faded = png.At(240, 100);
+    EXPECT_NEAR(faded.r, 128, 2);
+    EXPECT_EQ(faded.r, faded.g);
+}
+
+TEST_F(SpriteImageTest, SlicedKeepsTheBordersAtTheirPixelSizeAndFilledShowsItsPart) {
+    engine::Sprite frame = engine::Sprite::Named("Sprites/Test/frame");
+    frame.borderLeft = frame.borderRight = frame.borderTop = frame.borderBottom = 2;
+    auto* sliced = Picture("sliced", {-60, 40}, {120, 60});   // x 40..160, y 130..190
+    sliced->SetSprite(frame);
+    sliced->type = engine::ImageType::Sliced;
+    auto* simple = Picture("simple", {-60, -50}, {120, 60});   // x 40..160, y 40..100: borders stretch 15x
+    simple->SetSprite(frame);
+    auto* filled = Picture("Sprites/Test/quarters", {90, 0}, {80, 80});   // x 210..290
+    filled->type = engine::ImageType::Filled;
+    filled->fillMethod = engine::FillMethod::Horizontal;
+    filled->SetFillAmount(0.5f);
+    const Png png = Shot();
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.At(41, 160), kRed);     // inside the two-pixel border
+    EXPECT_EQ(png.At(45, 160), kGreen);   // just past it
+    EXPECT_EQ(png.At(45, 70), kRed);      // the same place of the stretched image is still border
+    EXPECT_EQ(png.At(100, 70), kGreen);
+    EXPECT_EQ(png.At(230, 140), kRed);    // the filled half keeps its own pixels
+    EXPECT_EQ(png.At(230, 100), kBlue);
+    EXPECT_EQ(png.At(270, 140), kBack);   // the unfilled half draws nothing
+}
+
+TEST_F(SpriteImageTest, ANameWithoutAnImageDrawsItsPlaceholder) {
+    const engine::Sprite missing = engine::Sprite::Named("Sprites/Test/not_drawn_yet");
+    EXPECT_FALSE(missing.HasImage());
+    Picture("Sprites/Test/not_drawn_yet", {0, 0}, {80, 80});
+    const Png png = Shot();
+    ASSERT_TRUE(png.ok());
+    EXPECT_NE(png.At(160, 120), kBack);
+    EXPECT_TRUE(engine::Renderer::LastFrame().items().front().texture.empty());
+}
+
+}  // namespace
