@@ -3,11 +3,10 @@
 // rectangle's right anchor, whichever is set.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-class Image;
-class RectTransform;
 
 class ProgressBar final : public ComponentOf<ProgressBar> {
 public:

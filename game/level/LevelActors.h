@@ -59,14 +59,15 @@ public:
     virtual float TimeWait_Cus() const = 0;
     virtual float TimeWait_CusSos() const = 0;
     virtual void SetTimeWait(float TimeWait_Cus, float TimeWait_CusSos) = 0;
+    // The defaults below stand for a spawner that has no orders to serve or patients to hint yet.
     // The HUD's boosters: when at least one order is open, calls `callBack` and then serves them all.
-    virtual void UseBootRobotService(engine::Vec3 pos, std::function<void()> callBack) = 0;
+    virtual void UseBootRobotService(engine::Vec3 pos, std::function<void()> callBack) {}
     // ResetTimeUsingFreeze of every patient whose order progress shows.
-    virtual void ResetTimeUsingFreeze() = 0;
+    virtual void ResetTimeUsingFreeze() {}
     // Patients created so far in the level (`cusInit`).
-    virtual int CusInit() = 0;
+    virtual int CusInit() { return 0; }
     // The spawner's list, in order, for the idle hint.
-    virtual std::vector<PatientHint> HintPatients() = 0;
+    virtual std::vector<PatientHint> HintPatients() { return {}; }
 };
 
 class DoctorControllerHooks {
@@ -126,12 +127,13 @@ public:
     virtual void SetTimeWeatherEndLessMinigame(float seconds) = 0;
     // The clean machine: every bed slot, from 0, that is not ready, not automatic and unlocked is
     // cleaned at once (a nurse cleaning it is finished first, `NurseMovement.UsingBoostClearMachine`);
-    // returns how many were.
-    virtual int CleanDirtyBeds() = 0;
+    // returns how many were. The defaults stand for a registry without beds: nothing to clean, no
+    // bed to hint, no ring point.
+    virtual int CleanDirtyBeds() { return 0; }
     // The bed slots, in order, for the idle hint and the hint panels.
-    virtual std::vector<BedHint> HintBeds() = 0;
+    virtual std::vector<BedHint> HintBeds() { return {}; }
     // The ring point (`_PointShowRing`) of the device with this id in `_Devices_All`, or null.
-    virtual engine::GameObject* RingPoint(int deviceId) = 0;
+    virtual engine::GameObject* RingPoint(int deviceId) { return nullptr; }
 };
 
 // The live actor of one kind, looked up again once it is gone (at most once a frame while absent).
