@@ -25,6 +25,10 @@ void DevicesController::RestartDevices() {
     GameSetting::LoadGroup();
 }
 
+void DevicesController::LoadLevelUpDrugstore() {
+    if (DevicesDrugstores* drugstore = DevicesDrugstores::Instance()) drugstore->LoadLevelUp();
+}
+
 void DevicesController::LoadUseBootRobotServiceStart() {
     if (GameSetting::IDHospital() == 6)
         if (Devices* evaluation = GetDevice(31)) evaluation->LoadInfo();

@@ -22,6 +22,7 @@ OUT = os.path.join(RESOURCES, "Prefabs", "Hospital")
 
 DEVICE_IDS = 33
 BEDS = 8
+PATIENT_LOOKS = 6
 LEVEL_TABLES = ("CusOrderNormal_{}", "CusOrderHard_{}", "CusOrderEndLess_{}")
 # Which order groups each device kind fills when it starts.
 GROUPS_OF_KIND = {"TypeMedicine": (1,), "DevicesTools": (2,), "DevicesWater": (3,), "DevicesSepara": (1, 3)}
@@ -283,14 +284,27 @@ def waiting(desc):
                        "components": [sprite("Sprites/Waiting/chair", at[1] + 0.5)]})
         seats.append(point(f"Seat{i}", at))
     exits = [point(f"O{i}", [w["street"][0], w["street"][1] - 0.2 * i]) for i in range(7)]
+    # The patient looks the spawner copies, one per patient kind, kept hidden.
+    templates = []
+    for i in range(PATIENT_LOOKS):
+        templates.append({"name": f"Patient{i}", "components": [
+            {"type": "CusObject", "ID_Gender": 1 + i % 5, "_CusOrder": f"Patients/Templates/Patient{i}/Bubble",
+             "_animation": f"Patients/Templates/Patient{i}/Figure"},
+            {"type": "CusManager"}, {"type": "BoxCollider2D", "size": [0.7, 1.2], "offset": [0, 0.6]}],
+            "children": [{"name": "Figure", "components": [
+                {"type": "SkeletonAnimation", "skeletonData": f"Figures/Patient{i}", "animationName": "Idle",
+                 "loop": True, "sortingLayerName": "GamePlay", "sortingOrder": order_at(-5)}]},
+                {"name": "Bubble", "position": [0, 1.6, 0], "components": [{"type": "CusOrder"}]}]})
     controller = {"type": "CusController", "_NextPoint": paths,
                   "_PointChair": [f"Patients/Seat{i}" for i in range(w["chairs"])],
                   "_Chair": [f"Patients/Chair{i}" for i in range(w["chairs"])],
                   "_OffPoint": [f"Patients/Exits/O{i}" for i in range(7)], "_PointOut": "Patients/Street",
                   "_PointOutQK": "Patients/CheckupExit", "_pointIns": "Patients/Spawn", "_pointIn": "Patients/Entry",
-                  "LayerCusInts": order_at(-5)}
+                  "LayerCusInts": order_at(-5),
+                  "_cusInit": [f"Patients/Templates/Patient{i}" for i in range(PATIENT_LOOKS)]}
     return {"name": "Patients", "components": [controller],
-            "children": [{"name": "Slots", "children": slots}, {"name": "Exits", "children": exits}] + chairs + seats
+            "children": [{"name": "Slots", "children": slots}, {"name": "Exits", "children": exits},
+                         {"name": "Templates", "active": False, "children": templates}] + chairs + seats
             + [point("Street", w["street"]), point("CheckupExit", desc.get("checkupExit", w["entry"])),
                point("Spawn", w["spawn"]), point("Entry", w["entry"])]}
 
