@@ -42,6 +42,12 @@ public:
     static float GetDeviceAuto(int id, int defaultValue);
     static float GetPatience(int id, float defaultValue);
     static float GetSpeedHealing(int kind, float defaultValue);
+
+    // The nurse's tray slots and walking speed for her ranks in the current hospital, from the nurse
+    // rows of the loaded upgrade table; the ad bonus on the speed (0 without one).
+    static int GetNumTray();
+    static float GetSpeedNurse();
+    static float GetMoreAdsNurseSpeed();
 };
 
 }  // namespace game
