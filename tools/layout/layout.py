@@ -27,7 +27,7 @@ LEVEL_TABLES = ("CusOrderNormal_{}", "CusOrderHard_{}", "CusOrderEndLess_{}")
 # Which order groups each device kind fills when it starts.
 GROUPS_OF_KIND = {"TypeMedicine": (1,), "DevicesTools": (2,), "DevicesWater": (3,), "DevicesSepara": (1, 3)}
 # Every device of a hospital is tappable through a box about its art's size.
-COLLIDER = [1.0, 1.0]
+COLLIDER = [0.9, 0.9]
 BED_COLLIDER = [1.2, 0.7]
 
 
@@ -176,12 +176,33 @@ def check(desc, nurse):
                 problems.append(f"{name} asks for order {order}, but no device of hospital {h} fills group {group}")
             elif not group and order not in served:
                 problems.append(f"{name} asks for order {order}, which no device of hospital {h} serves")
+    problems += overlapping_taps(desc, waypoints, spots)
     shelves = desc["drugstore"]["shelves"]
     for s in shelves:
         if not any(d["id"] == s and d["kind"] == "TypeMedicine" for d in desc["devices"]):
             problems.append(f"{desc['drugstore']['where']}: drugstore shelf {s} is not a described medicine shelf")
     if len(shelves) not in (3, 4):
         problems.append(f"{desc['drugstore']['where']}: a drugstore has three or four shelves")
+    return problems
+
+
+def tap_box(d, waypoints, spots):
+    spot = waypoints[spots[d["id"]]]
+    w, h = BED_COLLIDER if 15 <= d["id"] <= 22 else COLLIDER
+    x, y = spot[0] + d["offset"][0], spot[1] + d["offset"][1]
+    return x - w / 2, y - h / 2, x + w / 2, y + h / 2
+
+
+def overlapping_taps(desc, waypoints, spots):
+    # A tap lands on the topmost collider: two devices whose tap areas overlap steal each other's taps.
+    placed = [d for d in desc["devices"] if 0 <= spots.get(d["id"], -1) < len(waypoints)]
+    problems = []
+    for i, a in enumerate(placed):
+        ax0, ay0, ax1, ay1 = tap_box(a, waypoints, spots)
+        for b in placed[i + 1:]:
+            bx0, by0, bx1, by1 = tap_box(b, waypoints, spots)
+            if ax0 < bx1 and bx0 < ax1 and ay0 < by1 and by0 < ay1:
+                problems.append(f"{b['where']}: device {b['id']}'s tap area overlaps device {a['id']}'s")
     return problems
 
 

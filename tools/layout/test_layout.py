@@ -32,7 +32,16 @@ class LayoutTest(unittest.TestCase):
                 if d["id"] == device_id:
                     d["order"] = 0
 
+        def onto_another(desc, nurse, device_id):
+            spots, waypoints = nurse["devicePoints"], nurse["waypoints"]
+            other = waypoints[spots["2"]]
+            spot = waypoints[spots[str(device_id)]]
+            for d in desc["devices"]:
+                if d["id"] == device_id:
+                    d["offset"] = [other[0] - spot[0] - 0.88, other[1] - spot[1] + 0.63]
+
         cases = [
+            (onto_another, 17, ["device 17's tap area overlaps device 2's"]),
             (without_device, 5, ["asks for order 5", "waypoint for device 5"]),
             (spot_off_the_graph, 9, ["device 9 stands at waypoint"]),
             (cut_graph, 27, ["cannot be reached from waypoint 0"]),

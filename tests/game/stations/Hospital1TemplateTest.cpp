@@ -4,10 +4,14 @@
 #include <string>
 
 #include "engine/io/SourceDir.h"
+#include "game/nurse/NurseController.h"
+#include "game/nurse/NurseMovement.h"
 #include "tests/game/stations/StationsBench.h"
+#include "tests/support/AutoPlayer.h"
 
 namespace stations {
 namespace {
+
 
 // The layout tool's own checks: the committed templates are current and a broken layout is refused.
 TEST(HospitalLayoutTool, CommittedOutputIsCurrentAndBrokenLayoutsAreRefused) {
@@ -59,6 +63,26 @@ TEST_F(Hospital1Template, ThePharmacistRefillsAShelfOfTheHospital) {
     RunFor(30);
     EXPECT_EQ(first->_Min, full);
     EXPECT_EQ(CountSound("Sound_pills"), 1);
+}
+
+TEST_F(Hospital1Template, ATappedShelfSendsTheNurseOverTheGraphToItsStopPoint) {
+    game::NurseController* nurse = game::NurseController::Instance();
+    ASSERT_TRUE(nurse);
+    ASSERT_EQ(nurse->_List_Point.size(), 34u);
+    ASSERT_TRUE(nurse->nurseMovement);
+    StartLevel();
+    RunFor(3);   // the greeting
+    game::Devices* shelf3 = device(3);
+    // Press and release in one frame: the hospital's renderers bring the screen pointer in, which
+    // reads no finger between frames here.
+    testsupport::AutoPlayer::TapNow(shelf3->gameObject());
+    ASSERT_EQ(nurse->_l_End.size(), 1u);
+    const engine::Vec3 stop = shelf3->_PointDevices->transform().position();
+    for (int i = 0; i < 60 * 30 && nurse->intStart != 3; ++i) Frame();
+    EXPECT_EQ(nurse->intStart, 3) << "the nurse never reached shelf 3";
+    const engine::Vec3 at = nurse->nurseMovement->transform().position();
+    EXPECT_NEAR(at.x, stop.x, 0.06f);
+    EXPECT_NEAR(at.y, stop.y, 0.06f);
 }
 
 }  // namespace
