@@ -83,6 +83,59 @@ TEST_F(StockStationsTest, StationsFeedTheirOrderGroups) {
     EXPECT_FALSE(has(GameSetting::Group1, 8) || has(GameSetting::Group2, 8) || has(GameSetting::Group3, 8));
 }
 
+// The hospital-4 converters on the same bench: the oxygen station and the separator.
+class ConvertersTest : public StationsBench {
+protected:
+    void SetUp() override {
+        StationsBench::SetUp();
+        SetPlayerLevel(20);
+        BenchHospital h;
+        h.devices = {{27, "DevicesOxi", 22, 0, 0, "1", 0, {-2, 2, 0}},
+                     {28, "DevicesSepara", 17, 1, 1, "2", 0, {0, 2, 0}},
+                     {1, "TypeMedicine", 1, 0, 0, "1", 0, {2, 2, 0}},
+                     {3, "TypeMedicine", 3, 2, 2, "3", 0, {3, 2, 0}},
+                     {6, "TypeMedicine", 6, 5, 5, "6", 0, {4, 2, 0}}};
+        BuildStations(h);
+        StartLevel();
+        Frame();
+    }
+};
+
+TEST_F(ConvertersTest, OxygenTankGoesOutAndComesBackFullAfterOneWorkTime) {
+    auto* oxi = station<game::DevicesOxi>(27);
+    ASSERT_EQ(oxi->_Min, 1);
+    ASSERT_GT(oxi->_wordTime, 0);
+    oxi->NurseTake();
+    EXPECT_EQ(oxi->_Min, 0);
+    oxi->NurseReturn();
+    EXPECT_EQ(oxi->_Min, 1) << "a full tank back is full at once";
+    oxi->NurseTake();
+    oxi->StartDevices();   // an empty tank back
+    RunFor(oxi->_wordTime * 0.5f);
+    EXPECT_EQ(oxi->_Min, 0);
+    EXPECT_TRUE(oxi->_isReady);
+    RunFor(oxi->_wordTime * 0.5f + 0.2f);
+    EXPECT_EQ(oxi->_Min, 1);
+    EXPECT_TRUE(oxi->_isFinish);
+    EXPECT_FALSE(oxi->_isReady);
+}
+
+TEST_F(ConvertersTest, SeparatorTurnsOneFeedIntoThreePortions) {
+    auto* separa = station<game::DevicesSepara>(28);
+    ASSERT_EQ(separa->_Min, 0);
+    ASSERT_EQ(separa->_Max, 3);
+    separa->StartDevices();
+    RunFor(separa->_wordTime + 0.2f);
+    EXPECT_EQ(separa->_Min, 3);
+    for (int left : {2, 1, 0}) {
+        separa->NurseTake();
+        EXPECT_EQ(separa->_Min, left);
+    }
+    EXPECT_TRUE(std::count(GameSetting::Group1.begin(), GameSetting::Group1.end(), 17) == 1);
+    EXPECT_TRUE(std::count(GameSetting::Group3.begin(), GameSetting::Group3.end(), 17) == 1);
+    EXPECT_EQ(std::count(GameSetting::Group1.begin(), GameSetting::Group1.end(), 22), 0) << "oxygen feeds no group";
+}
+
 TEST(TrashCan, TakesOnlyTheItemsOneToNineteen) {
     struct Case {
         int item;
