@@ -19,7 +19,8 @@ engine::GameObject* DevicesController::GetPointDevices(int id) const {
 
 void DevicesController::RestartDevices() {
     if (DevicesDrugstores* drugstore = DevicesDrugstores::Instance()) drugstore->LoadInfo();
-    // The sterilization area and the ambulance bay reload here first once their kinds stand in the scene.
+    // The sterilization area reloads here too once its kind stands in the scene.
+    LoadInfoSOS();
     for (const auto& entry : _Devices_All)
         if (Devices* device = entry.Get()) device->LoadInfo();
     GameSetting::LoadGroup();
@@ -27,6 +28,10 @@ void DevicesController::RestartDevices() {
 
 void DevicesController::LoadLevelUpDrugstore() {
     if (DevicesDrugstores* drugstore = DevicesDrugstores::Instance()) drugstore->LoadLevelUp();
+}
+
+void DevicesController::LoadInfoSOS() {
+    if (DevicesSOS* bay = DevicesSOS::Instance()) bay->LoadInfo();
 }
 
 void DevicesController::LoadUseBootRobotServiceStart() {
