@@ -42,8 +42,10 @@ const bool kRegistered = [] {
 }  // namespace
 
 void MapLevelView::BuildScene(engine::Scene&) {
+    // Frames the hospital below the level's top bar.
     auto* camera = engine::GameObject::Create("Main Camera");
-    camera->AddComponent<engine::Camera>()->SetOrthographicSize(5);
+    camera->transform().SetPosition({0, 0.9f, -10});
+    camera->AddComponent<engine::Camera>()->SetOrthographicSize(5.9f);
     engine::GameObject::Create("ManagerHospital")->AddComponent<ManagerHospital>();
 
     auto* canvasObject = engine::GameObject::Create("MapCanvas");
