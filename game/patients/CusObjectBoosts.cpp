@@ -142,7 +142,8 @@ bool CusObject::OutWinLeg(engine::Vec3 target, bool& done, int sortingOnFirstSte
         done = true;
         outWinLegStarted_ = false;
     }
-    return done;
+    // A leg's last step ends the frame; the next leg starts on the next one.
+    return false;
 }
 
 void CusObject::CusOutWin() {

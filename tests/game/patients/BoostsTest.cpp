@@ -269,6 +269,37 @@ TEST_F(BoostsTest, AtLevelEndWaitingPatientsWalkOutFastAndTheWinWaitsForThem) {
     EXPECT_TRUE(patients().HaveCusWaitInBar());
 }
 
+TEST_F(BoostsTest, AtLevelEndAPatientFromTheCheckupTakesItsHospitalsExitFirst) {
+    Begin();
+    RunFor(1.1f);
+    CusObject* cus = Live().front();
+    UntilWaiting(cus);
+    const auto& spawner = patients();
+    auto at = [](const engine::Handle<engine::GameObject>& g) { return g->transform().position(); };
+    const std::vector<engine::Vec3> route{at(spawner._PointOutQK), at(spawner._OffPoint[5]), at(spawner._pointIn),
+                                          at(spawner._PointOut)};
+    SetHospital(2);
+    cus->isCusCheckup = true;
+    GameSetting::isEndGame = true;
+    engine::Handle<engine::GameObject> leaver = cus->gameObject();
+    std::vector<engine::Vec3> visited;
+    std::vector<int> orders;
+    // The route points the patient stands on, in order (each leg ends on its point).
+    for (float t = 0; t < 20 && leaver; t += kFrame) {
+        orders.push_back(cus->sortingOrder);
+        Frame();
+        if (!leaver) break;
+        const engine::Vec3 p = cus->transform().position();
+        for (const engine::Vec3& r : route)
+            if (std::hypot(p.x - r.x, p.y - r.y) < 1e-4f && (visited.empty() || visited.back() != r))
+                visited.push_back(r);
+    }
+    EXPECT_FALSE(leaver);
+    EXPECT_EQ(visited, route) << "check-up exit, the hospital's exit point, the entry, the street";
+    EXPECT_EQ(GameSetting::_CusOutOrder, 1);
+    EXPECT_NE(std::find(orders.begin(), orders.end(), 23), orders.end());
+}
+
 TEST_F(BoostsTest, RestartRemovesEveryPatientAndDrawsAnew) {
     Begin();
     RunFor(6);
