@@ -2,7 +2,8 @@
 // One patient: walks in and queues in the waiting area, runs its patience meter with coloured bands,
 // poses and voices, lies on a bed or goes to the check-up when tapped, and walks out angry when its
 // patience runs out. Created by the spawner on its object, destroyed on discharge or walk-out; game
-// time, main thread only.
+// time, main thread only. A pause is only a flag: the per-frame steps halt, while timed waits already
+// running (the discharge, a robot serve) go on in game time, as the level driver's and devices' do.
 #include <memory>
 #include <string>
 #include <vector>
