@@ -2,6 +2,7 @@
 
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
+#include "game/devices/DevicesMedicalRecord.h"
 #include "game/devices/DevicesSOS.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void DevicesController::RestartDevices() {
 }
 
 void DevicesController::LoadUseBootRobotServiceStart() {
+    if (auto* desk = dynamic_cast<DevicesMedicalRecord*>(GetDevice(7))) desk->LoadBoostRobotService();
     if (GameSetting::IDHospital() == 6)
         if (Devices* evaluation = GetDevice(31)) evaluation->LoadInfo();
     for (int id : {10, 7, 11})
