@@ -19,6 +19,7 @@ protected:
         LevelBench::SetUp();
         BenchHospital h = BenchHospital::Small();
         h.devices.push_back({7, "DevicesMedicalRecord", 7, 0, 0, "1", 0, {-4, 4, 0}});
+        h.devices.push_back({10, "DevicesCounterTest", 10, 0, 0, "1", 0, {-2, 4, 0}});
         h.waypoints.push_back({-4, 3.5f, 0});
         h.edges.push_back({static_cast<int>(h.waypoints.size()) - 1, static_cast<int>(h.waypoints.size()) - 2});
         SetPlayerLevel(60);
@@ -114,6 +115,14 @@ TEST_F(RecordDesk, PausedLevelDoesNotType) {
     GameSetting::isPauseGame = false;
     RunFor(2.1f);
     EXPECT_TRUE(desk->_isFinish);
+}
+
+TEST_F(RecordDesk, NeitherTheDeskNorTheLabOffersItsOrderAtTheCheckup) {
+    ASSERT_TRUE(device(10)->isUnlock);
+    for (int id : GameSetting::List_ID_OrderCheckUp) {
+        EXPECT_NE(id, 7);
+        EXPECT_NE(id, 10);
+    }
 }
 
 }  // namespace
