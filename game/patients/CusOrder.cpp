@@ -228,9 +228,6 @@ void CusOrder::OrderService(int type) {
     }
 }
 
-void CusOrder::ClickOderDevices() {
-    // Sending a patient to a machine comes with the machines that receive it.
-}
 
 void CusOrder::OrderTest() {
     SetShowObj(false, false, false, false, false, false);

@@ -8,12 +8,14 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/io/Json.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameConfigManager.h"
 #include "game/devices/DevicesAnOrder.h"
 #include "game/devices/DevicesCDFI.h"
 #include "game/devices/DevicesECG.h"
 #include "game/devices/MachineAnimation.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
+#include "game/patients/CusOrder.h"
 #include "tests/support/LevelBench.h"
 
 namespace {
@@ -164,6 +166,101 @@ TEST_F(ScanMachines, SuperMachineTimesLetThePatientArriveFirst) {
     GameSetting::isUsingSuperMachine = false;
     game::EventManager::RaiseOnUsingBoostSuperMachineEvent();
     for (int id : {11, 2, 30}) EXPECT_FLOAT_EQ(device(id)->_wordTime, kWorkTime) << id;
+}
+
+// Sending a bed patient by its first order: start point two units from the machine point.
+class SendingPatients : public ScanMachines {
+protected:
+    void SetUp() override {
+        ScanMachines::SetUp();
+        for (float t = 0; t < 5 && !cus->isStartCusTimeWait; t += testsupport::kFrame) Frame();
+        Tap(cus->gameObject());
+        ASSERT_TRUE(cus->isSleep) << "the patient lies on a bed";
+        for (int id : {2, 11, 29, 30}) {
+            engine::GameObject* root = device(id)->gameObject();
+            engine::GameObject* start = engine::GameObject::Create("Start", root);
+            engine::GameObject* at = engine::GameObject::Create("At", root);
+            at->transform().SetLocalPosition({2, 0, 0});
+            if (auto* m = imaging(id)) m->_PointCusStart = start, m->_PointCus = at, m->timeDelayMove = 0.5f;
+            if (id == 11) ecg()->_PointCusStart = start, ecg()->_PointCus = at, ecg()->timeMove = 4,
+                          ecg()->timeDeLay = 0.6f;
+            if (id == 30) orderMachine()->_PointCusStart = start, orderMachine()->_PointCus = at,
+                          orderMachine()->timeDelayMove = 0.5f;
+        }
+        suggestion = engine::GameObject::Create("Suggest", cus->gameObject());
+        suggestion->SetActive(false);
+        bubble()._ShowOBJ = suggestion;
+        // The bubble shows while an order is open.
+        bubble().gameObject()->SetActive(true);
+        game::GameConfigManager::Instance()->tableGameConfig.Time_AutoTut_Show_bubble = 2;
+    }
+    game::CusOrder& bubble() const { return *cus->_CusOrder; }
+    // The order opens (its bubble shows) and the player taps it.
+    void Send(std::vector<int> order) {
+        *cus->Lst_IdOrder = std::move(order);
+        bubble().gameObject()->SetActive(true);
+        bubble().ClickOderDevices();
+    }
+    engine::Handle<engine::GameObject> suggestion;
+};
+
+TEST_F(SendingPatients, EachMachineOrderGoesToItsMachine) {
+    struct Case {
+        int order, device;
+    };
+    for (const Case& c : {Case{2, 2}, Case{18, 29}}) {
+        SCOPED_TRACE(c.order);
+        Send({c.order});
+        RunFor(0.3f);
+        EXPECT_FALSE(imaging(c.device)->_isReady) << "still gliding";
+        RunFor(0.2f);
+        EXPECT_TRUE(imaging(c.device)->_isReady);
+        EXPECT_EQ(imaging(c.device)->_cus.Get(), cus);
+        RunFor(kWorkTime + 1);
+        EXPECT_FALSE(imaging(c.device)->_isReady);
+    }
+}
+
+TEST_F(SendingPatients, BusyEcgShowsTheSuggestionAfterItsDelay) {
+    ecg()->StartDevicesECG();
+    Send({11});
+    RunFor(0.5f);
+    EXPECT_FALSE(suggestion->activeSelf());
+    RunFor(0.2f);
+    EXPECT_TRUE(suggestion->activeSelf());
+    RunFor(2);
+    EXPECT_FALSE(suggestion->activeSelf()) << "hidden after the configured time";
+}
+
+TEST_F(SendingPatients, FreeEcgTakesThePatientAtOnceAndPlacesItAfterItsDelay) {
+    Send({11});
+    EXPECT_TRUE(ecg()->_isReady) << "the ECG starts at the sending";
+    EXPECT_EQ(ecg()->_cus.Get(), cus);
+    EXPECT_EQ(cus->Lst_IdOrder->front(), 113) << "the bed turns the order into the result the nurse brings";
+    RunFor(0.5f + 0.6f + 0.1f);
+    EXPECT_EQ(cus->transform().parent(), &ecg()->_PointCus->transform());
+    EXPECT_EQ(cus->currentAnim, "order");
+}
+
+TEST_F(SendingPatients, APatientOnTheMachineGetsNoSuggestionAndTheWaitingOrderMachineIsTaken) {
+    Send({2});
+    RunFor(1.2f);
+    ASSERT_TRUE(imaging(2)->_isReady);
+    bubble().ClickOderDevices();
+    RunFor(0.1f);
+    EXPECT_FALSE(suggestion->activeSelf()) << "the patient is the one on the machine";
+
+    orderMachine()->StartDevicesOrder();
+    ASSERT_TRUE(orderMachine()->_isNurseTake);
+    ASSERT_FALSE(orderMachine()->_isReady);
+    *cus->Lst_IdOrder = {23};
+    bubble().ClickOderDevices();
+    RunFor(0.1f);
+    EXPECT_TRUE(suggestion->activeSelf());
+    EXPECT_EQ(CountSound("Sound_SuggestSound"), 1);
+    bubble().ClickOderDevices();
+    RunFor(0.1f);
+    EXPECT_EQ(CountSound("Sound_SuggestSound"), 1) << "no second suggestion while one shows";
 }
 
 TEST(MachineAnimation, StretchesTheActionToTheWorkTimeAndEndsAtOnceAtZero) {
