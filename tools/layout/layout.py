@@ -282,10 +282,38 @@ def doctors(desc, beds):
     controller = {"type": "DoctorController", "_pON": "Doctors/Spawn", "_psDoor": "Doctors/DoorInner",
                   "_poDoor": "Doctors/DoorOuter", "LayerHos": "Doctors"}
     controller.update(arrays)
+    controller["doctorTemplates"] = ["Doctors/Templates/Doctor0", "Doctors/Templates/Doctor1"]
     door_art = {"name": "StaffDoor", "position": [door["inner"][0] - 0.3, door["inner"][1] + 0.5, 0],
                 "components": [sprite("Sprites/Devices/StaffDoor/closed", door["inner"][1] + 1)]}
     return {"name": "Doctors", "components": [controller, {"type": "LayerHos", "layer": layers}],
-            "children": children + [door_art]}
+            "children": children + [door_art, doctor_templates()]}
+
+
+def doctor_templates():
+    # The controller copies these, one per gender (0 girl, 1 boy); the walker sets the coloured skin.
+    looks = []
+    for gender, skin in ((0, "girl-purple"), (1, "boy-purple")):
+        looks.append({"name": f"Doctor{gender}", "components": [
+            {"type": "SkeletonAnimation", "skeletonData": "Figures/Doctor", "initialSkin": skin,
+             "animationName": "idleRight", "loop": True, "sortingLayerName": "GamePlay",
+             "sortingOrder": order_at(0)}
+            ]})
+    return {"name": "Templates", "active": False, "children": looks}
+
+
+def nurse_template():
+    """"Prefabs/Hospital/Nurse": the nurse figure every hospital's nurse controller places."""
+    figure = {"type": "SkeletonAnimation", "skeletonData": "Figures/Nurse", "animationName": "idle", "loop": True,
+              "sortingLayerName": "GamePlay", "sortingOrder": 10}
+    return {"name": "Nurse", "components": [
+        figure, {"type": "NurseFashions", "skeletonAnimation": "."},
+        {"type": "PathfinderController", "objectToMove": "."},
+        {"type": "NurseMovement", "anmin": ".", "pathfinder": ".", "nurseFashions": ".", "StopNurse": "StopNurse",
+         "EffBoost": "EffBoost", "imgshadow": "Shadow"}],
+        "children": [{"name": "StopNurse"}, {"name": "EffBoost", "active": False}, {"name": "Shadow"},
+                     {"name": "Mask", "components": [
+                         {"type": "SpriteRenderer"},
+                         {"type": "NurseMask", "spriteMask": "Mask", "sprMask": ["Sprites/Nurse/Mask_0"]}]}]}
 
 
 def waiting(desc):
@@ -313,7 +341,7 @@ def waiting(desc):
              "_animation": f"Patients/Templates/Patient{i}/Figure"},
             {"type": "CusManager"}, {"type": "BoxCollider2D", "size": [0.7, 1.2], "offset": [0, 0.6]}],
             "children": [{"name": "Figure", "components": [
-                {"type": "SkeletonAnimation", "skeletonData": f"Figures/Patient{i}", "animationName": "Idle",
+                {"type": "SkeletonAnimation", "skeletonData": f"Figures/Patient{i}", "animationName": "waiting2",
                  "loop": True, "sortingLayerName": "GamePlay", "sortingOrder": order_at(-5)}]},
                 {"name": "Bubble", "position": [0, 1.6, 0], "components": [{"type": "CusOrder"}]}]})
     controller = {"type": "CusController", "_NextPoint": paths,
@@ -417,23 +445,29 @@ def render(template):
     return json.dumps(template, indent=1, ensure_ascii=False) + "\n"
 
 
-def main(argv):
-    checking = "--check" in argv
-    failed = False
-    names = sorted(n for n in os.listdir(DESCRIPTIONS) if n.endswith(".layout"))
-    for name in names:
+def outputs():
+    """(file, text) of every template the tool writes; raises LayoutError naming every broken layout."""
+    written, errors = [(os.path.join(OUT, "Nurse.json"), render(nurse_template()))], []
+    for name in sorted(n for n in os.listdir(DESCRIPTIONS) if n.endswith(".layout")):
         try:
             desc = parse(os.path.join(DESCRIPTIONS, name))
             nurse = nurse_data(desc)
             problems = check(desc, nurse)
             if problems:
                 raise LayoutError(f"{name}:\n  " + "\n  ".join(problems))
-            text = render(build(desc, nurse))
+            written.append((os.path.join(OUT, f"Hospital{desc['hospital']}.json"), render(build(desc, nurse))))
         except LayoutError as e:
-            print(f"layout: {e}", file=sys.stderr)
-            failed = True
-            continue
-        out = os.path.join(OUT, f"Hospital{desc['hospital']}.json")
+            errors.append(str(e))
+    return written, errors
+
+
+def main(argv):
+    checking = "--check" in argv
+    written, errors = outputs()
+    for e in errors:
+        print(f"layout: {e}", file=sys.stderr)
+    failed = bool(errors)
+    for out, text in written:
         if checking:
             current = open(out, encoding="utf-8").read() if os.path.exists(out) else None
             if current != text:
