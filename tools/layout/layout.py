@@ -28,6 +28,8 @@ LEVEL_TABLES = ("CusOrderNormal_{}", "CusOrderHard_{}", "CusOrderEndLess_{}")
 GROUPS_OF_KIND = {"TypeMedicine": (1,), "DevicesTools": (2,), "DevicesWater": (3,), "DevicesSepara": (1, 3)}
 # Every device of a hospital is tappable through a box about its art's size.
 COLLIDER = [0.9, 0.9]
+# Room a device takes in a row of devices sharing one waypoint.
+DEVICE_WIDTH, BED_WIDTH = 1.0, 1.4
 BED_COLLIDER = [1.2, 0.7]
 
 
@@ -85,10 +87,11 @@ def parse(path):
             elif head in ("floor", "walls"):
                 desc[head] = {"art": rest[0], "at": floats(rest[1:], 2, where), "scale": floats(rest[3:], 2, where)}
             elif head == "device":
-                if len(rest) != 6:
-                    raise LayoutError(f"{where}: a device line is: id kind order art dx dy")
+                if len(rest) not in (4, 6):
+                    raise LayoutError(f"{where}: a device line is: id kind order art [dx dy]")
                 desc["devices"].append({"id": int(rest[0]), "kind": rest[1], "order": int(rest[2]), "art": rest[3],
-                                        "offset": floats(rest[4:], 2, where), "where": where})
+                                        "offset": floats(rest[4:], 2, where) if len(rest) == 6 else None,
+                                        "where": where})
             elif head == "drugstore":
                 kv = keyed(rest, where)
                 shelves = [int(v) for v in kv.get("shelves", [])]
@@ -117,7 +120,35 @@ def nurse_data(desc):
     path = os.path.join(RESOURCES, desc["nurse"] + ".json")
     if not os.path.exists(path):
         raise LayoutError(f"{desc['file']}: no nurse layout data {desc['nurse']}")
-    return load_json(path)
+    nurse = load_json(path)
+    line_up(desc, nurse)
+    return nurse
+
+
+def is_bed(device_id):
+    return 15 <= device_id <= 22
+
+
+def line_up(desc, nurse):
+    """A device given without an offset stands behind its waypoint, side by side with the others of that
+    waypoint: above it when the waypoint is in the upper half of the room, below it otherwise."""
+    spots = {int(k): v for k, v in nurse.get("devicePoints", {}).items()}
+    waypoints = nurse.get("waypoints", [])
+    by_spot = {}
+    for d in sorted(desc["devices"], key=lambda d: d["id"]):
+        by_spot.setdefault(spots.get(d["id"]), []).append(d)
+    for spot, group in by_spot.items():
+        if spot is None or not 0 <= spot < len(waypoints):
+            continue
+        widths = [BED_WIDTH if is_bed(d["id"]) else DEVICE_WIDTH for d in group]
+        x = -sum(widths) / 2
+        for d, w in zip(group, widths):
+            if d["offset"] is None:
+                d["offset"] = [round(x + w / 2, 3), 0.7 if waypoints[spot][1] > 0 else -0.7]
+            x += w
+    for d in desc["devices"]:
+        if d["offset"] is None:
+            d["offset"] = [0.0, 0.0]
 
 
 def check(desc, nurse):
