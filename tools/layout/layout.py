@@ -89,7 +89,13 @@ def parse(path):
             elif head == "device":
                 if len(rest) not in (4, 6):
                     raise LayoutError(f"{where}: a device line is: id kind order art [dx dy]")
-                desc["devices"].append({"id": int(rest[0]), "kind": rest[1], "order": int(rest[2]), "art": rest[3],
+                try:
+                    orders = [int(o) for o in rest[2].split(",")]
+                except ValueError:
+                    raise LayoutError(f"{where}: orders are numbers separated by commas, not {rest[2]!r}")
+                # The first order is the device's own; the others it also hands out (a sterilizer's products).
+                desc["devices"].append({"id": int(rest[0]), "kind": rest[1], "order": orders[0],
+                                        "orders": orders, "art": rest[3],
                                         "offset": floats(rest[4:], 2, where) if len(rest) == 6 else None,
                                         "where": where})
             elif head == "drugstore":
@@ -190,7 +196,7 @@ def check(desc, nurse):
             if i not in seen:
                 problems.append(f"waypoint {i} cannot be reached from waypoint 0")
     # Every order the level tables ask for has a device of this hospital.
-    served = {d["order"] for d in desc["devices"] if d["order"]}
+    served = {o for d in desc["devices"] for o in d.get("orders", [d["order"]]) if o}
     groups = {g for d in desc["devices"] for g in GROUPS_OF_KIND.get(d["kind"], ())}
     for table in LEVEL_TABLES:
         name = table.format(h)
