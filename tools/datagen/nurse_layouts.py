@@ -171,10 +171,13 @@ ROWS_Y = {"back": 2.8, "front": -2.8, "beds_up": 0.6, "beds_down": -0.6}
 ROW_X = (-6.2, 6.0)
 CORRIDOR_Y = (2.0, 0.0, -2.0)
 DEVICE_WIDTH, BED_WIDTH = 1.0, 1.4
+# Desks and counters are as wide as a bed; in hospitals 3 and 5 device 8 is the sterilization area.
+WIDE_IDS = {7, 10, 25, 31}
 
 
-def width_of(group):
-    return sum(BED_WIDTH if d in BED_IDS else DEVICE_WIDTH for d in group)
+def width_of(group, h):
+    wide = WIDE_IDS | ({8} if h in (3, 5) else set())
+    return sum(BED_WIDTH if d in BED_IDS or d in wide else DEVICE_WIDTH for d in group)
 
 
 def room_positions(h, spec, spots, spot_node, n):
@@ -183,18 +186,18 @@ def room_positions(h, spec, spots, spot_node, n):
     beds = [i for i, g in enumerate(spots) if all(d in BED_IDS for d in g)]
     others = [i for i in range(len(spots)) if i not in beds]
     rows = {"beds_up": beds[: (len(beds) + 1) // 2], "beds_down": beds[(len(beds) + 1) // 2:]}
-    half = sum(width_of(spots[i]) for i in others) / 2
+    half = sum(width_of(spots[i], h) for i in others) / 2
     rows["back"], rows["front"], run = [], [], 0.0
     for i in others:
         (rows["back"] if run < half else rows["front"]).append(i)
-        run += width_of(spots[i])
+        run += width_of(spots[i], h)
     pos = {}
     for row, members in rows.items():
-        total = sum(width_of(spots[i]) for i in members)
+        total = sum(width_of(spots[i], h) for i in members)
         gap = (ROW_X[1] - ROW_X[0] - total) / (len(members) + 1) if members else 0
         x = ROW_X[0] + gap
         for i in members:
-            w = width_of(spots[i])
+            w = width_of(spots[i], h)
             pos[spot_node[i]] = (round(x + w / 2, 2), ROWS_Y[row])
             x += w + gap
     corridor = [i for i in range(n) if i not in pos]

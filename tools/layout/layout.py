@@ -30,6 +30,7 @@ GROUPS_OF_KIND = {"TypeMedicine": (1,), "DevicesTools": (2,), "DevicesWater": (3
 COLLIDER = [0.9, 0.9]
 # Room a device takes in a row of devices sharing one waypoint.
 DEVICE_WIDTH, BED_WIDTH = 1.0, 1.4
+WIDE_ART = ("RecordDesk", "LabCounter", "EvaluationCounter", "SterilizationArea", "MedicineShop")
 BED_COLLIDER = [1.2, 0.7]
 
 
@@ -95,7 +96,7 @@ def parse(path):
                     raise LayoutError(f"{where}: orders are numbers separated by commas, not {rest[2]!r}")
                 # The first order is the device's own; the others it also hands out (a sterilizer's products).
                 desc["devices"].append({"id": int(rest[0]), "kind": rest[1], "order": orders[0],
-                                        "orders": orders, "art": rest[3],
+                                        "also": orders[1:], "art": rest[3],
                                         "offset": floats(rest[4:], 2, where) if len(rest) == 6 else None,
                                         "where": where})
             elif head == "drugstore":
@@ -146,7 +147,8 @@ def line_up(desc, nurse):
     for spot, group in by_spot.items():
         if spot is None or not 0 <= spot < len(waypoints):
             continue
-        widths = [BED_WIDTH if is_bed(d["id"]) else DEVICE_WIDTH for d in group]
+        widths = [BED_WIDTH if is_bed(d["id"]) or any(w in d["art"] for w in WIDE_ART) else DEVICE_WIDTH
+                  for d in group]
         x = -sum(widths) / 2
         for d, w in zip(group, widths):
             if d["offset"] is None:
@@ -196,7 +198,7 @@ def check(desc, nurse):
             if i not in seen:
                 problems.append(f"waypoint {i} cannot be reached from waypoint 0")
     # Every order the level tables ask for has a device of this hospital.
-    served = {o for d in desc["devices"] for o in d.get("orders", [d["order"]]) if o}
+    served = {o for d in desc["devices"] for o in [d["order"]] + d.get("also", []) if o}
     groups = {g for d in desc["devices"] for g in GROUPS_OF_KIND.get(d["kind"], ())}
     for table in LEVEL_TABLES:
         name = table.format(h)
@@ -506,7 +508,10 @@ def main(argv):
     failed = bool(errors)
     for out, text in written:
         if checking:
-            current = open(out, encoding="utf-8").read() if os.path.exists(out) else None
+            current = None
+            if os.path.exists(out):
+                with open(out, encoding="utf-8") as f:
+                    current = f.read()
             if current != text:
                 print(f"layout: {os.path.relpath(out, ROOT)} is not current; run python3 tools/layout/layout.py",
                       file=sys.stderr)
