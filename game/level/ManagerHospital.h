@@ -25,7 +25,7 @@ public:
     // The scene's art for the actors (templates by resource path, sprites by name).
     std::vector<std::string> _cusInit;
     std::vector<std::string> doctorTemplates;
-    std::string nurseTemplate;
+    std::string nurseTemplate = "Prefabs/Hospital/Nurse";
     std::vector<std::string> _SprBubble, _SpritesIcon, _SprSuggest;
 
     // The built hospital, or null when its template is missing (logged).

@@ -164,6 +164,52 @@ def group_of(groups, x):
     return [x]
 
 
+BED_IDS = range(15, 23)
+# The room: device spots in a row under the back wall and one above the front edge, beds in two rows
+# either side of the middle aisle; the nurse stands on the spot, the device behind it.
+ROWS_Y = {"back": 2.8, "front": -2.8, "beds_up": 0.6, "beds_down": -0.6}
+ROW_X = (-6.2, 6.0)
+CORRIDOR_Y = (2.0, 0.0, -2.0)
+DEVICE_WIDTH, BED_WIDTH = 1.0, 1.4
+# Desks and counters are as wide as a bed; in hospitals 3 and 5 device 8 is the sterilization area.
+WIDE_IDS = {7, 10, 25, 31}
+
+
+def width_of(group, h):
+    wide = WIDE_IDS | ({8} if h in (3, 5) else set())
+    return sum(BED_WIDTH if d in BED_IDS or d in wide else DEVICE_WIDTH for d in group)
+
+
+def room_positions(h, spec, spots, spot_node, n):
+    """Spot waypoints along the room's rows (the layout tool lines each spot's devices up behind it),
+    the other waypoints on an even grid over the floor."""
+    beds = [i for i, g in enumerate(spots) if all(d in BED_IDS for d in g)]
+    others = [i for i in range(len(spots)) if i not in beds]
+    rows = {"beds_up": beds[: (len(beds) + 1) // 2], "beds_down": beds[(len(beds) + 1) // 2:]}
+    half = sum(width_of(spots[i], h) for i in others) / 2
+    rows["back"], rows["front"], run = [], [], 0.0
+    for i in others:
+        (rows["back"] if run < half else rows["front"]).append(i)
+        run += width_of(spots[i], h)
+    pos = {}
+    for row, members in rows.items():
+        total = sum(width_of(spots[i], h) for i in members)
+        gap = (ROW_X[1] - ROW_X[0] - total) / (len(members) + 1) if members else 0
+        x = ROW_X[0] + gap
+        for i in members:
+            w = width_of(spots[i], h)
+            pos[spot_node[i]] = (round(x + w / 2, 2), ROWS_Y[row])
+            x += w + gap
+    corridor = [i for i in range(n) if i not in pos]
+    per_row = -(-len(corridor) // len(CORRIDOR_Y))
+    for k, i in enumerate(corridor):
+        row, col = divmod(k, per_row)
+        count = min(per_row, len(corridor) - row * per_row)
+        x = ROW_X[0] + (ROW_X[1] - ROW_X[0]) * (col + 0.5) / count
+        pos[i] = (round(x, 2), CORRIDOR_Y[row])
+    return pos
+
+
 def build(h, spec):
     rnd = random.Random(1000 + h)
     n = spec["nodes"]
@@ -187,14 +233,7 @@ def build(h, spec):
     rnd.shuffle(free)
     pool = free + sorted(fixed_nodes)
     spot_node = [pool[k % len(pool)] for k in range(len(spots))]
-    # Floor of 14 x 8 world units; device spots along the walls, corridor nodes inside.
-    pos = {}
-    for i in range(n):
-        if i in spot_node:
-            side = rnd.random()
-            pos[i] = (round(rnd.uniform(-7, 7), 2), round(rnd.choice([-4, 4]) * (0.8 + 0.2 * side), 2))
-        else:
-            pos[i] = (round(rnd.uniform(-6, 6), 2), round(rnd.uniform(-3, 3), 2))
+    pos = room_positions(h, spec, spots, spot_node, n)
     if h == 6:
         pos[39], pos[40] = (5.0, -1.0), (6.5, 2.5)   # the stairs
     edges = set()
@@ -242,7 +281,7 @@ def build(h, spec):
         adj[a].add(b)
         adj[b].add(a)
     start_spot = spot_of.get(spec["start_groups"][0][1], 0) if h == 4 else None
-    start_pos = pos[spot_node[start_spot]] if start_spot is not None else (0.0, -3.5)
+    start_pos = pos[spot_node[start_spot]] if start_spot is not None else (0.0, -2.0)
     start_entry = min(range(n), key=lambda i: (dist(start_pos, pos[i]), i))
 
     def forced(s, e):

@@ -28,6 +28,9 @@ LEVEL_TABLES = ("CusOrderNormal_{}", "CusOrderHard_{}", "CusOrderEndLess_{}")
 GROUPS_OF_KIND = {"TypeMedicine": (1,), "DevicesTools": (2,), "DevicesWater": (3,), "DevicesSepara": (1, 3)}
 # Every device of a hospital is tappable through a box about its art's size.
 COLLIDER = [0.9, 0.9]
+# Room a device takes in a row of devices sharing one waypoint.
+DEVICE_WIDTH, BED_WIDTH = 1.0, 1.4
+WIDE_ART = ("RecordDesk", "LabCounter", "EvaluationCounter", "SterilizationArea", "MedicineShop")
 BED_COLLIDER = [1.2, 0.7]
 
 
@@ -85,10 +88,17 @@ def parse(path):
             elif head in ("floor", "walls"):
                 desc[head] = {"art": rest[0], "at": floats(rest[1:], 2, where), "scale": floats(rest[3:], 2, where)}
             elif head == "device":
-                if len(rest) != 6:
-                    raise LayoutError(f"{where}: a device line is: id kind order art dx dy")
-                desc["devices"].append({"id": int(rest[0]), "kind": rest[1], "order": int(rest[2]), "art": rest[3],
-                                        "offset": floats(rest[4:], 2, where), "where": where})
+                if len(rest) not in (4, 6):
+                    raise LayoutError(f"{where}: a device line is: id kind order art [dx dy]")
+                try:
+                    orders = [int(o) for o in rest[2].split(",")]
+                except ValueError:
+                    raise LayoutError(f"{where}: orders are numbers separated by commas, not {rest[2]!r}")
+                # The first order is the device's own; the others it also hands out (a sterilizer's products).
+                desc["devices"].append({"id": int(rest[0]), "kind": rest[1], "order": orders[0],
+                                        "also": orders[1:], "art": rest[3],
+                                        "offset": floats(rest[4:], 2, where) if len(rest) == 6 else None,
+                                        "where": where})
             elif head == "drugstore":
                 kv = keyed(rest, where)
                 shelves = [int(v) for v in kv.get("shelves", [])]
@@ -117,7 +127,36 @@ def nurse_data(desc):
     path = os.path.join(RESOURCES, desc["nurse"] + ".json")
     if not os.path.exists(path):
         raise LayoutError(f"{desc['file']}: no nurse layout data {desc['nurse']}")
-    return load_json(path)
+    nurse = load_json(path)
+    line_up(desc, nurse)
+    return nurse
+
+
+def is_bed(device_id):
+    return 15 <= device_id <= 22
+
+
+def line_up(desc, nurse):
+    """A device given without an offset stands behind its waypoint, side by side with the others of that
+    waypoint: above it when the waypoint is in the upper half of the room, below it otherwise."""
+    spots = {int(k): v for k, v in nurse.get("devicePoints", {}).items()}
+    waypoints = nurse.get("waypoints", [])
+    by_spot = {}
+    for d in sorted(desc["devices"], key=lambda d: d["id"]):
+        by_spot.setdefault(spots.get(d["id"]), []).append(d)
+    for spot, group in by_spot.items():
+        if spot is None or not 0 <= spot < len(waypoints):
+            continue
+        widths = [BED_WIDTH if is_bed(d["id"]) or any(w in d["art"] for w in WIDE_ART) else DEVICE_WIDTH
+                  for d in group]
+        x = -sum(widths) / 2
+        for d, w in zip(group, widths):
+            if d["offset"] is None:
+                d["offset"] = [round(x + w / 2, 3), 0.7 if waypoints[spot][1] > 0 else -0.7]
+            x += w
+    for d in desc["devices"]:
+        if d["offset"] is None:
+            d["offset"] = [0.0, 0.0]
 
 
 def check(desc, nurse):
@@ -159,7 +198,7 @@ def check(desc, nurse):
             if i not in seen:
                 problems.append(f"waypoint {i} cannot be reached from waypoint 0")
     # Every order the level tables ask for has a device of this hospital.
-    served = {d["order"] for d in desc["devices"] if d["order"]}
+    served = {o for d in desc["devices"] for o in [d["order"]] + d.get("also", []) if o}
     groups = {g for d in desc["devices"] for g in GROUPS_OF_KIND.get(d["kind"], ())}
     for table in LEVEL_TABLES:
         name = table.format(h)
@@ -282,10 +321,38 @@ def doctors(desc, beds):
     controller = {"type": "DoctorController", "_pON": "Doctors/Spawn", "_psDoor": "Doctors/DoorInner",
                   "_poDoor": "Doctors/DoorOuter", "LayerHos": "Doctors"}
     controller.update(arrays)
+    controller["doctorTemplates"] = ["Doctors/Templates/Doctor0", "Doctors/Templates/Doctor1"]
     door_art = {"name": "StaffDoor", "position": [door["inner"][0] - 0.3, door["inner"][1] + 0.5, 0],
                 "components": [sprite("Sprites/Devices/StaffDoor/closed", door["inner"][1] + 1)]}
     return {"name": "Doctors", "components": [controller, {"type": "LayerHos", "layer": layers}],
-            "children": children + [door_art]}
+            "children": children + [door_art, doctor_templates()]}
+
+
+def doctor_templates():
+    # The controller copies these, one per gender (0 girl, 1 boy); the walker sets the coloured skin.
+    looks = []
+    for gender, skin in ((0, "girl-purple"), (1, "boy-purple")):
+        looks.append({"name": f"Doctor{gender}", "components": [
+            {"type": "SkeletonAnimation", "skeletonData": "Figures/Doctor", "initialSkin": skin,
+             "animationName": "idleRight", "loop": True, "sortingLayerName": "GamePlay",
+             "sortingOrder": order_at(0)}
+            ]})
+    return {"name": "Templates", "active": False, "children": looks}
+
+
+def nurse_template():
+    """"Prefabs/Hospital/Nurse": the nurse figure every hospital's nurse controller places."""
+    figure = {"type": "SkeletonAnimation", "skeletonData": "Figures/Nurse", "animationName": "idle", "loop": True,
+              "sortingLayerName": "GamePlay", "sortingOrder": 10}
+    return {"name": "Nurse", "components": [
+        figure, {"type": "NurseFashions", "skeletonAnimation": "."},
+        {"type": "PathfinderController", "objectToMove": "."},
+        {"type": "NurseMovement", "anmin": ".", "pathfinder": ".", "nurseFashions": ".", "StopNurse": "StopNurse",
+         "EffBoost": "EffBoost", "imgshadow": "Shadow"}],
+        "children": [{"name": "StopNurse"}, {"name": "EffBoost", "active": False}, {"name": "Shadow"},
+                     {"name": "Mask", "components": [
+                         {"type": "SpriteRenderer"},
+                         {"type": "NurseMask", "spriteMask": "Mask", "sprMask": ["Sprites/Nurse/Mask_0"]}]}]}
 
 
 def waiting(desc):
@@ -313,7 +380,7 @@ def waiting(desc):
              "_animation": f"Patients/Templates/Patient{i}/Figure"},
             {"type": "CusManager"}, {"type": "BoxCollider2D", "size": [0.7, 1.2], "offset": [0, 0.6]}],
             "children": [{"name": "Figure", "components": [
-                {"type": "SkeletonAnimation", "skeletonData": f"Figures/Patient{i}", "animationName": "Idle",
+                {"type": "SkeletonAnimation", "skeletonData": f"Figures/Patient{i}", "animationName": "waiting2",
                  "loop": True, "sortingLayerName": "GamePlay", "sortingOrder": order_at(-5)}]},
                 {"name": "Bubble", "position": [0, 1.6, 0], "components": [{"type": "CusOrder"}]}]})
     controller = {"type": "CusController", "_NextPoint": paths,
@@ -417,25 +484,34 @@ def render(template):
     return json.dumps(template, indent=1, ensure_ascii=False) + "\n"
 
 
-def main(argv):
-    checking = "--check" in argv
-    failed = False
-    names = sorted(n for n in os.listdir(DESCRIPTIONS) if n.endswith(".layout"))
-    for name in names:
+def outputs():
+    """(file, text) of every template the tool writes; raises LayoutError naming every broken layout."""
+    written, errors = [(os.path.join(OUT, "Nurse.json"), render(nurse_template()))], []
+    for name in sorted(n for n in os.listdir(DESCRIPTIONS) if n.endswith(".layout")):
         try:
             desc = parse(os.path.join(DESCRIPTIONS, name))
             nurse = nurse_data(desc)
             problems = check(desc, nurse)
             if problems:
                 raise LayoutError(f"{name}:\n  " + "\n  ".join(problems))
-            text = render(build(desc, nurse))
+            written.append((os.path.join(OUT, f"Hospital{desc['hospital']}.json"), render(build(desc, nurse))))
         except LayoutError as e:
-            print(f"layout: {e}", file=sys.stderr)
-            failed = True
-            continue
-        out = os.path.join(OUT, f"Hospital{desc['hospital']}.json")
+            errors.append(str(e))
+    return written, errors
+
+
+def main(argv):
+    checking = "--check" in argv
+    written, errors = outputs()
+    for e in errors:
+        print(f"layout: {e}", file=sys.stderr)
+    failed = bool(errors)
+    for out, text in written:
         if checking:
-            current = open(out, encoding="utf-8").read() if os.path.exists(out) else None
+            current = None
+            if os.path.exists(out):
+                with open(out, encoding="utf-8") as f:
+                    current = f.read()
             if current != text:
                 print(f"layout: {os.path.relpath(out, ROOT)} is not current; run python3 tools/layout/layout.py",
                       file=sys.stderr)

@@ -56,18 +56,36 @@ class LayoutTest(unittest.TestCase):
                 for text in expected:
                     self.assertIn(text, problems)
 
-    def test_every_device_stops_on_its_nurse_waypoint(self):
-        template = layout.build(self.desc, self.nurse)
-        devices = next(c for c in template["children"] if c["name"] == "Devices")["children"]
-        waypoints = self.nurse["waypoints"]
-        for device in devices:
-            d_id = device["components"][0]["Id_Devices"]
-            stop = next(c for c in device["children"] if c["name"] == "Point")["position"]
-            at = [device["position"][0] + stop[0], device["position"][1] + stop[1]]
-            spot = waypoints[self.nurse["devicePoints"][str(d_id)]]
-            self.assertAlmostEqual(at[0], spot[0], places=3, msg=f"device {d_id}")
-            self.assertAlmostEqual(at[1], spot[1], places=3, msg=f"device {d_id}")
+    def test_every_device_of_every_hospital_stops_on_its_nurse_waypoint(self):
+        for name in sorted(n for n in os.listdir(layout.DESCRIPTIONS) if n.endswith(".layout")):
+            with self.subTest(name):
+                desc = layout.parse(os.path.join(layout.DESCRIPTIONS, name))
+                nurse = layout.nurse_data(desc)
+                template = layout.build(desc, nurse)
+                devices = next(c for c in template["children"] if c["name"] == "Devices")["children"]
+                self.assertEqual(len(devices), len(desc["devices"]))
+                waypoints = nurse["waypoints"]
+                for device in devices:
+                    d_id = device["components"][0]["Id_Devices"]
+                    stop = next(c for c in device["children"] if c["name"] == "Point")["position"]
+                    at = [device["position"][0] + stop[0], device["position"][1] + stop[1]]
+                    spot = waypoints[nurse["devicePoints"][str(d_id)]]
+                    self.assertAlmostEqual(at[0], spot[0], places=3, msg=f"device {d_id}")
+                    self.assertAlmostEqual(at[1], spot[1], places=3, msg=f"device {d_id}")
+                    # Lined-up devices stand behind the nurse, toward the nearer wall.
+                    if device["position"][1] != spot[1]:
+                        self.assertEqual(device["position"][1] > spot[1], spot[1] > 0, msg=f"device {d_id}")
 
+    def test_a_device_line_may_hand_out_several_orders(self):
+        desc = layout.parse(os.path.join(layout.DESCRIPTIONS, "hospital3.layout"))
+        nurse = layout.nurse_data(desc)
+        self.assertEqual(layout.check(desc, nurse), [])
+        sterilizer = next(d for d in desc["devices"] if d["id"] == 8)
+        self.assertEqual((sterilizer["order"], sterilizer["also"]), (8, [14, 15]))
+        sterilizer["also"] = []
+        problems = "\n".join(layout.check(desc, nurse))
+        for order in (14, 15):
+            self.assertIn(f"asks for order {order}, which no device of hospital 3 serves", problems)
 
 if __name__ == "__main__":
     unittest.main()
