@@ -21,6 +21,7 @@
 namespace game {
 
 class NurseFashions;
+class NurseSuggest;
 class PathfinderController;
 
 class NurseMovement final : public engine::ComponentOf<NurseMovement>, public NurseMovementHooks {
@@ -66,6 +67,7 @@ public:
     bool isCheckInItem = false;
     std::string _setnameAin;
     float _timeScale = 2;
+    engine::Handle<NurseSuggest> _NurseSuggest;
 
     // Set-up.
     void LoadLevelUp() override;
@@ -118,8 +120,15 @@ public:
     void SetMedicineTray(int IdMedicine);
     void SetTrayTut();
 
-    // The action at the device on arrival; the device actions come with their own issue.
+    // The action at the device she arrived at, chosen by device id.
     void LoadNurseTake();
+    engine::Routine IeCleanTray();
+
+    // Serving where items are given away.
+    void NurseServe();
+    void CounterCheckup();
+    void MedicalRobot(int idDevices);
+    void NurseServeMedicineStore();
 
 protected:
     void Awake() override;
@@ -138,6 +147,16 @@ private:
     void ShowTrayGroupOf(const std::string& walk);
     std::vector<engine::Handle<engine::SpriteRenderer>>* TraySprites();
     static float RocketEffect();
+
+    // Arrival actions.
+    int RecogniseDevice() const;
+    const std::string& WalkPose(char letter) const;
+    void ActionPose(int id);
+    void FailAction();
+    void SuggestDevice();
+    void PickItem(int id);
+    void EmptyTrayAtBin();
+    void ServiceWeather();
 };
 
 }  // namespace game
