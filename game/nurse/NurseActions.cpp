@@ -111,7 +111,12 @@ void NurseMovement::LoadNurseTake() {
     if (id == 13) return CounterCheckup();
     if (id == 25) return NurseServeMedicineStore();
     if (id == 32 || id == 33) return MedicalRobot(id);
-    if (In(id, {7, 8, 10, 11, 26, 27, 28, 30, 31}))
+    if (id == 8 && !SterilizerHospital()) return SterilizerFinish1Item(false);
+    if (id == 26) return (void)StartRoutine(FinishDevicesWaterVending());
+    if (id == 27) return FinishDevicesOxi(false);
+    if (id == 28) return FinishDevicesSepara(false);
+    if (id == 30) return DevicesNoCardAnOrder(false);
+    if (In(id, {7, 8, 10, 11, 31}))
         ENGINE_LOG_WARNING(kNurseLog, "nurse action at device {} is not wired", id);
     FailAction();
 }

@@ -20,6 +20,7 @@
 
 namespace game {
 
+class Devices;
 class NurseFashions;
 class NurseSuggest;
 class PathfinderController;
@@ -123,6 +124,14 @@ public:
     // The action at the device she arrived at, chosen by device id.
     void LoadNurseTake();
     engine::Routine IeCleanTray();
+    void SterilizerFinish1Item(bool isCount);
+    void NeedlesPasteurize(bool isCheck);
+    void FinishDevicesOxi(bool isCount);
+    void DevicesOxi(bool isCheck);
+    void FinishDevicesSepara(bool isCount);
+    void DevicesSepara(bool isCheck);
+    void DevicesNoCardAnOrder(bool isCheck);
+    engine::Routine FinishDevicesWaterVending();
 
     // Serving where items are given away.
     void NurseServe();
@@ -157,6 +166,10 @@ private:
     void PickItem(int id);
     void EmptyTrayAtBin();
     void ServiceWeather();
+    // Hands tray slot `slot` to the device through `op`; false when the device cannot take it.
+    bool GiveSlot(int slot, Devices& device, const char* op);
+    // Puts the device's product `item` on the tray through `op`, or reports a full tray.
+    void TakeProduct(Devices& device, int item, const char* op);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // What the nurse does on arrival at a device: picking items from stock stations with the tray-full and
 // empty-station notices, emptying the tray into the bin, the weather machine, an arrival at no device
 // point, and the hints that show where missing items come from.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,19 +44,21 @@ protected:
         cus_ = game::GameSetting::Cus;
         game::GameSetting::Mode = 0;
         game::GameSetting::Cus = 5;
-        for (const char* op : {"StartMedicine", "StartTools", "StartWater", "StartAni", "OffAni",
-                               "StartDevicesHarmonic"})
-            for (const char* kind : {"TestStation", "DevicesHarmonic"})
-                game::NurseDeviceOps::Register(kind, op, [op = std::string(op)](game::Devices& d) {
-                    if (auto* s = dynamic_cast<TestStation*>(&d)) {
-                        s->calls.push_back(op);
-                        if (op.rfind("Start", 0) == 0 && op != "StartAni") {
-                            --s->_Min;
-                            ++s->takes;
-                        }
-                    }
-                    if (auto* h = dynamic_cast<game::DevicesHarmonic*>(&d)) h->isWeather = false;
-                });
+        // Taking lowers the stock; every operation is recorded.
+        const std::vector<std::string> takes = {"StartMedicine", "StartTools", "StartWater", "NurseTake",
+                                                "TakeNeedlesPasteuriz"};
+        for (const char* op : {"StartMedicine", "StartTools", "StartWater", "StartAni", "OffAni", "NurseTake",
+                               "NurseReturn", "StartDevices", "StartNeedlesPasteurize", "TakeNeedlesPasteuriz"})
+            game::NurseDeviceOps::Register("TestStation", op, [op = std::string(op), takes](game::Devices& d) {
+                auto& s = static_cast<TestStation&>(d);
+                s.calls.push_back(op);
+                if (std::find(takes.begin(), takes.end(), op) != takes.end()) {
+                    --s._Min;
+                    ++s.takes;
+                }
+            });
+        game::NurseDeviceOps::Register("DevicesHarmonic", "StartDevicesHarmonic",
+                                       [](game::Devices& d) { static_cast<game::DevicesHarmonic&>(d).isWeather = false; });
         config = engine::GameObject::Create("GameConfigManager")->AddComponent<game::GameConfigManager>();
         config->tableGameConfig.Time_AutoTut_Show_bubble = 2;
         auto* effects = engine::GameObject::Create("Effects")->AddComponent<game::EffectController>();
@@ -100,6 +103,13 @@ protected:
         registry->_ListPointDevices[id] = controller->_List_Point[node];
         return device;
     }
+    void Remove(TestStation* station) {
+        const int id = station->Id_Devices;
+        registry->_Devices_All[id].Reset();
+        registry->_ListPointDevices[id].Reset();
+        engine::Destroy(station->gameObject());
+        Frames(1);
+    }
     // She stands at the waypoint and acts there, as on arrival.
     void ArriveAt(int node) {
         PlaceNurse(Node(node));
@@ -140,7 +150,6 @@ TEST_F(NurseActions, PickingAtStockStations) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        registry = nullptr;
         TestStation* station = Station(c.id, 2, c.stock);
         Tray(c.tray);
         driver->isCheck = false;
@@ -156,8 +165,7 @@ TEST_F(NurseActions, PickingAtStockStations) {
         EXPECT_EQ(station->_Min, c.stock - (c.trayAfter != c.tray ? 1 : 0));
         Frames(90);
         EXPECT_TRUE(nurse->isNurseReady);
-        engine::Destroy(station->gameObject());
-        Frames(1);
+        Remove(station);
     }
 }
 
@@ -248,14 +256,55 @@ TEST_F(NurseActions, ActionPoseFollowsTheHospital) {
                           {3, 24, "WalkRight"}, {7, 5, "WalkRight"}, {2, 5, "WalkRight"}};
     for (const Case& c : cases) {
         game::GameSetting::IDHospital(c.hospital);
-        registry = nullptr;
         TestStation* station = Station(c.id, 1);
         Tray({0});
         ArriveAt(1);
         EXPECT_EQ(nurse->_setnameAin, c.pose) << "hospital " << c.hospital << " device " << c.id;
         Frames(60);
-        engine::Destroy(station->gameObject());
-        Frames(1);
+        Remove(station);
+    }
+}
+
+TEST_F(NurseActions, MachinesSwapWhatTheyTakeForWhatTheyGive) {
+    struct Case {
+        int id, stock;
+        bool working;
+        std::vector<int> tray, trayAfter;
+        std::vector<std::string> calls;
+        std::vector<std::string> rings;
+        bool fails;
+    };
+    const Case cases[] = {
+        // Oxygen: the empty tank goes in and a full one comes out in the same visit.
+        {27, 1, false, {220, 0}, {22, 0}, {"StartDevices", "NurseTake"}, {}, false},
+        // Oxygen without stock: a full tank on the tray goes back.
+        {27, 0, false, {0, 22}, {0, 0}, {"NurseReturn"}, {}, false},
+        {27, 0, true, {220}, {220}, {}, {}, true},
+        // Needle sterilizer: tool 4 in, sterilized 8 out.
+        {8, 1, false, {4, 5}, {8, 5}, {"StartNeedlesPasteurize", "TakeNeedlesPasteuriz"}, {}, false},
+        // Nothing finished and no tool 4: a ring on tool station 4.
+        {8, 0, false, {5}, {5}, {}, {"Device4"}, true},
+        // Separator: item 6 goes in only when it is empty.
+        {28, 0, false, {6}, {0}, {"StartDevices"}, {}, false},
+        {28, 0, false, {5}, {5}, {}, {"Device6"}, true},
+        {28, 2, false, {5, 0}, {5, 17}, {"NurseTake"}, {}, false},
+        {28, 2, false, {5, 9}, {5, 9}, {}, {}, true},
+    };
+    Station(4, 5);
+    Station(6, 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "device " << c.id << " tray " << c.tray[0]);
+        TestStation* machine = Station(c.id, 2, c.stock);
+        machine->_isReady = c.working;
+        Tray(c.tray);
+        RingProbe::lit.clear();
+        ArriveAt(2);
+        EXPECT_EQ(nurse->_lstIDMedicine_Tray, c.trayAfter);
+        EXPECT_EQ(machine->calls, c.calls);
+        EXPECT_EQ(RingProbe::lit, c.rings);
+        EXPECT_EQ(nurse->_setnameAin == "OhNo", c.fails);
+        Frames(90);
+        Remove(machine);
     }
 }
 
