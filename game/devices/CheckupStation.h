@@ -17,6 +17,8 @@ public:
     virtual int IdBed() const { return 0; }
     virtual void StartDoctorCheckup(CusObject* cus) = 0;
     virtual void ResetDevices() = 0;
+    // The station rolled check-up orders for its patient.
+    virtual bool IsCheckOrder() const { return false; }
 };
 
 }  // namespace game

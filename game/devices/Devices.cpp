@@ -174,6 +174,20 @@ void Devices::StoreShownLevel() {
 
 bool Devices::NeedsLevelUpShow() const { return isUnlock && _LevelDevices_Old != _LevelDevices; }
 
+bool Devices::LevelUpShow(float delay) {
+    LoadInfo();
+    if (!NeedsLevelUpShow()) return false;
+    StoreShownLevel();
+    if (gameObject()->activeInHierarchy()) StartRoutine(LevelUpSequence(delay));
+    return true;
+}
+
+engine::Routine Devices::LevelUpSequence(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
+    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Unlock_Arrow_up();
+}
+
 void Devices::LoadLock() {
     isUnlock = GameData::OnGetLevel() >= LevelUnlock;
     if (auto* collider = gameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(isUnlock);

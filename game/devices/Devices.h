@@ -92,6 +92,10 @@ protected:
     void StoreShownLevel();
     // The shown level differs from the current one on an unlocked device.
     bool NeedsLevelUpShow() const;
+    // The level-up pattern: reloads, and when the shown level differs plays the sequence once (after
+    // `delay` seconds the buff effect and the arrow-up sound) and stores the current level as shown.
+    // Returns whether the sequence started.
+    bool LevelUpShow(float delay);
 
     // The order-group contract: the device is unlocked for the player and its object is active.
     bool CanAddGroup() const;
@@ -105,6 +109,7 @@ protected:
 
 private:
     void LoadUnlockRow();
+    engine::Routine LevelUpSequence(float delay);
     bool subscribed_ = false;
 };
 

@@ -7,7 +7,10 @@
 #include "game/devices/DevicesHarmonic.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/devices/DevicesnNone.h"
+#include "game/devices/DoctorController.h"
+#include "game/devices/DoctorMovement.h"
 #include "game/devices/HeartTime.h"
+#include "game/devices/LayerHos.h"
 
 namespace game {
 
@@ -32,9 +35,31 @@ void RegisterDeviceTypes() {
     TypeRegistry::Register<DevicesnNone>("DevicesnNone").Base<Devices>();
     TypeRegistry::Register<DevicesBed>("DevicesBed")
         .Base<Devices>()
+        .Field("_animation", &DevicesBed::_animation)
+        .Field("_action", &DevicesBed::_action)
+        .Field("_empty", &DevicesBed::_empty)
+        .Field("_end", &DevicesBed::_end)
+        .Field("_reload", &DevicesBed::_reload)
+        .Field("Waiting", &DevicesBed::Waiting)
+        .Field("IdSick1", &DevicesBed::IdSick1)
+        .Field("IdSick2", &DevicesBed::IdSick2)
+        .Field("IdSick3", &DevicesBed::IdSick3)
+        .Field("IdSick4", &DevicesBed::IdSick4)
+        .Field("IdSick5", &DevicesBed::IdSick5)
         .Field("Id_Bed", &DevicesBed::Id_Bed)
         .Field("isBedSoS", &DevicesBed::isBedSoS)
-        .Field("_PosOnBed", &DevicesBed::_PosOnBed);
+        .Field("_heartTime", &DevicesBed::_heartTime)
+        .Field("_testTube", &DevicesBed::_testTube)
+        .Field("_OrderOxi", &DevicesBed::_OrderOxi)
+        .Field("_ShelfTube", &DevicesBed::_ShelfTube)
+        .Field("_OrderEGC", &DevicesBed::_OrderEGC)
+        .Field("_ItemEGC", &DevicesBed::_ItemEGC)
+        .Field("_SprBed", &DevicesBed::_SprBed)
+        .Field("_GrUnlock", &DevicesBed::_GrUnlock)
+        .Field("_ActiveAuto", &DevicesBed::_ActiveAuto)
+        .Field("_PosOnBed", &DevicesBed::_PosOnBed)
+        .Field("_PosOutBed", &DevicesBed::_PosOutBed)
+        .Field("_effClean", &DevicesBed::_effClean);
     TypeRegistry::Register<DevicesHarmonic>("DevicesHarmonic").Base<Devices>();
     TypeRegistry::Register<DevicesController>("DevicesController")
         .Field("_Devices_Bed", &DevicesController::_Devices_Bed)
@@ -44,6 +69,29 @@ void RegisterDeviceTypes() {
     TypeRegistry::Register<DevicesSOS>("DevicesSOS")
         .Field("_MaxSoS", &DevicesSOS::_MaxSoS)
         .Field("_PointCusDelay", &DevicesSOS::_PointCusDelay);
+    TypeRegistry::Register<LayerHos>("LayerHos").Field("layer", &LayerHos::layer);
+    TypeRegistry::Register<DoctorController>("DoctorController")
+        .Field("_SpritesDoctor", &DoctorController::_SpritesDoctor)
+        .Field("_pON", &DoctorController::_pON)
+        .Field("_psDoor", &DoctorController::_psDoor)
+        .Field("_poDoor", &DoctorController::_poDoor)
+        .Field("_pH0", &DoctorController::_pH0)
+        .Field("_pH0_1", &DoctorController::_pH0_1)
+        .Field("_pH", &DoctorController::_pH)
+        .Field("_pOff", &DoctorController::_pOff)
+        .Field("noticeDoctor", &DoctorController::noticeDoctor)
+        .Field("lightXuong", &DoctorController::lightXuong)
+        .Field("lightGan", &DoctorController::lightGan)
+        .Field("lightTim", &DoctorController::lightTim)
+        .Field("lightDaDay", &DoctorController::lightDaDay)
+        .Field("lightTai", &DoctorController::lightTai)
+        .Field("doctorTemplates", &DoctorController::doctorTemplates)
+        .Field("_AniDoor", &DoctorController::_AniDoor)
+        .Field("_AniDoor2", &DoctorController::_AniDoor2)
+        .Field("LayerHos", &DoctorController::LayerHos);
+    TypeRegistry::Register<DoctorMovement>("DoctorMovement")
+        .Field("_animation", &DoctorMovement::_animation)
+        .Field("objEffectBoost", &DoctorMovement::objEffectBoost);
     TypeRegistry::Register<HeartTime>("HeartTime")
         .Field("TimeBar", &HeartTime::TimeBar)
         .Field("TimebarGray", &HeartTime::TimebarGray);

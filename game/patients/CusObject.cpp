@@ -57,6 +57,7 @@ void CusObject::LoadInfoOrder(bool isSos) {
     TimeWait_Cus = timeCus = GameSetting::MoreAdsCusPatience +
                              (isSos ? CusController::TimeWait_CusSos : CusController::TimeWait_Cus);
     SetCollider(true);
+    LoadOrder();
     if (GameSetting::IDHospital() == 4 && !GameSetting::TimeWaterAutor.empty())
         timeWaterVending = GameSetting::TimeWaterAutor[0];
 }
@@ -137,12 +138,15 @@ void CusObject::SetCusOnBed(bool isCusTut, int index) {
         GameSetting::countPlacePatientGreen += 1;
     }
     isInBar = false;
-    if (!isCusTut) {
-        CusOrder* bubble = _CusOrder.Get();
-        if (GameSetting::Type == 3 && bubble && bubble->isSmileShown) {
+    CusOrder* bubble = _CusOrder.Get();
+    if (isCusTut) {
+        if (bubble) bubble->ClickOderDoctorTutorials();
+    } else if (bubble) {
+        if (GameSetting::Type == 3 && bubble->isSmileShown) {
             GameSetting::totalSmile += 1;
             HudSetTextComplete(GameSetting::totalSmile, true);
         }
+        bubble->StartRoutine(bubble->IEDelayShowObjCoinBed());
     }
     if (!fromCheckup && spawner) spawner->MinCusInit -= 1;
 }
@@ -189,6 +193,9 @@ void CusObject::SetCusCounterCheckup() {
         spawner->SetNextPoint(id_Point);
         spawner->MinCusInit -= 1;
     }
+    if (GameSetting::Type == 3)
+        if (CusOrder* bubble = _CusOrder.Get())
+            bubble->StartRoutine(bubble->IEDelayShowObjCoinCheckup(counter->IsCheckOrder()));
 }
 
 void CusObject::SetCusRobotCheckup() {
@@ -207,6 +214,7 @@ void CusObject::SetCusRobotCheckup() {
         isCheckChair = isInChair = false;
         id_Bed = station->IdBed();
         robot->_cus = this;
+        if (CusOrder* bubble = _CusOrder.Get()) bubble->IEDelayShowObjCoinMedicalRobot();
         station->StartDoctorCheckup(this);
         if (CusController* spawner = CusController::Instance()) {
             spawner->SetNextPoint(id_Point);
@@ -233,7 +241,7 @@ void CusObject::FinishCheckup() {
     if (CusOrder* bubble = _CusOrder.Get()) {
         bubble->gameObject()->SetActive(true);
         bubble->SetShowObj(true, false, false, false, false, false);
-        bubble->SetAngry(false);
+        bubble->StopAnimAngry();
     }
     isCheckup = false;
     isAcsionYellow = isAcsionRed = false;
@@ -254,6 +262,8 @@ engine::Routine CusObject::FinishRobotCheckup(engine::GameObject* point, int idr
         isOutBed = true;
         transform().SetPosition(at);
         SetAnim(0, "happy", false, 1);
+        if (CusOrder* bubble = _CusOrder.Get()) bubble->ShowObjCoinMedicalRobot(false);
+        _CountCoinCus = 0;
         co_await engine::WaitForSeconds(2.f);
         ByteBrewTracking::Instance()->TrackCusServeDone({});
         MyFirebaseTracking::TrackCusServeDone(Index);
@@ -265,7 +275,7 @@ engine::Routine CusObject::FinishRobotCheckup(engine::GameObject* point, int idr
         if (CusOrder* bubble = _CusOrder.Get()) {
             bubble->gameObject()->SetActive(true);
             bubble->SetShowObj(true, false, false, false, false, true);
-            bubble->SetAngry(false);
+            bubble->StopAnimAngry();
         }
         isCheckup = false;
         isAcsionYellow = isAcsionRed = false;
@@ -275,6 +285,10 @@ engine::Routine CusObject::FinishRobotCheckup(engine::GameObject* point, int idr
         SetSick();
         transform().SetPosition(at);
         _IDrobotCheckup = idrobotCheckup;
+        if (CusOrder* bubble = _CusOrder.Get()) {
+            bubble->isClickOderDoctor = bubble->isOderDoctor = false;
+            bubble->ShowObjCoinMedicalRobot(true);
+        }
         _CountCoinCus = 0;
     }
 }
@@ -317,6 +331,7 @@ void CusObject::BandPose() {
 
 void CusObject::EnableEffectNewPatient() {
     if (engine::GameObject* effect = effectNewPatient.Get()) effect->SetActive(true);
+    isCheckNewPatient = true;
 }
 
 void CusObject::SetLayer(int idBed) {

@@ -3,6 +3,7 @@
 // poses and voices, lies on a bed or goes to the check-up when tapped, and walks out angry when its
 // patience runs out. Created by the spawner on its object, destroyed on discharge or walk-out; game
 // time, main thread only.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,19 @@ public:
     // An open service order on the bed; the check-up orders still to serve.
     bool isCheckOrder = false;
     std::vector<int> Lst_OrderCheck;
+    // The open service order is one of the three rolled orders itself, not a copy: serving an entry
+    // through either name changes both.
+    using OrderList = std::shared_ptr<std::vector<int>>;
+    OrderList Lst_IdOrder = std::make_shared<std::vector<int>>();
+    OrderList LstOrder1 = std::make_shared<std::vector<int>>();
+    OrderList LstOrder2 = std::make_shared<std::vector<int>>();
+    OrderList LstOrder3 = std::make_shared<std::vector<int>>();
+    float _Bed_Order1 = 0, _Bed_Order2 = 0, _Bed_Order3 = 0;
+    bool isOrderDone_1 = false, isOrderDone_2 = false, isOrderDone_3 = false;
+    int IDNumOrder = 0;
+    int IDGrOrder = 0;
+    float startOrderTime = 0;
+    bool isCheckNewPatient = false;
 
     engine::Handle<engine::SkeletonAnimation> _animation;
     engine::Handle<CusOrder> _CusOrder;
@@ -91,6 +105,28 @@ public:
     void CusMoveOut();
     void CusOut();
 
+    // --- Treatment and discharge ---
+    void LoadOrder();
+    // Fills `ListOrderGroup` with the items of order `IdOrder` (0: drawn by the spawner); false when no
+    // item could be drawn.
+    bool RandomOrderCus(std::vector<int>& ListOrderGroup, int IdOrder, const std::vector<int>* ListOrder);
+    bool RandomGroup(const std::vector<int>& ListGroup, int Count, std::vector<int>& ListOrderGroup,
+                     const std::vector<int>* ListOrder);
+    // Marks every order whose time has passed as done and lets the treatment run again.
+    void UpdateOrderFlags();
+    void DevicesCDFIFinish(int IDDevices);
+    void DevicesNoCarYesOrderFinish(int IDDevices);
+    void DevicesECGFinish();
+    void ServeECGFinish();
+    void MedicineFinish();
+    void LoadNurseServe(int id);
+    void LoadNurseDoctorCheckup(int id);
+    engine::Routine IeOffCusOrder();
+    engine::Routine IeOffCusOrderCheckUP();
+    bool CheckCusOrder() const;
+    engine::Routine CusFinishOrder();
+    void SaveNewPatient();
+
     // The band of a patience fraction: 0 green (>= 0.5), 1 yellow (>= 0.25), 2 red (> 0), -1 none.
     static int BandOf(float fill);
 
@@ -114,6 +150,8 @@ private:
     void BandPose();
     void SetCollider(bool enabled);
     void SetColliderOffset(engine::Vec2 offset);
+
+    void MachineReturn(int IDDevices, bool warnEmpty);
 
     bool walkRoutineRunning_ = false;
 };

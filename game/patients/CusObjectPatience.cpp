@@ -51,7 +51,7 @@ void CusObject::StartTimeWait() {
         SetTimeDevicesWater();
         _fillAmount = TimeWait_Cus > 0 ? timeCus / TimeWait_Cus : 0;
         if (CusOrder* bubble = _CusOrder.Get())
-            if (engine::Image* image = bubble->ImgProcess.Get()) image->SetFillAmount(_fillAmount);
+            if (engine::Image* image = bubble->_imgProcess.Get()) image->SetFillAmount(_fillAmount);
     }
     if (timeCus < 0) {
         PatienceOut();
@@ -106,7 +106,7 @@ void CusObject::ApplyBands() {
             if (GameSetting::Type == 3 && bubble) bubble->ShowSmile(true);
         }
         if (bubble) {
-            bubble->SetAngry(false);
+            bubble->StopAnimAngry();
             bubble->SetProcess(_fillAmount, "74ff29");
         }
         _CoinBed = GameSetting::CoinBed;
@@ -114,7 +114,7 @@ void CusObject::ApplyBands() {
     } else if (band == 1) {
         if (bubble) {
             bubble->SetProcess(_fillAmount, "ffdf30");
-            bubble->SetAngry(false);
+            bubble->StopAnimAngry();
         }
         if (!isAcsionYellow) {
             SetAnim(0, isSoS ? "laywaiting" : isInChair ? "sitwaiting" : "waiting2", true, 1);
@@ -135,7 +135,7 @@ void CusObject::ApplyBands() {
             }
             isAcsionRed = true;
             if (bubble) {
-                bubble->SetAngry(true);
+                bubble->AnimAngry();
                 bubble->ShowSmile(false);
             }
             _CoinBed = 0;

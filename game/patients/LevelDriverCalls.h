@@ -17,6 +17,12 @@ void CheckShowNotBed(G* driver) {
         if (driver) driver->CheckShowNotBed();
 }
 
+template <class G>
+void NotDoctor(G* driver) {
+    if constexpr (requires { driver->NotDoctor(); })
+        if (driver) driver->NotDoctor();
+}
+
 template <class H>
 void SetTextComplete(H* hud, int value, bool updateUI) {
     if constexpr (requires { hud->SetTextComplete(value, updateUI); })
@@ -27,6 +33,8 @@ void SetTextComplete(H* hud, int value, bool updateUI) {
 
 // Tells the player no bed is free, through the level driver.
 inline void LevelCheckShowNotBed() { leveldriver::CheckShowNotBed(GameController::Instance()); }
+// Tells the player no doctor of the kind is free, through the level driver.
+inline void LevelNotDoctor() { leveldriver::NotDoctor(GameController::Instance()); }
 // Shows the goal's progress on the HUD.
 inline void HudSetTextComplete(int value, bool updateUI) {
     leveldriver::SetTextComplete(UIGameplay::Instance(), value, updateUI);

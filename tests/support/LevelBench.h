@@ -6,6 +6,7 @@
 // fast as the machine allows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "game/devices/NurseJobHook.h"
 #include "game/level/GameController.h"
 #include "game/patients/CusController.h"
+#include "game/patients/CusManager.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
@@ -106,6 +108,7 @@ struct BenchHospital {
     std::vector<std::pair<int, int>> edges;
     int maxSos = -1;          // an ambulance bay with that many SOS beds when 0 or more
     bool waitingArea = true;  // the patient spawner with its slots, chairs, exits and templates
+    bool doctors = true;      // the doctor controller with its corridor points and a doctor template
     int patientTemplates = 6;
 
     // Shelf 1, imaging 2, shelf 3, bin 12, check-up 13 and beds 1..3 on a line of waypoints.
@@ -128,8 +131,88 @@ struct BenchHospital {
 
     static std::string DeviceName(int id) { return "Device" + std::to_string(id); }
 
+    // A patient's bubble with its six parts, the service and check-up images and the two coin texts.
+    // `root` is the patient's path in the hospital template, from which references resolve.
+    static engine::Json Bubble(const std::string& root) {
+        using engine::Json;
+        Json parts = Json::array(), partPaths = Json::array();
+        const char* names[] = {"Sick", "Doctor", "Service", "CheckUp", "Coin", "CoinWin"};
+        for (const char* name : names) {
+            Json part = {{"name", name}, {"active", false}};
+            if (std::string(name) == "Service" || std::string(name) == "CheckUp") {
+                Json images = Json::array();
+                for (int i = 1; i <= 3; ++i)
+                    images.push_back(
+                        {{"name", "Img" + std::to_string(i)}, {"components", {{{"type", "Image"}}}}});
+                part["children"] = images;
+            }
+            if (std::string(name) == "Coin" || std::string(name) == "CoinWin")
+                part["children"] = {{{"name", "Text"}, {"components", {{{"type", "Text"}}}}}};
+            parts.push_back(part);
+            partPaths.push_back(root + "/Bubble/Parts/" + name);
+        }
+        Json bubble = {{"type", "CusOrder"},
+                       {"_ObjOrder", partPaths},
+                       {"_imgOrder", root + "/Bubble/Parts/Service/Img1"},
+                       {"_imgOrder2", root + "/Bubble/Parts/Service/Img2"},
+                       {"_imgOrder3", root + "/Bubble/Parts/Service/Img3"},
+                       {"_imgOrderCheckup", root + "/Bubble/Parts/CheckUp/Img1"},
+                       {"_imgOrderCheckup2", root + "/Bubble/Parts/CheckUp/Img2"},
+                       {"_imgOrderCheckup3", root + "/Bubble/Parts/CheckUp/Img3"},
+                       {"_txtCoin", root + "/Bubble/Parts/Coin/Text"},
+                       {"_txtCoinWin", root + "/Bubble/Parts/CoinWin/Text"}};
+        return {{"name", "Bubble"},
+                {"components", {bubble}},
+                {"children", {{{"name", "Parts"}, {"children", parts}}}}};
+    }
+
     // Slots 0..5 on a row below the beds (0 and 1 lead to the chairs), the street and entry on the right.
     static engine::Vec3 SlotAt(int i) { return {-3.f + static_cast<float>(i), -3, 0}; }
+
+    // Staff door top right; each bed's aisle and bedside points to its right.
+    engine::Json DoctorArea() const {
+        using engine::Json;
+        auto point = [](const std::string& name, float x, float y) {
+            return Json{{"name", name}, {"position", {x, y, 0}}};
+        };
+        Json points = Json::array();
+        points.push_back(point("Spawn", 7, 3));
+        points.push_back(point("DoorIn", 6, 3));
+        points.push_back(point("DoorOut", 5, 2.5));
+        points.push_back(point("H0_0", 4, 0.5));
+        points.push_back(point("H0_1", 4.5, 0.6));
+        Json h0 = {"Doctors/H0_0", "Doctors/H0_1"}, h01 = Json::array(), h = Json::array(),
+             off = Json::array();
+        for (int bed = 0; bed <= 8; ++bed) {
+            const float x = -3.f + 3.f * static_cast<float>(std::max(bed - 1, 0));
+            const std::string b = std::to_string(bed);
+            points.push_back(point("H01_" + b, x + 1.1f, 0.4f));
+            points.push_back(point("H_" + b, x + 0.8f, 0.2f));
+            points.push_back(point("Off_" + b, x + 0.8f, -0.6f));
+            h01.push_back("Doctors/H01_" + b);
+            h.push_back("Doctors/H_" + b);
+            off.push_back("Doctors/Off_" + b);
+        }
+        Json layers = Json::array();
+        for (int slot = 0; slot < 38; ++slot) layers.push_back(100 + slot);
+        Json templates = {{{"name", "DoctorWoman"}, {"components", {{{"type", "DoctorMovement"}}}}},
+                          {{"name", "DoctorMan"}, {"components", {{{"type", "DoctorMovement"}}}}}};
+        points.push_back({{"name", "Templates"}, {"active", false}, {"children", templates}});
+        return {{"name", "Doctors"},
+                {"components",
+                 {{{"type", "LayerHos"}, {"layer", layers}},
+                  {{"type", "DoctorController"},
+                   {"_pON", "Doctors/Spawn"},
+                   {"_psDoor", "Doctors/DoorIn"},
+                   {"_poDoor", "Doctors/DoorOut"},
+                   {"_pH0", h0},
+                   {"_pH0_1", h01},
+                   {"_pH", h},
+                   {"_pOff", off},
+                   {"LayerHos", "Doctors"},
+                   {"doctorTemplates", {"Doctors/Templates/DoctorWoman", "Doctors/Templates/DoctorMan"}}}}},
+                {"children", points}};
+    }
 
     engine::Json WaitingArea() const {
         using engine::Json;
@@ -152,13 +235,14 @@ struct BenchHospital {
         Json templates = Json::array(), templatePaths = Json::array();
         for (int i = 0; i < patientTemplates; ++i) {
             const std::string name = "Patient" + std::to_string(i);
-            templates.push_back(
-                {{"name", name},
-                 {"components",
-                  {{{"type", "CusObject"}, {"ID_Gender", 1 + i % 5}, {"_CusOrder", "Bubble"}},
-                   {{"type", "CusManager"}},
-                   {{"type", "BoxCollider2D"}, {"size", {0.6, 0.9}}}}},
-                 {"children", {{{"name", "Bubble"}, {"components", {{{"type", "CusOrder"}}}}}}}});
+            templates.push_back({{"name", name},
+                                 {"components",
+                                  {{{"type", "CusObject"},
+                                    {"ID_Gender", 1 + i % 5},
+                                    {"_CusOrder", "Patients/Templates/" + name + "/Bubble"}},
+                                   {{"type", "CusManager"}},
+                                   {{"type", "BoxCollider2D"}, {"size", {0.6, 0.9}}}}},
+                                 {"children", {Bubble("Patients/Templates/" + name)}}});
             templatePaths.push_back("Patients/Templates/" + name);
         }
         Json controller = {{"type", "CusController"},
@@ -215,6 +299,7 @@ struct BenchHospital {
             if (bed) {
                 device["Id_Bed"] = d.id - 14;
                 device["_PosOnBed"] = path + "/OnBed";
+                device["_PosOutBed"] = path + "/OutBed";
                 device["isBedSoS"] = d.id >= 21;
             }
             deviceObjects.push_back({{"name", DeviceName(d.id)},
@@ -223,7 +308,9 @@ struct BenchHospital {
                                      {"components", {device, {{"type", "BoxCollider2D"}, {"size", {1, 1}}}}},
                                      {"children",
                                       {{{"name", "Point"}, {"position", {0, -0.5, 0}}},
-                                       {{"name", "Mask"}, {"position", {0, 0.6, 0}}}}}});
+                                       {{"name", "Mask"}, {"position", {0, 0.6, 0}}},
+                                       {{"name", "OnBed"}, {"position", {0, 0.1, 0}}},
+                                       {{"name", "OutBed"}, {"position", {0.6, -0.4, 0}}}}}});
         }
         Json waypointObjects = Json::array();
         for (std::size_t i = 0; i < waypoints.size(); ++i)
@@ -248,6 +335,7 @@ struct BenchHospital {
                   {{{"type", "DevicesSOS"}, {"_MaxSoS", maxSos}, {"_PointCusDelay", "AmbulanceBay/Delay"}}}},
                  {"children", {{{"name", "Delay"}, {"position", {6, -6, 0}}}}}});
         if (waitingArea) children.push_back(WaitingArea());
+        if (doctors) children.push_back(DoctorArea());
         return {{"name", "Hospital"}, {"children", children}};
     }
 };
@@ -312,6 +400,8 @@ public:
         int mode = 7, allCus = 10, check = 0;
         std::vector<int> typeCus{10, 0, 0}, cusOrder{10, 0, 0}, numOrder{1, 0, 0}, ids{1, 3};
         float timeFirst = 1, timeInit = 10, timeWait = 60, speed = 4;
+        float doctorSpeed = 8, healing = 9;
+        int coinBed = 10, coinFinish = 20, goalType = 1;
         std::vector<float> ways{3}, wayGap{2};
     };
     static void SetFlow(const LevelFlow& f) {
@@ -331,16 +421,38 @@ public:
         GameSetting::ListTimeInitWay = f.wayGap;
         GameSetting::ListCusSos = {0};
         GameSetting::Sos_time_init = {0};
+        GameSetting::SpeedMove = f.doctorSpeed;
+        GameSetting::SpeedHealing_Default = f.healing;
+        GameSetting::CoinBed = f.coinBed;
+        GameSetting::CoinCusFinishBed = f.coinFinish;
+        GameSetting::Type = f.goalType;
+    }
+    // The nurse's serve of tray item `index` of a patient's open order, as she will make it.
+    static void ServeItem(game::CusObject* cus, std::size_t index) {
+        std::vector<int>& order = *cus->Lst_IdOrder;
+        ASSERT_LT(index, order.size());
+        const int id = order[index];
+        game::CusManager::Instance()->LoadRevenue(id);
+        order[index] = 0;
+        cus->MedicineFinish();
+        order.erase(order.begin() + static_cast<std::ptrdiff_t>(index));
+        cus->LoadNurseServe(static_cast<int>(index));
     }
     game::CusController& patients() const { return *game::CusController::Instance(); }
 
     // Loads the hospital's unlock rows and upgrade table, then builds the hospital with the level
     // driver on its root.
-    engine::GameObject* Build(const BenchHospital& spec, int hospitalId = 1) {
+    engine::GameObject* Build(BenchHospital spec, int hospitalId = 1) {
         SetHospital(hospitalId);
         game::ConnectDB::LoadInfoItem(hospitalId);
         game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(hospitalId);
         game::GameSetting::LoadGroup();
+        // Beds count their unlocked number from the beds' upgrade row.
+        const auto& ids = game::GameSetting::DeviceID;
+        const auto bedsRow = std::find(ids.begin(), ids.end(), 15);
+        for (auto& d : spec.devices)
+            if (d.id >= 15 && d.id <= 22 && bedsRow != ids.end())
+                d.rowDevices = static_cast<int>(bedsRow - ids.begin());
         hospital = engine::Templates::FromJson(spec.ToTemplate(), "BenchHospital")->Instantiate();
         if (!hospital->GetComponent<game::GameController>()) hospital->AddComponent<game::GameController>();
         Frame();

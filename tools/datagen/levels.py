@@ -10,7 +10,7 @@ patience; the endless tables hold one row (key 1) with per-step lists.
 """
 from tablegen import (HOSPITALS, TOTAL_LEVELS, UNLOCK_LEVELS, ITEM_NAMES, HOSPITAL_ITEMS, COIN, GEM, KEY,
                       level_range, item_unlock_level, unlocked_orders, round_to, rows, write, device_rows,
-                      revenue_rows, device_unlock_level)
+                      revenue_rows, device_unlock_level, BEDS_ROW)
 
 
 def discharge_coins(h):
@@ -162,7 +162,9 @@ def upgrade_table(h):
             upgrade_item("AutoDevice", 2, u + 20, 2, [], [], [80], "AutoWater")]
     # Row ids are device ids; work seconds fall and stock rises with the rank.
     device = [upgrade_item("Device", d, device_unlock_level(h, d), 5, [2, 3, 3, 4, 5], [6, 5, 4, 4, 3],
-                           prices(5, 250), "Device%d" % d) for d in device_rows(h)]
+                           prices(5, 250), "Device%d" % d) if d != BEDS_ROW else
+              upgrade_item("Device", d, u, 5, [2, 3, 4, 5, 6], [0, 0, 0, 0, 0], prices(5, 300), "Beds")
+              for d in device_rows(h)]
     revenue = [upgrade_item("Revenue", d, device_unlock_level(h, d), 5, [0, 10, 20, 35, 50],
                             [revenue_base(h)], prices(5, 200), "Revenue%d" % d) for d in revenue_rows(h)]
     patience = [upgrade_item("Patience", 1, u, 4, [3, 4, 5, 6], [], prices(4, 300), "Chairs")] + \

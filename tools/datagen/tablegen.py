@@ -80,7 +80,11 @@ def order_unlock_level(h, order):
 # Devices with an upgrade row (work time, stock, rank): all but the beds and the bin, in id order; a
 # device's row number (from 1) is its `_Name`. Devices paid for served items get a revenue row.
 def device_rows(h):
-    return [d for d in sorted(HOSPITAL_DEVICES[h]) if d != 12 and not 15 <= d <= 22]
+    """All devices but the bin and the beds, then one row for the beds (id 15: how many are unlocked)."""
+    return [d for d in sorted(HOSPITAL_DEVICES[h]) if d != 12 and not 15 <= d <= 22] + [BEDS_ROW]
+
+
+BEDS_ROW = 15
 
 
 PAYING_DEVICES = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 24, 25, 31]

@@ -42,6 +42,8 @@ public:
             LoadWorkTime();
     }
     void ShowBubble() { ShowFirstUseBubble(); }
+    void LoadLevelUp() override { shows += LevelUpShow(0.5f); }
+    int shows = 0;
 };
 
 // Kinds that feed the order lists as shelves and water stations do.
@@ -315,6 +317,23 @@ TEST_F(DeviceRegistryTest, FirstUseBubbleShowsOncePerDeviceIdAndHidesAfterTwoAnd
     EXPECT_FALSE(bubble->activeSelf());
     station(2)->ShowBubble();
     EXPECT_FALSE(bubble->activeSelf()) << "once per installation";
+}
+
+TEST_F(DeviceRegistryTest, TheLevelUpSequencePlaysOncePerChange) {
+    BenchHospital spec;
+    spec.devices = {{1, "BenchStation", 1, 0, 0, "1", 0, {0, 0, 0}}};
+    Build(spec);
+    StartLevel();
+    EXPECT_EQ(station(1)->shows, 1) << "never shown unlocked before";
+    RunFor(0.6f);
+    EXPECT_EQ(CountSound("Sound_Unlock_Arrow_up"), 1);
+    station(1)->LoadLevelUp();
+    EXPECT_EQ(station(1)->shows, 1) << "the shown level is stored";
+
+    store().SetFloat("RankDeviceItem11", 3);
+    station(1)->LoadLevelUp();
+    EXPECT_EQ(station(1)->shows, 2) << "an upgrade shows again";
+    EXPECT_EQ(game::DataManager::GetDataModel()->tableDevices.GetInt("LV_Unlock11"), 3);
 }
 
 TEST_F(DeviceRegistryTest, OutOfRangeStoredHospitalIdIsRefusedWithAClearError) {

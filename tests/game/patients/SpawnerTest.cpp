@@ -191,9 +191,10 @@ TEST_F(SpawnerTest, BandsSwitchAtExactlyHalfAndAQuarter) {
     EXPECT_EQ(CusObject::BandOf(0.2499f), 2);
     EXPECT_EQ(CusObject::BandOf(0.f), -1);
 
-    GameSetting::CoinBed = 7;
-    GameSetting::Type = 3;
-    Begin({}, 0);
+    LevelFlow flow;
+    flow.coinBed = 7;
+    flow.goalType = 3;
+    Begin(flow, 0);
     RunFor(1.1f);
     CusObject* cus = Live().front();
     UntilWaiting(cus);
