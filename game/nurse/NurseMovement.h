@@ -20,7 +20,9 @@
 
 namespace game {
 
+class CusObject;
 class Devices;
+class DevicesBed;
 class NurseFashions;
 class NurseSuggest;
 class PathfinderController;
@@ -114,6 +116,8 @@ public:
     void SetShowTray(bool isGrIdle, bool isGrWalkUp, bool isGrWalkOut, bool isGrWalkRight, bool isGrWalkLeft);
     void ShowLvTray(bool is1, bool is2, bool is3, bool is4, bool is5);
     void InsMedicine(int ID_Medicine, const std::vector<engine::Sprite>& sprite);
+    // As above with the image of entry `spriteIndex` rather than entry `ID_Medicine`.
+    void InsMedicine(int ID_Medicine, const std::vector<engine::Sprite>& sprite, int spriteIndex);
     bool CheckTrayFull() const;
     void ResetMedicine();
     void SetLayerItemTray();
@@ -135,6 +139,11 @@ public:
 
     // Serving where items are given away.
     void NurseServe();
+    void TakeTestTube(int ID_Medicine, int idSick);
+    void TakeOxi(int ID_Medicine, int idSpr);
+    engine::Routine IELoadCleanBlanket();
+    engine::Routine IEDelayCleanBlanket();
+    void UsingBoostClearMachine();
     void CounterCheckup();
     void MedicalRobot(int idDevices);
     void NurseServeMedicineStore();
@@ -170,6 +179,10 @@ private:
     bool GiveSlot(int slot, Devices& device, const char* op);
     // Puts the device's product `item` on the tray through `op`, or reports a full tray.
     void TakeProduct(Devices& device, int item, const char* op);
+    DevicesBed* BedOf(int idBed) const;
+    void ServeOnBed(DevicesBed& bed, CusObject& cus);
+    void FinishCleaning(DevicesBed* bed);
+    engine::RoutineId cleaning_;
 };
 
 }  // namespace game
