@@ -41,6 +41,7 @@ void SkeletonGraphic::PopulateMesh(GraphicMesh& mesh) const {
     mesh.vertices.insert(mesh.vertices.end(), item.vertices.begin(), item.vertices.end());
     const int base = static_cast<int>(mesh.vertices.size() - item.vertices.size());
     for (int i : item.indices) mesh.indices.push_back(base + i);
+    mesh.texture = item.texture;
     mesh.text = std::move(item.text);
 }
 

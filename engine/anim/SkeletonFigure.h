@@ -1,6 +1,7 @@
 #pragma once
-// The placeholder look of a skeleton: a body shape coloured from the data's name and tinted by the
-// skeleton, with its current animation and skin written on it. Stateless.
+// The look of a skeleton: the pose art of its current attachment's sprite for the animation it plays
+// (see FigurePose), else a placeholder body coloured from the data's name and tinted by the skeleton,
+// with its current animation and skin written on it. Stateless.
 #include "engine/render/DrawList.h"
 
 namespace engine {

@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEffect.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameConfigManager.h"
 #include "game/data/DataManager.h"
@@ -17,6 +19,7 @@ namespace game {
 namespace {
 
 constexpr const char* kCategory = "DataController";
+constexpr const char* kTitleBackground = "Sprites/Title/background";
 
 // Persistent managers are made once; a second visit of the scene finds them alive.
 template <class T>
@@ -37,6 +40,9 @@ const bool registered = [] {
 void DataController::BuildScene(engine::Scene&) {
     auto* canvasObject = engine::GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::Canvas>();
+    auto* background = engine::GameObject::Create("Background", canvasObject);
+    engine::RectTransform::Ensure(background)->Stretch();
+    background->AddComponent<engine::Image>()->SetSprite(kTitleBackground);
     auto* label = engine::GameObject::Create("Status", canvasObject);
     engine::RectTransform::Ensure(label)->Stretch();
     auto* text = label->AddComponent<engine::Text>();
@@ -66,7 +72,14 @@ void DataController::Start() {
     }
     if (engine::Text* text = status_.Get()) {
         if (startupError_.empty()) {
+            // The game's name, large, in the sky above the hospital of the backdrop.
+            if (auto* rect = engine::RectTransform::Of(text->gameObject())) rect->SetAnchors({0, 0.5f}, {1, 0.9f});
+            text->fontSize = 120;
             text->SetText("Corvenna");
+            text->SetColor({0.894f, 0.341f, 0.31f, 1});
+            auto* outline = text->gameObject()->AddComponent<engine::Outline>();
+            outline->effectColor = {0.23f, 0.21f, 0.32f, 1};   // the art's ink
+            outline->effectDistance = {3, -3};
         } else {
             text->SetText("The game data could not be loaded:\n" + startupError_);
             text->SetColor({0.85f, 0.1f, 0.1f, 1});
