@@ -62,6 +62,16 @@ protected:
         Frame();
         return cus;
     }
+    // Serves every order of the stay until the patient is discharged and bed 1 is dirty.
+    void DischargeAndDirty(CusObject* cus) {
+        for (int order = 0; order < 3; ++order) {
+            for (float t = 0; t < 30 && !cus->isCheckOrder; t += testsupport::kFrame) Frame();
+            while (!cus->Lst_IdOrder->empty()) ServeItem(cus, 0);
+        }
+        for (float t = 0; t < 30 && bed(15)->isReady_Bed; t += testsupport::kFrame) Frame();
+        ASSERT_FALSE(bed(15)->isReady_Bed);
+        ASSERT_TRUE(bed(15)->isBedClean);
+    }
     DevicesBed* bed(int id) const { return static_cast<DevicesBed*>(device(id)); }
     // She stands at the device's point and acts there, as on arrival.
     void ArriveAt(int id) {
@@ -122,13 +132,7 @@ TEST_F(NurseServing, CleansADirtyBedInTheLevelsCleaningTime) {
     CusObject* cus = PatientAsking();
     GameSetting::SpeedCleanBed = 2;
     nurse->_lstIDMedicine_Tray = {5, 5};
-    for (int order = 0; order < 3 && cus; ++order) {
-        for (float t = 0; t < 30 && !cus->isCheckOrder; t += testsupport::kFrame) Frame();
-        while (!cus->Lst_IdOrder->empty()) ServeItem(cus, 0);
-    }
-    for (float t = 0; t < 30 && bed(15)->isReady_Bed; t += testsupport::kFrame) Frame();
-    ASSERT_FALSE(bed(15)->isReady_Bed);
-    ASSERT_TRUE(bed(15)->isBedClean);
+    DischargeAndDirty(cus);
 
     ArriveAt(15);
     EXPECT_EQ(nurse->_setnameAin, "clean3");
@@ -144,6 +148,26 @@ TEST_F(NurseServing, CleansADirtyBedInTheLevelsCleaningTime) {
     RunFor(0.25f);
     EXPECT_TRUE(nurse->isNurseReady);
     EXPECT_EQ(nurse->_lstIDMedicine_Tray, (std::vector<int>{5, 5}));
+}
+
+TEST_F(NurseServing, CleanMachineFinishesHerCleaningAtOnce) {
+    CusObject* cus = PatientAsking();
+    GameSetting::SpeedCleanBed = 5;
+    DischargeAndDirty(cus);
+    ArriveAt(15);
+    RunFor(1);
+    ASSERT_TRUE(bed(15)->isNurseClearActive);
+    GameSetting::isUsingCleanMachine = true;
+    nurse->UsingBoostClearMachine();
+    GameSetting::isUsingCleanMachine = false;
+    EXPECT_TRUE(bed(15)->isReady_Bed);
+    EXPECT_FALSE(bed(15)->iscleaning);
+    EXPECT_EQ(nurse->_setnameAin, "idle");
+    RunFor(0.25f);
+    EXPECT_TRUE(nurse->isNurseReady);
+    // The stopped routine does not clean a second time when its wait would have ended.
+    RunFor(5);
+    EXPECT_EQ(GameSetting::countCleanBed, 1);
 }
 
 }  // namespace
