@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/devices/DevicesBed.h"
+#include "game/events/racing/EventRacingManager.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/popups/effects/EffectController.h"
@@ -110,6 +111,42 @@ TEST_F(NurseServing, ServesTheMatchingItemAndKeepsTheRest) {
     EXPECT_NE(nurse->_setnameAin, "OhNo");
     RunFor(0.5f);
     EXPECT_TRUE(nurse->isNurseReady);
+}
+
+TEST_F(NurseServing, TraySlotsMeetTheOrdersInOrder) {
+    CusObject* cus = PatientAsking();
+    game::EventRacingManager::runningEventId = 1;
+    game::EventRacingManager::joined = true;
+    game::EventRacingManager::score = 0;
+    device(1)->_Revenue = 3;
+    device(5)->_Revenue = 7;
+    struct Case {
+        std::vector<int> tray, orders, trayAfter, ordersAfter;
+        int coins, racing;
+    };
+    const Case cases[] = {
+        // A test-tube order takes a tube from the patient into the first empty slot.
+        {{0, 0}, {10}, {100, 0}, {101}, 0, 0},
+        {{5, 0}, {10}, {5, 100}, {101}, 0, 0},
+        {{9, 9}, {5, 5}, {9, 9}, {5, 5}, 0, 0},
+        // Both served in tray order; only the shelf medicine counts for racing.
+        {{1, 5}, {5, 1}, {0, 0}, {}, 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tray " << c.tray[0] << "," << c.tray[1]);
+        nurse->_lstIDMedicine_Tray = c.tray;
+        *cus->Lst_IdOrder = c.orders;
+        const int coins = cus->_CountCoinCus;
+        ArriveAt(15);
+        EXPECT_EQ(nurse->_lstIDMedicine_Tray, c.trayAfter);
+        EXPECT_EQ(*cus->Lst_IdOrder, c.ordersAfter);
+        EXPECT_EQ(cus->_CountCoinCus - coins, c.coins);
+        EXPECT_EQ(game::EventRacingManager::score, c.racing);
+        EXPECT_EQ(nurse->_setnameAin == "OhNo", c.trayAfter == c.tray);
+        RunFor(1.5f);
+    }
+    game::EventRacingManager::runningEventId = 0;
+    game::EventRacingManager::joined = false;
 }
 
 TEST_F(NurseServing, NoMatchRingsTheSuppliersForFourSeconds) {
