@@ -4,6 +4,7 @@
 // with upgrades, ads and rocket, the stairs of hospital 6, arrival, the closing routines that end
 // every action, her poses for greeting, pause and level end, and her tray. Lives on the nurse object
 // that the nurse controller creates; routines on game time.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,9 @@ private:
     DevicesBed* BedOf(int idBed) const;
     void ServeOnBed(DevicesBed& bed, CusObject& cus);
     void FinishCleaning(DevicesBed* bed);
+    // Serves tray items to a counter's open orders by equal ids; `served` completes each one.
+    int ServeCounterOrders(std::vector<int>& orders, bool payRevenue, bool racing,
+                           const std::function<void(int index)>& served);
     engine::RoutineId cleaning_;
 };
 

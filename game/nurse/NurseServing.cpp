@@ -1,6 +1,7 @@
 // What NurseMovement does where items are given away: beds (with test tubes, the empty oxygen tank
 // and cleaning), the check-up counter, the medical robots and the medicine shop. Serving is by equal
 // ids; test-tube orders are never served from the tray.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -176,6 +177,26 @@ void NurseMovement::UsingBoostClearMachine() {
     if (cleaning_) StopRoutine(cleaning_);
     cleaning_ = {};
     FinishCleaning(BedOf(idNurseInBed));
+}
+
+int NurseMovement::ServeCounterOrders(std::vector<int>& orders, bool payRevenue, bool racing,
+                                      const std::function<void(int index)>& served) {
+    int count = 0;
+    for (int j = 0; j < static_cast<int>(_lstIDMedicine_Tray.size()); ++j)
+        for (int index = 0; index < static_cast<int>(orders.size()); ++index) {
+            const int item = _lstIDMedicine_Tray[j];
+            const int order = orders[static_cast<std::size_t>(index)];
+            if (item <= 0 || item != order) continue;
+            if (payRevenue) LoadRevenue(order);
+            _lstIDMedicine_Tray[j] = 0;
+            if (racing && ShelfMedicine(order)) EventRacingManager::AddScore(1, 1);
+            // The list keeps its length: the counter tells a finished patient by all zeros.
+            orders[static_cast<std::size_t>(index)] = 0;
+            served(index);
+            ResetMedicine();
+            ++count;
+        }
+    return count;
 }
 
 void NurseMovement::CounterCheckup() {
