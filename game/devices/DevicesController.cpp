@@ -17,11 +17,15 @@ engine::GameObject* DevicesController::GetPointDevices(int id) const {
 }
 
 void DevicesController::RestartDevices() {
-    // The drugstore, the sterilization area and the ambulance bay reload here first once their kinds
-    // stand in the scene.
+    // The drugstore and the sterilization area reload here first once their kinds stand in the scene.
+    LoadInfoSOS();
     for (const auto& entry : _Devices_All)
         if (Devices* device = entry.Get()) device->LoadInfo();
     GameSetting::LoadGroup();
+}
+
+void DevicesController::LoadInfoSOS() {
+    if (DevicesSOS* bay = DevicesSOS::Instance()) bay->LoadInfo();
 }
 
 void DevicesController::LoadUseBootRobotServiceStart() {

@@ -301,6 +301,7 @@ void CusObject::SetBedSOS() {
     bay->Lst_ALLTypeSoS.push_back(this);
     if (engine::GameObject* point = bay->_PointCusDelay.Get())
         transform().SetPosition(point->transform().position());
+    bay->StartDevicesBed();
 }
 
 void CusObject::SetSick() {
