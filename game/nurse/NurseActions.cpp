@@ -180,10 +180,9 @@ engine::Routine NurseMovement::IeCleanTray() {
 
 void NurseMovement::ServiceWeather() {
     auto* machine = dynamic_cast<DevicesHarmonic*>(DeviceOf(14));
-    if (!machine || !machine->isWeather || !NurseDeviceOps::Has(*machine, "StartDevicesHarmonic"))
-        return FailAction();
+    if (!machine || !machine->isWeather) return FailAction();
     ActionPose(14);
-    NurseDeviceOps::Run(*machine, "StartDevicesHarmonic");
+    machine->StartDevicesHarmonic();
     StartRoutine(IELoadDefault(0.2f, false));
 }
 

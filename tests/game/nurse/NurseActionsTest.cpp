@@ -57,8 +57,6 @@ protected:
                     ++s.takes;
                 }
             });
-        game::NurseDeviceOps::Register("DevicesHarmonic", "StartDevicesHarmonic",
-                                       [](game::Devices& d) { static_cast<game::DevicesHarmonic&>(d).isWeather = false; });
         config = engine::GameObject::Create("GameConfigManager")->AddComponent<game::GameConfigManager>();
         config->tableGameConfig.Time_AutoTut_Show_bubble = 2;
         auto* effects = engine::GameObject::Create("Effects")->AddComponent<game::EffectController>();
@@ -78,7 +76,6 @@ protected:
     }
     void TearDown() override {
         game::NurseDeviceOps::Unregister("TestStation");
-        game::NurseDeviceOps::Unregister("DevicesHarmonic");
         game::GameSetting::_CusTrash = false;
         game::GameSetting::NotificationGamePlay = 0;
         game::GameSetting::Mode = mode_;
