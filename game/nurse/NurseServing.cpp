@@ -12,7 +12,6 @@
 #include "game/devices/DevicesController.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/nurse/NurseController.h"
-#include "game/nurse/NurseDeviceOps.h"
 #include "game/nurse/NurseItemSprites.h"
 #include "game/nurse/NurseLog.h"
 #include "game/nurse/NurseMovement.h"
