@@ -2,6 +2,7 @@
 
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
+#include "game/devices/DevicesDrugstores.h"
 #include "game/devices/DevicesSOS.h"
 
 namespace game {
@@ -17,11 +18,16 @@ engine::GameObject* DevicesController::GetPointDevices(int id) const {
 }
 
 void DevicesController::RestartDevices() {
-    // The drugstore and the sterilization area reload here first once their kinds stand in the scene.
+    if (DevicesDrugstores* drugstore = DevicesDrugstores::Instance()) drugstore->LoadInfo();
+    // The sterilization area reloads here too once its kind stands in the scene.
     LoadInfoSOS();
     for (const auto& entry : _Devices_All)
         if (Devices* device = entry.Get()) device->LoadInfo();
     GameSetting::LoadGroup();
+}
+
+void DevicesController::LoadLevelUpDrugstore() {
+    if (DevicesDrugstores* drugstore = DevicesDrugstores::Instance()) drugstore->LoadLevelUp();
 }
 
 void DevicesController::LoadInfoSOS() {

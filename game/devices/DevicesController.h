@@ -33,7 +33,7 @@ public:
     engine::GameObject* GetPointDevices(int id) const;
 
     void RestartDevices() override;
-    void LoadLevelUpDrugstore() override {}
+    void LoadLevelUpDrugstore() override;
     void LoadInfoSOS() override;
     void LoadInfoSterilization() override {}
     void DestroyObjCleanBeds() override;
