@@ -1,6 +1,7 @@
 // What NurseMovement does at the machines that take an item in and give a product out: the needle
 // sterilizer, the oxygen station, the separator, the order machine, and the water vending machine.
 #include "game/core/GameSetting.h"
+#include "game/devices/DevicesAnOrder.h"
 #include "game/devices/DevicesController.h"
 #include "game/level/GameController.h"
 #include "game/nurse/NurseDeviceOps.h"
@@ -136,11 +137,16 @@ void NurseMovement::DevicesSepara(bool isCheck) {
 }
 
 void NurseMovement::DevicesNoCardAnOrder(bool isCheck) {
-    Devices* machine = DeviceOf(30);
-    if (!machine || !NurseDeviceOps::Ask(*machine, "_isNurseTake", false)) return FailAction();
+    auto* machine = dynamic_cast<DevicesAnOrder*>(DeviceOf(30));
+    if (!machine || !machine->_isNurseTake) return FailAction();
     ActionPose(30);
     if (const int slot = FirstSlot(_lstIDMedicine_Tray, 4); slot >= 0) {
-        GiveSlot(slot, *machine, "StartDevices");
+        machine->StartDevices();
+        _lstIDMedicine_Tray[slot] = 0;
+        SetTray(slot, {});
+        isAction = true;
+        StartRoutine(IELoadDefault(0.1f, false));
+        SetShowTray(false, false, false, false, false);
     } else if (!isCheck) {
         SuggestDevice();
         FailAction();

@@ -8,6 +8,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
+#include "game/devices/DevicesCounterCheckup.h"
+#include "game/devices/DevicesCounterTest.h"
 #include "game/devices/DoctorMovement.h"
 #include "game/devices/DevicesController.h"
 #include "game/events/racing/EventRacingManager.h"
@@ -90,8 +92,8 @@ void NurseMovement::ServeOnBed(DevicesBed& bed, CusObject& cus) {
                 TakeTestTube(tube, cus.id_Sick);
                 if (bed._testTube) bed._testTube->SetActive(false);
                 if (CusOrder* bubble = cus._CusOrder.Get()) bubble->OrderTest();
-                if (DevicesController::Instance()->GetDevice(10))
-                    ENGINE_LOG_WARNING(kNurseLog, "the lab does not take tube {} yet", tube);
+                if (auto* lab = dynamic_cast<DevicesCounterTest*>(DevicesController::Instance()->GetDevice(10)))
+                    lab->AddOrder(tube, cus.id_Sick, cus._CusOrder.Get(), !lab->_isWork);
                 if (served == 0) StartRoutine(IELoadDefault(0.2f, false));
                 ++served;
             }
@@ -199,8 +201,19 @@ int NurseMovement::ServeCounterOrders(std::vector<int>& orders, bool payRevenue,
 }
 
 void NurseMovement::CounterCheckup() {
-    ENGINE_LOG_WARNING(kNurseLog, "serving at the check-up counter is not wired");
+    AniServer(WalkLeft, WalkLeft, WalkLeft, WalkLeft, WalkLeft, WalkRight, WalkLeft);
+    DevicesController* registry = DevicesController::Instance();
+    auto* counter = registry ? dynamic_cast<DevicesCounterCheckup*>(registry->GetDevice(13)) : nullptr;
+    if (!counter || !counter->_isCheckOrder) return FailAction();
+    engine::Handle<CusObject> patient = counter->_cus;
+    std::vector<int>& orders = counter->Lst_IdOrder();
+    const int served = ServeCounterOrders(orders, false, true, [&](int index) {
+        if (CusObject* cus = patient.Get()) cus->LoadNurseDoctorCheckup(index);
+        counter->ServeFinishOrder();
+    });
+    if (served > 0) return;
     FailAction();
+    if (NurseSuggest* suggest = _NurseSuggest.Get()) suggest->NotificationOrder(orders, kOrderRingSeconds);
 }
 
 void NurseMovement::MedicalRobot(int idDevices) {
