@@ -16,11 +16,6 @@ Table& Ops() {
     return table;
 }
 
-std::map<std::string, std::map<std::string, NurseDeviceOps::Query>>& Queries() {
-    static std::map<std::string, std::map<std::string, NurseDeviceOps::Query>> table;
-    return table;
-}
-
 const NurseDeviceOps::Op* Find(const Devices& device, const std::string& op) {
     auto kind = Ops().find(device.TypeName());
     if (kind == Ops().end()) return nullptr;
@@ -34,21 +29,7 @@ void NurseDeviceOps::Register(const std::string& kind, const std::string& op, Op
     Ops()[kind][op] = std::move(fn);
 }
 
-void NurseDeviceOps::RegisterQuery(const std::string& kind, const std::string& query, Query fn) {
-    Queries()[kind][query] = std::move(fn);
-}
-
-void NurseDeviceOps::Unregister(const std::string& kind) {
-    Ops().erase(kind);
-    Queries().erase(kind);
-}
-
-bool NurseDeviceOps::Ask(const Devices& device, const std::string& query, bool fallback) {
-    auto kind = Queries().find(device.TypeName());
-    if (kind == Queries().end()) return fallback;
-    auto fn = kind->second.find(query);
-    return fn == kind->second.end() ? fallback : fn->second(device);
-}
+void NurseDeviceOps::Unregister(const std::string& kind) { Ops().erase(kind); }
 
 bool NurseDeviceOps::Has(const Devices& device, const std::string& op) { return Find(device, op) != nullptr; }
 

@@ -12,16 +12,12 @@ class Devices;
 class NurseDeviceOps {
 public:
     using Op = std::function<void(Devices&)>;
-    using Query = std::function<bool(const Devices&)>;
 
     static void Register(const std::string& kind, const std::string& op, Op fn);
-    static void RegisterQuery(const std::string& kind, const std::string& query, Query fn);
     static void Unregister(const std::string& kind);
     static bool Has(const Devices& device, const std::string& op);
     // Runs the operation; false, with a warning, when the device's kind has none.
     static bool Run(Devices& device, const std::string& op);
-    // A state of the device, or `fallback` when its kind does not answer it.
-    static bool Ask(const Devices& device, const std::string& query, bool fallback);
 };
 
 }  // namespace game

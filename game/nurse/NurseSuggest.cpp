@@ -7,8 +7,8 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/TubeCounter.h"
 #include "game/level/ManagerHospital.h"
-#include "game/nurse/NurseDeviceOps.h"
 #include "game/popups/effects/EffectController.h"
 
 namespace game {
@@ -56,8 +56,9 @@ std::vector<int> NurseSuggest::RingDevices(int id) {
     if (id >= 111 && id <= 115) return {11};
     if (id >= 101 && id <= 105) {
         // Only a lab that shows a finished result has something to fetch.
-        const Devices* lab = DeviceOf(10);
-        return lab && NurseDeviceOps::Ask(*lab, "_GrFinishOrder", false) ? std::vector<int>{10} : std::vector<int>{};
+        const auto* lab = dynamic_cast<const TubeCounter*>(DeviceOf(10));
+        const engine::GameObject* finished = lab ? lab->_GrFinishOrder.Get() : nullptr;
+        return finished && finished->activeSelf() ? std::vector<int>{10} : std::vector<int>{};
     }
     return {};
 }
