@@ -113,10 +113,11 @@ void NurseMovement::LoadNurseTake() {
     if (id == 32 || id == 33) return MedicalRobot(id);
     if (id == 8 && !SterilizerHospital()) return SterilizerFinish1Item(false);
     if (id == 26) return (void)StartRoutine(FinishDevicesWaterVending());
+    if (id == 11) return (void)StartRoutine(TakeECG(false));
     if (id == 27) return FinishDevicesOxi(false);
     if (id == 28) return FinishDevicesSepara(false);
     if (id == 30) return DevicesNoCardAnOrder(false);
-    if (In(id, {7, 8, 10, 11, 31}))
+    if (In(id, {7, 8, 10, 31}))
         ENGINE_LOG_WARNING(kNurseLog, "nurse action at device {} is not wired", id);
     FailAction();
 }

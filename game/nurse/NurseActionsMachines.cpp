@@ -3,6 +3,8 @@
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesAnOrder.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesECG.h"
+#include "game/patients/CusController.h"
 #include "game/level/GameController.h"
 #include "game/nurse/NurseDeviceOps.h"
 #include "game/nurse/NurseItemSprites.h"
@@ -154,6 +156,29 @@ void NurseMovement::DevicesNoCardAnOrder(bool isCheck) {
         NurseSuggest::RingAt(4, kRingHintSeconds);
         FailAction();
     }
+}
+
+engine::Routine NurseMovement::TakeECG(bool ischeck) {
+    engine::Handle<DevicesECG> machine = dynamic_cast<DevicesECG*>(DeviceOf(11));
+    if (!machine || !machine->_isFinish) {
+        FailAction();
+        co_return;
+    }
+    if (CheckTrayFull()) {
+        NotTray();
+        FailAction();
+        co_return;
+    }
+    SetShowTray(false, false, false, false, false);
+    ActionPose(11);
+    const int stick = machine->id_Stick;
+    co_await engine::WaitForSeconds(0.1f);
+    if (!machine) co_return;
+    const CusController* spawner = CusController::Instance();
+    static const std::vector<engine::Sprite> none;
+    InsMedicine(machine->id_Medicine, spawner ? spawner->_SpritesECG : none, stick);
+    machine->NurseTakeDevicesECG();
+    StartRoutine(IELoadDefault(0.1f, false));
 }
 
 engine::Routine NurseMovement::FinishDevicesWaterVending() {

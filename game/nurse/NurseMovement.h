@@ -137,6 +137,7 @@ public:
     void DevicesSepara(bool isCheck);
     void DevicesNoCardAnOrder(bool isCheck);
     engine::Routine FinishDevicesWaterVending();
+    engine::Routine TakeECG(bool ischeck);
 
     // Serving where items are given away.
     void NurseServe();

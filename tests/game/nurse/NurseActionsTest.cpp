@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/GameConfigManager.h"
+#include "game/devices/DevicesECG.h"
 #include "game/devices/DevicesHarmonic.h"
 #include "game/level/GameController.h"
 #include "game/nurse/NurseDeviceOps.h"
@@ -242,6 +243,28 @@ TEST_F(NurseActions, WeatherMachineOnlyDuringWeather) {
     ArriveAt(4);
     EXPECT_EQ(nurse->_setnameAin, "WalkRight");
     EXPECT_FALSE(machine->isWeather);
+}
+
+TEST_F(NurseActions, EcgResultOnlyWhenFinishedAndRoomOnTheTray) {
+    auto* ecg = Station<game::DevicesECG>(11, 4);
+    ecg->id_Medicine = 112;
+    Tray({0, 0});
+    ArriveAt(4);
+    EXPECT_EQ(nurse->_setnameAin, "OhNo");
+    Frames(90);
+    ecg->_isFinish = true;
+    Tray({5, 9});
+    ArriveAt(4);
+    EXPECT_EQ(game::GameSetting::NotificationGamePlay, 3);
+    EXPECT_TRUE(ecg->_isFinish);
+    Frames(90);
+    Tray({5, 0});
+    ArriveAt(4);
+    EXPECT_EQ(nurse->_setnameAin, "WalkUp");
+    EXPECT_EQ(nurse->_lstIDMedicine_Tray, (std::vector<int>{5, 0}));
+    Frames(8);
+    EXPECT_EQ(nurse->_lstIDMedicine_Tray, (std::vector<int>{5, 112}));
+    EXPECT_FALSE(ecg->_isFinish);
 }
 
 TEST_F(NurseActions, ActionPoseFollowsTheHospital) {
