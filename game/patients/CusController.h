@@ -94,6 +94,10 @@ public:
     void LoadUseBootRobotService(engine::Vec3 pos) override;
     void UseBootRobotService(engine::Vec3 pos, std::function<void()> callBack) override;
     void ResetTimeUsingFreeze() override;
+    int CusInit() override;
+    std::vector<PatientHint> HintPatients() override;
+    // The hint flags of one patient (also read for the patient on a bed).
+    static PatientHint HintOf(const CusObject& cus);
     void UseNMP(int percent);
     void InitCusTutorials(bool onBed, int IdOrder, const std::vector<int>* ListOrder, bool isOrderDoctor);
     void AddTypeCusTut(int idOrder);

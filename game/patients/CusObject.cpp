@@ -1,5 +1,7 @@
 #include "game/patients/CusObject.h"
 
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/EventSystem.h"
@@ -361,52 +363,29 @@ void CusObject::SetAnim(int track, const std::string& name, bool loop, float tim
         entry->timeScale = timeScale;
 }
 
+namespace {
+
+using Voice = void (AudioManager::*)();
+
+// One voice per gender (ID_Gender 1..5); other genders stay silent.
+void PlayVoice(AudioManager* audio, int gender, const std::array<Voice, 5>& voices) {
+    if (audio && gender >= 1 && gender <= 5) (audio->*voices[static_cast<std::size_t>(gender - 1)])();
+}
+
+}  // namespace
+
 void CusObject::SetAudioYellow() {
-    AudioManager* audio = Audio();
-    if (!audio) return;
-    switch (ID_Gender) {
-        case 1:
-            audio->Sound_Boy_old_yellow();
-            break;
-        case 2:
-            audio->Sound_Boy_young_yellow();
-            break;
-        case 3:
-            audio->Sound_Boy_Adult_yellow();
-            break;
-        case 4:
-            audio->Sound_Girl_Adult_yellow();
-            break;
-        case 5:
-            audio->Sound_Girl_young_yellow();
-            break;
-        default:
-            break;
-    }
+    PlayVoice(Audio(), ID_Gender,
+              {&AudioManager::Sound_Boy_old_yellow, &AudioManager::Sound_Boy_young_yellow,
+               &AudioManager::Sound_Boy_Adult_yellow, &AudioManager::Sound_Girl_Adult_yellow,
+               &AudioManager::Sound_Girl_young_yellow});
 }
 
 void CusObject::SetAudioRed() {
-    AudioManager* audio = Audio();
-    if (!audio) return;
-    switch (ID_Gender) {
-        case 1:
-            audio->Sound_Boy_old_red();
-            break;
-        case 2:
-            audio->Sound_Boy_young_red();
-            break;
-        case 3:
-            audio->Sound_Boy_Adult_red();
-            break;
-        case 4:
-            audio->Sound_Girl_Adult_red();
-            break;
-        case 5:
-            audio->Sound_Girl_young_red();
-            break;
-        default:
-            break;
-    }
+    PlayVoice(Audio(), ID_Gender,
+              {&AudioManager::Sound_Boy_old_red, &AudioManager::Sound_Boy_young_red,
+               &AudioManager::Sound_Boy_Adult_red, &AudioManager::Sound_Girl_Adult_red,
+               &AudioManager::Sound_Girl_young_red});
 }
 
 void CusObject::SetCollider(bool enabled) {

@@ -331,26 +331,18 @@ void MoveControl::Move_Linear(const engine::Sprite& sprite, engine::Vec2 size, C
 
 void MoveControl::Move_Bezier(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color, Vec3 start,
                               Vec3 target, Callback onComplete) {
-    Handle<GameObject> icon(Spawn(sprite, size, start));
-    const auto path = GetPath(start, target, -0.5f);
-    Appear(
-        icon.Get(),
-        [this, icon, path, onComplete] {
-            PathTo(icon.Get(), {path[1], path[2]}, 1.f)
-                .SetDelay(0.2f)
-                .SetEase(engine::Ease::InOutCubic)
-                .OnComplete([this, icon, onComplete] {
-                    if (onComplete) onComplete();
-                    Enqueue(icon.Get());
-                });
-        },
-        color, true, 0);
+    BendFlight(sprite, size, color, start, target, -0.5f, std::move(onComplete));
 }
 
 void MoveControl::Move_BezierRandom(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color,
                                     Vec3 start, Vec3 target, Callback onComplete) {
+    BendFlight(sprite, size, color, start, target, engine::Random::Range(-0.75f, 0.75f), std::move(onComplete));
+}
+
+void MoveControl::BendFlight(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color, Vec3 start,
+                             Vec3 target, float bend, Callback onComplete) {
     Handle<GameObject> icon(Spawn(sprite, size, start));
-    const auto path = GetPath(start, target, engine::Random::Range(-0.75f, 0.75f));
+    const auto path = GetPath(start, target, bend);
     Appear(
         icon.Get(),
         [this, icon, path, onComplete] {

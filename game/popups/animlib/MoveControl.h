@@ -96,6 +96,9 @@ public:
     engine::GameObject* TrailOf(const engine::GameObject* icon) const;
 
 private:
+    // An icon flown along a path bent by `bend` from the straight line (the two bezier kinds).
+    void BendFlight(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color, engine::Vec3 start,
+                    engine::Vec3 target, float bend, Callback onComplete);
     using Icons = std::vector<engine::Handle<engine::GameObject>>;
     Icons SpawnAround(const engine::Sprite& sprite, engine::Vec2 size, engine::Vec3 start, int count,
                       float radius);
