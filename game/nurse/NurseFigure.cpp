@@ -6,6 +6,7 @@
 #include "game/level/ManagerHospital.h"
 #include "game/nurse/NurseMask.h"
 #include "game/nurse/NurseMovement.h"
+#include "game/nurse/NurseSuggest.h"
 #include "game/nurse/PathfinderController.h"
 #include "game/profile/NurseFashions.h"
 
@@ -44,6 +45,9 @@ engine::GameObject* StandIn(engine::GameObject* parent) {
     agent->EffBoost = engine::GameObject::Create("EffBoost", nurse);
     agent->EffBoost->SetActive(false);
     agent->imgshadow = engine::GameObject::Create("Shadow", nurse);
+    auto* suggest = nurse->AddComponent<NurseSuggest>();
+    suggest->_OrderSuggest = engine::GameObject::Create("OrderSuggest", nurse);
+    agent->_NurseSuggest = suggest;
     auto* maskObject = engine::GameObject::Create("Mask", nurse);
     auto* mask = maskObject->AddComponent<NurseMask>();
     mask->spriteMask = maskObject->AddComponent<engine::SpriteRenderer>();

@@ -11,6 +11,7 @@
 #include "game/data/DataManager.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseLog.h"
+#include "game/nurse/NurseSuggest.h"
 #include "game/nurse/PathfinderController.h"
 #include "game/nurse/StairAnimation.h"
 #include "game/profile/NurseFashions.h"
@@ -46,6 +47,7 @@ void NurseMovement::Awake() {
     if (!anmin) anmin = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
     if (!pathfinder) pathfinder = gameObject()->GetComponent<PathfinderController>();
     if (!nurseFashions) nurseFashions = gameObject()->GetComponent<NurseFashions>();
+    if (!_NurseSuggest) _NurseSuggest = gameObject()->GetComponentInChildren<NurseSuggest>(true);
 }
 
 void NurseMovement::OnEnable() {
@@ -234,11 +236,6 @@ void NurseMovement::FinishMove() {
 void NurseMovement::ResetBool() {
     b1 = b2 = b3 = b4 = b5 = b6 = false;
     br1 = br2 = br3 = br4 = br5 = br6 = false;
-}
-
-void NurseMovement::LoadNurseTake() {
-    // Until the actions at each device exist, every arrival ends with the ordinary closing pause.
-    StartRoutine(IELoadDefault(0.2f, false));
 }
 
 }  // namespace game

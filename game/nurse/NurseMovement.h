@@ -4,6 +4,7 @@
 // with upgrades, ads and rocket, the stairs of hospital 6, arrival, the closing routines that end
 // every action, her poses for greeting, pause and level end, and her tray. Lives on the nurse object
 // that the nurse controller creates; routines on game time.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@
 
 namespace game {
 
+class CusObject;
+class Devices;
+class DevicesBed;
 class NurseFashions;
+class NurseSuggest;
 class PathfinderController;
 
 class NurseMovement final : public engine::ComponentOf<NurseMovement>, public NurseMovementHooks {
@@ -66,6 +71,7 @@ public:
     bool isCheckInItem = false;
     std::string _setnameAin;
     float _timeScale = 2;
+    engine::Handle<NurseSuggest> _NurseSuggest;
 
     // Set-up.
     void LoadLevelUp() override;
@@ -111,6 +117,8 @@ public:
     void SetShowTray(bool isGrIdle, bool isGrWalkUp, bool isGrWalkOut, bool isGrWalkRight, bool isGrWalkLeft);
     void ShowLvTray(bool is1, bool is2, bool is3, bool is4, bool is5);
     void InsMedicine(int ID_Medicine, const std::vector<engine::Sprite>& sprite);
+    // As above with the image of entry `spriteIndex` rather than entry `ID_Medicine`.
+    void InsMedicine(int ID_Medicine, const std::vector<engine::Sprite>& sprite, int spriteIndex);
     bool CheckTrayFull() const;
     void ResetMedicine();
     void SetLayerItemTray();
@@ -118,8 +126,29 @@ public:
     void SetMedicineTray(int IdMedicine);
     void SetTrayTut();
 
-    // The action at the device on arrival; the device actions come with their own issue.
+    // The action at the device she arrived at, chosen by device id.
     void LoadNurseTake();
+    engine::Routine IeCleanTray();
+    void SterilizerFinish1Item(bool isCount);
+    void NeedlesPasteurize(bool isCheck);
+    void FinishDevicesOxi(bool isCount);
+    void DevicesOxi(bool isCheck);
+    void FinishDevicesSepara(bool isCount);
+    void DevicesSepara(bool isCheck);
+    void DevicesNoCardAnOrder(bool isCheck);
+    engine::Routine FinishDevicesWaterVending();
+    engine::Routine TakeECG(bool ischeck);
+
+    // Serving where items are given away.
+    void NurseServe();
+    void TakeTestTube(int ID_Medicine, int idSick);
+    void TakeOxi(int ID_Medicine, int idSpr);
+    engine::Routine IELoadCleanBlanket();
+    engine::Routine IEDelayCleanBlanket();
+    void UsingBoostClearMachine();
+    void CounterCheckup();
+    void MedicalRobot(int idDevices);
+    void NurseServeMedicineStore();
 
 protected:
     void Awake() override;
@@ -138,6 +167,27 @@ private:
     void ShowTrayGroupOf(const std::string& walk);
     std::vector<engine::Handle<engine::SpriteRenderer>>* TraySprites();
     static float RocketEffect();
+
+    // Arrival actions.
+    int RecogniseDevice() const;
+    const std::string& WalkPose(char letter) const;
+    void ActionPose(int id);
+    void FailAction();
+    void SuggestDevice();
+    void PickItem(int id);
+    void EmptyTrayAtBin();
+    void ServiceWeather();
+    // Hands tray slot `slot` to the device through `op`; false when the device cannot take it.
+    bool GiveSlot(int slot, Devices& device, const char* op);
+    // Puts the device's product `item` on the tray through `op`, or reports a full tray.
+    void TakeProduct(Devices& device, int item, const char* op);
+    DevicesBed* BedOf(int idBed) const;
+    void ServeOnBed(DevicesBed& bed, CusObject& cus);
+    void FinishCleaning(DevicesBed* bed);
+    // Serves tray items to a counter's open orders by equal ids; `served` completes each one.
+    int ServeCounterOrders(std::vector<int>& orders, bool payRevenue, bool racing,
+                           const std::function<void(int index)>& served);
+    engine::RoutineId cleaning_;
 };
 
 }  // namespace game

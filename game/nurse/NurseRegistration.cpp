@@ -7,6 +7,7 @@
 #include "game/nurse/NurseRemoveClick.h"
 #include "game/nurse/NurseSetLayer.h"
 #include "game/nurse/NurseShowClick.h"
+#include "game/nurse/NurseSuggest.h"
 #include "game/nurse/PathfinderController.h"
 #include "game/nurse/StairAnimation.h"
 #include "game/profile/NurseFashions.h"
@@ -49,7 +50,11 @@ const bool kRegistered = [] {
         .Field("StopNurse", &NurseMovement::StopNurse)
         .Field("imgshadow", &NurseMovement::imgshadow)
         .Field("nurseFashions", &NurseMovement::nurseFashions)
-        .Field("pathfinder", &NurseMovement::pathfinder);
+        .Field("pathfinder", &NurseMovement::pathfinder)
+        .Field("_NurseSuggest", &NurseMovement::_NurseSuggest);
+    engine::TypeRegistry::Register<NurseSuggest>("NurseSuggest")
+        .Field("_OrderSuggest", &NurseSuggest::_OrderSuggest)
+        .Field("_imgOrder", &NurseSuggest::_imgOrder);
     engine::TypeRegistry::Register<PathfinderController>("PathfinderController")
         .Field("objectToMove", &PathfinderController::objectToMove);
     engine::TypeRegistry::Register<NurseShowClick>("NurseShowClick")

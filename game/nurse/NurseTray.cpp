@@ -81,12 +81,16 @@ void NurseMovement::ShowLvTray(bool is1, bool is2, bool is3, bool is4, bool is5)
 }
 
 void NurseMovement::InsMedicine(int ID_Medicine, const std::vector<engine::Sprite>& sprite) {
+    InsMedicine(ID_Medicine, sprite, ID_Medicine);
+}
+
+void NurseMovement::InsMedicine(int ID_Medicine, const std::vector<engine::Sprite>& sprite, int spriteIndex) {
     SetShowTray(true, true, true, true, true);
     for (int i = 0; i < static_cast<int>(_lstIDMedicine_Tray.size()); ++i) {
         if (_lstIDMedicine_Tray[i] != 0) continue;
         _lstIDMedicine_Tray[i] = ID_Medicine;
-        const bool known = ID_Medicine >= 0 && ID_Medicine < static_cast<int>(sprite.size());
-        SetTray(i, known ? sprite[ID_Medicine] : engine::Sprite{});
+        const bool known = spriteIndex >= 0 && spriteIndex < static_cast<int>(sprite.size());
+        SetTray(i, known ? sprite[spriteIndex] : engine::Sprite{});
         break;
     }
     SetShowTray(false, false, false, false, false);
