@@ -3,7 +3,6 @@
 // a level, prepares the busy devices for the robot-service boost and answers whether a free bed or a
 // free SOS bed exists. One per hospital object (its arrays are filled in the hospital template); the
 // static Instance follows the last one enabled. Main thread only.
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,8 +12,6 @@
 #include "game/level/LevelActors.h"
 
 namespace game {
-
-class DevicesBed;
 
 class DevicesController final : public engine::ComponentOf<DevicesController>, public DevicesControllerHooks {
 public:
@@ -49,16 +46,11 @@ public:
     int CleanDirtyBeds() override;
     std::vector<BedHint> HintBeds() override;
     engine::GameObject* RingPoint(int deviceId) override;
-    // Set by the nurse while she lives: ends her cleaning of a bed the clean machine takes over.
-    static inline std::function<void(DevicesBed&)> onBoostTakesNurseCleaning;
 
 protected:
     void OnEnable() override { instance_ = this; }
 
 private:
-    static void FinishNurseCleaning(DevicesBed& bed) {
-        if (onBoostTakesNurseCleaning) onBoostTakesNurseCleaning(bed);
-    }
     static inline engine::Handle<DevicesController> instance_;
 };
 

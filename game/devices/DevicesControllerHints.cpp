@@ -2,6 +2,8 @@
 #include "game/devices/DevicesController.h"
 
 #include "game/devices/DevicesBed.h"
+#include "game/nurse/NurseController.h"
+#include "game/nurse/NurseMovement.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
 
@@ -13,6 +15,12 @@ DevicesBed* BedAt(const std::vector<engine::Handle<engine::GameObject>>& beds, s
     return object ? object->GetComponent<DevicesBed>() : nullptr;
 }
 
+// The nurse cleaning a bed the machine takes over stops and finishes it first.
+void FinishNurseCleaning() {
+    NurseController* nurse = NurseController::Instance();
+    if (NurseMovement* walker = nurse ? nurse->nurseMovement.Get() : nullptr) walker->UsingBoostClearMachine();
+}
+
 }  // namespace
 
 int DevicesController::CleanDirtyBeds() {
@@ -20,7 +28,7 @@ int DevicesController::CleanDirtyBeds() {
     for (std::size_t slot = 0; slot < _Devices_Bed.size(); ++slot) {
         DevicesBed* bed = BedAt(_Devices_Bed, slot);
         if (!bed || bed->isReady_Bed || bed->isAutomatic || !bed->isUnlock) continue;
-        if (bed->isNurseClearActive) FinishNurseCleaning(*bed);
+        if (bed->isNurseClearActive) FinishNurseCleaning();
         bed->UsingBoostCleanMachine();
         ++cleaned;
     }

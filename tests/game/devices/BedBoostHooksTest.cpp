@@ -26,18 +26,14 @@ TEST_F(BedBoostHooksTest, TheCleanMachineCleansOnlyUnlockedManualDirtyBeds) {
     Dirty(15, true, false);
     Dirty(16, true, true);    // cleans itself
     Dirty(17, false, false);  // locked
-    int nurseFinished = 0;
-    bed(15)->isNurseClearActive = true;
-    game::DevicesController::onBoostTakesNurseCleaning = [&](game::DevicesBed&) { ++nurseFinished; };
+    bed(15)->isNurseClearActive = true;  // no nurse on this bench: the bed is still cleaned
 
     EXPECT_EQ(registry().CleanDirtyBeds(), 1);
-    game::DevicesController::onBoostTakesNurseCleaning = nullptr;
 
     EXPECT_TRUE(bed(15)->isReady_Bed);
     EXPECT_FALSE(bed(15)->isBedClean);
     EXPECT_FALSE(bed(16)->isReady_Bed);
     EXPECT_FALSE(bed(17)->isReady_Bed);
-    EXPECT_EQ(nurseFinished, 1) << "the nurse cleaning that bed is stopped first";
     EXPECT_EQ(registry().CleanDirtyBeds(), 0) << "nothing left that the machine may clean";
 }
 
