@@ -3,6 +3,7 @@
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesSOS.h"
+#include "game/devices/SterilizationArea.h"
 
 namespace game {
 
@@ -17,8 +18,8 @@ engine::GameObject* DevicesController::GetPointDevices(int id) const {
 }
 
 void DevicesController::RestartDevices() {
-    // The drugstore, the sterilization area and the ambulance bay reload here first once their kinds
-    // stand in the scene.
+    // The drugstore and the ambulance bay reload here first once their kinds stand in the scene.
+    LoadInfoSterilization();
     for (const auto& entry : _Devices_All)
         if (Devices* device = entry.Get()) device->LoadInfo();
     GameSetting::LoadGroup();
@@ -29,6 +30,10 @@ void DevicesController::LoadUseBootRobotServiceStart() {
         if (Devices* evaluation = GetDevice(31)) evaluation->LoadInfo();
     for (int id : {10, 7, 11})
         if (Devices* device = GetDevice(id)) device->LoadInfo();
+}
+
+void DevicesController::LoadInfoSterilization() {
+    if (SterilizationArea* area = SterilizationArea::Instance()) area->LoadInfo();
 }
 
 bool DevicesController::CheckBedSOS() const {
