@@ -192,3 +192,26 @@ TEST_F(MedicineShopTest, RobotServicePaysEveryItem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MedicineShopTest, SpawnerStartsTheShopAfterItsFirstWave) {
+    BuildShop();
+    LevelFlow flow;
+    flow.mode = 1;
+    flow.allCus = 50;
+    flow.ways = {1};
+    SetFlow(flow);
+    GameSetting::TimeStartSOS = 3;
+    GameSetting::Sos_time_init = {100};
+    GameSetting::List_ID_OrderMedicineStore = {1};
+    StartLevel();
+    RunFor(2);
+    EXPECT_TRUE(shop()._ListCus.empty());
+    RunFor(4);
+    EXPECT_EQ(shop()._ListCus.size(), 1u);
+    // Later customers wait the level's longer gap.
+    EXPECT_FLOAT_EQ(shop()._timeCreateCus, 100);
+}
+
+}  // namespace
