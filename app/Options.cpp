@@ -38,10 +38,11 @@ std::string ScreenshotError(const std::string& path) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png]\n"
+    return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
            "  --screenshot FILE  with --headless: write the last frame to FILE (a .png)\n"
+           "  --autoplay         enter the current level and play it through taps\n"
            "  -h, --help         show this help\n";
 }
 
@@ -55,6 +56,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             out.error = std::string(arg) + " needs a value";
         } else if (arg == "-h" || arg == "--help") {
             out.help = true;
+        } else if (arg == "--autoplay") {
+            out.options.autoplay = true;
         } else if (arg == "--headless") {
             out.options.headless = true;
         } else if (arg == "--frames") {

@@ -8,6 +8,7 @@ struct Options {
     bool headless = false;
     int frames = 0;  // 0: until the window closes (headless: the default count)
     std::string screenshot;
+    bool autoplay = false;  // press Play and play the level through taps
 };
 
 struct ParsedOptions {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoPlay.h"
 #include "app/Options.h"
 #include "app/SaveNotice.h"
 #include "app/Window.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "game/core/GameConfigManager.h"
+#include "game/startup/DataController.h"
 
 namespace {
 
@@ -47,8 +49,12 @@ void StartFirstScene() {
         ENGINE_LOG_WARNING(kCategory, "no scene registered; running an empty one");
         return;
     }
-    ENGINE_LOG_INFO(kCategory, "starting scene {}", names.front());
-    engine::SceneManager::LoadScene(names.front());
+    // Start-up always begins with the download scene; other scenes register themselves too.
+    const std::string first = engine::SceneManager::IsRegistered(game::DataController::SCENE_DOWNLOAD)
+                                  ? std::string(game::DataController::SCENE_DOWNLOAD)
+                                  : names.front();
+    ENGINE_LOG_INFO(kCategory, "starting scene {}", first);
+    engine::SceneManager::LoadScene(first);
 }
 
 void Step(float seconds) {
@@ -131,6 +137,7 @@ int main(int argc, char** argv) {
     }
     const app::Options& options = parsed.options;
     CatchInterrupts();
+    if (options.autoplay) app::InstallAutoPlay();
     StartFirstScene();
     int code = options.headless ? RunHeadless(options.frames > 0 ? options.frames : kDefaultHeadlessFrames,
                                               options.screenshot)

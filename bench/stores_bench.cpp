@@ -1,17 +1,26 @@
 // Cost of a store write (whole-map save to the SQLite preference file plus its change-log entry) and of
-// building the full sync body of a late-game save.
+// building the full sync body of a late-game save; and how the paths that grow with play scale at 1x,
+// 10x and 100x of a late-game size, printed at the end of the run as ratios: each size against linear
+// growth from 1x, and the store-map read against a plain parse of the same text by the JSON library.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "game/core/ConnectDB.h"
+#include "game/daily/ModelAchievementData.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataSyncUtils.h"
+#include "game/data/JsonText.h"
+#include "game/data/RecordJson.h"
 
 namespace {
 
@@ -56,55 +65,84 @@ void BM_SetIntOn200KeyStoreInMemory(benchmark::State& state) {
 BENCHMARK(BM_SetIntOn200KeyStoreInMemory)->Unit(benchmark::kMicrosecond);
 
 // A save after months of play: every fixed store filled, seven hospitals with their upgrade values and
-// decorations, a full wardrobe, and the record stores' texts.
-void FillLateGameSave(game::DataManager& manager) {
+// decorations, a full wardrobe, and the record stores' texts; `scale` multiplies every count. The
+// texts are written whole and the stores re-read, since filling a large save one write at a time would
+// itself take as long as the whole run.
+void FillLateGameSave(game::DataManager& manager, int scale) {
     game::DataModel& m = manager.Model();
-    for (int i = 0; i < 300; ++i) m.common.SetInt("common_counter_" + std::to_string(i), i);
-    for (int i = 0; i < 60; ++i)
-        m.common.SetString("common_time_" + std::to_string(i), "2024/03/10 12:00:00");
-    for (int i = 0; i < 20; ++i)
-        m.common.SetFloat("common_volume_" + std::to_string(i), 0.1f * static_cast<float>(i));
-    for (int i = 0; i < 40; ++i) m.currency.SetInt("currency_counter_" + std::to_string(i), 1000 + i);
-    for (int i = 0; i < 10; ++i)
-        m.currency.SetString("Boost_Infi_" + std::to_string(i), "2024/03/11 08:00:00");
-    for (int i = 0; i < 120; ++i) m.iap.SetInt("offer_flag_" + std::to_string(i), i % 3);
-    for (int i = 0; i < 40; ++i) m.iap.SetString("offer_time_" + std::to_string(i), "2024/03/12 00:00:00");
+    auto n = [scale](int count) { return count * scale; };
+    auto save = [](const std::string& key, const std::string& text) { engine::Prefs::SetString(key, text); };
+    game::IntValues ints;
+    game::FloatValues floats;
+    game::StringValues strings;
+    for (int i = 0; i < n(300); ++i) ints.Set("common_counter_" + std::to_string(i), i);
+    for (int i = 0; i < n(60); ++i) strings.Set("common_time_" + std::to_string(i), "2024/03/10 12:00:00");
+    for (int i = 0; i < n(20); ++i)
+        floats.Set("common_volume_" + std::to_string(i), 0.1f * static_cast<float>(i));
+    save(m.common.GetIntStorageKey(), game::JsonText::ToJson(ints));
+    save(m.common.GetStringStorageKey(), game::JsonText::ToJson(strings));
+    save(m.common.GetFloatStorageKey(), game::JsonText::ToJson(floats));
+    ints.Clear();
+    strings.Clear();
+    for (int i = 0; i < n(40); ++i) ints.Set("currency_counter_" + std::to_string(i), 1000 + i);
+    for (int i = 0; i < n(10); ++i) strings.Set("Boost_Infi_" + std::to_string(i), "2024/03/11 08:00:00");
+    save(m.currency.GetIntStorageKey(), game::JsonText::ToJson(ints));
+    save(m.currency.GetStringStorageKey(), game::JsonText::ToJson(strings));
+    ints.Clear();
+    strings.Clear();
+    for (int i = 0; i < n(120); ++i) ints.Set("offer_flag_" + std::to_string(i), i % 3);
+    for (int i = 0; i < n(40); ++i) strings.Set("offer_time_" + std::to_string(i), "2024/03/12 00:00:00");
+    save(m.iap.GetIntStorageKey(), game::JsonText::ToJson(ints));
+    save(m.iap.GetStringStorageKey(), game::JsonText::ToJson(strings));
     for (int h = 1; h <= 7; ++h) {
         m.tableDevices.SetInt("LV_Unlock" + std::to_string(h) + "Drugstores", 3);
         m.tableEndLess.SetInt("Level_EndLessNew" + std::to_string(h), 40);
         game::DataHospital& hospital = manager.GetDataHospital(h);
-        for (int d = 0; d < 150; ++d)
-            hospital.SetFloat("DeviceSpeed" + std::to_string(d), 1.25f * static_cast<float>(d));
-        for (int d = 0; d < 10; ++d)
-            hospital.SetString("Doctor" + std::to_string(d), R"({"numDoctor":2,"IdGender":[0,1]})");
+        floats.Clear();
+        strings.Clear();
+        for (int d = 0; d < n(150); ++d)
+            floats.Set("DeviceSpeed" + std::to_string(d), 1.25f * static_cast<float>(d));
+        for (int d = 0; d < n(10); ++d)
+            strings.Set("Doctor" + std::to_string(d), R"({"numDoctor":2,"IdGender":[0,1]})");
+        save(hospital.GetFloatStorageKey(), game::JsonText::ToJson(floats));
+        save(hospital.GetStringStorageKey(), game::JsonText::ToJson(strings));
         hospital.TotalStars(45);
-        for (int d = 0; d < 40; ++d) hospital.dataDecorate.SetData({d, 1, 1, 0});
+        game::DataDecorateSync::Records decorations;
+        for (int d = 0; d < n(40); ++d) decorations.Set(std::to_string(d), {d, 1, 1, 0});
+        save(hospital.dataDecorate.StorageDecorateKey(), game::RecordJson::MapToText(decorations));
     }
     game::DataWorldmap& world = manager.GetDataWorldmap(1);
     world.Level(420);
     world.CurrentCoin(123456);
-    for (int d = 0; d < 30; ++d) world.dataDecorate.SetData({d, 1, 0, 0});
+    game::DataDecorateSync::Records decorations;
+    for (int d = 0; d < n(30); ++d) decorations.Set(std::to_string(d), {d, 1, 0, 0});
+    save(world.dataDecorate.StorageDecorateKey(), game::RecordJson::MapToText(decorations));
     for (int part = 1; part <= 4; ++part) {
         game::DataFashion::FashionList list;
-        for (int id = 0; id < 30; ++id) list.push_back({id, part, 1, 1, id / 10, 0});
+        for (int id = 0; id < n(30); ++id) list.push_back({id, part, 1, 1, id / 10, 0});
         m.fashion.SetData(part, list);
     }
-    for (int a = 0; a < 60; ++a) m.achievement.AddScore(a, 500);
+    game::OrderedDict<game::ModelAchievementData> achievements;
+    for (int a = 0; a < n(60); ++a) achievements.Set(std::to_string(a), {a, 500, 0, 0});
+    save("achievement", game::RecordJson::MapToText(achievements));
     std::string records = "{";
-    for (int r = 0; r < 80; ++r)
+    for (int r = 0; r < n(80); ++r)
         records += (r ? "," : "") + ("\"" + std::to_string(r) + R"(":{"score":1200,"claimed":1})");
     records += "}";
-    for (const char* key : {"season_pass", "ssp_task", "event_racing", "Happiness"})
-        engine::Prefs::SetString(key, records);
+    for (const char* key : {"season_pass", "ssp_task", "event_racing", "Happiness"}) save(key, records);
+    m.LoadAllDatas();
+    for (int h = 1; h <= 7; ++h) manager.GetDataHospital(h).dataDecorate.ReloadRecords();
+    world.dataDecorate.ReloadRecords();
 }
 
+// The late-game save in the SQLite file, as the game keeps it.
 void BM_FullSyncBodyLateGame(benchmark::State& state) {
     auto folder = TempFolder("stores_bench_fullbody");
     engine::Files::SetPersistentDataPath(folder.string());
     engine::Prefs::UseFile((folder / "prefs.sqlite").string());
     engine::World::Reset();
     auto* manager = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
-    FillLateGameSave(*manager);
+    FillLateGameSave(*manager, 1);
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string body = game::DataSyncUtils::ToJson();
@@ -119,4 +157,149 @@ void BM_FullSyncBodyLateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullSyncBodyLateGame)->Unit(benchmark::kMillisecond);
 
+// --- Scaling: argument = size factor; the preference store in memory so the JSON work is what grows.
+
+game::DataManager* FreshManager() {
+    engine::Prefs::UseMemory();
+    game::DataSyncUtils::ClearSyncDatas();
+    engine::World::Reset();
+    return engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
+}
+
+void EndScaling() {
+    engine::World::Reset();
+    engine::Prefs::UseMemory();
+    game::DataSyncUtils::ClearSyncDatas();
+}
+
+void BM_Scaling_FullSyncBody(benchmark::State& state) {
+    game::DataManager* manager = FreshManager();
+    FillLateGameSave(*manager, static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string body = game::DataSyncUtils::ToJson();
+        bytes = body.size();
+        benchmark::DoNotOptimize(body);
+    }
+    state.counters["body_bytes"] = static_cast<double>(bytes);
+    EndScaling();
+}
+BENCHMARK(BM_Scaling_FullSyncBody)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// One decoration record rewritten in a hospital holding 40 x scale of them.
+void BM_Scaling_DecorationSetData(benchmark::State& state) {
+    game::DataManager* manager = FreshManager();
+    const int records = 40 * static_cast<int>(state.range(0));
+    game::DataDecorateSync& decorations = manager->GetDataHospital(1).dataDecorate;
+    game::DataDecorateSync::Records filled;
+    for (int d = 0; d < records; ++d) filled.Set(std::to_string(d), {d, 1, 1, 0});
+    engine::Prefs::SetString(decorations.StorageDecorateKey(), game::RecordJson::MapToText(filled));
+    decorations.ReloadRecords();
+    int i = 0;
+    for (auto _ : state) {
+        decorations.SetData({i % records, i & 1, 1, 0});
+        ++i;
+    }
+    EndScaling();
+}
+BENCHMARK(BM_Scaling_DecorationSetData)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// One achievement scored among 60 x scale of them.
+void BM_Scaling_AchievementAddScore(benchmark::State& state) {
+    game::DataManager* manager = FreshManager();
+    const int records = 60 * static_cast<int>(state.range(0));
+    game::OrderedDict<game::ModelAchievementData> filled;
+    for (int a = 0; a < records; ++a) filled.Set(std::to_string(a), {a, 500, 0, 0});
+    engine::Prefs::SetString("achievement", game::RecordJson::MapToText(filled));
+    manager->Model().LoadAllDatas();
+    int i = 0;
+    for (auto _ : state) {
+        manager->Model().achievement.AddScore(i % records, 1);
+        ++i;
+    }
+    EndScaling();
+}
+BENCHMARK(BM_Scaling_AchievementAddScore)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+std::string IntMapText(int keys) {
+    game::IntValues values;
+    for (int i = 0; i < keys; ++i) values.Set("counter_key_" + std::to_string(i), i * 7);
+    return game::JsonText::ToJson(values);
+}
+
+// A store's whole-number map read from its saved text (300 x scale keys).
+void BM_Scaling_StoreIntMapRead(benchmark::State& state) {
+    engine::Prefs::UseMemory();
+    const std::string text = IntMapText(300 * static_cast<int>(state.range(0)));
+    game::DataManagerBase store("common");
+    for (auto _ : state) {
+        game::IntValues values = store.LoadIntValues(text);
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(BM_Scaling_StoreIntMapRead)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The anchor: the same text parsed by the JSON library into its plain (sorted) object.
+void BM_Scaling_PlainJsonParse(benchmark::State& state) {
+    const std::string text = IntMapText(300 * static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        engine::Json json = engine::Json::parse(text);
+        benchmark::DoNotOptimize(json);
+    }
+}
+BENCHMARK(BM_Scaling_PlainJsonParse)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's time per iteration, so the ratios can be printed once every benchmark has run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.iterations > 0 && run.run_type == Run::RT_Iteration)
+                seconds_[run.benchmark_name()] =
+                    run.real_accumulated_time / static_cast<double>(run.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const {
+        std::printf("\nGrowth against linear (time at Nx / (N x time at 1x); 1.0 is linear):\n");
+        for (const char* family :
+             {"BM_Scaling_FullSyncBody", "BM_Scaling_DecorationSetData", "BM_Scaling_AchievementAddScore",
+              "BM_Scaling_StoreIntMapRead", "BM_Scaling_PlainJsonParse"}) {
+            const double* base = Find(std::string(family) + "/1");
+            if (!base) continue;
+            std::printf("  %-32s", family);
+            for (int n : {10, 100})
+                if (const double* t = Find(std::string(family) + "/" + std::to_string(n)))
+                    std::printf("  %3dx: %5.2f", n, *t / (n * *base));
+            std::printf("\n");
+        }
+        std::printf("Store int-map read against the plain parse of the same text:\n");
+        for (int n : {1, 10, 100}) {
+            const double* read = Find("BM_Scaling_StoreIntMapRead/" + std::to_string(n));
+            const double* plain = Find("BM_Scaling_PlainJsonParse/" + std::to_string(n));
+            if (read && plain)
+                std::printf("  %3dx (%6d keys): %5.2f  (%.1f us against %.1f us)\n", n, 300 * n,
+                            *read / *plain, *read * 1e6, *plain * 1e6);
+        }
+    }
+
+private:
+    const double* Find(const std::string& name) const {
+        auto it = seconds_.find(name);
+        return it == seconds_.end() ? nullptr : &it->second;
+    }
+
+    std::map<std::string, double> seconds_;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -14,13 +14,55 @@ std::string ShortestText(T v) {
     return std::string(buf, result.ptr);
 }
 
+// The library's value builder with a bound on nesting; the parser itself keeps its own stack.
 template <typename J>
-std::optional<J> Parse(std::string_view text) {
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<J> {
+    using Base = nlohmann::detail::json_sax_dom_parser<J>;
+
+public:
+    explicit DepthLimitedBuilder(J& root) : Base(root, true) {}
+
+    bool start_object(std::size_t n) {
+        Deeper();
+        return Base::start_object(n);
+    }
+    bool end_object() {
+        --depth_;
+        return Base::end_object();
+    }
+    bool start_array(std::size_t n) {
+        Deeper();
+        return Base::start_array(n);
+    }
+    bool end_array() {
+        --depth_;
+        return Base::end_array();
+    }
+
+private:
+    void Deeper() {
+        if (++depth_ > kMaxJsonDepth)
+            throw J::parse_error::create(
+                113, 0, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels", nullptr);
+    }
+
+    int depth_ = 0;
+};
+
+template <typename J>
+J ParseOrThrow(std::string_view text) {
+    J value;
+    DepthLimitedBuilder<J> builder(value);
+    J::sax_parse(text.begin(), text.end(), &builder);
+    return value;
+}
+
+template <typename J>
+std::optional<J> Parse(std::string_view text, std::string* error) {
     try {
-        J value = J::parse(text.begin(), text.end(), nullptr, false);
-        if (value.is_discarded()) return std::nullopt;
-        return value;
-    } catch (const std::exception&) {
+        return ParseOrThrow<J>(text);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
         return std::nullopt;
     }
 }
@@ -39,8 +81,14 @@ double FloatForJson(float v) {
     return d;
 }
 
-std::optional<Json> ParseJson(std::string_view text) { return Parse<Json>(text); }
+std::optional<Json> ParseJson(std::string_view text, std::string* error) { return Parse<Json>(text, error); }
 
-std::optional<OrderedJson> ParseOrderedJson(std::string_view text) { return Parse<OrderedJson>(text); }
+std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* error) {
+    return Parse<OrderedJson>(text, error);
+}
+
+Json ParseJsonOrThrow(std::string_view text) { return ParseOrThrow<Json>(text); }
+
+OrderedJson ParseOrderedJsonOrThrow(std::string_view text) { return ParseOrThrow<OrderedJson>(text); }
 
 }  // namespace engine

@@ -117,6 +117,12 @@ bool Prefs::HasKey(std::string_view key) {
     return state.values.find(key) != state.values.end();
 }
 
+std::vector<std::string> Prefs::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Ready().values) keys.push_back(key);
+    return keys;
+}
+
 void Prefs::DeleteKey(std::string_view key) {
     Backend& state = Ready();
     auto it = state.values.find(key);

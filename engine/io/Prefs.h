@@ -8,6 +8,7 @@
 // default.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,7 @@ public:
     static void SetString(std::string_view key, std::string_view v);
 
     static bool HasKey(std::string_view key);
+    static std::vector<std::string> Keys();  // every stored key, sorted
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();  // flush: also safe against a power loss once it returns

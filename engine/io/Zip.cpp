@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -65,7 +66,10 @@ bool IsUnder(const fs::path& path, const fs::path& root) {
     return rootEnd == root.end() && pathIt != path.end();
 }
 
-bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& dest, std::string& error) {
+// Writes one entry, counting its bytes against `budget` (what the limit still allows); an entry that
+// would go past it is not written at all and `overLimit` is set.
+bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& dest, std::uint64_t& budget,
+                bool& overLimit, std::string& error) {
     std::unique_ptr<zip_file_t, EntryClose> entry(zip_fopen_index(archive, index, 0));
     if (!entry) {
         error = zip_strerror(archive);
@@ -74,8 +78,14 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& dest, std::s
     AtomicFile out(dest.string());
     char buffer[64 * 1024];
     zip_int64_t n = 0;
-    while ((n = zip_fread(entry.get(), buffer, sizeof buffer)) > 0)
+    while ((n = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) {
+        if (static_cast<std::uint64_t>(n) > budget) {
+            overLimit = true;
+            return false;  // the unfinished temporary file is removed with `out`
+        }
+        budget -= static_cast<std::uint64_t>(n);
         if (!out.Write(buffer, static_cast<size_t>(n))) break;
+    }
     if (n < 0) {
         error = zip_file_strerror(entry.get());
         return false;
@@ -103,7 +113,7 @@ std::optional<fs::path> Destination(zip_t* archive, zip_uint64_t index, const ch
 
 }  // namespace
 
-ZipResult ExtractZip(const std::string& zipPath, const std::string& targetFolder) {
+ZipResult ExtractZip(const std::string& zipPath, const std::string& targetFolder, const ZipLimits& limits) {
     ZipResult result;
     int code = 0;
     std::unique_ptr<zip_t, ArchiveClose> archive(zip_open(zipPath.c_str(), ZIP_RDONLY, &code));
@@ -115,6 +125,13 @@ ZipResult ExtractZip(const std::string& zipPath, const std::string& targetFolder
         Log::Error(kCategory, result.error);
         return result;
     }
+    zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count > limits.maxEntries) {
+        result.error = fmt::format("{} has {} entries, more than the limit of {}; nothing extracted", zipPath,
+                                   count, limits.maxEntries);
+        Log::Error(kCategory, result.error);
+        return result;
+    }
     std::error_code ec;
     fs::create_directories(targetFolder, ec);
     fs::path root = fs::canonical(targetFolder, ec);
@@ -123,7 +140,8 @@ ZipResult ExtractZip(const std::string& zipPath, const std::string& targetFolder
         Log::Error(kCategory, result.error);
         return result;
     }
-    zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    std::uint64_t budget = limits.maxTotalBytes;
+    std::set<fs::path> written;  // two names for one path ("a", "./a") are one file
     for (zip_int64_t i = 0; i < count; ++i) {
         auto index = static_cast<zip_uint64_t>(i);
         const char* name = zip_get_name(archive.get(), index, 0);
@@ -135,13 +153,23 @@ ZipResult ExtractZip(const std::string& zipPath, const std::string& targetFolder
         std::string_view view(name);
         bool isFolder = view.back() == '/';
         std::string error;
+        bool overLimit = false;
         fs::create_directories(isFolder ? *dest : dest->parent_path(), ec);
         if (ec)
             error = ec.message();
-        else if (!isFolder && WriteEntry(archive.get(), index, *dest, error))
-            ++result.extracted;
+        else if (!isFolder && WriteEntry(archive.get(), index, *dest, budget, overLimit, error))
+            written.insert(*dest);
+        if (overLimit) {
+            result.error = fmt::format("{} expands beyond the limit of {} bytes; stopped at {}", zipPath,
+                                       limits.maxTotalBytes, name);
+            break;
+        }
         if (!error.empty() && result.error.empty()) result.error = fmt::format("{}: {}", name, error);
     }
+    result.extracted = static_cast<int>(written.size());
+    if (result.error.empty() && result.refused > 0)
+        result.error = fmt::format("{} entries of {} were refused; the archive was not extracted whole",
+                                   result.refused, zipPath);
     result.ok = result.error.empty();
     if (!result.ok) Log::Error(kCategory, result.error);
     return result;

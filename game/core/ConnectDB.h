@@ -5,7 +5,7 @@
 // main thread only; nothing is cached between reads of a file.
 //
 // Every loader lets a table failure through as TableLoadError (naming the table); the level-table
-// loads leave GameSetting as it was when a row is missing.
+// loads leave GameSetting as it was when a row is missing, and fail as a whole with LevelLoadError.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +14,16 @@
 #include "game/core/TableLevelExtraRows.h"
 #include "game/core/TableLevelRows.h"
 #include "game/core/TableMap.h"
+#include "game/core/TableReader.h"
 #include "game/core/TableSharedRows.h"
 
 namespace game {
+
+// A level choice whose tables could not all be read or checked; the previous level's values are kept.
+class LevelLoadError : public TableLoadError {
+public:
+    using TableLoadError::TableLoadError;
+};
 
 class ConnectDB {
 public:
@@ -37,7 +44,8 @@ public:
     static void SetPlatformOverride(std::optional<std::string> platform);
     static bool IsPhonePlatform();
 
-    // Level tables (ConnectDBLevel.cpp).
+    // Level tables (ConnectDBLevel.cpp). LoadInfoLevel and LoadInfoItem read every table they need
+    // before keeping any of it: on LevelLoadError nothing has changed.
     static void LoadInfoLevel(int level);
     static void SetDataGameplay(int level);
     static void SetDataCus(int level);

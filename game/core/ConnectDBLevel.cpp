@@ -19,34 +19,72 @@ bool IsEndlessLevel() {
     return GameSetting::IsEndLess && !GameSetting::isMiniEndLess && !GameSetting::isEmergencyRush;
 }
 
+// Everything one level choice reads, loaded whole before any of it is kept.
+struct LevelTables {
+    std::string variant;  // "Normal", "Hard" or "EndLess"
+    bool hard = false;
+    int hospital = 0;
+    TableMap<int, TableGameplay> gameplay;
+    TableMap<int, TableCusOrder> cusOrder;
+    TableMap<int, TableinfoCus> timeCus;
+    std::vector<DataTutorialGamePlay> tutorials;
+    decltype(TableHospitals::LoadLocalCfg()) hospitals;
+    HospitalItemData hospitalRow;
+};
+
 // "Normal", "Hard" or "EndLess": Hard only for a paying player at or above the variant's unlock level.
-std::string ChooseVariant() {
-    if (IsEndlessLevel()) return "EndLess";
+void ChooseVariant(LevelTables& tables) {
+    if (IsEndlessLevel()) {
+        tables.variant = "EndLess";
+        return;
+    }
     GameConfigManager* config = GameConfigManager::Instance();
     DataManager* data = DataManager::GetInstance();
     const int unlock = config ? config->tableGameConfigTypeDatabase.LevelUnlock : 0;
-    bool hard = false;
-    if (GameData::OnGetLevel() >= unlock) hard = data && data->m_DataCurrency().TotalBuyIAP() != 0;
-    GameSetting::TypeDatabase = hard ? "Hard" : "Normal";
-    if (data)
-        data->m_DataCurrency().TypeDatabase(hard ? 2 : 1);
-    else
-        engine::Log::Error(kCategory, "no data manager: the level-table variant is not stored");
-    return hard ? "Hard" : "Normal";
+    if (GameData::OnGetLevel() >= unlock) tables.hard = data && data->m_DataCurrency().TotalBuyIAP() != 0;
+    tables.variant = tables.hard ? "Hard" : "Normal";
+}
+
+LevelTables ReadLevelTables(int level) {
+    LevelTables tables;
+    ChooseVariant(tables);
+    tables.hospital = GameSetting::IDHospital();
+    const std::string suffix = tables.variant + "_" + std::to_string(tables.hospital);
+    tables.gameplay = TableReader::Rows<TableGameplay>("GamePlay" + suffix);
+    tables.cusOrder = TableReader::Rows<TableCusOrder>("CusOrder" + suffix);
+    if (const TableCusOrder* row = tables.cusOrder.Find(level))
+        ConnectDB::ValidateCusOrderRow("CusOrder" + suffix, level, *row);
+    tables.timeCus = TableReader::Rows<TableinfoCus>("TimeCus" + suffix);
+    tables.tutorials =
+        TableReader::RowArray<DataTutorialGamePlay>("Tutorials" + std::to_string(tables.hospital));
+    if (!GameConfigManager::Instance())
+        throw LevelLoadError(TableHospitals::TABLE_NAME, "the level tables need the configuration manager");
+    tables.hospitals = TableHospitals::LoadLocalCfg();
+    const auto* rows = tables.hospitals.Find(GameSetting::IDWorldMap);
+    if (!rows || tables.hospital < 1 || static_cast<std::size_t>(tables.hospital) > rows->size())
+        throw LevelLoadError(TableHospitals::TABLE_NAME,
+                             "world map " + std::to_string(GameSetting::IDWorldMap) + " has no hospital " +
+                                 std::to_string(tables.hospital));
+    tables.hospitalRow = (*rows)[static_cast<std::size_t>(tables.hospital - 1)];
+    return tables;
+}
+
+// Runs a level-table read so that whatever fails comes out as the loader's own error.
+template <class F>
+auto AsLevelLoad(F&& read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const LevelLoadError&) {
+        throw;
+    } catch (const TableLoadError& e) {
+        throw LevelLoadError(e.Table(), e.Reason());
+    } catch (const std::exception& e) {
+        throw LevelLoadError("level tables", e.what());
+    }
 }
 
 // The hospital row's economy: the coin columns and the NPC doctors' speed are whole numbers in play.
-void CopyHospitalRow() {
-    GameConfigManager* config = GameConfigManager::Instance();
-    if (!config) throw std::logic_error("LoadInfoLevel needs the configuration manager");
-    config->tableHospitals = TableHospitals::LoadLocalCfg();
-    const int hospital = GameSetting::IDHospital();
-    const auto& hospitals = config->tableHospitals.at(GameSetting::IDWorldMap);
-    if (hospital < 1 || static_cast<std::size_t>(hospital) > hospitals.size())
-        throw TableLoadError(TableHospitals::TABLE_NAME, "world map " +
-                                                             std::to_string(GameSetting::IDWorldMap) +
-                                                             " has no hospital " + std::to_string(hospital));
-    const HospitalItemData& row = hospitals[static_cast<std::size_t>(hospital - 1)];
+void KeepHospitalRow(const HospitalItemData& row) {
     GameSetting::CoinBed = static_cast<int>(row.CoinBed);
     GameSetting::SpeedMove = row.SpeedDoctor;
     GameSetting::SpeedDoctorNPC = std::trunc(row.SpeedDoctorNPC);
@@ -56,20 +94,24 @@ void CopyHospitalRow() {
 }  // namespace
 
 void ConnectDB::LoadInfoLevel(int level) {
-    const std::string variant = ChooseVariant();
-    _tableGameplay = TableReader::Rows<TableGameplay>("GamePlay" + variant + "_" +
-                                                      std::to_string(GameSetting::IDHospital()));
-    const std::string cusOrderTable = "CusOrder" + variant + "_" + std::to_string(GameSetting::IDHospital());
-    _tableCusOrder = TableReader::Rows<TableCusOrder>(cusOrderTable);
-    if (const TableCusOrder* row = _tableCusOrder.Find(level)) ValidateCusOrderRow(cusOrderTable, level, *row);
-    TableinfoCus = TableReader::Rows<::game::TableinfoCus>("TimeCus" + variant + "_" +
-                                                           std::to_string(GameSetting::IDHospital()));
-    TutorialManage::TutorialGamePlay =
-        TableReader::RowArray<DataTutorialGamePlay>("Tutorials" + std::to_string(GameSetting::IDHospital()));
+    LevelTables tables = AsLevelLoad([level] { return ReadLevelTables(level); });
+    // Read and checked: from here on nothing can fail halfway.
+    if (tables.variant != "EndLess") {
+        GameSetting::TypeDatabase = tables.variant;
+        if (DataManager* data = DataManager::GetInstance())
+            data->m_DataCurrency().TypeDatabase(tables.hard ? 2 : 1);
+        else
+            engine::Log::Error(kCategory, "no data manager: the level-table variant is not stored");
+    }
+    _tableGameplay = std::move(tables.gameplay);
+    _tableCusOrder = std::move(tables.cusOrder);
+    TableinfoCus = std::move(tables.timeCus);
+    TutorialManage::TutorialGamePlay = std::move(tables.tutorials);
+    GameConfigManager::Instance()->tableHospitals = std::move(tables.hospitals);
     SetDataGameplay(level);
     SetDataCus(level);
     SetDataLoadCus(level);
-    CopyHospitalRow();
+    KeepHospitalRow(tables.hospitalRow);
 }
 
 void ConnectDB::SetDataGameplay(int level) {
@@ -121,12 +163,15 @@ void ConnectDB::SetDataLoadCus(int level) {
 
 void ConnectDB::LoadInfoItem(int idHospital) {
     const std::string name = "LevelUnlock_Hosp" + std::to_string(idHospital);
-    auto lists = TableReader::RowLists<TableLevelUnlock>(name);
-    const auto* rows = lists.Find(1);
-    if (!rows) throw TableLoadError(name, "no list under key 1");
+    const auto rows = AsLevelLoad([&] {
+        auto lists = TableReader::RowLists<TableLevelUnlock>(name);
+        const auto* first = lists.Find(1);
+        if (!first) throw LevelLoadError(name, "no list under key 1");
+        return *first;
+    });
     GameSetting::_LoadInfoItem.clear();
     int position = 0;
-    for (const TableLevelUnlock& row : *rows)
+    for (const TableLevelUnlock& row : rows)
         GameSetting::_LoadInfoItem[position++] =
             GameSetting::LoadInfoItem{row.ID, row.Name, row.Lv_unlock, row.ID_Order};
 }

@@ -156,8 +156,13 @@ void EncryptUtils::ParseSettings(std::string_view text, std::string& password, B
 bool EncryptUtils::LoadSettings() {
     try {
         std::string password = EnvText("CORVENNA_DATA_PASSWORD");
-        std::string saltHex = EnvText("CORVENNA_DATA_SALT");
-        if (!password.empty() && !saltHex.empty()) {
+        const std::string saltHex = EnvText("CORVENNA_DATA_SALT");
+        // Half a setting must not quietly fall back to another source's other half.
+        if (password.empty() != saltHex.empty())
+            throw std::invalid_argument(password.empty()
+                                            ? "CORVENNA_DATA_SALT is set without CORVENNA_DATA_PASSWORD"
+                                            : "CORVENNA_DATA_PASSWORD is set without CORVENNA_DATA_SALT");
+        if (!password.empty()) {
             auto salt = FromHex(saltHex);
             if (!salt) throw std::invalid_argument("CORVENNA_DATA_SALT is not hex");
             SetSettings(std::move(password), *salt);
@@ -173,6 +178,9 @@ bool EncryptUtils::LoadSettings() {
         }
         Bytes salt;
         ParseSettings(*text, password, salt);
+        if (password.empty() != salt.empty())
+            throw std::invalid_argument(password.empty() ? "the settings file has a salt but no password"
+                                                         : "the settings file has a password but no salt");
         SetSettings(std::move(password), std::move(salt));
         return true;
     } catch (const std::invalid_argument& e) {

@@ -43,7 +43,7 @@ void EventManager::FreshUsersData(MessageDataList datas) {
 
 void EventManager::ParseResulToObject(const std::string& json, const MessageDataList& datas) {
     try {
-        const engine::Json root = engine::Json::parse(json);
+        const engine::Json root = engine::ParseJsonOrThrow(json);
         if (!root.is_object()) throw std::invalid_argument("profiles reply is not a JSON object");
         std::map<int, ChangeProfileParam> profiles;
         for (const auto& [key, value] : root.items()) {

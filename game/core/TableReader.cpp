@@ -30,7 +30,7 @@ TableReader::Doc TableReader::Load(std::string_view name) {
 TableReader::Doc TableReader::Parse(std::string_view name, std::string_view text) {
     if (text.empty()) throw TableLoadError(std::string(name), "the table text is empty");
     try {
-        return Doc::parse(text);
+        return engine::ParseOrderedJsonOrThrow(text);
     } catch (const std::exception& e) {
         throw TableLoadError(std::string(name), std::string("not valid JSON: ") + e.what());
     }

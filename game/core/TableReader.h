@@ -9,10 +9,14 @@
 //     struct StarDecor { int Hosp = 0; std::vector<int> Reward_1; };
 //     GAME_TABLE_ROW(StarDecor, Hosp, Reward_1)
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,12 +30,16 @@ struct GameRewardItem;
 // A table that could not be found, deciphered or parsed; what() names the table and the reason.
 class TableLoadError : public std::runtime_error {
 public:
-    TableLoadError(std::string table, const std::string& reason)
-        : std::runtime_error("table \"" + table + "\": " + reason), table_(std::move(table)) {}
+    TableLoadError(std::string table, std::string reason)
+        : std::runtime_error("table \"" + table + "\": " + reason),
+          table_(std::move(table)),
+          reason_(std::move(reason)) {}
     const std::string& Table() const { return table_; }
+    const std::string& Reason() const { return reason_; }
 
 private:
     std::string table_;
+    std::string reason_;
 };
 
 namespace table {
@@ -41,17 +49,112 @@ void RequireObject(const J& j, const char* record) {
     if (!j.is_object()) throw std::invalid_argument(std::string(record) + " row is not a JSON object");
 }
 
+template <class T>
+inline constexpr bool kIsList = false;
+template <class U, class A>
+inline constexpr bool kIsList<std::vector<U, A>> = true;
+
+// The value's JSON text for an error message, cut short.
+template <class J>
+std::string Shown(const J& j) {
+    std::string text = j.dump();
+    return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+}
+
+// A value into a field of exactly its kind: a whole number in the field's range for an integer field
+// (never a decimal or true/false), a finite number in range for a decimal field, true or false for a
+// flag, element by element for a list. The library's own conversion would wrap, truncate or overflow.
+template <class J, class T>
+void ReadValue(const J& j, T& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!j.is_boolean()) throw std::invalid_argument(Shown(j) + " is not true or false");
+        out = j.template get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        bool fits = false;
+        if (j.is_number_unsigned()) {
+            fits =
+                j.template get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+        } else if (j.is_number_integer()) {
+            const auto v = j.template get<std::int64_t>();
+            fits = std::cmp_greater_equal(v, std::numeric_limits<T>::min()) &&
+                   std::cmp_less_equal(v, std::numeric_limits<T>::max());
+        } else {
+            throw std::invalid_argument(Shown(j) + " is not a whole number");
+        }
+        if (!fits)
+            throw std::invalid_argument(Shown(j) + " is out of range for a " + std::to_string(sizeof(T) * 8) +
+                                        "-bit whole number");
+        out = j.is_number_unsigned() ? static_cast<T>(j.template get<std::uint64_t>())
+                                     : static_cast<T>(j.template get<std::int64_t>());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!j.is_number() || j.is_boolean()) throw std::invalid_argument(Shown(j) + " is not a number");
+        const double v = j.template get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+            throw std::invalid_argument(Shown(j) + " is out of range for a " +
+                                        std::string(sizeof(T) == 4 ? "float" : "double"));
+        out = static_cast<T>(v);
+    } else if constexpr (kIsList<T>) {
+        if (!j.is_array()) throw std::invalid_argument(Shown(j) + " is not a list");
+        T list;
+        list.reserve(j.size());
+        std::size_t i = 0;
+        for (const auto& element : j) {
+            typename T::value_type value{};
+            try {
+                ReadValue(element, value);
+            } catch (const std::exception& e) {
+                throw std::invalid_argument("element " + std::to_string(i) + ": " + e.what());
+            }
+            list.push_back(std::move(value));
+            ++i;
+        }
+        out = std::move(list);
+    } else {
+        j.get_to(out);  // texts and nested records (whose own fields come back through ReadField)
+    }
+}
+
+// Runs read() and prefixes any failure with where it happened ("row \"5\"", "field \"Cus\"").
+template <class F>
+void At(const std::string& where, F&& read) {
+    try {
+        read();
+    } catch (const std::exception& e) {
+        throw std::invalid_argument(where + ": " + e.what());
+    }
+}
+
 template <class J, class T>
 void ReadField(const J& j, const char* key, T& field) {
     auto it = j.find(key);
-    if (it != j.end() && !it->is_null()) it->get_to(field);
+    if (it != j.end() && !it->is_null())
+        At(std::string("field \"") + key + "\"", [&] { ReadValue(*it, field); });
 }
 
 // A nested record that may be absent: present only when the file gives it.
 template <class J, class T>
 void ReadField(const J& j, const char* key, std::optional<T>& field) {
     auto it = j.find(key);
-    if (it != j.end() && !it->is_null()) field = it->template get<T>();
+    if (it != j.end() && !it->is_null())
+        At(std::string("field \"") + key + "\"", [&] {
+            T value{};
+            ReadValue(*it, value);
+            field = std::move(value);
+        });
+}
+
+template <class T, class J>
+T Read(const J& j) {
+    T value{};
+    ReadValue(j, value);
+    return value;
+}
+
+template <class T, class J>
+T ReadRow(const std::string& key, const J& row) {
+    T value{};
+    At("row \"" + key + "\"", [&] { ReadValue(row, value); });
+    return value;
 }
 
 int ParseKey(std::string_view key);
@@ -96,7 +199,7 @@ public:
     static T RecordOf(std::string_view name, const Doc& doc) {
         return Guard(name, [&] {
             if (!doc.is_object()) throw std::invalid_argument("expected one JSON object");
-            return doc.get<T>();
+            return table::Read<T>(doc);
         });
     }
 
@@ -104,7 +207,8 @@ public:
     static TableMap<int, T> RowsOf(std::string_view name, const Doc& doc) {
         return Guard(name, [&] {
             TableMap<int, T> out;
-            for (const auto& [key, row] : Members(doc)) out.Set(table::ParseKey(key), row.template get<T>());
+            for (const auto& [key, row] : Members(doc))
+                out.Set(table::ParseKey(key), table::ReadRow<T>(key, row));
             return out;
         });
     }
@@ -113,7 +217,7 @@ public:
     static TableMap<std::string, T> NamedRowsOf(std::string_view name, const Doc& doc) {
         return Guard(name, [&] {
             TableMap<std::string, T> out;
-            for (const auto& [key, row] : Members(doc)) out.Set(key, row.template get<T>());
+            for (const auto& [key, row] : Members(doc)) out.Set(key, table::ReadRow<T>(key, row));
             return out;
         });
     }
@@ -125,7 +229,7 @@ public:
             for (const auto& [key, rows] : Members(doc)) {
                 if (!rows.is_array())
                     throw std::invalid_argument("member \"" + key + "\" is not an array of rows");
-                out.Set(table::ParseKey(key), rows.template get<std::vector<T>>());
+                out.Set(table::ParseKey(key), table::ReadRow<std::vector<T>>(key, rows));
             }
             return out;
         });
@@ -135,7 +239,11 @@ public:
     static std::vector<T> RowArrayOf(std::string_view name, const Doc& doc) {
         return Guard(name, [&] {
             if (!doc.is_array()) throw std::invalid_argument("expected a JSON array of rows");
-            return doc.get<std::vector<T>>();
+            std::vector<T> out;
+            out.reserve(doc.size());
+            for (std::size_t i = 0; i < doc.size(); ++i)
+                out.push_back(table::ReadRow<T>(std::to_string(i), doc[i]));
+            return out;
         });
     }
 
@@ -143,7 +251,7 @@ public:
     static TableMap<std::string, V> NamedValuesOf(std::string_view name, const Doc& doc) {
         return Guard(name, [&] {
             TableMap<std::string, V> out;
-            for (const auto& [key, value] : Members(doc)) out.Set(key, value.template get<V>());
+            for (const auto& [key, value] : Members(doc)) out.Set(key, table::ReadRow<V>(key, value));
             return out;
         });
     }

@@ -79,7 +79,18 @@ std::string DataSyncUtils::ToJson() {
             SetCh(body, hospital.dataDecorate.GetStorageKeyPrefix(),
                   hospital.dataDecorate.DecorateDataToJson());
         }
-        return JsonText::Dump(body);
+        // The body is several megabytes late in the game: one allocation instead of a string that
+        // doubles (and is copied) a dozen times. Escaping the nested quotes adds about a fifth.
+        std::size_t size = 0;
+        for (const auto& [category, entry] : body.items()) {
+            auto ch = entry.find("ch");
+            size += category.size() + 16 +
+                    (ch->is_string() ? ch->get_ref<const std::string&>().size() * 5 / 4 : 2);
+        }
+        std::string out;
+        out.reserve(size);
+        JsonText::AppendJson(out, body);
+        return out;
     } catch (const std::exception& e) {
         DataUtils::LogException("DataSyncUtils", e.what());
         return "";

@@ -1,7 +1,10 @@
 // Applying a server snapshot: DataSyncUtils::SaveData and the record-map rewrites it uses.
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
 #include <unordered_map>
-#include <variant>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -12,6 +15,7 @@
 #include "game/data/DataUtils.h"
 #include "game/data/JsonText.h"
 #include "game/data/ModelDecorateData.h"
+#include "game/data/ModelFashionData.h"
 #include "game/data/ModelUpgradeData.h"
 #include "game/data/RecordJson.h"
 
@@ -78,9 +82,12 @@ std::unordered_map<std::string, MapKind> KnownStoreMaps(DataManager& manager) {
 
 bool ValidMap(MapKind kind, const std::string& text, std::string& error) {
     switch (kind) {
-        case MapKind::Int: return JsonText::ParseInts(text, &error).has_value();
-        case MapKind::Float: return JsonText::ParseFloats(text, &error).has_value();
-        case MapKind::String: return JsonText::ParseStrings(text, &error).has_value();
+        case MapKind::Int:
+            return JsonText::ParseInts(text, &error).has_value();
+        case MapKind::Float:
+            return JsonText::ParseFloats(text, &error).has_value();
+        case MapKind::String:
+            return JsonText::ParseStrings(text, &error).has_value();
     }
     return false;
 }
@@ -96,69 +103,134 @@ std::optional<MapKind> DecorateBaseMap(const std::string& name) {
     return std::nullopt;
 }
 
-// The text to store for one member, or nullopt when the member cannot be stored.
-std::optional<std::string> PrepareMember(const std::string& name, const std::string& text,
-                                         const std::unordered_map<std::string, MapKind>& storeMaps) {
-    std::optional<MapKind> mapKind = DecorateBaseMap(name);
-    if (auto kind = storeMaps.find(name); kind != storeMaps.end()) mapKind = kind->second;
-    if (mapKind) {
-        std::string error;
-        if (!ValidMap(*mapKind, text, error)) {
-            DataUtils::LogException(kLogType, "snapshot member \"" + name + "\": " + error);
-            return std::nullopt;
-        }
-        return text;
-    }
-    std::optional<std::string> rewritten = text;
-    if (name == "achievement") {
-        rewritten = DataSyncUtils::GetAchievementNewDataJson(name, text);
-    } else if (name.starts_with("decorate_")) {
-        // World maps too: their records are logged in the array form like the hospitals'.
-        rewritten = DataSyncUtils::GetDecorateNewDataJson(name, text);
-    } else if (name.starts_with("upgrade_")) {
-        rewritten = DataSyncUtils::GetUpgradeNewDataJson(name, text);
-    }
-    if (!rewritten) DataUtils::LogException(kLogType, "snapshot member \"" + name + "\" cannot be read");
-    return rewritten;
+// Preference entries the game reads straight as whole numbers (not through a store); a snapshot carries
+// them as texts, and storing a text there would make every read fall back to its default.
+constexpr std::array<std::string_view, 10> kWholeNumberEntries = {
+    "CurrentHosp", "RankMinigameRun",  "BackGroundMiniGameRunner", "TutDraw",
+    "Open_Avatar", "DifficultLevel",   "DifficultLevelComplete",   "streakWinRate",
+    "SkinMC",      "FirstSessionOfDay"};
+
+// Record stores kept under their bare prefix: an object of records, each itself an object.
+constexpr std::array<std::string_view, 4> kRecordObjectEntries = {"season_pass", "ssp_task", "event_racing",
+                                                                  "Happiness"};
+
+template <std::size_t N>
+bool IsOneOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// A preference value kept across the erase, in the type it is held in (the declared type first).
-struct PrefValueCopy {
-    std::variant<int, float, std::string> value;
+bool IsRecordObjectMap(const std::string& text, std::string& error) {
+    auto parsed = engine::ParseOrderedJson(text);
+    if (!parsed || !parsed->is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    for (const auto& [key, record] : parsed->items()) {
+        if (!record.is_object()) {
+            error = "record \"" + key + "\" is not an object";
+            return false;
+        }
+    }
+    return true;
+}
 
-    static PrefValueCopy Read(const std::string& key, DATA_TYPE declared) {
-        using engine::Prefs;
-        // A key read with two different defaults gives the same answer only in the type it holds.
-        auto asInt = [&]() -> std::optional<PrefValueCopy> {
-            int v = Prefs::GetInt(key, 0);
-            return v == Prefs::GetInt(key, 1) ? std::optional<PrefValueCopy>(PrefValueCopy{v}) : std::nullopt;
-        };
-        auto asFloat = [&]() -> std::optional<PrefValueCopy> {
-            float v = Prefs::GetFloat(key, 0.0f);
-            return v == Prefs::GetFloat(key, 1.0f) ? std::optional<PrefValueCopy>(PrefValueCopy{v})
-                                                   : std::nullopt;
-        };
-        auto asString = [&]() -> std::optional<PrefValueCopy> {
-            std::string v = Prefs::GetString(key, "0");
-            return v == Prefs::GetString(key, "1") ? std::optional<PrefValueCopy>(PrefValueCopy{v})
-                                                   : std::nullopt;
-        };
-        std::optional<PrefValueCopy> found = declared == DATA_TYPE::INT     ? asInt()
-                                             : declared == DATA_TYPE::FLOAT ? asFloat()
-                                                                            : asString();
-        if (!found) found = asInt();
-        if (!found) found = asString();
-        if (!found) found = asFloat();
-        return found ? *found : PrefValueCopy{std::string()};
+// The wardrobe's owned items ride in the fashion store's text map as one text: {part: [item, ...]}.
+bool IsFashionRecords(const std::string& storeText, std::string& error) {
+    auto strings = JsonText::ParseStrings(storeText, &error);
+    if (!strings) return false;
+    const std::string* owned = strings->Find(DataFashion::kRecordsKey);
+    if (!owned || owned->empty()) return true;
+    auto parsed = engine::ParseOrderedJson(*owned);
+    bool ok = parsed && parsed->is_object();
+    if (ok) {
+        for (const auto& [part, items] : parsed->items()) {
+            ok = items.is_array();
+            for (std::size_t i = 0; ok && i < items.size(); ++i)
+                ok = ModelFashionData::FromObject(items[i]).has_value();
+            if (!ok) break;
+        }
+    }
+    if (!ok) error = "its owned-item list cannot be read";
+    return ok;
+}
+
+// The value to stage for one member (a text, or a whole number for an entry read as one), or nullopt
+// when the member cannot be stored the way its reader expects.
+std::optional<engine::OrderedJson> PrepareMember(const std::string& name, const std::string& text,
+                                                 const std::unordered_map<std::string, MapKind>& storeMaps,
+                                                 const std::string& fashionTexts) {
+    std::string error;
+    std::optional<MapKind> mapKind = DecorateBaseMap(name);
+    if (auto kind = storeMaps.find(name); kind != storeMaps.end()) mapKind = kind->second;
+    std::optional<engine::OrderedJson> staged;
+    if (mapKind) {
+        if (ValidMap(*mapKind, text, error) && (name != fashionTexts || IsFashionRecords(text, error)))
+            staged = text;
+    } else if (IsOneOf(kWholeNumberEntries, name)) {
+        if (auto number = RecordJson::Whole(engine::OrderedJson(text)))
+            staged = *number;
+        else
+            error = "not a whole number";
+    } else if (IsOneOf(kRecordObjectEntries, name)) {
+        if (IsRecordObjectMap(text, error)) staged = text;
+    } else {
+        std::optional<std::string> rewritten = text;
+        if (name == "achievement") {
+            rewritten = DataSyncUtils::GetAchievementNewDataJson(name, text);
+        } else if (name.starts_with("decorate_")) {
+            // World maps too: their records are logged in the array form like the hospitals'.
+            rewritten = DataSyncUtils::GetDecorateNewDataJson(name, text);
+        } else if (name.starts_with("upgrade_")) {
+            rewritten = DataSyncUtils::GetUpgradeNewDataJson(name, text);
+        }
+        if (rewritten)
+            staged = std::move(*rewritten);
+        else
+            error = "its record map cannot be read";
+    }
+    if (!staged)
+        DataUtils::LogException(
+            kLogType, "snapshot member \"" + name + "\" skipped, this device keeps its own value: " + error);
+    return staged;
+}
+
+// A test stands in for a kill here: it is told the number of each preference write of an apply.
+std::function<void(int)>& ApplyWriteHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+// The staged form: every write, the names the apply must not erase, and the number of writes, so that a
+// staged file that is not whole is recognised instead of half applied.
+struct StagedSnapshot {
+    engine::OrderedJson writes = engine::OrderedJson::object();
+    std::vector<std::string> kept;
+
+    engine::OrderedJson ToJson() const {
+        return engine::OrderedJson{{"writes", writes}, {"kept", kept}, {"count", writes.size()}};
     }
 
-    void Write(const std::string& key) const {
-        if (const int* i = std::get_if<int>(&value))
-            engine::Prefs::SetInt(key, *i);
-        else if (const float* f = std::get_if<float>(&value))
-            engine::Prefs::SetFloat(key, *f);
-        else
-            engine::Prefs::SetString(key, std::get<std::string>(value));
+    static std::optional<StagedSnapshot> FromText(const std::string& text) {
+        auto json = engine::ParseOrderedJson(text);
+        if (!json || !json->is_object()) return std::nullopt;
+        auto writes = json->find("writes");
+        auto kept = json->find("kept");
+        auto count = json->find("count");
+        if (writes == json->end() || !writes->is_object() || kept == json->end() || !kept->is_array() ||
+            count == json->end() || !count->is_number_unsigned() ||
+            count->get<std::size_t>() != writes->size())
+            return std::nullopt;
+        StagedSnapshot staged;
+        for (const auto& [name, value] : writes->items()) {
+            if (!value.is_string() && !(value.is_number_integer() && RecordJson::Whole(value)))
+                return std::nullopt;
+            staged.writes[name] = value;
+        }
+        for (const auto& name : *kept) {
+            if (!name.is_string()) return std::nullopt;
+            staged.kept.push_back(name.get<std::string>());
+        }
+        return staged;
     }
 };
 
@@ -186,34 +258,35 @@ std::optional<std::string> DataSyncUtils::GetUpgradeNewDataJson(std::string_view
 bool DataSyncUtils::SaveData(const std::string& jsonData) {
     if (jsonData.empty()) return false;
     DataManager* manager = dataManager();
-    auto snapshot = engine::ParseOrderedJson(jsonData);
+    std::string parseError;
+    auto snapshot = engine::ParseOrderedJson(jsonData, &parseError);
     if (!snapshot || !snapshot->is_object()) {
-        DataUtils::LogException(kLogType, "the server snapshot is not a JSON object; nothing applied");
+        DataUtils::LogException(kLogType, "the server snapshot is not a JSON object; nothing applied" +
+                                              (parseError.empty() ? std::string() : " (" + parseError + ")"));
         return false;
     }
     if (!manager) {
         DataUtils::LogException(kLogType, "no data manager to apply the server snapshot; nothing applied");
         return false;
     }
-    // Everything is checked before the old save is erased, so a bad member leaves the save as it was.
+    // Every member is checked before anything is erased; one that fails is skipped and this device's
+    // value under that name is kept, so one bad member never keeps a player from restoring a save.
     const auto storeMaps = KnownStoreMaps(*manager);
-    std::vector<std::pair<std::string, std::string>> writes;
+    const std::string fashionTexts = manager->Model().fashion.GetStringStorageKey();
+    StagedSnapshot staged;
     for (const auto& [name, value] : snapshot->items()) {
         if (name.empty() || value.is_null()) continue;
         const std::string text = JsonText::MemberText(value);
         if (text.empty()) continue;
         if (IsNeverStored(name)) continue;  // this device's own keys are not the server's to replace
-        auto prepared = PrepareMember(name, text, storeMaps);
-        if (!prepared) {
-            DataUtils::LogException(kLogType, "the server snapshot was refused; the save is unchanged");
-            return false;
-        }
-        writes.emplace_back(name, std::move(*prepared));
+        if (auto prepared = PrepareMember(name, text, storeMaps, fashionTexts))
+            staged.writes[name] = std::move(*prepared);
+        else
+            staged.kept.push_back(name);
     }
     // The checked snapshot is kept until it is wholly stored, so a kill halfway is finished at the next
     // start instead of leaving half a save.
-    engine::OrderedJson pending = engine::OrderedJson::object();
-    for (const auto& [name, text] : writes) pending[name] = text;
+    const engine::OrderedJson pending = staged.ToJson();
     if (!engine::Files::WriteText(PendingSnapshotPath(), JsonText::Dump(pending))) {
         DataUtils::LogException(kLogType, "the server snapshot cannot be staged; the save is unchanged");
         return false;
@@ -227,42 +300,64 @@ std::string DataSyncUtils::PendingSnapshotPath() {
     return engine::Files::Combine(engine::Files::PersistentDataPath(), "pending_snapshot.json");
 }
 
+void DataSyncUtils::SetApplyWriteHook(std::function<void(int)> hook) { ApplyWriteHook() = std::move(hook); }
+
 bool DataSyncUtils::ResumePendingSnapshot() {
-    const std::string path = PendingSnapshotPath();
-    auto text = engine::Files::ReadText(path);
+    const std::filesystem::path path(PendingSnapshotPath());
+    // A kill while the staged file was written leaves only its temporary file, and nothing was applied.
+    const std::string tempPrefix = path.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+        if (entry.path().filename().string().starts_with(tempPrefix)) {
+            std::error_code removeError;
+            std::filesystem::remove(entry.path(), removeError);
+        }
+    }
+    auto text = engine::Files::ReadText(path.string());
     if (!text) return false;
-    auto pending = engine::ParseOrderedJson(*text);
-    if (!pending || !pending->is_object()) {
-        DataUtils::LogException(kLogType, "an unreadable staged snapshot was dropped");
-        engine::Files::Delete(path);
+    auto pending = StagedSnapshot::FromText(*text);
+    if (!pending) {
+        DataUtils::LogException(kLogType, "an unreadable staged snapshot was dropped; the save is unchanged");
+        engine::Files::Delete(path.string());
         return false;
     }
     engine::Log::Warning("data", "finishing a server snapshot that was interrupted");
-    StoreSnapshot(*pending);
+    StoreSnapshot(pending->ToJson());
     ReloadGameDatas();
     return true;
 }
 
 void DataSyncUtils::StoreSnapshot(const engine::OrderedJson& pending) {
-    DeleteAllKeyWithIgnore();
-    for (const auto& [name, text] : pending.items())
-        if (text.is_string()) engine::Prefs::SetString(name, text.get_ref<const std::string&>());
+    const engine::OrderedJson& writes = pending.at("writes");
+    std::unordered_set<std::string> untouched;
+    for (const auto& name : pending.at("kept")) untouched.insert(name.get<std::string>());
+    for (const auto& [name, value] : writes.items()) untouched.insert(name);
+    int count = 0;
+    auto beforeWrite = [&count] {
+        ++count;
+        if (ApplyWriteHook()) ApplyWriteHook()(count);
+    };
+    // Erase around the device-local keys, the kept names and those about to be written: a kill at any
+    // point loses none of this device's own values, and finishing again gives the same save.
+    for (const std::string& key : engine::Prefs::Keys()) {
+        if (IsDeviceLocalKey(key) || untouched.contains(key)) continue;
+        beforeWrite();
+        engine::Prefs::DeleteKey(key);
+    }
+    for (const auto& [name, value] : writes.items()) {
+        beforeWrite();
+        if (value.is_string())
+            engine::Prefs::SetString(name, value.get_ref<const std::string&>());
+        else
+            engine::Prefs::SetInt(name, value.get<int>());
+    }
     engine::Prefs::Save();
     engine::Files::Delete(PendingSnapshotPath());
 }
 
 void DataSyncUtils::DeleteAllKeyWithIgnore() {
-    struct Kept {
-        std::string key;
-        PrefValueCopy value;
-    };
-    std::vector<Kept> kept;
-    for (const auto& [key, type] : dictIgnoredKey()) {
-        if (!engine::Prefs::HasKey(key)) continue;
-        kept.push_back({key, PrefValueCopy::Read(key, type)});
-    }
-    DataUtils::DeleteAll();
-    for (const auto& k : kept) k.value.Write(k.key);
+    for (const std::string& key : engine::Prefs::Keys())
+        if (!IsDeviceLocalKey(key)) engine::Prefs::DeleteKey(key);
     engine::Prefs::Save();
 }
 

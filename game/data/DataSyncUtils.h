@@ -3,6 +3,7 @@
 // the stores: per category (a store's storage key or a record store's key) the latest value of every
 // written key ("ch") and the deleted keys ("del"). Device-local keys and a few categories are never
 // logged. The log lives in memory only; the sync sender empties it after each push. Static; main thread.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,13 +46,17 @@ public:
     static std::string ToJson();
     static std::vector<std::string> GetAllDatasCategory();
 
-    // Applies a server snapshot (flat {entry name: text}). Validates every member first; returns false
-    // and changes nothing when the snapshot is not an object or a member cannot be stored.
+    // Applies a server snapshot (flat {entry name: text}). Every member is checked against its reader
+    // first; one that fails is skipped (logged; this device keeps its value for that name) and the
+    // rest applies. False, with nothing changed, when the snapshot is not an object or cannot be staged.
     static bool SaveData(const std::string& jsonData);
     // Finishes a snapshot whose storing was interrupted (the app was killed); DataManager calls it when
     // it wakes. False when none was pending.
     static bool ResumePendingSnapshot();
     static std::string PendingSnapshotPath();
+    // Test hook standing in for a kill: called before each preference write of an apply with its
+    // 1-based number; it may throw to stop the apply there. An empty function removes it.
+    static void SetApplyWriteHook(std::function<void(int)> hook);
     static void DeleteAllKeyWithIgnore();
     static void ReloadGameDatas();
 

@@ -1,9 +1,14 @@
 #include "game/data/JsonText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace game {
 namespace {
@@ -80,21 +85,93 @@ std::string MapToJson(const Values& values, Fn appendValue) {
     return out;
 }
 
-std::optional<engine::OrderedJson> ParseObject(std::string_view text, std::string* error) {
-    auto parsed = engine::ParseOrderedJson(text);
-    if (!parsed) {
-        if (error) *error = "not JSON";
-        return std::nullopt;
-    }
-    if (!parsed->is_object()) {
-        if (error) *error = "not a JSON object";
-        return std::nullopt;
-    }
-    return parsed;
-}
-
 void SetError(std::string* error, const std::string& key, const char* what) {
     if (error) *error = "member \"" + key + "\" " + what;
+}
+
+// Reads one flat JSON object straight into a store map, without an intermediate document: the store
+// maps are read on every load and can hold tens of thousands of keys. `Take` turns each scalar into
+// the map's value type or refuses it; an object or array member is refused too.
+template <class Values, class Take>
+class FlatObjectReader {
+public:
+    using Json = engine::Json;
+
+    explicit FlatObjectReader(Take take) : take_(std::move(take)) {}
+
+    std::optional<Values> Read(std::string_view text, std::string* error) {
+        // One member per ':' (a key holding one only over-reserves): no rehash or regrowth midway.
+        values_.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ':')));
+        const bool ok = Json::sax_parse(text.begin(), text.end(), this);
+        if (ok && sawObject_) return std::move(values_);
+        if (error) *error = error_.empty() ? "not JSON" : error_;
+        return std::nullopt;
+    }
+
+    bool null() { return Scalar(nullptr); }
+    bool boolean(bool v) { return Scalar(v); }
+    bool number_integer(Json::number_integer_t v) { return Scalar(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Scalar(v); }
+    bool number_float(Json::number_float_t v, const std::string&) { return Scalar(v); }
+    bool string(std::string& v) { return Scalar(std::move(v)); }
+    bool binary(Json::binary_t&) { return Refuse(); }
+    bool key(std::string& k) {
+        key_ = std::move(k);
+        return true;
+    }
+    bool start_object(std::size_t) {
+        if (depth_++ == 0) {
+            sawObject_ = true;
+            return true;
+        }
+        return Refuse();
+    }
+    bool end_object() {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) { return depth_ == 0 ? NotAnObject() : Refuse(); }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        if (error_.empty()) error_ = "not JSON";
+        return false;
+    }
+
+private:
+    template <class V>
+    bool Scalar(V&& v) {
+        if (depth_ == 0) return NotAnObject();
+        const char* why = nullptr;
+        auto value = take_(std::forward<V>(v), why);
+        if (!value) {
+            SetError(&error_, key_, why);
+            return false;
+        }
+        values_.Set(key_, std::move(*value));
+        return true;
+    }
+    bool Refuse() {
+        const char* why = nullptr;
+        take_(std::monostate{}, why);  // only for the map's own wording of the refusal
+        SetError(&error_, key_, why);
+        return false;
+    }
+    bool NotAnObject() {
+        error_ = "not a JSON object";
+        return false;
+    }
+
+    Take take_;
+    Values values_;
+    std::string key_;
+    std::string error_;
+    int depth_ = 0;
+    bool sawObject_ = false;
+};
+
+template <class Values, class Take>
+std::optional<Values> ReadFlat(std::string_view text, std::string* error, Take take) {
+    return FlatObjectReader<Values, Take>(std::move(take)).Read(text, error);
 }
 
 }  // namespace
@@ -123,14 +200,33 @@ void JsonText::AppendString(std::string& out, std::string_view text) {
             continue;
         }
         flush(i);
+        // Two-character escapes appended as such: a nested JSON text escapes every one of its quotes.
+        auto escape = [&out](char e) {
+            const char pair[] = {'\\', e};
+            out.append(pair, 2);
+        };
         switch (c) {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\b': out.append("\\b"); break;
-            case '\f': out.append("\\f"); break;
-            case '\n': out.append("\\n"); break;
-            case '\r': out.append("\\r"); break;
-            case '\t': out.append("\\t"); break;
+            case '"':
+                escape('"');
+                break;
+            case '\\':
+                escape('\\');
+                break;
+            case '\b':
+                escape('b');
+                break;
+            case '\f':
+                escape('f');
+                break;
+            case '\n':
+                escape('n');
+                break;
+            case '\r':
+                escape('r');
+                break;
+            case '\t':
+                escape('t');
+                break;
             default: {
                 const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
                 out.append(escaped, sizeof escaped);
@@ -200,60 +296,62 @@ std::string JsonText::ToJson(const StringValues& values) {
 }
 
 std::optional<IntValues> JsonText::ParseInts(std::string_view text, std::string* error) {
-    auto object = ParseObject(text, error);
-    if (!object) return std::nullopt;
-    IntValues values;
-    for (const auto& [key, value] : object->items()) {
-        if (!value.is_number_integer()) {
-            SetError(error, key, "is not a whole number");
+    return ReadFlat<IntValues>(text, error, [](auto&& v, const char*& why) -> std::optional<int> {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::int64_t> || std::is_same_v<V, std::uint64_t>) {
+            const bool fits =
+                std::is_same_v<V, std::uint64_t>
+                    ? static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(INT_MAX)
+                    : static_cast<std::int64_t>(v) >= INT_MIN && static_cast<std::int64_t>(v) <= INT_MAX;
+            if (fits) return static_cast<int>(v);
+            why = "is out of range";
+            return std::nullopt;
+        } else {
+            why = "is not a whole number";
             return std::nullopt;
         }
-        bool fits =
-            value.is_number_unsigned()
-                ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                      value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-        if (!fits) {
-            SetError(error, key, "is out of range");
-            return std::nullopt;
-        }
-        values.Set(key, value.get<int>());
-    }
-    return values;
+    });
 }
 
 std::optional<FloatValues> JsonText::ParseFloats(std::string_view text, std::string* error) {
-    auto object = ParseObject(text, error);
-    if (!object) return std::nullopt;
-    FloatValues values;
-    for (const auto& [key, value] : object->items()) {
-        if (!value.is_number()) {
-            SetError(error, key, "is not a number");
+    return ReadFlat<FloatValues>(text, error, [](auto&& v, const char*& why) -> std::optional<float> {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::int64_t> || std::is_same_v<V, std::uint64_t> ||
+                      std::is_same_v<V, double>) {
+            const float f = static_cast<float>(static_cast<double>(v));
+            // Out of float range would become infinity, which the next save cannot write back.
+            if (std::isfinite(f)) return f;
+            why = "is out of range";
+            return std::nullopt;
+        } else {
+            why = "is not a number";
             return std::nullopt;
         }
-        const float f = static_cast<float>(value.get<double>());
-        // Out of float range would become infinity, which the next save cannot write back.
-        if (!std::isfinite(f)) {
-            SetError(error, key, "is out of range");
-            return std::nullopt;
-        }
-        values.Set(key, f);
-    }
-    return values;
+    });
 }
 
 std::optional<StringValues> JsonText::ParseStrings(std::string_view text, std::string* error) {
-    auto object = ParseObject(text, error);
-    if (!object) return std::nullopt;
-    StringValues values;
-    for (const auto& [key, value] : object->items()) {
-        if (value.is_object() || value.is_array()) {
-            SetError(error, key, "is not a text");
+    return ReadFlat<StringValues>(text, error, [](auto&& v, const char*& why) -> std::optional<std::string> {
+        using V = std::decay_t<decltype(v)>;
+        std::string out;
+        if constexpr (std::is_same_v<V, std::string>) {
+            return std::move(v);
+        } else if constexpr (std::is_same_v<V, std::nullptr_t>) {
+            return out;
+        } else if constexpr (std::is_same_v<V, bool>) {
+            out = v ? "true" : "false";
+        } else if constexpr (std::is_same_v<V, std::int64_t>) {
+            AppendInt(out, v);
+        } else if constexpr (std::is_same_v<V, std::uint64_t>) {
+            out = std::to_string(v);
+        } else if constexpr (std::is_same_v<V, double>) {
+            AppendFloat(out, static_cast<float>(v));
+        } else {
+            why = "is not a text";
             return std::nullopt;
         }
-        values.Set(key, value.is_null() ? std::string() : MemberText(value));
-    }
-    return values;
+        return out;
+    });
 }
 
 std::string JsonText::MemberText(const engine::OrderedJson& value) {
@@ -262,39 +360,62 @@ std::string JsonText::MemberText(const engine::OrderedJson& value) {
 }
 
 void JsonText::AppendJson(std::string& out, const engine::OrderedJson& value) {
-    using Type = engine::OrderedJson::value_t;
-    switch (value.type()) {
-        case Type::object: {
-            out.push_back('{');
-            bool first = true;
-            for (const auto& [key, member] : value.items()) {
-                if (!first) out.push_back(',');
-                first = false;
-                AppendString(out, key);
-                out.push_back(':');
-                AppendJson(out, member);
-            }
-            out.push_back('}');
-            break;
+    using Json = engine::OrderedJson;
+    using Type = Json::value_t;
+    // An explicit stack instead of recursion: a value built in code has no depth limit.
+    struct Frame {
+        const Json* container;
+        Json::const_iterator next;
+    };
+    std::vector<Frame> stack;
+    auto appendScalar = [&out](const Json& v) {
+        switch (v.type()) {
+            case Type::string:
+                AppendString(out, v.get_ref<const std::string&>());
+                break;
+            case Type::boolean:
+                out.append(v.get<bool>() ? "true" : "false");
+                break;
+            case Type::number_integer:
+                AppendInt(out, v.get<std::int64_t>());
+                break;
+            case Type::number_unsigned:
+                out.append(std::to_string(v.get<std::uint64_t>()));
+                break;
+            // The stores' decimals are 32-bit floats: written in the float's own shortest form.
+            case Type::number_float:
+                AppendFloat(out, static_cast<float>(v.get<double>()));
+                break;
+            default:
+                out.append("null");
+                break;
         }
-        case Type::array: {
-            out.push_back('[');
-            bool first = true;
-            for (const auto& element : value) {
-                if (!first) out.push_back(',');
-                first = false;
-                AppendJson(out, element);
-            }
-            out.push_back(']');
-            break;
+    };
+    // Writes v, or opens it and leaves its members to the loop.
+    auto visit = [&](const Json& v) {
+        if (v.is_object() || v.is_array()) {
+            out.push_back(v.is_object() ? '{' : '[');
+            stack.push_back({&v, v.cbegin()});
+        } else {
+            appendScalar(v);
         }
-        case Type::string: AppendString(out, value.get_ref<const std::string&>()); break;
-        case Type::boolean: out.append(value.get<bool>() ? "true" : "false"); break;
-        case Type::number_integer: AppendInt(out, value.get<std::int64_t>()); break;
-        case Type::number_unsigned: out.append(std::to_string(value.get<std::uint64_t>())); break;
-        // The stores' decimals are 32-bit floats: written in the float's own shortest form.
-        case Type::number_float: AppendFloat(out, static_cast<float>(value.get<double>())); break;
-        default: out.append("null"); break;
+    };
+    visit(value);
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        const bool isObject = top.container->is_object();
+        if (top.next == top.container->cend()) {
+            out.push_back(isObject ? '}' : ']');
+            stack.pop_back();
+            continue;
+        }
+        if (top.next != top.container->cbegin()) out.push_back(',');
+        auto it = top.next++;
+        if (isObject) {
+            AppendString(out, it.key());
+            out.push_back(':');
+        }
+        visit(*it);  // may grow the stack: `top` is not used after this
     }
 }
 

@@ -3,7 +3,8 @@
 // serialises a whole map. The layout is the JSON library's compact dump (same escapes, "2.0" for a
 // whole decimal), with two differences: a decimal is always its float's shortest round-trip text (the
 // library's double printer sometimes gives 17 digits), and bytes that are not UTF-8 become U+FFFD
-// instead of failing the save. Readers parse through the JSON library.
+// instead of failing the save. The three maps are read straight from the text by the JSON library's
+// event parser (no document in between); other readers parse through engine::ParseOrderedJson.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,8 @@ public:
 
     // An ordered object's member as text: a string's content, any other value's compact JSON.
     static std::string MemberText(const engine::OrderedJson& value);
-    // Compact dump in the same layout; never throws. Decimals are taken as 32-bit floats, since every
-    // decimal a store writes or logs is one.
+    // Compact dump in the same layout; never throws, and walks any depth without recursion. Decimals
+    // are taken as 32-bit floats, since every decimal a store writes or logs is one.
     static std::string Dump(const engine::OrderedJson& value);
     static void AppendJson(std::string& out, const engine::OrderedJson& value);
 };

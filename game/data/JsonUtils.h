@@ -21,7 +21,7 @@ public:
 
     template <class T>
     static T DeserializeObject(std::string_view json) {
-        return engine::Json::parse(json).get<T>();
+        return engine::ParseJsonOrThrow(json).get<T>();
     }
 
 private:

@@ -65,6 +65,11 @@ public:
         return true;
     }
 
+    void Reserve(std::size_t n) {
+        items_.reserve(n);
+        index_.reserve(n);
+    }
+
     void Clear() {
         items_.clear();
         index_.clear();

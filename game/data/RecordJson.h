@@ -67,18 +67,33 @@ public:
         return records;
     }
 
+    // Written member by member: the same bytes as dumping the whole map as one document.
     template <class Record>
     static std::string MapToText(const OrderedDict<Record>& records) {
-        engine::OrderedJson object = engine::OrderedJson::object();
-        for (const auto& [key, record] : records) object[key] = record.ToObject();
-        return JsonText::Dump(object);
+        return WriteMap(records, [](const Record& r) { return r.ToObject(); });
     }
 
     template <class Record>
     static std::string MapToArrayText(const OrderedDict<Record>& records) {
-        engine::OrderedJson object = engine::OrderedJson::object();
-        for (const auto& [key, record] : records) object[key] = record.ToArray();
-        return JsonText::Dump(object);
+        return WriteMap(records, [](const Record& r) { return r.ToArray(); });
+    }
+
+private:
+    template <class Record, class Form>
+    static std::string WriteMap(const OrderedDict<Record>& records, Form form) {
+        std::string out;
+        out.reserve(records.size() * 48 + 2);
+        out.push_back('{');
+        bool first = true;
+        for (const auto& [key, record] : records) {
+            if (!first) out.push_back(',');
+            first = false;
+            JsonText::AppendString(out, key);
+            out.push_back(':');
+            JsonText::AppendJson(out, form(record));
+        }
+        out.push_back('}');
+        return out;
     }
 };
 

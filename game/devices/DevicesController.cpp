@@ -1,7 +1,11 @@
 #include "game/devices/DevicesController.h"
 
 #include "game/core/GameSetting.h"
+#include "game/devices/DevicesAnOrder.h"
 #include "game/devices/DevicesBed.h"
+#include "game/devices/DevicesCDFI.h"
+#include "game/devices/DevicesDrugstores.h"
+#include "game/devices/DevicesMedicalRecord.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/devices/SterilizationArea.h"
 
@@ -18,14 +22,30 @@ engine::GameObject* DevicesController::GetPointDevices(int id) const {
 }
 
 void DevicesController::RestartDevices() {
-    // The drugstore and the ambulance bay reload here first once their kinds stand in the scene.
+    if (DevicesDrugstores* drugstore = DevicesDrugstores::Instance()) drugstore->LoadInfo();
     LoadInfoSterilization();
+    LoadInfoSOS();
     for (const auto& entry : _Devices_All)
         if (Devices* device = entry.Get()) device->LoadInfo();
     GameSetting::LoadGroup();
 }
 
+void DevicesController::LoadLevelUpDrugstore() {
+    if (DevicesDrugstores* drugstore = DevicesDrugstores::Instance()) drugstore->LoadLevelUp();
+}
+
+void DevicesController::LoadInfoSOS() {
+    if (DevicesSOS* bay = DevicesSOS::Instance()) bay->LoadInfo();
+}
+
 void DevicesController::LoadUseBootRobotServiceStart() {
+    if (auto* desk = dynamic_cast<DevicesMedicalRecord*>(GetDevice(7))) desk->LoadBoostRobotService();
+    const bool hospital6 = GameSetting::IDHospital() == 6;
+    if (auto* imaging = dynamic_cast<DevicesCDFI*>(GetDevice(2)); imaging && !hospital6 && imaging->_isReady)
+        imaging->Reset_DevicesCDFI();
+    if (auto* machine = dynamic_cast<DevicesAnOrder*>(GetDevice(30));
+        machine && hospital6 && (machine->_isReady || machine->_isNurseTake))
+        machine->Reset_Devices();
     if (GameSetting::IDHospital() == 6)
         if (Devices* evaluation = GetDevice(31)) evaluation->LoadInfo();
     for (int id : {10, 7, 11})

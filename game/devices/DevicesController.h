@@ -33,8 +33,8 @@ public:
     engine::GameObject* GetPointDevices(int id) const;
 
     void RestartDevices() override;
-    void LoadLevelUpDrugstore() override {}
-    void LoadInfoSOS() override {}
+    void LoadLevelUpDrugstore() override;
+    void LoadInfoSOS() override;
     void LoadInfoSterilization() override;
     void DestroyObjCleanBeds() override;
     void SetTimeWeatherEndLessMinigame(float seconds) override { _timeWeatherEndLessMinigame = seconds; }

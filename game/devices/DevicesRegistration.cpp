@@ -4,8 +4,6 @@
 #include "engine/fields/TypeRegistry.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
-#include "game/devices/DevicesHarmonic.h"
-#include "game/devices/DevicesSOS.h"
 #include "game/devices/DevicesnNone.h"
 #include "game/devices/DoctorController.h"
 #include "game/devices/DoctorMovement.h"
@@ -60,15 +58,11 @@ void RegisterDeviceTypes() {
         .Field("_PosOnBed", &DevicesBed::_PosOnBed)
         .Field("_PosOutBed", &DevicesBed::_PosOutBed)
         .Field("_effClean", &DevicesBed::_effClean);
-    TypeRegistry::Register<DevicesHarmonic>("DevicesHarmonic").Base<Devices>();
     TypeRegistry::Register<DevicesController>("DevicesController")
         .Field("_Devices_Bed", &DevicesController::_Devices_Bed)
         .Field("_Devices_All", &DevicesController::_Devices_All)
         .Field("_ListPointDevices", &DevicesController::_ListPointDevices)
         .Field("_ListPointShowRing", &DevicesController::_ListPointShowRing);
-    TypeRegistry::Register<DevicesSOS>("DevicesSOS")
-        .Field("_MaxSoS", &DevicesSOS::_MaxSoS)
-        .Field("_PointCusDelay", &DevicesSOS::_PointCusDelay);
     TypeRegistry::Register<LayerHos>("LayerHos").Field("layer", &LayerHos::layer);
     TypeRegistry::Register<DoctorController>("DoctorController")
         .Field("_SpritesDoctor", &DoctorController::_SpritesDoctor)

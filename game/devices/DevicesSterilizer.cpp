@@ -1,8 +1,5 @@
 #include "game/devices/DevicesSterilizer.h"
 
-#include <cmath>
-
-#include "engine/anim/ClipAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
@@ -10,6 +7,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesRegistration.h"
+#include "game/devices/DevicesStationArt.h"
 #include "game/devices/SterilizationArea.h"
 #include "game/upgrade/GameData.h"
 
@@ -168,19 +166,11 @@ const std::string* DevicesSterilizer::LevelAnim(Anim kind) const {
     return sets[_LevelDevices - 1][static_cast<int>(kind)];
 }
 
-// An action started with speed s lasts s seconds: time scale = duration / s (its own speed when s is 1).
 void DevicesSterilizer::PlayLevelAnim(Anim kind, bool loop, float speed) {
     const std::string* name = LevelAnim(kind);
     if (!name) return;
     currentAnim = *name;
-    engine::SkeletonAnimation* m = _machines.Get();
-    if (!m || !m->state() || !m->state()->HasAnimation(*name)) return;
-    engine::TrackEntry* entry = m->state()->SetAnimation(0, *name, loop);
-    if (!entry) return;
-    if (speed == 1)
-        entry->timeScale = 1;
-    else
-        entry->timeScale = speed > 0 ? entry->duration() / speed : entry->duration() * 1e6f;
+    StationArt::SetAnimStretched(_machines.Get(), 0, *name, loop, speed);
 }
 
 void DevicesSterilizer::SetSkinFor(int item) {
@@ -200,7 +190,7 @@ void DevicesSterilizer::StartFirstUnlock() {
 }
 
 engine::Routine DevicesSterilizer::LevelUpRoutine() {
-    if (auto* clip = gameObject()->GetComponent<engine::ClipAnimation>()) clip->Play("AniDevicesLevelUp");
+    StationArt::PlayClip(gameObject(), StationArt::kLevelUpClip);
     co_await engine::WaitForSeconds(0.6f);
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
 }

@@ -54,20 +54,6 @@ void CusController::OnEnable() {
 
 int CusController::CountCus() { return static_cast<int>(LiveCus().size()); }
 
-void CusController::LoadCusPause() {
-    // Patients restore their own poses on the first running frame after a pause.
-}
-
-void CusController::RestartCus() {
-    // A restart builds a fresh hospital; the patients of this one go with it.
-    for (CusObject* cus : LiveCus()) engine::Destroy(cus->gameObject());
-    _ListCus.clear();
-}
-
-void CusController::LoadUseBootRobotService(engine::Vec3) {
-    // The robot-service boost serves the patients' orders once they carry them.
-}
-
 void CusController::SaveNewPatients() {
     for (CusObject* cus : LiveCus())
         if (!Contains(lstUnlockedPatient, cus->idPatient) && !Contains(lstSavedPatient, cus->idPatient))

@@ -92,6 +92,11 @@ public:
     void RestartCus() override;
     int CountCus() override;
     void LoadUseBootRobotService(engine::Vec3 pos) override;
+    void UseBootRobotService(engine::Vec3 pos, std::function<void()> callBack) override;
+    void ResetTimeUsingFreeze() override;
+    void UseNMP(int percent);
+    void InitCusTutorials(bool onBed, int IdOrder, const std::vector<int>* ListOrder, bool isOrderDoctor);
+    void AddTypeCusTut(int idOrder);
     void SaveNewPatients() override;
     void SetTimeCreateCus(float timeCreateCus) override { _timeCreateCus = timeCreateCus; }
     void SetSpeedCus(float speedCus) override { _speedCus = speedCus; }

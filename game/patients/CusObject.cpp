@@ -63,14 +63,20 @@ void CusObject::LoadInfoOrder(bool isSos) {
 }
 
 void CusObject::Update() {
-    SetCusMoveTo();
-    if (GameSetting::isEndGame && isInBar && !isSoS) {
-        // The level-end walk-out takes the waiting patients home.
+    if (isOutCusWin || (GameSetting::isEndGame && isInBar && !isSoS)) {
+        // The level-end walk-out takes the waiting patients home; nothing else runs for them any more.
         if (CusOrder* bubble = _CusOrder.Get()) bubble->gameObject()->SetActive(false);
         isLeave = true;
+        CusOutWin();
         return;
     }
-    if (Devices::LevelRuns()) StartTimeWait();
+    if (!Devices::LevelRuns()) {
+        PausePose();
+        return;
+    }
+    SetCusMoveTo();
+    if (RestorePose()) return;
+    StartTimeWait();
 }
 
 void CusObject::OnMouseDown() {
@@ -301,6 +307,7 @@ void CusObject::SetBedSOS() {
     bay->Lst_ALLTypeSoS.push_back(this);
     if (engine::GameObject* point = bay->_PointCusDelay.Get())
         transform().SetPosition(point->transform().position());
+    bay->StartDevicesBed();
 }
 
 void CusObject::SetSick() {

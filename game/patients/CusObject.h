@@ -2,7 +2,8 @@
 // One patient: walks in and queues in the waiting area, runs its patience meter with coloured bands,
 // poses and voices, lies on a bed or goes to the check-up when tapped, and walks out angry when its
 // patience runs out. Created by the spawner on its object, destroyed on discharge or walk-out; game
-// time, main thread only.
+// time, main thread only. A pause is only a flag: the per-frame steps halt, while timed waits already
+// running (the discharge, a robot serve) go on in game time, as the level driver's and devices' do.
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,12 @@ public:
     bool b0 = false, b1 = false, b2 = false, b3 = false;
     bool br0_off = false, br1_off = false, br2_off = false, br3_off = false;
     bool isOutCusWin = false, isOutBed = false;
+    // Boosts, pause and level end: a robot serve in flight; the pause pose applied and what the first
+    // running frame restores; the walk-out's legs (3 and 4 the check-up legs, 1 `_pointIn`, 2 out).
+    bool isAnimServe = false, isResetAnim = false, isP = false, isGoOn = false, isO = false;
+    bool isOutWin1 = false, isOutWin2 = false, isOutWin3 = false, isOutWin4 = false;
+    // The walk animation `isGoOn` replays after a pause.
+    std::string walkMark;
 
     // --- Set-up and placement ---
     void LoadInfoOrder(bool isSos);
@@ -104,6 +111,14 @@ public:
     // --- Leaving ---
     void CusMoveOut();
     void CusOut();
+
+    // --- Boosts, pause and level end ---
+    void ResetTimeUsingFreeze();
+    void UseBoostFreeze();
+    void UseBoostRobotService(engine::Vec3 from);
+    void UsingBoostDoctorSkill();
+    void AniPause();
+    void CusOutWin();
 
     // --- Treatment and discharge ---
     void LoadOrder();
@@ -145,8 +160,13 @@ private:
     void PatienceOut();
     void ResetCheckupStation();
     CheckupStation* CounterStation() const;
-    // Moves towards a point by the walking speed; true once there.
-    bool StepTowards(engine::Vec3 target);
+    // Moves towards a point by the walking speed times `factor`; true once there.
+    bool StepTowards(engine::Vec3 target, float factor = 1);
+    engine::Routine IeRobotServe();
+    void PausePose();
+    // The first running frame after a pause; true when the meter skips this frame.
+    bool RestorePose();
+    bool OutWinLeg(engine::Vec3 target, bool& done, int sortingOnFirstStep);
     void BandPose();
     void SetCollider(bool enabled);
     void SetColliderOffset(engine::Vec2 offset);
@@ -154,6 +174,7 @@ private:
     void MachineReturn(int IDDevices, bool warnEmpty);
 
     bool walkRoutineRunning_ = false;
+    bool outWinBegun_ = false, outWinLegStarted_ = false, outWinFromCheckup_ = false;
 };
 
 }  // namespace game

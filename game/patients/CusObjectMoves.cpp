@@ -23,9 +23,10 @@ engine::Vec3 PositionOf(const engine::Handle<engine::GameObject>& object, engine
 
 }  // namespace
 
-bool CusObject::StepTowards(engine::Vec3 target) {
+bool CusObject::StepTowards(engine::Vec3 target, float factor) {
     CusController* spawner = CusController::Instance();
-    const float step = (spawner ? spawner->_speedCus : GameSetting::SpeedCus) * engine::Time::deltaTime();
+    const float step =
+        factor * (spawner ? spawner->_speedCus : GameSetting::SpeedCus) * engine::Time::deltaTime();
     const engine::Vec3 at = transform().position();
     const float d = std::sqrt(Distance2(at, target));
     if (d <= step || d == 0) {
@@ -82,6 +83,7 @@ engine::Routine CusObject::IEMoveTo() {
         const float d2 = Distance2(transform().position(), slot);
         if (std::sqrt(d2) < 0.1f) {
             if (!isAc) {
+                isGoOn = false;
                 if (AudioManager* audio = AudioManager::Instance()) audio->StopSoundStepsPatient();
                 BandPose();
                 isAc = true;
@@ -96,8 +98,9 @@ engine::Routine CusObject::IEMoveTo() {
         }
         if ((id_Point == 0 || id_Point == 1) && !isCheckChair && d2 < kArrived &&
             id_Point < static_cast<int>(spawner->_PointChair.size())) {
-            SetAnim(0, id_Point == 0 ? "walkOut" : "walkUp", true, 2);
-            isCheckChair = isInChair = true;
+            walkMark = id_Point == 0 ? "walkOut" : "walkUp";
+            SetAnim(0, walkMark, true, 2);
+            isCheckChair = isInChair = isGoOn = true;
             seated = false;
         }
         if (isCheckChair) {
@@ -107,6 +110,7 @@ engine::Routine CusObject::IEMoveTo() {
                 if (StepTowards(seat)) {
                     SetColliderOffset({0.25f, 0});
                     SetAnim(0, "sit", true, 1);
+                    isGoOn = false;
                     sortingOrder = spawner->LayerCusInts - 1;
                     isInChair = true;
                     seated = true;
@@ -115,8 +119,9 @@ engine::Routine CusObject::IEMoveTo() {
         } else if (Devices::LevelRuns()) {
             if (!isCheckMove) {
                 if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundStepsPatient();
-                SetAnim(0, "walkUp", true, 2);
-                isCheckMove = true;
+                walkMark = "walkUp";
+                SetAnim(0, walkMark, true, 2);
+                isCheckMove = isGoOn = true;
             }
             StepTowards(slot);
         }
@@ -133,7 +138,12 @@ void CusObject::SetRotation(engine::Vec3 from, engine::Vec3 to) {
         else
             setnameAni = dy > 0 ? "walkUp" : "walkRight";
     }
-    if (!setnameAni.empty()) SetAnim(0, setnameAni, true, 2);
+    if (!setnameAni.empty()) {
+        SetAnim(0, setnameAni, true, 2);
+        walkMark = setnameAni;
+        isGoOn = true;
+    }
+    isO = true;
 }
 
 void CusObject::CusMoveOut() {

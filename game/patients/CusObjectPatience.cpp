@@ -35,7 +35,10 @@ void CusObject::StartTimeWait() {
             GameSetting::countCusFreeze += 1;
             isFreeze = true;
         }
-        if (!isLeave) return;  // the freeze boost holds the meter
+        if (!isLeave) {
+            UseBoostFreeze();  // the freeze boost holds the meter
+            return;
+        }
     } else if (!isLeave) {
         isAnimBoost = false;
     }

@@ -9,6 +9,7 @@
 #include "game/data/DataManager.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesECG.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/devices/DoctorMovement.h"
 #include "game/events/racing/EventRacingManager.h"
@@ -198,7 +199,8 @@ void CusObject::ServeECGFinish() {
         if (engine::GameObject* result = bed->_OrderEGC.Get()) result->SetActive(false);
         bed->isFinish_ECG = false;
     }
-    // The ECG machine ends its job once it stands in the scene.
+    if (DevicesController* registry = DevicesController::Instance())
+        if (auto* ecg = dynamic_cast<DevicesECG*>(registry->GetDevice(11))) ecg->EndDevicesECG();
     UpdateOrderFlags();
 }
 

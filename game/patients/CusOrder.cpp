@@ -10,6 +10,7 @@
 #include "game/data/DataManager.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesMedicalRecord.h"
 #include "game/devices/DoctorController.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
@@ -227,9 +228,6 @@ void CusOrder::OrderService(int type) {
     }
 }
 
-void CusOrder::ClickOderDevices() {
-    // Sending a patient to a machine comes with the machines that receive it.
-}
 
 void CusOrder::OrderTest() {
     SetShowObj(false, false, false, false, false, false);
@@ -252,7 +250,12 @@ void CusOrder::SetIDOrder() {
 }
 
 void CusOrder::OrderOrderMedicalRecords() {
-    // The record desk queues the record once it stands in the scene; the order shows the record now.
+    CusObject* cus = _cus.Get();
+    DevicesController* registry = DevicesController::Instance();
+    if (auto* desk = registry ? dynamic_cast<DevicesMedicalRecord*>(registry->GetDevice(7)) : nullptr; desk && cus) {
+        desk->AddOrder(cus->id_Sick);
+        desk->LoadOrder();
+    }
     UIAndIDMedicalRecords();
 }
 

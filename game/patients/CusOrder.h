@@ -4,12 +4,14 @@
 // the taps on its buttons, and what it shows: sickness, doctor, service and check-up orders, the
 // coin labels and their payments into the level's totals. One per patient, on a child of the
 // patient's object; `_cus` points back. Game time, main thread only.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
@@ -19,6 +21,7 @@
 namespace game {
 
 class CusObject;
+class DevicesBed;
 
 class CusOrder : public engine::ComponentOf<CusOrder> {
 public:
@@ -65,6 +68,12 @@ public:
     int RobotCheckUp(bool isShowObjCoin, std::vector<int>& lst_random);
     void OrderService(int type);
     void ClickOderDevices();
+    // Sends the patient onto the imaging machine (orders 2, 18), the ECG (11) or the order machine (23),
+    // or shows the device-busy suggestion.
+    void ClickDevicesNoOrder(int IDDevices, DevicesBed* devicesBed);
+    void ClickDevicesYesOrder(int IDDevices, DevicesBed* devicesBed);
+    void ClickDevicesNoCardYesOrder(int IDDevices, DevicesBed* devicesBed);
+    engine::Routine SuggestNotDevices(float time);
     void OrderTest();
     void SetIDOrder();
     void OrderTubeTest();
@@ -121,6 +130,12 @@ private:
                                                           : nullptr;
     }
     void SetGroupSize(float w, float h);
+    // Moves the patient towards `target` at `speed` each frame until there; false when `keepGoing` stops
+    // it first.
+    engine::Routine GlideTo(engine::Vec3 target, float speed, std::function<bool()> keepGoing, bool* arrived);
+    engine::Routine ImagingTrip(int IDDevices, engine::Handle<DevicesBed> devicesBed);
+    engine::Routine EcgTrip(int IDDevices, engine::Handle<DevicesBed> devicesBed);
+    engine::Routine OrderMachineTrip(int IDDevices, engine::Handle<DevicesBed> devicesBed);
 };
 
 }  // namespace game

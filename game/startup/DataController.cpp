@@ -10,7 +10,9 @@
 #include "engine/ui/TextEffect.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameConfigManager.h"
+#include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
+#include "game/map/MapLevelView.h"
 #include "game/popups/UIController.h"
 #include "game/popups/animlib/AnimationController.h"
 #include "game/popups/effects/EffectController.h"
@@ -28,6 +30,12 @@ T* EnsurePersistent(const char* name) {
     auto* object = engine::GameObject::Create(name);
     engine::DontDestroyOnLoad(object);
     return object->AddComponent<T>();
+}
+
+// The title stays a moment, then the current hospital's map follows.
+engine::Routine OpenMapAfterTitle() {
+    co_await engine::WaitForSecondsRealtime(1.5f);
+    engine::SceneManager::LoadScene(MapLevelView::SceneName(GameSetting::IDHospital()));
 }
 
 const bool registered = [] {
@@ -69,6 +77,7 @@ void DataController::Start() {
             engine::DontDestroyOnLoad(library);
             library->AddComponent<AnimationController>();
         }
+        StartRoutine(OpenMapAfterTitle());
     }
     if (engine::Text* text = status_.Get()) {
         if (startupError_.empty()) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "engine/io/Json.h"
 
@@ -60,6 +61,74 @@ TEST(ParseOrderedJson, KeepsFileOrder) {
     ASSERT_TRUE(json.has_value());
     EXPECT_EQ(json->dump(), R"({"zeta":1,"alpha":2,"mid":3})");
     EXPECT_FALSE(ParseOrderedJson("{oops}").has_value());
+}
+
+std::string Nested(int depth, char open, char close) {
+    return std::string(static_cast<std::size_t>(depth), open) +
+           std::string(static_cast<std::size_t>(depth), close);
+}
+
+TEST(ParseJson, RefusesTextNestedBeyondTheLimit) {
+    std::string objects;
+    for (int i = 0; i < kMaxJsonDepth; ++i) objects += "{\"a\":";
+    objects += "1" + std::string(kMaxJsonDepth, '}');
+    struct Case {
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {Nested(kMaxJsonDepth, '[', ']'), true},
+        {objects, true},
+        {Nested(kMaxJsonDepth + 1, '[', ']'), false},
+        {"{\"a\":" + Nested(kMaxJsonDepth, '[', ']') + "}", false},
+        {Nested(30000, '[', ']'), false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(ParseJson(c.text, &error).has_value(), c.accepted) << c.text.size();
+        EXPECT_EQ(ParseOrderedJson(c.text).has_value(), c.accepted) << c.text.size();
+        if (!c.accepted) {
+            EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+            EXPECT_THROW(ParseOrderedJsonOrThrow(c.text), Json::parse_error);
+        }
+    }
+}
+
+// Large objects go through the hash index: order, duplicates and erasure must behave as in small ones.
+TEST(OrderedJson, LargeObjectsKeepInsertionOrderThroughTheIndex) {
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(39 - i) + "\":" + std::to_string(i) + ",";
+    text += "\"k5\":\"last\"}";
+    auto json = ParseOrderedJson(text);
+    ASSERT_TRUE(json);
+    ASSERT_EQ(json->size(), 40u) << "a duplicate key is one member";
+    EXPECT_EQ(json->begin().key(), "k39");
+    EXPECT_EQ((*json)["k5"], "last") << "the last value wins";
+    EXPECT_EQ(std::next(json->begin(), 34).key(), "k5") << "at the first place";
+
+    json->erase("k39");
+    json->erase("k20");
+    EXPECT_FALSE(json->contains("k20"));
+    EXPECT_EQ((*json)["k19"], 20) << "look-ups after an erase find the moved members";
+    (*json)["new"] = 1;
+    (*json)["k0"] = 99;
+    EXPECT_EQ(json->size(), 39u);
+    EXPECT_EQ(json->begin().key(), "k38");
+    EXPECT_EQ(std::prev(json->end()).key(), "new");
+    EXPECT_EQ((*json)["k0"], 99);
+    OrderedJson copy = *json;
+    EXPECT_EQ(copy, *json);
+    EXPECT_EQ(copy.find("k7").value(), 32);
+    copy.clear();
+    EXPECT_FALSE(copy.contains("k7"));
+
+    using Map = OrderedJson::object_t;
+    Map big = json->get<Map>();
+    Map moved = std::move(big);
+    EXPECT_EQ(moved.find("k7")->second, 32);
+    for (int i = 0; i < 39; ++i) big.emplace("m" + std::to_string(i), OrderedJson(i));
+    EXPECT_EQ(big.find("m20")->second, 20) << "a moved-from map regrown to the old size has no stale index";
+    EXPECT_EQ(big.find("k7"), big.end());
 }
 
 }  // namespace

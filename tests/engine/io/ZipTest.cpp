@@ -89,7 +89,8 @@ TEST_F(ZipTest, RefusesEveryEntryThatWouldLandOutsideTheTarget) {
         fs::remove_all(dir_ / "work");
         BuildZip(Archive(), {{"good.txt", "good"}, {name, "evil"}});
         ZipResult result = ExtractZip(Archive(), Target());
-        EXPECT_TRUE(result.ok) << result.error;
+        EXPECT_FALSE(result.ok) << "an archive with a refused entry is not extracted whole";
+        EXPECT_NE(result.error.find("not extracted whole"), std::string::npos) << result.error;
         EXPECT_EQ(result.extracted, 1);
         EXPECT_EQ(result.refused, 1);
         EXPECT_EQ(Files::ReadText(Target() + "/good.txt"), "good");
@@ -124,6 +125,49 @@ TEST_F(ZipTest, ReportsAnArchiveThatCannotBeRead) {
         EXPECT_FALSE(result.error.empty()) << path;
         EXPECT_EQ(result.extracted, 0) << path;
     }
+}
+
+TEST_F(ZipTest, StopsAtTheSizeAndEntryLimitsWritingNothingBeyondThem) {
+    const std::string kilobyte(1000, 'x');
+    BuildZip(Archive(), {{"a.txt", kilobyte}, {"dir/", ""}, {"b.txt", kilobyte}, {"c.txt", kilobyte}});
+    struct Case {
+        ZipLimits limits;
+        const char* says;
+        std::vector<std::string> written;
+    } cases[] = {
+        {{2500, 100}, "beyond the limit of 2500 bytes", {"a.txt", "b.txt"}},
+        {{999, 100}, "beyond the limit of 999 bytes", {}},
+        {{1u << 20, 3}, "more than the limit of 3", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        fs::remove_all(dir_ / "work");
+        ZipResult result = ExtractZip(Archive(), Target(), c.limits);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;
+        EXPECT_EQ(result.extracted, static_cast<int>(c.written.size()));
+        std::vector<std::string> allowed{Target() + "/dir"};
+        for (const auto& name : c.written) {
+            allowed.push_back(Target() + "/" + name);
+            EXPECT_EQ(Files::ReadText(Target() + "/" + name), kilobyte);
+        }
+        if (fs::exists(Target())) {
+            EXPECT_EQ(FilesOutside(Target(), allowed), std::vector<std::string>{});
+        }
+        EXPECT_EQ(Outside(), std::vector<std::string>{});
+    }
+    ZipResult whole = ExtractZip(Archive(), Target(), {3000, 4});
+    EXPECT_TRUE(whole.ok) << "exactly at both limits: " << whole.error;
+    EXPECT_EQ(whole.extracted, 3);
+}
+
+TEST_F(ZipTest, CountsEachWrittenFileOnce) {
+    BuildZip(Archive(),
+             {{"a.txt", "first"}, {"./a.txt", "second"}, {"sub/./b.txt", "b"}, {"sub/b.txt", "b2"}});
+    ZipResult result = ExtractZip(Archive(), Target());
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.extracted, 2);
+    EXPECT_EQ(Files::ReadText(Target() + "/a.txt"), "second");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Applying a server snapshot: device-local keys survive, record maps are rewritten in the stored form,
-// a bad snapshot changes nothing, and every store shows the new save afterwards.
+// a snapshot that is not an object changes nothing, a bad member keeps this device's value while the
+// rest applies, a kill at any write is finished at the next start, and every store shows the new save.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
 
 #include "StoreTestKit.h"
 #include "game/data/CredentialStore.h"
@@ -42,14 +46,24 @@ TEST_F(SnapshotTest, ReplacesTheSaveButKeepsThisDevicesKeys) {
     EXPECT_EQ(manager().GetDataWorldmap(1).Level(), 40) << "a non-text member is stored as its JSON text";
 }
 
+struct Killed {};
+
 TEST_F(SnapshotTest, AnInterruptedApplyIsFinishedAtTheNextStart) {
     SetUpLocalSave();
     ASSERT_TRUE(DataSyncUtils::SaveData(R"({"currency_i":"{\"player_gem\":300}"})"));
     EXPECT_FALSE(engine::Files::Exists(DataSyncUtils::PendingSnapshotPath())) << "nothing left staged";
 
-    // As left by a kill halfway through storing: the snapshot staged, the old save partly erased.
-    engine::Files::WriteText(DataSyncUtils::PendingSnapshotPath(), R"({"currency_i":"{\"player_gem\":77}"})");
-    Prefs::DeleteKey("currency_i");
+    model().common.SetString("player_name", "Local");
+    DataSyncUtils::SetApplyWriteHook([](int write) {
+        if (write == 1) throw Killed{};
+    });
+    EXPECT_THROW(DataSyncUtils::SaveData(R"({"currency_i":"{\"player_gem\":77}"})"), Killed);
+    DataSyncUtils::SetApplyWriteHook(nullptr);
+    EXPECT_TRUE(Prefs::HasKey("common_s")) << "stopped before its first write";
+    // A kill while a later snapshot was being staged leaves a temporary file beside the staged one.
+    const std::string temp = DataSyncUtils::PendingSnapshotPath() + ".tmp-AbC123";
+    ASSERT_TRUE(engine::Files::WriteText(temp, "{\"writes\":"));
+
     engine::World::Reset();
     game::DataManager* restarted =
         engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
@@ -57,6 +71,25 @@ TEST_F(SnapshotTest, AnInterruptedApplyIsFinishedAtTheNextStart) {
     EXPECT_FALSE(Prefs::HasKey("common_s"));
     EXPECT_EQ(Prefs::GetInt("SyncUserId"), 77);
     EXPECT_FALSE(engine::Files::Exists(DataSyncUtils::PendingSnapshotPath()));
+    EXPECT_FALSE(engine::Files::Exists(temp)) << "the temporary file is cleaned up at start";
+}
+
+TEST_F(SnapshotTest, AStagedFileThatIsNotWholeIsDropped) {
+    SetUpLocalSave();
+    const char* staged[] = {
+        R"({"writes":{"currency_i":"{\"player_gem\":9}"},"kept":[],"count":2})",
+        R"({"writes":{"currency_i":"{\"player_gem\":9}"},"kept":[]})",
+        R"({"writes":{"currency_i":"{\"player_gem\":9}"},"kept":[],"co)",
+        R"({"currency_i":"{\"player_gem\":9}"})",
+    };
+    for (const char* text : staged) {
+        ASSERT_TRUE(engine::Files::WriteText(DataSyncUtils::PendingSnapshotPath(), text));
+        engine::LogCapture log;
+        EXPECT_FALSE(DataSyncUtils::ResumePendingSnapshot()) << text;
+        EXPECT_GT(log.Count(engine::LogLevel::Error), 0) << text;
+        EXPECT_EQ(Prefs::GetString("currency_i"), R"({"player_gem":5})") << text;
+        EXPECT_FALSE(engine::Files::Exists(DataSyncUtils::PendingSnapshotPath())) << text;
+    }
 }
 
 TEST_F(SnapshotTest, DecorationArraysBecomeRecordObjects) {
@@ -81,9 +114,12 @@ TEST_F(SnapshotTest, DecorationOptionsOfAWorldMapNotOpenedHereAreKept) {
     EXPECT_TRUE(manager().GetItemDeocoUnlock(3, 5));
     EXPECT_EQ(manager().GetDataWorldmap(3).dataDecorate.GetInt("5"), 2);
 
-    EXPECT_FALSE(DataSyncUtils::SaveData(R"({"decorate_world4_i":"{\"5\":\"two\"}"})"))
-        << "such a map is still checked before anything is erased";
-    EXPECT_EQ(Prefs::GetString("decorate_world3_i"), R"({"5":2})");
+    // Such a map is still checked: a bad one is skipped and this device's own copy is kept.
+    Prefs::SetString("decorate_world4_i", R"({"5":1})");
+    ASSERT_TRUE(
+        DataSyncUtils::SaveData(R"({"decorate_world4_i":"{\"5\":\"two\"}","world1_i":"{\"level\":3}"})"));
+    EXPECT_EQ(Prefs::GetString("decorate_world4_i"), R"({"5":1})");
+    EXPECT_EQ(manager().GetDataWorldmap(1).Level(), 3);
 }
 
 TEST_F(SnapshotTest, RecordsAreKeyedByTheirOwnId) {
@@ -107,24 +143,147 @@ TEST_F(SnapshotTest, RecordsAreKeyedByTheirOwnId) {
 TEST_F(SnapshotTest, AnInvalidSnapshotLeavesEverythingUntouched) {
     SetUpLocalSave();
     const std::string before = DataSyncUtils::ToJson();
-    const char* invalid[] = {
-        "not json",
-        "[1,2,3]",
-        R"({"currency_i":"{\"player_gem\":1}","decorate_hospital2":"{\"1\":[1,\"x\",0]}"})",
-        R"({"common_i":"{\"a\":\"text\"}"})",
-        R"({"currency_s":"not a map"})",
-        R"({"achievement":"{\"1\":{\"ID\":\"one\"}}"})",
-    };
-    for (const char* snapshot : invalid) {
+    const std::string deep = R"({"currency_i":"{\"player_gem\":1}","season_pass":)" +
+                             std::string(30000, '[') + std::string(30000, ']') + "}";
+    for (const std::string& snapshot : {std::string("not json"), std::string("[1,2,3]"), deep}) {
         engine::LogCapture log;
-        EXPECT_FALSE(DataSyncUtils::SaveData(snapshot)) << snapshot;
-        EXPECT_GT(log.Count(engine::LogLevel::Error), 0) << snapshot;
-        EXPECT_EQ(DataSyncUtils::ToJson(), before) << snapshot;
+        EXPECT_FALSE(DataSyncUtils::SaveData(snapshot)) << snapshot.substr(0, 40);
+        EXPECT_GT(log.Count(engine::LogLevel::Error), 0) << snapshot.substr(0, 40);
+        EXPECT_EQ(DataSyncUtils::ToJson(), before) << snapshot.substr(0, 40);
         EXPECT_EQ(model().currency.CurrentGem(), 5);
         EXPECT_EQ(Prefs::GetInt("SyncUserId"), 77);
     }
     EXPECT_FALSE(DataSyncUtils::SaveData("")) << "an empty snapshot does nothing";
     EXPECT_EQ(DataSyncUtils::ToJson(), before);
+}
+
+// Each bad member is skipped and keeps this device's value under its name; the other member applies.
+TEST_F(SnapshotTest, ABadMemberKeepsThisDevicesValueAndTheRestApplies) {
+    const std::string deepText = "\"" + std::string(400, '[') + std::string(400, ']') + "\"";
+    struct Case {
+        std::string name;
+        std::string local;  // this device's text under the name
+        std::string bad;    // the member's JSON value in the snapshot
+    };
+    const Case cases[] = {
+        {"decorate_hospital2", R"({"4":{"id":4,"Unlock":1,"ShowOption":0,"IDOption":0}})",
+         R"("{\"1\":[1,\"x\",0]}")"},
+        {"common_i", R"({"a":1})", R"("{\"a\":\"text\"}")"},
+        {"currency_s", R"({"b":"x"})", R"("not a map")"},
+        {"achievement", R"({"1":{"ID":1,"Score":5,"Level":0,"RecommentState":0}})",
+         R"("{\"1\":{\"ID\":\"one\"}}")"},
+        {"season_pass", R"({"3":{"id":3,"lv":1,"sc":40}})", R"("[1,2]")"},
+        {"season_pass", R"({"3":{"id":3,"lv":1,"sc":40}})", R"("{\"3\":7}")"},
+        {"season_pass", R"({"3":{"id":3,"lv":1,"sc":40}})", deepText},
+        {"ssp_task", R"({"0":{"score":1}})", R"({"0":"text"})"},
+        {"event_racing", R"({"0":{"rank":2}})", R"(5)"},
+        {"Happiness", R"({"0":{"t":1}})", R"("{")"},
+        {"fashion_s", R"({"fashion":"{\"1\":[]}"})", R"("{\"fashion\":\"{\\\"1\\\":5}\"}")"},
+    };
+    for (const Case& c : cases) {
+        Prefs::SetString(c.name, c.local);
+        Prefs::SetString("common_s", R"({"old":"save"})");
+        const std::string snapshot = "{\"" + c.name + "\":" + c.bad + R"(,"world1_i":"{\"level\":40}"})";
+        engine::LogCapture log;
+        ASSERT_TRUE(DataSyncUtils::SaveData(snapshot)) << snapshot;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << snapshot;
+        EXPECT_EQ(Prefs::GetString(c.name), c.local) << snapshot;
+        EXPECT_EQ(manager().GetDataWorldmap(1).Level(), 40) << snapshot;
+        EXPECT_FALSE(Prefs::HasKey("common_s")) << "the rest of the old save is replaced: " << snapshot;
+    }
+}
+
+TEST_F(SnapshotTest, ASnapshotWithOneBadDecorationMemberAppliesEveryOtherMember) {
+    SetUpLocalSave();
+    manager().GetDataHospital(2).dataDecorate.SetData({6, 1, 1, 0});
+    const std::string snapshot =
+        R"({"currency_i":"{\"player_gem\":300}","decorate_hospital1":"{\"5\":[5,1,0]}",)"
+        R"("decorate_hospital2":"{\"1\":[1,\"x\",0]}","hospital2_i":"{\"TotalStar\":9}",)"
+        R"("season_pass":"{\"2\":{\"id\":2,\"lv\":3,\"sc\":10}}","CurrentHosp":"3"})";
+    ASSERT_TRUE(DataSyncUtils::SaveData(snapshot));
+    EXPECT_EQ(model().currency.CurrentGem(), 300);
+    EXPECT_TRUE(manager().GetItemDecorUnlock(1, 5));
+    EXPECT_EQ(manager().GetDataHospital(2).TotalStars(), 9);
+    EXPECT_TRUE(manager().GetDataHospital(2).dataDecorate.GetDecorateData(6).Unlock) << "kept and re-read";
+    EXPECT_EQ(model().seasonPass.GetRecord(2)->at("lv"), 3);
+    EXPECT_EQ(Prefs::GetInt("CurrentHosp"), 3) << "stored as the whole number its reader takes";
+    EXPECT_EQ(Prefs::GetString("onesignal_token"), "push-token");
+    EXPECT_FALSE(Prefs::HasKey("common_s"));
+
+    Prefs::SetInt("CurrentHosp", 2);
+    ASSERT_TRUE(DataSyncUtils::SaveData(R"({"CurrentHosp":"third"})"));
+    EXPECT_EQ(Prefs::GetInt("CurrentHosp"), 2) << "a text where a number is read keeps this device's value";
+}
+
+// The apply is stopped at each of its writes in turn, as a kill would stop it, and the app restarted.
+TEST_F(SnapshotTest, AKillAtAnyWriteOfTheApplyLosesNoDeviceKey) {
+    const std::string db = (folder_ / "prefs.sqlite").string();
+    const std::string initial = (folder_ / "initial.sqlite").string();
+    auto restart = [&](const std::string& file) {
+        engine::World::Reset();
+        ASSERT_TRUE(Prefs::UseFile(file));
+        manager_ = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
+    };
+    ASSERT_TRUE(Prefs::UseFile(initial));
+    SetUpLocalSave();
+    for (const auto& [key, type] : DataSyncUtils::dictIgnoredKey()) {
+        if (type == game::DATA_TYPE::INT)
+            Prefs::SetInt(key, static_cast<int>(key.size()));
+        else
+            Prefs::SetString(key, "local-" + key);
+    }
+    manager().GetDataHospital(1).dataDecorate.SetData({3, 1, 0, 0});
+    manager().GetDataHospital(1).TotalStars(4);
+    model().iap.SetInt("offer_flag", 1);
+    Prefs::SetString("season_pass", R"({"1":{"id":1}})");
+    Prefs::Save();
+    Prefs::UseMemory();
+    auto everything = [] {
+        std::map<std::string, std::string> all;
+        for (const std::string& key : Prefs::Keys())
+            all[key] = Prefs::GetString(key, "#") + "|" + std::to_string(Prefs::GetInt(key, -1));
+        return all;
+    };
+    const std::string snapshot =
+        R"({"currency_i":"{\"player_gem\":300}","decorate_hospital1":"{\"5\":[5,1,0]}","SyncUserId":"1",)"
+        R"("season_pass":"[1]","world1_i":"{\"level\":40}","common_s":"{\"player_name\":\"Server\"}"})";
+
+    auto copyInitial = [&] {
+        std::filesystem::copy_file(initial, db, std::filesystem::copy_options::overwrite_existing);
+    };
+    copyInitial();
+    restart(db);
+    int writes = 0;
+    DataSyncUtils::SetApplyWriteHook([&](int n) { writes = n; });
+    ASSERT_TRUE(DataSyncUtils::SaveData(snapshot));
+    DataSyncUtils::SetApplyWriteHook(nullptr);
+    const auto expected = everything();
+    ASSERT_GE(writes, 6) << "erasures and writes";
+
+    for (int stopAt = 1; stopAt <= writes; ++stopAt) {
+        copyInitial();
+        restart(db);
+        DataSyncUtils::SetApplyWriteHook([stopAt](int n) {
+            if (n == stopAt) throw Killed{};
+        });
+        EXPECT_THROW(DataSyncUtils::SaveData(snapshot), Killed);
+        DataSyncUtils::SetApplyWriteHook(nullptr);
+
+        engine::World::Reset();
+        ASSERT_TRUE(Prefs::UseFile(db));
+        for (const auto& [key, type] : DataSyncUtils::dictIgnoredKey()) {
+            if (type == game::DATA_TYPE::INT)
+                EXPECT_EQ(Prefs::GetInt(key, -1), static_cast<int>(key.size()))
+                    << key << " at write " << stopAt;
+            else
+                EXPECT_EQ(Prefs::GetString(key), "local-" + key) << key << " at write " << stopAt;
+        }
+        restart(db);
+        EXPECT_EQ(everything(), expected) << "finished at the next start, stopped at write " << stopAt;
+        EXPECT_EQ(model().currency.CurrentGem(), 300);
+    }
+    engine::World::Reset();
+    Prefs::UseMemory();
 }
 
 TEST_F(SnapshotTest, EveryStoreShowsTheSnapshotAfterwards) {

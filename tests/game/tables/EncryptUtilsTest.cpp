@@ -1,14 +1,16 @@
 // The data-file cipher and the authoring pass over a data folder.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/SourceDir.h"
 #include "game/core/EncryptUtils.h"
 #include "tests/game/tables/TableTestEnv.h"
 #include "tools/EncryptEditor.h"
-#include "engine/io/SourceDir.h"
 
 namespace game {
 namespace {
@@ -67,6 +69,49 @@ TEST(EncryptUtils, SettingsFileAndItsFaults) {
     EXPECT_THROW(EncryptUtils::ParseSettings("key=1", password, salt), std::invalid_argument);
     EXPECT_THROW(EncryptUtils::SetSettings("", {1, 2, 3, 4, 5, 6, 7, 8}), std::invalid_argument);
     EXPECT_THROW(EncryptUtils::SetSettings("pw", {1, 2, 3}), std::invalid_argument);
+}
+
+// A password without its salt (or a salt without its password) is an error, never half of one source
+// quietly completed by another.
+TEST(EncryptUtils, PasswordAndSaltComeTogetherOrNotAtAll) {
+    test::TableSandbox sandbox;
+    const std::string before = EncryptUtils::EncryptStringDefault("{}");
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("cipher_settings_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "cipher.cfg").string();
+    struct Case {
+        const char* password;  // null: unset
+        const char* salt;
+        const char* fileText;  // null: no CORVENNA_DATA_CIPHER_FILE
+        const char* says;
+    } cases[] = {
+        {"OnlyPassword", nullptr, nullptr, "without CORVENNA_DATA_SALT"},
+        {nullptr, "0102030405060708", nullptr, "without CORVENNA_DATA_PASSWORD"},
+        {"OnlyPassword", nullptr, "password=Other\nsalt=0102030405060708\n", "without CORVENNA_DATA_SALT"},
+        {nullptr, nullptr, "password=NoSaltHere\n", "password but no salt"},
+        {nullptr, nullptr, "salt=0102030405060708\n", "salt but no password"},
+    };
+    for (const auto& c : cases) {
+        auto set = [](const char* name, const char* value) {
+            if (value)
+                ::setenv(name, value, 1);
+            else
+                ::unsetenv(name);
+        };
+        set("CORVENNA_DATA_PASSWORD", c.password);
+        set("CORVENNA_DATA_SALT", c.salt);
+        if (c.fileText) engine::Files::WriteText(file, c.fileText);
+        set("CORVENNA_DATA_CIPHER_FILE", c.fileText ? file.c_str() : nullptr);
+        engine::LogCapture log;
+        EXPECT_FALSE(EncryptUtils::LoadSettings()) << c.says;
+        EXPECT_TRUE(log.Contains(c.says)) << c.says;
+        EXPECT_EQ(EncryptUtils::EncryptStringDefault("{}"), before)
+            << "the settings in force are kept: " << c.says;
+    }
+    for (const char* name : {"CORVENNA_DATA_PASSWORD", "CORVENNA_DATA_SALT", "CORVENNA_DATA_CIPHER_FILE"})
+        ::unsetenv(name);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(EncryptUtils, ShippedSettingsFileIsComplete) {

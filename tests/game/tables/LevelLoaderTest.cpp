@@ -5,6 +5,7 @@
 #include "game/core/ConnectDB.h"
 #include "game/core/GameSetting.h"
 #include "game/core/TableReader.h"
+#include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 #include "tests/game/tables/TableWorld.h"
 
@@ -93,6 +94,42 @@ TEST_F(LevelLoader, HospitalEconomyIsTruncatedTowardZero) {
 
     world.SetPlayer(1, 0, 2);  // the table has no hospital 2
     EXPECT_THROW(ConnectDB::LoadInfoLevel(41), TableLoadError);
+}
+
+// One failing table of a level choice leaves every value of the previous level, whichever table it is.
+TEST_F(LevelLoader, AFailingTableLeavesThePreviousLevelAsItWas) {
+    const int unlock = world.config->tableGameConfigTypeDatabase.LevelUnlock;
+    const char* broken[] = {"GamePlayHard_1", "CusOrderHard_1", "TimeCusHard_1", "Tutorials1", "Hospital"};
+    for (const char* table : broken) {
+        world.SetPlayer(1, 0);
+        ConnectDB::LoadInfoLevel(1);
+        const int goal = GameSetting::Goal1, allCus = GameSetting::AllCus, coinBed = GameSetting::CoinBed;
+        const float timeWait = GameSetting::TimeWait;
+        const auto tutorials = TutorialManage::TutorialGamePlay.size();
+        const auto hospitals = world.config->tableHospitals.size();
+
+        world.Override(table, R"({"1": 5})");
+        world.SetPlayer(unlock, 1);  // would switch to the Hard tables
+        try {
+            ConnectDB::LoadInfoLevel(unlock);
+            ADD_FAILURE() << table << " was read";
+        } catch (const LevelLoadError& e) {
+            EXPECT_EQ(e.Table(), table);
+            EXPECT_EQ(std::string(e.what()).find("table \"" + std::string(table) + "\": table"),
+                      std::string::npos)
+                << "named once: " << e.what();
+        }
+        EXPECT_EQ(GameSetting::TypeDatabase, "Normal") << table;
+        EXPECT_EQ(world.data->m_DataCurrency().TypeDatabase(), 1) << table;
+        EXPECT_EQ(GameSetting::Level, 1) << table;
+        EXPECT_EQ(GameSetting::Goal1, goal) << table;
+        EXPECT_EQ(GameSetting::AllCus, allCus) << table;
+        EXPECT_FLOAT_EQ(GameSetting::TimeWait, timeWait) << table;
+        EXPECT_EQ(GameSetting::CoinBed, coinBed) << table;
+        EXPECT_EQ(TutorialManage::TutorialGamePlay.size(), tutorials) << table;
+        EXPECT_EQ(world.config->tableHospitals.size(), hospitals) << table;
+        world.Restore(table);
+    }
 }
 
 TEST_F(LevelLoader, ItemsAreKeyedByPositionInFileOrder) {

@@ -120,6 +120,45 @@ TEST_F(TableShapes, FaultsNameTheTable) {
     }
 }
 
+// A number that does not fit its field is a fault of the table, never a wrapped, truncated or infinite
+// value; the error names the table, the row and the field.
+TEST_F(TableShapes, ANumberThatDoesNotFitItsFieldFailsNamingTableRowAndField) {
+    struct Case {
+        const char* value;
+        const char* field;  // of TableGameplay
+        const char* says;
+    } cases[] = {
+        {"4294967326", "Cus", "out of range"},    {"18446744073709551615", "Cus", "out of range"},
+        {"-2147483649", "Goal1", "out of range"}, {"true", "Cus", "not a whole number"},
+        {"2.9", "Cus", "not a whole number"},     {"1e300", "Goal2", "not a whole number"},
+        {"1e300", "Time", "out of range"},        {"\"5\"", "Time", "not a number"},
+        {"false", "Time", "not a number"},        {"[1, 1e39]", "Weather", "element 1"},
+        {"[1, true]", "Weather", "element 1"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            std::string(R"({"1": {"Cus": 3}, "7": {"Level": 7, ")") + c.field + "\": " + c.value + "}}";
+        sandbox.WriteBuiltIn("GamePlayNormal_1", text);
+        try {
+            TableReader::Rows<TableGameplay>("GamePlayNormal_1");
+            ADD_FAILURE() << text << " was read";
+        } catch (const TableLoadError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(e.Table(), "GamePlayNormal_1");
+            EXPECT_NE(what.find("row \"7\""), std::string::npos) << what;
+            EXPECT_NE(what.find(std::string("field \"") + c.field + "\""), std::string::npos) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
+    }
+    sandbox.WriteBuiltIn("GamePlayNormal_1", R"({"7": {"Cus": 2147483647, "Goal1": -2147483648, "Time": 5,
+                                                        "Weather": [0, 2.5, 3.4e38]}})");
+    const auto rows = TableReader::Rows<TableGameplay>("GamePlayNormal_1");
+    EXPECT_EQ(rows.Find(7)->Cus, 2147483647);
+    EXPECT_EQ(rows.Find(7)->Goal1, -2147483647 - 1);
+    EXPECT_FLOAT_EQ(rows.Find(7)->Time, 5.0f) << "a whole number is a number for a decimal field";
+    EXPECT_EQ(rows.Find(7)->Weather.size(), 3u);
+}
+
 TEST_F(TableShapes, SmileRewardsAreBuiltInFileOrder) {
     sandbox.WriteBuiltIn("Reward_Smile", R"({"2": {"ID": 2, "ListIDreward": [1, 2], "NunReward": [100, 5]},
                                              "1": {"ID": 1, "ListIDreward": [63], "NunReward": [1, 9]}})");

@@ -22,6 +22,9 @@ public:
     void Override(const std::string& name, const std::string& text) const {
         sandbox.WriteDownloaded(name, text);
     }
+    void Restore(const std::string& name) const {
+        engine::Files::Delete(sandbox.DatabaseFolder() + "/" + name + ".json");
+    }
     void SetPlayer(int level, int purchases, int hospital = 1) const {
         data->GetDataWorldmap(GameSetting::IDWorldMap).Level(level);
         data->m_DataCurrency().TotalBuyIAP(purchases);

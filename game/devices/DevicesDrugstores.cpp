@@ -1,0 +1,201 @@
+#include "game/devices/DevicesDrugstores.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/GameConfigManager.h"
+#include "game/core/GameSetting.h"
+#include "game/data/DataManager.h"
+#include "game/devices/Devices.h"
+#include "game/devices/DevicesStationArt.h"
+#include "game/devices/TypeMedicine.h"
+#include "game/upgrade/GameData.h"
+
+namespace game {
+namespace {
+
+bool FourShelves(int hospital) { return hospital >= 3 && hospital <= 5; }
+
+std::string ShownKey() {
+    return std::string(Devices::kShownLevelKey) + std::to_string(GameSetting::IDHospital()) +
+           DevicesDrugstores::kShownLevelKey;
+}
+
+}  // namespace
+
+void DevicesDrugstores::OnEnable() {
+    if (!instance_) instance_ = this;
+    LoadInfo();
+}
+
+void DevicesDrugstores::OnDestroy() {
+    if (instance_ == this) instance_.Reset();
+}
+
+void DevicesDrugstores::LoadLevel(int shownDefault) {
+    const std::string hospital = std::to_string(GameSetting::IDHospital());
+    _LevelDevices = static_cast<int>(GameData::GetRankUpgrade(std::string(Devices::kRankKey) + hospital + "2", 1));
+    if (GameConfigManager* config = GameConfigManager::Instance())
+        if (config->upgradeData.Device.size() > 1)
+            _LevelDevices = std::min(_LevelDevices, config->upgradeData.Device[1].MaxRank);
+    DataModel* model = DataManager::GetDataModel();
+    _LevelDevices_Old = model ? model->tableDevices.GetInt(ShownKey(), shownDefault) : shownDefault;
+}
+
+void DevicesDrugstores::LoadInfo() {
+    LoadLevel(1);
+    ApplyArt();
+}
+
+void DevicesDrugstores::ApplyArt() {
+    int shelf = 0, counter = 0;
+    switch (_LevelDevices) {
+        case 1: shelf = 0, counter = 0; break;
+        case 2: shelf = 1, counter = 1; break;
+        case 3: shelf = 2, counter = 2; break;
+        case 4: shelf = 2, counter = 3; break;
+        default: return;
+    }
+    auto setShelf = [&](TypeMedicine* t) {
+        if (!t || shelf >= static_cast<int>(_SprShelf.size())) return;
+        if (auto* sprite = t->gameObject()->GetComponent<engine::SpriteRenderer>()) sprite->SetSprite(_SprShelf[shelf]);
+    };
+    setShelf(_Tuyp.Get());
+    setShelf(_LoThuoc.Get());
+    setShelf(_Vi.Get());
+    if (FourShelves(GameSetting::IDHospital())) setShelf(_Vi2.Get());
+    if (engine::SpriteRenderer* quay = _Quay.Get())
+        if (counter < static_cast<int>(_SprLvQuay.size())) quay->SetSprite(_SprLvQuay[counter]);
+}
+
+void DevicesDrugstores::LoadLevelUp() {
+    LoadLevel(0);
+    if (_LevelDevices_Old != _LevelDevices) StartRoutine(LevelUpShow());
+    LoadInfo();
+    for (TypeMedicine* shelf : {_Tuyp.Get(), _Vi.Get(), _LoThuoc.Get()})
+        if (shelf) shelf->LoadInfo();
+    if (FourShelves(GameSetting::IDHospital()))
+        if (TypeMedicine* shelf = _Vi2.Get()) shelf->LoadInfo();
+}
+
+engine::Routine DevicesDrugstores::LevelUpShow() {
+    if (DataModel* model = DataManager::GetDataModel()) model->tableDevices.SetInt(ShownKey(), _LevelDevices);
+    StationArt::PlayClip(gameObject(), kLevelUpClip);
+    co_await engine::WaitForSeconds(0.6f);
+    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Unlock_Arrow_up();
+    if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
+    LoadInfo();
+}
+
+std::vector<std::pair<TypeMedicine*, int>> DevicesDrugstores::Shelves() const {
+    const int hospital = GameSetting::IDHospital();
+    if (hospital < 1 || hospital > 7) return {};
+    // Choosing order; the int is the shelf's work position.
+    std::vector<std::pair<TypeMedicine*, int>> shelves;
+    if (FourShelves(hospital)) shelves.push_back({_Vi2.Get(), 3});
+    shelves.push_back({_Tuyp.Get(), 2});
+    shelves.push_back({_LoThuoc.Get(), 1});
+    shelves.push_back({_Vi.Get(), 0});
+    return shelves;
+}
+
+void DevicesDrugstores::Update() {
+    if (!Devices::LevelRuns()) {
+        PauseDevices();
+        return;
+    }
+    const auto shelves = Shelves();
+    if (!shelves.empty()) {
+        // A hidden shelf can neither be walked to nor refilled, so only shown shelves count.
+        const bool allFull = std::all_of(shelves.begin(), shelves.end(), [](const auto& s) {
+            return !s.first || !s.first->IsShown() || s.first->_Max == s.first->_Min;
+        });
+        if (allFull) {
+            IdlePose();
+            b1_on = br1_on = false;
+        } else {
+            if (!isWork) Choose();
+            WalkAndWork();
+        }
+    }
+    if (isPause) StartPauseDevices();
+}
+
+void DevicesDrugstores::Choose() {
+    const auto shelves = Shelves();
+    bool any = false;
+    int lowest = 0;
+    for (const auto& [shelf, point] : shelves)
+        if (shelf && shelf->IsShown() && (!any || shelf->_Min < lowest)) lowest = shelf->_Min, any = true;
+    if (!any) return;
+    for (const auto& [shelf, point] : shelves) {
+        if (!shelf || !shelf->IsShown() || shelf->_Min != lowest) continue;
+        if (point < static_cast<int>(Point.size()) && Point[point]) _PointWork = Point[point]->transform().position();
+        isWork = true;
+        for (const auto& [other, unused] : shelves)
+            if (other) other->isCheckMedicine = other == shelf;
+    }
+}
+
+void DevicesDrugstores::WalkAndWork() {
+    if (b1_on) return;
+    engine::SkeletonAnimation* figure = _animation.Get();
+    if (!figure) return;
+    engine::Transform& body = figure->gameObject()->transform();
+    const engine::Vec3 p = body.position();
+    const engine::Vec3 t = _PointWork;
+    const engine::Vec3 d = t - p;
+    if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) {
+        b1_on = true;
+        PlayPose(GameSetting::IDHospital() == 5 ? WorkLeft : WorkRight);
+        isExamine = true;
+        return;
+    }
+    if (!br1_on) {
+        std::string walk = Lose;
+        if (p.x > t.x && p.y < t.y) walk = WalkDown;
+        else if (p.x > t.x && p.y > t.y) walk = WalkLeft;
+        else if (p.x < t.x && p.y < t.y) walk = WalkUP;
+        else if (p.x < t.x && p.y > t.y) walk = WalkRight;
+        setnameAin = walk;
+        PlayPose(walk);
+        br1_on = true;
+    }
+    const float step = GameSetting::SpeedDoctorNPC * engine::Time::deltaTime();
+    const float length = d.Length();
+    body.SetPosition(length <= step ? t : p + d / length * step);
+}
+
+void DevicesDrugstores::PlayPose(const std::string& name) { StationArt::SetAnim(_animation.Get(), 0, name, true, 1); }
+
+void DevicesDrugstores::IdlePose() {
+    if (timecheckAni > 0) {
+        timecheckAni -= engine::Time::deltaTime();
+        return;
+    }
+    PlayPose(Lose);
+    timecheckAni = 2;
+}
+
+void DevicesDrugstores::FinishWork() {
+    IdlePose();
+    isWork = isExamine = b1_on = br1_on = false;
+}
+
+void DevicesDrugstores::NoWork() {
+    IdlePose();
+    b1_on = br1_on = false;
+}
+
+void DevicesDrugstores::PauseDevices() {
+    StationArt::SetSpeed(_animation.Get(), 0);
+    isPause = true;
+}
+
+void DevicesDrugstores::StartPauseDevices() {
+    StationArt::SetSpeed(_animation.Get(), 1);
+    isPause = false;
+}
+
+}  // namespace game

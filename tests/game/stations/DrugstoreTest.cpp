@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/stations/StationsBench.h"
+
+namespace stations {
+namespace {
+
+using game::GameSetting;
+
+class DrugstoreTest : public StationsBench {
+protected:
+    void SetUp() override {
+        StationsBench::SetUp();
+        SetPlayerLevel(20);
+        BuildStations();
+        StartLevel();
+        Frame();
+    }
+    // Plays until the pharmacist goes back to choosing or the time runs out.
+    void RunUntilIdle(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && drugstore().isWork; ++i) Frame();
+    }
+};
+
+TEST_F(DrugstoreTest, PickLowersTheStockAndThePharmacistWalksOverAndRefills) {
+    game::TypeMedicine* lo = shelf(3);
+    ASSERT_EQ(lo->_Max, 2);
+    ASSERT_EQ(lo->_Min, 2);
+    lo->StartMedicine();
+    EXPECT_EQ(lo->_Min, 1);
+    EXPECT_EQ(CountSound("Sound_keyboard"), 1);
+    Frame();
+    EXPECT_TRUE(drugstore().isWork);
+    EXPECT_TRUE(lo->isCheckMedicine);
+    EXPECT_FALSE(shelf(1)->isCheckMedicine);
+    // She walks, arrives at the shelf's work position, and the shelf refills in its work time.
+    RunUntilIdle(20);
+    EXPECT_FALSE(drugstore().isWork);
+    EXPECT_EQ(lo->_Min, 2);
+    EXPECT_FLOAT_EQ(PharmacistAt().x, PointOf("PointLo").x);
+    EXPECT_FLOAT_EQ(PharmacistAt().y, PointOf("PointLo").y);
+    EXPECT_EQ(CountSound("Sound_pills"), 1);
+}
+
+TEST_F(DrugstoreTest, RefillWaitsForThePharmacistAndTakesOneWorkTime) {
+    game::TypeMedicine* vi = shelf(6);
+    vi->StartMedicine();
+    vi->StartMedicine();
+    EXPECT_EQ(vi->_Min, 0) << "an empty shelf";
+    // She is still on her way after half a second: no refill yet.
+    RunFor(0.5f);
+    EXPECT_FALSE(drugstore().isExamine);
+    EXPECT_EQ(vi->_time, 0);
+    while (!drugstore().isExamine) Frame();
+    const float work = vi->_wordTime;
+    ASSERT_GT(work, 0);
+    RunFor(work - 0.5f);
+    EXPECT_EQ(vi->_Min, 0);
+    RunFor(1.f);
+    EXPECT_EQ(vi->_Min, vi->_Max) << "all boxes at once";
+}
+
+TEST_F(DrugstoreTest, LowestShelfIsChosenAndTiesGoToViThenLoThuoc) {
+    struct Case {
+        int takes1, takes3, takes6;
+        int chosen;
+    } cases[] = {{1, 0, 0, 1}, {0, 1, 0, 3}, {1, 1, 0, 3}, {1, 1, 1, 6}, {2, 1, 1, 1}, {1, 0, 1, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.takes1 << c.takes3 << c.takes6);
+        for (int id : {1, 3, 6}) shelf(id)->LoadInfo();
+        drugstore().FinishWork();
+        for (int i = 0; i < c.takes1; ++i) shelf(1)->StartMedicine();
+        for (int i = 0; i < c.takes3; ++i) shelf(3)->StartMedicine();
+        for (int i = 0; i < c.takes6; ++i) shelf(6)->StartMedicine();
+        Frame();
+        for (int id : {1, 3, 6}) EXPECT_EQ(shelf(id)->isCheckMedicine, id == c.chosen) << "shelf " << id;
+    }
+}
+
+TEST_F(DrugstoreTest, HiddenLowestShelfDoesNotStopTheRefills) {
+    game::TypeMedicine* vi = shelf(6);
+    vi->StartMedicine();
+    vi->StartMedicine();
+    vi->gameObject()->SetActive(false);
+    shelf(1)->StartMedicine();
+    Frame();
+    EXPECT_TRUE(shelf(1)->isCheckMedicine);
+    RunUntilIdle(20);
+    EXPECT_EQ(shelf(1)->_Min, shelf(1)->_Max);
+    EXPECT_FLOAT_EQ(PharmacistAt().x, PointOf("PointTuyp").x);
+}
+
+TEST_F(DrugstoreTest, PauseStopsBothTheWalkAndTheRefill) {
+    shelf(3)->StartMedicine();
+    Frame();
+    const engine::Vec3 before = PharmacistAt();
+    PauseLevel();
+    RunFor(10);
+    EXPECT_EQ(PharmacistAt().x, before.x);
+    EXPECT_EQ(shelf(3)->_Min, 1);
+    ResumeLevel();
+    RunUntilIdle(20);
+    EXPECT_EQ(shelf(3)->_Min, 2);
+}
+
+TEST_F(DrugstoreTest, LockedShelfIsHiddenAndFeedsNoOrderGroup) {
+    SetPlayerLevel(5);   // shelf 6 unlocks at level 10
+    shelf(6)->LoadInfo();
+    EXPECT_FALSE(shelf(6)->gameObject()->activeSelf());
+    EXPECT_FALSE(shelf(6)->isUnlock);
+    shelf(3)->LoadInfo();
+    EXPECT_TRUE(shelf(3)->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace stations

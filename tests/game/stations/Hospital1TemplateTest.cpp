@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/io/SourceDir.h"
+#include "game/nurse/NurseController.h"
+#include "game/nurse/NurseMovement.h"
+#include "tests/game/stations/StationsBench.h"
+#include "tests/support/AutoPlayer.h"
+
+namespace stations {
+namespace {
+
+
+// The layout tool's own checks: the committed templates are current and a broken layout is refused.
+TEST(HospitalLayoutTool, CommittedOutputIsCurrentAndBrokenLayoutsAreRefused) {
+    const std::string command = std::string("cd '") + engine::SourceDir() +
+                                "' && python3 -m unittest -q tools/layout/test_layout.py 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+class Hospital1Template : public StationsBench {
+protected:
+    void SetUp() override {
+        StationsBench::SetUp();
+        SetPlayerLevel(30);
+        SetHospital(1);
+        game::ConnectDB::LoadInfoItem(1);
+        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(1);
+        game::GameSetting::LoadGroup();
+        game::GameSetting::SpeedDoctorNPC = 2;
+        hospital = engine::Templates::Instantiate("Prefabs/Hospital/Hospital1");
+        Frame();
+    }
+};
+
+TEST_F(Hospital1Template, EveryDeviceOfTheHospitalStandsInTheRegistryWithItsStopPoint) {
+    ASSERT_TRUE(hospital);
+    ASSERT_TRUE(game::GameController::Instance());
+    for (int id = 1; id <= 20; ++id) {
+        SCOPED_TRACE(id);
+        game::Devices* d = device(id);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->Id_Devices, id);
+        ASSERT_TRUE(d->_PointDevices);
+        EXPECT_EQ(registry().GetPointDevices(id), d->_PointDevices.Get());
+    }
+    EXPECT_FALSE(device(21));
+    for (int bed = 1; bed <= 6; ++bed) EXPECT_TRUE(registry()._Devices_Bed[bed]) << bed;
+    EXPECT_TRUE(dynamic_cast<game::DevicesWater*>(device(5)));
+    EXPECT_TRUE(dynamic_cast<game::DevicesTrashCan*>(device(12)));
+}
+
+TEST_F(Hospital1Template, ThePharmacistRefillsAShelfOfTheHospital) {
+    StartLevel();
+    Frame();
+    game::TypeMedicine* first = shelf(1);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(game::DevicesDrugstores::Instance()->_Tuyp.Get(), first);
+    const int full = first->_Min;
+    first->StartMedicine();
+    RunFor(30);
+    EXPECT_EQ(first->_Min, full);
+    EXPECT_EQ(CountSound("Sound_pills"), 1);
+}
+
+TEST_F(Hospital1Template, ATappedShelfSendsTheNurseOverTheGraphToItsStopPoint) {
+    game::NurseController* nurse = game::NurseController::Instance();
+    ASSERT_TRUE(nurse);
+    ASSERT_EQ(nurse->_List_Point.size(), 34u);
+    ASSERT_TRUE(nurse->nurseMovement);
+    StartLevel();
+    RunFor(3);   // the greeting
+    game::Devices* shelf3 = device(3);
+    // Press and release in one frame: the hospital's renderers bring the screen pointer in, which
+    // reads no finger between frames here.
+    testsupport::AutoPlayer::TapNow(shelf3->gameObject());
+    ASSERT_EQ(nurse->_l_End.size(), 1u);
+    const engine::Vec3 stop = shelf3->_PointDevices->transform().position();
+    for (int i = 0; i < 60 * 30 && nurse->intStart != 3; ++i) Frame();
+    EXPECT_EQ(nurse->intStart, 3) << "the nurse never reached shelf 3";
+    const engine::Vec3 at = nurse->nurseMovement->transform().position();
+    EXPECT_NEAR(at.x, stop.x, 0.06f);
+    EXPECT_NEAR(at.y, stop.y, 0.06f);
+}
+
+}  // namespace
+}  // namespace stations

@@ -1,0 +1,73 @@
+"""Checks of the layout tool: the committed templates are current, and a broken layout is refused with
+the reason named. Run: python3 -m unittest tools/layout/test_layout.py (from the checkout)."""
+import copy
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import layout  # noqa: E402
+
+
+class LayoutTest(unittest.TestCase):
+    def setUp(self):
+        self.desc = layout.parse(os.path.join(layout.DESCRIPTIONS, "hospital1.layout"))
+        self.nurse = layout.nurse_data(self.desc)
+
+    def test_committed_templates_are_current_and_pass_the_checks(self):
+        self.assertEqual(layout.main(["--check"]), 0)
+
+    def test_broken_layouts_are_refused_naming_the_fault(self):
+        def without_device(desc, nurse, device_id):
+            desc["devices"] = [d for d in desc["devices"] if d["id"] != device_id]
+
+        def spot_off_the_graph(desc, nurse, device_id):
+            nurse["devicePoints"][str(device_id)] = len(nurse["waypoints"]) + 3
+
+        def cut_graph(desc, nurse, device_id):
+            nurse["connections"] = [e for e in nurse["connections"] if device_id not in e]
+
+        def shelf_not_served(desc, nurse, device_id):
+            for d in desc["devices"]:
+                if d["id"] == device_id:
+                    d["order"] = 0
+
+        def onto_another(desc, nurse, device_id):
+            spots, waypoints = nurse["devicePoints"], nurse["waypoints"]
+            other = waypoints[spots["2"]]
+            spot = waypoints[spots[str(device_id)]]
+            for d in desc["devices"]:
+                if d["id"] == device_id:
+                    d["offset"] = [other[0] - spot[0] - 0.88, other[1] - spot[1] + 0.63]
+
+        cases = [
+            (onto_another, 17, ["device 17's tap area overlaps device 2's"]),
+            (without_device, 5, ["asks for order 5", "waypoint for device 5"]),
+            (spot_off_the_graph, 9, ["device 9 stands at waypoint"]),
+            (cut_graph, 27, ["cannot be reached from waypoint 0"]),
+            (shelf_not_served, 3, ["asks for order 3, which no device of hospital 1 serves"]),
+        ]
+        self.assertEqual(layout.check(self.desc, self.nurse), [])
+        for breaker, device_id, expected in cases:
+            with self.subTest(breaker.__name__):
+                desc, nurse = copy.deepcopy(self.desc), copy.deepcopy(self.nurse)
+                breaker(desc, nurse, device_id)
+                problems = "\n".join(layout.check(desc, nurse))
+                for text in expected:
+                    self.assertIn(text, problems)
+
+    def test_every_device_stops_on_its_nurse_waypoint(self):
+        template = layout.build(self.desc, self.nurse)
+        devices = next(c for c in template["children"] if c["name"] == "Devices")["children"]
+        waypoints = self.nurse["waypoints"]
+        for device in devices:
+            d_id = device["components"][0]["Id_Devices"]
+            stop = next(c for c in device["children"] if c["name"] == "Point")["position"]
+            at = [device["position"][0] + stop[0], device["position"][1] + stop[1]]
+            spot = waypoints[self.nurse["devicePoints"][str(d_id)]]
+            self.assertAlmostEqual(at[0], spot[0], places=3, msg=f"device {d_id}")
+            self.assertAlmostEqual(at[1], spot[1], places=3, msg=f"device {d_id}")
+
+
+if __name__ == "__main__":
+    unittest.main()
