@@ -101,6 +101,28 @@ TEST_F(MedicalRobotTest, SecondDrawComesAtHalfTimeAndANoOrderDrawKeepsTheTimer) 
     EXPECT_FALSE(r._isReady);
 }
 
+TEST_F(MedicalRobotTest, DoctorVisitResumesTheTimerTwoSecondsAfterArrival) {
+    SetPlayerLevel(kSickFromLevel - 1);
+    BuildRobots(2, 10);
+    game::GameConfigManager::Instance()->tableGameConfig.RevenueRobotorderbs = 6;
+    DevicesMedicalRobot& r = robot(32);
+    game::CusObject* cus = Patient();
+    r.StartDoctorCheckup(cus);
+    r._isCheckOrder = r.isStart = true;
+    r.idabc = 2;
+    RunFor(1);
+    EXPECT_FLOAT_EQ(r._time, 0);
+    r.FinishBs();
+    RunFor(1.9f);
+    EXPECT_TRUE(r._isCheckOrder);
+    RunFor(0.2f);
+    EXPECT_FALSE(r._isCheckOrder);
+    EXPECT_FALSE(r.isStart);
+    EXPECT_EQ(cus->_CountCoinCus, 6);
+    RunFor(0.5f);
+    EXPECT_GT(r._time, 0);
+}
+
 TEST_F(MedicalRobotTest, RobotThirtyThreeStandsFromDeviceLevelTwo) {
     struct Case {
         int level;
