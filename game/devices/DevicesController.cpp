@@ -7,6 +7,7 @@
 #include "game/devices/DevicesDrugstores.h"
 #include "game/devices/DevicesMedicalRecord.h"
 #include "game/devices/DevicesSOS.h"
+#include "game/devices/SterilizationArea.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ engine::GameObject* DevicesController::GetPointDevices(int id) const {
 
 void DevicesController::RestartDevices() {
     if (DevicesDrugstores* drugstore = DevicesDrugstores::Instance()) drugstore->LoadInfo();
-    // The sterilization area reloads here too once its kind stands in the scene.
+    LoadInfoSterilization();
     LoadInfoSOS();
     for (const auto& entry : _Devices_All)
         if (Devices* device = entry.Get()) device->LoadInfo();
@@ -49,6 +50,10 @@ void DevicesController::LoadUseBootRobotServiceStart() {
         if (Devices* evaluation = GetDevice(31)) evaluation->LoadInfo();
     for (int id : {10, 7, 11})
         if (Devices* device = GetDevice(id)) device->LoadInfo();
+}
+
+void DevicesController::LoadInfoSterilization() {
+    if (SterilizationArea* area = SterilizationArea::Instance()) area->LoadInfo();
 }
 
 bool DevicesController::CheckBedSOS() const {

@@ -35,7 +35,7 @@ public:
     void RestartDevices() override;
     void LoadLevelUpDrugstore() override;
     void LoadInfoSOS() override;
-    void LoadInfoSterilization() override {}
+    void LoadInfoSterilization() override;
     void DestroyObjCleanBeds() override;
     void SetTimeWeatherEndLessMinigame(float seconds) override { _timeWeatherEndLessMinigame = seconds; }
     void LoadUseBootRobotServiceStart();

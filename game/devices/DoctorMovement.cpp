@@ -9,6 +9,7 @@
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesMedicalRobot.h"
 #include "game/devices/DoctorController.h"
 #include "game/patients/CusController.h"
 
@@ -227,8 +228,10 @@ void DoctorMovement::StartExamine() {
     DevicesController* registry = DevicesController::Instance();
     if (registry) {
         if (GameSetting::IDHospital() == 6 && (ID_Bed == 7 || ID_Bed == 8)) {
-            // The medical robots take the doctor once they stand in the scene.
-            if (Devices* robot = registry->GetDevice(ID_Bed == 7 ? 32 : 33)) robot->_doctor = this;
+            if (Devices* robot = registry->GetDevice(ID_Bed == 7 ? 32 : 33)) {
+                robot->_doctor = this;
+                if (auto* medical = dynamic_cast<DevicesMedicalRobot*>(robot)) medical->FinishBs();
+            }
         } else if (ID_Bed >= 0 && ID_Bed < static_cast<int>(registry->_Devices_Bed.size())) {
             if (engine::GameObject* bed = registry->_Devices_Bed[static_cast<std::size_t>(ID_Bed)].Get())
                 if (auto* device = bed->GetComponent<Devices>()) device->_doctor = this;

@@ -14,6 +14,7 @@
 #include "game/daily/PatientData.h"
 #include "game/devices/Devices.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesMedicineStore.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/level/ManagerHospital.h"
 #include "game/patients/CusManager.h"
@@ -89,6 +90,7 @@ void CusController::SetDefault() {
     CusWays = Way = 0;
     _timeCusSOS = 0;
     isInitSos = false;
+    _isTimeInitCus1 = _isTimeInitCus2 = false;
     _timeInitSos = GameSetting::TimeStartSOS;
     cusInit = 0;
     ListTimeInitWay = GameSetting::ListTimeInitWay;
@@ -170,7 +172,22 @@ void CusController::InitCusSos() {
 }
 
 void CusController::InitCusStore() {
-    // The medicine shop keeps its own customer timer; it stands only in the shop hospitals' scenes.
+    DevicesMedicineStore* shop = DevicesMedicineStore::Instance();
+    if (!shop) return;
+    if (GameSetting::Level != 119 && cusInit < First(GameSetting::ListCusWays)) return;
+    if (!_isTimeInitCus1) {
+        if (shop->_isCheckInsFisrtCus) {
+            shop->_isCheckStart = true;
+            return;
+        }
+        shop->_timeCreateCus = GameSetting::Level == 119 ? 0 : GameSetting::TimeStartSOS;
+        _isTimeInitCus1 = true;
+    }
+    if (!_isTimeInitCus2 && shop->_isCheckInsFisrtCus) {
+        shop->_timeCreateCus = First(GameSetting::Sos_time_init);
+        _isTimeInitCus2 = true;
+    }
+    shop->_isCheckStart = true;
 }
 
 int CusController::DrawPatientId(bool emergency) {

@@ -1,6 +1,8 @@
 #include "game/patients/CusManager.h"
 
 #include "game/devices/DevicesController.h"
+#include "game/patients/CusMedicineStore.h"
+#include "game/patients/CusObject.h"
 #include "game/patients/OrderIds.h"
 #include "game/services/ByteBrewTracking.h"
 
@@ -9,6 +11,11 @@ namespace game {
 void CusManager::OnEnable() {
     instance_ = this;
     ByteBrewTracking::TrackCusInit({});
+}
+
+void CusManager::SetCusScript(bool Script_1, bool Script_2) {
+    if (auto* patient = gameObject()->GetComponent<CusObject>()) patient->SetEnabled(Script_1);
+    if (auto* customer = gameObject()->GetComponent<CusMedicineStore>()) customer->SetEnabled(Script_2);
 }
 
 void CusManager::LoadRevenue(int IDOrder) {

@@ -17,6 +17,8 @@ public:
 
     // `_CoinServer` becomes the `_Revenue` of the device paid for the id, or 0.
     void LoadRevenue(int IDOrder);
+    // Switches the object between its patient script and its shop-customer script.
+    void SetCusScript(bool Script_1, bool Script_2);
 
 protected:
     void OnEnable() override;

@@ -6,6 +6,7 @@
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesHarmonic.h"
 #include "game/devices/DevicesSOS.h"
+#include "game/devices/DevicesWaterVending.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
 #include "game/services/ByteBrewTracking.h"
@@ -162,10 +163,11 @@ void CusObject::SetTimeDevicesWater() {
     CusOrder* bubble = _CusOrder.Get();
     if (bubble)
         if (engine::GameObject* icon = bubble->_ShowOrderWater.Get()) icon->SetActive(true);
-    // The vending machine's own serve and its icon animations come with the machine.
+    // The bubble's refusal and hide animations come with the bubble.
     if (!machine->_isReady) return;
     timeWaterVending = GameSetting::TimeWaterAutor.size() > 1 ? GameSetting::TimeWaterAutor[1] : 0;
     timeCus += GameSetting::TimeMachineWaterAuto;
+    if (auto* vending = dynamic_cast<DevicesWaterVending*>(machine)) vending->ServerCus();
     if (bubble)
         if (engine::GameObject* icon = bubble->_ShowOrderWater.Get()) icon->SetActive(false);
 }
