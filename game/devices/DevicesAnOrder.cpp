@@ -188,13 +188,11 @@ void DevicesAnOrder::Playeff() {
 }
 
 void DevicesAnOrder::PauseDevices() {
-    if (engine::SkeletonAnimation* s = _animation.Get()) s->SetTimeScale(0);
-    if (engine::SkeletonAnimation* s = _aniUnlock.Get()) s->SetTimeScale(0);
+    SetTimeScales(0, {_animation.Get(), _aniUnlock.Get()});
 }
 
 void DevicesAnOrder::StartPauseDevices() {
-    if (engine::SkeletonAnimation* s = _animation.Get()) s->SetTimeScale(1);
-    if (engine::SkeletonAnimation* s = _aniUnlock.Get()) s->SetTimeScale(1);
+    SetTimeScales(1, {_animation.Get(), _aniUnlock.Get()});
 }
 
 namespace {

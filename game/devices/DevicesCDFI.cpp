@@ -206,13 +206,11 @@ void DevicesCDFI::Reset_DevicesCDFI() {
 }
 
 void DevicesCDFI::PauseDevices() {
-    if (engine::SkeletonAnimation* s = _animation.Get()) s->SetTimeScale(0);
-    if (engine::SkeletonAnimation* s = _aniUnlock.Get()) s->SetTimeScale(0);
+    SetTimeScales(0, {_animation.Get(), _aniUnlock.Get()});
 }
 
 void DevicesCDFI::StartPauseDevices() {
-    if (engine::SkeletonAnimation* s = _animation.Get()) s->SetTimeScale(1);
-    if (engine::SkeletonAnimation* s = _aniUnlock.Get()) s->SetTimeScale(1);
+    SetTimeScales(1, {_animation.Get(), _aniUnlock.Get()});
 }
 
 namespace {

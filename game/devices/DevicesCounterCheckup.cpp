@@ -1,4 +1,5 @@
 #include "game/devices/DevicesCounterCheckup.h"
+#include "game/devices/MachineAnimation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -251,13 +252,11 @@ engine::Routine DevicesCounterCheckup::LevelUpShow() {
 }
 
 void DevicesCounterCheckup::PauseDevices() {
-    if (engine::SkeletonAnimation* doctor = _animation.Get()) doctor->SetTimeScale(0);
-    if (engine::SkeletonAnimation* assistant = _animationYT.Get()) assistant->SetTimeScale(0);
+    SetTimeScales(0, {_animation.Get(), _animationYT.Get()});
 }
 
 void DevicesCounterCheckup::StartPauseDevices() {
-    if (engine::SkeletonAnimation* doctor = _animation.Get()) doctor->SetTimeScale(1);
-    if (engine::SkeletonAnimation* assistant = _animationYT.Get()) assistant->SetTimeScale(1);
+    SetTimeScales(1, {_animation.Get(), _animationYT.Get()});
 }
 
 namespace {

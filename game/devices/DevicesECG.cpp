@@ -259,13 +259,11 @@ void DevicesECG::EndDevicesECG() {
 }
 
 void DevicesECG::PauseDevices() {
-    if (engine::SkeletonAnimation* s = _animationItem.Get()) s->SetTimeScale(0);
-    if (engine::SkeletonAnimation* s = _aniUnlock.Get()) s->SetTimeScale(0);
+    SetTimeScales(0, {_animationItem.Get(), _aniUnlock.Get()});
 }
 
 void DevicesECG::StartPauseDevices() {
-    if (engine::SkeletonAnimation* s = _animationItem.Get()) s->SetTimeScale(1);
-    if (engine::SkeletonAnimation* s = _aniUnlock.Get()) s->SetTimeScale(1);
+    SetTimeScales(1, {_animationItem.Get(), _aniUnlock.Get()});
 }
 
 namespace {

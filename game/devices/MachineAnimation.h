@@ -1,6 +1,7 @@
 #pragma once
 // The machines' shared animation step: a named animation stretched so that one play lasts the work
 // time. A work time of 0 (the super machine) ends the action at once instead of dividing by it.
+#include <initializer_list>
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -20,6 +21,12 @@ inline void PlayForWorkTime(engine::SkeletonAnimation* skeleton, int track, cons
     } else {
         entry->timeScale = entry->duration() / workTime;
     }
+}
+
+// Freezes (0) or runs (1) a device's skeletons together; absent ones are skipped.
+inline void SetTimeScales(float scale, std::initializer_list<engine::SkeletonAnimation*> skeletons) {
+    for (engine::SkeletonAnimation* s : skeletons)
+        if (s) s->SetTimeScale(scale);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/upgrade/GameData.h"
+#include "game/devices/MachineAnimation.h"
 
 namespace game {
 namespace {
@@ -173,13 +174,11 @@ engine::Routine TubeCounter::LevelUpShow() {
 }
 
 void TubeCounter::PauseDevices() {
-    if (engine::SkeletonAnimation* s = _animation.Get()) s->SetTimeScale(0);
-    if (engine::SkeletonAnimation* s = _aniXN.Get()) s->SetTimeScale(0);
+    SetTimeScales(0, {_animation.Get(), _aniXN.Get()});
 }
 
 void TubeCounter::StartPauseDevices() {
-    if (engine::SkeletonAnimation* s = _animation.Get()) s->SetTimeScale(1);
-    if (engine::SkeletonAnimation* s = _aniXN.Get()) s->SetTimeScale(1);
+    SetTimeScales(1, {_animation.Get(), _aniXN.Get()});
 }
 
 void TubeCounter::BeginBatch() {
