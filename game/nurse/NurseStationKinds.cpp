@@ -3,6 +3,7 @@
 #include "game/devices/DevicesTools.h"
 #include "game/devices/DevicesTrashCan.h"
 #include "game/devices/DevicesWater.h"
+#include "game/devices/DevicesWaterVending.h"
 #include "game/devices/TypeMedicine.h"
 #include "game/nurse/NurseDeviceOps.h"
 
@@ -30,6 +31,8 @@ const bool kWired = [] {
     Wire<DevicesOxi, &DevicesOxi::StartDevices>("DevicesOxi", "StartDevices");
     Wire<DevicesSepara, &DevicesSepara::NurseTake>("DevicesSepara", "NurseTake");
     Wire<DevicesSepara, &DevicesSepara::StartDevices>("DevicesSepara", "StartDevices");
+    Wire<DevicesWaterVending, &DevicesWaterVending::NurseDevicesWaterVending>("DevicesWaterVending",
+                                                                            "NurseDevicesWaterVending");
     return true;
 }();
 
