@@ -439,6 +439,28 @@ public:
         cus->LoadNurseServe(static_cast<int>(index));
     }
     game::CusController& patients() const { return *game::CusController::Instance(); }
+    // One waiting patient of sickness 1 with three orders, drawn from group 2 = {5} (the water station,
+    // device 5, added to the small hospital); the level plays.
+    game::CusObject* OneWaitingPatient() { return OneWaitingPatient(LevelFlow{}); }
+    game::CusObject* OneWaitingPatient(LevelFlow flow) {
+        flow.ways = {1};
+        flow.timeInit = 1000;
+        flow.ids = {202};
+        flow.numOrder = {0, 1, 0};
+        SetFlow(flow);
+        BenchHospital spec = BenchHospital::Small();
+        spec.devices.push_back({5, "DevicesnNone", 5, 0, 0, "", 0, {-2, 4, 0}});
+        Build(spec);
+        game::GameSetting::Group2 = {5};
+        StartLevel();
+        RunFor(1.1f);
+        game::CusObject* cus = patients().LiveCus().front();
+        cus->id_Sick = 1;
+        cus->Cus_NumOrder = 3;
+        cus->LoadOrder();
+        for (float t = 0; t < 5 && !cus->isStartCusTimeWait; t += kFrame) Frame();
+        return cus;
+    }
 
     // Loads the hospital's unlock rows and upgrade table, then builds the hospital with the level
     // driver on its root.

@@ -35,23 +35,7 @@ protected:
     // One patient of sickness 1 on bed 1 with its doctor, asking for two items 5 from the water
     // station; the nurse of the level stands ready.
     CusObject* PatientAsking() {
-        LevelFlow flow;
-        flow.ways = {1};
-        flow.timeInit = 1000;
-        flow.ids = {202};
-        flow.numOrder = {0, 1, 0};
-        SetFlow(flow);
-        BenchHospital spec = BenchHospital::Small();
-        spec.devices.push_back({5, "DevicesnNone", 5, 0, 0, "", 0, {-2, 4, 0}});
-        Build(spec);
-        GameSetting::Group2 = {5};
-        StartLevel();
-        RunFor(1.1f);
-        CusObject* cus = patients().LiveCus().front();
-        cus->id_Sick = 1;
-        cus->Cus_NumOrder = 3;
-        cus->LoadOrder();
-        for (float t = 0; t < 5 && !cus->isStartCusTimeWait; t += testsupport::kFrame) Frame();
+        CusObject* cus = OneWaitingPatient();
         Tap(cus->gameObject());
         RunFor(0.2f);
         cus->_CusOrder->ClickOderDoctor();

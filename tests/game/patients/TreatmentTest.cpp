@@ -44,26 +44,7 @@ protected:
         GameSetting::Group3.clear();
         LevelBench::TearDown();
     }
-    // One waiting patient of sickness 1 with three orders, drawn from group 2 = {5}.
-    CusObject* OnePatient(LevelFlow flow = {}) {
-        flow.ways = {1};
-        flow.timeInit = 1000;
-        flow.ids = {202};
-        flow.numOrder = {0, 1, 0};
-        SetFlow(flow);
-        BenchHospital spec = BenchHospital::Small();
-        spec.devices.push_back({5, "DevicesnNone", 5, 0, 0, "", 0, {-2, 4, 0}});
-        Build(spec);
-        GameSetting::Group2 = {5};
-        StartLevel();
-        RunFor(1.1f);
-        CusObject* cus = patients().LiveCus().front();
-        cus->id_Sick = 1;
-        cus->Cus_NumOrder = 3;
-        cus->LoadOrder();
-        for (float t = 0; t < 5 && !cus->isStartCusTimeWait; t += testsupport::kFrame) Frame();
-        return cus;
-    }
+    CusObject* OnePatient(LevelFlow flow = {}) { return OneWaitingPatient(flow); }
     DevicesBed* bed(int id) const { return static_cast<DevicesBed*>(device(id)); }
     DoctorController& doctors() const { return *DoctorController::Instance(); }
     static void ServeAll(CusObject* cus) {
