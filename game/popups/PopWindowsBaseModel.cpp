@@ -62,7 +62,7 @@ void PopWindowsBase::LoadCLoseFashions() {
     McFashions* model = SharedModel();
     popupMCCurrent.clear();
     if (!model || !opener) return;
-    model->gameObject()->SetParent(opener->gameObject());
+    model->Park(opener->gameObject());
     model->gameObject()->SetActive(false);
 }
 

@@ -232,7 +232,7 @@ void UIController::RemoveFormListPopup(engine::GameObject* object) {
 void UIController::PopupInReloadCanvas() {
     // The shared model may be lent to a popup about to go.
     if (McFashions* model = _McFashions.Get(); model && model->gameObject()->parent() != gameObject()) {
-        model->gameObject()->SetParent(gameObject());
+        model->Park(gameObject());
         model->gameObject()->SetActive(false);
         PopWindowsBase::popupMCCurrent.clear();
     }

@@ -55,7 +55,14 @@ McFashions* McFashions::Create(engine::GameObject* parent) {
     auto* figure = object->AddComponent<engine::SkeletonAnimation>();
     figure->SetSkeletonData(StandInData());
     figure->SetAnimationName("Idle");
-    return object->AddComponent<McFashions>();
+    auto* model = object->AddComponent<McFashions>();
+    model->Park(parent);
+    return model;
+}
+
+void McFashions::Park(engine::GameObject* holder) {
+    gameObject()->SetParent(holder);
+    gameObject()->transform().SetLocalPosition({0, -100000, 0});
 }
 
 }  // namespace game

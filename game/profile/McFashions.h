@@ -32,6 +32,9 @@ public:
 
     // A model object with its figure, under parent (inactive until a popup shows it).
     static McFashions* Create(engine::GameObject* parent);
+    // Puts the model back under `holder`, out of view: the opener keeps it active between loans, and
+    // its own object stands in the middle of the screen.
+    void Park(engine::GameObject* holder);
 
 protected:
     void Awake() override;
