@@ -10,15 +10,16 @@ const AssetBundleData* IndexOf(const std::shared_ptr<AssetBundle>& bundle,
     return data ? data.get() : (bundle ? &bundle->index : nullptr);
 }
 
-// The hospital id of a bundle named "hos" + digits, or 0.
+// The hospital id of a bundle named "hos" + the id, or 0.
 int HospitalOf(const std::string& name) {
     const std::string prefix = DownloadBundle::kHospitalBundle;
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 2 || name.compare(0, prefix.size(), prefix) != 0)
+        return 0;
     const std::string digits = name.substr(prefix.size());
-    if (digits.size() > 2) return 0;
     for (char c : digits)
         if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-    return std::stoi(digits);
+    const int id = std::stoi(digits);
+    return std::to_string(id) == digits ? id : 0;
 }
 
 }  // namespace
