@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -37,6 +38,8 @@ struct HospitalCase {
 };
 
 const HospitalCase kHospitals[] = {{1, 1}, {2, 41}, {3, 81}, {4, 126}, {5, 171}, {6, 221}, {7, 271}};
+
+void PrintTo(const HospitalCase& c, std::ostream* os) { *os << "hospital " << c.id << " from level " << c.firstLevel; }
 
 std::string Name(const ::testing::TestParamInfo<HospitalCase>& info) {
     return "Hospital" + std::to_string(info.param.id);
