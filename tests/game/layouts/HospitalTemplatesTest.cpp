@@ -62,9 +62,7 @@ protected:
         game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(h);
         game::GameSetting::LoadGroup();
         // Hospitals from 4 on are entered only with their content bundle at hand.
-        auto bundle = std::make_shared<game::AssetBundle>();
-        bundle->index.names["Hospital" + std::to_string(h)] = game::TypeFileAsset::Prefab;
-        game::GameSetting::assetBundleHos = bundle;
+        game::GameSetting::assetBundleHos = game::DownloadBundle::LoadBundle("hos" + std::to_string(h));
         manager = engine::GameObject::Create("ManagerHospital")->AddComponent<game::ManagerHospital>();
         hospital = manager->InsHos();
         Frame();
