@@ -12,12 +12,8 @@
 #include "game/devices/DevicesSterilizer.h"
 #include "game/devices/SterilizationArea.h"
 #include "game/level/GameController.h"
-#include "game/nurse/NurseController.h"
-#include "game/nurse/NurseMovement.h"
-#include "game/nurse/NurseSuggest.h"
 #include "game/patients/CusOrder.h"
-#include "game/popups/effects/EffectController.h"
-#include "tests/support/LevelBench.h"
+#include "tests/game/nurse/NurseLevelBench.h"
 
 namespace {
 
@@ -26,18 +22,13 @@ using game::GameSetting;
 using testsupport::BenchHospital;
 using testsupport::kFrame;
 
-class NurseCounters : public testsupport::LevelBench {
+class NurseCounters : public test::NurseLevelBench {
 protected:
     void SetUp() override {
-        LevelBench::SetUp();
+        NurseLevelBench::SetUp();
         SetPlayerLevel(60);
     }
 
-    void AddNurse() {
-        auto* controller = hospital->AddComponent<game::NurseController>();
-        nurse = controller->nurseMovement.Get();
-        Frame();
-    }
     // A device of kind K added to the built hospital under `id`, with its stop point, loaded.
     template <class K>
     K* AddDevice(int id, engine::Vec3 at) {
@@ -53,33 +44,6 @@ protected:
         device->LoadInfo();
         return device;
     }
-    // She stands at the device's point and acts there, as on arrival.
-    void ArriveAt(int id) {
-        nurse->transform().SetPosition(registry().GetPointDevices(id)->transform().position());
-        nurse->pointEnd = nurse->transform().position();
-        nurse->isNurseReady = false;
-        nurse->LoadNurseTake();
-    }
-    // The ring effect, and a ring point on each device given.
-    void RingPoints(const std::vector<int>& ids) {
-        auto* effects = engine::GameObject::Create("Effects")->AddComponent<game::EffectController>();
-        engine::GameObject* ring = engine::GameObject::Create("Ring");
-        ring->SetActive(false);
-        effects->EffectInit.assign(4, {});
-        effects->EffectInit[3] = ring;
-        for (int id : ids) device(id)->_PointShowRing = engine::GameObject::Create("RingPoint", device(id)->gameObject());
-    }
-    std::vector<int> Ringing(const std::vector<int>& ids) const {
-        std::vector<int> lit;
-        for (int id : ids)
-            if (device(id)->_PointShowRing->childCount() > 0) lit.push_back(id);
-        return lit;
-    }
-    bool Suggesting() const { return nurse->_NurseSuggest->isCheckShowSuggest; }
-    std::vector<int>& tray() { return nurse->_lstIDMedicine_Tray; }
-    const std::string& pose() const { return nurse->_setnameAin; }
-
-    game::NurseMovement* nurse = nullptr;
 };
 
 // --- Record desk ---
@@ -144,9 +108,7 @@ TEST_F(NurseCounters, RecordDeskWithoutARequestOrRoomOnTheTrayFails) {
             desk->LoadOrder();
         }
         tray() = c.tray;
-        game::GameController::Instance()->isCheck = false;
-        GameSetting::NotificationGamePlay = 0;
-        nurse->_NurseSuggest->isCheckShowSuggest = false;
+        ClearHints();
         ArriveAt(7);
         EXPECT_EQ(pose(), "OhNo");
         EXPECT_EQ(tray(), c.tray);
@@ -268,9 +230,7 @@ TEST_F(NurseTubes, CounterVisitsThatCannotDoEverything) {
         counter.Lst_IdOrder = c.queued;
         counter.Lst_IDMedicine = c.finished;
         tray() = c.tray;
-        game::GameController::Instance()->isCheck = false;
-        GameSetting::NotificationGamePlay = 0;
-        nurse->_NurseSuggest->isCheckShowSuggest = false;
+        ClearHints();
         ArriveAt(c.id);
         RunFor(0.15f);
         EXPECT_EQ(tray(), c.trayAfter);
@@ -401,7 +361,7 @@ TEST_F(NurseSterilizers, VisitsThatCannotActFailWithTheirHints) {
         area().IDMachines = {1};
         AddNurse();
         tray() = c.tray;
-        GameSetting::NotificationGamePlay = 0;
+        ClearHints();
         ArriveAt(8);
         EXPECT_EQ(pose(), "OhNo");
         EXPECT_EQ(tray(), c.trayAfter);
