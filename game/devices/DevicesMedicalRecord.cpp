@@ -37,7 +37,8 @@ int RevenueDefault() {
 // Hands the typed record over: the nurse, held at the desk, goes on with her queue.
 void ReleaseNurse() {
     NurseController* controller = NurseController::Instance();
-    if (NurseMovement* nurse = controller ? controller->nurseMovement.Get() : nullptr) nurse->FinishMedicalRecords();
+    if (NurseMovement* nurse = controller ? controller->nurseMovement.Get() : nullptr)
+        nurse->FinishMedicalRecords();
 }
 
 }  // namespace

@@ -126,8 +126,9 @@ engine::Routine NurseMovement::TubeCounterVisit(int id) {
     bool dropped = false;
     for (int i = 0; i < static_cast<int>(_lstIDMedicine_Tray.size()); ++i) {
         const int item = _lstIDMedicine_Tray[i];
-        const bool belongs = lab ? (item == DevicesCounterTest::kTest || item == DevicesCounterTest::kEvaluation)
-                                 : (item >= 251 && item <= 255);
+        const bool belongs =
+            lab ? (item == DevicesCounterTest::kTest || item == DevicesCounterTest::kEvaluation)
+                : (item >= 251 && item <= 255);
         if (!belongs) continue;
         _lstIDMedicine_Tray[i] = 0;
         SetTray(i, {});
@@ -213,7 +214,8 @@ void NurseMovement::PutIntoSterilizer(bool isCheck, bool twoInputs, bool& putIn)
     const std::vector<int>& inputs = twoInputs ? twoInputsOnly : threeInputs;
     for (int i = 0; i < static_cast<int>(_lstIDMedicine_Tray.size()) && !putIn; ++i) {
         const int item = _lstIDMedicine_Tray[i];
-        if (machine->ID_ItemIn != 0 || std::find(inputs.begin(), inputs.end(), item) == inputs.end()) continue;
+        if (machine->ID_ItemIn != 0 || std::find(inputs.begin(), inputs.end(), item) == inputs.end())
+            continue;
         machine->SetSterilizer(item);
         _lstIDMedicine_Tray[i] = 0;
         SetTray(i, {});

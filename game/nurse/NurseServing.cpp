@@ -7,12 +7,12 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
+#include "game/devices/DevicesController.h"
 #include "game/devices/DevicesCounterCheckup.h"
 #include "game/devices/DevicesCounterTest.h"
 #include "game/devices/DevicesMedicalRobot.h"
 #include "game/devices/DevicesMedicineStore.h"
 #include "game/devices/DoctorMovement.h"
-#include "game/devices/DevicesController.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseItemSprites.h"
@@ -243,7 +243,8 @@ void NurseMovement::NurseServeMedicineStore() {
         shop->NurseServeFinish();
     });
     if (served > 0) return;
-    if (NurseSuggest* suggest = _NurseSuggest.Get()) suggest->NotificationOrder(shop->Lst_IdOrder, kOrderRingSeconds);
+    if (NurseSuggest* suggest = _NurseSuggest.Get())
+        suggest->NotificationOrder(shop->Lst_IdOrder, kOrderRingSeconds);
     FailAction();
 }
 

@@ -32,7 +32,8 @@ protected:
     // A device of kind K added to the built hospital under `id`, with its stop point, loaded.
     template <class K>
     K* AddDevice(int id, engine::Vec3 at) {
-        engine::GameObject* object = engine::GameObject::Create(BenchHospital::DeviceName(id), hospital.Get());
+        engine::GameObject* object =
+            engine::GameObject::Create(BenchHospital::DeviceName(id), hospital.Get());
         object->transform().SetPosition(at);
         engine::GameObject* point = engine::GameObject::Create("Point", object);
         point->transform().SetPosition({at.x, at.y - 0.5f, 0});
@@ -146,7 +147,9 @@ protected:
         return cus;
     }
     game::DevicesCounterTest& lab() const { return *dynamic_cast<game::DevicesCounterTest*>(device(10)); }
-    game::DevicesEvaluateTest& evaluation() const { return *dynamic_cast<game::DevicesEvaluateTest*>(device(31)); }
+    game::DevicesEvaluateTest& evaluation() const {
+        return *dynamic_cast<game::DevicesEvaluateTest*>(device(31));
+    }
     static void RunBatch(game::TubeCounter& counter) {
         for (float t = 0; t < 20 && counter._isWork; t += kFrame) Frame();
         ASSERT_FALSE(counter._isWork);
@@ -218,7 +221,7 @@ TEST_F(NurseTubes, CounterVisitsThatCannotDoEverything) {
         {"result into the free slot", 10, false, {}, {101}, {5, 0}, {5, 101}, {}, false, 0, false},
         {"no room for the result", 10, false, {}, {101}, {5, 9}, {5, 9}, {101}, true, 0, false},
         // Both tubes go down, then the finished results fill the freed slots.
-        {"tubes down, results up", 10, false, {}, {101, 252}, {100, 250, 5}, {101, 252, 5}, {}, false, 0, false},
+        {"drop, then pick", 10, false, {}, {101, 252}, {100, 250, 5}, {101, 252, 5}, {}, false, 0, false},
         // A counter already holding more than four tubes still takes hers.
         {"full lab", 10, false, five, {}, {100, 0}, {0, 0}, {}, false, 0, false},
     };
@@ -252,8 +255,9 @@ protected:
     // The sterilization area with two machines at area level 2, the tool stations 4, 24 and 9 and the
     // nurse; the machines work for `workTime` seconds; the level plays.
     void BuildArea(int hospitalId, float workTime = 1) {
-        game::DataManager::GetInstance()->GetDataHospital(hospitalId).SetFloat(
-            "RankDeviceItem" + std::to_string(hospitalId) + "6", 2);
+        game::DataManager::GetInstance()
+            ->GetDataHospital(hospitalId)
+            .SetFloat("RankDeviceItem" + std::to_string(hospitalId) + "6", 2);
         BenchHospital spec;
         spec.waitingArea = spec.doctors = false;
         spec.devices = {{4, "DevicesnNone", 4, 0, 0, "", 0, {-4, 0, 0}},
@@ -266,10 +270,11 @@ protected:
                 child["components"][0]["_ListPointDevices"][8] = "Area/Stop";
             }
         auto machine = [](const std::string& name, int number) {
-            return engine::Json{{"name", name},
-                                {"components",
-                                 {{{"type", "DevicesSterilizer"}, {"Id_Devices", 8}, {"IDMachines", number}, {"_Name", "6"}},
-                                  {{"type", "BoxCollider2D"}, {"size", {1, 1}}}}}};
+            return engine::Json{
+                {"name", name},
+                {"components",
+                 {{{"type", "DevicesSterilizer"}, {"Id_Devices", 8}, {"IDMachines", number}, {"_Name", "6"}},
+                  {{"type", "BoxCollider2D"}, {"size", {1, 1}}}}}};
         };
         auto point = [](const std::string& name, float x, float y) {
             return engine::Json{{"name", name}, {"position", {x, y, 0}}};
@@ -281,8 +286,8 @@ protected:
                                       {"_may2", "Area/May2"},
                                       {"pointMachines", {"Area/P0", "Area/P1", "Area/P2"}}}}},
                                    {"children",
-                                    {machine("May1", 1), machine("May2", 2), point("P0", 0, 3), point("P1", -2, 3),
-                                     point("P2", 2, 3), point("Stop", 0, 2)}}});
+                                    {machine("May1", 1), machine("May2", 2), point("P0", 0, 3),
+                                     point("P1", -2, 3), point("P2", 2, 3), point("Stop", 0, 2)}}});
         SetHospital(hospitalId);
         game::ConnectDB::LoadInfoItem(hospitalId);
         game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(hospitalId);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/level/GameController.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
-#include "game/level/GameController.h"
 #include "game/nurse/NurseSuggest.h"
 #include "game/popups/effects/EffectController.h"
 #include "tests/support/LevelBench.h"
