@@ -66,7 +66,7 @@ class LayoutTest(unittest.TestCase):
                 self.assertEqual(len(devices), len(desc["devices"]))
                 waypoints = nurse["waypoints"]
                 for device in devices:
-                    d_id = device["components"][0]["Id_Devices"]
+                    d_id = int(device["name"][len("Device"):])
                     stop = next(c for c in device["children"] if c["name"] == "Point")["position"]
                     at = [device["position"][0] + stop[0], device["position"][1] + stop[1]]
                     spot = waypoints[nurse["devicePoints"][str(d_id)]]
