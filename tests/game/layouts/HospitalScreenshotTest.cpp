@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,9 +16,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene2d/Camera.h"
-#include "game/core/ConnectDB.h"
-#include "game/level/ManagerHospital.h"
-#include "game/startup/DownloadBundle.h"
+#include "game/devices/CarSos.h"
+#include "game/devices/DevicesSOS.h"
+#include "tests/game/layouts/HospitalEntry.h"
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/LevelBench.h"
 #include "tests/support/PngImage.h"
@@ -61,12 +60,11 @@ std::vector<Rgb> Dominant(const testsupport::PngImage& png, int x0, int y0, int 
 
 int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-class HospitalScreenshots : public testsupport::LevelBench, public ::testing::WithParamInterface<ShotCase> {
+class HospitalScreenshots : public HospitalEntry, public ::testing::WithParamInterface<ShotCase> {
 protected:
     void TearDown() override {
         engine::Renderer::SetBackend(nullptr);
-        game::GameSetting::assetBundleHos.reset();
-        LevelBench::TearDown();
+        HospitalEntry::TearDown();
     }
 };
 
@@ -78,17 +76,8 @@ TEST_P(HospitalScreenshots, MidLevelEveryStandingStationIsDrawnOnTheHospitalsOwn
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(5.9f);
 
-    SetPlayerLevel(GetParam().playerLevel);
-    SetHospital(h);
     HireDoctors({1, 2, 3, 4, 5});
-    game::ConnectDB::LoadInfoItem(h);
-    game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(h);
-    game::GameSetting::LoadGroup();
-    auto bundle = std::make_shared<game::AssetBundle>();
-    bundle->index.names["Hospital" + std::to_string(h)] = game::TypeFileAsset::Prefab;
-    game::GameSetting::assetBundleHos = bundle;
-    auto* manager = engine::GameObject::Create("ManagerHospital")->AddComponent<game::ManagerHospital>();
-    hospital = manager->InsHos();
+    Enter(h, GetParam().playerLevel);
     ASSERT_TRUE(hospital);
     LevelFlow flow;
     flow.allCus = 30;
@@ -100,6 +89,14 @@ TEST_P(HospitalScreenshots, MidLevelEveryStandingStationIsDrawnOnTheHospitalsOwn
     for (int i = 0; i < 60 * 25; ++i) {
         player.Step();
         Frame();
+    }
+
+    // An emergency patient's ambulance stands at the bay when the frame is taken.
+    game::DevicesSOS* bay = game::DevicesSOS::Instance();
+    if (bay) {
+        game::GameConfigManager::Instance()->tableGameConfig.DelaySOS = 0.5f;
+        patients().InsCus(true);
+        RunFor(2.2f);
     }
 
     const std::string path =
@@ -145,6 +142,13 @@ TEST_P(HospitalScreenshots, MidLevelEveryStandingStationIsDrawnOnTheHospitalsOwn
         ++checked;
     }
     EXPECT_GE(checked, 18);
+    if (bay) {
+        const engine::GameObject* car = bay->_CarSos.at(0)->gameObject();
+        ASSERT_TRUE(car->activeInHierarchy());
+        const engine::Vec2 at = camera->WorldToScreenPoint(car->transform().position());
+        const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        EXPECT_GT(png.Count(x - 40, y - 20, x + 40, y + 20, drawn), 1200) << "the ambulance at " << x << "," << y;
+    }
 }
 
 const ShotCase kShots[] = {{1, 45}, {2, 86}, {3, 126}, {4, 171}, {5, 216}, {6, 266}, {7, 380}};

@@ -17,6 +17,7 @@
 #include "game/nurse/NurseMovement.h"
 #include "game/startup/DownloadBundle.h"
 #include "tests/support/AutoPlayer.h"
+#include "tests/game/layouts/HospitalEntry.h"
 #include "tests/support/LevelBench.h"
 
 namespace layouts {
@@ -65,42 +66,18 @@ std::string KindOf(int hospital, int id) {
         {30, "DevicesAnOrder"}, {31, "DevicesEvaluateTest"}, {32, "DevicesMedicalRobot"},
         {33, "DevicesMedicalRobot"}};
     if (id >= 15 && id <= 22) return "DevicesBed";
-    if (id == 8 && (hospital == 3 || hospital == 5 || hospital == 6)) return "DevicesSterilizer";
+    if (id == 8 && (hospital == 3 || hospital == 5)) return "DevicesSterilizer";
     return kinds.at(id);
 }
 
 // Each hospital's template, entered the way the map's Play enters it.
-class HospitalTemplates : public testsupport::LevelBench, public ::testing::WithParamInterface<HospitalCase> {
+class HospitalTemplates : public HospitalEntry, public ::testing::WithParamInterface<HospitalCase> {
 protected:
     void SetUp() override {
-        LevelBench::SetUp();
+        HospitalEntry::SetUp();
         Enter(GetParam().firstLevel + 29);
     }
-    void Enter(int playerLevel) {
-        if (engine::GameObject* previous = hospital.Get()) {
-            engine::Destroy(previous);
-            if (manager) engine::Destroy(manager->gameObject());
-            Frame();
-        }
-        const int h = GetParam().id;
-        SetPlayerLevel(playerLevel);
-        SetHospital(h);
-        game::ConnectDB::LoadInfoItem(h);
-        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(h);
-        game::GameSetting::LoadGroup();
-        // Hospitals from 4 on are entered only with their content bundle at hand.
-        auto bundle = std::make_shared<game::AssetBundle>();
-        bundle->index.names["Hospital" + std::to_string(h)] = game::TypeFileAsset::Prefab;
-        game::GameSetting::assetBundleHos = bundle;
-        manager = engine::GameObject::Create("ManagerHospital")->AddComponent<game::ManagerHospital>();
-        hospital = manager->InsHos();
-        Frame();
-    }
-    void TearDown() override {
-        game::GameSetting::assetBundleHos.reset();
-        LevelBench::TearDown();
-    }
-    game::ManagerHospital* manager = nullptr;
+    void Enter(int playerLevel) { HospitalEntry::Enter(GetParam().id, playerLevel); }
 };
 
 TEST_P(HospitalTemplates, HoldsExactlyItsDevicesEachStoppingOnANurseWaypoint) {
