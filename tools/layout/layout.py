@@ -365,7 +365,7 @@ def kind_parts(d, path, at):
                   {"name": "Drink", "active": False, "components": [
                       sprite("Sprites/Devices/WaterVending/bottle", at[1] - 3)]},
                   {"name": "Light", "active": False, "position": [0, 0.5, 0], "scale": [0.4, 0.15, 1],
-                   "components": [sprite("Sprites/Bars/fill", at[1] - 0.3)]},
+                   "components": [sprite("Sprites/Bars/progress_fill", at[1] - 0.3)]},
                   {"name": "Glass", "position": [0, 0.12, 0], "components": [
                       sprite("Sprites/Devices/WaterVending/glass_lv1", at[1] - 0.1)]}]
         more.update(_GrItem=path + "/Bottles", _ListItem1=lists[0], _ListItem2=lists[1], _ListItem3=lists[2],
