@@ -220,6 +220,12 @@ def check(desc, nurse):
                 problems.append(f"{name} asks for order {order}, but no device of hospital {h} fills group {group}")
             elif not group and order not in served:
                 problems.append(f"{name} asks for order {order}, which no device of hospital {h} serves")
+    # Emergency beds are filled only by the bay's ambulances, and the bay delivers only to them.
+    sos_beds = {21, 22} & set(ids)
+    if "ambulance" in desc and sos_beds != {21, 22}:
+        problems.append(f"{desc['file']}: an ambulance bay needs the emergency beds 21 and 22")
+    if sos_beds and "ambulance" not in desc:
+        problems.append(f"{desc['file']}: emergency beds {sorted(sos_beds)} need an 'ambulance' line")
     problems += overlapping_taps(desc, waypoints, spots)
     shelves = desc["drugstore"]["shelves"]
     for s in shelves:
