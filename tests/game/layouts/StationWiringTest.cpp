@@ -1,18 +1,22 @@
 // The stations whose work needs more of their template than the device itself: the ambulance bay's
-// ambulances and door, the medicine shop's queue, the sterilization area's machines.
+// ambulances and door, the medicine shop's queue, the sterilization area's machines, the robots'
+// patient places.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/anim/ClipAnimation.h"
 #include "game/devices/CarSos.h"
+#include "game/devices/DevicesMedicalRobot.h"
 #include "game/devices/DevicesMedicineStore.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/devices/DevicesSterilizer.h"
 #include "game/devices/SterilizationArea.h"
+#include "game/devices/DoctorController.h"
 #include "game/nurse/NurseController.h"
 #include "game/patients/CusMedicineStore.h"
 #include "game/patients/CusObject.h"
@@ -114,6 +118,32 @@ TEST_F(StationWiring, SterilizerTapsQueueTheNurseForTheirMachine) {
         const std::vector<int> jobs(nurse->_l_End.begin(), nurse->_l_End.end());
         EXPECT_EQ(std::count(jobs.begin(), jobs.end(), 8), 2);
     }
+}
+
+// In hospital 6 a patient who is not sick is examined at a medical robot: it stands at the robot's
+// place, and a doctor called to it walks to the robot, as to bed 7.
+TEST_F(StationWiring, AMedicalRobotExaminesAtItsPlaceAndItsDoctorComesThere) {
+    Play(6, 266);
+    game::Devices* robot = device(32);
+    ASSERT_TRUE(robot && robot->isUnlock);
+    auto* station = dynamic_cast<game::DevicesMedicalRobot*>(robot);
+    ASSERT_TRUE(station && station->PointCusCheckup());
+    patients().InsCus(false);
+    game::CusObject* cus = patients().LiveCus().back();
+    cus->isNotSick = true;
+    cus->SetCusRobotCheckup();
+    ASSERT_EQ(robot->_cus.Get(), cus);
+    EXPECT_EQ(cus->id_Bed, 7);
+    const engine::Vec3 place = station->PointCusCheckup()->transform().position();
+    EXPECT_NEAR(cus->transform().position().x, place.x, 1e-3f);
+    EXPECT_NEAR(cus->transform().position().y, place.y, 1e-3f);
+    EXPECT_TRUE(robot->_isWork);
+    // The doctors' walk to "bed 7" ends beside the robot.
+    game::DoctorController* doctors = game::DoctorController::Instance();
+    ASSERT_TRUE(doctors && doctors->_pH.size() > 7 && doctors->_pH[7]);
+    const engine::Vec3 stand = doctors->_pH[7]->transform().position();
+    const engine::Vec3 at = robot->transform().position();
+    EXPECT_LT(std::abs(stand.x - at.x) + std::abs(stand.y - at.y), 1.5f);
 }
 
 }  // namespace
