@@ -3,7 +3,9 @@
 tools/layout/hospitals/hospital<N>.layout and the nurse layout data those name.
 
 A description places every device at an offset from the nurse waypoint the nurse data gives it, the
-drugstore, the waiting area and the doctors' door; the nurse's waypoints and edges are the nurse data's
+drugstore, the waiting area and the doctors' door, and, with emergency beds, the ambulance bay; each
+device kind gets the places and parts it reads (patient spots, the shop's queue, the vending machine's
+bottles, the sterilization area's two machines). The nurse's waypoints and edges are the nurse data's
 own, so the graph has one source. The tool refuses a layout whose device stands on no nurse waypoint,
 whose waypoint graph is in pieces, or whose level tables ask for an order no device of the hospital
 serves, and names what is wrong.
@@ -339,7 +341,6 @@ def kind_parts(d, path, at):
     """The fields and child objects a device kind reads beyond the base: where its patients stand, its
     stock art, its queue."""
     kind, more, parts = d["kind"], {}, []
-    front = order_at(at[1] - 0.6)
     if kind in ("DevicesCDFI", "DevicesECG", "DevicesAnOrder"):
         # A patient sent from a bed appears in front of the machine and steps onto it.
         parts += [point("PatientStart", [0, -0.55]), point("PatientOn", [0, -0.1])]
