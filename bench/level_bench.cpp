@@ -47,22 +47,27 @@ Moment Observe() {
     Moment m;
     const game::CusController* patients = game::CusController::Instance();
     // Slots in use are the active ones (the first two wait for their chairs to be bought).
-    m.slotsFull = patients && std::any_of(patients->_NextPoint.begin(), patients->_NextPoint.end(),
-                                          [](const auto& point) { return point && point->gameObject()->activeSelf(); });
+    m.slotsFull =
+        patients && std::any_of(patients->_NextPoint.begin(), patients->_NextPoint.end(),
+                                [](const auto& point) { return point && point->gameObject()->activeSelf(); });
     if (patients)
         for (const auto& point : patients->_NextPoint)
             if (point && point->gameObject()->activeSelf() && !point->cus) m.slotsFull = false;
     game::NurseController* nurse = game::NurseController::Instance();
-    game::NurseMovement* walker = nurse ? nurse->nurseMovement.Get() : nullptr;
+    engine::Handle<game::NurseMovement> walker =
+        nurse ? nurse->nurseMovement : engine::Handle<game::NurseMovement>{};
     std::vector<std::pair<engine::Handle<game::DoctorMovement>, engine::Vec3>> doctors;
     if (auto* d = game::DoctorController::Instance())
-        for (game::DoctorMovement* doctor : d->LiveDoctors()) doctors.push_back({doctor, doctor->transform().position()});
+        for (game::DoctorMovement* doctor : d->LiveDoctors())
+            doctors.push_back({doctor, doctor->transform().position()});
     const engine::Vec3 nurseAt = walker ? walker->transform().position() : engine::Vec3{};
     testsupport::LevelBench::Frame();
-    auto moved = [](engine::Vec3 a, engine::Vec3 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) > 1e-4f; };
+    auto moved = [](engine::Vec3 a, engine::Vec3 b) {
+        return std::abs(a.x - b.x) + std::abs(a.y - b.y) > 1e-4f;
+    };
     for (const auto& [doctor, at] : doctors)
         if (doctor && moved(at, doctor->transform().position())) ++m.doctorsWalking;
-    m.nurseWalking = walker && nurse->nurseMovement && moved(nurseAt, walker->transform().position());
+    m.nurseWalking = walker && moved(nurseAt, walker->transform().position());
     return m;
 }
 
@@ -106,7 +111,8 @@ public:
     // device farthest from her. Empty when the moment stands, else what is missing.
     std::string BuildBusyMoment() {
         HireDoctors({1, 2, 3, 4, 5});
-        game::DataManager::GetInstance()->GetDataHospital(1).SetFloat("DeviceSlot15", 3);  // three beds bought
+        game::DataManager::GetInstance()->GetDataHospital(1).SetFloat("DeviceSlot15",
+                                                                      3);  // three beds bought
         if (!Enter(kBusyLevel)) return "level did not start";
         Frame();
         // The authored template gives only the first bed the beds' upgrade row; the others take it here,
@@ -120,7 +126,7 @@ public:
             }
         testsupport::AutoPlayer player;
         auto onBeds = [] {
-            std::vector<game::CusObject*> lying;
+            std::vector<engine::Handle<game::CusObject>> lying;
             for (game::CusObject* cus : game::CusController::Instance()->LiveCus())
                 if (cus->id_Bed > 0) lying.push_back(cus);
             return lying;
@@ -130,16 +136,16 @@ public:
             Frame();
         }
         for (int f = 0; f < 60 * 300 && !Observe().slotsFull; ++f) Frame();
-        const std::vector<game::CusObject*> lying = onBeds();
+        const std::vector<engine::Handle<game::CusObject>> lying = onBeds();
         if (lying.size() < 3) return std::to_string(lying.size()) + " patients on beds";
         for (int f = 0; f < 60 * 20; ++f) {
             int asking = 0;
-            for (game::CusObject* cus : lying) asking += cus->_CusOrder && cus->_CusOrder->isOderDoctor;
+            for (const auto& cus : lying) asking += cus && cus->_CusOrder && cus->_CusOrder->isOderDoctor;
             if (asking == 3) break;
             Frame();
         }
-        for (game::CusObject* cus : lying)
-            if (cus->_CusOrder) cus->_CusOrder->ClickOderDoctor();
+        for (const auto& cus : lying)
+            if (cus && cus->_CusOrder) cus->_CusOrder->ClickOderDoctor();
         game::NurseMovement* nurse = game::NurseController::Instance()->nurseMovement.Get();
         game::Devices* farthest = nullptr;
         float longest = -1;
@@ -157,8 +163,8 @@ public:
         Frame();
         const Moment m = Observe();
         if (m.Busy()) return {};
-        return "slots full " + std::to_string(m.slotsFull) + ", doctors walking " + std::to_string(m.doctorsWalking) +
-               ", nurse walking " + std::to_string(m.nurseWalking);
+        return "slots full " + std::to_string(m.slotsFull) + ", doctors walking " +
+               std::to_string(m.doctorsWalking) + ", nurse walking " + std::to_string(m.nurseWalking);
     }
 };
 
@@ -199,7 +205,6 @@ void BM_Hospital1WholeLevel(benchmark::State& state) {
     state.counters["taps"] = taps;
 }
 BENCHMARK(BM_Hospital1WholeLevel)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 
 void BM_Hospital1BusyFrame(benchmark::State& state) {
     Hospital1 bench;
