@@ -1,0 +1,228 @@
+// Hospital 1 played headless, logic only, at 1/60 s steps, in its authored template and level tables.
+// The whole level: entered from the map's Play button as a player would, then played by the autoplayer
+// until it ends; only the play is timed, and the counters say how it went, so a reader sees a level
+// was really played. The busy frame: one frame of a moment with every waiting slot taken, three
+// doctors walking to beds and the nurse walking, built once before the timed frames.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "game/core/GameSetting.h"
+#include "game/devices/DevicesBed.h"
+#include "game/devices/DoctorController.h"
+#include "game/devices/DoctorMovement.h"
+#include "game/level/GameController.h"
+#include "game/map/MapLevelView.h"
+#include "game/nurse/NurseController.h"
+#include "game/nurse/NurseMovement.h"
+#include "game/patients/CusController.h"
+#include "game/patients/CusOrder.h"
+#include "tests/support/AutoPlayer.h"
+#include "tests/support/LevelBench.h"
+
+namespace {
+
+using game::GameSetting;
+using testsupport::kFrame;
+
+// The busy moment: every waiting slot taken, three doctors on their way to beds, the nurse walking.
+struct Moment {
+    bool slotsFull = false;
+    int doctorsWalking = 0;
+    bool nurseWalking = false;
+    bool Busy() const { return slotsFull && doctorsWalking >= 3 && nurseWalking; }
+};
+
+// Walking is seen as moving during one frame, which this steps.
+Moment Observe() {
+    Moment m;
+    const game::CusController* patients = game::CusController::Instance();
+    // Slots in use are the active ones (the first two wait for their chairs to be bought).
+    m.slotsFull =
+        patients && std::any_of(patients->_NextPoint.begin(), patients->_NextPoint.end(),
+                                [](const auto& point) { return point && point->gameObject()->activeSelf(); });
+    if (patients)
+        for (const auto& point : patients->_NextPoint)
+            if (point && point->gameObject()->activeSelf() && !point->cus) m.slotsFull = false;
+    game::NurseController* nurse = game::NurseController::Instance();
+    engine::Handle<game::NurseMovement> walker =
+        nurse ? nurse->nurseMovement : engine::Handle<game::NurseMovement>{};
+    std::vector<std::pair<engine::Handle<game::DoctorMovement>, engine::Vec3>> doctors;
+    if (auto* d = game::DoctorController::Instance())
+        for (game::DoctorMovement* doctor : d->LiveDoctors())
+            doctors.push_back({doctor, doctor->transform().position()});
+    const engine::Vec3 nurseAt = walker ? walker->transform().position() : engine::Vec3{};
+    testsupport::LevelBench::Frame();
+    auto moved = [](engine::Vec3 a, engine::Vec3 b) {
+        return std::abs(a.x - b.x) + std::abs(a.y - b.y) > 1e-4f;
+    };
+    for (const auto& [doctor, at] : doctors)
+        if (doctor && moved(at, doctor->transform().position())) ++m.doctorsWalking;
+    m.nurseWalking = walker && moved(nurseAt, walker->transform().position());
+    return m;
+}
+
+// Far beyond any level of hospital 1; a level still running then counts as unfinished.
+constexpr float kMaxGameSeconds = 15 * 60;
+// A level whose queue fills up while three patients lie in bed.
+constexpr int kBusyLevel = 10;
+// The doctors' walk to the beds lasts longer than this many frames.
+constexpr int kBusyFrames = 60;
+
+// The level bench's world, set up and torn down outside the timed part.
+class Hospital1 final : public testsupport::LevelBench {
+public:
+    void TestBody() override {}
+
+    Hospital1() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SetUp();
+    }
+    ~Hospital1() override { TearDown(); }
+
+    // On hospital 1's map at `level`, Play pressed; false when the level did not start.
+    bool Enter(int level) {
+        engine::Screen::SetSize(1280, 720);
+        SetPlayerLevel(level);
+        SetHospital(1);
+        engine::SceneManager::LoadScene(game::MapLevelView::SceneName(1));
+        Frame();
+        Frame();
+        game::MapLevelView* map = game::MapLevelView::Instance();
+        if (!map || !map->btnPlay) return false;
+        map->btnPlay->Press();
+        // Logic only: the draw list (sprites, skeletons, UI layout) is not built.
+        engine::World::hooks().render.Clear();
+        return game::GameController::Instance() != nullptr;
+    }
+
+    // Three beds bought and every doctor kind hired: the autoplayer puts three patients on beds, the
+    // queue then fills up untouched, the bed patients call their doctors and the nurse is sent to the
+    // device farthest from her. Empty when the moment stands, else what is missing.
+    std::string BuildBusyMoment() {
+        HireDoctors({1, 2, 3, 4, 5});
+        game::DataManager::GetInstance()->GetDataHospital(1).SetFloat("DeviceSlot15",
+                                                                      3);  // three beds bought
+        if (!Enter(kBusyLevel)) return "level did not start";
+        Frame();
+        // The authored template gives only the first bed the beds' upgrade row; the others take it here,
+        // as the level bench's own hospital does, and unlock as after buying a bed.
+        auto* first = dynamic_cast<game::DevicesBed*>(device(15));
+        if (!first) return "no bed 1";
+        for (int id = 16; id <= 17; ++id)
+            if (auto* bed = dynamic_cast<game::DevicesBed*>(device(id))) {
+                bed->_ID_TableDevices = first->_ID_TableDevices;
+                bed->LoadLevelUp();
+            }
+        testsupport::AutoPlayer player;
+        auto onBeds = [] {
+            std::vector<engine::Handle<game::CusObject>> lying;
+            for (game::CusObject* cus : game::CusController::Instance()->LiveCus())
+                if (cus->id_Bed > 0) lying.push_back(cus);
+            return lying;
+        };
+        for (int f = 0; f < 60 * 120 && onBeds().size() < 3; ++f) {
+            player.Step();
+            Frame();
+        }
+        for (int f = 0; f < 60 * 300 && !Observe().slotsFull; ++f) Frame();
+        const std::vector<engine::Handle<game::CusObject>> lying = onBeds();
+        if (lying.size() < 3) return std::to_string(lying.size()) + " patients on beds";
+        for (int f = 0; f < 60 * 20; ++f) {
+            int asking = 0;
+            for (const auto& cus : lying) asking += cus && cus->_CusOrder && cus->_CusOrder->isOderDoctor;
+            if (asking == 3) break;
+            Frame();
+        }
+        for (const auto& cus : lying)
+            if (cus && cus->_CusOrder) cus->_CusOrder->ClickOderDoctor();
+        game::NurseMovement* nurse = game::NurseController::Instance()->nurseMovement.Get();
+        game::Devices* farthest = nullptr;
+        float longest = -1;
+        for (int id = 1; id <= 14; ++id)
+            if (game::Devices* d = device(id); d && d->gameObject()->activeInHierarchy() && d->isUnlock) {
+                const engine::Vec3 a = d->transform().position(), b = nurse->transform().position();
+                const float dist = std::abs(a.x - b.x) + std::abs(a.y - b.y);
+                if (dist > longest) {
+                    longest = dist;
+                    farthest = d;
+                }
+            }
+        if (!farthest) return "no device to send the nurse to";
+        testsupport::AutoPlayer::TapNow(farthest->gameObject());
+        Frame();
+        const Moment m = Observe();
+        if (m.Busy()) return {};
+        return "slots full " + std::to_string(m.slotsFull) + ", doctors walking " +
+               std::to_string(m.doctorsWalking) + ", nurse walking " + std::to_string(m.nurseWalking);
+    }
+};
+
+void BM_Hospital1WholeLevel(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    double gameSeconds = 0, wallSeconds = 0;
+    int won = 0, score = 0, goal = 0, taps = 0, ended = 0;
+    for (auto _ : state) {
+        Hospital1 bench;
+        if (!bench.Enter(level)) {
+            state.SkipWithError("hospital 1 did not enter its level");
+            break;
+        }
+        testsupport::AutoPlayer player;
+        int frames = 0;
+        const auto start = std::chrono::steady_clock::now();
+        while (!GameSetting::isEndGame && frames * kFrame < kMaxGameSeconds) {
+            player.Step();
+            Hospital1::Frame();
+            ++frames;
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(wall);
+        gameSeconds += frames * static_cast<double>(kFrame);
+        wallSeconds += wall;
+        ended = GameSetting::isEndGame;
+        score = game::GameController::ScoreOfGoalType();
+        goal = game::GameController::GoalInForce();
+        won = ended && score >= goal;
+        taps = player.taps;
+    }
+    state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["ended"] = ended;
+    state.counters["won"] = won;
+    state.counters["score"] = score;
+    state.counters["goal"] = goal;
+    state.counters["taps"] = taps;
+}
+BENCHMARK(BM_Hospital1WholeLevel)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hospital1BusyFrame(benchmark::State& state) {
+    Hospital1 bench;
+    if (const std::string missing = bench.BuildBusyMoment(); !missing.empty()) {
+        state.SkipWithError(("no busy moment: " + missing).c_str());
+        return;
+    }
+    for (auto _ : state) Hospital1::Frame();
+    // Still the busy moment after the timed frames.
+    const Moment m = Observe();
+    state.counters["slots_full"] = m.slotsFull;
+    state.counters["doctors_walking"] = m.doctorsWalking;
+    state.counters["nurse_walking"] = m.nurseWalking;
+}
+BENCHMARK(BM_Hospital1BusyFrame)
+    ->Iterations(kBusyFrames)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
