@@ -80,19 +80,6 @@ std::optional<PointerSample> MainCameraPointer() {
     return s;
 }
 
-// World-space canvases without a camera of their own are seen through the main camera.
-void GiveWorldCanvasesTheMainCamera() {
-    Camera* main = Camera::main();
-    if (!main) return;
-    World::ForEachObject(
-        [&](GameObject& g) {
-            if (auto* canvas = g.GetComponent<Canvas>();
-                canvas && canvas->renderMode() == RenderMode::WorldSpace && !canvas->worldCamera())
-                canvas->SetWorldCamera(main);
-        },
-        false);
-}
-
 }  // namespace
 
 void WorldRenderer::EnsureInstalled() {
@@ -104,7 +91,8 @@ void WorldRenderer::EnsureInstalled() {
     if (installed) return;
     installed = true;
     RegisterScene2DTypes();
-    World::hooks().lateFrame.Connect(GiveWorldCanvasesTheMainCamera);
+    // World-space canvases without a camera of their own are seen through the main camera.
+    Canvas::SetFallbackWorldCamera([]() -> Component* { return Camera::main(); });
     Renderer::AddSource([](DrawList& list) { Submit(list); });
     Renderer::EnsureInstalled();
 }

@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+Component* (*g_fallbackWorldCamera)() = nullptr;
+
 const ScreenView* ViewOf(const Canvas& canvas) {
     const Canvas* root = canvas.rootCanvas();
     if (!root || root->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
@@ -19,6 +21,13 @@ const ScreenView* ViewOf(const Canvas& canvas) {
 }
 
 }  // namespace
+
+Component* Canvas::worldCamera() const {
+    if (Component* own = worldCamera_.Get()) return own;
+    return renderMode_ == RenderMode::WorldSpace && g_fallbackWorldCamera ? g_fallbackWorldCamera() : nullptr;
+}
+
+void Canvas::SetFallbackWorldCamera(Component* (*fallback)()) { g_fallbackWorldCamera = fallback; }
 
 void Canvas::Awake() {
     UiSystem::EnsureInstalled();

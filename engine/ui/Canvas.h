@@ -23,8 +23,12 @@ public:
 
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
-    Component* worldCamera() const { return worldCamera_.Get(); }
+    // The camera set on this canvas, else for a world-space canvas the fallback's (the 2D scene's
+    // main camera), looked up when asked so no per-frame pass over the world is needed.
+    Component* worldCamera() const;
+    Component* ownWorldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
+    static void SetFallbackWorldCamera(Component* (*fallback)());
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }

@@ -92,7 +92,7 @@ void RegisterCanvasTypes() {
         .Property("sortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder)
         .Property("overrideSorting", &Canvas::overrideSorting, &Canvas::SetOverrideSorting)
         .Property("scaleFactor", &Canvas::scaleFactor, &Canvas::SetScaleFactor)
-        .Reference("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera);
+        .Reference("worldCamera", &Canvas::ownWorldCamera, &Canvas::SetWorldCamera);
     TypeRegistry::Register<CanvasScaler>("CanvasScaler")
         .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
