@@ -15,6 +15,8 @@ import json
 import os
 import sys
 
+import bubble
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
 DESCRIPTIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "hospitals")
@@ -281,7 +283,8 @@ def device_object(d, spot, device_rows, revenue_rows):
     children = [point("Point", [-dx, -dy]), point("Mask", [0, 0.7]), point("Ring", [0, 0])]
     if bed:
         component.update({"Id_Bed": d["id"] - 14, "isBedSoS": d["id"] >= 21,
-                          "_PosOnBed": path + "/OnBed", "_PosOutBed": path + "/OutBed"})
+                          "_PosOnBed": path + "/OnBed", "_PosOutBed": path + "/OutBed",
+                          "_SprBed": ["Sprites/Beds/bed_locked", "Sprites/Beds/bed_free"]})
         children += [point("OnBed", [0, 0.05]), point("OutBed", [0.9, -0.2])]
     if d["kind"] == "TypeMedicine":
         # Three boxes of the shelf's medicine on its top, with their places for 1, 2 and 3 boxes.
@@ -494,7 +497,8 @@ def outputs():
             problems = check(desc, nurse)
             if problems:
                 raise LayoutError(f"{name}:\n  " + "\n  ".join(problems))
-            written.append((os.path.join(OUT, f"Hospital{desc['hospital']}.json"), render(build(desc, nurse))))
+            hospital = bubble.dress(build(desc, nurse))
+            written.append((os.path.join(OUT, f"Hospital{desc['hospital']}.json"), render(hospital)))
         except LayoutError as e:
             errors.append(str(e))
     return written, errors
