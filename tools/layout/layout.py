@@ -286,6 +286,11 @@ def device_object(d, spot, device_rows, revenue_rows):
                           "_PosOnBed": path + "/OnBed", "_PosOutBed": path + "/OutBed",
                           "_SprBed": ["Sprites/Beds/bed_locked", "Sprites/Beds/bed_free"]})
         children += [point("OnBed", [0, 0.05]), point("OutBed", [0.9, -0.2])]
+        if d["id"] < 21:
+            # The bedside shelf stands at the bed's head while the bed is unlocked.
+            component["_ShelfTube"] = path + "/Shelf"
+            children.append({"name": "Shelf", "position": [-0.8, -0.08, 0],
+                             "components": [sprite("Sprites/Beds/bedside_shelf", at[1])]})
     if d["kind"] == "TypeMedicine":
         # Three boxes of the shelf's medicine on its top, with their places for 1, 2 and 3 boxes.
         boxes, places = [], {"P1": [[0, 0.3], [0.18, 0.3], [0.3, 0.3]], "P2": [[-0.18, 0.3], [0, 0.3]],
