@@ -126,6 +126,8 @@ void RegisterGraphicTypes() {
         .Base<Graphic>()
         .Property("sprite", &Image::sprite, static_cast<void (Image::*)(Sprite)>(&Image::SetSprite))
         .Field("type", &Image::type)
+        // In a template "type" names the component, so the image's own type goes by this name there.
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)

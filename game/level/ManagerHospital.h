@@ -26,7 +26,13 @@ public:
     std::vector<std::string> _cusInit;
     std::vector<std::string> doctorTemplates;
     std::string nurseTemplate = "Prefabs/Hospital/Nurse";
-    std::vector<std::string> _SprBubble, _SpritesIcon, _SprSuggest;
+    // The bubbles' art (tools/art draws it): backgrounds for 1, 2 and 3 orders (entry 0 unused), the
+    // coin-label icons by mood band, the device-busy suggestion.
+    std::vector<std::string> _SprBubble{"Sprites/Bubbles/bubble_1", "Sprites/Bubbles/bubble_1",
+                                        "Sprites/Bubbles/bubble_2", "Sprites/Bubbles/bubble_3"};
+    std::vector<std::string> _SpritesIcon{"Sprites/Bubbles/coin_red", "Sprites/Bubbles/coin_yellow",
+                                          "Sprites/Bubbles/coin_blue", "Sprites/Bubbles/smile_blue"};
+    std::vector<std::string> _SprSuggest{"Sprites/Bubbles/suggest"};
 
     // The built hospital, or null when its template is missing (logged).
     engine::GameObject* InsHos();

@@ -210,6 +210,18 @@ def bed(state, sick=1):
     return d
 
 
+def bedside_shelf(s):
+    s.ellipse(18, 43, 15, 2.5, "shadow", stroke=None, opacity=0.2)
+    s.rect(4, 16, 28, 26, "wood", r=3)
+    s.rect(7, 20, 22, 8, light("#c99660", 0.25), r=2)
+    s.rect(7, 31, 22, 8, light("#c99660", 0.25), r=2)
+    s.circle(18, 24, 1.6, "ink", stroke=None)
+    s.circle(18, 35, 1.6, "ink", stroke=None)
+    # A glass of water on top.
+    s.rect(13, 4, 10, 12, "glass", r=2)
+    s.rect(14, 9, 8, 6, "sky", r=1.5, stroke=None)
+
+
 def door(open_, lights=False):
     def d(s):
         w, h = 100, 110
@@ -411,6 +423,8 @@ def add(sheet, catalogue):
                                          "bed occupied by a patient of sickness %d (blanket colour)" % k,
                                          bed("occupied", k))
     beds["_SprBed"] = [beds["locked"], beds["free"]]
+    beds["shelf"] = sheet.add("Sprites/Beds/bedside_shelf", 36, 46, "bedside shelf, shown beside an unlocked bed",
+                              bedside_shelf)
     beds["auto"] = sheet.add("Sprites/Beds/auto_clean", 40, 40, "automatic-cleaning device on a bed",
                              lambda s: (s.rect(4, 8, 32, 28, "teal", r=6), s.circle(20, 22, 8, "glass"),
                                         s.circle(20, 22, 3, "white", stroke=None)))

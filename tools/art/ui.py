@@ -190,6 +190,8 @@ def add(sheet, catalogue):
                                    bar("#4d8ad9", "fill"))
     bars["heart_gray"] = sheet.add("Sprites/Bars/progress_gray", 80, 16, "countdown bar (TimebarGray)",
                                    bar("#a9adb8", "fill"))
+    bars["fill"] = sheet.add("Sprites/Bars/fill", 80, 16, "white bar fill, tinted by the code that fills it",
+                             bar("#ffffff", "fill"))
     catalogue["bars"] = bars
     markers = {
         "job": sheet.add("Sprites/Markers/job", 36, 44, "tap marker of a queued nurse job (number drawn on it)",

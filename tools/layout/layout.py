@@ -17,6 +17,8 @@ import json
 import os
 import sys
 
+import bubble
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
 DESCRIPTIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "hospitals")
@@ -294,8 +296,14 @@ def device_object(d, spot, device_rows, revenue_rows):
     children = [point("Point", [-dx, -dy]), point("Mask", [0, 0.7]), point("Ring", [0, 0])]
     if bed:
         component.update({"Id_Bed": d["id"] - 14, "isBedSoS": d["id"] >= 21,
-                          "_PosOnBed": path + "/OnBed", "_PosOutBed": path + "/OutBed"})
+                          "_PosOnBed": path + "/OnBed", "_PosOutBed": path + "/OutBed",
+                          "_SprBed": ["Sprites/Beds/bed_locked", "Sprites/Beds/bed_free"]})
         children += [point("OnBed", [0, 0.05]), point("OutBed", [0.9, -0.2])]
+        if d["id"] < 21:
+            # The bedside shelf stands at the bed's head while the bed is unlocked.
+            component["_ShelfTube"] = path + "/Shelf"
+            children.append({"name": "Shelf", "position": [-0.8, -0.08, 0],
+                             "components": [sprite("Sprites/Beds/bedside_shelf", at[1])]})
     if d["kind"] == "TypeMedicine":
         # Three boxes of the shelf's medicine on its top, with their places for 1, 2 and 3 boxes.
         boxes, places = [], {"P1": [[0, 0.3], [0.18, 0.3], [0.3, 0.3]], "P2": [[-0.18, 0.3], [0, 0.3]],
@@ -639,7 +647,8 @@ def outputs():
             problems = check(desc, nurse)
             if problems:
                 raise LayoutError(f"{name}:\n  " + "\n  ".join(problems))
-            written.append((os.path.join(OUT, f"Hospital{desc['hospital']}.json"), render(build(desc, nurse))))
+            hospital = bubble.dress(build(desc, nurse))
+            written.append((os.path.join(OUT, f"Hospital{desc['hospital']}.json"), render(hospital)))
         except LayoutError as e:
             errors.append(str(e))
     return written, errors
