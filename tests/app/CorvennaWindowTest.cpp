@@ -18,7 +18,16 @@ namespace fs = std::filesystem;
 // An X server on a free display, for the life of the test.
 class VirtualDisplay {
 public:
+    // Another server starting at the same moment can take the display this one picked, so it tries
+    // again a few times.
     VirtualDisplay() {
+        for (int attempt = 0; attempt < 5 && name_.empty(); ++attempt) Start();
+    }
+    ~VirtualDisplay() { Stop(); }
+    const std::string& name() const { return name_; }
+
+private:
+    void Start() {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
@@ -34,15 +43,15 @@ public:
         const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);  // the display number, once it listens
         close(fds[0]);
         if (n > 0) name_ = ":" + std::string(buffer, static_cast<size_t>(n - (buffer[n - 1] == '\n')));
+        else Stop();
     }
-    ~VirtualDisplay() {
+    void Stop() {
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
+        pid_ = -1;
     }
-    const std::string& name() const { return name_; }
 
-private:
     pid_t pid_ = -1;
     std::string name_;
 };

@@ -139,7 +139,7 @@ TEST_P(EnterHospital, AMinuteOfAutoplayPlacesArrivingPatientsAndNeverStrandsTheN
     EXPECT_LT(firstArrival, 15);
     EXPECT_TRUE(placed) << "the autoplayer put no patient on a bed";
     EXPECT_LE(longestStill, kStuckSeconds) << "the nurse stood still with jobs queued";
-    const std::string shot = Screenshot("hospital" + std::to_string(c.id));
+    const std::string shot = Screenshot("hospital" + std::to_string(c.id) + "-played");
     EXPECT_FALSE(shot.empty()) << "no screenshot written";
     std::printf("hospital %d at level %d: %d taps, screenshot %s\n", c.id, c.firstLevel, player.taps, shot.c_str());
 }

@@ -1,6 +1,6 @@
 // Each hospital mid-level in a 1280 x 720 frame, framed as the level scene frames it: every station that
 // stands is drawn, and each hospital's floor has its own colour. The frames are kept in the test's
-// temporary folder (hospital<N>.png) to be looked at.
+// temporary folder (hospital<N>-stations.png) to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,8 +99,8 @@ TEST_P(HospitalScreenshots, MidLevelEveryStandingStationIsDrawnOnTheHospitalsOwn
         RunFor(2.2f);
     }
 
-    const std::string path =
-        (std::filesystem::path(::testing::TempDir()) / ("hospital" + std::to_string(h) + ".png")).string();
+    const std::string name = "hospital" + std::to_string(h) + "-stations.png";
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
     // Drawn only now: rendering every frame of the run would only slow it.
     auto backend = engine::SdlBackend::CreateHeadless(1280, 720);
     ASSERT_NE(backend, nullptr);
