@@ -285,7 +285,8 @@ def device_object(d, spot, device_rows, revenue_rows):
     dx, dy = d["offset"]
     at = [spot[0] + dx, spot[1] + dy]
     path = f"Devices/Device{d['id']}"
-    row = device_rows.get(d["id"])
+    # The ward beds share one upgrade row (bed 15's): its slot count says how many are open.
+    row = device_rows.get(15 if 15 <= d["id"] <= 20 else d["id"])
     revenue = revenue_rows.get(d["id"])
     name = str(row + 1) if row is not None else str(revenue + 1) if revenue is not None else ""
     component = {"type": d["kind"], "Id_Devices": d["id"], "ID_Order": d["order"],
