@@ -170,4 +170,35 @@ TEST_F(CorvennaRunTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
     EXPECT_TRUE(TitleShown(image));  // the game goes on
 }
 
+// 25 s into level 1 of hospital 1 played with --autoplay (a fresh player, so the same run every time):
+// the drugstore's shelf stands in its wood, patients wait on the slots at the right and the nurse in
+// her pink uniform is on the floor. Boxes are in screen pixels from the top left of the 1920x1080 shot.
+TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) {
+    RunResult run = Corvenna({"--headless", "--autoplay", "--frames", "1500", "--screenshot", Shot()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    PngImage image(Shot());
+    ASSERT_TRUE(image.ok());
+    ASSERT_EQ(image.width(), 1920);
+    ASSERT_EQ(image.height(), 1080);
+    const auto count = [&](int x0, int y0, int x1, int y1, auto test) {
+        return image.Count(x0, image.height() - y1, x1, image.height() - y0, test);
+    };
+    const auto wood = [](Rgb p) {
+        return p.r >= 140 && p.r <= 215 && p.g >= 100 && p.g <= 160 && p.b >= 70 && p.b <= 110 && p.r - p.b > 60;
+    };
+    const auto pink = [](Rgb p) {
+        return std::abs(p.r - 247) <= 15 && std::abs(p.g - 168) <= 15 && std::abs(p.b - 192) <= 15;
+    };
+    const Rgb floor{230, 210, 173};
+    const auto offFloor = [&](Rgb p) {
+        return std::abs(p.r - floor.r) + std::abs(p.g - floor.g) + std::abs(p.b - floor.b) > 120;
+    };
+    EXPECT_GT(count(495, 260, 560, 345, wood), 2000) << "shelf 1";
+    EXPECT_EQ(count(800, 400, 900, 500, wood), 0) << "bare floor";
+    EXPECT_GT(count(140, 120, 1780, 1060, pink), 150) << "the nurse";
+    // Two waiting patients stand over the upper slots; the lower ones show only their rings.
+    EXPECT_GT(count(1628, 480, 1681, 680, offFloor), 1500) << "waiting patients";
+    EXPECT_LT(count(1628, 700, 1681, 800, offFloor), 700) << "free slots";
+}
+
 }  // namespace
