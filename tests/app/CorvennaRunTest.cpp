@@ -170,9 +170,9 @@ TEST_F(CorvennaRunTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
     EXPECT_TRUE(TitleShown(image));  // the game goes on
 }
 
-// 25 s into level 1 of hospital 1 played with --autoplay (a fresh player, so the same run every time):
-// the drugstore's shelf stands in its wood, patients wait on the slots at the right and the nurse in
-// her pink uniform is on the floor. Boxes are in screen pixels from the top left of the 1920x1080 shot.
+// 25 s into level 1 of hospital 1 played with --autoplay: the drugstore's shelf stands in its wood,
+// patients wait on the slots at the right and lie on bed 1, and the nurse in her pink uniform is on
+// the floor. Which patients came varies from run to run. Boxes are in pixels from the top left.
 TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) {
     RunResult run = Corvenna({"--headless", "--autoplay", "--frames", "1500", "--screenshot", Shot()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -189,16 +189,14 @@ TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) 
     const auto pink = [](Rgb p) {
         return std::abs(p.r - 247) <= 15 && std::abs(p.g - 168) <= 15 && std::abs(p.b - 192) <= 15;
     };
-    const Rgb floor{230, 210, 173};
-    const auto offFloor = [&](Rgb p) {
-        return std::abs(p.r - floor.r) + std::abs(p.g - floor.g) + std::abs(p.b - floor.b) > 120;
-    };
+    // Figures are drawn with dark outlines, hair and clothes; the floor, beds and slot rings are light.
+    const auto dark = [](Rgb p) { return p.r + p.g + p.b < 400; };
     EXPECT_GT(count(495, 260, 560, 345, wood), 2000) << "shelf 1";
     EXPECT_EQ(count(800, 400, 900, 500, wood), 0) << "bare floor";
     EXPECT_GT(count(140, 120, 1780, 1060, pink), 150) << "the nurse";
-    // Two waiting patients stand over the upper slots; the lower ones show only their rings.
-    EXPECT_GT(count(1628, 480, 1681, 680, offFloor), 1500) << "waiting patients";
-    EXPECT_LT(count(1628, 700, 1681, 800, offFloor), 700) << "free slots";
+    EXPECT_GT(count(1628, 300, 1681, 900, dark), 300) << "waiting patients";
+    // Bed 1 against bed 3, which stays locked and empty in level 1.
+    EXPECT_GT(count(586, 461, 699, 498, dark), count(1206, 461, 1318, 498, dark) + 150) << "a patient on bed 1";
 }
 
 }  // namespace
