@@ -293,7 +293,10 @@ private:
             for (const Demand& d : demands)
                 if (std::find(d.items.begin(), d.items.end(), item) != d.items.end()) return false;
         game::Devices* bin = registry.GetDevice(kBin);
-        if (!bin || Queued(kBin) || !std::any_of(tray.begin(), tray.end(), game::OrderIds::IsBinItem)) return false;
+        if (!bin || Queued(kBin) || TriedRecently(kBin)) return false;
+        if (!std::any_of(tray.begin(), tray.end(), game::OrderIds::IsBinItem)) return false;
+        // The tray empties a moment after she reaches the bin; one tap is enough.
+        Tried(kBin);
         TapDevice(bin);
         return true;
     }
@@ -320,8 +323,8 @@ private:
         return false;
     }
 
-    // A tap that gives the nurse no job is not repeated on the same bed for a while when it changed
-    // nothing (a busy machine, a doctor who cannot come yet), so other taps get their turn.
+    // A tap is not repeated on the same device for a while: a doctor call or a scan that changed nothing
+    // (the doctor or the machine is busy) lets other taps have their turn.
     static constexpr float kRetry = 3;
     bool TriedRecently(int deviceId) const {
         for (const auto& [id, at] : tried_)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/patients/CusOrder.h"
@@ -106,6 +107,31 @@ TEST_P(ScriptedPatient, IsServedFromTheShelfPaysAndLeavesABedTheNurseCleans) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shelves, ScriptedPatient, ::testing::Values(1, 3));
+
+// The autoplayer alone, on level 1 with every patient asking for item 3 and a tray that starts full of
+// water nobody ordered: it bins the water, calls the doctors, fetches from shelf 3 and serves, and
+// cleans the beds, so patients leave healed and the nurse is never sent to fail.
+TEST_F(HospitalOneLevel, TheAutoplayerServesThroughTapsAndBinsWhatNobodyNeeds) {
+    EnterLevel(1);
+    ASSERT_TRUE(RunUntil(5, [] { return Nurse().isNurseReady; }));
+    Nurse()._lstIDMedicine_Tray.assign(Nurse()._lstIDMedicine_Tray.size(), 5);
+    AutoPlayer player;
+    int failures = 0;
+    std::string lastPose;
+    for (float t = 0; t < 90 && GameSetting::_CusFinishOrder < 3; t += kFrame) {
+        for (CusObject* cus : patients().LiveCus())
+            if (cus->LstOrder1->empty() && !cus->isCheckOrder && !cus->isOutBed) *cus->LstOrder1 = {3};
+        player.Step();
+        Frame();
+        const std::string& pose = Nurse()._setnameAin;
+        failures += pose == "OhNo" && lastPose != "OhNo";
+        lastPose = pose;
+    }
+    EXPECT_GE(GameSetting::_CusFinishOrder, 3);
+    EXPECT_GE(GameSetting::countCleanBed, 1);
+    EXPECT_EQ(CountSound("Sound_click_bin"), 1) << "the water goes into the bin once";
+    EXPECT_EQ(failures, 0);
+}
 
 // Every level of the first ten is won within a few minutes by the autoplayer alone.
 class AutoPlayedLevel : public HospitalOneLevel, public ::testing::WithParamInterface<int> {};
