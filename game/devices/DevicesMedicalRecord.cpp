@@ -34,10 +34,11 @@ int RevenueDefault() {
     return config ? config->tableGameConfig.RevenueDefault : 0;
 }
 
-// Lets the nurse go on with her queue once the record is typed.
+// Hands the typed record over: the nurse, held at the desk, goes on with her queue.
 void ReleaseNurse() {
     NurseController* controller = NurseController::Instance();
-    if (NurseMovement* nurse = controller ? controller->nurseMovement.Get() : nullptr) nurse->isNurseBusy = false;
+    if (NurseMovement* nurse = controller ? controller->nurseMovement.Get() : nullptr)
+        nurse->FinishMedicalRecords();
 }
 
 }  // namespace

@@ -27,20 +27,20 @@ engine::GameObject* ManagerHospital::InsHos() {
     CountTimePlayLevel();
     const int id = GameSetting::IDHospital();
     const std::string name = "Hospital" + std::to_string(id);
-    const std::string path = kHospitalPath + std::to_string(id);
-    // Hospitals above 3 come with their downloaded bundle; its unpacked templates sit with the others.
-    bool available = engine::Templates::Exists(path);
-    if (id >= 4) {
-        const auto& bundle = GameSetting::assetBundleHos;
-        const auto& index = GameSetting::assetDataHos;
-        const AssetBundleData* names = index ? index.get() : (bundle ? &bundle->index : nullptr);
-        available = available && bundle && names && names->Contains(name, TypeFileAsset::Prefab);
+    // Hospitals 1 to 3 are built in; from 4 on the template comes from the loaded hospital bundle.
+    std::shared_ptr<const engine::Template> prefab;
+    if (id <= 3) {
+        const std::string path = kHospitalPath + std::to_string(id);
+        if (engine::Templates::Exists(path)) prefab = engine::Templates::Load(path);
+    } else {
+        DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos, TypeFileAsset::Prefab,
+                                 prefab, name);
     }
-    if (!available) {
+    if (!prefab) {
         engine::Log::Warning("Level", "Hospital prefab not found!");
         return nullptr;
     }
-    engine::GameObject* hospital = engine::Templates::Instantiate(path);
+    engine::GameObject* hospital = prefab->Instantiate();
     if (!hospital) return nullptr;
     hospital->transform().SetPosition({0, 0, 0});
     hospital->transform().SetLocalScale(GetHospitalScale());

@@ -9,10 +9,12 @@
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/ManagerHospital.h"
 #include "game/map/HeartController.h"
 #include "game/map/MapController.h"
+#include "game/startup/DownloadBundle.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeData.h"
 
@@ -40,6 +42,34 @@ const bool kRegistered = [] {
 }();
 
 }  // namespace
+
+int MapLevelView::FirstLevel(int hospital) {
+    const GameConfigManager* config = GameConfigManager::Instance();
+    const auto* rows = config ? config->tableHospitals.Find(GameSetting::IDWorldMap) : nullptr;
+    if (!rows || hospital < 1 || hospital > static_cast<int>(rows->size())) return 1;
+    return (*rows)[static_cast<std::size_t>(hospital - 1)].UnlockLevel + 1;
+}
+
+void MapLevelView::ArriveAtHospital() {
+    const int hospital = GameSetting::IDHospital();
+    // Levels are numbered across the world map; a player who is shown a hospital before reaching its
+    // levels (a fresh profile sent there) starts at its first one, and that hospital counts as reached,
+    // so nothing later reads the stored progress as belonging to an earlier hospital.
+    const int first = FirstLevel(hospital);
+    DataManager* data = DataManager::GetInstance();
+    if (data && GameData::OnGetLevel() < first) {
+        ENGINE_LOG_INFO(kCategory, "hospital {} starts at level {}", hospital, first);
+        DataWorldmap& world = data->GetDataWorldmap(GameSetting::IDWorldMap);
+        world.Level(first);
+        if (world.HospitalUnlocked() < hospital) world.HospitalUnlocked(hospital);
+    }
+    // Hospitals above 3 are built from their content bundle; it is loaded once per hospital.
+    const std::string bundle = DownloadBundle::kHospitalBundle + std::to_string(hospital);
+    if (hospital > 3 && (!GameSetting::assetBundleHos || GameSetting::assetBundleHos->name != bundle)) {
+        GameSetting::assetDataHos.reset();
+        GameSetting::assetBundleHos = DownloadBundle::LoadBundle(bundle);
+    }
+}
 
 void MapLevelView::BuildScene(engine::Scene&) {
     // Frames the hospital below the level's top bar.
@@ -88,6 +118,7 @@ void MapLevelView::Start() {
 void MapLevelView::ShowMap() {
     MapController::SetAcitve(true, false);
     if (engine::GameObject* root = mapRoot.Get()) root->SetActive(true);
+    ArriveAtHospital();
     if (engine::Text* level = txtLevel.Get()) level->SetText("Level " + std::to_string(GameData::OnGetLevel()));
     if (engine::Text* notice = txtNotice.Get()) notice->SetText("");
 }
@@ -100,6 +131,7 @@ bool MapLevelView::OnClickPlay() {
     }
     ManagerHospital* hospitals = ManagerHospital::Instance();
     if (!hospitals) return false;
+    ArriveAtHospital();
     const int hospital = GameSetting::IDHospital();
     const int level = GameData::OnGetLevel();
     GameSetting::IsEndLess = GameSetting::TotalLevelHos(hospital) < level;

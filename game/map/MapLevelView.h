@@ -29,6 +29,8 @@ public:
     static std::string SceneName(int hospital) { return kScenePrefix + std::to_string(hospital); }
     static void BuildScene(engine::Scene& scene);
 
+    // The first level of a hospital of the current world map (1 when the table has no such row).
+    static int FirstLevel(int hospital);
     // Shows the current level and the map again.
     void ShowMap();
     // What the Play button does; false (with a notice) when no level can start.
@@ -40,6 +42,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Puts the player at the current hospital's first level when its levels lie ahead, and loads the
+    // hospital's bundle when it needs one.
+    static void ArriveAtHospital();
     static engine::Routine StartLevel();
     static inline engine::Handle<MapLevelView> instance_;
 };

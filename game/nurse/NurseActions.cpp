@@ -111,14 +111,20 @@ void NurseMovement::LoadNurseTake() {
     if (id == 13) return CounterCheckup();
     if (id == 25) return NurseServeMedicineStore();
     if (id == 32 || id == 33) return MedicalRobot(id);
-    if (id == 8 && !SterilizerHospital()) return SterilizerFinish1Item(false);
+    if (id == 7) return AtMedicalRecordDesk();
+    if (id == 8) {
+        const int h = GameSetting::IDHospital();
+        if (h == 3 || h == 5) return SterilizerFinish3Item(false);
+        if (h == 6) return SterilizerFinish2Item(false);
+        return SterilizerFinish1Item(false);
+    }
+    if (id == 10) return (void)StartRoutine(TakeSamplesForTesting(false));
+    if (id == 31) return (void)StartRoutine(TakeSamplesEvaluateTest(false));
     if (id == 26) return (void)StartRoutine(FinishDevicesWaterVending());
     if (id == 11) return (void)StartRoutine(TakeECG(false));
     if (id == 27) return FinishDevicesOxi(false);
     if (id == 28) return FinishDevicesSepara(false);
     if (id == 30) return DevicesNoCardAnOrder(false);
-    if (In(id, {7, 8, 10, 31}))
-        ENGINE_LOG_WARNING(kNurseLog, "nurse action at device {} is not wired", id);
     FailAction();
 }
 

@@ -138,6 +138,19 @@ public:
     void DevicesNoCardAnOrder(bool isCheck);
     engine::Routine FinishDevicesWaterVending();
     engine::Routine TakeECG(bool ischeck);
+    // Record desk: she takes the head record, types it and stays until the desk hands it over.
+    void LoadMedicalRecord();
+    void GetMedicalRecords();
+    void FinishMedicalRecords();
+    // Lab counter and evaluation counter: tubes down, finished tubes up.
+    engine::Routine TakeSamplesForTesting(bool ischeck);
+    engine::Routine TakeSamplesEvaluateTest(bool ischeck);
+    // Sterilization area (three inputs in hospitals 3 and 5, two in hospital 6), for the machine of
+    // the oldest tap.
+    void SterilizerFinish3Item(bool isCount);
+    void SterilizerFinish2Item(bool isCount);
+    void SterilizerInItem(bool isCheck);
+    void SterilizerIn2Item(bool isCheck);
 
     // Serving where items are given away.
     void NurseServe();
@@ -177,6 +190,11 @@ private:
     void PickItem(int id);
     void EmptyTrayAtBin();
     void ServiceWeather();
+    void AtMedicalRecordDesk();
+    // The lab (10) or the evaluation counter (31) visit.
+    engine::Routine TubeCounterVisit(int id);
+    void SterilizerFinish(bool twoInputs);
+    void PutIntoSterilizer(bool isCheck, bool twoInputs, bool& putIn);
     // Hands tray slot `slot` to the device through `op`; false when the device cannot take it.
     bool GiveSlot(int slot, Devices& device, const char* op);
     // Puts the device's product `item` on the tray through `op`, or reports a full tray.

@@ -4,18 +4,18 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
+#include "game/devices/DevicesController.h"
 #include "game/devices/DevicesCounterCheckup.h"
 #include "game/devices/DevicesCounterTest.h"
+#include "game/devices/DevicesMedicalRobot.h"
+#include "game/devices/DevicesMedicineStore.h"
 #include "game/devices/DoctorMovement.h"
-#include "game/devices/DevicesController.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseItemSprites.h"
-#include "game/nurse/NurseLog.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/nurse/NurseSuggest.h"
 #include "game/patients/CusManager.h"
@@ -217,12 +217,34 @@ void NurseMovement::CounterCheckup() {
 }
 
 void NurseMovement::MedicalRobot(int idDevices) {
-    ENGINE_LOG_WARNING(kNurseLog, "serving at robot {} is not wired", idDevices);
+    AniServer(WalkLeft, WalkLeft, WalkLeft, WalkLeft, WalkLeft, WalkRight, WalkLeft);
+    DevicesController* registry = DevicesController::Instance();
+    auto* robot = registry ? dynamic_cast<DevicesMedicalRobot*>(registry->GetDevice(idDevices)) : nullptr;
+    if (!robot || !robot->_isCheckOrder) return FailAction();
+    engine::Handle<CusObject> patient = robot->_cus;
+    std::vector<int>& orders = robot->Lst_IdOrder();
+    const int served = ServeCounterOrders(orders, true, false, [&](int index) {
+        if (CusObject* cus = patient.Get()) cus->LoadNurseDoctorCheckup(index);
+        robot->ServeFinishOrder();
+    });
+    if (served > 0) return;
     FailAction();
+    if (NurseSuggest* suggest = _NurseSuggest.Get()) suggest->NotificationOrder(orders, kOrderRingSeconds);
 }
 
 void NurseMovement::NurseServeMedicineStore() {
-    ENGINE_LOG_WARNING(kNurseLog, "serving at the medicine shop is not wired");
+    AniServer(WalkOut, WalkOut, WalkOut, WalkOut, WalkOut, WalkRight, WalkOut);
+    DevicesController* registry = DevicesController::Instance();
+    auto* shop = registry ? dynamic_cast<DevicesMedicineStore*>(registry->GetDevice(25)) : nullptr;
+    if (!shop || !shop->_isCusOrder) return FailAction();
+    // Each served item's closing pause comes with ResetMedicine.
+    const int served = ServeCounterOrders(shop->Lst_IdOrder, true, true, [shop](int index) {
+        shop->LoadNurseServe(index);
+        shop->NurseServeFinish();
+    });
+    if (served > 0) return;
+    if (NurseSuggest* suggest = _NurseSuggest.Get())
+        suggest->NotificationOrder(shop->Lst_IdOrder, kOrderRingSeconds);
     FailAction();
 }
 

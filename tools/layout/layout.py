@@ -3,7 +3,9 @@
 tools/layout/hospitals/hospital<N>.layout and the nurse layout data those name.
 
 A description places every device at an offset from the nurse waypoint the nurse data gives it, the
-drugstore, the waiting area and the doctors' door; the nurse's waypoints and edges are the nurse data's
+drugstore, the waiting area and the doctors' door, and, with emergency beds, the ambulance bay; each
+device kind gets the places and parts it reads (patient spots, the shop's queue, the vending machine's
+bottles, the sterilization area's two machines). The nurse's waypoints and edges are the nurse data's
 own, so the graph has one source. The tool refuses a layout whose device stands on no nurse waypoint,
 whose waypoint graph is in pieces, or whose level tables ask for an order no device of the hospital
 serves, and names what is wrong.
@@ -32,6 +34,8 @@ COLLIDER = [0.9, 0.9]
 DEVICE_WIDTH, BED_WIDTH = 1.0, 1.4
 WIDE_ART = ("RecordDesk", "LabCounter", "EvaluationCounter", "SterilizationArea", "MedicineShop")
 BED_COLLIDER = [1.2, 0.7]
+# The sterilization area's two machines side by side.
+AREA_COLLIDER = [1.3, 0.9]
 
 
 class LayoutError(Exception):
@@ -112,6 +116,9 @@ def parse(path):
                 desc["waiting"]["chairs"] = int(kv.get("chairs", ["0"])[0])
             elif head == "checkup-exit":
                 desc["checkupExit"] = floats(rest, 2, where)
+            elif head == "ambulance":
+                kv = keyed(rest, where)
+                desc["ambulance"] = {k: floats(kv.get(k, []), 2, where) for k in ("door", "wait", "park1", "park2")}
             elif head == "door":
                 kv = keyed(rest, where)
                 desc["door"] = {k: floats(kv[k], 2, where) for k in ("inner", "outer", "spawn")}
@@ -215,6 +222,12 @@ def check(desc, nurse):
                 problems.append(f"{name} asks for order {order}, but no device of hospital {h} fills group {group}")
             elif not group and order not in served:
                 problems.append(f"{name} asks for order {order}, which no device of hospital {h} serves")
+    # Emergency beds are filled only by the bay's ambulances, and the bay delivers only to them.
+    sos_beds = {21, 22} & set(ids)
+    if "ambulance" in desc and sos_beds != {21, 22}:
+        problems.append(f"{desc['file']}: an ambulance bay needs the emergency beds 21 and 22")
+    if sos_beds and "ambulance" not in desc:
+        problems.append(f"{desc['file']}: emergency beds {sorted(sos_beds)} need an 'ambulance' line")
     problems += overlapping_taps(desc, waypoints, spots)
     shelves = desc["drugstore"]["shelves"]
     for s in shelves:
@@ -227,7 +240,7 @@ def check(desc, nurse):
 
 def tap_box(d, waypoints, spots):
     spot = waypoints[spots[d["id"]]]
-    w, h = BED_COLLIDER if 15 <= d["id"] <= 22 else COLLIDER
+    w, h = BED_COLLIDER if 15 <= d["id"] <= 22 else AREA_COLLIDER if d["kind"] == "SterilizationArea" else COLLIDER
     x, y = spot[0] + d["offset"][0], spot[1] + d["offset"][1]
     return x - w / 2, y - h / 2, x + w / 2, y + h / 2
 
@@ -297,10 +310,89 @@ def device_object(d, spot, device_rows, revenue_rows):
         component.update({"_TypeMedicine": [f"{path}/Box{i}" for i in range(3)],
                           "_point1": [f"{path}/P1_{i}" for i in range(3)],
                           "_point2": [f"{path}/P2_{i}" for i in range(2)], "_point3": [f"{path}/P3_0"]})
+    more, parts = kind_parts(d, path, at)
+    component.update(more)
+    children += parts
     size = BED_COLLIDER if bed else COLLIDER
+    if d["kind"] == "SterilizationArea":
+        # The machines carry the device and its taps; the area only places them and shows the base.
+        area = {"type": "SterilizationArea", "_may1": path + "/May1", "_may2": path + "/May2",
+                "_imgLvMachines": path, "_SprLvMachines": [d["art"]] + [
+                    f"Sprites/Devices/SterilizationArea/lv{n}" for n in range(1, 6)],
+                "pointMachines": [path + "/Single", path + "/Left", path + "/Right"]}
+        children += [point("Single", [0, 0.25]), point("Left", [-0.33, 0.25]), point("Right", [0.33, 0.25])]
+        children += [sterilizer(component, n, at, path) for n in (1, 2)]
+        return {"name": f"Device{d['id']}", "position": [round(at[0], 3), round(at[1], 3), 0],
+                "components": [area, sprite(d["art"], at[1] + 0.3)], "children": children}
     return {"name": f"Device{d['id']}", "position": [round(at[0], 3), round(at[1], 3), 0],
             "components": [component, {"type": "BoxCollider2D", "size": size}, sprite(d["art"], at[1])],
             "children": children}
+
+
+def sterilizer(base, number, at, path):
+    machine = dict(base, type="DevicesSterilizer", IDMachines=number, _PointDevices=path + "/Point",
+                   _PointCheckMask=path + "/Mask", _PointShowRing=path + "/Ring")
+    return {"name": f"May{number}", "position": [0, 0.25, 0],
+            "components": [machine, {"type": "BoxCollider2D", "size": [0.6, 0.9]},
+                           sprite("Sprites/Devices/Sterilizer/lv1", at[1] - 0.1)]}
+
+
+def kind_parts(d, path, at):
+    """The fields and child objects a device kind reads beyond the base: where its patients stand, its
+    stock art, its queue."""
+    kind, more, parts = d["kind"], {}, []
+    if kind in ("DevicesCDFI", "DevicesECG", "DevicesAnOrder"):
+        # A patient sent from a bed appears in front of the machine and steps onto it.
+        parts += [point("PatientStart", [0, -0.55]), point("PatientOn", [0, -0.1])]
+        more.update(_PointCusStart=path + "/PatientStart", _PointCus=path + "/PatientOn")
+    if kind == "DevicesAnOrder":
+        # Asks the nurse for a tool while its patient waits.
+        parts.append({"name": "Order", "active": False, "position": [0, 0.75, 0], "scale": [0.6, 0.6, 1],
+                      "components": [sprite("Sprites/Items/service_4", at[1] - 1)]})
+        more["objOrder"] = path + "/Order"
+    if kind in ("DevicesCounterCheckup", "DevicesMedicalRobot"):
+        # The examined patient stands before the station; a sick one waits beside it for a bed.
+        parts += [point("PatientAt", [0, -0.5]), point("PatientAfter", [0.55, -0.6])]
+        more.update(_point_CusCheckup=path + "/PatientAt", _point_FinishCheckup=path + "/PatientAfter")
+    if kind == "DevicesMedicalRobot":
+        # Robot 32 takes in the patients of bed 7, robot 33 those of bed 8.
+        more["idBed"] = d["id"] - 25
+    if kind == "DevicesWaterVending":
+        bottles, lists = [], []
+        for level, count in ((1, 2), (2, 3), (3, 4)):
+            names = []
+            for i in range(count):
+                name = f"B{level}_{i}"
+                x = round(-0.24 + i * 0.16, 3)
+                bottles.append({"name": name, "position": [x, 0.1, 0], "scale": [0.7, 0.7, 1],
+                                "components": [sprite("Sprites/Devices/WaterVending/bottle", at[1] - 0.2)]})
+                names.append(f"{path}/Bottles/{name}")
+            lists.append(names)
+        parts += [{"name": "Bottles", "children": bottles},
+                  {"name": "Drink", "active": False, "components": [
+                      sprite("Sprites/Devices/WaterVending/bottle", at[1] - 3)]},
+                  {"name": "Light", "active": False, "position": [0, 0.5, 0], "scale": [0.4, 0.15, 1],
+                   "components": [sprite("Sprites/Bars/progress_fill", at[1] - 0.3)]},
+                  {"name": "Glass", "position": [0, 0.12, 0], "components": [
+                      sprite("Sprites/Devices/WaterVending/glass_lv1", at[1] - 0.1)]}]
+        more.update(_GrItem=path + "/Bottles", _ListItem1=lists[0], _ListItem2=lists[1], _ListItem3=lists[2],
+                    _ItemServer=path + "/Drink", _LightLv3=path + "/Light", _Kinh=path + "/Glass",
+                    _SprKinh=["Sprites/Devices/WaterVending/glass_lv1"] + [
+                        f"Sprites/Devices/WaterVending/glass_lv{n}" for n in range(1, 6)])
+    if kind == "DevicesMedicineStore":
+        # Customers come in from the street side and queue toward the counter: entry 4 is the
+        # counter, 3..1 the waiting places behind it, 0 the door they all pass.
+        side = 1 if at[0] < 7 else -1
+        # They stand across the counter from the nurse, on the wall side of its row.
+        y = -0.75 if at[1] < 0 else 0.75
+        queue = [[side * x, y] for x in (2.4, 1.9, 1.45, 1.0, 0.0)]
+        parts.append({"name": "Queue", "children": [
+            {"name": f"Q{i}", "position": [q[0], q[1], 0], "components": [{"type": "MedicineStorePoint",
+                                                                             "idPoint": i}]}
+            for i, q in enumerate(queue)]})
+        parts.append(point("CustomerStart", [side * 3.2, y]))
+        more.update(_NextPoint=[f"{path}/Queue/Q{i}" for i in range(5)], _PointStart=path + "/CustomerStart")
+    return more, parts
 
 
 def doctors(desc, beds):
@@ -458,7 +550,7 @@ def build(desc, nurse):
     beds, beds_waypoint = {}, {}
     for d in desc["devices"]:
         path = f"Devices/Device{d['id']}"
-        all_devices[d["id"]] = path
+        all_devices[d["id"]] = path + "/May1" if d["kind"] == "SterilizationArea" else path
         points[d["id"]] = path + "/Point"
         if 15 <= d["id"] <= 22:
             bed_objects[d["id"] - 14] = path
@@ -467,6 +559,10 @@ def build(desc, nurse):
     registry = {"name": "Registry",
                 "components": [{"type": "DevicesController", "_Devices_All": all_devices, "_Devices_Bed": bed_objects,
                                 "_ListPointDevices": points}]}
+    # Hospital 6's doctors for beds 7 and 8 visit the medical robots instead.
+    for d in desc["devices"]:
+        if d["kind"] == "DevicesMedicalRobot":
+            beds.setdefault(d["id"] - 25, placed[d["id"]])
     nurse_obj, waypoint_objects = nurse_object(desc, nurse, beds_waypoint)
     art = []
     for key in ("floor", "walls"):
@@ -477,7 +573,56 @@ def build(desc, nurse):
                                         "sortingOrder": 0 if key == "floor" else 1}]})
     children = art + [{"name": "Devices", "children": objects}, drugstore(desc, placed), waiting(desc),
                       doctors(desc, beds), {"name": "Waypoints", "children": waypoint_objects}, nurse_obj, registry]
+    if "ambulance" in desc:
+        children.append(ambulance_bay(desc, placed))
     return {"name": f"Hospital{h}", "components": [{"type": "GameController"}], "children": children}
+
+
+def clip(name, length, tracks=(), events=(), wrap="Once"):
+    return {"name": name, "length": length, "wrap": wrap, "tracks": list(tracks),
+            "events": [{"time": t, "function": f} for t, f in events]}
+
+
+def ambulance_bay(desc, placed):
+    """The bay of the emergency beds: its sliding door, the signs over closed emergency beds and two
+    ambulances whose delivery clips drive them in from the street, call the hand-over steps and drive
+    them away again."""
+    a = desc["ambulance"]
+    street_x = 11.5
+    door_art = "Sprites/Devices/AmbulanceBay/door_"
+    door = {"name": "Door", "position": a["door"] + [0], "scale": [0.8, 0.8, 1], "components": [
+        sprite(door_art + "closed", a["door"][1] + 0.4), {"type": "Slidingdoor"},
+        {"type": "ClipAnimation", "playAutomatically": False, "clips": [
+            clip("SlidingdoorDefault", 0.1, [{"path": "", "property": "sprite", "keys": [[0, door_art + "closed"]]}]),
+            clip("SlidingdoorOn", 0.5, [{"path": "", "property": "sprite", "keys": [[0, door_art + "open"]]}],
+                 [(0.5, "AniOn")]),
+            clip("SlidingdoorAction", 1, [{"path": "", "property": "sprite", "keys": [[0, door_art + "open"]]}],
+                 wrap="Loop"),
+            clip("SlidingdoorOff", 0.5, [{"path": "", "property": "sprite", "keys": [[0.4, door_art + "closed"]]}])]}]}
+    signs = []
+    for n, bed in ((1, 21), (2, 22)):
+        at = placed[bed]
+        signs.append({"name": f"Sign{n}", "position": [round(at[0], 3), round(at[1], 3), 0], "components": [
+            sprite("Sprites/Beds/bed_locked", at[1] - 0.3)]})
+    cars = []
+    steps = ["AcsionAniOpenDoor", "AcsionAniDoctorIn", "AcsionAniDoctorTurn", "AcsionAniDoctoridle",
+             "AcsionAniDoctorOut", "AcsionAniCloseDoor"]
+    for n, (rest, delivery) in enumerate((("XeDefault", "BedXeSos1"), ("Xe2Default", "BedXeSos2"))):
+        park = a[f"park{n + 1}"]
+        away = [street_x, park[1]]
+        drive = {"path": "", "property": "position",
+                 "keys": [[0, away], [1.2, park], [4.4, park], [5.6, away]]}
+        cars.append({"name": f"Car{n}", "active": False, "position": away + [0], "scale": [0.8, 0.8, 1],
+                     "components": [
+                         sprite("Sprites/Devices/AmbulanceBay/ambulance", park[1] - 0.2), {"type": "CarSos"},
+                         {"type": "ClipAnimation", "playAutomatically": False, "clips": [
+                             clip(rest, 0.1, [{"path": "", "property": "position", "keys": [[0, away]]}]),
+                             clip(delivery, 5.6, [drive], [(1.4 + 0.5 * i, f) for i, f in enumerate(steps)])]}]})
+    bay = {"type": "DevicesSOS", "_Slidingdoor": "AmbulanceBay/Door", "_PointCusDelay": "AmbulanceBay/Wait",
+           "_Bienbao1": "AmbulanceBay/Sign1", "_Bienbao2": "AmbulanceBay/Sign2",
+           "_CarSos": ["AmbulanceBay/Car0", "AmbulanceBay/Car1"]}
+    return {"name": "AmbulanceBay", "components": [bay],
+            "children": [door, point("Wait", a["wait"])] + signs + cars}
 
 
 def render(template):

@@ -66,7 +66,7 @@ class LayoutTest(unittest.TestCase):
                 self.assertEqual(len(devices), len(desc["devices"]))
                 waypoints = nurse["waypoints"]
                 for device in devices:
-                    d_id = device["components"][0]["Id_Devices"]
+                    d_id = int(device["name"][len("Device"):])
                     stop = next(c for c in device["children"] if c["name"] == "Point")["position"]
                     at = [device["position"][0] + stop[0], device["position"][1] + stop[1]]
                     spot = waypoints[nurse["devicePoints"][str(d_id)]]
@@ -86,6 +86,30 @@ class LayoutTest(unittest.TestCase):
         problems = "\n".join(layout.check(desc, nurse))
         for order in (14, 15):
             self.assertIn(f"asks for order {order}, which no device of hospital 3 serves", problems)
+
+    def test_emergency_beds_and_the_ambulance_bay_come_together(self):
+        desc = layout.parse(os.path.join(layout.DESCRIPTIONS, "hospital2.layout"))
+        nurse = layout.nurse_data(desc)
+        self.assertEqual(layout.check(desc, nurse), [])
+        bay = desc.pop("ambulance")
+        self.assertIn("emergency beds [21, 22] need an 'ambulance' line", "\n".join(layout.check(desc, nurse)))
+        self.desc["ambulance"] = bay
+        self.assertIn("an ambulance bay needs the emergency beds 21 and 22",
+                      "\n".join(layout.check(self.desc, self.nurse)))
+
+    def test_the_sterilization_area_lends_device_8_its_first_machine(self):
+        desc = layout.parse(os.path.join(layout.DESCRIPTIONS, "hospital3.layout"))
+        template = layout.build(desc, layout.nurse_data(desc))
+        registry = next(c for c in template["children"] if c["name"] == "Registry")["components"][0]
+        self.assertEqual(registry["_Devices_All"][8], "Devices/Device8/May1")
+        self.assertEqual(registry["_ListPointDevices"][8], "Devices/Device8/Point")
+        area = next(d for d in next(c for c in template["children"] if c["name"] == "Devices")["children"]
+                    if d["name"] == "Device8")
+        machines = [c for c in area["children"] if c["name"] in ("May1", "May2")]
+        # Both machines stop the nurse at the area's point, which does not move with them.
+        self.assertEqual([m["components"][0]["_PointDevices"] for m in machines], ["Devices/Device8/Point"] * 2)
+        self.assertEqual([m["components"][0]["IDMachines"] for m in machines], [1, 2])
+
 
 if __name__ == "__main__":
     unittest.main()

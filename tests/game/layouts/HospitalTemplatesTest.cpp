@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -7,12 +8,16 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "game/core/ConnectDB.h"
+#include "game/devices/CarSos.h"
+#include "game/devices/DevicesSOS.h"
 #include "game/devices/DoctorController.h"
+#include "game/devices/SterilizationArea.h"
 #include "game/level/ManagerHospital.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/startup/DownloadBundle.h"
 #include "tests/support/AutoPlayer.h"
+#include "tests/game/layouts/HospitalEntry.h"
 #include "tests/support/LevelBench.h"
 
 namespace layouts {
@@ -50,30 +55,29 @@ const HospitalCase kHospitals[] = {
     {7, 271, Range(1, 22)},
 };
 
+// The device kind each id stands as; id 8 is the sterilization area's machine where a hospital has one.
+std::string KindOf(int hospital, int id) {
+    static const std::map<int, std::string> kinds = {
+        {1, "TypeMedicine"}, {2, "DevicesCDFI"}, {3, "TypeMedicine"}, {4, "DevicesTools"}, {5, "DevicesWater"},
+        {6, "TypeMedicine"}, {7, "DevicesMedicalRecord"}, {8, "DevicesNeedlesPasteurize"}, {9, "DevicesTools"},
+        {10, "DevicesCounterTest"}, {11, "DevicesECG"}, {12, "DevicesTrashCan"}, {13, "DevicesCounterCheckup"},
+        {14, "DevicesHarmonic"}, {23, "TypeMedicine"}, {24, "DevicesTools"}, {25, "DevicesMedicineStore"},
+        {26, "DevicesWaterVending"}, {27, "DevicesOxi"}, {28, "DevicesSepara"}, {29, "DevicesCDFI"},
+        {30, "DevicesAnOrder"}, {31, "DevicesEvaluateTest"}, {32, "DevicesMedicalRobot"},
+        {33, "DevicesMedicalRobot"}};
+    if (id >= 15 && id <= 22) return "DevicesBed";
+    if (id == 8 && (hospital == 3 || hospital == 5)) return "DevicesSterilizer";
+    return kinds.at(id);
+}
+
 // Each hospital's template, entered the way the map's Play enters it.
-class HospitalTemplates : public testsupport::LevelBench, public ::testing::WithParamInterface<HospitalCase> {
+class HospitalTemplates : public HospitalEntry, public ::testing::WithParamInterface<HospitalCase> {
 protected:
     void SetUp() override {
-        LevelBench::SetUp();
-        const int h = GetParam().id;
-        SetPlayerLevel(GetParam().firstLevel + 29);
-        SetHospital(h);
-        game::ConnectDB::LoadInfoItem(h);
-        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(h);
-        game::GameSetting::LoadGroup();
-        // Hospitals from 4 on are entered only with their content bundle at hand.
-        auto bundle = std::make_shared<game::AssetBundle>();
-        bundle->index.names["Hospital" + std::to_string(h)] = game::TypeFileAsset::Prefab;
-        game::GameSetting::assetBundleHos = bundle;
-        manager = engine::GameObject::Create("ManagerHospital")->AddComponent<game::ManagerHospital>();
-        hospital = manager->InsHos();
-        Frame();
+        HospitalEntry::SetUp();
+        Enter(GetParam().firstLevel + 29);
     }
-    void TearDown() override {
-        game::GameSetting::assetBundleHos.reset();
-        LevelBench::TearDown();
-    }
-    game::ManagerHospital* manager = nullptr;
+    void Enter(int playerLevel) { HospitalEntry::Enter(GetParam().id, playerLevel); }
 };
 
 TEST_P(HospitalTemplates, HoldsExactlyItsDevicesEachStoppingOnANurseWaypoint) {
@@ -141,6 +145,47 @@ TEST_P(HospitalTemplates, ATappedShelfBringsTheNurseToItsStopPoint) {
     const engine::Vec3 at = nurse->nurseMovement->transform().position();
     EXPECT_NEAR(at.x, stop.x, 0.06f);
     EXPECT_NEAR(at.y, stop.y, 0.06f);
+}
+
+TEST_P(HospitalTemplates, EachDeviceStandsAsItsKindAndOpensWithThePlayersLevel) {
+    const int h = GetParam().id;
+    // The hospital's first level, a level between, and one past every unlock.
+    for (int level : {GetParam().firstLevel, GetParam().firstLevel + 12, GetParam().firstLevel + 45}) {
+        SCOPED_TRACE("player level " + std::to_string(level));
+        Enter(level);
+        ASSERT_TRUE(hospital);
+        StartLevel();
+        RunFor(4);   // past the first-unlock shows
+        for (int id : GetParam().devices) {
+            SCOPED_TRACE("device " + std::to_string(id));
+            game::Devices* d = device(id);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(std::string(d->TypeName()), KindOf(h, id));
+            // Beds open with their upgrade, the shop counter with its first order, and the bin and
+            // the weather machine are there from the start with no lock of their own.
+            if ((id >= 15 && id <= 22) || id == 25 || id == 12 || id == 14) continue;
+            int unlockAt = 0;
+            for (const auto& [key, row] : game::GameSetting::_LoadInfoItem)
+                if (row.ID_Order_Item == d->ID_Order && d->ID_Order != 0) unlockAt = row.Lv_unlock_Item;
+            EXPECT_EQ(d->LevelUnlock, unlockAt);
+            EXPECT_EQ(d->isUnlock, level >= unlockAt) << "unlocks at " << unlockAt;
+        }
+    }
+}
+
+TEST_P(HospitalTemplates, OnlyHospitalsTwoAndSevenHaveTheAmbulanceBay) {
+    const int h = GetParam().id;
+    const bool bay = h == 2 || h == 7;
+    ASSERT_TRUE(hospital);
+    EXPECT_EQ(hospital->GetComponentInChildren<game::DevicesSOS>(true) != nullptr, bay);
+    const bool area = h == 3 || h == 5;
+    EXPECT_EQ(hospital->GetComponentInChildren<game::SterilizationArea>(true) != nullptr, area);
+    if (!bay) return;
+    game::DevicesSOS* sos = game::DevicesSOS::Instance();
+    ASSERT_TRUE(sos);
+    ASSERT_EQ(sos->_CarSos.size(), 2u);
+    for (const auto& car : sos->_CarSos) EXPECT_TRUE(car);
+    EXPECT_TRUE(sos->_Slidingdoor && sos->_PointCusDelay && sos->_Bienbao1 && sos->_Bienbao2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHospital, HospitalTemplates, ::testing::ValuesIn(kHospitals), Name);

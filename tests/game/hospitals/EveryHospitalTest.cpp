@@ -1,0 +1,215 @@
+// Every hospital entered from a fresh profile the way a player enters it: its map scene, then Play.
+// The level must be the hospital's own first level with its table rows, the hospital's template must
+// load, patients must come, and a minute of autoplay must run with the nurse never stuck.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlBackend.h"
+#include "game/core/ConnectDB.h"
+#include "game/devices/DevicesBed.h"
+#include "game/level/GameController.h"
+#include "game/map/MapLevelView.h"
+#include "game/nurse/NurseController.h"
+#include "game/nurse/NurseMovement.h"
+#include "game/patients/CusController.h"
+#include "game/startup/DownloadBundle.h"
+#include "tests/support/AutoPlayer.h"
+#include "tests/support/LevelBench.h"
+
+namespace hospitals {
+namespace {
+
+using game::GameSetting;
+using testsupport::kFrame;
+
+// The nurse counts as stuck when she has jobs queued and has not moved for longer than this.
+constexpr float kStuckSeconds = 8;
+
+struct HospitalCase {
+    int id;
+    int firstLevel;  // the hospital's first level in the world map's numbering
+};
+
+const HospitalCase kHospitals[] = {{1, 1}, {2, 41}, {3, 81}, {4, 126}, {5, 171}, {6, 221}, {7, 271}};
+
+void PrintTo(const HospitalCase& c, std::ostream* os) { *os << "hospital " << c.id << " from level " << c.firstLevel; }
+
+std::string Name(const ::testing::TestParamInfo<HospitalCase>& info) {
+    return "Hospital" + std::to_string(info.param.id);
+}
+
+// A fresh profile (level 1, only hospital 1 reached) whose current hospital is set, on that
+// hospital's map.
+class MapBench : public testsupport::LevelBench {
+protected:
+    void ShowMapOf(int hospital) {
+        engine::Screen::SetSize(1280, 720);
+        SetHospital(hospital);
+        engine::SceneManager::LoadScene(game::MapLevelView::SceneName(hospital));
+        Frame();
+        Frame();
+    }
+    void TearDown() override {
+        engine::Renderer::SetBackend(nullptr);
+        GameSetting::assetBundleHos.reset();
+        GameSetting::assetDataHos.reset();
+        LevelBench::TearDown();
+    }
+    static game::MapLevelView& map() { return *game::MapLevelView::Instance(); }
+    static game::DataWorldmap& world() { return game::DataManager::GetInstance()->GetDataWorldmap(1); }
+};
+
+class EnterHospital : public MapBench, public ::testing::WithParamInterface<HospitalCase> {
+protected:
+    void SetUp() override {
+        LevelBench::SetUp();
+        ShowMapOf(GetParam().id);
+    }
+
+    // Draws the next frame into a 1280 x 720 surface, written to the test's temporary folder.
+    static std::string Screenshot(const std::string& name) {
+        auto backend = engine::SdlBackend::CreateHeadless(1280, 720);
+        if (!backend) return {};
+        engine::Renderer::SetBackend(backend.get());
+        const std::string path = (std::filesystem::path(::testing::TempDir()) / (name + ".png")).string();
+        engine::Renderer::RequestScreenshot(path);
+        Frame();
+        engine::Renderer::SetBackend(nullptr);
+        return engine::Renderer::LastScreenshotOk() ? path : std::string();
+    }
+};
+
+TEST_P(EnterHospital, PlayStartsTheHospitalsFirstLevelInItsOwnTemplate) {
+    const HospitalCase& c = GetParam();
+    ASSERT_TRUE(game::MapLevelView::Instance());
+    EXPECT_EQ(map().txtLevel->text(), "Level " + std::to_string(c.firstLevel));
+
+    map().btnPlay->Press();
+    game::GameController* driver = game::GameController::Instance();
+    ASSERT_TRUE(driver) << "the hospital's template did not load";
+    EXPECT_EQ(driver->gameObject()->name(), "Hospital" + std::to_string(c.id));
+    EXPECT_EQ(GameSetting::Num_Levels, c.firstLevel);
+    EXPECT_EQ(game::GameData::OnGetLevel(), c.firstLevel);
+    EXPECT_FALSE(GameSetting::IsEndLess);
+    EXPECT_TRUE(game::ConnectDB::_tableGameplay.Find(c.firstLevel)) << "no gameplay row";
+    EXPECT_TRUE(game::ConnectDB::_tableCusOrder.Find(c.firstLevel)) << "no patient-order row";
+    EXPECT_EQ(GameSetting::Level, c.firstLevel);  // copied from the gameplay row
+    EXPECT_GE(world().HospitalUnlocked(), c.id);
+    Frame();
+    Frame();
+    EXPECT_TRUE(GameSetting::isPlayGame);
+    EXPECT_FALSE(GameSetting::isEndGame);
+}
+
+TEST_P(EnterHospital, AMinuteOfAutoplayPlacesArrivingPatientsAndNeverStrandsTheNurse) {
+    const HospitalCase& c = GetParam();
+    map().btnPlay->Press();
+    ASSERT_TRUE(game::GameController::Instance());
+    Frame();
+    game::NurseController* nurse = game::NurseController::Instance();
+    ASSERT_TRUE(nurse && nurse->nurseMovement);
+
+    testsupport::AutoPlayer player;
+    engine::Vec3 last = nurse->nurseMovement->transform().position();
+    float still = 0, longestStill = 0, firstArrival = -1;
+    bool placed = false;
+    const int frames = static_cast<int>(60 / kFrame + 0.5f);
+    for (int f = 0; f < frames; ++f) {
+        player.Step();
+        Frame();
+        game::CusController* patients = game::CusController::Instance();
+        ASSERT_TRUE(patients && nurse->nurseMovement) << "the level's actors went away at " << f * kFrame << " s";
+        if (firstArrival < 0 && !patients->LiveCus().empty()) firstArrival = static_cast<float>(f) * kFrame;
+        for (const auto& bed : game::DevicesController::Instance()->_Devices_Bed)
+            if (bed && bed->GetComponent<game::DevicesBed>()->isStart_Bed) placed = true;
+        const engine::Vec3 at = nurse->nurseMovement->transform().position();
+        const bool moved = std::abs(at.x - last.x) > 1e-4f || std::abs(at.y - last.y) > 1e-4f;
+        last = at;
+        still = moved || nurse->_l_End.empty() ? 0 : still + kFrame;
+        longestStill = std::max(longestStill, still);
+    }
+    EXPECT_GE(firstArrival, 0) << "no patient came in a minute";
+    EXPECT_LT(firstArrival, 15);
+    EXPECT_TRUE(placed) << "the autoplayer put no patient on a bed";
+    EXPECT_LE(longestStill, kStuckSeconds) << "the nurse stood still with jobs queued";
+    const std::string shot = Screenshot("hospital" + std::to_string(c.id));
+    EXPECT_FALSE(shot.empty()) << "no screenshot written";
+    std::printf("hospital %d at level %d: %d taps, screenshot %s\n", c.id, c.firstLevel, player.taps, shot.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHospital, EnterHospital, ::testing::ValuesIn(kHospitals), Name);
+
+// Arriving on a hospital's map moves only a player whose level lies before that hospital's levels.
+class ArriveOnMap : public MapBench {};
+
+TEST_F(ArriveOnMap, OnlyAPlayerWhoHasNotReachedTheHospitalIsMovedToItsFirstLevel) {
+    struct Case {
+        int hospital, storedLevel, newest, level, newestAfter;
+    };
+    const Case cases[] = {
+        {2, 1, 1, 41, 2},     // a fresh profile sent to hospital 2
+        {2, 55, 2, 55, 2},    // midway through it
+        {2, 100, 3, 100, 3},  // past it: its endless level, nothing moves
+        {1, 30, 1, 30, 1},
+        {5, 130, 4, 171, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("hospital " + std::to_string(c.hospital) + " at level " + std::to_string(c.storedLevel));
+        world().Level(c.storedLevel);
+        world().HospitalUnlocked(c.newest);
+        ShowMapOf(c.hospital);
+        ASSERT_TRUE(game::MapLevelView::Instance());
+        EXPECT_EQ(world().Level(), c.level);
+        EXPECT_EQ(world().HospitalUnlocked(), c.newestAfter);
+        EXPECT_EQ(map().txtLevel->text(), "Level " + std::to_string(c.level));
+    }
+}
+
+// A hospital's bundle holds that hospital's template and nothing else; other bundles hold nothing.
+TEST(HospitalBundle, HoldsOnlyItsOwnHospitalsTemplateAsAnObjectTemplate) {
+    using game::DownloadBundle;
+    using game::TypeFileAsset;
+    struct Case {
+        std::string bundle, asset;
+        TypeFileAsset kind;
+        bool found;
+    };
+    const Case cases[] = {
+        {"hos4", "Hospital4", TypeFileAsset::Prefab, true},
+        {"hos7", "Hospital7", TypeFileAsset::Prefab, true},
+        {"hos2", "Hospital2", TypeFileAsset::Prefab, true},  // built in too; the bundle may still say so
+        {"hos5", "Hospital4", TypeFileAsset::Prefab, false},
+        {"hos4", "Hospital4", TypeFileAsset::Sprite, false},
+        {"hos8", "Hospital8", TypeFileAsset::Prefab, false},   // no such hospital ships
+        {"hos04", "Hospital4", TypeFileAsset::Prefab, false},  // only "hos4" is hospital 4's
+        {"hosx", "Hospitalx", TypeFileAsset::Prefab, false},
+        {"fashion", "Hospital4", TypeFileAsset::Prefab, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bundle + " / " + c.asset);
+        const auto bundle = DownloadBundle::LoadBundle(c.bundle);
+        ASSERT_TRUE(bundle);
+        EXPECT_EQ(bundle->name, c.bundle);
+        std::shared_ptr<const engine::Template> prefab;
+        EXPECT_EQ(DownloadBundle::LoadFile(bundle, nullptr, c.kind, prefab, c.asset), c.found);
+        EXPECT_EQ(prefab != nullptr, c.found);
+        if (prefab) {
+            EXPECT_EQ(prefab->name(), c.asset);
+        }
+    }
+    std::shared_ptr<const engine::Template> prefab;
+    EXPECT_FALSE(DownloadBundle::LoadFile(nullptr, nullptr, TypeFileAsset::Prefab, prefab, "Hospital4"));
+    // An index handed in is read instead of the bundle's own.
+    EXPECT_FALSE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), std::make_shared<game::AssetBundleData>(),
+                                          TypeFileAsset::Prefab, prefab, "Hospital4"));
+}
+
+}  // namespace
+}  // namespace hospitals
