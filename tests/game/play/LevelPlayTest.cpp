@@ -79,13 +79,20 @@ TEST_P(ScriptedPatient, IsServedFromTheShelfPaysAndLeavesABedTheNurseCleans) {
     EXPECT_FALSE(onTray());
     EXPECT_EQ(cus->_CountCoinCus - coinsBefore, medicine->_Revenue);
 
-    // Meanwhile the pharmacist walks over and fills the shelf again (the patient may leave first).
-    ASSERT_TRUE(RunUntil(30, [&] { return medicine->_Min == stock; }));
+    // The treatment runs out: the patient is discharged, pays into the level's coins and is gone
+    // 2.5 s later, perhaps before the pharmacist, who walks over meanwhile, has filled the shelf again.
+    const engine::Handle<CusObject> patient(cus);
+    int earned = -1;
+    const auto discharged = [&] {
+        if (earned < 0 && patient.Get() && patient.Get()->isOutBed) earned = patient.Get()->_CountCoinCus;
+        return earned >= 0;
+    };
+    ASSERT_TRUE(RunUntil(30, [&] {
+        discharged();
+        return medicine->_Min == stock;
+    }));
     EXPECT_EQ(CountSound("Sound_pills"), 1);
-
-    // The treatment runs out: the patient is discharged and pays into the level's coins.
-    ASSERT_TRUE(RunUntil(60, [&] { return cus->isOutBed; }));
-    const int earned = cus->_CountCoinCus;
+    ASSERT_TRUE(RunUntil(60, discharged));
     EXPECT_TRUE(RunUntil(3, [&] { return GameSetting::_CoinCusFinish - levelCoins >= earned; }))
         << GameSetting::_CoinCusFinish - levelCoins << " of " << earned;
     EXPECT_EQ(GameSetting::_CusFinishOrder, 1);
