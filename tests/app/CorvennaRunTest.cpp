@@ -184,7 +184,8 @@ TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) 
         return image.Count(x0, image.height() - y1, x1, image.height() - y0, test);
     };
     const auto wood = [](Rgb p) {
-        return p.r >= 140 && p.r <= 215 && p.g >= 100 && p.g <= 160 && p.b >= 70 && p.b <= 110 && p.r - p.b > 60;
+        return p.r >= 140 && p.r <= 215 && p.g >= 100 && p.g <= 160 && p.b >= 70 && p.b <= 110 &&
+               p.r - p.b > 60;
     };
     const auto pink = [](Rgb p) {
         return std::abs(p.r - 247) <= 15 && std::abs(p.g - 168) <= 15 && std::abs(p.b - 192) <= 15;
@@ -196,7 +197,8 @@ TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) 
     EXPECT_GT(count(140, 120, 1780, 1060, pink), 150) << "the nurse";
     EXPECT_GT(count(1628, 300, 1681, 900, dark), 300) << "waiting patients";
     // Bed 1 against bed 3, which stays locked and empty in level 1.
-    EXPECT_GT(count(586, 461, 699, 498, dark), count(1206, 461, 1318, 498, dark) + 150) << "a patient on bed 1";
+    EXPECT_GT(count(586, 461, 699, 498, dark), count(1206, 461, 1318, 498, dark) + 150)
+        << "a patient on bed 1";
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ public:
 
     // Call once a frame while the level may run; taps at most once per pause.
     void Step() {
-        if (!game::GameSetting::isPlayGame || game::GameSetting::isPauseGame || game::GameSetting::isEndGame) return;
+        if (!game::GameSetting::isPlayGame || game::GameSetting::isPauseGame || game::GameSetting::isEndGame)
+            return;
         clock_ += engine::Time::deltaTime();
         wait_ -= engine::Time::deltaTime();
         if (wait_ > 0) return;
@@ -80,10 +81,19 @@ private:
     // The devices whose one product the nurse picks on a visit.
     static int ProductOf(int deviceId) {
         switch (deviceId) {
-            case 1: case 3: case 4: case 5: case 6: case 9: return deviceId;
-            case 23: return 16;
-            case 24: return 13;
-            default: return 0;
+            case 1:
+            case 3:
+            case 4:
+            case 5:
+            case 6:
+            case 9:
+                return deviceId;
+            case 23:
+                return 16;
+            case 24:
+                return 13;
+            default:
+                return 0;
         }
     }
     // The device a missing item is fetched from, 0 when the player cannot fetch it by one pick.
@@ -276,7 +286,8 @@ private:
                 if (free <= 0) continue;
                 game::Devices* source = registry.GetDevice(PickSourceOf(item));
                 if (!source || source->_Min - QueuedCount(source->Id_Devices) -
-                                       static_cast<int>(std::count(picks.begin(), picks.end(), source)) < 1)
+                                       static_cast<int>(std::count(picks.begin(), picks.end(), source)) <
+                                   1)
                     continue;
                 picks.push_back(source);
                 --free;
@@ -332,7 +343,8 @@ private:
         return false;
     }
     void Tried(int deviceId) {
-        std::erase_if(tried_, [&](const auto& t) { return t.first == deviceId || clock_ - t.second >= kRetry; });
+        std::erase_if(tried_,
+                      [&](const auto& t) { return t.first == deviceId || clock_ - t.second >= kRetry; });
         tried_.emplace_back(deviceId, clock_);
     }
 

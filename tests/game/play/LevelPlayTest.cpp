@@ -57,7 +57,7 @@ TEST_P(ScriptedPatient, IsServedFromTheShelfPaysAndLeavesABedTheNurseCleans) {
     const int stock = medicine->_Min;
     ASSERT_GE(stock, 1);
     const int levelCoins = GameSetting::_CoinCusFinish;
-    RunFor(0.6f);   // the bed takes taps again after its short guard
+    RunFor(0.6f);  // the bed takes taps again after its short guard
     AutoPlayer::TapNow(medicine->gameObject());
     AutoPlayer::TapNow(bed(15)->gameObject());
     EXPECT_EQ(Queue(), (std::vector<int>{shelfId, 15}));
@@ -155,7 +155,8 @@ TEST_P(AutoPlayedLevel, IsWon) {
     }
     EXPECT_TRUE(GameSetting::isEndGame) << "level " << level << " still runs after " << played << " s";
     EXPECT_FALSE(GameSetting::isPauseGame) << "level " << level << " ended lost";
-    EXPECT_GE(game::GameController::ScoreOfGoalType(), game::GameController::GoalInForce()) << "level " << level;
+    EXPECT_GE(game::GameController::ScoreOfGoalType(), game::GameController::GoalInForce())
+        << "level " << level;
     EXPECT_GT(player.taps, 0);
 }
 

@@ -53,7 +53,8 @@ protected:
                            std::to_string(other) + "; ";
             }
         auto* imaging = dynamic_cast<game::DevicesCDFI*>(device(2));
-        if (!imaging || !imaging->_PointCus || !imaging->_PointCusStart) out += "the imaging machine has no patient points; ";
+        if (!imaging || !imaging->_PointCus || !imaging->_PointCusStart)
+            out += "the imaging machine has no patient points; ";
         auto* counter = dynamic_cast<game::DevicesCounterCheckup*>(device(13));
         if (!counter || !counter->_point_CusCheckup || !counter->_point_FinishCheckup)
             out += "the check-up counter has no patient points; ";
