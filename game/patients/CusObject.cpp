@@ -34,6 +34,14 @@ void AddAchievement(void (DataAchievement::*op)(int), int n) {
 }  // namespace
 
 void CusObject::Awake() {
+    // A patient made from a template starts with the template's list objects: give it its own, or
+    // every patient of that template would serve and draw into the same orders.
+    const OrderList* open = nullptr;
+    for (const OrderList* list : {&LstOrder1, &LstOrder2, &LstOrder3})
+        if (*list == Lst_IdOrder) open = list;
+    for (OrderList* list : {&LstOrder1, &LstOrder2, &LstOrder3})
+        *list = std::make_shared<std::vector<int>>(**list);
+    Lst_IdOrder = open ? *open : std::make_shared<std::vector<int>>(*Lst_IdOrder);
     if (!_animation) _animation = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
     if (!_CusOrder) _CusOrder = gameObject()->GetComponentInChildren<CusOrder>(true);
     if (CusOrder* bubble = _CusOrder.Get()) bubble->_cus = this;

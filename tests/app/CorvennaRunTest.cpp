@@ -170,4 +170,35 @@ TEST_F(CorvennaRunTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
     EXPECT_TRUE(TitleShown(image));  // the game goes on
 }
 
+// 25 s into level 1 of hospital 1 played with --autoplay: the drugstore's shelf stands in its wood,
+// patients wait on the slots at the right and lie on bed 1, and the nurse in her pink uniform is on
+// the floor. Which patients came varies from run to run. Boxes are in pixels from the top left.
+TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) {
+    RunResult run = Corvenna({"--headless", "--autoplay", "--frames", "1500", "--screenshot", Shot()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    PngImage image(Shot());
+    ASSERT_TRUE(image.ok());
+    ASSERT_EQ(image.width(), 1920);
+    ASSERT_EQ(image.height(), 1080);
+    const auto count = [&](int x0, int y0, int x1, int y1, auto test) {
+        return image.Count(x0, image.height() - y1, x1, image.height() - y0, test);
+    };
+    const auto wood = [](Rgb p) {
+        return p.r >= 140 && p.r <= 215 && p.g >= 100 && p.g <= 160 && p.b >= 70 && p.b <= 110 &&
+               p.r - p.b > 60;
+    };
+    const auto pink = [](Rgb p) {
+        return std::abs(p.r - 247) <= 15 && std::abs(p.g - 168) <= 15 && std::abs(p.b - 192) <= 15;
+    };
+    // Figures are drawn with dark outlines, hair and clothes; the floor, beds and slot rings are light.
+    const auto dark = [](Rgb p) { return p.r + p.g + p.b < 400; };
+    EXPECT_GT(count(495, 260, 560, 345, wood), 2000) << "shelf 1";
+    EXPECT_EQ(count(800, 400, 900, 500, wood), 0) << "bare floor";
+    EXPECT_GT(count(140, 120, 1780, 1060, pink), 150) << "the nurse";
+    EXPECT_GT(count(1628, 300, 1681, 900, dark), 300) << "waiting patients";
+    // Bed 1 against bed 3, which stays locked and empty in level 1.
+    EXPECT_GT(count(586, 461, 699, 498, dark), count(1206, 461, 1318, 498, dark) + 150)
+        << "a patient on bed 1";
+}
+
 }  // namespace

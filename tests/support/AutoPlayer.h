@@ -1,35 +1,62 @@
 #pragma once
-// Plays a level as a person would, through taps only: a dirty bed is tapped to have it cleaned, the
-// orders still open at the check-up counter are fetched by tapping their device and then the counter,
-// and a waiting patient is tapped onto a free bed (or the check-up counter). One decision at most
-// every `pause` seconds of game time, so the nurse's queue stays as short as a player would keep it.
-// Used by the level tests, the benchmarks and the executable's --autoplay; needs no test framework.
-// Main thread only, stepped once a frame.
+// Plays a level as a person would, through taps only: a bed whose patient asks for a doctor is tapped
+// to call one, a bed whose patient waits for a scan is tapped to send it to the free machine, the
+// weather machine is tapped while bad weather runs, a dirty bed is tapped to have it cleaned, an open
+// order is served by tapping the device that hands out each missing item and then the bed (or the
+// check-up counter), the bin is tapped when the full tray holds nothing anybody needs, and a waiting
+// patient is tapped onto a free bed (or the check-up counter). One decision at most every `pause`
+// seconds of game time, and no nurse job while `maxQueued` wait, so her queue stays as short as a
+// player would keep it. Used by the level tests, the benchmarks and the executable's --autoplay; needs
+// no test framework. Main thread only, stepped once a frame.
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderPointer.h"
+#include "engine/physics/Physics2D.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesCounterCheckup.h"
+#include "game/devices/DevicesECG.h"
+#include "game/devices/DevicesHarmonic.h"
+#include "game/devices/DoctorMovement.h"
 #include "game/devices/NurseJobHook.h"
+#include "game/level/GameController.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
+#include "game/patients/CusOrder.h"
 #include "game/patients/OrderIds.h"
 
 namespace testsupport {
 
 class AutoPlayer {
 public:
-    // A press and its release on the object's position, both in this frame.
+    // A press and its release on the object, both in this frame.
     static void TapNow(const engine::GameObject* object) {
+        const engine::Vec2 at = TapPoint(object);
+        engine::ColliderPointer::Process(engine::PointerSample{at, true, true, false});
+        engine::ColliderPointer::Process(engine::PointerSample{at, false, false, true});
+    }
+
+    // Where a person would touch the object: a point of its collider that nothing nearer covers (patients
+    // in the queue and in the chairs overlap), else its position.
+    static engine::Vec2 TapPoint(const engine::GameObject* object) {
         const engine::Vec3 at = object->transform().position();
-        engine::ColliderPointer::Process(engine::PointerSample{{at.x, at.y}, true, true, false});
-        engine::ColliderPointer::Process(engine::PointerSample{{at.x, at.y}, false, false, true});
+        const auto* collider = object->GetComponent<engine::Collider2D>();
+        if (!collider || !collider->enabled()) return {at.x, at.y};
+        const engine::Rect box = collider->bounds();
+        for (float fy : {0.5f, 0.8f, 0.2f})
+            for (float fx : {0.5f, 0.2f, 0.8f}) {
+                const engine::Vec2 p{box.x + box.width * fx, box.y + box.height * fy};
+                if (engine::Physics2D::OverlapPoint(p) == collider) return p;
+            }
+        return {at.x, at.y};
     }
 
     std::function<void(const engine::GameObject*)> tap = TapNow;
@@ -40,81 +67,290 @@ public:
 
     // Call once a frame while the level may run; taps at most once per pause.
     void Step() {
-        if (!game::GameSetting::isPlayGame || game::GameSetting::isPauseGame || game::GameSetting::isEndGame) return;
+        if (!game::GameSetting::isPlayGame || game::GameSetting::isPauseGame || game::GameSetting::isEndGame)
+            return;
+        clock_ += engine::Time::deltaTime();
         wait_ -= engine::Time::deltaTime();
         if (wait_ > 0) return;
-        if (Decide()) {
-            ++taps;
-            wait_ = pause;
-        }
+        if (Decide()) wait_ = pause;
     }
 
 private:
+    static constexpr int kBin = 12, kCheckup = 13, kWeather = 14, kEcg = 11;
+
+    // The devices whose one product the nurse picks on a visit.
+    static int ProductOf(int deviceId) {
+        switch (deviceId) {
+            case 1:
+            case 3:
+            case 4:
+            case 5:
+            case 6:
+            case 9:
+                return deviceId;
+            case 23:
+                return 16;
+            case 24:
+                return 13;
+            default:
+                return 0;
+        }
+    }
+    // The device a missing item is fetched from, 0 when the player cannot fetch it by one pick.
+    static int PickSourceOf(int item) {
+        const int source = game::OrderIds::ServingDevice(item);
+        return ProductOf(source) == item ? source : 0;
+    }
+
+    static game::NurseJobHook* Nurse() { return game::NurseJobHook::Current(); }
+    static const std::vector<int>* Queue() {
+        game::NurseJobHook* nurse = Nurse();
+        return nurse ? &nurse->_l_End() : nullptr;
+    }
     static int QueuedJobs() {
-        game::NurseJobHook* nurse = game::NurseJobHook::Current();
-        return nurse ? static_cast<int>(nurse->_l_End().size()) : 0;
+        const std::vector<int>* queue = Queue();
+        return queue ? static_cast<int>(queue->size()) : 0;
+    }
+    static bool Queued(int deviceId) {
+        const std::vector<int>* queue = Queue();
+        return queue && std::find(queue->begin(), queue->end(), deviceId) != queue->end();
+    }
+    static int QueuedCount(int deviceId) {
+        const std::vector<int>* queue = Queue();
+        return queue ? static_cast<int>(std::count(queue->begin(), queue->end(), deviceId)) : 0;
+    }
+    // The nurse's tray by slot (0 for empty), empty when the level has no nurse figure.
+    static std::vector<int> Tray() {
+        game::GameController* driver = game::GameController::Instance();
+        game::NurseMovementHooks* nurse = driver ? driver->_NurseMovement.Get() : nullptr;
+        return nurse ? nurse->TrayItems() : std::vector<int>{};
     }
 
     void Tap(const engine::GameObject* object) {
-        if (object) tap(object);
+        if (!object) return;
+        tap(object);
+        ++taps;
+    }
+    void TapDevice(game::Devices* device) {
+        if (device) Tap(device->gameObject());
     }
 
     bool Decide() {
         game::DevicesController* registry = game::DevicesController::Instance();
         game::CusController* patients = game::CusController::Instance();
         if (!registry) return false;
-        if (QueuedJobs() < maxQueued && CleanABed(*registry)) return true;
-        if (QueuedJobs() < maxQueued && patients && FetchCheckupOrder(*registry, *patients)) return true;
-        return patients && PlaceAPatient(*registry, *patients);
+        // Taps that give the nurse no job.
+        if (patients && PlaceAPatient(*registry, *patients)) return true;
+        if (CallADoctor(*registry)) return true;
+        if (SendToAMachine(*registry)) return true;
+        if (QueuedJobs() >= maxQueued) return false;
+        if (ServeTheWeather(*registry)) return true;
+        if (CleanABed(*registry)) return true;
+        if (FetchEcgResult(*registry)) return true;
+        return ServeAnOrder(*registry);
+    }
+
+    static game::DevicesBed* BedOf(const engine::Handle<engine::GameObject>& entry) {
+        engine::GameObject* object = entry.Get();
+        auto* bed = object ? object->GetComponent<game::DevicesBed>() : nullptr;
+        return bed && bed->isUnlock ? bed : nullptr;
+    }
+    // The patient lying on the bed with its doctor at work, or null.
+    static game::CusObject* TreatedOn(game::DevicesBed* bed) {
+        game::CusObject* cus = bed && bed->isStart_Bed ? bed->_cus.Get() : nullptr;
+        return cus && bed->_doctor && !cus->isOutBed ? cus : nullptr;
+    }
+
+    bool CallADoctor(game::DevicesController& registry) {
+        for (const auto& entry : registry._Devices_Bed) {
+            game::DevicesBed* bed = BedOf(entry);
+            game::CusObject* cus = bed && bed->isStart_Bed ? bed->_cus.Get() : nullptr;
+            game::CusOrder* bubble = cus ? cus->_CusOrder.Get() : nullptr;
+            if (!bubble || !bubble->isOderDoctor || bubble->isClickOderDoctor) continue;
+            if (bubble->GetMin() >= bubble->GetMax() || TriedRecently(bed->Id_Devices)) continue;
+            Tried(bed->Id_Devices);
+            TapDevice(bed);
+            return true;
+        }
+        return false;
+    }
+
+    // A tap on the bed sends a patient whose open order is a scan to its machine when that is free.
+    bool SendToAMachine(game::DevicesController& registry) {
+        for (const auto& entry : registry._Devices_Bed) {
+            game::DevicesBed* bed = BedOf(entry);
+            game::CusObject* cus = TreatedOn(bed);
+            if (!cus || !cus->isCheckOrder || cus->Lst_IdOrder->empty()) continue;
+            const int order = cus->Lst_IdOrder->front();
+            if (order != game::OrderIds::kImaging && order != game::OrderIds::kEcg) continue;
+            game::Devices* machine = registry.GetDevice(game::OrderIds::ServingDevice(order));
+            if (!machine || machine->_isReady || machine->_cus || TriedRecently(bed->Id_Devices)) continue;
+            Tried(bed->Id_Devices);
+            TapDevice(bed);
+            return true;
+        }
+        return false;
+    }
+
+    bool ServeTheWeather(game::DevicesController& registry) {
+        auto* machine = dynamic_cast<game::DevicesHarmonic*>(registry.GetDevice(kWeather));
+        if (!machine || !machine->isWeather || Queued(kWeather)) return false;
+        TapDevice(machine);
+        return true;
     }
 
     bool CleanABed(game::DevicesController& registry) {
         for (const auto& entry : registry._Devices_Bed) {
-            engine::GameObject* object = entry.Get();
-            auto* bed = object ? object->GetComponent<game::DevicesBed>() : nullptr;
-            if (!bed || !bed->isUnlock || !bed->isBedNotClean || bed->isStart_Bed) continue;
+            game::DevicesBed* bed = BedOf(entry);
+            if (!bed || bed->isBedSoS || !bed->isBedNotClean || bed->isStart_Bed || bed->iscleaning) continue;
             if (Queued(bed->Id_Devices)) continue;
-            Tap(object);
+            TapDevice(bed);
             return true;
         }
         return false;
     }
 
-    bool FetchCheckupOrder(game::DevicesController& registry, game::CusController& patients) {
-        game::Devices* counter = registry.GetDevice(13);
-        if (!counter) return false;
-        for (const auto& handle : patients._ListCus) {
-            game::CusObject* cus = handle.Get();
-            if (!cus || !cus->isCusCheckup || cus->Lst_OrderCheck.empty()) continue;
-            const int order = cus->Lst_OrderCheck.front();
-            game::Devices* source = registry.GetDevice(game::OrderIds::ServingDevice(order));
-            if (!source || Queued(source->Id_Devices)) return false;
-            Tap(source->gameObject());
-            Tap(counter->gameObject());
+    // The scan result waiting at a bed: the machine first, then the bed.
+    bool FetchEcgResult(game::DevicesController& registry) {
+        auto* ecg = dynamic_cast<game::DevicesECG*>(registry.GetDevice(kEcg));
+        if (!ecg || !ecg->_isFinish || Queued(kEcg) || !HasFreeSlot()) return false;
+        for (const auto& entry : registry._Devices_Bed) {
+            game::DevicesBed* bed = BedOf(entry);
+            if (!bed || !bed->isFinish_ECG || Queued(bed->Id_Devices)) continue;
+            TapDevice(ecg);
+            TapDevice(bed);
             return true;
         }
         return false;
+    }
+
+    static bool HasFreeSlot() {
+        const std::vector<int> tray = Tray();
+        int picks = 0;
+        if (const std::vector<int>* queue = Queue())
+            for (int id : *queue) picks += ProductOf(id) != 0 || id == kEcg;
+        return static_cast<int>(std::count(tray.begin(), tray.end(), 0)) > picks;
+    }
+
+    // Where an open order waits for the nurse: its device and the items still open.
+    struct Demand {
+        game::Devices* at = nullptr;
+        std::vector<int> items;
+    };
+    static std::vector<Demand> Demands(game::DevicesController& registry) {
+        std::vector<Demand> out;
+        for (const auto& entry : registry._Devices_Bed) {
+            game::DevicesBed* bed = BedOf(entry);
+            game::CusObject* cus = TreatedOn(bed);
+            if (!cus || !cus->isCheckOrder || cus->Lst_IdOrder->empty()) continue;
+            if (game::OrderIds::IsDeviceOrder(cus->Lst_IdOrder->front())) continue;
+            Demand d{bed, {}};
+            for (int item : *cus->Lst_IdOrder)
+                if (item > 0) d.items.push_back(item);
+            out.push_back(d);
+        }
+        if (auto* counter = dynamic_cast<game::DevicesCounterCheckup*>(registry.GetDevice(kCheckup));
+            counter && counter->_isCheckOrder) {
+            Demand d{counter, {}};
+            for (int item : counter->Lst_IdOrder())
+                if (item > 0) d.items.push_back(item);
+            if (!d.items.empty()) out.push_back(d);
+        }
+        return out;
+    }
+
+    // Items on the tray and on their way to it are shared out over the open orders in order; the first
+    // order that still misses an item gets it fetched (stock and tray room allowing) and is served.
+    bool ServeAnOrder(game::DevicesController& registry) {
+        const std::vector<int> tray = Tray();
+        if (tray.empty()) return false;
+        std::vector<int> coming;
+        for (int item : tray)
+            if (item > 0) coming.push_back(item);
+        if (const std::vector<int>* queue = Queue())
+            for (int id : *queue)
+                if (const int item = ProductOf(id)) coming.push_back(item);
+        int free = static_cast<int>(tray.size()) - static_cast<int>(coming.size());
+        const bool picksQueued = static_cast<int>(coming.size()) > TrayCount(tray);
+        const std::vector<Demand> demands = Demands(registry);
+        for (const Demand& d : demands) {
+            std::vector<game::Devices*> picks;
+            bool covered = false;
+            for (int item : d.items) {
+                auto has = std::find(coming.begin(), coming.end(), item);
+                if (has != coming.end()) {
+                    coming.erase(has);
+                    covered = true;
+                    continue;
+                }
+                if (free <= 0) continue;
+                game::Devices* source = registry.GetDevice(PickSourceOf(item));
+                if (!source || source->_Min - QueuedCount(source->Id_Devices) -
+                                       static_cast<int>(std::count(picks.begin(), picks.end(), source)) <
+                                   1)
+                    continue;
+                picks.push_back(source);
+                --free;
+            }
+            const bool queued = Queued(d.at->Id_Devices);
+            if (picks.empty() && (queued || !covered)) continue;
+            for (game::Devices* source : picks) TapDevice(source);
+            TapDevice(d.at);
+            return true;
+        }
+        // A full tray with nothing on it that an order needs goes into the bin.
+        if (free > 0 || picksQueued) return false;
+        for (int item : tray)
+            for (const Demand& d : demands)
+                if (std::find(d.items.begin(), d.items.end(), item) != d.items.end()) return false;
+        game::Devices* bin = registry.GetDevice(kBin);
+        if (!bin || Queued(kBin) || TriedRecently(kBin)) return false;
+        if (!std::any_of(tray.begin(), tray.end(), game::OrderIds::IsBinItem)) return false;
+        // The tray empties a moment after she reaches the bin; one tap is enough.
+        Tried(kBin);
+        TapDevice(bin);
+        return true;
+    }
+
+    static int TrayCount(const std::vector<int>& tray) {
+        return static_cast<int>(std::count_if(tray.begin(), tray.end(), [](int i) { return i > 0; }));
     }
 
     bool PlaceAPatient(game::DevicesController& registry, game::CusController& patients) {
         for (const auto& handle : patients._ListCus) {
             game::CusObject* cus = handle.Get();
-            if (!cus || !cus->isInBar || cus->isLeave || cus->isSoS || cus->isCusCheckup || cus->id_Bed > 0) continue;
-            if (!cus->isNotSick && !registry.HaveBed()) continue;
+            if (!cus || !cus->isInBar || cus->isLeave || cus->isSoS || cus->id_Bed > 0) continue;
+            // At the counter only a patient the check-up found sick waits for a tap (onto a bed).
+            if (cus->isCusCheckup && cus->isNotSick) continue;
+            if (cus->isNotSick) {
+                const game::Devices* counter = registry.GetDevice(kCheckup);
+                if (!counter || counter->_isReady || cus->isCheckup) continue;
+            } else if (!registry.HaveBed()) {
+                continue;
+            }
             Tap(cus->gameObject());
             return true;
         }
         return false;
     }
 
-    static bool Queued(int deviceId) {
-        game::NurseJobHook* nurse = game::NurseJobHook::Current();
-        if (!nurse) return false;
-        const auto& queue = nurse->_l_End();
-        return std::find(queue.begin(), queue.end(), deviceId) != queue.end();
+    // A tap is not repeated on the same device for a while: a doctor call or a scan that changed nothing
+    // (the doctor or the machine is busy) lets other taps have their turn.
+    static constexpr float kRetry = 3;
+    bool TriedRecently(int deviceId) const {
+        for (const auto& [id, at] : tried_)
+            if (id == deviceId && clock_ - at < kRetry) return true;
+        return false;
+    }
+    void Tried(int deviceId) {
+        std::erase_if(tried_,
+                      [&](const auto& t) { return t.first == deviceId || clock_ - t.second >= kRetry; });
+        tried_.emplace_back(deviceId, clock_);
     }
 
     float wait_ = 0;
+    float clock_ = 0;
+    std::vector<std::pair<int, float>> tried_;
 };
 
 }  // namespace testsupport

@@ -30,6 +30,11 @@ def local(h, level):
     return level - UNLOCK_LEVELS[h - 1]
 
 
+def no_leave(h, level):
+    """Every tenth level a patient who walks out loses it."""
+    return local(h, level) % 10 == 0
+
+
 def order_mix(h, level, hard):
     k = local(h, level)
     if hard:
@@ -59,7 +64,7 @@ def gameplay_row(h, level, hard):
         goal2, goal3 = min(patients, int(goal1 * 1.2 + 0.5)), min(patients, int(goal1 * 1.4 + 0.5))
     return {
         "Level": level, "Mode": mode, "Type": goal_type, "Cus": cus, "Time": time,
-        "Condition1": 1 if k % 10 == 0 else 0, "Condition2": 0,
+        "Condition1": 1 if no_leave(h, level) else 0, "Condition2": 0,
         "Goal1": goal1, "Goal2": goal2, "Goal3": goal3,
         "Weather": [60.0, 120.0] if h >= 4 and k >= 10 else [],
         "Difficulty": 3 if k % 15 == 0 else 2 if k % 7 == 0 else 1,
@@ -82,12 +87,15 @@ def cus_order_row(h, level, hard):
 
 def time_cus_row(h, level, hard):
     k, p, t = local(h, level), progress(h, level), h - 1
-    wait = (45 - 10 * p - t) * (0.85 if hard else 1.0)
+    # Where nobody may walk out, arrivals come in pairs, further apart, and wait longer: two beds and
+    # one doctor per sickness cannot keep three-patient waves from running out of patience.
+    calm = no_leave(h, level)
+    wait = (45 - 10 * p - t) * (0.85 if hard else 1.0) * (1.5 if calm else 1.0)
     sos = 1.0 if h in (2, 7) and k >= 10 else 0.0
     return {
-        "TimeWait": round(wait, 1), "TimeInit": round(10 - 3 * p, 1), "TimeStartSOS": 40.0,
+        "TimeWait": round(wait, 1), "TimeInit": round((10 - 3 * p) * (1.5 if calm else 1.0), 1), "TimeStartSOS": 40.0,
         "DelayFisrtCus": 2.0, "TimeMachineWaterAuto": 10.0, "StateWaterAuto": 1.0 if k >= 15 else 0.0,
-        "ListCusWays": [2.0] if k < 8 else [3.0, 2.0], "ListTimeInitWay": [3.0],
+        "ListCusWays": [2.0] if k < 8 or calm else [3.0, 2.0], "ListTimeInitWay": [3.0],
         "NumSOS": [sos], "Sos_time_init": [45.0], "Weather": [20.0, 30.0],
     }
 
