@@ -10,6 +10,7 @@
 #include "game/devices/DevicesHarmonic.h"
 #include "game/level/GameController.h"
 #include "game/nurse/NurseController.h"
+#include "game/nurse/NurseDeviceLookup.h"
 #include "game/nurse/NurseDeviceOps.h"
 #include "game/nurse/NurseItemSprites.h"
 #include "game/nurse/NurseLog.h"
@@ -23,10 +24,7 @@ constexpr float kArrivedSq = 1e-10f;
 
 bool In(int id, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-Devices* DeviceOf(int id) {
-    DevicesController* registry = DevicesController::Instance();
-    return registry ? registry->GetDevice(id) : nullptr;
-}
+using nurse::DeviceOf;
 
 bool SterilizerHospital() {
     const int h = GameSetting::IDHospital();

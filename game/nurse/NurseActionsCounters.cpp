@@ -12,6 +12,7 @@
 #include "game/devices/SterilizationArea.h"
 #include "game/level/GameController.h"
 #include "game/nurse/NurseController.h"
+#include "game/nurse/NurseDeviceLookup.h"
 #include "game/nurse/NurseItemSprites.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/nurse/NurseSuggest.h"
@@ -20,12 +21,9 @@
 namespace game {
 namespace {
 
-constexpr float kRingHintSeconds = 4;
+using nurse::kRingHintSeconds;
 
-Devices* DeviceOf(int id) {
-    DevicesController* registry = DevicesController::Instance();
-    return registry ? registry->GetDevice(id) : nullptr;
-}
+using nurse::DeviceOf;
 
 DevicesMedicalRecord* Desk() { return dynamic_cast<DevicesMedicalRecord*>(DeviceOf(7)); }
 

@@ -4,6 +4,7 @@
 #include "game/devices/DevicesAnOrder.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesECG.h"
+#include "game/nurse/NurseDeviceLookup.h"
 #include "game/patients/CusController.h"
 #include "game/level/GameController.h"
 #include "game/nurse/NurseDeviceOps.h"
@@ -14,12 +15,9 @@
 namespace game {
 namespace {
 
-constexpr float kRingHintSeconds = 4;
+using nurse::kRingHintSeconds;
 
-Devices* DeviceOf(int id) {
-    DevicesController* registry = DevicesController::Instance();
-    return registry ? registry->GetDevice(id) : nullptr;
-}
+using nurse::DeviceOf;
 
 void NotTray() {
     if (GameController* driver = GameController::Instance()) driver->NotTray();

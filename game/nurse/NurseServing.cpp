@@ -15,6 +15,7 @@
 #include "game/devices/DoctorMovement.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/nurse/NurseController.h"
+#include "game/nurse/NurseDeviceLookup.h"
 #include "game/nurse/NurseItemSprites.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/nurse/NurseSuggest.h"
@@ -24,7 +25,7 @@
 namespace game {
 namespace {
 
-constexpr float kOrderRingSeconds = 4;
+constexpr float kOrderRingSeconds = nurse::kRingHintSeconds;
 
 bool ShelfMedicine(int item) { return item == 1 || item == 3 || item == 6 || item == 16; }
 

@@ -1,3 +1,4 @@
+#include "game/nurse/NurseDeviceLookup.h"
 #include "game/nurse/NurseSuggest.h"
 
 #include <utility>
@@ -14,10 +15,7 @@
 namespace game {
 namespace {
 
-Devices* DeviceOf(int id) {
-    DevicesController* registry = DevicesController::Instance();
-    return registry ? registry->GetDevice(id) : nullptr;
-}
+using nurse::DeviceOf;
 
 bool StockEmpty(int id) {
     const Devices* device = DeviceOf(id);
