@@ -175,9 +175,45 @@ DEVICE_WIDTH, BED_WIDTH = 1.0, 1.4
 WIDE_IDS = {7, 10, 25, 31}
 
 
-def width_of(group, h):
+def device_width(d, h):
     wide = WIDE_IDS | ({8} if h in (3, 5) else set())
-    return sum(BED_WIDTH if d in BED_IDS or d in wide else DEVICE_WIDTH for d in group)
+    return BED_WIDTH if d in BED_IDS or d in wide else DEVICE_WIDTH
+
+
+def width_of(group, h):
+    return sum(device_width(d, h) for d in group)
+
+
+def own_stops(h, spots, spot_node, pos, n):
+    """Each device of a shared spot gets a stop of its own, under its place in the spot's row, since the
+    nurse tells the device she reached by where she stands. The first keeps the spot's waypoint (moved
+    under it); the others get waypoints appended after the tables' ones, each joined to its left
+    neighbour, so every row and sorting entry keeps its indices. Gives the stop of every device, the
+    waypoints and the new edges."""
+    waypoints = [list(pos[i]) for i in range(n)]
+    stop, edges = {}, []
+    for i, group in enumerate(spots):
+        centre = pos[spot_node[i]]
+        x = centre[0] - width_of(group, h) / 2
+        for k, d in enumerate(group):
+            w = device_width(d, h)
+            at = [round(x + w / 2, 2), centre[1]]
+            x += w
+            if k == 0:
+                stop[d] = spot_node[i]
+                waypoints[stop[d]] = at
+            else:
+                stop[d] = len(waypoints)
+                waypoints.append(at)
+                edges.append((stop[group[k - 1]], stop[d]))
+    return stop, waypoints, edges
+
+
+def layer_order(h, ya, yb):
+    # Lower on screen is nearer the viewer: a higher order.
+    lo, hi = HOSPITALS[h]["layer_range"]
+    y = -(ya + yb) / 2
+    return int(round(lo + (hi - lo) * (y + 4) / 8))
 
 
 def room_positions(h, spec, spots, spot_node, n):
@@ -364,22 +400,24 @@ def build(h, spec):
         routes.append({"start": s, "method": spec["methods"][s], "rows": rows})
     layers = [dict(a=a, b=b, order=o, **({"oneWay": True} if one else {})) for a, b, o, one in FIXED_LAYERS[h]]
     named = {(min(a, b), max(a, b)) for a, b, _, _ in FIXED_LAYERS[h]}
-    lo, hi = spec["layer_range"]
     for a, b in sorted(edges) + [(a, b) for _, a, b in pairs]:
         if len(named) >= spec["layer_pairs"]:
             break
         if (a, b) in named:
             continue
         named.add((a, b))
-        # Lower on screen is nearer the viewer: a higher order.
-        y = -(pos[a][1] + pos[b][1]) / 2
-        layers.append(dict(a=a, b=b, order=int(round(lo + (hi - lo) * (y + 4) / 8))))
+        layers.append(dict(a=a, b=b, order=layer_order(h, pos[a][1], pos[b][1])))
+    stop, waypoints, stop_edges = own_stops(h, spots, spot_node, pos, n)
+    # The steps along a row of devices take the row's order, whatever leg led there.
+    layers += [dict(a=a, b=b, order=layer_order(h, waypoints[a][1], waypoints[b][1])) for a, b in stop_edges]
+    if start_spot is not None:
+        start_pos = waypoints[stop[spec["start_groups"][0][1]]]
     return {
         "hospital": h,
         "start": list(start_pos),
-        "waypoints": [list(pos[i]) for i in range(n)],
-        "connections": [list(e) for e in sorted(edges)],
-        "devicePoints": {str(d): spot_node[spot_of[d]] for d in spec["devices"]},
+        "waypoints": waypoints,
+        "connections": [list(e) for e in sorted(edges | set(stop_edges))],
+        "devicePoints": {str(d): stop[d] for d in spec["devices"]},
         "routes": routes,
         "layers": layers,
     }

@@ -6,9 +6,9 @@ A description places every device at an offset from the nurse waypoint the nurse
 drugstore, the waiting area and the doctors' door, and, with emergency beds, the ambulance bay; each
 device kind gets the places and parts it reads (patient spots, the shop's queue, the vending machine's
 bottles, the sterilization area's two machines). The nurse's waypoints and edges are the nurse data's
-own, so the graph has one source. The tool refuses a layout whose device stands on no nurse waypoint,
-whose waypoint graph is in pieces, or whose level tables ask for an order no device of the hospital
-serves, and names what is wrong.
+own, so the graph has one source. The tool refuses a layout whose device stands on no nurse waypoint
+or where another device stops, whose waypoint graph is in pieces, or whose level tables ask for an order
+no device of the hospital serves, and names what is wrong.
 
 Run from the checkout:  python3 tools/layout/layout.py           (writes every described hospital)
                         python3 tools/layout/layout.py --check   (fails when a written file is stale)
@@ -188,6 +188,7 @@ def check(desc, nurse):
                             f"(there are {len(waypoints)})")
     for d in sorted(set(spots) - set(ids)):
         problems.append(f"the nurse data has a waypoint for device {d}, which hospital {h} does not describe")
+    problems += shared_stops(waypoints, spots)
     # The graph in one piece, from waypoint 0.
     links = {i: set() for i in range(len(waypoints))}
     for a, b in nurse.get("connections", []):
@@ -237,6 +238,20 @@ def check(desc, nurse):
             problems.append(f"{desc['drugstore']['where']}: drugstore shelf {s} is not a described medicine shelf")
     if len(shelves) not in (3, 4):
         problems.append(f"{desc['drugstore']['where']}: a drugstore has three or four shelves")
+    return problems
+
+
+def shared_stops(waypoints, spots):
+    # The nurse tells the device she reached by where she stands: a shared stop serves only one of them.
+    problems, seen = [], {}
+    for d, spot in sorted(spots.items()):
+        if not 0 <= spot < len(waypoints):
+            continue
+        at = (round(waypoints[spot][0], 3), round(waypoints[spot][1], 3))
+        if at in seen:
+            problems.append(f"device {d} stops where device {seen[at]} does, at waypoint {spot}")
+        else:
+            seen[at] = d
     return problems
 
 

@@ -40,7 +40,15 @@ class LayoutTest(unittest.TestCase):
                 if d["id"] == device_id:
                     d["offset"] = [other[0] - spot[0] - 0.88, other[1] - spot[1] + 0.63]
 
+        def same_stop(desc, nurse, device_id):
+            nurse["devicePoints"][str(device_id)] = nurse["devicePoints"]["2"]
+
+        def same_place(desc, nurse, device_id):
+            nurse["waypoints"][nurse["devicePoints"][str(device_id)]] = list(nurse["waypoints"][nurse["devicePoints"]["6"]])
+
         cases = [
+            (same_stop, 3, ["device 3 stops where device 2 does"]),
+            (same_place, 11, ["device 11 stops where device 6 does"]),
             (onto_another, 17, ["device 17's tap area overlaps device 2's"]),
             (without_device, 5, ["asks for order 5", "waypoint for device 5"]),
             (spot_off_the_graph, 9, ["device 9 stands at waypoint"]),

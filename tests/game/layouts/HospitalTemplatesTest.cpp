@@ -108,6 +108,22 @@ TEST_P(HospitalTemplates, HoldsExactlyItsDevicesEachStoppingOnANurseWaypoint) {
     }
 }
 
+// The nurse tells which device she reached by where she stands, so devices placed side by side need
+// stops of their own.
+TEST_P(HospitalTemplates, NoTwoDevicesShareAStop) {
+    ASSERT_TRUE(hospital);
+    std::map<int, engine::Vec3> stops;
+    for (int id : GetParam().devices) {
+        engine::GameObject* point = registry().GetPointDevices(id);
+        ASSERT_TRUE(point) << "device " << id;
+        const engine::Vec3 stop = point->transform().position();
+        for (const auto& [other, at] : stops)
+            EXPECT_FALSE(std::abs(at.x - stop.x) < 1e-3f && std::abs(at.y - stop.y) < 1e-3f)
+                << "device " << id << " stops where device " << other << " does";
+        stops[id] = stop;
+    }
+}
+
 TEST_P(HospitalTemplates, TheNurseAndTheDoctorsWearTheirFigures) {
     ASSERT_TRUE(hospital);
     StartLevel();

@@ -68,7 +68,7 @@ TEST_F(Hospital1Template, ThePharmacistRefillsAShelfOfTheHospital) {
 TEST_F(Hospital1Template, ATappedShelfSendsTheNurseOverTheGraphToItsStopPoint) {
     game::NurseController* nurse = game::NurseController::Instance();
     ASSERT_TRUE(nurse);
-    ASSERT_EQ(nurse->_List_Point.size(), 34u);
+    ASSERT_GE(nurse->_List_Point.size(), 34u);   // the rows name up to 33
     ASSERT_TRUE(nurse->nurseMovement);
     StartLevel();
     RunFor(3);   // the greeting
