@@ -23,9 +23,7 @@ class ScriptedPatient : public HospitalOneLevel, public ::testing::WithParamInte
 TEST_P(ScriptedPatient, IsServedFromTheShelfPaysAndLeavesABedTheNurseCleans) {
     const int shelfId = GetParam();
     EnterLevel(1);
-    const std::string shortfall = TemplateShortfall();
-    if (shortfall.find("device " + std::to_string(shelfId) + " ") != std::string::npos)
-        GTEST_SKIP() << shortfall;
+    ASSERT_EQ(TemplateShortfall(), "");
     game::TypeMedicine* medicine = shelf(shelfId);
     ASSERT_TRUE(medicine);
     const int item = medicine->ID_Order;
@@ -146,7 +144,7 @@ class AutoPlayedLevel : public HospitalOneLevel, public ::testing::WithParamInte
 TEST_P(AutoPlayedLevel, IsWon) {
     const int level = GetParam();
     EnterLevel(level);
-    if (const std::string shortfall = TemplateShortfall(); !shortfall.empty()) GTEST_SKIP() << shortfall;
+    ASSERT_EQ(TemplateShortfall(), "");
     AutoPlayer player;
     float played = 0;
     for (; played < 300 && !GameSetting::isEndGame; played += kFrame) {
