@@ -106,7 +106,7 @@ public:
         return game::GameController::Instance() != nullptr;
     }
 
-    // Three beds bought and every doctor kind hired: the autoplayer puts three patients on beds, the
+    // Three beds bought and every doctor kind hired: three waiting patients are tapped onto beds, the
     // queue then fills up untouched, the bed patients call their doctors and the nurse is sent to the
     // device farthest from her. Empty when the moment stands, else what is missing.
     std::string BuildBusyMoment() {
@@ -115,24 +115,22 @@ public:
                                                                       3);  // three beds bought
         if (!Enter(kBusyLevel)) return "level did not start";
         Frame();
-        // The authored template gives only the first bed the beds' upgrade row; the others take it here,
-        // as the level bench's own hospital does, and unlock as after buying a bed.
-        auto* first = dynamic_cast<game::DevicesBed*>(device(15));
-        if (!first) return "no bed 1";
-        for (int id = 16; id <= 17; ++id)
-            if (auto* bed = dynamic_cast<game::DevicesBed*>(device(id))) {
-                bed->_ID_TableDevices = first->_ID_TableDevices;
-                bed->LoadLevelUp();
-            }
-        testsupport::AutoPlayer player;
         auto onBeds = [] {
             std::vector<engine::Handle<game::CusObject>> lying;
             for (game::CusObject* cus : game::CusController::Instance()->LiveCus())
                 if (cus->id_Bed > 0) lying.push_back(cus);
             return lying;
         };
+        // Waiting patients are tapped onto the beds, and nothing else is done for them (the autoplayer
+        // would call their doctors and send them home).
         for (int f = 0; f < 60 * 120 && onBeds().size() < 3; ++f) {
-            player.Step();
+            if (f % 30 == 0)
+                for (game::CusObject* cus : game::CusController::Instance()->LiveCus())
+                    if (cus->isInBar && !cus->isLeave && !cus->isCusCheckup && cus->id_Bed == 0 &&
+                        !cus->isNotSick && game::DevicesController::Instance()->HaveBed()) {
+                        testsupport::AutoPlayer::TapNow(cus->gameObject());
+                        break;
+                    }
             Frame();
         }
         for (int f = 0; f < 60 * 300 && !Observe().slotsFull; ++f) Frame();
