@@ -35,6 +35,7 @@
 #include "game/data/DataSyncUtils.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/NurseJobHook.h"
+#include "game/events/racing/EventRacingManager.h"
 #include "game/level/GameController.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusManager.h"
@@ -387,6 +388,16 @@ public:
         game::GameSetting::isUsingFreeze = false;
         game::GameSetting::LoadGroup();
         game::EventManager::onUsingBoostSuperMachine.Clear();
+        game::GameSetting::isUsingDoubleRevenue = false;
+        game::EventRacingManager::runningEventId = 0;
+        game::EventRacingManager::joined = false;
+    }
+
+    // The player takes part in racing event `id` with no score yet (served items then score).
+    static void JoinRacingEvent(int id) {
+        game::EventRacingManager::runningEventId = id;
+        game::EventRacingManager::joined = true;
+        game::EventRacingManager::score = 0;
     }
 
     // --- The player and the hospital ---

@@ -23,15 +23,7 @@ protected:
     void SetUp() override {
         NurseLevelBench::SetUp();
         SetPlayerLevel(100);
-        game::EventRacingManager::runningEventId = 1;
-        game::EventRacingManager::joined = true;
-        game::EventRacingManager::score = 0;
-    }
-    void TearDown() override {
-        game::EventRacingManager::runningEventId = 0;
-        game::EventRacingManager::joined = false;
-        GameSetting::isUsingDoubleRevenue = false;
-        NurseLevelBench::TearDown();
+        JoinRacingEvent(1);
     }
 
     // The hospital with the serving device `id` and the item sources 1, 3, 4 and 9, paying 5, 7, 2 and 3;

@@ -99,9 +99,7 @@ TEST_F(NurseServing, ServesTheMatchingItemAndKeepsTheRest) {
 
 TEST_F(NurseServing, TraySlotsMeetTheOrdersInOrder) {
     CusObject* cus = PatientAsking();
-    game::EventRacingManager::runningEventId = 1;
-    game::EventRacingManager::joined = true;
-    game::EventRacingManager::score = 0;
+    JoinRacingEvent(1);
     device(1)->_Revenue = 3;
     device(5)->_Revenue = 7;
     struct Case {
@@ -129,8 +127,6 @@ TEST_F(NurseServing, TraySlotsMeetTheOrdersInOrder) {
         EXPECT_EQ(nurse->_setnameAin == "OhNo", c.trayAfter == c.tray);
         RunFor(1.5f);
     }
-    game::EventRacingManager::runningEventId = 0;
-    game::EventRacingManager::joined = false;
 }
 
 TEST_F(NurseServing, NoMatchRingsTheSuppliersForFourSeconds) {

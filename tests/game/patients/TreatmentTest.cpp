@@ -31,14 +31,9 @@ protected:
         doubleRevenue.ID = 9;
         doubleRevenue.Effect = 2.5f;
         game::ConnectDB::dictBooster.Set(9, doubleRevenue);
-        game::EventRacingManager::runningEventId = 3;
-        game::EventRacingManager::joined = true;
-        game::EventRacingManager::score = 0;
+        JoinRacingEvent(3);
     }
     void TearDown() override {
-        game::EventRacingManager::runningEventId = 0;
-        game::EventRacingManager::joined = false;
-        GameSetting::isUsingDoubleRevenue = false;
         GameSetting::Group1.clear();
         GameSetting::Group2.clear();
         GameSetting::Group3.clear();
