@@ -4,10 +4,10 @@
 // weather machine is tapped while bad weather runs, a dirty bed is tapped to have it cleaned, an open
 // order is served by tapping the device that hands out each missing item and then the bed (or the
 // check-up counter, or the medicine shop), the bin is tapped when the full tray holds nothing anybody
-// needs, and a waiting patient is tapped onto a free bed (or the check-up counter). One decision at most every `pause`
-// seconds of game time, and no nurse job while `maxQueued` wait, so her queue stays as short as a
-// player would keep it. Used by the level tests, the benchmarks and the executable's --autoplay; needs
-// no test framework. Main thread only, stepped once a frame.
+// needs, and a waiting patient is tapped onto a free bed (or the check-up counter). One decision at
+// most every `pause` seconds of game time, and no nurse job while `maxQueued` wait, so her queue stays
+// as short as a player would keep it. Used by the level tests, the benchmarks and the executable's
+// --autoplay; needs no test framework. Main thread only, stepped once a frame.
 #include <algorithm>
 #include <functional>
 #include <utility>
