@@ -3,11 +3,11 @@
 // to call one, a bed whose patient waits for a scan is tapped to send it to the free machine, the
 // weather machine is tapped while bad weather runs, a dirty bed is tapped to have it cleaned, an open
 // order is served by tapping the device that hands out each missing item and then the bed (or the
-// check-up counter), the bin is tapped when the full tray holds nothing anybody needs, and a waiting
-// patient is tapped onto a free bed (or the check-up counter). One decision at most every `pause`
-// seconds of game time, and no nurse job while `maxQueued` wait, so her queue stays as short as a
-// player would keep it. Used by the level tests, the benchmarks and the executable's --autoplay; needs
-// no test framework. Main thread only, stepped once a frame.
+// check-up counter, or the medicine shop), the bin is tapped when the full tray holds nothing anybody
+// needs, and a waiting patient is tapped onto a free bed (or the check-up counter). One decision at
+// most every `pause` seconds of game time, and no nurse job while `maxQueued` wait, so her queue stays
+// as short as a player would keep it. Used by the level tests, the benchmarks and the executable's
+// --autoplay; needs no test framework. Main thread only, stepped once a frame.
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -25,6 +25,7 @@
 #include "game/devices/DevicesCounterCheckup.h"
 #include "game/devices/DevicesECG.h"
 #include "game/devices/DevicesHarmonic.h"
+#include "game/devices/DevicesMedicineStore.h"
 #include "game/devices/DoctorMovement.h"
 #include "game/devices/NurseJobHook.h"
 #include "game/level/GameController.h"
@@ -76,7 +77,7 @@ public:
     }
 
 private:
-    static constexpr int kBin = 12, kCheckup = 13, kWeather = 14, kEcg = 11;
+    static constexpr int kBin = 12, kCheckup = 13, kWeather = 14, kEcg = 11, kShop = 25;
 
     // The devices whose one product the nurse picks on a visit.
     static int ProductOf(int deviceId) {
@@ -253,6 +254,13 @@ private:
             counter && counter->_isCheckOrder) {
             Demand d{counter, {}};
             for (int item : counter->Lst_IdOrder())
+                if (item > 0) d.items.push_back(item);
+            if (!d.items.empty()) out.push_back(d);
+        }
+        if (auto* shop = dynamic_cast<game::DevicesMedicineStore*>(registry.GetDevice(kShop));
+            shop && shop->_isCusOrder) {
+            Demand d{shop, {}};
+            for (int item : shop->Lst_IdOrder)
                 if (item > 0) d.items.push_back(item);
             if (!d.items.empty()) out.push_back(d);
         }

@@ -3,10 +3,12 @@
 // load, patients must come, and a minute of autoplay must run with the nurse never stuck.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
@@ -31,6 +33,26 @@ using testsupport::kFrame;
 
 // The nurse counts as stuck when she has jobs queued and has not moved for longer than this.
 constexpr float kStuckSeconds = 8;
+
+// Watches the nurse frame by frame: the longest time she stood still with jobs queued.
+class StillWatch {
+public:
+    explicit StillWatch(const game::NurseController& nurse)
+        : nurse_(nurse), last_(nurse.nurseMovement->transform().position()) {}
+    void Frame() {
+        const engine::Vec3 at = nurse_.nurseMovement->transform().position();
+        const bool moved = std::abs(at.x - last_.x) > 1e-4f || std::abs(at.y - last_.y) > 1e-4f;
+        last_ = at;
+        still_ = moved || nurse_._l_End.empty() ? 0 : still_ + testsupport::kFrame;
+        longest_ = std::max(longest_, still_);
+    }
+    float longest() const { return longest_; }
+
+private:
+    const game::NurseController& nurse_;
+    engine::Vec3 last_;
+    float still_ = 0, longest_ = 0;
+};
 
 struct HospitalCase {
     int id;
@@ -117,8 +139,8 @@ TEST_P(EnterHospital, AMinuteOfAutoplayPlacesArrivingPatientsAndNeverStrandsTheN
     ASSERT_TRUE(nurse && nurse->nurseMovement);
 
     testsupport::AutoPlayer player;
-    engine::Vec3 last = nurse->nurseMovement->transform().position();
-    float still = 0, longestStill = 0, firstArrival = -1;
+    StillWatch watch(*nurse);
+    float firstArrival = -1;
     bool placed = false;
     const int frames = static_cast<int>(60 / kFrame + 0.5f);
     for (int f = 0; f < frames; ++f) {
@@ -129,22 +151,70 @@ TEST_P(EnterHospital, AMinuteOfAutoplayPlacesArrivingPatientsAndNeverStrandsTheN
         if (firstArrival < 0 && !patients->LiveCus().empty()) firstArrival = static_cast<float>(f) * kFrame;
         for (const auto& bed : game::DevicesController::Instance()->_Devices_Bed)
             if (bed && bed->GetComponent<game::DevicesBed>()->isStart_Bed) placed = true;
-        const engine::Vec3 at = nurse->nurseMovement->transform().position();
-        const bool moved = std::abs(at.x - last.x) > 1e-4f || std::abs(at.y - last.y) > 1e-4f;
-        last = at;
-        still = moved || nurse->_l_End.empty() ? 0 : still + kFrame;
-        longestStill = std::max(longestStill, still);
+        watch.Frame();
     }
     EXPECT_GE(firstArrival, 0) << "no patient came in a minute";
     EXPECT_LT(firstArrival, 15);
     EXPECT_TRUE(placed) << "the autoplayer put no patient on a bed";
-    EXPECT_LE(longestStill, kStuckSeconds) << "the nurse stood still with jobs queued";
+    EXPECT_LE(watch.longest(), kStuckSeconds) << "the nurse stood still with jobs queued";
     const std::string shot = Screenshot("hospital" + std::to_string(c.id) + "-played");
     EXPECT_FALSE(shot.empty()) << "no screenshot written";
     std::printf("hospital %d at level %d: %d taps, screenshot %s\n", c.id, c.firstLevel, player.taps, shot.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHospital, EnterHospital, ::testing::ValuesIn(kHospitals), Name);
+
+// The first three levels of every hospital, each played from its map by the autoplayer alone.
+struct FirstLevelCase {
+    HospitalCase hospital;
+    int step;  // 0 for the hospital's first level
+    int level() const { return hospital.firstLevel + step; }
+};
+
+std::vector<FirstLevelCase> FirstThreeOfEach() {
+    std::vector<FirstLevelCase> out;
+    for (const HospitalCase& h : kHospitals)
+        for (int step = 0; step < 3; ++step) out.push_back({h, step});
+    return out;
+}
+
+class FirstLevels : public MapBench, public ::testing::WithParamInterface<FirstLevelCase> {
+protected:
+    void SetUp() override {
+        LevelBench::SetUp();
+        SetPlayerLevel(GetParam().level());
+        world().HospitalUnlocked(GetParam().hospital.id);
+        ShowMapOf(GetParam().hospital.id);
+    }
+};
+
+TEST_P(FirstLevels, AreWonByTheAutoplayerWithTheNurseNeverStranded) {
+    const int level = GetParam().level();
+    ASSERT_EQ(map().txtLevel->text(), "Level " + std::to_string(level));
+    map().btnPlay->Press();
+    ASSERT_TRUE(game::GameController::Instance());
+    Frame();
+    game::NurseController* nurse = game::NurseController::Instance();
+    ASSERT_TRUE(nurse && nurse->nurseMovement);
+    testsupport::AutoPlayer player;
+    StillWatch watch(*nurse);
+    float played = 0;
+    for (; played < 300 && !GameSetting::isEndGame; played += kFrame) {
+        player.Step();
+        Frame();
+        watch.Frame();
+    }
+    EXPECT_TRUE(GameSetting::isEndGame) << "level " << level << " still runs after " << played << " s";
+    EXPECT_FALSE(GameSetting::isPauseGame) << "level " << level << " ended lost";
+    EXPECT_GE(game::GameController::ScoreOfGoalType(), game::GameController::GoalInForce()) << "level " << level;
+    EXPECT_LE(watch.longest(), kStuckSeconds) << "the nurse stood still with jobs queued";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHospital, FirstLevels, ::testing::ValuesIn(FirstThreeOfEach()),
+                         [](const ::testing::TestParamInfo<FirstLevelCase>& info) {
+                             return "Hospital" + std::to_string(info.param.hospital.id) + "Level" +
+                                    std::to_string(info.param.level());
+                         });
 
 // Arriving on a hospital's map moves only a player whose level lies before that hospital's levels.
 class ArriveOnMap : public MapBench {};
