@@ -85,6 +85,14 @@ protected:
         LevelBench::TearDown();
     }
     static game::MapLevelView& map() { return *game::MapLevelView::Instance(); }
+    // Presses the map's Play and runs the level's first frame; the level's nurse, or null.
+    static game::NurseController* PlayFromMap() {
+        map().btnPlay->Press();
+        if (!game::GameController::Instance()) return nullptr;
+        Frame();
+        game::NurseController* nurse = game::NurseController::Instance();
+        return nurse && nurse->nurseMovement ? nurse : nullptr;
+    }
     static game::DataWorldmap& world() { return game::DataManager::GetInstance()->GetDataWorldmap(1); }
 };
 
@@ -132,11 +140,8 @@ TEST_P(EnterHospital, PlayStartsTheHospitalsFirstLevelInItsOwnTemplate) {
 
 TEST_P(EnterHospital, AMinuteOfAutoplayPlacesArrivingPatientsAndNeverStrandsTheNurse) {
     const HospitalCase& c = GetParam();
-    map().btnPlay->Press();
-    ASSERT_TRUE(game::GameController::Instance());
-    Frame();
-    game::NurseController* nurse = game::NurseController::Instance();
-    ASSERT_TRUE(nurse && nurse->nurseMovement);
+    game::NurseController* nurse = PlayFromMap();
+    ASSERT_TRUE(nurse) << "the level did not start with its nurse";
 
     testsupport::AutoPlayer player;
     StillWatch watch(*nurse);
@@ -191,11 +196,8 @@ protected:
 TEST_P(FirstLevels, AreWonByTheAutoplayerWithTheNurseNeverStranded) {
     const int level = GetParam().level();
     ASSERT_EQ(map().txtLevel->text(), "Level " + std::to_string(level));
-    map().btnPlay->Press();
-    ASSERT_TRUE(game::GameController::Instance());
-    Frame();
-    game::NurseController* nurse = game::NurseController::Instance();
-    ASSERT_TRUE(nurse && nurse->nurseMovement);
+    game::NurseController* nurse = PlayFromMap();
+    ASSERT_TRUE(nurse) << "level " << level << " did not start with its nurse";
     testsupport::AutoPlayer player;
     StillWatch watch(*nurse);
     float played = 0;
