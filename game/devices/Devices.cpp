@@ -158,6 +158,15 @@ bool Devices::CanAddGroup() const {
     return GameData::OnGetLevel() >= LevelUnlock && gameObject()->activeInHierarchy();
 }
 
+bool Devices::LoadLevelsOrLock() {
+    LoadLevelDevices(true);
+    LoadShownLevel();
+    if (GameData::OnGetLevel() >= LevelUnlock) return true;
+    isUnlock = false;
+    SetLock();
+    return false;
+}
+
 void Devices::LoadShownLevel() {
     DataModel* model = DataManager::GetDataModel();
     _LevelDevices_Old =

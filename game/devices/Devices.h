@@ -65,6 +65,8 @@ public:
     virtual void OnDisableDevices();
     virtual void UsingBoostSuperMachine();
     virtual void LoadInfo() {}
+    // The kind's locked look (collider off, lock art); kinds without one keep the default.
+    virtual void SetLock() {}
     virtual void LoadLevelUp() {}
     virtual void AddGroup() {}
     virtual void PauseDevices() {}
@@ -83,6 +85,9 @@ protected:
     // The upgrade rank, capped by the MaxRank of this device's upgrade row when `capByRow`.
     void LoadLevelDevices(bool capByRow);
     void LoadShownLevel();
+    // The machines' opening steps: rank (capped by the row) and shown level, then, below LevelUnlock,
+    // isUnlock cleared and SetLock; false when it locked.
+    bool LoadLevelsOrLock();
     // Locked while the player's level is below LevelUnlock: isUnlock and the collider follow.
     void LoadLock();
     void LoadRevenue();

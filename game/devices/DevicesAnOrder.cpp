@@ -74,13 +74,7 @@ void DevicesAnOrder::SetUnlock() {
 }
 
 void DevicesAnOrder::LoadInfo() {
-    LoadLevelDevices(true);
-    LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
-        isUnlock = false;
-        SetLock();
-        return;
-    }
+    if (!LoadLevelsOrLock()) return;
     if (_LevelDevices_Old > 0) SetUnlock();
     isUnlock = true;
     SetAniIdle();

@@ -57,7 +57,7 @@ public:
                  float wordTime);
     void SetAniIdle();
     void SetAniAction();
-    void SetLock();
+    void SetLock() override;
     void SetUnlock();
 
 protected:

@@ -89,13 +89,7 @@ void DevicesCDFI::SetUnlock() {
 }
 
 void DevicesCDFI::LoadInfo() {
-    LoadLevelDevices(true);
-    LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
-        isUnlock = false;
-        SetLock();
-        return;
-    }
+    if (!LoadLevelsOrLock()) return;
     if (_LevelDevices_Old > 0) SetUnlock();
     isUnlock = true;
     SetAniIdle();

@@ -48,7 +48,7 @@ public:
     void StartPauseDevices() override;
 
     void SetUnlock();
-    void SetLock();
+    void SetLock() override;
     void SetAniIdle();
     void SetAniAction();
 

@@ -97,13 +97,7 @@ void DevicesECG::SetUnlock() {
 }
 
 void DevicesECG::LoadInfo() {
-    LoadLevelDevices(true);
-    LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
-        isUnlock = false;
-        SetLock();
-        return;
-    }
+    if (!LoadLevelsOrLock()) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->StopSoundECGWorking();
     if (_LevelDevices_Old > 0) SetUnlock();
     if (auto* collider = gameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(true);

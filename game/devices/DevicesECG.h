@@ -57,7 +57,7 @@ public:
     void StartPauseDevices() override;
 
     void SetUnlock();
-    void SetLock();
+    void SetLock() override;
     void SetAniIdle();
     void SetAniAction();
     void SetAniActionFinish();

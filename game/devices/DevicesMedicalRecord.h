@@ -60,7 +60,7 @@ private:
     void Finish();
     void ShowMask();
     void SetUnlock();
-    void SetLock();
+    void SetLock() override;
     void HideAll();
     void ShowBar(bool shown, float fill);
     void PlayClip(engine::GameObject* object, const std::string& clip, float speed);

@@ -36,7 +36,7 @@ protected:
     void Update() override;
 
 private:
-    void SetLock();
+    void SetLock() override;
     void SetUnlock();
     // The level's idle or active animation name, empty outside levels 1..6.
     const std::string* LevelAnim(bool active) const;

@@ -43,7 +43,7 @@ protected:
 
 private:
     engine::SkeletonAnimation* Dispenser(int i) const;
-    void SetLock();
+    void SetLock() override;
     void SetUnlock();
     void SetLights(bool l1, bool l2, bool l3, bool l4);
     void ShowBar(float fill);
