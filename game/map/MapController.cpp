@@ -1,10 +1,373 @@
 #include "game/map/MapController.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/fields/TypeRegistry.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Random.h"
+#include "game/core/ConnectDB.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
+#include "game/level/GameController.h"
+#include "game/level/ManageBoostLevel.h"
+#include "game/level/ManagerHospital.h"
+#include "game/levelend/GameWinController.h"
+#include "game/map/MapButtonController.h"
+#include "game/map/TableHospitals.h"
+#include "game/map/TopbarManager.h"
+#include "game/map/WorldmapController.h"
+#include "game/popups/UIController.h"
+#include "game/social/APIGetListEmail.h"
+#include "game/startup/APIServerManager.h"
+#include "game/startup/DataLoginUtils.h"
+#include "game/startup/DownloadBundle.h"
+#include "game/startup/DownloadBundleHospital.h"
+#include "game/upgrade/CameraController.h"
+#include "game/upgrade/DownloadDecor.h"
+#include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeData.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kCategory = "Map";
+
+// The map HUD as its current form offers it: present or not, shown or hidden.
+MapButtonController* Hud() { return MapButtonController::Instance(); }
+void HudShow() {
+    if (MapButtonController* hud = Hud()) hud->gameObject()->SetActive(true);
+}
+void HudHide() {
+    if (MapButtonController* hud = Hud()) hud->gameObject()->SetActive(false);
+}
+
+DataWorldmap* World() {
+    DataManager* data = DataManager::GetInstance();
+    return data ? &data->GetDataWorldmap(GameSetting::IDWorldMap) : nullptr;
+}
+
+int Newest() {
+    DataWorldmap* world = World();
+    return world ? world->HospitalUnlocked() : 1;
+}
+
+int GiftOf(int hospital) {
+    DataManager* data = DataManager::GetInstance();
+    return data ? data->GetDataHospital(hospital).HospitalGift() : 0;
+}
+
+void Dispatch(EventName name) { EventDispatcher::Instance().Dispatch(name, std::any{}); }
+
+}  // namespace
+
+void MapController::Awake() {
+    if (!instance_) instance_ = this;
+    // The minigame hub's one-time marking of played levels is its own; there are no such levels yet.
+    if (DataManager* data = DataManager::GetInstance()) data->CheckResetNewDay();
+}
+
+void MapController::OnEnable() {
+    ShowGameplay();
+    SetUserAddCard();
+    CanDownNextHos();
+    CanDownDecorUI();
+}
+
+void MapController::OnDestroy() {
+    StopAllRoutines();
+    HideMapButtons();
+    if (listening_) WorldmapController::onMapChangeEvent -= Delegate<int>(this, &MapController::OnMapChangeEvent);
+    listening_ = false;
+    if (instance_ == this) instance_.Reset();
+}
+
+void MapController::OnMapChangeEvent(int) { ++mapChanges; }
+
+void MapController::SetDefaultDoctor() {
+    if (GameData::GetDataDoctor(1).numDoctor == 0) GameData::SetDataDoctor(1, 1);
+    if (GameData::GetDataDoctor(2).numDoctor == 0) GameData::SetDataDoctor(2, 0);
+}
+
+void MapController::ShowGameplay() {
+    GameSetting::isUsingRocket = GameSetting::isUsingDoctorSkill = false;
+    GameSetting::isUsingSuperMachine = GameSetting::isUsingDoubleRevenue = false;
+    ManageBoostLevel::isInfinityBoost1 = ManageBoostLevel::isInfinityBoost2 = false;
+    ManageBoostLevel::isInfinityBoost3 = ManageBoostLevel::isInfinityBoost4 = false;
+    SetDefaultDoctor();
+    GameSetting::watchedAdsClose = GameSetting::watchedAdsPatience = GameSetting::watchedAdsNMC = false;
+    GameSetting::watchedAdsNMT = GameSetting::watchedAdsNSC = false;
+    // Once per controller, however often it is enabled, and removed when it goes.
+    if (!listening_) {
+        WorldmapController::onMapChangeEvent += Delegate<int>(this, &MapController::OnMapChangeEvent);
+        listening_ = true;
+    }
+    StartRoutine(IeDelayOnHide());
+    StartRoutine(Init());
+}
+
+engine::Routine MapController::IeDelayOnHide() {
+    co_await engine::EndOfFrame();
+    const GameConfigManager* config = GameConfigManager::Instance();
+    const bool direct = config && GameData::OnGetLevel() <= config->tableLevelUnlockFeature.Level_unlock_Upgrade &&
+                        config->tableGameConfig.ControlFlowMapGameplay == 1;
+    if (!direct) {
+        SetAcitve(true, false);
+        co_return;
+    }
+    co_await engine::WaitForSeconds(0.1f);
+    DirectPlay();
+}
+
+void MapController::DirectPlay() {
+    GameConfigManager* config = GameConfigManager::Instance();
+    const int level = GameData::OnGetLevel();
+    const int hospital = GameSetting::IDHospital();
+    GameSetting::isMiniEndLess = GameSetting::isEmergencyRush = GameSetting::IsEndLess = false;
+    GameSetting::Num_Levels = level;
+    ConnectDB::LoadInfoLevel(level);
+    ConnectDB::LoadInfoItem(hospital);
+    ConnectDB::LoadInfoDoctor(hospital);
+    if (config) config->upgradeData = UpgradeData::LoadLocalCfg(hospital);
+    GameSetting::LoadGroup();
+    GameSetting::collectedKey = 0;
+    GameSetting::isPlayGame = false;
+    GameSetting::GoalLevel = GameSetting::Goal1;
+    if (config && !config->tableRewardLevel.datas.empty()) {
+        for (const GameRewardItem& reward : config->tableRewardLevel.datas.front().Rewards) {
+            if (reward.type == 1)
+                GameSetting::rewardCoin += reward.quantity;
+            else if (reward.type == 2)
+                GameSetting::rewardGem += reward.quantity;
+            else if (reward.type == 63 && config->tableGameConfig.ControlObjDifficult == 1)
+                GameSetting::collectedKey += reward.quantity;
+        }
+    }
+    CameraController::ZoomCameraGamePlay();
+    TopbarManager::ShowTopbarMap(1);
+    const int unlockUpgrade = config ? config->tableLevelUnlockFeature.Level_unlock_Upgrade : 0;
+    if (UIController* opener = UIController::Instance()) {
+        if (level < unlockUpgrade) {
+            TopbarManager::HideTopbarMap();
+            opener->InitUISellectLevel();
+        } else if (level == unlockUpgrade) {
+            opener->InitUIUpgrade();
+        }
+    }
+    SetAcitve(false, true);
+    ENGINE_LOG_INFO(kCategory, "level {} of hospital {} goes straight into play", level, hospital);
+}
+
+void MapController::SetAcitve(bool isbool1, bool isbool2) {
+    if (MapController* map = Instance()) {
+        map->SwitchRoots(isbool1, isbool2);
+        return;
+    }
+    if (isbool2)
+        GameSetting::STATE_GAME = StateGame::GAMEPLAY;
+    else if (isbool1)
+        GameSetting::STATE_GAME = StateGame::MAP;
+}
+
+void MapController::SwitchRoots(bool isbool1, bool isbool2) {
+    if (engine::GameObject* root = decor.Get()) root->SetActive(isbool1);
+    if (engine::GameObject* root = gameplay.Get()) root->SetActive(isbool2);
+    if (isbool2) {
+        GameSetting::STATE_GAME = StateGame::GAMEPLAY;
+        CameraController::ZoomCameraGamePlay();
+        TopbarManager::HideTopbarMap();
+        if (MapButtonController* hud = Hud(); hud && hud->gameObject()->activeInHierarchy())
+            Dispatch(EventName::HideNavi);
+        if (GameController* driver = GameController::Instance())
+            driver->Load();
+        else if (ManagerHospital* hospitals = ManagerHospital::Instance())
+            hospitals->InsHos();
+    }
+    if (isbool1) {
+        GameSetting::STATE_GAME = StateGame::MAP;
+        if (WorldmapController::Instance()) WorldmapController::RaiseMapChangeEvent(1);
+        TopbarManager::ShowTopbarMap(1);
+        ShowMapButtons();
+        StartRoutine(Init());
+        CameraController::ZoomCameraMap();
+        if (GameController* driver = GameController::Instance()) engine::Destroy(driver->gameObject());
+    }
+}
+
+void MapController::ShowMapButtons() {
+    if (Hud()) {
+        HudShow();
+    } else if (UIController* opener = UIController::Instance()) {
+        opener->InitUIMapButtons();
+    }
+    StartRoutine(DelayUpdateUi());
+    const HospitalItemData* row = TableHospitals::Find(Newest());
+    DataManager* data = DataManager::GetInstance();
+    if (!row || !data || GameData::OnGetLevel() <= row->UnlockLevel + row->TotalLevel) return;
+    // All the newest hospital's levels are won: the HUD shows decoration or level mode by its third star.
+    const int star3 = data->GetDataHospital(row->ID).CompleteStar3();
+    if (star3 == 0 || star3 == 1) ENGINE_LOG_INFO(kCategory, "map HUD in {} mode", star3 == 0 ? "decoration" : "level");
+}
+
+void MapController::HideMapButtons() { HudHide(); }
+
+engine::Routine MapController::DelayUpdateUi() {
+    if (isPlayMiniGame) {
+        // Holds the steps below for good and clears the flag once a frame while the controller lives.
+        co_await engine::WaitUntil([] {
+            isPlayMiniGame = false;
+            return false;
+        });
+        co_return;
+    }
+    const int hospital = GameSetting::IDHospital();
+    const int newest = Newest();
+    if (hospital < newest) {
+        // A hospital whose levels are all won is replayed in endless mode.
+        GameSetting::INTEndLess = hospital;
+        GameSetting::IsEndLess = !GameUtils::IsMinigameEndless();
+        co_return;
+    }
+    if (hospital == newest && GameData::OnGetLevel() > GameSetting::TotalLevelComplete()) {
+        GameSetting::INTEndLess = hospital;
+        co_return;
+    }
+    GameSetting::IsEndLess = false;
+}
+
+engine::Routine MapController::Init() {
+    // The arrival chain of popups comes with its own subsystem; until then it holds its one row that
+    // the map itself owns, the hospital unlock, guarded to run once per arrival.
+    co_await engine::EndOfFrame();
+    if (GameSetting::isCheckAutoShowPopup || GameSetting::STATE_GAME != StateGame::MAP) co_return;
+    co_await engine::WaitUntil([] { return GameWinController::Instance() == nullptr; });
+    if (GameSetting::isCheckAutoShowPopup) co_return;
+    GameSetting::isCheckAutoShowPopup = true;
+    autoPopupListCalled = true;
+    isShowReward = false;
+    CheckShowRewardHos(nullptr);
+}
+
+void MapController::CheckShowRewardHos(std::function<void()> nextStep) {
+    lstIDReward.reset();
+    lstReward.reset();
+    int idNewHos = 0;
+    const int a = Newest();
+    const HospitalItemData* row = TableHospitals::Find(a);
+    const HospitalItemData* next = TableHospitals::Find(a + 1);
+    DataWorldmap* world = World();
+    // The next hospital opens once the level has reached the newest one's end, whatever the jump, and
+    // only while it is not open yet (the newest hospital only grows).
+    const bool reached = row && next && world && GameData::OnGetLevel() >= row->UnlockLevel + row->TotalLevel + 1 &&
+                         (a == 1 || a == GameSetting::IDHospital());
+    if (reached) {
+        world->HospitalUnlocked(a + 1);
+        if (a == 1) GameSetting::IDHospital(1);
+        if (GiftOf(a + 1) == 0) {
+            // The rewards of the hospital that opens.
+            lstIDReward = next->IDReward;
+            lstReward = next->Reward;
+            idNewHos = world->HospitalUnlocked();
+        }
+        ENGINE_LOG_INFO(kCategory, "hospital {} unlocked", a + 1);
+    }
+    if (lstIDReward || idNewHos != 0) {
+        Dispatch(EventName::HideNavi);
+        TopbarManager::ShowTopbarFull(true, true, false);
+        if (UIController* opener = UIController::Instance())
+            opener->InitUnlockNewHos(idNewHos, lstIDReward.value_or(std::vector<int>{}),
+                                     lstReward.value_or(std::vector<int>{}));
+        isShowReward = true;
+        return;
+    }
+    Dispatch(EventName::ShowNavi);
+    if (nextStep) nextStep();
+}
+
+void MapController::SetUserAddCard() {
+    const int hospital = GameSetting::IDHospital();
+    DataManager* data = DataManager::GetInstance();
+    const HospitalItemData* row = TableHospitals::Find(hospital);
+    DataWorldmap* world = World();
+    if (!data || !row || !world || GameData::OnGetLevel() != row->UnlockLevel + row->TotalLevel + 1) return;
+    int stars = 0;
+    for (const auto& [id, item] : ConnectDB::dictDecorate)
+        if (data->GetItemDecorUnlock(hospital, item.ID)) stars += item.Star;
+    world->TotalCard(row->TotalLevel - stars + (hospital == 2 ? 1 : 0));
+}
+
+void MapController::CanDownNextHos() {
+    const std::vector<HospitalItemData>& rows = TableHospitals::Rows();
+    const int level = GameData::OnGetLevel();
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        const HospitalItemData& before = rows[i];
+        if (before.ID < 3 || level < before.UnlockLevel + before.TotalLevel / 2) continue;
+        const HospitalItemData& next = rows[i + 1];
+        if (next.flagDownload.empty() || next.ComingSoon != 0) continue;
+        const std::string id = std::to_string(next.ID);
+        const std::string tagKey = TableHospitals::kDownloadKey + id;
+        if (engine::Prefs::HasKey(tagKey) && engine::Prefs::GetString(tagKey) == next.flagDownload) {
+            const bool listed = std::find(next.ListUser.begin(), next.ListUser.end(), DataLoginUtils::SyncUserId()) !=
+                                next.ListUser.end();
+            if (!listed) continue;
+            const std::string userKey = TableHospitals::kUserKey + id;
+            if (engine::Prefs::HasKey(userKey) && engine::Prefs::GetInt(userKey) == next.flagUser) continue;
+        }
+        if (DownloadBundleHospital::dicNeedDown.count(next.ID)) continue;
+        DownLoadItem item;
+        item.ID = next.ID;
+        item.Name = DownloadBundle::kHospitalBundle + id;
+        item.Link1 = next.Link1And;
+        item.Link2 = next.Link2And;
+        item.Link3 = next.Link3And;
+        item.IDBundle = next.flagDownload;
+        item.flagUser = next.flagUser;
+        item.PlayerPrefsKey = tagKey;
+        item.UserKeyDownHos = TableHospitals::kUserKey + id;
+        item.timeOut = next.TimeOut;
+        DownloadBundleHospital::dicNeedDown[next.ID] = item;
+        if (!DownloadBundleHospital::itemDownloading) DownloadBundleHospital::CanAutoDownloadBundle();
+        return;
+    }
+}
+
+void MapController::CanDownDecorUI() {
+    if (StartDownload && !DownloadDecor::downError) return;
+    if (GameSetting::IDRemote == 0 || GameSetting::IDDecorUI == 0) return;
+    const std::string id = std::to_string(GameSetting::IDDecorUI);
+    if (engine::Prefs::GetInt("Download_DecorUI" + id, 0) == GameSetting::FlagDownload &&
+        GameSetting::CheckHaveFile("decorui" + id))
+        return;
+    StartDownload = true;
+    DownloadDecor::StartDownloadDecorUI();
+}
+
+void MapController::GetListMail() {
+    datas.clear();
+    APIServerManager* server = APIServerManager::Instance();
+    if (!server) return;
+    server->SendPostAPI(
+        std::make_unique<APIGetListEmail>(),
+        [](APIResultBase& reply) {
+            if (!reply.IsSucessRequest()) return;
+            if (auto* mail = dynamic_cast<APIGetListEmailResult*>(&reply))
+                datas = mail->datas;
+            else
+                datas = APIGetListEmailResult::ReadDatas(reply.data);
+        },
+        [](std::int64_t, const std::string&) {});
+}
+
+void MapController::ShowHand() { Dispatch(EventName::ShowHandPlay); }
+
+void MapController::CheckshowNotiAchievement() {
+    // The toast opens for recommended achievements; the achievement manager recommends none yet.
+}
 
 void MapController::RandomMCPopup() {
     DataModel* model = DataManager::GetDataModel();
@@ -15,11 +378,13 @@ void MapController::RandomMCPopup() {
     model->common.SetInt("IDSkin_MC_Popup", next);
 }
 
-void MapController::SetAcitve(bool isbool1, bool isbool2) {
-    if (!isbool1 && isbool2)
-        GameSetting::STATE_GAME = StateGame::GAMEPLAY;
-    else if (isbool1 && !isbool2)
-        GameSetting::STATE_GAME = StateGame::MAP;
-}
+namespace {
+const bool kRegistered = [] {
+    engine::TypeRegistry::Register<MapController>("MapController")
+        .Field("decor", &MapController::decor)
+        .Field("gameplay", &MapController::gameplay);
+    return true;
+}();
+}  // namespace
 
 }  // namespace game

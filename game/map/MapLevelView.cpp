@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/scene2d/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,12 +34,6 @@ engine::Text* Label(engine::GameObject* parent, const char* name, engine::Vec2 a
     return text;
 }
 
-const bool kRegistered = [] {
-    for (int hospital = 1; hospital <= 7; ++hospital)
-        engine::SceneManager::Register(MapLevelView::SceneName(hospital), &MapLevelView::BuildScene);
-    return true;
-}();
-
 }  // namespace
 
 int MapLevelView::FirstLevel(int hospital) {
@@ -71,13 +64,8 @@ void MapLevelView::ArriveAtHospital() {
     }
 }
 
+// The map scene (MapScene) builds the camera and the two roots; this is its screen.
 void MapLevelView::BuildScene(engine::Scene&) {
-    // Frames the hospital below the level's top bar.
-    auto* camera = engine::GameObject::Create("Main Camera");
-    camera->transform().SetPosition({0, 0.9f, -10});
-    camera->AddComponent<engine::Camera>()->SetOrthographicSize(5.9f);
-    engine::GameObject::Create("ManagerHospital")->AddComponent<ManagerHospital>();
-
     auto* canvasObject = engine::GameObject::Create("MapCanvas");
     canvasObject->AddComponent<engine::Canvas>();
     auto* view = canvasObject->AddComponent<MapLevelView>();
@@ -143,11 +131,13 @@ bool MapLevelView::OnClickPlay() {
         config->upgradeData = UpgradeData::LoadLocalCfg(hospital);
     GameSetting::LoadGroup();
     GameSetting::GoalLevel = GameSetting::Goal1;
-    if (!hospitals->InsHos()) {
+    // Level play builds the hospital.
+    MapController::SetAcitve(false, true);
+    if (!GameController::Instance()) {
+        MapController::SetAcitve(true, false);
         if (engine::Text* notice = txtNotice.Get()) notice->SetText("This hospital is not ready yet");
         return false;
     }
-    MapController::SetAcitve(false, true);
     if (engine::GameObject* root = mapRoot.Get()) root->SetActive(false);
     // The map's object is hidden now; the hospital's own driver carries on.
     if (GameController* driver = GameController::Instance()) driver->StartRoutine(StartLevel());

@@ -6,4 +6,6 @@ namespace game {
 
 std::string DataLoginUtils::SyncLastTime() { return DataUtils::GetString("SyncLastTime", ""); }
 
+int DataLoginUtils::SyncUserId() { return DataUtils::GetInt("SyncUserId", 0); }
+
 }  // namespace game

@@ -9,6 +9,8 @@ class DataLoginUtils {
 public:
     // The time of this device's last sync; "" when missing.
     static std::string SyncLastTime();
+    // The player's server user id; 0 when the device never logged in.
+    static int SyncUserId();
 };
 
 }  // namespace game

@@ -29,6 +29,7 @@ import artlib  # noqa: E402
 import devices  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
+import map as map_art  # noqa: E402
 import people  # noqa: E402
 import ui  # noqa: E402
 
@@ -57,6 +58,7 @@ def collect():
     devices.add(sheet, catalogue)
     items.add(sheet, catalogue)
     ui.add(sheet, catalogue)
+    map_art.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases)
 
 
@@ -108,7 +110,7 @@ def contact_sheet(sprites, tmp):
 
 def remove_stale(names):
     wanted = {os.path.join(RESOURCES, n + ".png") for n in names}
-    for folder in ("Sprites",):
+    for folder in ("Sprites", "HospitalIcon"):
         for dirpath, _, files in os.walk(os.path.join(RESOURCES, folder)):
             for f in files:
                 p = os.path.join(dirpath, f)

@@ -537,7 +537,11 @@ def templates(registered):
     out[paths["UIInfoStar"]] = info_star()
     out[paths["UIBubbleReward"]] = bubble()
     out["Moulds/UI/Social/UITips"] = tip_text()
+    out.update(map_layouts.templates(paths))
     return out
+
+
+import map as map_layouts  # noqa: E402  (the map scene's screens; it uses the blocks above)
 
 
 def main():
