@@ -131,18 +131,19 @@ def card():
             "children": [
                 img("Path", (560, 120), (0, -330), NAV + "way"),
                 img("Effect", (520, 520), (0, 40), NAV + "glow", active=False),
-                img("Blur", (440, 340), (0, 40), NAV + "hos1", active=False, raycast=True,
+                img("Blur", (440, 340), (0, 20), NAV + "hos1", active=False, raycast=True,
                     extra=[{"type": "Button", "transition": 2, "pressedScale": 0.96}]),
-                img("Picture", (440, 340), (0, 40), NAV + "hos1", raycast=True,
+                img("Picture", (440, 340), (0, 20), NAV + "hos1", raycast=True,
                     extra=[{"type": "Button", "transition": 2, "pressedScale": 0.96}]),
-                img("Header", (400, 110), (0, 260), NAV + "header-Unlock"),
+                img("Header", (400, 110), (0, 225), NAV + "header-Unlock"),
                 g.label("txtName", "", 38, outline="3B3551"),
-                img("Flag", (80, 100), (-190, 250), NAV + "Flag1"),
+                img("Flag", (80, 100), (-190, 215), NAV + "Flag1"),
                 level_bar,
                 download,
                 lock,
                 g.label("txtEndless", "Endless", 34, color="FFE36B", outline="3B3551", active=False),
-                small_button("BtnPlay", (300, 90), (0, -240), g.GREEN, "Play", "txtPlayName"),
+                g.label("txtPlayName", "", 30, outline="3B3551"),
+                small_button("BtnPlay", (300, 90), (0, -240), g.GREEN, "Play"),
                 small_button("BtnEndless", (300, 90), (0, -240), g.BLUE, "Endless", style="ButtonBlue", active=False),
                 small_button("BtnDownload", (300, 90), (0, -240), g.BLUE, "Download", style="ButtonBlue",
                              active=False),
@@ -151,13 +152,17 @@ def card():
                 img("DownloadBg", (320, 96), (0, -240), NAV + "download_bg", active=False),
                 g.label("txtCard", "", 28, color="35405A"),
             ]}
-    # The name sits on the header; the card text under the picture.
-    root["children"][5]["components"][0] = g.rect(size=(380, 90), pos=(0, 262))
-    root["children"][-1]["components"][0] = g.rect(size=(440, 50), pos=(0, -100))
+    # The name sits on the header, the endless mark on top of the picture, the second name and the
+    # card text under it.
+    by_name = {c["name"]: c for c in root["children"]}
+    by_name["txtName"]["components"][0] = g.rect(size=(380, 90), pos=(0, 227))
+    by_name["txtEndless"]["components"][0] = g.rect(size=(400, 50), pos=(0, 160))
+    by_name["txtPlayName"]["components"][0] = g.rect(size=(440, 44), pos=(0, -104))
+    by_name["txtCard"]["components"][0] = g.rect(size=(440, 40), pos=(0, -290))
     item = {"type": "MapNaviItemController", "root": "Root/ItemHos/Root", "imgHeader": "Root/ItemHos/Root/Header", "imgHos": "Root/ItemHos/Root/Picture",
             "imgBlur": "Root/ItemHos/Root/Blur", "imgFlag": "Root/ItemHos/Root/Flag", "imgLevel": "Root/ItemHos/Root/Progress/Fill",
             "imgDownload": "Root/ItemHos/Root/DownloadProgress/Fill", "imgDownloadBg": "Root/ItemHos/Root/DownloadBg", "imgPath": "Root/ItemHos/Root/Path",
-            "txtName": "Root/ItemHos/Root/txtName", "txtPlayName": "Root/ItemHos/Root/BtnPlay/txtPlayName",
+            "txtName": "Root/ItemHos/Root/txtName", "txtPlayName": "Root/ItemHos/Root/txtPlayName",
             "txtPercent": "Root/ItemHos/Root/DownloadProgress/txtPercent", "txtLevel": "Root/ItemHos/Root/Progress/txtLevel",
             "txtEndless": "Root/ItemHos/Root/txtEndless", "txtCard": "Root/ItemHos/Root/txtCard", "objLock": "Root/ItemHos/Root/Lock",
             "objProgress": "Root/ItemHos/Root/DownloadProgress", "objEffect": "Root/ItemHos/Root/Effect", "btnSelect": "Root/ItemHos/Root/Picture",
@@ -177,13 +182,14 @@ def map_navigation(pool=False):
          "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False},
         {"type": "ContentSizeFitter", "horizontalFit": 2}]}
     viewport = {"name": "Viewport", "components": [g.stretch(), {"type": "RectMask"}], "children": [content]}
-    scroll = {"name": "Scroll", "components": [g.rect((0, 0), (1, 1), (0, -240), (0, -60)),
+    scroll = {"name": "Scroll", "components": [g.rect((0, 0), (1, 1), (0, -120), (0, -60)),
                                                {"type": "ScrollRect", "horizontal": True, "vertical": False,
                                                 "content": "Root/Scroll/Viewport/Content", "viewport": "Root/Scroll/Viewport"}],
               "children": [viewport]}
-    title = {"name": "Title", "components": [g.rect((0.5, 1), (0.5, 1), (760, 110), (0, -150)),
+    # In the top bar's free middle, right of the counters the picker shows.
+    title = {"name": "Title", "components": [g.rect((0.5, 1), (0.5, 1), (560, 96), (260, -12), (0.5, 1)),
                                              g.image("FFFFFF", sprite=NAV + "title", raycast=False)],
-             "children": [g.label("txtTitle", "Hospitals", 56, outline="10329D", style="HeaderBlue")]}
+             "children": [g.label("txtTitle", "Hospitals", 48, outline="10329D", style="HeaderBlue")]}
     backdrop_art = {"name": "Backdrop", "components": [g.stretch(), g.image("FFFFFF", sprite=NAV + "background",
                                                                             raycast=False)]}
     help_button = g.button("BtnHelp", (96, 96), (40, -150), g.BLUE, "?", style="ButtonBlue", anchor=(0, 1),
