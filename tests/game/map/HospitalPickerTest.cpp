@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameConfigManager.h"
+#include "game/core/I18nExtension.h"
 #include "game/map/MapNaviItemController.h"
 #include "game/map/MapNavigationController.h"
 #include "game/map/TableHospitals.h"
@@ -132,7 +133,7 @@ TEST_F(HospitalPickerTest, ComingSoonRowsAndClosedHospitalsTwoAndThree) {
     EXPECT_EQ(Card(7).state, State::ComingSoon);
     EXPECT_TRUE(Shows(Card(7).btnComingSoon));
     EXPECT_EQ(Card(3).state, State::ComingSoon);
-    EXPECT_EQ(Card(3).txtName->text(), "MapNavigation/Commingsoon");
+    EXPECT_EQ(Card(3).txtName->text(), game::I18nExtension::GetTextI18n("MapNavigation/Commingsoon"));
     EXPECT_EQ(Card(1).state, State::Complete);
 }
 
