@@ -206,5 +206,9 @@ def map_navigation(pool=False):
     return g.popup("UIMapNavigation", comp, [root])
 
 
-def templates(paths):
+OWN = {}
+
+
+def templates():
+    paths = g.constants()
     return {paths["UITopbarMap"]: topbar(), paths["UIMapNavigation"]: map_navigation()}
