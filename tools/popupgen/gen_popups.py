@@ -537,6 +537,8 @@ def templates(registered):
     out[paths["UIInfoStar"]] = info_star()
     out[paths["UIBubbleReward"]] = bubble()
     out["Moulds/UI/Social/UITips"] = tip_text()
+    import upgrade  # noqa: E402  (its own layouts, built from the blocks above)
+    out.update(upgrade.templates())
     return out
 
 
