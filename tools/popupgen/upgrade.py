@@ -61,10 +61,10 @@ def choose_doctor():
     root = panel([gender, specialty], size=(1400, 760), title="Doctor")
     comp = {"type": "UIChooseDoctor"} | popup_fields({
         "_aniDoctorB": "Root/GrGender/DoctorMan", "_aniDoctorG": "Root/GrGender/DoctorWoman",
-        "gr_DoctorSetSick": [""] + ["Root/GrSpecialty/Cards/Card%d" % n for n in range(1, SPECIALTIES + 1)],
-        "img_DoctorSetSick": [""] + ["Root/GrSpecialty/Cards/Card%d/imgPicture" % n for n in range(1, SPECIALTIES + 1)],
-        "txt_SetSick": [""] + ["Root/GrSpecialty/Cards/Card%d/txtName" % n for n in range(1, SPECIALTIES + 1)],
-        "txt_Btn": [""] + ["Root/GrSpecialty/Cards/Card%d/txtBtn" % n for n in range(1, SPECIALTIES + 1)],
+        "gr_DoctorSetSick": [None] + ["Root/GrSpecialty/Cards/Card%d" % n for n in range(1, SPECIALTIES + 1)],
+        "img_DoctorSetSick": [None] + ["Root/GrSpecialty/Cards/Card%d/imgPicture" % n for n in range(1, SPECIALTIES + 1)],
+        "txt_SetSick": [None] + ["Root/GrSpecialty/Cards/Card%d/txtName" % n for n in range(1, SPECIALTIES + 1)],
+        "txt_Btn": [None] + ["Root/GrSpecialty/Cards/Card%d/txtBtn" % n for n in range(1, SPECIALTIES + 1)],
         "imgSelect": ["Root/GrGender/Frame0", "Root/GrGender/Frame1"],
         "_GrDoctor": ["Root/GrGender", "Root/GrSpecialty"],
         "txtInfoBoy": "Root/GrGender/txtInfoBoy", "txtInfoGirl": "Root/GrGender/txtInfoGirl",
