@@ -31,6 +31,7 @@ void UpgradeAutoDeviceItem::OnSetItemData() {
 
 void UpgradeAutoDeviceItem::OnSetUI() {
     UpgradeItemBase::OnSetUI();
+    if (!rowFound_) return;
     currentPrice = currentRank < data.MaxRank ? UpgradeRules::ListPrice(data, currentRank) : 0;
     ShowPrice(currentPrice, false);
     SetTitle(data.NameKey, "TextBlueUpgrade");
@@ -72,6 +73,7 @@ void UpgradeDeviceItem::OnSetItemData() {
 
 void UpgradeDeviceItem::OnSetUI() {
     UpgradeItemBase::OnSetUI();
+    if (!rowFound_) return;
     currentPrice = UpgradeRules::NextPrice(data, currentRank);
     ShowPrice(currentPrice, true);
     SetTitle(data.NameKey, "TextBlueUpgrade");
@@ -133,6 +135,7 @@ std::string UpgradeRevenueItem::DeviceIconPath(bool& found) {
 
 void UpgradeRevenueItem::OnSetUI() {
     UpgradeItemBase::OnSetUI();
+    if (!rowFound_) return;
     currentPrice = UpgradeRules::NextPrice(data, currentRank);
     ShowPrice(currentPrice, false);
     SetTitle(data.NameKey, "TextBlueUpgrade");
@@ -164,6 +167,7 @@ void UpgradePatienceItem::OnSetItemData() {
 
 void UpgradePatienceItem::OnSetUI() {
     UpgradeItemBase::OnSetUI();
+    if (!rowFound_) return;
     // The list holds one price per rank below the last.
     currentPrice = currentRank < data.MaxRank ? UpgradeRules::ListPrice(data, currentRank) : 0;
     ShowPrice(currentPrice, false);

@@ -92,8 +92,10 @@ void UpgradeItemBase::OnSetItemData() {
 }
 
 bool UpgradeItemBase::TakeRow(const std::vector<UpgradeItemData>& list, int ownId, const char* rankPrefix) {
-    if (ownId < 1 || ownId > static_cast<int>(list.size())) {
-        engine::Log::Error(kCategory, std::string(rankPrefix) + ": no row " + std::to_string(ownId) + " in the table");
+    rowFound_ = ownId >= 1 && ownId <= static_cast<int>(list.size());
+    if (!rowFound_) {
+        if (!list.empty())
+            engine::Log::Error(kCategory, std::string(rankPrefix) + ": no row " + std::to_string(ownId) + " in the table");
         return false;
     }
     data = list[static_cast<std::size_t>(ownId - 1)];

@@ -81,6 +81,8 @@ protected:
     // Whether a purchase paid at once plays the button animation (all kinds but the doctor row).
     virtual bool AnimatesPurchase() const { return true; }
     void PlayUpgradeEffect();
+    // Whether the last refresh found the row in the table (no table is loaded outside a hospital).
+    bool rowFound_ = false;
     // The row's title, and its effect caption and values (the arrow between two values shown or not).
     void SetTitle(const std::string& key, const std::string& style);
     void SetEffect(const std::string& captionKey, const std::string& valueKey, const engine::TermParams& params,

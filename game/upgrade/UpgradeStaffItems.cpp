@@ -32,6 +32,7 @@ void UpgradeNurseItem::OnSetItemData() {
 
 void UpgradeNurseItem::OnSetUI() {
     UpgradeItemBase::OnSetUI();
+    if (!rowFound_) return;
     currentPrice = UpgradeRules::NextPrice(data, currentRank);
     ShowPrice(currentPrice, true);
     SetTitle(data.NameKey, "TextBlueUpgrade");
@@ -60,6 +61,7 @@ void UpgradeDoctorItem::OnSetItemData() {
 
 void UpgradeDoctorItem::OnSetUI() {
     UpgradeItemBase::OnSetUI();
+    if (!rowFound_) return;
     const std::string colour = ColorName(_Color);
     const std::string hospital = std::to_string(GameSetting::IDHospital());
     currentPrice = IsFreeRank() ? 0 : UpgradeRules::NextPrice(data, currentRank);

@@ -30,7 +30,7 @@ def picture(name, size, pos, sprite="", active=True, extra=()):
 def figure(name, pos, skin):
     return {"name": name, "components": [rect(size=(160, 280), pos=pos),
                                          {"type": "SkeletonGraphic", "skeletonData": "Figures/Doctor",
-                                          "initialSkin": skin, "animationName": "idle", "loop": True}]}
+                                          "initialSkin": skin, "animationName": "idleRight", "loop": True}]}
 
 
 def choose_doctor():
