@@ -6,11 +6,9 @@
 #include <functional>
 
 #include "game/popups/LeastPopup.h"
+#include "game/store/IAPController.h"
 
 namespace game {
-
-// How a purchase popup was opened: a player's tap or the game itself.
-enum class TYPE_POPUP : int { CLICK_OPEN = 0, AUTO_SHOW = 1 };
 
 class StoreSmallController final : public LeastPopupOf<StoreSmallController> {
 public:

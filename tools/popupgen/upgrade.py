@@ -1,5 +1,5 @@
-"""Templates of the upgrade subsystem: the doctor choice popup and one row of each upgrade kind
-("Moulds/UI/Upgrade/ItemUpgrade" + kind), which the upgrade list places. Imported by gen_popups."""
+"""Layouts of the upgrade subsystem: the doctor choice popup and one row of each upgrade kind
+("Moulds/UI/Upgrade/ItemUpgrade" + kind), which the upgrade list places, for gen_popups.py."""
 from gen_popups import (MIDDLE_CENTER, PANEL, TEXT_DARK, GREEN, BLUE, GREY, rect, stretch, image, label, button,
                         panel, popup, popup_fields)
 
@@ -130,8 +130,10 @@ def row(kind):
     return {"name": "ItemUpgrade" + kind, "layer": 5, "components": [rect(size=(760, 150)), comp], "children": [item]}
 
 
+# Popups of the catalogue with a layout here, by their UIConstants name.
+OWN = {"UIChooseDoctor": choose_doctor}
+
+
 def templates():
-    out = {"Moulds/UI/Map/UIChooseDoctor": choose_doctor()}
-    for kind in ROW_KINDS:
-        out["Moulds/UI/Upgrade/ItemUpgrade" + kind] = row(kind)
-    return out
+    """Templates at paths of their own: one row of each upgrade kind."""
+    return {"Moulds/UI/Upgrade/ItemUpgrade" + kind: row(kind) for kind in ROW_KINDS}
