@@ -153,7 +153,7 @@ engine::Routine SellectLevel::RevealButtons() {
         unlocks && GameUtils::CheckUnlockFeature(unlocks->Level_unlock_Upgrade) && GameUtils::IsControlUpgrade();
     ShowButton(btnPlay.Get(), false);
     ShowButton(btnUpgrade.Get(), false);
-    if (!withUpgrade) ShowButton(btnClose.Get(), false);
+    ShowButton(btnClose.Get(), false);
     co_await engine::WaitForSeconds(kRevealSeconds);
     ShowButton(btnPlay.Get(), true);
     if (withUpgrade) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/fields/TypeRegistry.h"
@@ -35,13 +36,15 @@ public:
     AutoPlayer level;
     int mapPlays = 0, levelPopupPlays = 0, goalTaps = 0, continues = 0, closes = 0;
 
-    // A press and release at the centre of the object's rectangle, delivered to whatever is on top.
-    static bool TapUi(const engine::GameObject* object) {
+    // A press and release at a point of the object's rectangle (by default its centre; fractions from
+    // its bottom-left corner), delivered to whatever is on top there.
+    static bool TapUi(const engine::GameObject* object, float fx = 0.5f, float fy = 0.5f) {
         auto* rect = object ? engine::RectTransform::Of(const_cast<engine::GameObject*>(object)) : nullptr;
         if (!rect || !object->activeInHierarchy()) return false;
         engine::Vec2 corners[4];
         rect->GetScreenCorners(corners);
-        const engine::Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        const engine::Vec2 centre{corners[0].x + (corners[2].x - corners[0].x) * fx,
+                                  corners[0].y + (corners[2].y - corners[0].y) * fy};
         engine::EventSystem::Dispatch({0, engine::PointerPhase::Down, centre});
         engine::EventSystem::Dispatch({0, engine::PointerPhase::Up, centre});
         return true;
@@ -76,6 +79,14 @@ public:
             road.Step();
             frame();
         }
+        if (!Running())
+            engine::Log::Warning("LoopPlayer", "no level after " + std::to_string(seconds) + " s: map " +
+                                                   std::to_string(road.mapPlays) + ", level popup " +
+                                                   std::to_string(road.levelPopupPlays) + ", goal " +
+                                                   std::to_string(road.goalTaps) + ", closes " +
+                                                   std::to_string(road.closes) + ", popups open " +
+                                                   std::to_string(game::UIController::Instance() &&
+                                                                  !game::UIController::Instance()->IsNoActivePopup()));
         return Running();
     }
 
@@ -97,8 +108,9 @@ private:
                !game::GameSetting::isPauseGame;
     }
 
-    bool TapButton(engine::Button* button, int& counter) {
-        if (!Usable(button) || !TapUi(button->gameObject())) return false;
+    // A backdrop is tapped near its corner, where the popup's panel does not cover it.
+    bool TapButton(engine::Button* button, int& counter, bool outside = false) {
+        if (!Usable(button) || !TapUi(button->gameObject(), outside ? 0.05f : 0.5f, outside ? 0.05f : 0.5f)) return false;
         ++counter;
         return true;
     }
@@ -116,9 +128,9 @@ private:
         if (EndPopup(game::GameWinController::Instance(), "btnContinue")) return true;
         if (EndPopup(game::GameLoseController::Instance(), "btnTryAgain")) return true;
         if (game::SellectLevel* popup = game::SellectLevel::Instance())
-            if (TapButton(popup->btnPlay.Get(), levelPopupPlays)) return true;
+            return TapButton(popup->btnPlay.Get(), levelPopupPlays);
         if (game::GoalController* goal = game::GoalController::Instance()) {
-            if (!goal->started() && TapButton(goal->btnOutside.Get(), goalTaps)) return true;
+            if (!goal->started() && TapButton(goal->btnOutside.Get(), goalTaps, true)) return true;
             return false;
         }
         if (game::UIController* opener = game::UIController::Instance(); opener && !opener->IsNoActivePopup()) {

@@ -74,7 +74,8 @@ TEST_F(MapHud, AColumnScrollsFromItsCapacityAndShowsItsArrowsByPosition) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " with " + std::to_string(c.buttons));
         engine::Screen::SetSize(c.width, c.height);
         MapButtonController& hud = Hud();
-        for (const auto& b : std::vector(hud.lstRightButton)) hud.SetActiveRightButton(b.Get(), false);
+        hud.lstRightButton.clear();
+        hud.CheckArrowRight();
         EXPECT_FALSE(hud.objBtnRight->activeSelf()) << "an empty column has no frame";
         std::vector<engine::GameObject*> shown;
         for (int i = 0; i < c.buttons; ++i) {
@@ -91,8 +92,9 @@ TEST_F(MapHud, AColumnScrollsFromItsCapacityAndShowsItsArrowsByPosition) {
         hud.CheckArrowRight();
         EXPECT_EQ(hud.btnArrowDownRight->gameObject()->activeSelf(), c.scrolls);
         EXPECT_FALSE(hud.btnArrowUpRight->gameObject()->activeSelf());
-        for (engine::GameObject* b : shown) engine::Destroy(b);
         for (engine::GameObject* b : shown) hud.SetActiveRightButton(b, false);
+        EXPECT_TRUE(hud.lstRightButton.empty());
+        for (engine::GameObject* b : shown) engine::Destroy(b);
     }
 }
 

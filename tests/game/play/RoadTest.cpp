@@ -30,7 +30,9 @@ class Road : public HospitalOneLevel {
 protected:
     void SetUp() override {
         HospitalOneLevel::SetUp();
-        tutorial_ = engine::GameObject::Create("TutorialManage")->AddComponent<game::TutorialManage>();
+        engine::GameObject* tutorial = engine::GameObject::Create("TutorialManage");
+        engine::DontDestroyOnLoad(tutorial);
+        tutorial_ = tutorial->AddComponent<game::TutorialManage>();
     }
     void ShowMap(int level) {
         SetPlayerLevel(level);
@@ -60,7 +62,8 @@ protected:
     // Level starts the driver has been asked for: each start asks the tutorial for its level step once.
     int Starts() const {
         int n = 0;
-        for (const auto& r : tutorial_->requests) n += !r.isMap && r.typeShow == 1;
+        if (game::TutorialManage* tutorial = tutorial_.Get())
+            for (const auto& r : tutorial->requests) n += !r.isMap && r.typeShow == 1;
         return n;
     }
     static void SetRewardRows() {
@@ -83,7 +86,7 @@ protected:
         Tap(popup->btnPlay.Get());
     }
 
-    game::TutorialManage* tutorial_ = nullptr;
+    engine::Handle<game::TutorialManage> tutorial_;
 };
 
 // --- which screen the map's Play opens ---
@@ -221,9 +224,10 @@ TEST_F(Road, TheEarlyRouteBooksTheFirstRowAndKeysFromTheOpeningDifficulty) {
     game::GoalController* goal = game::GoalController::Instance();
     ASSERT_TRUE(goal);
     EXPECT_FALSE(goal->FromLevelPopupRoute());
-    Tap(goal->btnOutside.Get());  // before the half-second guard: nothing
+    ASSERT_TRUE(LoopPlayer::TapUi(goal->btnOutside->gameObject(), 0.05f, 0.05f));  // within the guard: nothing
     RunFor(0.6f);
-    Tap(goal->btnOutside.Get());
+    EXPECT_FALSE(goal->started());
+    ASSERT_TRUE(LoopPlayer::TapUi(goal->btnOutside->gameObject(), 0.05f, 0.05f));
     ASSERT_TRUE(RunUntil(3, [] { return GameSetting::isPlayGame; }));
     EXPECT_EQ(GameSetting::rewardCoin, 10);
     EXPECT_EQ(GameSetting::rewardGem, 1);
