@@ -30,6 +30,7 @@ import devices  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
 import map as map_art  # noqa: E402
+import maphud  # noqa: E402
 import people  # noqa: E402
 import ui  # noqa: E402
 import upgrade  # noqa: E402
@@ -59,6 +60,7 @@ def collect():
     devices.add(sheet, catalogue)
     items.add(sheet, catalogue)
     ui.add(sheet, catalogue)
+    maphud.add(sheet, catalogue)
     upgrade.add(sheet, catalogue)
     map_art.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases)

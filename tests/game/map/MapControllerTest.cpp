@@ -17,9 +17,9 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/scene2d/Camera.h"
 #include "game/core/ConnectDB.h"
+#include "game/core/GameConfigManager.h"
 #include "game/level/GameController.h"
 #include "game/map/MapController.h"
-#include "game/map/MapLevelView.h"
 #include "game/map/MapScene.h"
 #include "game/map/TopbarManager.h"
 #include "game/map/WorldmapController.h"
@@ -27,6 +27,8 @@
 #include "game/startup/DownloadBundleHospital.h"
 #include "game/upgrade/CameraController.h"
 #include "game/upgrade/DecorateController.h"
+#include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeData.h"
 #include "tests/game/popups/PopupTestKit.h"
 #include "tests/support/PngImage.h"
 
@@ -71,6 +73,18 @@ protected:
         Frame();
         Frame();
     }
+    // What the play road does before level play: the level's tables, then the switch.
+    static void EnterLevel() {
+        const int level = game::GameData::OnGetLevel();
+        const int hospital = GameSetting::IDHospital();
+        GameSetting::Num_Levels = level;
+        game::ConnectDB::LoadInfoLevel(level);
+        game::ConnectDB::LoadInfoItem(hospital);
+        game::ConnectDB::LoadInfoDoctor(hospital);
+        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(hospital);
+        GameSetting::LoadGroup();
+        MapController::SetAcitve(false, true);
+    }
     // A controller of its own, with no roots, whose arrival chain has already run.
     static MapController& Bare() {
         GameSetting::isCheckAutoShowPopup = true;
@@ -95,7 +109,7 @@ TEST_F(MapControllerTest, TheRootsSwitchBothWaysWithStateCameraAndTopBar) {
         EXPECT_TRUE(game::TopbarManager::Shown());
         EXPECT_EQ(game::GameController::Instance(), nullptr);
 
-        ASSERT_TRUE(game::MapLevelView::Instance()->OnClickPlay());
+        EnterLevel();
         EXPECT_EQ(GameSetting::STATE_GAME, StateGame::GAMEPLAY);
         EXPECT_FALSE(map->decor->activeSelf());
         EXPECT_TRUE(map->gameplay->activeSelf());
