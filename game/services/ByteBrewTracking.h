@@ -35,6 +35,16 @@ public:
     // "EventOnePurchaseOnly" with the show and buy counts and the offer bought.
     void TrackEventOnePurchaseOnly(const Params* param, const std::string& NumShow, const std::string& NumBuy,
                                    const std::string& BuyOffer);
+
+    // Level-end and purchase reports (TrackingLevelEnd.cpp).
+    void TrackAdsRewardComplete(const Params* param, const std::string& location);
+    void TrackIAPPopupShow(const std::string& popupName, int type, const std::string& detail);
+    void TrackIAPClickBuy(const std::string& popupName, int type, const std::string& productId);
+    void TrackIAPClickBuySuccess(const std::string& popupName, int type, const std::string& productId);
+    void UserDropDatabase(int level, int start, int complete, int fail);
+    void TrackEventMinigameTimeUp(const std::string& result);
+    // Sent only inside an emergency-rush level.
+    void TrackEventEmergencyRush(int gemSpent);
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@ public:
     // Always false: no interstitial is shown yet.
     static bool CheckShowAdsInterGamepause(int level) { return false; }
     static bool CheckShowAdsInterGameEndLess() { return false; }
+    static bool CheckShowAdsInterGamelose(int level) { return false; }
 };
 
 }  // namespace game

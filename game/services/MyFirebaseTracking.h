@@ -2,6 +2,7 @@
 // Least form of the second analytics service's event layer: the earn and spend reports of coins, gems
 // and boosters, and the popup-shown report. Static; main thread only. Reports go to AnalyticsRecorder
 // until the service exists.
+#include <map>
 #include <string>
 
 #include "game/core/Enums.h"
@@ -21,6 +22,12 @@ public:
     static void TrackCusServeDone(int index);
     // "ShowPopup" with the popup's object name and group, each time a popup is enabled.
     static void TrackShowPopup(const std::string& namePopup, GROUP_POPUP group);
+
+    // Level-end and purchase reports (TrackingLevelEnd.cpp). A result of 0 is a lost level.
+    static void TrackLevelEnd(int level, int result, int coins);
+    static void TrackGameLose(const std::map<std::string, std::string>& parameters);
+    static void CustomEventTracking(const std::string& name, const std::map<std::string, std::string>& parameters);
+    static void TrackIAPClickBuySuccess(const std::string& popupName, int type, const std::string& productId);
 };
 
 }  // namespace game

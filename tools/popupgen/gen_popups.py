@@ -18,6 +18,8 @@ import os
 import re
 import subprocess
 
+import levelend_lose
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MIDDLE_CENTER = 4
 
@@ -506,6 +508,7 @@ LOGIC_OPENERS = {
 SEASON_PASS = {"Moulds/UI/Map/UISeasonPass": "SeasonPassController", "Moulds/UI/Map/UISSPIntro": "SSPIntroController",
                "Moulds/UI/Map/UISSPGoldPass": "SSPGoldPassController", "Moulds/UI/Map/UISSPInfo": "SSPInfoController"}
 OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": coming_soon, "UIRewardBox": reward_box}
+OWN.update(levelend_lose.OWN)
 
 
 def templates(registered):

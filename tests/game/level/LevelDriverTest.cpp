@@ -149,7 +149,7 @@ TEST_F(LoseRouteTest, AShortfallOrBrokenConditionOpensItsRescueFromItsUnlockLeve
         auto* rescue = game::NeedMoreController::Instance();
         EXPECT_EQ(rescue != nullptr, c.rescue);
         if (rescue) {
-            EXPECT_EQ(rescue->typeNeedMore, c.kind);
+            EXPECT_EQ(rescue->dguType, c.kind);
         }
         EXPECT_EQ(Lost(), !c.rescue);
         EXPECT_EQ(Lives(), c.rescue ? kMaxHeart : kMaxHeart - 1);
