@@ -15,6 +15,7 @@
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/MyFirebaseTracking.h"
 #include "game/store/IAPController.h"
+#include "game/store/IAPRewardController.h"
 
 namespace game {
 
@@ -149,7 +150,9 @@ void ReviveNowController::OnClickBtnBuy() {
     if (!HasPack()) return;  // no product to buy for this rescue
     ByteBrewTracking::Instance()->TrackIAPClickBuy(PopupName(), typeShow, data.Bundle);
     engine::Handle<ReviveNowController> self(this);
-    IAPController::BuyProductID(data.Bundle, PopupName(), typeShow, [self] {
+    IAPController* iap = IAPController::Instance();
+    if (!iap) return;
+    iap->BuyProductID(data.Bundle, PopupName(), static_cast<TYPE_POPUP>(typeShow), [self] {
         if (ReviveNowController* offer = self.Get()) offer->OnBought();
     });
 }
@@ -159,7 +162,11 @@ void ReviveNowController::OnBought() {
     GameUtils::SaveListGameRewardItem(data.Rewards, name, TYPE_ECONOMY::BOUGHT, "Buy_ReviveNow", true);
     const BOOST_TYPE booster = pack_.booster;
     engine::Handle<NeedMoreController> popup = controller;
-    auto loaded = [booster](PopWindowsBase*) { SwitchOnBooster(booster); };
+    const std::vector<GameRewardItem> rewards = data.Rewards;
+    auto loaded = [booster, rewards](PopWindowsBase* popup) {
+        if (auto* reward = dynamic_cast<IAPRewardController*>(popup)) reward->SetReward(rewards, false);
+        SwitchOnBooster(booster);
+    };
     auto hidden = [popup] {
         auto rescue = [popup] {
             if (NeedMoreController* p = popup.Get()) p->UseBoost();

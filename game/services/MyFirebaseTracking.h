@@ -1,6 +1,6 @@
 #pragma once
 // Least form of the second analytics service's event layer: the earn and spend reports of coins, gems
-// and boosters, and the popup-shown report. Static; main thread only. Reports go to AnalyticsRecorder
+// and boosters, the popup-shown report and the purchase reports. Static; main thread only. Reports go to AnalyticsRecorder
 // until the service exists.
 #include <map>
 #include <string>
@@ -22,12 +22,16 @@ public:
     static void TrackCusServeDone(int index);
     // "ShowPopup" with the popup's object name and group, each time a popup is enabled.
     static void TrackShowPopup(const std::string& namePopup, GROUP_POPUP group);
+    // A real-money purchase: "in_app_purchase_custom" with its whole price; the count of purchases as
+    // the user property "iap_count"; the screen's "IAP_BUY_RESULT_SUCCESS".
+    static void TrackInAppPurchase(const std::string& eventName, int price, const std::string& productID);
+    static void SetIAPCount(int total);
+    static void TrackIAPClickBuySuccess(const std::string& popupName, int popupType, const std::string& productId);
 
     // Level-end and purchase reports (TrackingLevelEnd.cpp). A result of 0 is a lost level.
     static void TrackLevelEnd(int level, int result, int coins);
     static void TrackGameLose(const std::map<std::string, std::string>& parameters);
     static void CustomEventTracking(const std::string& name, const std::map<std::string, std::string>& parameters);
-    static void TrackIAPClickBuySuccess(const std::string& popupName, int type, const std::string& productId);
 };
 
 }  // namespace game

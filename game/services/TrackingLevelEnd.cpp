@@ -30,15 +30,6 @@ void ByteBrewTracking::TrackIAPPopupShow(const std::string& popupName, int type,
     AnalyticsRecorder::Record({"TrackIAPPopupShow", {popupName, std::to_string(type), detail}});
 }
 
-void ByteBrewTracking::TrackIAPClickBuy(const std::string& popupName, int type, const std::string& productId) {
-    AnalyticsRecorder::Record({"TrackIAPClickBuy", {popupName, std::to_string(type), productId}});
-}
-
-void ByteBrewTracking::TrackIAPClickBuySuccess(const std::string& popupName, int type,
-                                               const std::string& productId) {
-    AnalyticsRecorder::Record({"ByteBrew.TrackIAPClickBuySuccess", {popupName, std::to_string(type), productId}});
-}
-
 void ByteBrewTracking::UserDropDatabase(int level, int start, int complete, int fail) {
     AnalyticsRecorder::Record({"UserDropDatabase", {std::to_string(level), std::to_string(start),
                                                     std::to_string(complete), std::to_string(fail)}});
@@ -66,12 +57,7 @@ void MyFirebaseTracking::CustomEventTracking(const std::string& name,
                                              const std::map<std::string, std::string>& parameters) {
     std::vector<std::string> args{name};
     for (std::string& pair : Pairs(parameters)) args.push_back(std::move(pair));
-    AnalyticsRecorder::Record({"CustomEventTracking", std::move(args)});
-}
-
-void MyFirebaseTracking::TrackIAPClickBuySuccess(const std::string& popupName, int type,
-                                                 const std::string& productId) {
-    AnalyticsRecorder::Record({"Firebase.TrackIAPClickBuySuccess", {popupName, std::to_string(type), productId}});
+    AnalyticsRecorder::Record({"Firebase.CustomEventTracking", std::move(args)});
 }
 
 }  // namespace game

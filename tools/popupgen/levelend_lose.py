@@ -262,3 +262,8 @@ def lost_heart():
 
 
 OWN = {"UIGameLose": game_lose, "UINeedMore": need_more, "UILostHeart": lost_heart}
+
+
+def templates():
+    """No templates outside the catalogue."""
+    return {}

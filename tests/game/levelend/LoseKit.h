@@ -5,7 +5,6 @@
 #include "game/levelend/GameLoseController.h"
 #include "game/services/MaxController.h"
 #include "game/services/SkeletonIRVExample.h"
-#include "game/store/IAPController.h"
 #include "tests/game/level/LevelTestKit.h"
 
 namespace losetest {
@@ -15,7 +14,6 @@ public:
     void SetUp() override {
         LevelTest::SetUp();
         game::MaxController::Reset();
-        game::IAPController::Reset();
         game::GameLoseController::isReopenAfterAds = false;
         game::GameSetting::MoreAdsCoinEarning = 0;
         game::GameSetting::_typeUser = game::TYPE_USER::ORGANIC;
@@ -41,7 +39,6 @@ public:
     }
     void TearDown() override {
         game::MaxController::Reset();
-        game::IAPController::Reset();
         LevelTest::TearDown();
     }
 

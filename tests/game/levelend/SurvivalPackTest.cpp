@@ -2,9 +2,11 @@
 // on, and a purchase that grants the pack and rescues the level without taking gems.
 #include "game/levelend/ReviveNowController.h"
 
+#include "engine/purchasing/ScriptedStore.h"
 #include "game/core/EventManager.h"
 #include "game/core/I18nExtension.h"
 #include "game/levelend/NeedMoreController.h"
+#include "game/store/IAPController.h"
 #include "tests/game/levelend/LoseKit.h"
 
 namespace {
@@ -46,27 +48,27 @@ class SurvivalPackTest : public losetest::EndPopupTest {
 public:
     void SetUp() override {
         EndPopupTest::SetUp();
-        config().tableStore.Survival.clear();
-        for (int i = 0; i < 4; ++i) {
-            game::StoreItemData row;
-            row.ID = i + 1;
-            row.Bundle = "pack" + std::to_string(i);
-            row.Price = 1.99f;
-            row.Rewards = {game::GameRewardItem::CreateNew(static_cast<int>(game::REWARD_TYPE::GEM), 100, 0),
-                           game::GameRewardItem::CreateNew(static_cast<int>(game::REWARD_TYPE::NSC), 2, 0)};
-            config().tableStore.Survival.push_back(row);
-        }
+        auto scripted = std::make_unique<engine::ScriptedStore>();
+        store = scripted.get();
+        engine::Purchasing::Install(std::move(scripted));
+        iap = engine::GameObject::Create("IAPController")->AddComponent<game::IAPController>();
+        Frame();
+        iap->DoInit();
+        Frame();
+        Frame();
         config().tableDontGiveUp.NSC = {"NSC", 30, 50, 30, 3, 2, "NSC", 5};
-        GameSetting::isLoadIAPDone = true;
         config().tableGameConfig.ControlOnePurchaseOnly = 0;
         model().currency.CurrentGem(7);
         model().currency.SetBoostCount(BOOST_TYPE::NSC, 0);
         model().currency.SetBoostCount(BOOST_TYPE::DoctorSkill, 0);
     }
     void TearDown() override {
-        config().tableStore.Survival.clear();
         EndPopupTest::TearDown();
+        engine::Purchasing::Reset();
+        GameSetting::isLoadIAPDone = false;
     }
+    engine::ScriptedStore* store = nullptr;
+    game::IAPController* iap = nullptr;
 };
 
 TEST_F(SurvivalPackTest, ASwitchedOnBoosterIsStockedInsteadAndTheHudIsToldEitherWay) {
@@ -85,6 +87,9 @@ TEST_F(SurvivalPackTest, ASwitchedOnBoosterIsStockedInsteadAndTheHudIsToldEither
 }
 
 TEST_F(SurvivalPackTest, BuyingGrantsThePackSwitchesTheBoosterOnAndRescuesWithTheGemAmount) {
+    ASSERT_TRUE(GameSetting::isLoadIAPDone);
+    ASSERT_EQ(config().tableStore.Survival.size(), 4u);
+    const game::StoreItemData row = config().tableStore.Survival[3];
     GameSetting::Cus = 10;
     Level(0, 1, 100, 5.f);
     driver->PauseGame();
@@ -95,24 +100,29 @@ TEST_F(SurvivalPackTest, BuyingGrantsThePackSwitchesTheBoosterOnAndRescuesWithTh
     auto* pack = rescue->objReviveNow->GetComponent<ReviveNowController>();
     ASSERT_NE(pack, nullptr);
     ASSERT_TRUE(pack->HasPack());
-    EXPECT_EQ(pack->data.Bundle, "pack3");
+    EXPECT_EQ(pack->data.Bundle, row.Bundle);
     EXPECT_EQ(pack->txtNum->text(), game::I18nExtension::GetTextI18n("IAP/Survival_Pack_NSC_Trash"));
     GameSetting::_CusTrash = true;
 
     Internet(false);
     pack->OnClickBtnBuy();
-    EXPECT_TRUE(game::IAPController::requests.empty());
+    Wait(0.1f);
+    EXPECT_TRUE(store->requests().empty());
 
     Internet(true);
+    store->OnNextPurchase(engine::ScriptedStore::Outcome::Complete());
+    const int gems = model().currency.CurrentGem();
     pack->OnClickBtnBuy();
-    ASSERT_EQ(game::IAPController::requests.size(), 1u);
-    EXPECT_EQ(game::IAPController::requests[0].productId, "pack3");
-    EXPECT_EQ(game::IAPController::requests[0].popupName, "Survival_NSC");
-    ASSERT_TRUE(game::IAPController::DeliverPurchase());
-    EXPECT_EQ(model().currency.CurrentGem(), 107);  // granted, none taken
-    EXPECT_EQ(model().currency.Boost_NSC(), 2);
+    Wait(0.1f);
+    ASSERT_EQ(store->requests().size(), 1u);
+    EXPECT_EQ(store->requests()[0], row.Bundle);
+    int granted = 0;
+    for (const auto& reward : row.Rewards)
+        if (reward.type == static_cast<int>(game::REWARD_TYPE::GEM)) granted += reward.quantity;
+    EXPECT_EQ(model().currency.CurrentGem(), gems + granted);  // granted, none taken
     EXPECT_TRUE(GameSetting::isUsingDoctorSkill);
     EXPECT_EQ(model().currency.TotalBuyIAP(), 1);
+    EXPECT_FALSE(rescue->gameObject()->activeSelf());
     // The level resumes once the purchase reward popup has been closed.
     if (auto* reward = opener().GetActiveUIPopup(game::UIConstants::UIIAPReward)) reward->OnClickBtnClose();
     Wait(0.2f);
