@@ -32,6 +32,7 @@ import items  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import ui  # noqa: E402
+import upgrade  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
@@ -59,6 +60,7 @@ def collect():
     items.add(sheet, catalogue)
     ui.add(sheet, catalogue)
     rescue.add(sheet, catalogue)
+    upgrade.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases)
 
 
