@@ -1,5 +1,6 @@
 #include "game/services/ByteBrewTracking.h"
 
+#include "game/core/GameUtils.h"
 #include "game/services/AnalyticsRecorder.h"
 
 namespace game {
@@ -36,6 +37,16 @@ void ByteBrewTracking::TrackConnectServer(const std::string& eventName, ConnectS
 void ByteBrewTracking::TrackEventOnePurchaseOnly(const Params*, const std::string& NumShow,
                                                  const std::string& NumBuy, const std::string& BuyOffer) {
     AnalyticsRecorder::Record({"TrackEventOnePurchaseOnly", {NumShow, NumBuy, BuyOffer}});
+}
+
+void ByteBrewTracking::TrackEventEmergencyRush(const Params*, const std::string& NumUser,
+                                               const std::string& GemEarn, const std::string& CoinEarn,
+                                               const std::string& Gemspent, const std::string& BoostEarn,
+                                               const std::string& BoostSpent, const std::string& TimePlay,
+                                               const std::string& Coinspent) {
+    if (!GameUtils::IsEventEmergencyRush()) return;
+    AnalyticsRecorder::Record({"TrackEventEmergencyRush",
+                               {NumUser, GemEarn, CoinEarn, Gemspent, BoostEarn, BoostSpent, TimePlay, Coinspent}});
 }
 
 namespace {

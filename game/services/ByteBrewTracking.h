@@ -32,6 +32,11 @@ public:
     static void TrackCusInit(const Params& param);
     void TrackCusServeDone(const Params& param);
     void TrackCusOut(const Params& param);
+    // "EventEmergencyRush" with its counters; recorded only inside an emergency-rush level.
+    void TrackEventEmergencyRush(const Params* param, const std::string& NumUser, const std::string& GemEarn,
+                                 const std::string& CoinEarn, const std::string& Gemspent,
+                                 const std::string& BoostEarn, const std::string& BoostSpent,
+                                 const std::string& TimePlay, const std::string& Coinspent);
     // "EventOnePurchaseOnly" with the show and buy counts and the offer bought.
     void TrackEventOnePurchaseOnly(const Params* param, const std::string& NumShow, const std::string& NumBuy,
                                    const std::string& BuyOffer);
