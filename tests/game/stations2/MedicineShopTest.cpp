@@ -180,8 +180,6 @@ TEST_F(MedicineShopTest, RestartStartsTheShopOver) {
 // the total: everyone counted is still there, served or lost, so the level can reach its end.
 TEST_F(MedicineShopTest, ACustomerWhoLeavesUnservedDoesNotCountTowardTheLevelsTotal) {
     BuildShop();
-    GameSetting::Mode = 0;
-    GameSetting::Cus = 100;
     GameSetting::_CusFinishOrder = GameSetting::_CusOutOrder = 0;
     GameSetting::Group2 = {4, 9};
     GameSetting::List_ID_Order = {1};
