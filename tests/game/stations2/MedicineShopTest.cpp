@@ -188,9 +188,9 @@ TEST_F(MedicineShopTest, ACustomerWhoLeavesUnservedDoesNotCountTowardTheLevelsTo
     shop()._timeCreateCus = 0.5f;
     bool left = false;
     for (float t = 0; t < 8; t += testsupport::kFrame) {
-        const bool waiting = !shop()._ListCus.empty();
+        const std::size_t waiting = shop()._ListCus.size();
         Frame();
-        left = left || (waiting && shop()._ListCus.empty());
+        left = left || shop()._ListCus.size() < waiting;
     }
     ASSERT_TRUE(left);
     const int present = static_cast<int>(patients().LiveCus().size() + shop()._ListCus.size());
