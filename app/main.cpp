@@ -67,6 +67,8 @@ void Step(float seconds) {
 // Only the last frame is drawn, into a surface, and written before it would be presented.
 int RunHeadless(int frames, const std::string& screenshot) {
     std::unique_ptr<engine::SdlBackend> backend;
+    // Only the frame written to the screenshot needs its draw list.
+    engine::Renderer::SetBuildWithoutBackend(false);
     for (int i = 0; i < frames && !engine::Device::QuitRequested(); ++i) {
         const bool last = i == frames - 1 || interrupted;
         if (!screenshot.empty() && last) {

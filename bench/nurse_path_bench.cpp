@@ -1,5 +1,6 @@
-// One nurse path query (best of three shortest paths) on hospital 6's 42-node waypoint graph, between
-// the two nodes farthest apart in hops.
+// One nurse path query (best of three shortest paths) on hospital 6's waypoint graph, between the two
+// nodes farthest apart in hops. The graph's size comes from the layout (it grows as devices get stops of
+// their own) and is reported as a counter.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
@@ -9,10 +10,10 @@
 
 namespace {
 
-void BM_NursePathQuery42Nodes(benchmark::State& state) {
+void BM_NursePathQuery(benchmark::State& state) {
     engine::World::Reset();
     auto layout = game::NurseLayout::Load(6);
-    if (!layout || layout->waypoints.size() != 42) {
+    if (!layout || layout->waypoints.size() < 2) {
         state.SkipWithError("hospital 6 layout missing");
         return;
     }
@@ -27,8 +28,9 @@ void BM_NursePathQuery42Nodes(benchmark::State& state) {
     finder->BuildGraph();
     int from = 0, to = 0;
     std::size_t longest = 0;
-    for (int a = 0; a < 42; ++a)
-        for (int b = 0; b < 42; ++b)
+    const int count = static_cast<int>(layout->waypoints.size());
+    for (int a = 0; a < count; ++a)
+        for (int b = 0; b < count; ++b)
             if (auto path = finder->FindShortestPath(a, b); path.size() > longest) {
                 longest = path.size();
                 from = a;
@@ -36,8 +38,9 @@ void BM_NursePathQuery42Nodes(benchmark::State& state) {
             }
     for (auto _ : state) benchmark::DoNotOptimize(finder->FindBestOfMultiplePaths(from, to, 3));
     state.counters["path_nodes"] = static_cast<double>(longest);
+    state.counters["graph_nodes"] = count;
     engine::World::Reset();
 }
-BENCHMARK(BM_NursePathQuery42Nodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NursePathQuery)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

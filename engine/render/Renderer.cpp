@@ -11,6 +11,8 @@ namespace {
 
 struct State {
     std::vector<std::pair<Renderer::SourceId, Renderer::Source>> sources;
+    std::vector<std::function<void()>> preparations;
+    bool buildWithoutBackend = true;
     Renderer::SourceId next = 0;
     RenderBackend* backend = nullptr;
     Color clear{0.12f, 0.13f, 0.16f, 1};
@@ -37,6 +39,9 @@ void Renderer::RemoveSource(SourceId id) {
     std::erase_if(S().sources, [id](const auto& p) { return p.first == id; });
 }
 
+void Renderer::AddPreparation(std::function<void()> step) { S().preparations.push_back(std::move(step)); }
+void Renderer::SetBuildWithoutBackend(bool build) { S().buildWithoutBackend = build; }
+
 void Renderer::SetBackend(RenderBackend* backend) { S().backend = backend; }
 RenderBackend* Renderer::backend() { return S().backend; }
 void Renderer::SetClearColor(Color color) { S().clear = color; }
@@ -44,7 +49,18 @@ void Renderer::RequestScreenshot(std::string path) { S().screenshot = std::move(
 bool Renderer::ScreenshotPending() { return !S().screenshot.empty(); }
 bool Renderer::LastScreenshotOk() { return S().screenshotOk; }
 
+namespace {
+
+void Prepare() {
+    // A step may add steps while it runs; iterate over a copy.
+    auto preparations = S().preparations;
+    for (auto& step : preparations) step();
+}
+
+}  // namespace
+
 DrawList Renderer::BuildFrame() {
+    Prepare();
     DrawList list;
     // A source may add or remove sources while it runs; iterate over a copy.
     auto sources = S().sources;
@@ -55,6 +71,11 @@ DrawList Renderer::BuildFrame() {
 
 void Renderer::RenderFrame() {
     State& s = S();
+    if (!s.backend && !s.buildWithoutBackend) {
+        Prepare();
+        s.last = {};
+        return;
+    }
     s.last = BuildFrame();
     if (!s.backend) return;
     s.backend->BeginFrame(s.clear);

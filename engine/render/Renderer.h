@@ -1,8 +1,9 @@
 #pragma once
-// Draws one frame on the render hook of the frame loop: asks every registered source for its items
-// (canvases, sprites, particles...), sorts them (see DrawList.h) and hands them to the backend. With no
-// backend set (tests, headless runs without a screenshot) the sources still run, so layout and the
-// draw list can be checked, but nothing is drawn.
+// Draws one frame on the render hook of the frame loop: runs the preparation steps (UI layout, which
+// pointer hit tests read), asks every registered source for its items (canvases, sprites,
+// particles...), sorts them (see DrawList.h) and hands them to the backend. With no backend set the
+// list is still built by default, so tests can read it; a run that draws nothing turns that off and
+// pays only for the preparation.
 #include <functional>
 #include <string>
 
@@ -20,6 +21,10 @@ public:
     // Sources are called in registration order each frame.
     static SourceId AddSource(Source source);
     static void RemoveSource(SourceId id);
+    // Steps run on every render hook before the sources, whether or not the frame is built.
+    static void AddPreparation(std::function<void()> step);
+    // Whether a frame is built when there is no backend (default true).
+    static void SetBuildWithoutBackend(bool build);
 
     // The backend is owned by the caller (the app) and must outlive its use; null detaches.
     static void SetBackend(RenderBackend* backend);
@@ -33,7 +38,7 @@ public:
 
     // Builds, sorts and draws one frame; the frame loop calls it through the render hook.
     static void RenderFrame();
-    // Builds and sorts a frame without drawing it.
+    // Prepares, builds and sorts a frame without drawing it.
     static DrawList BuildFrame();
     // The list drawn by the last RenderFrame.
     static const DrawList& LastFrame();

@@ -136,10 +136,8 @@ void UiSystem::EnsureInstalled() {
     Input::EnsureInstalled();   // connected first, so input is applied before it is dispatched
     World::hooks().beforeUpdate.Connect([] { EventSystem::Process(); });
     World::hooks().reset.Connect([] { EventSystem::Reset(); });
-    Renderer::AddSource([](DrawList& list) {
-        UpdateLayout();
-        Submit(list);
-    });
+    Renderer::AddPreparation([] { UpdateLayout(); });
+    Renderer::AddSource([](DrawList& list) { Submit(list); });
     Renderer::EnsureInstalled();
 }
 
