@@ -34,6 +34,8 @@ public:
     void LeaveAPatientAtDiagnostic(int n) { AddScore(9, n); }
     void TreatmentStartsInGreenPatientMeter(int n) { AddScore(17, n); }
     void StartAmbulanceTreatment(int n) { AddScore(25, n); }
+    void UseFreezeOnTheLastPatient(int n) { AddScore(12, n); }
+    void UsingBoostFastTravel(int n) { AddScore(22, n); }
 
 private:
     OrderedDict<ModelAchievementData>& Records();

@@ -374,7 +374,9 @@ def gameplay_hud():
     boosts = {"name": "Boosts", "components": [rect((1, 0.5), (1, 0.5), (170, 520), (-20, 0), (1, 0.5))],
               "children": [hud_booster("btnFreeze", "Sprites/HUD/boost_Freeze", 0, (0, 170)),
                            hud_booster("btnRobotService", "Sprites/HUD/boost_RobotService", 2, (0, 0)),
-                           hud_booster("btnCleanMachine", "Sprites/HUD/boost_CleanMachine", 5, (0, -170))]}
+                           hud_booster("btnCleanMachine", "Sprites/HUD/boost_CleanMachine", 5, (0, -170)),
+                           hud_image("objBoostCleanMachine", (90, 90), (0, -170), "Sprites/HUD/boost_CleanMachine",
+                                     active=False)]}
     icons = [hud_image("IconBoost%d" % i, (90, 90), (0, 150 - 100 * i), ["Sprites/HUD/boost_Rocket", "Sprites/HUD/boost_DoubleRevenue", "Sprites/HUD/boost_SuperMachine",
                                                  "Sprites/HUD/boost_DoctorSkill"][i], active=False,
                        children=[hud_image("Infinity", (40, 40), (30, -30), "Sprites/HUD/Infinity", active=False)])
@@ -404,7 +406,8 @@ def gameplay_hud():
               "_Spr_proces": ["Sprites/HUD/timebar_yellow", "Sprites/HUD/timebar_red"],
               "_Spr_Minigame": ["Sprites/HUD/minigame_mark_0", "Sprites/HUD/minigame_mark_1"],
               "btnPause": "btnPause", "btnStop": "btnStop", "txtScoreEventRacing": "txtScoreEventRacing",
-              "objBoost": "Boosts", "imgBlur": "PreBoosts/imgBlur",
+              "objBoost": "Boosts", "objBoostCleanMachine": "Boosts/objBoostCleanMachine",
+              "imgBlur": "PreBoosts/imgBlur",
               "IconBoost": ["PreBoosts/IconBoost%d" % i for i in range(4)],
               "imgBGBoost": ["PreBoosts/IconBoost%d" % i for i in range(4)],
               "objInfinity": ["PreBoosts/IconBoost%d/Infinity" % i for i in range(4)]}

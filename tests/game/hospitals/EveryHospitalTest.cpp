@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "game/core/ConnectDB.h"
@@ -20,7 +22,9 @@
 #include "game/map/MapLevelView.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
+#include "game/devices/DevicesController.h"
 #include "game/patients/CusController.h"
+#include "game/patients/CusObject.h"
 #include "game/startup/DownloadBundle.h"
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/LevelBench.h"
@@ -165,6 +169,97 @@ TEST_P(EnterHospital, AMinuteOfAutoplayPlacesArrivingPatientsAndNeverStrandsTheN
     const std::string shot = Screenshot("hospital" + std::to_string(c.id) + "-played");
     EXPECT_FALSE(shot.empty()) << "no screenshot written";
     std::printf("hospital %d at level %d: %d taps, screenshot %s\n", c.id, c.firstLevel, player.taps, shot.c_str());
+}
+
+// Where a renderer's items fall in the frame's sorted render list (queue, layer, order, then
+// submission): the index of its first item, found by its own sprite or, for a figure, by skin.
+int FirstIndexOf(const engine::DrawList& list, const std::string& texturePrefix) {
+    const auto& items = list.items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].texture.rfind(texturePrefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+int LastIndexOf(const engine::DrawList& list, const std::string& texturePrefix) {
+    const auto& items = list.items();
+    for (std::size_t i = items.size(); i-- > 0;)
+        if (items[i].texture.rfind(texturePrefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+// A patient on a bed draws over the bed and under its bubble; one at the check-up station over the
+// station. Every other patient is hidden, so the figure's items are this patient's alone.
+TEST_P(EnterHospital, APatientDrawsOverItsBedOrCounterAndUnderItsBubble) {
+    const HospitalCase& c = GetParam();
+    ASSERT_TRUE(PlayFromMap());
+    game::CusController& patients = *game::CusController::Instance();
+    for (float t = 0; t < 20 && patients.LiveCus().empty(); t += kFrame) Frame();
+    ASSERT_FALSE(patients.LiveCus().empty());
+    game::CusObject* cus = patients.LiveCus().front();
+    for (float t = 0; t < 20 && !cus->isStartCusTimeWait; t += kFrame) Frame();
+    GameSetting::isPauseGame = true;  // nobody else arrives or moves meanwhile
+    auto alone = [&] {
+        for (game::CusObject* other : patients.LiveCus())
+            if (other != cus) other->gameObject()->SetActive(false);
+    };
+    auto frame = [&] {
+        alone();
+        Frame();
+        return engine::Renderer::BuildFrame();
+    };
+    auto texture = [](engine::GameObject* object) {
+        auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+        return sprite ? sprite->sprite().name : std::string();
+    };
+
+    // The check-up station first: the counter, or in hospital 6 a robot, when one stands at this level.
+    game::DevicesController& registry = *game::DevicesController::Instance();
+    cus->isNotSick = true;
+    engine::GameObject* station = nullptr;
+    if (c.id == 6) {
+        cus->SetCusRobotCheckup();
+        if (game::Devices* robot = registry.GetDevice(cus->sortingOrder == 20 ? 32 : 33)) station = robot->gameObject();
+    } else if (game::Devices* counter = registry.GetDevice(13); counter && counter->isUnlock) {
+        cus->SetCusCounterCheckup();
+        station = counter->gameObject();
+    }
+    if (station && cus->isCusCheckup) {
+        const std::string stationArt = texture(station);
+        ASSERT_FALSE(stationArt.empty());
+        engine::DrawList atCounter = frame();
+        const int seated = FirstIndexOf(atCounter, "Sprites/Patients/");
+        ASSERT_GE(seated, 0);
+        EXPECT_LT(LastIndexOf(atCounter, stationArt), seated) << "the station draws over its patient";
+        Screenshot("hospital" + std::to_string(c.id) + "-checkup");
+        // The next patient goes to a bed.
+        cus->gameObject()->SetActive(false);
+        GameSetting::isPauseGame = false;
+        game::CusObject* next = nullptr;
+        for (float t = 0; t < 30 && !next; t += kFrame) {
+            Frame();
+            for (game::CusObject* other : patients.LiveCus())
+                if (other != cus && other->gameObject()->activeSelf() && other->isStartCusTimeWait) next = other;
+        }
+        ASSERT_TRUE(next) << "no second patient came";
+        GameSetting::isPauseGame = true;
+        cus = next;
+    }
+
+    cus->SetCusOnBed(false, 1);
+    ASSERT_TRUE(cus->isSleep);
+    cus->_CusOrder->gameObject()->SetActive(true);
+    cus->_CusOrder->SetShowObj(false, true, false, false, false, false);  // the doctor request
+    engine::GameObject* bed = registry._Devices_Bed[cus->id_Bed].Get();
+    const std::string bedArt = texture(bed);
+    ASSERT_FALSE(bedArt.empty());
+    engine::DrawList onBed = frame();
+    const int figure = FirstIndexOf(onBed, "Sprites/Patients/");
+    ASSERT_GE(figure, 0);
+    EXPECT_LT(LastIndexOf(onBed, bedArt), figure) << "the bed draws over its patient";
+    const int bubble = FirstIndexOf(onBed, "Sprites/Bubbles/");
+    ASSERT_GE(bubble, 0);
+    EXPECT_GT(bubble, LastIndexOf(onBed, "Sprites/Patients/")) << "the patient covers its bubble";
+    Screenshot("hospital" + std::to_string(c.id) + "-bed");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHospital, EnterHospital, ::testing::ValuesIn(kHospitals), Name);
