@@ -29,6 +29,7 @@ import artlib  # noqa: E402
 import devices  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
+import levelend  # noqa: E402
 import people  # noqa: E402
 import ui  # noqa: E402
 
@@ -57,6 +58,7 @@ def collect():
     devices.add(sheet, catalogue)
     items.add(sheet, catalogue)
     ui.add(sheet, catalogue)
+    levelend.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases)
 
 

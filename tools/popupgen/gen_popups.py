@@ -537,6 +537,7 @@ def templates(registered):
     out[paths["UIInfoStar"]] = info_star()
     out[paths["UIBubbleReward"]] = bubble()
     out["Moulds/UI/Social/UITips"] = tip_text()
+    out.update(__import__("levelend_win").templates(paths))
     return out
 
 
