@@ -180,7 +180,9 @@ engine::Routine GameWinController::DelayDelayRewardAdsLucky() {
         Interactable(btnAdsReward, false);
         Interactable(btnNothanks, false);
         engine::Handle<MoveLuckyGameWin> bar(moveLuckyGameWin);
-        co_await engine::WaitUntil([bar] { return !bar.Get() || bar.Get()->checkDone; });
+        // A bar that is not on screen cannot stop, so it is not waited for.
+        co_await engine::WaitUntil(
+            [bar] { return !bar.Get() || !bar.Get()->gameObject()->activeInHierarchy() || bar.Get()->checkDone; });
         co_await engine::WaitForSeconds(0.2f);
     }
     engine::Handle<GameWinController> self(this);
