@@ -333,7 +333,7 @@ void GameWinController::TrackWin() {
     MyFirebaseTracking::TrackGameWin(params);
     params["TypeDatabase"] = GameSetting::TypeDatabase;
     params["Levels"] = std::to_string(GameSetting::Num_Levels);
-    ByteBrewTracking::CustomEventTracking("LevelComplete", params);
+    ByteBrewTracking::CustomEventTracking("LevelComplete", {params.begin(), params.end()});
     if (GameUtils::IsMinigameEndless())
         ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, "0", "0", "0", "0", "0", "0", "",
                                                    "Completed_MinigameEndless");

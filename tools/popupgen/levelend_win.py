@@ -1,6 +1,6 @@
 """Templates of the win popup, the win-streak popups and the no-ad notice, for tools/popupgen.
 
-Each returns a template tree for gen_popups; `templates(paths)` gives them by resource path.
+Each returns a template tree for gen_popups; `templates()` gives them by resource path.
 """
 import gen_popups as g
 
@@ -259,7 +259,11 @@ def warning_no_ads():
     return tree
 
 
-def templates(paths):
+OWN = {}
+
+
+def templates():
+    paths = g.constants()
     return {paths["UIGameWin"]: game_win(), paths["UIWinStreak"]: win_streak(),
             paths["UIWinStreakInfo"]: win_streak_info(), paths["UIWinStreakReward"]: win_streak_reward(),
             paths["UIWarningAds"]: warning_no_ads()}
