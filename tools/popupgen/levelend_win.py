@@ -71,7 +71,7 @@ def game_win():
                                                  for i, (x, y) in enumerate(((-560, 300), (560, 300), (-640, 80),
                                                                              (640, 80)))])
     character = group("Character", (-640, -120), (300, 420), active=False,
-                      children=[img("Nurse", (260, 380), (0, 0), "Figures/Nurse/stand_happy")])
+                      children=[img("Nurse", (260, 380), (0, 0), "Sprites/Nurse/nurse/stand_happy")])
     items = [reward_item("Card", "card", "txtCard"), reward_item("Key", "key_full", "txtKey"),
              reward_item("Coin", "coin", "txtCoin"), reward_item("Gem", "gem", "txtGem")]
     row = {"name": "Rewards", "active": False,
@@ -211,7 +211,7 @@ def win_streak():
         "_sprrank": [L + "streak_off", L + "streak_on"],
         "_anirank": ["Root/imgrank%d/Glow" % i for i in (1, 2, 3)], "character": "Root/Character",
         "btnplay": "Root/BtnPlay", "btnInfo": "Root/BtnInfo"})
-    character = img("Character", (140, 200), (-400, -40), "Figures/Nurse/stand_happy",
+    character = img("Character", (140, 200), (-400, -40), "Sprites/Nurse/nurse/stand_happy",
                     extra=[clips(*[("anicharacter%d" % i, "scale", [0.95, 0.95, 1], [1, 1, 1], 0.4) for i in range(4)])])
     children = steps_row("") + [
         txt("txtStreakreward", "+?%", 44, (300, 60), (0, 150), color=g.TEXT_DARK, outline=None), character,

@@ -1,4 +1,4 @@
-// The win popup drawn headless after its show: the red banner at the top, the reward row with the coin
+// The win popup drawn headless after its show (the image's rows count from the bottom): the red banner at the top, the reward row with the coin
 // and the green Continue button where the layout puts them.
 #include <filesystem>
 
@@ -35,11 +35,11 @@ TEST_F(GameWinScreenshotTest, TheShowEndsOnTheBannerTheRewardsAndContinue) {
     Png png(path);
     ASSERT_TRUE(png.ok());
     const auto red = [](Rgb p) { return p.r > 180 && p.g < 110 && p.b < 110; };
-    EXPECT_GT(png.Count(320, 60, 640, 110, red), 500) << "the banner";
+    EXPECT_GT(png.Count(320, 430, 640, 480, red), 500) << "the banner";
     const auto gold = [](Rgb p) { return p.r > 200 && p.g > 150 && p.b < 90; };
-    EXPECT_GT(png.Count(300, 170, 660, 260, gold), 100) << "the coin of the reward row";
+    EXPECT_GT(png.Count(300, 280, 660, 370, gold), 100) << "the coin of the reward row";
     const auto green = [](Rgb p) { return p.r < 80 && p.g > 140 && p.b < 100; };
-    EXPECT_GT(png.Count(400, 410, 560, 460, green), 500) << "Continue";
+    EXPECT_GT(png.Count(400, 80, 560, 130, green), 500) << "Continue";
 }
 
 }  // namespace
