@@ -32,6 +32,7 @@ import items  # noqa: E402
 import levelend  # noqa: E402
 import people  # noqa: E402
 import ui  # noqa: E402
+import upgrade  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
@@ -58,6 +59,7 @@ def collect():
     devices.add(sheet, catalogue)
     items.add(sheet, catalogue)
     ui.add(sheet, catalogue)
+    upgrade.add(sheet, catalogue)
     levelend.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases)
 
