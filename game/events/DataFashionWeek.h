@@ -17,6 +17,9 @@ public:
 
     // Always false, 0 and null: no bundle can be downloaded yet.
     static bool DownDoneFashionWeek() { return false; }
+    // The event never shows yet, so a passed level earns no emeralds; the calls are counted.
+    void SetExcPass1level() { ++passedLevels; }
+    int passedLevels = 0;
     static int IDBundle() { return 0; }
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
 

@@ -20,6 +20,12 @@ public:
     static void TrackCusInit(int index);
     static void TrackCusServe(int index);
     static void TrackCusServeDone(int index);
+    using Params = std::map<std::string, std::string>;
+    // "GameWin": adds "level", "restaurant_id" and "user_id" to the caller's set, which keeps them.
+    static void TrackGameWin(Params& param);
+    // "Level_End" / "Level_End_Minigame"; result 2 means not won.
+    static void TrackLevelEnd(int level, int result, int coins, const Params* param = nullptr);
+    static void TrackLevelEndMinigame(int level, int result, int coins, const Params* param = nullptr);
     // "ShowPopup" with the popup's object name and group, each time a popup is enabled.
     static void TrackShowPopup(const std::string& namePopup, GROUP_POPUP group);
     // A real-money purchase: "in_app_purchase_custom" with its whole price; the count of purchases as

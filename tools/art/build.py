@@ -29,6 +29,7 @@ import artlib  # noqa: E402
 import devices  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
+import levelend  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import ui  # noqa: E402
@@ -61,6 +62,7 @@ def collect():
     ui.add(sheet, catalogue)
     rescue.add(sheet, catalogue)
     upgrade.add(sheet, catalogue)
+    levelend.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases)
 
 
