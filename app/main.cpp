@@ -8,6 +8,7 @@
 
 #include "app/AutoPlay.h"
 #include "app/Options.h"
+#include "game/startup/BundleLinks.h"
 #include "app/SaveNotice.h"
 #include "app/Window.h"
 #include "engine/core/Log.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     const app::Options& options = parsed.options;
     CatchInterrupts();
     if (options.autoplay) app::InstallAutoPlay();
+    game::BundleLinks::SetServer(options.server);
     StartFirstScene();
     int code = options.headless ? RunHeadless(options.frames > 0 ? options.frames : kDefaultHeadlessFrames,
                                               options.screenshot)

@@ -18,6 +18,8 @@ public:
     static bool DownDoneFashionWeek() { return false; }
     static int IDBundle() { return 0; }
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
+    // The fashion week may be shown (set by its schedule reply once its bundle is here).
+    static inline bool ShowFashinWeek = false;
 };
 
 }  // namespace game

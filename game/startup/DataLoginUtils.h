@@ -9,6 +9,8 @@ class DataLoginUtils {
 public:
     // The time of this device's last sync; "" when missing.
     static std::string SyncLastTime();
+    // The player's server user id (preference "SyncUserId"); 0 before the first login.
+    static int SyncUserId();
 };
 
 }  // namespace game

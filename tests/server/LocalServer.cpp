@@ -166,6 +166,8 @@ void LocalServer::Install() {
                                          return provide(offset, sink);
                                      });
     };
+    // Short keep-alive, so Stop does not wait long on a client's idle connection.
+    server_->set_keep_alive_timeout(1);
     server_->Get(".*", handle);
     server_->Post(".*", handle);
 }
