@@ -40,12 +40,14 @@ std::string ScreenshotError(const std::string& path) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--server URL]\n"
+    return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--wait]\n"
+           "               [--server URL]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
            "  --screenshot FILE  with --headless: write the last frame to FILE (a .png)\n"
            "  --autoplay         enter the current level and play it through taps\n"
            "  --server URL       play online against the game server at URL (https, or http on this machine)\n"
+           "  --wait             if another copy runs on the same save, wait for it to exit\n"
            "  -h, --help         show this help\n";
 }
 
@@ -61,6 +63,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             out.help = true;
         } else if (arg == "--autoplay") {
             out.options.autoplay = true;
+        } else if (arg == "--wait") {
+            out.options.wait = true;
         } else if (arg == "--headless") {
             out.options.headless = true;
         } else if (arg == "--frames") {

@@ -10,6 +10,7 @@ struct Options {
     std::string screenshot;
     bool autoplay = false;  // press Play and play the level through taps
     std::string server;     // the game server's base URL; empty: offline
+    bool wait = false;      // wait for another copy running on the same save instead of refusing
 };
 
 struct ParsedOptions {

@@ -1,6 +1,6 @@
 // corvenna: the game executable. Runs the frame loop in a window, or headless at a fixed step (see
 // Usage()). Exit codes: 0 done, 1 the run failed (no display, the first scene could not start, the
-// screenshot was not written), 2 a bad command line.
+// screenshot was not written, another copy holds the save), 2 a bad command line.
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "app/AutoPlay.h"
 #include "app/Options.h"
+#include "app/SaveLock.h"
 #include "game/startup/BundleLinks.h"
 #include "app/SaveNotice.h"
 #include "app/Window.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/io/Device.h"
+#include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -137,6 +139,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& options = parsed.options;
+    app::SaveLock saveLock;
+    if (std::string error; !saveLock.Take(engine::Files::PersistentDataPath(), options.wait, error)) {
+        std::fprintf(stderr, "corvenna: %s\n", error.c_str());
+        return 1;
+    }
     CatchInterrupts();
     if (options.autoplay) app::InstallAutoPlay();
     game::BundleLinks::SetServer(options.server);

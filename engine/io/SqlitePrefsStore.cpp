@@ -172,6 +172,12 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
         error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         return nullptr;
     }
+    // A write-protected file opens read-only without a word, even when its WAL files can still be
+    // written; every write would then wait for ever, so it is refused here and read as a read-only save.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        error = "the file is read-only";
+        return nullptr;
+    }
     sqlite3_busy_timeout(db, busyTimeoutMs);
     if (!store->Prepare(busyTimeoutMs, error)) {
         const int code = sqlite3_errcode(db) & 0xff;
@@ -261,6 +267,11 @@ bool SqlitePrefsStore::Checkpoint() {
     }
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
+    // Another reader holds the log: every write is already safe in it and is copied back later.
+    if ((rc & 0xff) == SQLITE_BUSY) {
+        ENGINE_LOG_INFO(kCategory, "checkpoint deferred: the log is in use");
+        return true;
+    }
     ENGINE_LOG_ERROR(kCategory, "cannot flush preferences: {}", sqlite3_errmsg(db_));
     return false;
 }

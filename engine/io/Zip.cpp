@@ -1,16 +1,21 @@
 #include "engine/io/Zip.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
@@ -66,10 +71,10 @@ bool IsUnder(const fs::path& path, const fs::path& root) {
     return rootEnd == root.end() && pathIt != path.end();
 }
 
-// Writes one entry, counting its bytes against `budget` (what the limit still allows); an entry that
-// would go past it is not written at all and `overLimit` is set.
-bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& dest, std::uint64_t& budget,
-                bool& overLimit, std::string& error) {
+// Writes one entry, counting its bytes against what it declared and against `budget` (what the total
+// limit still allows); an entry that inflates past either is not written at all.
+bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& dest, std::uint64_t declared,
+                std::uint64_t& budget, std::string& error) {
     std::unique_ptr<zip_file_t, EntryClose> entry(zip_fopen_index(archive, index, 0));
     if (!entry) {
         error = zip_strerror(archive);
@@ -77,11 +82,17 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& dest, std::u
     }
     AtomicFile out(dest.string());
     char buffer[64 * 1024];
+    std::uint64_t written = 0;
     zip_int64_t n = 0;
     while ((n = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) {
-        if (static_cast<std::uint64_t>(n) > budget) {
-            overLimit = true;
+        written += static_cast<std::uint64_t>(n);
+        if (written > declared) {
+            error = fmt::format("inflates past its declared {} bytes", declared);
             return false;  // the unfinished temporary file is removed with `out`
+        }
+        if (static_cast<std::uint64_t>(n) > budget) {
+            error = "expands beyond the size limit";
+            return false;
         }
         budget -= static_cast<std::uint64_t>(n);
         if (!out.Write(buffer, static_cast<size_t>(n))) break;
@@ -109,6 +120,100 @@ std::optional<fs::path> Destination(zip_t* archive, zip_uint64_t index, const ch
     }
     if (!dest) ENGINE_LOG_WARNING(kCategory, "refused entry: {}", name ? name : "(unnamed)");
     return dest;
+}
+
+// One entry that passed the checks: where it lands relative to the target, and what it declares.
+struct PlannedEntry {
+    zip_uint64_t index = 0;
+    std::string name;
+    fs::path rel;
+    bool folder = false;
+    std::uint64_t size = 0;
+};
+
+// Reads every entry's name and declared sizes; nothing is written. The first limit passed (or the count
+// of refused entries) becomes `result.error`.
+std::vector<PlannedEntry> Plan(zip_t* archive, zip_int64_t count, const fs::path& root,
+                               const std::string& zipPath, const ZipLimits& limits, ZipResult& result) {
+    std::vector<PlannedEntry> plan;
+    std::uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count && result.error.empty(); ++i) {
+        auto index = static_cast<zip_uint64_t>(i);
+        const char* name = zip_get_name(archive, index, 0);
+        auto dest = Destination(archive, index, name, root);
+        if (!dest) {
+            ++result.refused;
+            continue;
+        }
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+            !(st.valid & ZIP_STAT_COMP_SIZE)) {
+            result.error = fmt::format("{}: {}: sizes cannot be read", zipPath, name);
+            break;
+        }
+        PlannedEntry entry{index, name, dest->lexically_relative(root), std::string_view(name).back() == '/',
+                           st.size};
+        if (entry.size > limits.maxEntryBytes) {
+            result.error = fmt::format("{}: {} declares {} bytes, beyond the entry limit of {} bytes", zipPath,
+                                       name, entry.size, limits.maxEntryBytes);
+        } else if (entry.size >= limits.ratioFloorBytes &&
+                   (st.comp_size == 0 || entry.size / st.comp_size > limits.maxRatio)) {
+            result.error = fmt::format("{}: {} expands {} bytes to {}, beyond the ratio limit of {}:1", zipPath,
+                                       name, st.comp_size, entry.size, limits.maxRatio);
+        } else if ((total += entry.size) > limits.maxTotalBytes) {
+            result.error = fmt::format("{} declares more than {} bytes in all, beyond the limit of {} bytes",
+                                       zipPath, total, limits.maxTotalBytes);
+        }
+        plan.push_back(std::move(entry));
+    }
+    if (result.error.empty() && result.refused > 0)
+        result.error = fmt::format("{} entries of {} were refused; the archive was not extracted", result.refused,
+                                   zipPath);
+    return plan;
+}
+
+// A fresh folder beside the target, so the final moves are renames on one file system.
+std::optional<fs::path> MakeStaging(const fs::path& root, std::string& error) {
+    std::string pattern = (root.parent_path() / ("." + root.filename().string() + ".unzip-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) {
+        error = fmt::format("cannot make a staging folder beside {}: {}", root.string(), std::strerror(errno));
+        return std::nullopt;
+    }
+    return fs::path(pattern);
+}
+
+// Unpacks every planned entry under `staging`; false (with `error`) at the first failure.
+bool Unpack(zip_t* archive, const std::vector<PlannedEntry>& plan, const fs::path& staging,
+            const ZipLimits& limits, std::string& error) {
+    std::uint64_t budget = limits.maxTotalBytes;
+    for (const auto& entry : plan) {
+        if (entry.folder) continue;
+        std::string why;
+        if (!WriteEntry(archive, entry.index, staging / entry.rel, entry.size, budget, why)) {
+            error = fmt::format("{}: {}", entry.name, why);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Moves the unpacked files into the target, in archive order (a later duplicate name wins).
+int MoveIntoPlace(const std::vector<PlannedEntry>& plan, const fs::path& staging, const fs::path& root,
+                  std::string& error) {
+    std::set<fs::path> moved;  // two names for one path ("a", "./a") are one file
+    std::error_code ec;
+    for (const auto& entry : plan) {
+        const fs::path dest = root / entry.rel;
+        fs::create_directories(entry.folder ? dest : dest.parent_path(), ec);
+        if (!ec && !entry.folder && fs::exists(staging / entry.rel, ec)) fs::rename(staging / entry.rel, dest, ec);
+        if (ec) {
+            error = fmt::format("{}: {}", entry.name, ec.message());
+            break;
+        }
+        if (!entry.folder) moved.insert(dest);
+    }
+    return static_cast<int>(moved.size());
 }
 
 }  // namespace
@@ -140,38 +245,17 @@ ZipResult ExtractZip(const std::string& zipPath, const std::string& targetFolder
         Log::Error(kCategory, result.error);
         return result;
     }
-    std::uint64_t budget = limits.maxTotalBytes;
-    std::set<fs::path> written;  // two names for one path ("a", "./a") are one file
-    for (zip_int64_t i = 0; i < count; ++i) {
-        auto index = static_cast<zip_uint64_t>(i);
-        const char* name = zip_get_name(archive.get(), index, 0);
-        auto dest = Destination(archive.get(), index, name, root);
-        if (!dest) {
-            ++result.refused;
-            continue;
-        }
-        std::string_view view(name);
-        bool isFolder = view.back() == '/';
-        std::string error;
-        bool overLimit = false;
-        fs::create_directories(isFolder ? *dest : dest->parent_path(), ec);
-        if (ec)
-            error = ec.message();
-        else if (!isFolder && WriteEntry(archive.get(), index, *dest, budget, overLimit, error))
-            written.insert(*dest);
-        if (overLimit) {
-            result.error = fmt::format("{} expands beyond the limit of {} bytes; stopped at {}", zipPath,
-                                       limits.maxTotalBytes, name);
-            break;
-        }
-        if (!error.empty() && result.error.empty()) result.error = fmt::format("{}: {}", name, error);
-    }
-    result.extracted = static_cast<int>(written.size());
-    if (result.error.empty() && result.refused > 0)
-        result.error = fmt::format("{} entries of {} were refused; the archive was not extracted whole",
-                                   result.refused, zipPath);
+    const std::vector<PlannedEntry> plan = Plan(archive.get(), count, root, zipPath, limits, result);
+    std::optional<fs::path> staging;
+    if (result.error.empty()) staging = MakeStaging(root, result.error);
+    if (staging && Unpack(archive.get(), plan, *staging, limits, result.error))
+        result.extracted = MoveIntoPlace(plan, *staging, root, result.error);
+    if (staging) fs::remove_all(*staging, ec);
     result.ok = result.error.empty();
-    if (!result.ok) Log::Error(kCategory, result.error);
+    if (!result.ok) {
+        result.extracted = 0;
+        Log::Error(kCategory, result.error);
+    }
     return result;
 }
 

@@ -112,10 +112,24 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int 
     b->height_ = height;
     b->window_ = window;
     b->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info{};
+    if (b->renderer_ && SDL_GetRendererInfo(b->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        SDL_DestroyRenderer(b->renderer_);
+        b->renderer_ = nullptr;
+    }
     if (!b->renderer_) {
-        ENGINE_LOG_ERROR(kCategory, "Cannot create a renderer: {}", SDL_GetError());
-        return nullptr;
+        // SDL's software renderer crashes on large textured triangles, so without an accelerated
+        // renderer the frame is drawn as headless (images by our own rasteriser) and shown scaled.
+        ENGINE_LOG_INFO(kCategory, "no accelerated renderer; drawing in software");
+        b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (b->surface_) b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+        if (!b->renderer_) {
+            ENGINE_LOG_ERROR(kCategory, "Cannot create a renderer: {}", SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetSurfaceBlendMode(b->surface_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+        return b;
     }
     // Logical size: SDL scales the picture to fit (letterboxed) and maps mouse events back to it.
     SDL_RenderSetLogicalSize(b->renderer_, width, height);
@@ -124,6 +138,7 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int 
 }
 
 SdlBackend::~SdlBackend() {
+    if (surface_ && window_) SetPointerMap(1, 0, 0);
     for (auto& [key, cached] : textCache_)
         if (cached.texture) SDL_DestroyTexture(cached.texture);
     for (auto& [serial, texture] : imageTextures_)
@@ -302,11 +317,33 @@ bool SdlBackend::SavePng(const std::string& path) {
     return ok;
 }
 
+// Software drawing in a window: the logical frame, letterboxed onto the window's own surface.
+void SdlBackend::PresentSurface() {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return;
+    const float scale = std::min(static_cast<float>(target->w) / width_, static_cast<float>(target->h) / height_);
+    SDL_Rect dst{0, 0, std::max(1, static_cast<int>(width_ * scale)), std::max(1, static_cast<int>(height_ * scale))};
+    dst.x = (target->w - dst.w) / 2;
+    dst.y = (target->h - dst.h) / 2;
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    SDL_BlitScaled(surface_, nullptr, target, &dst);
+    SDL_UpdateWindowSurface(window_);
+    // Mouse events come in window points, which may differ from the surface's pixels.
+    int pointsW = 0, pointsH = 0;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    const float pixelsPerPoint = pointsW > 0 ? static_cast<float>(target->w) / pointsW : 1.f;
+    SetPointerMap(scale / pixelsPerPoint, dst.x / pixelsPerPoint, dst.y / pixelsPerPoint);
+}
+
 void SdlBackend::EndFrame() {
-    if (window_)
-        SDL_RenderPresent(renderer_);
-    else
+    if (window_ && surface_) {
         SDL_RenderFlush(renderer_);
+        PresentSurface();
+    } else if (window_) {
+        SDL_RenderPresent(renderer_);
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
     for (auto it = textCache_.begin(); it != textCache_.end();) {
         if (frame_ - it->second.lastFrame > kTextKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -40,7 +40,7 @@ public:
     // wheel, typed text, and keys (Escape and the Android back button are Key::Escape). Mouse
     // positions must already be in logical pixels, as a renderer with a logical size delivers them.
     static void HandleEvent(const SDL_Event& event);
-    bool headless() const { return surface_ != nullptr; }
+    bool headless() const { return surface_ != nullptr && window_ == nullptr; }
 
 private:
     SdlBackend() = default;
@@ -53,6 +53,10 @@ private:
     void BlitImageTriangles(const DrawItem& item, const struct SpriteImage& image);
     void ApplyClip(const DrawItem& item);
     Vec2 ToPixels(Vec2 screen) const;
+    void PresentSurface();
+    // Window points to logical pixels while a software-drawn window is shown scaled (identity
+    // otherwise: a renderer with a logical size maps mouse events itself).
+    static void SetPointerMap(float scale, float x, float y);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

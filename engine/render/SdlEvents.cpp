@@ -42,10 +42,23 @@ bool MapKey(SDL_Keycode code, Key& key) {
     }
 }
 
+struct PointerMap {
+    float scale = 1;
+    float x = 0;
+    float y = 0;
+};
+PointerMap pointerMap;
+
 // Logical pixels from the top-left to screen pixels from the bottom-left.
-Vec2 FromWindow(int x, int y) { return {static_cast<float>(x), static_cast<float>(Screen::height() - y)}; }
+Vec2 FromWindow(int x, int y) {
+    const float lx = (static_cast<float>(x) - pointerMap.x) / pointerMap.scale;
+    const float ly = (static_cast<float>(y) - pointerMap.y) / pointerMap.scale;
+    return {lx, static_cast<float>(Screen::height()) - ly};
+}
 
 }  // namespace
+
+void SdlBackend::SetPointerMap(float scale, float x, float y) { pointerMap = {scale > 0 ? scale : 1, x, y}; }
 
 bool SdlBackend::PollEvents() {
     if (!window_) return false;

@@ -48,6 +48,45 @@ void RecordCustom(const char* operation, const ByteBrewTracking::Params& param) 
 
 }  // namespace
 
+void ByteBrewTracking::CustomEventTracking(const std::string& eventName,
+                                           const std::vector<std::pair<std::string, std::string>>& parameters) {
+    if (!serviceStarted) return;
+    std::vector<std::string> args{eventName};
+    for (const auto& [name, value] : parameters) args.push_back(name + "=" + value);
+    AnalyticsRecorder::Record({"CustomEventTracking", std::move(args)});
+}
+
+namespace {
+
+void RecordPurchase(const char* event, const std::string& popupName, int popupType, const std::string& productId,
+                    const std::string* detail, const ByteBrewTracking::Params* parameters) {
+    std::vector<std::string> args{popupName, std::to_string(popupType), productId};
+    if (detail) args.push_back(*detail);
+    if (parameters)
+        for (const auto& [name, value] : *parameters) args.push_back(name + "=" + value);
+    AnalyticsRecorder::Record({event, std::move(args)});
+}
+
+}  // namespace
+
+void ByteBrewTracking::TrackIAPClickBuy(const std::string& popupName, int popupType, const std::string& productId,
+                                        const Params* parameters) {
+    RecordPurchase("IAP_CLICK_BUY", popupName, popupType, productId, nullptr, parameters);
+}
+
+void ByteBrewTracking::TrackIAPClickBuyFail(const std::string& popupName, int popupType,
+                                            const std::string& productId, const std::string& detail,
+                                            const Params* parameters) {
+    RecordPurchase("IAP_BUY_RESULT_FAIL", popupName, popupType, productId, &detail, parameters);
+}
+
+void ByteBrewTracking::TrackIAPClickBuySuccess(const std::string& popupName, int popupType,
+                                               const std::string& productId, const Params* parameters) {
+    RecordPurchase("IAP_BUY_RESULT_SUCCESS", popupName, popupType, productId, nullptr, parameters);
+}
+
+void ByteBrewTracking::TrackBuyIAPForLevel() { AnalyticsRecorder::Record({"BuyIAPLevel", {}}); }
+
 void ByteBrewTracking::TrackCusInit(const Params& param) { RecordCustom("TrackCusInit", param); }
 void ByteBrewTracking::TrackCusServeDone(const Params& param) { RecordCustom("TrackCusServeDone", param); }
 void ByteBrewTracking::TrackCusOut(const Params& param) { RecordCustom("TrackCusOut", param); }

@@ -1,8 +1,10 @@
 #pragma once
 // Least form of the first analytics service's event layer: the coin and gem change reports, reached
-// through its persistent instance. Reports go to AnalyticsRecorder until the service exists.
+// through its persistent instance, custom events and the purchase reports. Reports go to AnalyticsRecorder until the service exists.
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/core/Enums.h"
 
@@ -35,6 +37,22 @@ public:
     // "EventOnePurchaseOnly" with the show and buy counts and the offer bought.
     void TrackEventOnePurchaseOnly(const Params* param, const std::string& NumShow, const std::string& NumBuy,
                                    const std::string& BuyOffer);
+
+    // Whether the service finished starting; custom events before that are dropped. Started in the
+    // least form unless a test says otherwise.
+    static inline bool serviceStarted = true;
+    // A custom event with the caller's parameters in their order and "User_id"; dropped before start.
+    static void CustomEventTracking(const std::string& eventName,
+                                    const std::vector<std::pair<std::string, std::string>>& parameters);
+    // The purchase funnel: "IAP_CLICK_BUY", "IAP_BUY_RESULT_FAIL", "IAP_BUY_RESULT_SUCCESS", and
+    // "BuyIAPLevel" after a purchase. popupType is the TYPE_POPUP value.
+    static void TrackIAPClickBuy(const std::string& popupName, int popupType, const std::string& productId,
+                                 const Params* parameters = nullptr);
+    static void TrackIAPClickBuyFail(const std::string& popupName, int popupType, const std::string& productId,
+                                     const std::string& detail, const Params* parameters = nullptr);
+    static void TrackIAPClickBuySuccess(const std::string& popupName, int popupType, const std::string& productId,
+                                        const Params* parameters = nullptr);
+    static void TrackBuyIAPForLevel();
 };
 
 }  // namespace game

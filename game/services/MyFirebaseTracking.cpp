@@ -20,6 +20,17 @@ void MyFirebaseTracking::TrackShowPopup(const std::string& namePopup, GROUP_POPU
     AnalyticsRecorder::Record({"TrackShowPopup", {namePopup, EnumToString(group)}});
 }
 
+void MyFirebaseTracking::TrackInAppPurchase(const std::string& eventName, int price, const std::string& productID) {
+    AnalyticsRecorder::Record({"TrackInAppPurchase", {eventName, std::to_string(price), productID}});
+}
+
+void MyFirebaseTracking::SetIAPCount(int total) { AnalyticsRecorder::Record({"SetIAPCount", {std::to_string(total)}}); }
+
+void MyFirebaseTracking::TrackIAPClickBuySuccess(const std::string& popupName, int popupType,
+                                                 const std::string& productId) {
+    AnalyticsRecorder::Record({"FirebaseIAPClickBuySuccess", {popupName, std::to_string(popupType), productId}});
+}
+
 void MyFirebaseTracking::TrackCusInit(int index) {
     AnalyticsRecorder::Record({"FirebaseCusInit", {std::to_string(index)}});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Least form of the second analytics service's event layer: the earn and spend reports of coins, gems
-// and boosters, and the popup-shown report. Static; main thread only. Reports go to AnalyticsRecorder
+// and boosters, the popup-shown report and the purchase reports. Static; main thread only. Reports go to AnalyticsRecorder
 // until the service exists.
 #include <string>
 
@@ -21,6 +21,11 @@ public:
     static void TrackCusServeDone(int index);
     // "ShowPopup" with the popup's object name and group, each time a popup is enabled.
     static void TrackShowPopup(const std::string& namePopup, GROUP_POPUP group);
+    // A real-money purchase: "in_app_purchase_custom" with its whole price; the count of purchases as
+    // the user property "iap_count"; the screen's "IAP_BUY_RESULT_SUCCESS".
+    static void TrackInAppPurchase(const std::string& eventName, int price, const std::string& productID);
+    static void SetIAPCount(int total);
+    static void TrackIAPClickBuySuccess(const std::string& popupName, int popupType, const std::string& productId);
 };
 
 }  // namespace game

@@ -14,8 +14,13 @@
 
 namespace game {
 
+enum class SERVER_TYPE : int { Dev = 0, Live = 1 };
+
 class APIServerManager : public SingletonPersistent<APIServerManager> {
 public:
+    // Which server the client speaks to; Live unless a build for the development server sets it.
+    static inline SERVER_TYPE type_server = SERVER_TYPE::Live;
+
     using OnSuccess = std::function<void(APIResultBase&)>;
     using OnFailed = std::function<void(std::int64_t code, const std::string& message)>;
 

@@ -16,6 +16,7 @@
 #include "game/popups/UIController.h"
 #include "game/popups/animlib/AnimationController.h"
 #include "game/popups/effects/EffectController.h"
+#include "game/store/IAPController.h"
 
 #include "game/startup/DownloadBundle.h"
 #include "game/startup/DownloadBundleFashion.h"
@@ -87,6 +88,8 @@ void DataController::Start() {
             engine::DontDestroyOnLoad(library);
             library->AddComponent<AnimationController>();
         }
+        // Until the menu scene's start sequence exists, the purchasing wrapper starts here.
+        EnsurePersistent<IAPController>("IAPController")->DoInit();
         StartRoutine(OpenMapAfterTitle());
     }
     if (engine::Text* text = status_.Get()) {

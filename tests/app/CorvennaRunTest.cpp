@@ -153,6 +153,24 @@ TEST_F(CorvennaRunTest, AnInterruptEndsAHeadlessRunWithItsScreenshot) {
     EXPECT_TRUE(fs::exists(Shot()));
 }
 
+TEST_F(CorvennaRunTest, ASecondCopyOnTheSameSaveRefusesOrWaitsUntilTheFirstExits) {
+    Process first({"--headless", "--frames", "100000000"}, Env());
+    ASSERT_TRUE(first.WaitFor("starting scene"));
+    RunResult refused = Corvenna({"--headless", "--frames", "1"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("already running"), std::string::npos) << refused.output;
+    EXPECT_EQ(refused.output.find("starting scene"), std::string::npos) << "the refused copy starts nothing";
+
+    Process waiting({"--headless", "--frames", "1", "--wait"}, Env());
+    ASSERT_TRUE(waiting.WaitFor("waiting for the copy"));
+    first.Signal(SIGINT);
+    EXPECT_EQ(first.Finish().exitCode, 0);
+    RunResult waited = waiting.Finish();
+    EXPECT_EQ(waited.exitCode, 0) << waited.output;
+    EXPECT_NE(waited.output.find("starting scene"), std::string::npos);
+    EXPECT_EQ(Corvenna({"--headless", "--frames", "1"}).exitCode, 0);
+}
+
 TEST_F(CorvennaRunTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
     fs::create_directories(SaveFolder());
     std::ofstream(SaveFolder() / "prefs.sqlite") << std::string(4096, 'x');

@@ -76,4 +76,25 @@ TEST(CorvennaWindowTest, AWindowDestroyedFromOutsideEndsTheGameWithoutAnXError) 
     EXPECT_EQ(run.output.find("X Error"), std::string::npos) << run.output;
 }
 
+// Without an accelerated renderer the game falls back to drawing in software; SDL's own software
+// renderer crashed on the first textured frame.
+TEST(CorvennaWindowTest, TheSoftwareRendererDrawsFrames) {
+    VirtualDisplay server;
+    ASSERT_FALSE(server.name().empty()) << "Xvfb did not start";
+    const std::string data =
+        (fs::temp_directory_path() / ("corvenna-window-sw-" + std::to_string(getpid()))).string();
+    testsupport::Process game({}, {{"DISPLAY", server.name()},
+                                   {"SDL_VIDEODRIVER", ""},
+                                   {"SDL_RENDER_DRIVER", "software"},
+                                   {"SDL_AUDIODRIVER", "dummy"},
+                                   {"XDG_DATA_HOME", data},
+                                   {"ASAN_OPTIONS", "detect_leaks=0"}});
+    EXPECT_TRUE(testsupport::WindowShowsAPicture(server.name(), "Corvenna", 16, 60000));
+    ASSERT_TRUE(testsupport::DestroyTopLevelWindow(server.name(), "Corvenna", 60000)) << game.Finish().output;
+    testsupport::RunResult run = game.Finish();
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 }  // namespace

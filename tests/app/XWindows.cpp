@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace testsupport {
@@ -25,7 +26,34 @@ namespace {
     return found;
 }
 
+// Distinct colours of a sparse grid of the window's pixels.
+int ColoursShown(Display* display, ::Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return 0;
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image) return 0;
+    std::set<unsigned long> seen;
+    for (int y = 0; y < attributes.height; y += 8)
+        for (int x = 0; x < attributes.width; x += 8) seen.insert(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return static_cast<int>(seen.size());
+}
+
 }  // namespace
+
+bool WindowShowsAPicture(const std::string& displayName, const std::string& title, int colours, int waitMs) {
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (!display) return false;
+    bool shown = false;
+    for (int waited = 0; !shown && waited < waitMs; waited += 100) {
+        const ::Window window = FindTopLevel(display, title);
+        shown = window && ColoursShown(display, window) >= colours;
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    XCloseDisplay(display);
+    return shown;
+}
 
 bool DestroyTopLevelWindow(const std::string& displayName, const std::string& title, int waitMs) {
     Display* display = XOpenDisplay(displayName.c_str());

@@ -9,4 +9,8 @@ namespace testsupport {
 // showed or the display cannot be opened.
 bool DestroyTopLevelWindow(const std::string& display, const std::string& title, int waitMs);
 
+// Waits up to `waitMs` for a top-level window titled `title` whose picture holds at least `colours`
+// distinct colours (a frame was drawn into it, not just a cleared window). False otherwise.
+bool WindowShowsAPicture(const std::string& display, const std::string& title, int colours, int waitMs);
+
 }  // namespace testsupport

@@ -13,6 +13,7 @@ PRICES = {
     **{product("zone", i): p for i, p in enumerate([4.99, 9.99, 19.99, 9.99], 1)},
     **{product("daily", i): p for i, p in enumerate([4.99, 9.99, 2.99, 4.99, 1.99], 1)},
     **{product("piggy", i): p for i, p in enumerate([2.99, 4.99, 6.99, 9.99, 14.99, 19.99], 1)},
+    **{product("coinpack", i): p for i, p in enumerate([0.99, 2.99, 5.99], 1)},
     "hospital.starterpack": 2.99, "hospital.special": 4.99, "hospital.noads": 3.99, "bundle01sale": 1.99,
 }
 
@@ -61,8 +62,8 @@ def catalogue(tier):
                   for i, (s, g) in enumerate([(3600, 40), (10800, 100)], 1)],
         "FreeGem": [item(1, "FreeGem", rewards=[(GEM, 5)])],
         "Survival": [item(1, "Survival", product("flash", 1), [(GEM, m(100)), (NMT, 1), (NSC, 1)])],
-        "PackCoin": [item(i, "PackCoin%02d" % i, rewards=[(COIN, c)], price_gem=g)
-                     for i, (c, g) in enumerate([(800, 20), (2500, 55), (6000, 120)], 1)],
+        "PackCoin": [item(i, "PackCoin%02d" % i, product("coinpack", i), [(COIN, m(c))], sale=sale)
+                     for i, (c, sale) in enumerate([(2000, 0), (7000, 10), (16000, 20)], 1)],
         "SaveMe": [item(i, "SaveMe", product("flash", i), [(GEM, m(60 * i)), (NMT, i)], up=2, down=3)
                    for i in range(1, 5)],
     }

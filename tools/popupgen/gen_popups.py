@@ -506,11 +506,15 @@ LOGIC_OPENERS = {
 SEASON_PASS = {"Moulds/UI/Map/UISeasonPass": "SeasonPassController", "Moulds/UI/Map/UISSPIntro": "SSPIntroController",
                "Moulds/UI/Map/UISSPGoldPass": "SSPGoldPassController", "Moulds/UI/Map/UISSPInfo": "SSPInfoController"}
 OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": coming_soon, "UIRewardBox": reward_box}
+AREAS = ["store"]  # modules with layouts of their own: OWN popups and templates()
 
 
 def templates(registered):
     paths = constants()
     out = {}
+    areas = [__import__(name) for name in AREAS]
+    for area in areas:
+        OWN.update(area.OWN)
     for const, cls in catalogue():
         out[paths[const]] = OWN[const]() if const in OWN else least(paths[const], cls, registered)
     for const, cls in LOGIC_OPENERS.items():
@@ -537,6 +541,8 @@ def templates(registered):
     out[paths["UIInfoStar"]] = info_star()
     out[paths["UIBubbleReward"]] = bubble()
     out["Moulds/UI/Social/UITips"] = tip_text()
+    for area in areas:
+        out.update(area.templates())
     return out
 
 

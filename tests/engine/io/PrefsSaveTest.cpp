@@ -144,6 +144,34 @@ TEST_F(PrefsSaveTest, AReadOnlySaveLoadsItsValuesAndWarns) {
     EXPECT_EQ(Prefs::GetInt("coins"), 40);
 }
 
+TEST_F(PrefsSaveTest, AReadOnlySaveWhoseLogFilesStayWritableOpensReadOnlyAndWarns) {
+    ASSERT_TRUE(Prefs::OpenSave(path_));
+    Prefs::SetInt("coins", 40);
+    Prefs::UseMemory();
+    RawDb holder(path_);  // an open reader keeps the -wal and -shm files in place
+    ASSERT_EQ(holder.Text("SELECT count(*) FROM prefs"), "1");
+    const std::string wal = path_ + "-wal", shm = path_ + "-shm";
+    ASSERT_TRUE(fs::exists(wal) && fs::exists(shm));
+
+    const int code = InChild([&] {
+        if (geteuid() != 0) {
+            if (chmod(path_.c_str(), 0400) != 0) return 10;
+        } else {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || chmod(wal.c_str(), 0666) != 0 || chmod(shm.c_str(), 0666) != 0) return 10;
+            if (!BecomeReadOnlyUser(dir_ / "save", path_)) return 10;
+        }
+        if (access(wal.c_str(), W_OK) != 0 || access(shm.c_str(), W_OK) != 0) return 15;
+        if (Prefs::OpenSave(path_)) return 11;
+        if (Prefs::GetInt("coins") != 40) return 12;
+        if (Prefs::TakeNotice().find("not be kept") == std::string::npos) return 13;
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    chmod((dir_ / "save").c_str(), 0700);
+    chmod(path_.c_str(), 0600);
+}
+
 TEST_F(PrefsSaveTest, TwoCopiesOpeningANewSaveFolderBothKeepTheirWrites) {
     int ready[2], go[2];
     ASSERT_EQ(pipe(ready), 0);

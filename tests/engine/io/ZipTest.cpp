@@ -89,13 +89,12 @@ TEST_F(ZipTest, RefusesEveryEntryThatWouldLandOutsideTheTarget) {
         fs::remove_all(dir_ / "work");
         BuildZip(Archive(), {{"good.txt", "good"}, {name, "evil"}});
         ZipResult result = ExtractZip(Archive(), Target());
-        EXPECT_FALSE(result.ok) << "an archive with a refused entry is not extracted whole";
-        EXPECT_NE(result.error.find("not extracted whole"), std::string::npos) << result.error;
-        EXPECT_EQ(result.extracted, 1);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("not extracted"), std::string::npos) << result.error;
+        EXPECT_EQ(result.extracted, 0);
         EXPECT_EQ(result.refused, 1);
-        EXPECT_EQ(Files::ReadText(Target() + "/good.txt"), "good");
+        EXPECT_FALSE(fs::exists(Target() + "/good.txt")) << "a refused archive writes nothing";
         EXPECT_EQ(Outside(), std::vector<std::string>{});
-        EXPECT_EQ(FilesOutside(Target(), {Target() + "/good.txt"}), std::vector<std::string>{});
     }
 }
 
@@ -113,8 +112,9 @@ TEST_F(ZipTest, RefusesPathsThroughASymlinkAlreadyInTheTarget) {
     BuildZip(Archive(), {{"out/escape.txt", "evil"}, {"ok.txt", "ok"}});
     ZipResult result = ExtractZip(Archive(), Target());
     EXPECT_EQ(result.refused, 1);
-    EXPECT_EQ(result.extracted, 1);
+    EXPECT_EQ(result.extracted, 0);
     EXPECT_FALSE(fs::exists(dir_ / "work/escape.txt"));
+    EXPECT_FALSE(fs::exists(Target() + "/ok.txt"));
 }
 
 TEST_F(ZipTest, ReportsAnArchiveThatCannotBeRead) {
@@ -127,17 +127,22 @@ TEST_F(ZipTest, ReportsAnArchiveThatCannotBeRead) {
     }
 }
 
-TEST_F(ZipTest, StopsAtTheSizeAndEntryLimitsWritingNothingBeyondThem) {
+TEST_F(ZipTest, RefusesAnArchivePastItsLimitsBeforeWritingAnything) {
     const std::string kilobyte(1000, 'x');
     BuildZip(Archive(), {{"a.txt", kilobyte}, {"dir/", ""}, {"b.txt", kilobyte}, {"c.txt", kilobyte}});
+    ZipLimits tight;
+    tight.maxTotalBytes = 2500;
+    ZipLimits oneEntry;
+    oneEntry.maxEntryBytes = 999;
+    ZipLimits fewEntries;
+    fewEntries.maxEntries = 3;
     struct Case {
         ZipLimits limits;
         const char* says;
-        std::vector<std::string> written;
     } cases[] = {
-        {{2500, 100}, "beyond the limit of 2500 bytes", {"a.txt", "b.txt"}},
-        {{999, 100}, "beyond the limit of 999 bytes", {}},
-        {{1u << 20, 3}, "more than the limit of 3", {}},
+        {tight, "beyond the limit of 2500 bytes"},
+        {oneEntry, "beyond the entry limit of 999 bytes"},
+        {fewEntries, "more than the limit of 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
@@ -145,20 +150,64 @@ TEST_F(ZipTest, StopsAtTheSizeAndEntryLimitsWritingNothingBeyondThem) {
         ZipResult result = ExtractZip(Archive(), Target(), c.limits);
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;
-        EXPECT_EQ(result.extracted, static_cast<int>(c.written.size()));
-        std::vector<std::string> allowed{Target() + "/dir"};
-        for (const auto& name : c.written) {
-            allowed.push_back(Target() + "/" + name);
-            EXPECT_EQ(Files::ReadText(Target() + "/" + name), kilobyte);
-        }
+        EXPECT_EQ(result.extracted, 0);
         if (fs::exists(Target())) {
-            EXPECT_EQ(FilesOutside(Target(), allowed), std::vector<std::string>{});
+            EXPECT_TRUE(fs::is_empty(Target()));
         }
         EXPECT_EQ(Outside(), std::vector<std::string>{});
     }
-    ZipResult whole = ExtractZip(Archive(), Target(), {3000, 4});
+    ZipLimits exact;
+    exact.maxTotalBytes = 3000;
+    exact.maxEntries = 4;
+    ZipResult whole = ExtractZip(Archive(), Target(), exact);
     EXPECT_TRUE(whole.ok) << "exactly at both limits: " << whole.error;
     EXPECT_EQ(whole.extracted, 3);
+}
+
+// Rewrites the uncompressed size that the local and central headers of every entry declare.
+void DeclareSize(const std::string& path, std::uint32_t size) {
+    std::string bytes = Files::ReadText(path).value_or("");
+    auto patch = [&](const char* signature, size_t offset) {
+        for (size_t at = bytes.find(signature, 0, 4); at != std::string::npos;
+             at = bytes.find(signature, at + 4, 4))
+            for (int i = 0; i < 4; ++i) bytes[at + offset + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+    };
+    patch("PK\x03\x04", 22);
+    patch("PK\x01\x02", 24);
+    ASSERT_TRUE(Files::WriteText(path, bytes));
+}
+
+TEST_F(ZipTest, AHostileArchiveLeavesTheTargetAsItWas) {
+    const std::string zeros(2u << 20, '\0');  // 2 MiB that deflate to about 2 KB
+    const std::string text(1200, 'y');
+    struct Case {
+        const char* what;
+        std::vector<Entry> entries;
+        std::int64_t declare;  // >= 0: every entry's headers claim this many bytes
+    } cases[] = {
+        {"a bomb past the ratio limit", {{"good.txt", "new"}, {"zeros.bin", zeros}}, -1},
+        {"headers claiming 3 GiB", {{"big.bin", text}}, 3u << 30},
+        {"data past the declared size", {{"small.bin", text}}, 100},
+        {"a refused name after good entries", {{"good.txt", "new"}, {"a/b.txt", "b"}, {"../x", "evil"}}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_ / "work");
+        fs::create_directories(Target());
+        ASSERT_TRUE(Files::WriteText(Target() + "/good.txt", "old"));
+        ASSERT_TRUE(Files::WriteText(Target() + "/keep.txt", "kept"));
+        BuildZip(Archive(), c.entries);
+        if (c.declare >= 0) DeclareSize(Archive(), static_cast<std::uint32_t>(c.declare));
+        ZipResult result = ExtractZip(Archive(), Target());
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_EQ(result.extracted, 0);
+        EXPECT_EQ(Files::ReadText(Target() + "/good.txt"), "old");
+        EXPECT_EQ(Files::ReadText(Target() + "/keep.txt"), "kept");
+        EXPECT_EQ(FilesOutside(Target(), {Target() + "/good.txt", Target() + "/keep.txt"}),
+                  std::vector<std::string>{});
+        EXPECT_EQ(Outside(), std::vector<std::string>{}) << "no staging folder is left behind";
+    }
 }
 
 TEST_F(ZipTest, CountsEachWrittenFileOnce) {

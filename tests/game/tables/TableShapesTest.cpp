@@ -134,6 +134,10 @@ TEST_F(TableShapes, ANumberThatDoesNotFitItsFieldFailsNamingTableRowAndField) {
         {"1e300", "Time", "out of range"},        {"\"5\"", "Time", "not a number"},
         {"false", "Time", "not a number"},        {"[1, 1e39]", "Weather", "element 1"},
         {"[1, true]", "Weather", "element 1"},
+        // Bare tokens the JSON parser itself refuses.
+        {"1e999", "Time", "'1e999' is out of range"}, {"12abc", "Cus", "'12abc' is not a number"},
+        {"0x10", "Cus", "'0x10' is not a number"},   {"NaN", "Time", "'NaN' is not a number"},
+        {"", "Cus", "has no value"},                 {"[1, 2x]", "Weather", "element 1: '2x'"},
     };
     for (const auto& c : cases) {
         const std::string text =
