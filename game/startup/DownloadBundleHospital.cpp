@@ -162,17 +162,16 @@ void DownloadBundleHospital::OnDownloadError() {
             auto* warning = dynamic_cast<WarningController*>(popup);
             if (!warning) return;
             warning->SetTextContent(WarningController::WARNING_TYPE::NO_INTERNET, 0, {});
-            engine::Button* ok = warning->btnOK.Get();
-            if (!ok) return;
-            // OK also waits for the network and starts the same hospital again from its first mirror.
-            auto connection = std::make_shared<engine::ConnectionId>();
-            *connection = ok->onClick.Connect([self, connection, button = engine::Handle<engine::Button>(ok)] {
-                if (engine::Button* b = button.Get()) b->onClick.Disconnect(*connection);
+            // Closing it (its OK) also waits for the network and starts the same hospital again from its
+            // first mirror.
+            std::function<void()> previous = warning->onHideCallBack;
+            warning->onHideCallBack = [self, previous] {
+                if (previous) previous();
                 if (DownloadBundleHospital* loader = self.Get()) {
                     loader->indexDownload = 0;
                     loader->StartRoutine(loader->Reload());
                 }
-            });
+            };
         });
         return;
     }

@@ -206,8 +206,8 @@ TEST_F(BundleQueueTest, WithoutANetworkTheOpenListWarnsAndOkResumesFromTheFirstM
     ASSERT_TRUE(StepUntil([] { return game::WarningController::Instance() != nullptr; }));
     server.Forget("/Bundles/hos5.zip");
     ASSERT_EQ(hospitals->indexDownload, 1);
-    game::WarningController::Instance()->btnOK->onClick.Emit();  // the player's OK
-    EXPECT_EQ(hospitals->indexDownload, 0);
+    game::WarningController::Instance()->OnClickOK();  // the player's OK
+    ASSERT_TRUE(StepUntil([this] { return hospitals->indexDownload == 0; }));
     RunFor(0.5f);
     EXPECT_EQ(server.Hits("/Bundles/hos5.zip"), 1);  // waits for the network
     watcher->SetPlatformReachable(true);
