@@ -24,11 +24,12 @@ float ScreenRatio() {
     return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
 }
 
-// The first item of the list below its maximum rank in hospital `h`.
+// Every item of the list at its maximum rank in hospital `h`. A rank is saved under the row's number
+// in its list, which is its ID in a table without gaps.
 bool AllAtMaxRank(const std::vector<UpgradeItemData>& items, const char* rankKey, int h) {
-    for (const UpgradeItemData& item : items) {
-        const std::string key = rankKey + std::to_string(h) + std::to_string(item.ID);
-        if (static_cast<int>(GameData::GetRankUpgrade(key, 1, h)) < item.MaxRank) return false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string key = GameData::RankKey(rankKey, h, static_cast<int>(i) + 1);
+        if (static_cast<int>(GameData::GetRankUpgrade(key, 1, h)) < items[i].MaxRank) return false;
     }
     return true;
 }
@@ -117,7 +118,8 @@ bool GameUtils::CheckFullUpgrade() {
     for (int h = 1; h <= current; ++h) {
         UpgradeData table;
         try {
-            table = UpgradeData::LoadLocalCfg(h);
+            // Read aside: the current hospital's lists in GameSetting stay as the level loaded them.
+            table = UpgradeData::ReadTable(h);
         } catch (const TableLoadError& e) {
             // Without the table nothing proves the hospital is done.
             engine::Log::Error(kCategory, std::string("full-upgrade test: ") + e.what());

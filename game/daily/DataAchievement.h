@@ -29,6 +29,7 @@ public:
     void TheNurseWalk(int n) { AddScore(3, n); }
     void HealPatients(int n) { AddScore(4, n); }
     void CompleteDiagnosticOrders(int n) { AddScore(5, n); }
+    void SpendCoinOnUpgrade(int n) { AddScore(7, n); }  // coins spent on upgrades
     void PreventWeatherEffects(int n) { AddScore(8, n); }
     void LeaveAPatientAtDiagnostic(int n) { AddScore(9, n); }
     void TreatmentStartsInGreenPatientMeter(int n) { AddScore(17, n); }

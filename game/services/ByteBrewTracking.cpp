@@ -1,5 +1,6 @@
 #include "game/services/ByteBrewTracking.h"
 
+#include "game/core/GameSetting.h"
 #include "game/services/AnalyticsRecorder.h"
 
 namespace game {
@@ -47,6 +48,27 @@ void RecordCustom(const char* operation, const ByteBrewTracking::Params& param) 
 }
 
 }  // namespace
+
+void ByteBrewTracking::TrackClickUpgradeItem(const Params& param) { RecordCustom("TrackClickUpgradeItem", param); }
+void ByteBrewTracking::TrackUpgradeItemComplete(const Params& param) {
+    RecordCustom("TrackUpgradeItemComplete", param);
+}
+
+void ByteBrewTracking::TrackEventEmergencyRush(const Params&, const std::string& NumUser, const std::string& GemEarn,
+                                               const std::string& CoinEarn, const std::string& Gemspent,
+                                               const std::string& BoostEarn, const std::string& BoostSpent,
+                                               const std::string& TimePlay, const std::string& Coinspent) {
+    if (!GameSetting::isEmergencyRush) return;
+    AnalyticsRecorder::Record({"TrackEventEmergencyRush",
+                               {NumUser, GemEarn, CoinEarn, Gemspent, BoostEarn, BoostSpent, TimePlay, Coinspent}});
+}
+
+void ByteBrewTracking::TrackIAPPopupShow(const std::string& popupName, int type, const std::string& definition,
+                                         const Params& param) {
+    std::vector<std::string> args{popupName, std::to_string(type), definition};
+    for (const auto& [name, value] : param) args.push_back(name + "=" + value);
+    AnalyticsRecorder::Record({"TrackIAPPopupShow", std::move(args)});
+}
 
 void ByteBrewTracking::CustomEventTracking(const std::string& eventName,
                                            const std::vector<std::pair<std::string, std::string>>& parameters) {

@@ -34,6 +34,17 @@ public:
     static void TrackCusInit(const Params& param);
     void TrackCusServeDone(const Params& param);
     void TrackCusOut(const Params& param);
+    // The upgrade rows' reports: "UpgradeHos" + hospital on a tap, "ClickUpgradeHos" + hospital when
+    // a rank is bought; the rush event's spend report (sent only while the rush runs).
+    void TrackClickUpgradeItem(const Params& param);
+    void TrackUpgradeItemComplete(const Params& param);
+    void TrackEventEmergencyRush(const Params& param, const std::string& NumUser, const std::string& GemEarn,
+                                 const std::string& CoinEarn, const std::string& Gemspent,
+                                 const std::string& BoostEarn, const std::string& BoostSpent,
+                                 const std::string& TimePlay, const std::string& Coinspent);
+    // "IAP_POPUP_SHOW" for a purchase popup shown; `type` is how it was opened (TYPE_POPUP).
+    void TrackIAPPopupShow(const std::string& popupName, int type, const std::string& definition,
+                           const Params& param);
     // "EventOnePurchaseOnly" with the show and buy counts and the offer bought.
     void TrackEventOnePurchaseOnly(const Params* param, const std::string& NumShow, const std::string& NumBuy,
                                    const std::string& BuyOffer);

@@ -1,8 +1,8 @@
 #pragma once
-// One hospital's upgrade table ("table_upgrade_" + hospital id, one object of six lists of rows):
-// nurse, doctors, automatic devices, devices, revenue and patience items. Loading it also fills the
-// device, revenue and patience base values of GameSetting that the level's devices read. Least form:
-// the rows and the base values; the upgrade screen comes with its subsystem.
+// One hospital's upgrade table ("table_upgrade_" + hospital id): six lists of rows (nurse, doctors,
+// automatic devices, devices, revenue, patience), each addressed by position ID - 1. Loading it for
+// play also refills the base values of GameSetting that the level's devices and patients read; the
+// table itself lives in GameConfigManager::upgradeData until the next load. Main thread.
 #include <string>
 #include <vector>
 
@@ -38,7 +38,15 @@ class UpgradeData {
 public:
     static constexpr const char* TABLE_NAME = "table_upgrade_";
 
-    static UpgradeData LoadLocalCfg(int hospitalId);
+    // The hospital's table, after filling GameSetting's device, revenue, patience and healing
+    // defaults from it. Throws TableLoadError as ReadTable does.
+    static UpgradeData LoadLocalCfg(int hospitalID);
+    // The table alone, touching no global state (the full-upgrade test reads other hospitals' tables
+    // this way). Throws TableLoadError for a missing or unreadable file, and for a row whose lists
+    // are shorter than its ranks reach, naming the row and the field.
+    static UpgradeData ReadTable(int hospitalID);
+    // The reason a table cannot serve its ranks, empty when it can.
+    std::string Check() const;
 
     std::vector<UpgradeItemData> Nurse;
     std::vector<UpgradeItemData> Doctor;

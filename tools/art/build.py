@@ -31,6 +31,7 @@ import hospital  # noqa: E402
 import items  # noqa: E402
 import people  # noqa: E402
 import ui  # noqa: E402
+import upgrade  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
@@ -57,6 +58,7 @@ def collect():
     devices.add(sheet, catalogue)
     items.add(sheet, catalogue)
     ui.add(sheet, catalogue)
+    upgrade.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases)
 
 

@@ -9,8 +9,7 @@ Hard tables (paying players from the variant's unlock level) raise the goals by 
 patience; the endless tables hold one row (key 1) with per-step lists.
 """
 from tablegen import (HOSPITALS, TOTAL_LEVELS, UNLOCK_LEVELS, ITEM_NAMES, HOSPITAL_ITEMS, COIN, GEM, KEY,
-                      level_range, item_unlock_level, unlocked_orders, round_to, rows, write, device_rows,
-                      revenue_rows, device_unlock_level, BEDS_ROW)
+                      level_range, item_unlock_level, unlocked_orders, round_to, rows, write)
 
 
 def discharge_coins(h):
@@ -155,36 +154,6 @@ def hospital_row(h):
     }
 
 
-def upgrade_item(group, item_id, level_unlock, max_rank, p1, p2, price, name):
-    return {"Group": group, "ID": item_id, "NameGroup": group, "LevelUnlock": level_unlock, "MaxRank": max_rank,
-            "Property1": p1, "Default": p1[:1], "Property2": p2, "Price": price, "PlusPrice": price[-1] // 4 if price else 0,
-            "NameKey": name, "DetailKey": name + "_detail", "EffectKey1": name + "_effect1",
-            "EffectKey2": name + "_effect2", "EffectProperty1": name + "_value1", "EffectProperty2": name + "_value2",
-            "IconName": name, "ChangeIcon": 0}
-
-
-def upgrade_table(h):
-    u, scale = UNLOCK_LEVELS[h - 1] + 1, h
-    prices = lambda ranks, base: [base * scale * r for r in range(1, ranks)]
-    nurse = [upgrade_item("Nurse", 1, u, 3, [2, 3, 4], [], prices(3, 400), "NurseTray"),
-             upgrade_item("Nurse", 2, u, 5, [3, 10, 10, 10, 10], [], prices(5, 300), "NurseSpeed")]
-    doctor = [upgrade_item("Doctor", d, u, 5, [8], [4], prices(5, 350), "Doctor%d" % d) for d in range(1, 6)]
-    auto = [upgrade_item("AutoDevice", 1, u + 10, 2, [], [], [50], "AutoClean"),
-            upgrade_item("AutoDevice", 2, u + 20, 2, [], [], [80], "AutoWater")]
-    # Row ids are device ids; work seconds fall and stock rises with the rank.
-    device = [upgrade_item("Device", d, device_unlock_level(h, d), 5, [2, 3, 3, 4, 5], [6, 5, 4, 4, 3],
-                           prices(5, 250), "Device%d" % d) if d != BEDS_ROW else
-              upgrade_item("Device", d, u, 5, [2, 3, 4, 5, 6], [0, 0, 0, 0, 0], prices(5, 300), "Beds")
-              for d in device_rows(h)]
-    revenue = [upgrade_item("Revenue", d, device_unlock_level(h, d), 5, [0, 10, 20, 35, 50],
-                            [revenue_base(h)], prices(5, 200), "Revenue%d" % d) for d in revenue_rows(h)]
-    patience = [upgrade_item("Patience", 1, u, 4, [3, 4, 5, 6], [], prices(4, 300), "Chairs")] + \
-               [upgrade_item("Patience", p, u + 3 * p, 5, [0, 5, 10, 15, 20], [0, 5, 10, 15, 20],
-                             prices(5, 200), "Patience%d" % p) for p in range(2, 8)]
-    return {"Nurse": nurse, "Doctor": doctor, "AutoDevice": auto, "Device": device, "Revenue": revenue,
-            "Patience": patience}
-
-
 def decorations(h):
     u = UNLOCK_LEVELS[h - 1]
     out = []
@@ -209,7 +178,6 @@ def write_hospital_tables():
         {"ID": d, "Lv_unlock": UNLOCK_LEVELS[h - 1] + lv, "LevelUnlockBs": UNLOCK_LEVELS[h - 1] + lv + 12}
         for d, lv in zip(range(1, 6), [0, 4, 10, 18, 28])] for h in range(1, HOSPITALS + 1)}))
     for h in range(1, HOSPITALS + 1):
-        names.append(write("table_upgrade_%d" % h, upgrade_table(h)))
         names.append(write("Decorate_Hos%d" % h, rows(decorations(h))))
     names.append(write("StarDeco", {str(h): star_decor(h) for h in range(1, HOSPITALS + 1)}))
     names.append(write("MinigameEndless", {str(h): {

@@ -276,9 +276,11 @@ def overlapping_taps(desc, waypoints, spots):
 
 
 def upgrade_rows(h):
-    table = load_json(os.path.join(RESOURCES, "Data", f"table_upgrade_{h}.json"))
-    rows = lambda group: {row["ID"]: i for i, row in enumerate(table.get(group, []))}
-    return rows("Device"), rows("Revenue")
+    """Device id -> index of its row in the upgrade table's Device and Revenue lists (rows are numbered
+    by position, so the table generator's row order is the mapping)."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "datagen"))
+    from tablegen import device_rows, revenue_rows
+    return ({d: i for i, d in enumerate(device_rows(h))}, {d: i for i, d in enumerate(revenue_rows(h))})
 
 
 def point(name, at):

@@ -7,6 +7,7 @@
 #include "game/devices/DevicesCounterCheckup.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
+#include "game/upgrade/GameData.h"
 #include "tests/support/LevelBench.h"
 
 namespace {
@@ -39,7 +40,9 @@ protected:
                 d.name = "1";
             }
         Build(spec);
+        // Saved defaults are written at the first read: the time the level reads is the saved one.
         GameSetting::DeviceSpeed[0] = 10;
+        game::GameData::SetSpeed(GameSetting::DeviceID[0], 10);
         counter = dynamic_cast<DevicesCounterCheckup*>(device(13));
         ASSERT_NE(counter, nullptr);
         ASSERT_TRUE(counter->isUnlock);

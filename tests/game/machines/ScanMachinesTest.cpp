@@ -42,7 +42,9 @@ protected:
         spec.devices.push_back({29, "DevicesCDFI", 18, 1, 2, "2", 0, {4, 4, 0}});
         spec.devices.push_back({30, "DevicesAnOrder", 23, 1, 3, "2", 0, {6, 4, 0}});
         Build(spec);
+        // Saved defaults are written at the first read: the time the level reads is the saved one.
         GameSetting::DeviceSpeed[1] = kWorkTime;
+        game::GameData::SetSpeed(GameSetting::DeviceID[1], kWorkTime);
         for (int id : {2, 11, 29, 30}) {
             ASSERT_GE(game::GameData::OnGetLevel(), device(id)->LevelUnlock) << id;
             device(id)->LoadInfo();
