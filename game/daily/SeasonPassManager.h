@@ -25,6 +25,8 @@ public:
     static inline bool CheckAddScore = false;
     // Always null: there is no bundle to take a template from.
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
+    // The season pass may be shown (set by the schedule reply and by its bundle's download).
+    static inline bool ShowSeasonPass = false;
 };
 
 }  // namespace game

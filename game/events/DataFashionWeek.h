@@ -33,6 +33,8 @@ public:
     void SetExcDoubleEarning() { ++excCalls["DoubleEarning"]; }
     void SetExcDoubleSkill() { ++excCalls["DoubleSkill"]; }
     std::map<std::string, int> excCalls;
+    // The fashion week may be shown (set by its schedule reply once its bundle is here).
+    static inline bool ShowFashinWeek = false;
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include "game/map/HeartController.h"
 #include "game/map/MapController.h"
 #include "game/startup/DownloadBundle.h"
+#include "game/startup/DownloadBundleFashion.h"
+#include "game/startup/DownloadBundleHospital.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeData.h"
 
@@ -69,6 +71,9 @@ void MapLevelView::ArriveAtHospital() {
         GameSetting::assetDataHos.reset();
         GameSetting::assetBundleHos = DownloadBundle::LoadBundle(bundle);
     }
+    // Bundles the player will need next are fetched ahead.
+    DownloadBundleHospital::CanDownNextHos();
+    DownloadBundleFashion::CanDownLoadFashion();
 }
 
 void MapLevelView::BuildScene(engine::Scene&) {

@@ -18,6 +18,11 @@
 #include "game/popups/effects/EffectController.h"
 #include "game/store/IAPController.h"
 
+#include "game/startup/DownloadBundle.h"
+#include "game/startup/DownloadBundleFashion.h"
+#include "game/startup/DownloadBundleFashionWeek.h"
+#include "game/startup/DownloadBundleHospital.h"
+
 namespace game {
 namespace {
 
@@ -73,6 +78,11 @@ void DataController::Start() {
         EnsurePersistent<UIController>("UIController");
         // Reward flights need both; without them a flight only calls back.
         EnsurePersistent<EffectController>("EffectController");
+        // The four content-bundle loaders, kept for the run.
+        EnsurePersistent<DownloadBundle>("DownloadBundle");
+        EnsurePersistent<DownloadBundleFashion>("DownloadBundleFashion");
+        EnsurePersistent<DownloadBundleFashionWeek>("DownloadBundleFashionWeek");
+        EnsurePersistent<DownloadBundleHospital>("DownloadBundleHospital");
         if (!AnimationController::instance()) {
             auto* library = engine::GameObject::Create("AnimationController");
             engine::DontDestroyOnLoad(library);

@@ -27,6 +27,7 @@
 #include "game/patients/CusObject.h"
 #include "game/startup/DownloadBundle.h"
 #include "tests/support/AutoPlayer.h"
+#include "tests/support/BuiltInBundles.h"
 #include "tests/support/LevelBench.h"
 
 namespace hospitals {
@@ -77,6 +78,7 @@ class MapBench : public testsupport::LevelBench {
 protected:
     void ShowMapOf(int hospital) {
         engine::Screen::SetSize(1280, 720);
+        testsupport::UseBuiltInHospitalBundles();
         SetHospital(hospital);
         engine::SceneManager::LoadScene(game::MapLevelView::SceneName(hospital));
         Frame();
@@ -339,10 +341,11 @@ TEST_F(ArriveOnMap, OnlyAPlayerWhoHasNotReachedTheHospitalIsMovedToItsFirstLevel
     }
 }
 
-// A hospital's bundle holds that hospital's template and nothing else; other bundles hold nothing.
-TEST(HospitalBundle, HoldsOnlyItsOwnHospitalsTemplateAsAnObjectTemplate) {
+// A hospital's bundle holds that hospital's template as an object template and its art as sprites.
+TEST(HospitalBundle, HoldsItsOwnHospitalsTemplateAsAnObjectTemplate) {
     using game::DownloadBundle;
     using game::TypeFileAsset;
+    testsupport::UseBuiltInHospitalBundles();
     struct Case {
         std::string bundle, asset;
         TypeFileAsset kind;
@@ -351,13 +354,9 @@ TEST(HospitalBundle, HoldsOnlyItsOwnHospitalsTemplateAsAnObjectTemplate) {
     const Case cases[] = {
         {"hos4", "Hospital4", TypeFileAsset::Prefab, true},
         {"hos7", "Hospital7", TypeFileAsset::Prefab, true},
-        {"hos2", "Hospital2", TypeFileAsset::Prefab, true},  // built in too; the bundle may still say so
         {"hos5", "Hospital4", TypeFileAsset::Prefab, false},
-        {"hos4", "Hospital4", TypeFileAsset::Sprite, false},
-        {"hos8", "Hospital8", TypeFileAsset::Prefab, false},   // no such hospital ships
-        {"hos04", "Hospital4", TypeFileAsset::Prefab, false},  // only "hos4" is hospital 4's
-        {"hosx", "Hospitalx", TypeFileAsset::Prefab, false},
-        {"fashion", "Hospital4", TypeFileAsset::Prefab, false},
+        {"hos4", "Hospital4", TypeFileAsset::Sprite, false},  // present only under another kind
+        {"hos4", "Hospital4", TypeFileAsset::None, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bundle + " / " + c.asset);
@@ -371,9 +370,18 @@ TEST(HospitalBundle, HoldsOnlyItsOwnHospitalsTemplateAsAnObjectTemplate) {
             EXPECT_EQ(prefab->name(), c.asset);
         }
     }
+    engine::Sprite sprite;
+    EXPECT_TRUE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), nullptr, TypeFileAsset::Sprite, sprite,
+                                         "Res4/Item/Stick1"));
+    EXPECT_EQ(sprite.name, "Res4/Item/Stick1");
+    // Bundles that are not here load as nothing, and nothing is found in nothing.
+    EXPECT_FALSE(DownloadBundle::LoadBundle("hos2"));
+    EXPECT_FALSE(DownloadBundle::LoadBundle("hos8"));
+    EXPECT_FALSE(DownloadBundle::LoadBundle("../hos4"));
     std::shared_ptr<const engine::Template> prefab;
     EXPECT_FALSE(DownloadBundle::LoadFile(nullptr, nullptr, TypeFileAsset::Prefab, prefab, "Hospital4"));
-    // An index handed in is read instead of the bundle's own.
+    EXPECT_FALSE(prefab);
+    // An index handed in is read instead of one built from the bundle.
     EXPECT_FALSE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), std::make_shared<game::AssetBundleData>(),
                                           TypeFileAsset::Prefab, prefab, "Hospital4"));
 }
