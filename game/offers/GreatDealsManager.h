@@ -6,8 +6,6 @@ namespace game {
 class GreatDealsManager {
 public:
     static void ResetData();
-    // The offer's button never shows yet.
-    static bool CanShowButton() { return false; }
     // The current pack's tier as stored, the IAP store's "IDPackGreatDeal" (1 when unset); the
     // purchase history does not raise it here.
     static int data();

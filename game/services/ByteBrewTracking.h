@@ -82,9 +82,7 @@ public:
     static void TrackBuyIAPForLevel();
 
     // Level-end and purchase reports (TrackingLevelEnd.cpp).
-    void TrackAdsRewardComplete(const Params* param, const std::string& location);
     void TrackIAPPopupShow(const std::string& popupName, int type, const std::string& detail);
-    void UserDropDatabase(int level, int start, int complete, int fail);
     void TrackEventMinigameTimeUp(const std::string& result);
     // Sent only inside an emergency-rush level.
     void TrackEventEmergencyRush(int gemSpent);

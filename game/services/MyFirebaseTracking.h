@@ -35,7 +35,6 @@ public:
     static void TrackIAPClickBuySuccess(const std::string& popupName, int popupType, const std::string& productId);
 
     // Level-end and purchase reports (TrackingLevelEnd.cpp). A result of 0 is a lost level.
-    static void TrackLevelEnd(int level, int result, int coins);
     static void TrackGameLose(const std::map<std::string, std::string>& parameters);
     static void CustomEventTracking(const std::string& name, const std::map<std::string, std::string>& parameters);
 };
