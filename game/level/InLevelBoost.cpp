@@ -144,7 +144,7 @@ void InLevelBoost::Report(BOOST_TYPE type) {
                                                     {"valueAfter", std::to_string(after)},
                                                     {"valueChange", "1"},
                                                     {"BoostName", kind->name}});
-    ByteBrewTracking::Instance()->TrackEventEmergencyRush({}, "", "", "", "", "", kind->changeType, "", "");
+    ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", "", "", kind->changeType, "", "");
     model->happiness.AddTaskScore(3, 4, 1);
 }
 

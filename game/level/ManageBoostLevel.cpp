@@ -247,7 +247,7 @@ void ManageBoostLevel::CheckMinusBoost() {
                                                         {"valueAfter", std::to_string(after)},
                                                         {"valueChange", "1"},
                                                         {"BoostName", s.name}});
-        ByteBrewTracking::Instance()->TrackEventEmergencyRush({}, "", "", "", "", "", s.rushSpent, "", "");
+        ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", "", "", s.rushSpent, "", "");
     }
 }
 
