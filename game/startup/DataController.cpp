@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEffect.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
@@ -90,6 +91,12 @@ void DataController::Start() {
         }
         // Until the menu scene's start sequence exists, the purchasing wrapper starts here.
         EnsurePersistent<IAPController>("IAPController")->DoInit();
+        // The booster table too: the level road reads it and nothing else loads it yet.
+        try {
+            ConnectDB::LoadBoostData();
+        } catch (const std::exception& e) {
+            ENGINE_LOG_ERROR(kCategory, "the booster table could not be loaded: {}", e.what());
+        }
         StartRoutine(OpenMapAfterTitle());
     }
     if (engine::Text* text = status_.Get()) {
