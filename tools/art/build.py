@@ -30,6 +30,7 @@ import devices  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
 import people  # noqa: E402
+import store  # noqa: E402
 import ui  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -57,6 +58,7 @@ def collect():
     devices.add(sheet, catalogue)
     items.add(sheet, catalogue)
     ui.add(sheet, catalogue)
+    store.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases)
 
 
