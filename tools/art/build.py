@@ -32,6 +32,7 @@ import items  # noqa: E402
 import levelend  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
+import store  # noqa: E402
 import ui  # noqa: E402
 import upgrade  # noqa: E402
 
@@ -63,6 +64,7 @@ def collect():
     rescue.add(sheet, catalogue)
     upgrade.add(sheet, catalogue)
     levelend.add(sheet, catalogue)
+    store.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases)
 
 
