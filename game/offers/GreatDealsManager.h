@@ -16,8 +16,6 @@ public:
     // The current pack's tier as stored, the IAP store's "IDPackGreatDeal" (1 when unset); the
     // purchase history does not raise it here.
     static int data();
-    // Whether the deals' map button may show; always false until the deals are built.
-    static bool CanShowButton() { return false; }
 };
 
 }  // namespace game

@@ -12,8 +12,6 @@ public:
     static bool CanShowButton() { return running; }
     static void SaveData(int idPack);  // 4 = every pack
     static void ResetData();
-    // The offer never shows yet.
-    static bool CanShowButton() { return false; }
     // Wins counted for the offer: the IAP store's "AutoShowPickOneLV".
     static int CoutWinLevel();
     static void CoutWinLevel(int value);
