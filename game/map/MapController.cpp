@@ -28,6 +28,7 @@
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
 #include "game/startup/DownloadBundle.h"
+#include "game/startup/DownloadBundleFashion.h"
 #include "game/startup/DownloadBundleHospital.h"
 #include "game/upgrade/CameraController.h"
 #include "game/upgrade/DownloadDecor.h"
@@ -109,6 +110,7 @@ void MapController::OnEnable() {
     SetUserAddCard();
     CanDownNextHos();
     CanDownDecorUI();
+    DownloadBundleFashion::CanDownLoadFashion();
 }
 
 void MapController::OnDestroy() {
@@ -356,40 +358,7 @@ void MapController::SetUserAddCard() {
     world->TotalCard(row->TotalLevel - stars + (hospital == 2 ? 1 : 0));
 }
 
-void MapController::CanDownNextHos() {
-    const std::vector<HospitalItemData>& rows = TableHospitals::Rows();
-    const int level = GameData::OnGetLevel();
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        const HospitalItemData& before = rows[i];
-        if (before.ID < 3 || level < before.UnlockLevel + before.TotalLevel / 2) continue;
-        const HospitalItemData& next = rows[i + 1];
-        if (next.flagDownload.empty() || next.ComingSoon != 0) continue;
-        const std::string id = std::to_string(next.ID);
-        const std::string tagKey = TableHospitals::kDownloadKey + id;
-        if (engine::Prefs::HasKey(tagKey) && engine::Prefs::GetString(tagKey) == next.flagDownload) {
-            const bool listed = std::find(next.ListUser.begin(), next.ListUser.end(), DataLoginUtils::SyncUserId()) !=
-                                next.ListUser.end();
-            if (!listed) continue;
-            const std::string userKey = TableHospitals::kUserKey + id;
-            if (engine::Prefs::HasKey(userKey) && engine::Prefs::GetInt(userKey) == next.flagUser) continue;
-        }
-        if (DownloadBundleHospital::dicNeedDown.count(next.ID)) continue;
-        DownLoadItem item;
-        item.ID = next.ID;
-        item.Name = DownloadBundle::kHospitalBundle + id;
-        item.Link1 = next.Link1And;
-        item.Link2 = next.Link2And;
-        item.Link3 = next.Link3And;
-        item.IDBundle = next.flagDownload;
-        item.flagUser = next.flagUser;
-        item.PlayerPrefsKey = tagKey;
-        item.UserKeyDownHos = TableHospitals::kUserKey + id;
-        item.timeOut = next.TimeOut;
-        DownloadBundleHospital::dicNeedDown[next.ID] = item;
-        if (!DownloadBundleHospital::itemDownloading) DownloadBundleHospital::CanAutoDownloadBundle();
-        return;
-    }
-}
+void MapController::CanDownNextHos() { DownloadBundleHospital::CanDownNextHos(); }
 
 void MapController::CanDownDecorUI() {
     if (StartDownload && !DownloadDecor::downError) return;

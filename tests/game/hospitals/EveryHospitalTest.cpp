@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "game/core/ConnectDB.h"
@@ -21,9 +23,12 @@
 #include "game/map/MapScene.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
+#include "game/devices/DevicesController.h"
 #include "game/patients/CusController.h"
+#include "game/patients/CusObject.h"
 #include "game/startup/DownloadBundle.h"
 #include "tests/support/AutoPlayer.h"
+#include "tests/support/BuiltInBundles.h"
 #include "tests/support/LevelBench.h"
 #include "tests/support/LoopPlayer.h"
 
@@ -75,6 +80,7 @@ class MapBench : public testsupport::LevelBench {
 protected:
     void ShowMapOf(int hospital) {
         engine::Screen::SetSize(1280, 720);
+        testsupport::UseBuiltInHospitalBundles();
         SetHospital(hospital);
         engine::SceneManager::LoadScene(game::MapScene::SceneName(hospital));
         Frame();
@@ -169,6 +175,97 @@ TEST_P(EnterHospital, AMinuteOfAutoplayPlacesArrivingPatientsAndNeverStrandsTheN
     std::printf("hospital %d at level %d: %d taps, screenshot %s\n", c.id, c.firstLevel, player.taps, shot.c_str());
 }
 
+// Where a renderer's items fall in the frame's sorted render list (queue, layer, order, then
+// submission): the index of its first item, found by its own sprite or, for a figure, by skin.
+int FirstIndexOf(const engine::DrawList& list, const std::string& texturePrefix) {
+    const auto& items = list.items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].texture.rfind(texturePrefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+int LastIndexOf(const engine::DrawList& list, const std::string& texturePrefix) {
+    const auto& items = list.items();
+    for (std::size_t i = items.size(); i-- > 0;)
+        if (items[i].texture.rfind(texturePrefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+// A patient on a bed draws over the bed and under its bubble; one at the check-up station over the
+// station. Every other patient is hidden, so the figure's items are this patient's alone.
+TEST_P(EnterHospital, APatientDrawsOverItsBedOrCounterAndUnderItsBubble) {
+    const HospitalCase& c = GetParam();
+    ASSERT_TRUE(PlayFromMap());
+    game::CusController& patients = *game::CusController::Instance();
+    for (float t = 0; t < 20 && patients.LiveCus().empty(); t += kFrame) Frame();
+    ASSERT_FALSE(patients.LiveCus().empty());
+    game::CusObject* cus = patients.LiveCus().front();
+    for (float t = 0; t < 20 && !cus->isStartCusTimeWait; t += kFrame) Frame();
+    GameSetting::isPauseGame = true;  // nobody else arrives or moves meanwhile
+    auto alone = [&] {
+        for (game::CusObject* other : patients.LiveCus())
+            if (other != cus) other->gameObject()->SetActive(false);
+    };
+    auto frame = [&] {
+        alone();
+        Frame();
+        return engine::Renderer::BuildFrame();
+    };
+    auto texture = [](engine::GameObject* object) {
+        auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+        return sprite ? sprite->sprite().name : std::string();
+    };
+
+    // The check-up station first: the counter, or in hospital 6 a robot, when one stands at this level.
+    game::DevicesController& registry = *game::DevicesController::Instance();
+    cus->isNotSick = true;
+    engine::GameObject* station = nullptr;
+    if (c.id == 6) {
+        cus->SetCusRobotCheckup();
+        if (game::Devices* robot = registry.GetDevice(cus->sortingOrder == 20 ? 32 : 33)) station = robot->gameObject();
+    } else if (game::Devices* counter = registry.GetDevice(13); counter && counter->isUnlock) {
+        cus->SetCusCounterCheckup();
+        station = counter->gameObject();
+    }
+    if (station && cus->isCusCheckup) {
+        const std::string stationArt = texture(station);
+        ASSERT_FALSE(stationArt.empty());
+        engine::DrawList atCounter = frame();
+        const int seated = FirstIndexOf(atCounter, "Sprites/Patients/");
+        ASSERT_GE(seated, 0);
+        EXPECT_LT(LastIndexOf(atCounter, stationArt), seated) << "the station draws over its patient";
+        Screenshot("hospital" + std::to_string(c.id) + "-checkup");
+        // The next patient goes to a bed.
+        cus->gameObject()->SetActive(false);
+        GameSetting::isPauseGame = false;
+        game::CusObject* next = nullptr;
+        for (float t = 0; t < 30 && !next; t += kFrame) {
+            Frame();
+            for (game::CusObject* other : patients.LiveCus())
+                if (other != cus && other->gameObject()->activeSelf() && other->isStartCusTimeWait) next = other;
+        }
+        ASSERT_TRUE(next) << "no second patient came";
+        GameSetting::isPauseGame = true;
+        cus = next;
+    }
+
+    cus->SetCusOnBed(false, 1);
+    ASSERT_TRUE(cus->isSleep);
+    cus->_CusOrder->gameObject()->SetActive(true);
+    cus->_CusOrder->SetShowObj(false, true, false, false, false, false);  // the doctor request
+    engine::GameObject* bed = registry._Devices_Bed[cus->id_Bed].Get();
+    const std::string bedArt = texture(bed);
+    ASSERT_FALSE(bedArt.empty());
+    engine::DrawList onBed = frame();
+    const int figure = FirstIndexOf(onBed, "Sprites/Patients/");
+    ASSERT_GE(figure, 0);
+    EXPECT_LT(LastIndexOf(onBed, bedArt), figure) << "the bed draws over its patient";
+    const int bubble = FirstIndexOf(onBed, "Sprites/Bubbles/");
+    ASSERT_GE(bubble, 0);
+    EXPECT_GT(bubble, LastIndexOf(onBed, "Sprites/Patients/")) << "the patient covers its bubble";
+    Screenshot("hospital" + std::to_string(c.id) + "-bed");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryHospital, EnterHospital, ::testing::ValuesIn(kHospitals), Name);
 
 // The first three levels of every hospital, each played from its map by the autoplayer alone.
@@ -248,10 +345,11 @@ TEST_F(ArriveOnMap, OnlyAPlayerWhoHasNotReachedTheHospitalIsMovedToItsFirstLevel
     }
 }
 
-// A hospital's bundle holds that hospital's template and nothing else; other bundles hold nothing.
-TEST(HospitalBundle, HoldsOnlyItsOwnHospitalsTemplateAsAnObjectTemplate) {
+// A hospital's bundle holds that hospital's template as an object template and its art as sprites.
+TEST(HospitalBundle, HoldsItsOwnHospitalsTemplateAsAnObjectTemplate) {
     using game::DownloadBundle;
     using game::TypeFileAsset;
+    testsupport::UseBuiltInHospitalBundles();
     struct Case {
         std::string bundle, asset;
         TypeFileAsset kind;
@@ -260,13 +358,9 @@ TEST(HospitalBundle, HoldsOnlyItsOwnHospitalsTemplateAsAnObjectTemplate) {
     const Case cases[] = {
         {"hos4", "Hospital4", TypeFileAsset::Prefab, true},
         {"hos7", "Hospital7", TypeFileAsset::Prefab, true},
-        {"hos2", "Hospital2", TypeFileAsset::Prefab, true},  // built in too; the bundle may still say so
         {"hos5", "Hospital4", TypeFileAsset::Prefab, false},
-        {"hos4", "Hospital4", TypeFileAsset::Sprite, false},
-        {"hos8", "Hospital8", TypeFileAsset::Prefab, false},   // no such hospital ships
-        {"hos04", "Hospital4", TypeFileAsset::Prefab, false},  // only "hos4" is hospital 4's
-        {"hosx", "Hospitalx", TypeFileAsset::Prefab, false},
-        {"fashion", "Hospital4", TypeFileAsset::Prefab, false},
+        {"hos4", "Hospital4", TypeFileAsset::Sprite, false},  // present only under another kind
+        {"hos4", "Hospital4", TypeFileAsset::None, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bundle + " / " + c.asset);
@@ -280,9 +374,18 @@ TEST(HospitalBundle, HoldsOnlyItsOwnHospitalsTemplateAsAnObjectTemplate) {
             EXPECT_EQ(prefab->name(), c.asset);
         }
     }
+    engine::Sprite sprite;
+    EXPECT_TRUE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), nullptr, TypeFileAsset::Sprite, sprite,
+                                         "Res4/Item/Stick1"));
+    EXPECT_EQ(sprite.name, "Res4/Item/Stick1");
+    // Bundles that are not here load as nothing, and nothing is found in nothing.
+    EXPECT_FALSE(DownloadBundle::LoadBundle("hos2"));
+    EXPECT_FALSE(DownloadBundle::LoadBundle("hos8"));
+    EXPECT_FALSE(DownloadBundle::LoadBundle("../hos4"));
     std::shared_ptr<const engine::Template> prefab;
     EXPECT_FALSE(DownloadBundle::LoadFile(nullptr, nullptr, TypeFileAsset::Prefab, prefab, "Hospital4"));
-    // An index handed in is read instead of the bundle's own.
+    EXPECT_FALSE(prefab);
+    // An index handed in is read instead of one built from the bundle.
     EXPECT_FALSE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), std::make_shared<game::AssetBundleData>(),
                                           TypeFileAsset::Prefab, prefab, "Hospital4"));
 }

@@ -2,6 +2,7 @@
 // top bar's refill, check and countdown ticks with the lives text.
 #include "engine/ui/Text.h"
 #include "game/core/GameUtils.h"
+#include "game/level/ManagerHospital.h"
 #include "game/map/TopbarMapController.h"
 #include "tests/game/level/LevelTestKit.h"
 
@@ -154,6 +155,42 @@ TEST_F(LivesTest, TheClockTicksEverySecondAndEndsUnlimitedIntoRefilling) {
     Wait(1.1f);
     EXPECT_EQ(Lives(), 4);
     EXPECT_EQ(Text(bar), "4/5");
+}
+
+// Reaching the maximum on the repeater's first step stops it: a life lost afterwards starts a period of
+// its own instead of being given back at once on the old period.
+TEST_F(LivesTest, ReachingFullOnTheFirstRefillStepLeavesNoRepeaterOnTheOldPeriod) {
+    model().currency.CurrentHeart(4);
+    StoreStart(now - std::chrono::seconds(kRestore + 5));
+    auto* bar = Bar();
+    bar->SetStatusHeartNormal();
+    EXPECT_EQ(Lives(), kMaxHeart);
+    HeartController::MinusHeart(true);
+    Wait(2.1f);
+    EXPECT_EQ(Lives(), kMaxHeart - 1);
+    EXPECT_EQ(Stored(HeartController::kKeyTimeHeart), DateTimeUtils::ToStringFormatExact(now));
+}
+
+// The map and its levels run the lives clock without a top bar: the hospital manager of the scene
+// carries it, and it gives lives back once a second of real time on the device's clock.
+TEST_F(LivesTest, LivesComeBackInTheRunningGameWithoutATopBar) {
+    engine::GameObject::Create("ManagerHospital")->AddComponent<game::ManagerHospital>();
+    model().currency.CurrentHeart(kMaxHeart);
+    HeartController::MinusHeart(true);
+    HeartController::MinusHeart(true);
+    ASSERT_EQ(Lives(), kMaxHeart - 2);
+    Frame();
+    now += std::chrono::seconds(kRestore - 1);
+    Wait(1.1f);
+    EXPECT_EQ(Lives(), kMaxHeart - 2);
+    now += 2s;
+    Wait(1.1f);
+    EXPECT_EQ(Lives(), kMaxHeart - 1);
+    EXPECT_EQ(Stored(HeartController::kKeyTimeHeart), DateTimeUtils::ToStringFormatExact(now));
+    now += std::chrono::seconds(kRestore);
+    Wait(1.1f);
+    EXPECT_EQ(Lives(), kMaxHeart);
+    EXPECT_EQ(Stored(HeartController::kKeyTimeHeart), "");
 }
 
 }  // namespace

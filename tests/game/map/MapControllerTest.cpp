@@ -47,7 +47,7 @@ protected:
         std::filesystem::create_directories(folder_);
         previous_ = engine::Files::PersistentDataPath();
         engine::Files::SetPersistentDataPath(folder_.string());
-        game::DownloadBundleHospital::dicNeedDown.clear();
+        game::DownloadBundleHospital::dicNeedDown.Clear();
         game::DownloadBundleHospital::itemDownloading.reset();
         GameSetting::isCheckAutoShowPopup = false;
     }
@@ -201,11 +201,11 @@ TEST_F(MapControllerTest, TheNextBundleIsQueuedFromHalfWayThroughTheHospitalBefo
         world().Level(c.level);
         // Hold the queue so what was added can be read.
         game::DownloadBundleHospital::itemDownloading = game::DownLoadItem{};
-        game::DownloadBundleHospital::dicNeedDown.clear();
+        game::DownloadBundleHospital::dicNeedDown.Clear();
         MapController::CanDownNextHos();
-        EXPECT_EQ(game::DownloadBundleHospital::dicNeedDown.count(5), c.queued ? 1u : 0u) << c.level;
+        EXPECT_EQ(game::DownloadBundleHospital::dicNeedDown.ContainsKey(5), c.queued) << c.level;
         if (c.queued) {
-            const game::DownLoadItem& item = game::DownloadBundleHospital::dicNeedDown.at(5);
+            const game::DownLoadItem& item = *game::DownloadBundleHospital::dicNeedDown.Find(5);
             EXPECT_EQ(item.Name, "hos5");
             EXPECT_EQ(item.PlayerPrefsKey, "DownloadBundleHos5");
             EXPECT_EQ(item.UserKeyDownHos, "UserIDBundleHos5");
@@ -214,12 +214,12 @@ TEST_F(MapControllerTest, TheNextBundleIsQueuedFromHalfWayThroughTheHospitalBefo
         }
     }
     // Hospitals 1 and 2 never queue for their successors; hospital 3 queues hospital 4 first.
-    game::DownloadBundleHospital::dicNeedDown.clear();
+    game::DownloadBundleHospital::dicNeedDown.Clear();
     engine::Prefs::DeleteKey("DownloadBundleHos4");
     world().Level(80 + 45 / 2);
     MapController::CanDownNextHos();
     EXPECT_EQ(game::DownloadBundleHospital::dicNeedDown.size(), 1u);
-    EXPECT_EQ(game::DownloadBundleHospital::dicNeedDown.count(4), 1u);
+    EXPECT_TRUE(game::DownloadBundleHospital::dicNeedDown.ContainsKey(4));
     game::DownloadBundleHospital::itemDownloading.reset();
 }
 

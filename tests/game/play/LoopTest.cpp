@@ -31,14 +31,12 @@ int ShownNumber(engine::Component* popup, const char* field) {
     return digits.empty() ? 0 : std::stoi(digits);
 }
 
-// Switched on with the win popup that pays and advances the level; until then a won level's popup is
-// the stand-in, whose close leaves the finished level on screen.
 class Loop : public HospitalOneLevel {
 protected:
     static int Coins() { return game::DataManager::GetInstance()->GetDataWorldmap(1).CurrentCoin(); }
 };
 
-TEST_F(Loop, DISABLED_FiveLevelsOfHospitalOneInARowThroughTapsAdvanceTheSavedLevelAndPayWhatTheWinPopupShows) {
+TEST_F(Loop, FiveLevelsOfHospitalOneInARowThroughTapsAdvanceTheSavedLevelAndPayWhatTheWinPopupShows) {
     SetHospital(1);
     engine::SceneManager::LoadScene(game::MapScene::SceneName(1));
     Frame();
