@@ -82,9 +82,17 @@ protected:
         engine::Screen::SetSize(1280, 720);
         testsupport::UseBuiltInHospitalBundles();
         SetHospital(hospital);
+        // As the picker's entry and the loading screen leave a fresh arrival.
+        GameSetting::IsEndLess = false;
+        GameSetting::isCheckAutoShowPopup = false;
         engine::SceneManager::LoadScene(game::MapScene::SceneName(hospital));
         Frame();
         Frame();
+        // The label counts up to the level once the arrival's popups are through.
+        for (float t = 0; t < 3 && game::MapButtonController::Instance() &&
+                          game::MapButtonController::Instance()->ischeckActionsTextLevelup;
+             t += kFrame)
+            Frame();
     }
     void TearDown() override {
         engine::Renderer::SetBackend(nullptr);

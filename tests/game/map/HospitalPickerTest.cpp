@@ -59,10 +59,10 @@ protected:
         GameSetting::IDHospital(current);
         GameSetting::CurrentSceneMap.clear();
     }
-    // Saves hospital id's bundle as downloaded at the table's version.
+    // Saves hospital id's bundle (an empty one) as downloaded at the table's version.
     void Downloaded(int id) const {
         engine::Prefs::SetString("DownloadBundleHos" + std::to_string(id), Row(id).flagDownload);
-        std::ofstream(folder_ / ("hos" + std::to_string(id))) << "hos";
+        std::ofstream(folder_ / ("hos" + std::to_string(id))) << R"({"assets": []})";
     }
     static game::HospitalItemData& Row(int id) {
         return (*game::GameConfigManager::Instance()->tableHospitals.Find(1))[static_cast<std::size_t>(id - 1)];

@@ -49,7 +49,8 @@ TEST_F(Loop, FiveLevelsOfHospitalOneInARowThroughTapsAdvanceTheSavedLevelAndPayW
     const int coinsBefore = Coins();
     int shown = 0, showing = 0;
     std::vector<int> levels{world.Level()};
-    for (float t = 0; t < 30 * 60 && world.Level() < 6; t += kFrame) {
+    // The level advances as the win popup opens: the last popup is watched until the player leaves it.
+    for (float t = 0; t < 30 * 60 && (world.Level() < 6 || game::GameWinController::Instance()); t += kFrame) {
         loop.Step();
         Frame();
         // The coins a win popup shows when the player leaves it (its count-up is over by then).

@@ -37,7 +37,7 @@ TEST_F(RoadToLevel, MapShowsTheLevelAndPlayStartsItInTheHospital) {
     EXPECT_FALSE(game::GameController::Instance());
     ASSERT_TRUE(PlayFromMap());
     ASSERT_TRUE(game::GameController::Instance());
-    EXPECT_FALSE(map().gameObject()->activeSelf());
+    EXPECT_FALSE(map().isShowing) << "the map HUD slid out";
     EXPECT_TRUE(GameSetting::isPlayGame);
     EXPECT_FALSE(GameSetting::isEndGame);
     ASSERT_TRUE(game::DevicesController::Instance());
