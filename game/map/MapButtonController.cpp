@@ -257,6 +257,9 @@ void MapButtonController::GetPosComplete() {
     record(groupLeftButtons, posGoupLeftButtons);
     record(groupRightButtons, posGroupRightButtons);
     record(groupTopButtons, posGroupTopButtons);
+    // The bottom row (Play among it) leaves too: left standing over a level, its Play would start
+    // another level from inside one.
+    record(groupBottomButtons, posGroupBottomButtons);
 }
 
 void MapButtonController::SlideGroup(const std::vector<engine::Handle<engine::GameObject>>& group,
@@ -280,7 +283,6 @@ void MapButtonController::HideNavi() {
     isShowing = false;
     procesHiding = true;
     slides_.clear();
-    // The bottom group was never recorded, so it stays where it is.
     SlideGroup(groupBottomButtons, posGroupBottomButtons, {0, -300}, false);
     SlideGroup(groupRightButtons, posGroupRightButtons, {700, 0}, false);
     SlideGroup(groupLeftButtons, posGoupLeftButtons, {-1200, 0}, false);
@@ -297,6 +299,7 @@ void MapButtonController::ShowNavi() {
     if (procesHiding) HideNavi();
     if (procesHiding) HideNavi();
     slides_.clear();
+    SlideGroup(groupBottomButtons, posGroupBottomButtons, {}, true);
     SlideGroup(groupRightButtons, posGroupRightButtons, {}, true);
     if (procesHiding) HideNavi();
     SlideGroup(groupLeftButtons, posGoupLeftButtons, {}, true);

@@ -299,6 +299,9 @@ engine::Routine MapController::Init() {
     GameSetting::isCheckAutoShowPopup = true;
     autoPopupListCalled = true;
     isShowReward = false;
+    // A chain built once level play has begun holds none of the map's rows: nothing slides back in
+    // over the level.
+    if (GameSetting::STATE_GAME != StateGame::MAP) co_return;
     CheckShowRewardHos([] { ShowHandButtonPlay(); });
 }
 

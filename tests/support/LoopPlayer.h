@@ -94,55 +94,66 @@ public:
         const float dt = engine::Time::unscaledDeltaTime();
         if (Running()) {
             waited_ = 0;
+            shown_ = nullptr;
             level.Step();
             return;
         }
+        // A person looks at each new thing on screen before tapping it.
+        const Target target = Next();
+        if (target.button != shown_) {
+            shown_ = target.button;
+            waited_ = 0;
+        }
         waited_ += dt;
-        if (waited_ < look) return;
-        if (Act()) waited_ = 0;
+        if (!target.button || waited_ < look) return;
+        const bool outside = target.counter == &goalTaps;
+        if (TapUi(target.button->gameObject(), outside ? 0.05f : 0.5f, outside ? 0.05f : 0.5f)) {
+            ++*target.counter;
+            waited_ = 0;
+        }
     }
 
 private:
+    struct Target {
+        engine::Button* button = nullptr;
+        int* counter = nullptr;
+    };
+
     static bool Running() {
         return game::GameController::Instance() && game::GameSetting::isPlayGame && !game::GameSetting::isEndGame &&
                !game::GameSetting::isPauseGame;
     }
 
-    // A backdrop is tapped near its corner, where the popup's panel does not cover it.
-    bool TapButton(engine::Button* button, int& counter, bool outside = false) {
-        if (!Usable(button) || !TapUi(button->gameObject(), outside ? 0.05f : 0.5f, outside ? 0.05f : 0.5f)) return false;
-        ++counter;
-        return true;
+    Target Use(engine::Button* button, int& counter) {
+        return Usable(button) ? Target{button, &counter} : Target{};
     }
 
     // The end popups: their continue by its field name, else their close.
-    bool EndPopup(engine::Component* popup, const char* continueField) {
-        if (!popup) return false;
+    Target EndPopup(engine::Component* popup, const char* continueField) {
+        if (!popup) return {};
+        if (Target t = Use(ButtonField(popup, continueField), continues); t.button) return t;
+        if (Target t = Use(ButtonField(popup, "btnContinueWinStreak"), continues); t.button) return t;
         auto* base = dynamic_cast<game::PopWindowsBase*>(popup);
-        if (TapButton(ButtonField(popup, continueField), continues)) return true;
-        if (TapButton(ButtonField(popup, "btnContinueWinStreak"), continues)) return true;
-        return base && TapButton(base->btnClose.Get(), closes);
+        return base ? Use(base->btnClose.Get(), closes) : Target{};
     }
 
-    bool Act() {
-        if (EndPopup(game::GameWinController::Instance(), "btnContinue")) return true;
-        if (EndPopup(game::GameLoseController::Instance(), "btnTryAgain")) return true;
-        if (game::SellectLevel* popup = game::SellectLevel::Instance())
-            return TapButton(popup->btnPlay.Get(), levelPopupPlays);
-        if (game::GoalController* goal = game::GoalController::Instance()) {
-            if (!goal->started() && TapButton(goal->btnOutside.Get(), goalTaps, true)) return true;
-            return false;
-        }
+    // What a person would tap next; a backdrop (the goal popup's) is tapped near its corner, where the
+    // popup's panel does not cover it.
+    Target Next() {
+        if (Target t = EndPopup(game::GameWinController::Instance(), "btnContinue"); t.button) return t;
+        if (Target t = EndPopup(game::GameLoseController::Instance(), "btnTryAgain"); t.button) return t;
+        if (game::SellectLevel* popup = game::SellectLevel::Instance()) return Use(popup->btnPlay.Get(), levelPopupPlays);
+        if (game::GoalController* goal = game::GoalController::Instance())
+            return goal->started() ? Target{} : Use(goal->btnOutside.Get(), goalTaps);
         if (game::UIController* opener = game::UIController::Instance(); opener && !opener->IsNoActivePopup()) {
             // Something else covers the way (an offer, a notice): close it as a person would.
-            if (game::PopWindowsBase* top = TopPopup())
-                if (TapButton(top->btnClose.Get(), closes)) return true;
-            return false;
+            game::PopWindowsBase* top = TopPopup();
+            return top ? Use(top->btnClose.Get(), closes) : Target{};
         }
         game::MapButtonController* hud = game::MapButtonController::Instance();
         if (hud && hud->isActiveAndEnabled() && !game::GameController::Instance())
-            return TapButton(hud->btnPlay.Get(), mapPlays);
-        return false;
+            return Use(hud->btnPlay.Get(), mapPlays);
+        return {};
     }
 
     static game::PopWindowsBase* TopPopup() {
@@ -155,6 +166,7 @@ private:
     }
 
     float waited_ = 0;
+    const engine::Button* shown_ = nullptr;
 };
 
 }  // namespace testsupport

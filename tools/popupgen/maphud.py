@@ -82,7 +82,8 @@ def _column(g, name, side, buttons, extra=()):
     down = _icon_button(g, "ArrowDown", "arrow_down", (90, 60), (0, -320))
     frame = {"name": "Frame", "active": False, "components": [g.rect(size=(200, 600)),
                                                               g.image("FFFFFF", sprite=ART + "column", raycast=False)]}
-    return {"name": name, "components": [g.rect(anchor, anchor, (200, 700), (x + (100 if side == "left" else -100), 0))],
+    # Below the top bar and the top row.
+    return {"name": name, "components": [g.rect(anchor, anchor, (200, 700), (x + (100 if side == "left" else -100), -60))],
             "children": ([frame] if side == "right" else []) + [scroll, up, down]}
 
 
@@ -112,14 +113,15 @@ def map_buttons(g):
                                         [_dot(g, "imgNoticeDevice")]),
                            _icon_button(g, "btnSocial", "social", (130, 130), (560, 90), (0.5, 0), "Team",
                                         [_dot(g, "imgNoticeSocial"), _dot(g, "imgNoticeMail")])]}
-    avatar = {"name": "Avatar", "components": [g.rect((0, 1), (0, 1), (120, 120), (90, -90)),
+    # The top row stands below the top bar.
+    avatar = {"name": "Avatar", "components": [g.rect((0, 1), (0, 1), (120, 120), (80, -190)),
                                                g.image("FFFFFF", sprite=ART + "avatar_back")],
               "children": [g.hud_image("imgAvatar", (100, 100), (0, 0), ART + "avatar"),
                            g.hud_image("imgFrame", (120, 120), (0, 0), ART + "frame")]}
     top = {"name": "Top", "components": [g.stretch()],
            "children": [avatar,
-                        _icon_button(g, "btnMapNavigation", "map", (120, 120), (230, -90), (0, 1), "Hospitals"),
-                        _icon_button(g, "btnSetting", "settings", (110, 110), (-80, -200), (1, 1), None,
+                        _icon_button(g, "btnMapNavigation", "map", (110, 110), (260, -190), (0, 1), "Hospitals"),
+                        _icon_button(g, "btnSetting", "settings", (110, 110), (-80, -190), (1, 1), None,
                                      [{"name": "objMessage", "active": False,
                                        "components": [g.rect((1, 1), (1, 1), (34, 34), (-8, -8)),
                                                       g.image("FFFFFF", sprite=ART + "dot", raycast=False)]}])]}

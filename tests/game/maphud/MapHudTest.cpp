@@ -120,13 +120,14 @@ TEST_F(MapHud, SlidePositionsAreTakenOnceSoASecondCheckWhileSlidOutDoesNotMoveWh
     Wait(0.5f);
     EXPECT_FALSE(hud.isShowing);
     EXPECT_NEAR(At(left).x, home.x - 1200, 1);
-    EXPECT_EQ(At(bottom).y, bottomHome.y) << "the bottom group has no recorded place and stays";
+    EXPECT_NEAR(At(bottom).y, bottomHome.y - 300, 1) << "the bottom row with Play leaves too";
 
     hud.LoadCheckShow();  // records nothing new, and brings the groups back in
     EXPECT_EQ(hud.posGoupLeftButtons[0].x, home.x);
     Wait(0.5f);
     EXPECT_TRUE(hud.isShowing);
     EXPECT_NEAR(At(left).x, home.x, 1);
+    EXPECT_NEAR(At(bottom).y, bottomHome.y, 1);
 }
 
 TEST_F(MapHud, TheIdleHandWaitsTwoSecondsUpToLevelFiveFiveLaterAndNeverAtSeven) {
