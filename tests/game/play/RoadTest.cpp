@@ -36,7 +36,11 @@ protected:
     }
     void ShowMap(int level) {
         SetPlayerLevel(level);
+        // Past hospital 1's levels the next hospital is open: the map has nothing to unlock.
+        if (level > GameSetting::TotalLevelHos(1))
+            game::DataManager::GetInstance()->GetDataWorldmap(1).HospitalUnlocked(2);
         SetHospital(1);
+        GameSetting::isCheckAutoShowPopup = false;
         engine::SceneManager::LoadScene(game::MapScene::SceneName(1));
         Frame();
         Frame();
