@@ -3,6 +3,7 @@ bags, dollars, season-pass points, the cell and card backgrounds, badges and the
 import math
 
 from artlib import dark, light
+from ui import booster
 
 GEM = "#e0479e"
 COIN = "#f6cf4a"
@@ -247,3 +248,56 @@ def add_screens(sheet):
     sheet.add("Sprites/Store/panel_small", 400, 300, "small store panel", panel("#fbefd5"))
     sheet.add("Sprites/Store/panel_convert", 400, 300, "coin conversion panel", panel("#fff6e0"))
     sheet.add("Sprites/Store/coin_pile", 150, 150, "missing coins", coin_pile)
+    reward_icons(sheet)
+
+
+BOOSTERS = ("Freeze", "RobotService", "CleanMachine", "Rocket", "DoubleRevenue", "SuperMachine", "DoctorSkill")
+RESCUE = {"NMT": ("#f39a3c", "+T"), "NMC": ("#4d8ad9", "+P"), "PATIENCE": ("#56b870", "+S"), "NSC": ("#e4574f", "2x")}
+
+
+def padlock(s):
+    s.rect(2, 2, 60, 60, "#3b3551", r=14, stroke=None, opacity=0.45)
+    s.path("M24 30 v-6 q8 -12 16 0 v6", "none", stroke="white", width=4)
+    s.rect(20, 30, 24, 20, "#f6cf4a", r=4)
+
+
+def icon(kind, locked=False):
+    """A reward icon on a 64-unit square, drawn at any size."""
+    def draw(s, scale):
+        s.group("scale(%s)" % scale)
+        if kind in BOOSTERS:
+            s.group("scale(0.5)")
+            booster(kind)(s)
+            s.end()
+        elif kind == "COIN":
+            coin(s, 32, 30, 24)
+        elif kind == "GEM":
+            gem(s, 32, 32, 26)
+        elif kind in ("HEART", "INFINITY_HEART"):
+            heart(s, 32, 30, 22)
+            if kind == "INFINITY_HEART":
+                s.text(32, 38, "\u221e", 24, fill="white", stroke="ink", width=1.5)
+        else:
+            color, mark = RESCUE[kind]
+            s.rect(2, 2, 60, 60, color, r=14)
+            s.text(32, 42, mark, 26, fill="white", stroke="ink", width=2)
+        if locked:
+            padlock(s)
+        s.end()
+    return draw
+
+
+def reward_icons(sheet):
+    """The reward icons the store cells, prices and reward popups show ("<TYPE>_<SIZE>", coins per map)."""
+    kinds = ["COIN", "GEM", "HEART", "INFINITY_HEART"] + [k.upper() for k in BOOSTERS] + list(RESCUE)
+    for kind in kinds:
+        art = kind if kind in RESCUE or kind in ("COIN", "GEM", "HEART", "INFINITY_HEART") else \
+            next(b for b in BOOSTERS if b.upper() == kind)
+        suffix = "_1" if kind == "COIN" else ""
+        for size, px in (("SMALL", 64), ("LARGE", 128)):
+            draw = icon(art)
+            sheet.add("%s_%s%s" % (kind, size, suffix), px, px, "reward icon %s, %s" % (kind, size.lower()),
+                      lambda s, d=draw, k=px / 64: d(s, k))
+        if kind not in ("COIN", "GEM", "HEART", "INFINITY_HEART"):
+            draw = icon(art, locked=True)
+            sheet.add("%s_LARGE_LOCK" % kind, 128, 128, "locked booster %s" % kind, lambda s, d=draw: d(s, 2))

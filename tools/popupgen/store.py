@@ -134,8 +134,8 @@ def big_card():
     header = img("Header", g.rect((0.5, 1), (0.5, 1), (520, 90), (0, -50)), "StoreIcon/Ui_store_pack_title",
                  children=[txt("txtTitle", g.stretch(), "", 44, outline="10329D", style="HeaderBlue")])
     template = node("RewardTemplate", g.rect(size=(190, 70)), children=[
-        img("imgReward", g.rect(size=(56, 56), pos=(-60, 0)), "icon_reward"),
-        txt("txtRewardQuantity", g.rect(size=(130, 60), pos=(30, 0)), "", 40)], active=False)
+        img("imgReward", g.rect(size=(56, 56), pos=(-70, 0)), "icon_reward"),
+        txt("txtRewardQuantity", g.rect(size=(150, 60), pos=(30, 0)), "", 34)], active=False)
     boost = node("BoostTemplate", g.rect(size=(90, 100)), children=[
         img("imgBoost", g.rect(size=(70, 70), pos=(0, 12)), "icon_reward"),
         txt("txtBoost", g.rect(size=(90, 34), pos=(0, -38)), "", 28)], active=False)

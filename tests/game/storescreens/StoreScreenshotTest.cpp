@@ -42,6 +42,10 @@ TEST_F(StoreScreenshotTest, TheStoreAndTheShortageStoresShowTheirCellsAndBuyButt
     Png full(Shoot("store_full"));
     ASSERT_TRUE(full.ok());
     EXPECT_GT(full.Count(0, 0, 960, 480, green), 2000) << "buy buttons";
+    StoreController::Instance()->scrollRect->SetHorizontalNormalizedPosition(1);  // the far end: lives, free gems
+    Png end(Shoot("store_hearts"));
+    const auto pink = [](Rgb p) { return p.r > 220 && p.g < 120 && p.b > 120; };
+    EXPECT_GT(end.Count(0, 0, 960, 480, pink), 500) << "the unlimited-lives hearts";
     Level(30);  // every booster on sale
     game::DataManager::GetInstance()->SetTutorial("Boost1_Map", 1);
     StoreController::Instance()->OnClickBtnTab(2);
