@@ -1,6 +1,7 @@
 // The full store: which cells its full view builds and in which order, the offer cards' rules, the
 // boost tab, tab taps held back by the pop-in, the coin tab's late scroll and the rows re-read after
 // the first real-money purchase.
+#include "engine/input/Input.h"
 #include "game/core/EventDispatcher.h"
 #include "game/store/AnimItemStore.h"
 #include "game/store/StoreBigItemController.h"
@@ -152,6 +153,28 @@ TEST_F(FullStoreTest, FromTheBoostTabCoinsScrollLateWithoutPopInAndGemsPopInAtTh
     EXPECT_TRUE(AnyPopping(store->listSmallItem));
     Wait(1.f);
     EXPECT_NEAR(store->scrollRect->horizontalNormalizedPosition(), 0, 0.001f);
+}
+
+TEST_F(FullStoreTest, TheRowScrollsWithTheWheelAndWithADragOverTheCells) {
+    StoreController* store = OpenStore([](StoreController& s) { s.UpdateUIFull(false); });
+    Frame();
+    engine::ScrollRect* view = store->scrollRect.Get();
+    ASSERT_NEAR(view->horizontalNormalizedPosition(), 0, 0.001f);
+    const engine::Vec2 centre{960, 540};
+    engine::Input::PointerMove(centre);
+    engine::Input::Scroll({0, 3});
+    Frame();
+    const float wheeled = view->horizontalNormalizedPosition();
+    EXPECT_GT(wheeled, 0.01f);
+    engine::Input::PointerDown(centre);
+    Frame();
+    for (int step = 1; step <= 10; ++step) {
+        engine::Input::PointerMove({centre.x - 40.f * step, centre.y});
+        Frame();
+    }
+    engine::Input::PointerUp({centre.x - 400, centre.y});
+    Frame();
+    EXPECT_GT(view->horizontalNormalizedPosition(), wheeled + 0.01f);
 }
 
 TEST_F(FullStoreTest, TheBoostTabShowsTheBoostersByPositionAndSkipsPositionZero) {
