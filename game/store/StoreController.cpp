@@ -64,6 +64,14 @@ void StoreController::Start() {
             if (auto* grid = boost->GetComponent<engine::GridLayoutGroup>()) grid->padding.left = 100;
             boost->transform().SetLocalScale({0.95f, 0.95f, 1});
         }
+        if (engine::GameObject* banner = objFP.Get()) {
+            auto* rect = engine::RectTransform::Of(banner);
+            rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vec2{0, 100});
+            if (auto* caption = banner->GetComponentInChildren<engine::Text>(true)) {
+                caption->fontSize = 50;
+                caption->resizeTextMaxSize = 50;
+            }
+        }
     }
     TopbarManager::ShowTopbarCoinGem(true, true, true);
     if (MapButtonController* buttons = MapButtonController::Instance();
