@@ -52,7 +52,7 @@ def door(s):
 def play(s):
     s.rect(4, 4, 372, 122, "#56b870", r=30)
     s.rect(14, 10, 352, 44, "#ffffff", r=20, stroke=None, opacity=0.25)
-    s.poly([(170, 36), (214, 65), (170, 94)], "white", stroke=None)
+    s.poly([(80, 38), (120, 65), (80, 92)], "white", stroke=None)
 
 
 def slot(c):

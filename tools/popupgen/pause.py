@@ -106,7 +106,7 @@ def game_pause():
         _icon_button("btnQuit", ART + "quit", (330, -130))]}
     play = _icon_button("btnPlay", ART + "btn_play", (0, -300), size=(380, 130),
                         children=[g.label("txtPlay", "Play", 48, outline="1E6B33", style="ButtonGreen")])
-    play["children"][0]["components"][0]["anchoredPosition"] = [30, 0]
+    play["children"][0]["components"][0]["anchoredPosition"] = [40, 0]
     root = {"name": P, "components": [g.rect(size=(1000, 820)), g.image(g.PANEL)], "children": [
         _header("txtHospitalName", "Hospital"),
         _txt("txtLevel", "", 44, (900, 70), (0, 240)),
