@@ -1,7 +1,6 @@
-"""Art of the pause popup and its restart and quit confirmations: the round action buttons (music and
-sound on and off, help, restart, quit), the play button, the booster slot backs and marks, and the
-skeleton of the heart that breaks when a restart or quit is confirmed (drawn with the lose popup's
-broken heart)."""
+"""Art of the pause popup and its restart and quit confirmations (the round action buttons, the play
+button, the booster slot backs and marks, the skeleton of the heart that breaks when a restart or quit
+is confirmed, drawn with the lose popup's broken heart) and of the map's mysterious gift."""
 from artlib import light
 
 BASE = "Sprites/Pause/"
@@ -105,6 +104,7 @@ def add(sheet, catalogue):
         "infinity": sheet.add(BASE + "infinity", 64, 40, "pause booster slot: running unlimited", infinity),
     }
     catalogue["GamePauseController"] = names
+    add_gift(sheet, catalogue)
 
 
 def figures():
@@ -114,3 +114,34 @@ def figures():
         "slots": [{"name": "heart", "bone": "heart", "attachment": "heart"}],
         "skins": [{"name": "default", "attachments": {"heart": {"heart": {"sprite": "Sprites/Rescue/broken_heart"}}}}],
         "animations": {"animation": {"duration": 1.5}}}}
+
+
+# --- the map's mysterious gift ---
+
+def gift_box(s):
+    s.rect(30, 80, 160, 110, "#9a6cd1", r=10)
+    s.rect(20, 56, 180, 40, "#c59be8", r=8)
+    s.rect(98, 56, 24, 134, "#f6cf4a", stroke=None)
+    s.path("M110 56 C80 20 50 30 70 54 Z", "#f6cf4a")
+    s.path("M110 56 C140 20 170 30 150 54 Z", "#f6cf4a")
+    s.text(110, 152, "?", 56, fill="white")
+
+
+def scroll(s):
+    s.rect(10, 10, 680, 120, "#fbefd5", r=20)
+    s.rect(4, 4, 30, 132, "#e9c39b", r=12)
+    s.rect(666, 4, 30, 132, "#e9c39b", r=12)
+
+
+def ad(s):
+    s.rect(4, 4, 56, 40, "#ffffff", r=8)
+    s.poly([(24, 14), (42, 24), (24, 34)], "#4d8ad9", stroke=None)
+
+
+def add_gift(sheet, catalogue):
+    base = "Sprites/Gift/"
+    catalogue["MysteriousGiftController"] = {
+        "box": sheet.add(base + "box", 220, 200, "mysterious gift: the box", gift_box),
+        "scroll": sheet.add(base + "scroll", 700, 140, "mysterious gift: the rewards' scroll", scroll),
+        "ad": sheet.add(base + "ad", 64, 48, "mysterious gift: watch-an-ad mark", ad),
+    }
