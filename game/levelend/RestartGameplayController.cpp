@@ -16,7 +16,6 @@
 #include "game/level/ManagerHospital.h"
 #include "game/levelend/GamePauseController.h"
 #include "game/map/HeartController.h"
-#include "game/map/MapButtonController.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"
 #include "game/tutorial/TutorialManage.h"
@@ -194,7 +193,6 @@ engine::Routine RestartGameplayController::MinigameHide() {
     co_await engine::WaitUntil([] { return GameController::Instance() == nullptr; });
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickPlay();
     if (ManagerHospital* hospitals = ManagerHospital::Instance()) hospitals->InsHos();
-    // PENDING-LOOP MapButtonController::LoadDBMinigameEndless();
     StopTutorials();
     Close();
     if (UIController* opener = UIController::Instance()) opener->InitUIUpgrade();
