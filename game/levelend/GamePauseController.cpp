@@ -79,7 +79,10 @@ void ShowToggle(engine::Image* image, bool on, const std::string& onSprite, cons
 }
 
 void Resume() {
-    if (GameController* driver = GameController::Instance()) driver->ResumeGame();
+    if (GameController* driver = GameController::Instance())
+        driver->ResumeGame();
+    else
+        GameSetting::isPauseGame = false;  // a pause left behind by a driver that has gone
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 """Art of the pause popup and its restart and quit confirmations (the round action buttons, the play
 button, the booster slot backs and marks, the skeleton of the heart that breaks when a restart or quit
-is confirmed, drawn with the lose popup's broken heart) and of the map's mysterious gift."""
+is confirmed) and of the map's mysterious gift."""
 from artlib import light
+from rescue import broken_heart
 
 BASE = "Sprites/Pause/"
 
@@ -103,6 +104,9 @@ def add(sheet, catalogue):
         "plus": sheet.add(BASE + "plus", 44, 44, "pause booster slot: buy more", plus),
         "infinity": sheet.add(BASE + "infinity", 64, 40, "pause booster slot: running unlimited", infinity),
     }
+    # The heart's skeleton shows its base's standing pose.
+    names["heart"] = sheet.add(BASE + "BrokenHeart/stand", 260, 240, "restart and quit: the breaking heart",
+                               broken_heart)
     catalogue["GamePauseController"] = names
     add_gift(sheet, catalogue)
 
@@ -112,7 +116,7 @@ def figures():
     return {"Figures/BrokenHeart": {
         "name": "BrokenHeart", "size": [2.6, 2.4], "bones": ["root", "heart"],
         "slots": [{"name": "heart", "bone": "heart", "attachment": "heart"}],
-        "skins": [{"name": "default", "attachments": {"heart": {"heart": {"sprite": "Sprites/Rescue/broken_heart"}}}}],
+        "skins": [{"name": "default", "attachments": {"heart": {"heart": {"sprite": "Sprites/Pause/BrokenHeart"}}}}],
         "animations": {"animation": {"duration": 1.5}}}}
 
 

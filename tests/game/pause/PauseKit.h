@@ -58,6 +58,7 @@ public:
     game::GamePauseController* Pause() {
         if (!game::ManagerHospital::Instance())
             engine::GameObject::Create("ManagerHospital")->AddComponent<game::ManagerHospital>();
+        game::GameSetting::Cus = 20;  // a level that keeps running once resumed
         Level(0, 1, 100);
         driver->PauseGame();
         opener().InitUIGamePause();
