@@ -172,3 +172,51 @@ TEST_F(ListTest, TheIndicatorIsRedWhileADoctorInUseIsBelowTheDifficultyElseBlue)
 }
 
 }  // namespace
+
+namespace {
+
+engine::Vec2 Centre(engine::RectTransform* rect) {
+    engine::Vec2 c[4];
+    rect->GetScreenCorners(c);
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+
+TEST_F(ListTest, TheListScrollsWithTheWheelAndByDragging) {
+    ASSERT_NE(Open(), nullptr);
+    engine::ScrollRect* view = screen().scrollRect.Get();
+    const engine::Vec2 centre = Centre(screen().targetCanvas.Get());
+    engine::Input::PointerMove(centre);
+    Frame();
+    view->SetHorizontalNormalizedPosition(0.5f);
+    const float before = view->horizontalNormalizedPosition();
+    engine::Input::Scroll({0, -3});
+    Frame();
+    const float wheeled = view->horizontalNormalizedPosition();
+    EXPECT_NE(wheeled, before);
+    engine::Input::PointerDown(centre);
+    Frame();
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::PointerMove({centre.x - 40.f * static_cast<float>(i), centre.y});
+        Frame();
+    }
+    engine::Input::PointerUp({centre.x - 400, centre.y});
+    Frame();
+    EXPECT_GT(view->horizontalNormalizedPosition(), wheeled);   // dragged left: later groups come in
+}
+
+TEST_F(ListTest, ABadgeOutOfViewShowsItsArrowWhichScrollsItBackIntoView) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_FALSE(Shown(screen().btnLeftRecomend));
+    ASSERT_FALSE(Shown(screen().btnRightRecomend));
+    engine::ScrollRect* view = screen().scrollRect.Get();
+    view->SetHorizontalNormalizedPosition(1);
+    Frame();
+    ASSERT_TRUE(Shown(screen().btnLeftRecomend));   // the staff badges lie to the left now
+    EXPECT_FALSE(Shown(screen().btnRightRecomend));
+    Press(screen().btnLeftRecomend);
+    Wait(12.f);
+    EXPECT_FALSE(Shown(screen().btnLeftRecomend));
+    EXPECT_LT(view->horizontalNormalizedPosition(), 0.9f);
+}
+
+}  // namespace
