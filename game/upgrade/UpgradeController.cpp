@@ -265,6 +265,7 @@ void UpgradeController::SetUITabs(int IdSpr, engine::Button* btn, TextStyle* txt
 }
 
 void UpgradeController::SetDefaultSpriteButton() {
+    selectedTab_ = selectedSprite_ = -1;
     const std::pair<const engine::Handle<engine::Button>*, int> idle[] = {
         {&btnAll, 0}, {&btnStaff, 0}, {&btnDevice, 1}, {&btnRevenue, 1}, {&btnPatient, 2}};
     for (const auto& [button, index] : idle)
@@ -276,6 +277,8 @@ void UpgradeController::SetDefaultSpriteButton() {
 }
 
 void UpgradeController::SelectTab(TabUpgradeWantShow tab, int IdSpr) {
+    // Asked every frame: only a change of tab redraws the bar.
+    if (selectedTab_ == static_cast<int>(tab) && selectedSprite_ == IdSpr) return;
     switch (tab) {
         case TabUpgradeWantShow::Staff: SetUITabs(IdSpr, btnStaff.Get(), txtStaff.Get()); break;
         case TabUpgradeWantShow::Devices: SetUITabs(IdSpr, btnDevice.Get(), txtDevices.Get()); break;
@@ -283,6 +286,8 @@ void UpgradeController::SelectTab(TabUpgradeWantShow tab, int IdSpr) {
         case TabUpgradeWantShow::Patience: SetUITabs(IdSpr, btnPatient.Get(), txtPatient.Get()); break;
         default: SetUITabs(IdSpr, btnAll.Get(), txtAll.Get()); break;
     }
+    selectedTab_ = static_cast<int>(tab);
+    selectedSprite_ = IdSpr;
 }
 
 // --- win streak ---

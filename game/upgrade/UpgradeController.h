@@ -125,6 +125,7 @@ private:
     bool ScreenBlocksHand() const;
 
     engine::ConnectionId sceneLoaded_ = 0;
+    int selectedTab_ = -1, selectedSprite_ = -1;
     static inline engine::Handle<UpgradeController> instance_;
 };
 
