@@ -21,11 +21,7 @@ namespace game {
 
 void WatchToUpgrade::SetUI() {
     I18nExtension::SetTextI18n(txtSale.Get(), "IAP/Sale_off_1", {{"0", std::to_string(AdsFreeManager::ConditionCoin)}});
-    switch (GameSetting::_typeUser) {
-        case TYPE_USER::IAA: index = static_cast<float>(AdsFreeManager::RewardCoinIAA); break;
-        case TYPE_USER::IAP: index = static_cast<float>(AdsFreeManager::RewardCoinIAP); break;
-        default: index = static_cast<float>(AdsFreeManager::RewardCoinOganic); break;
-    }
+    index = static_cast<float>(AdsFreeManager::CoinsPerAd(GameSetting::_typeUser));
     if (engine::Text* coins = txtCoin.Get()) coins->SetText(std::to_string(static_cast<int>(index)));
     engine::Button* convert = btnConvert.Get();
     if (!convert) return;
