@@ -11,6 +11,8 @@
 #include "game/map/MapButtonController.h"
 #include "game/map/TopbarManager.h"
 #include "game/popups/UIController.h"
+#include "game/services/ByteBrewTracking.h"
+#include "game/store/StoreController.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeController.h"
 
@@ -63,7 +65,16 @@ void UpgradeController::LoadPLayMinigameEndless() {
         return;
     }
     // Nothing is spent: the store's gem section is where the missing gems can be had.
-    if (UIController* opener = UIController::Instance()) opener->InitUIStore();
+    if (UIController* opener = UIController::Instance())
+        opener->InitUIStore([](PopWindowsBase* popup) {
+            if (auto* store = dynamic_cast<StoreController*>(popup)) {
+                store->locationShow = "Click_Upgrade";
+                store->typeShow = TYPE_POPUP::CLICK_OPEN;
+                store->OpenStoreGems();
+            }
+        });
+    ByteBrewTracking::Instance()->TrackIAPPopupShow("STORE_FULL", static_cast<int>(TYPE_POPUP::CLICK_OPEN),
+                                                    "Click_Upgrade");
 }
 
 void UpgradeController::OnClickBtnClose() {

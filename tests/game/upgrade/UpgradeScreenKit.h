@@ -33,12 +33,17 @@ public:
         game::MaxController::Reset();
         game::GameSetting::IsEndLess = false;
         game::GameSetting::isMiniEndLess = false;
+        game::GameSetting::isBuyPlaysMini = false;
+        game::GameSetting::isFreePlaysMini = false;
         game::GameSetting::isEmergencyRush = false;
         config().tableLevelUnlockFeature.Level_unlock_Upgrade = 5;
         config().tableGameConfig.ControlUpgrade_ABTest = 1;
         config().tableGameConfig.Control_ABTest_AdsUpgrade = 1;
     }
     void TearDown() override {
+        game::GameSetting::isMiniEndLess = false;
+        game::GameSetting::isBuyPlaysMini = false;
+        game::GameSetting::isEmergencyRush = false;
         game::MaxController::Reset();
         game::UpgradeController::CurrentHos = 0;
         UpgradeTest::TearDown();

@@ -3,6 +3,7 @@
 // below the feature level, the win-streak panel and the hint hand.
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/store/StoreController.h"
 #include "tests/game/upgrade/UpgradeScreenKit.h"
 
 namespace {
@@ -75,6 +76,28 @@ TEST_F(ScreenTest, PlayInAnEmergencyRushStillEntersLevelPlay) {
     Frame();
     EXPECT_EQ(TopName(), upgradetest::kLevelPopup);
     EXPECT_EQ(OpenCount(), 1);
+}
+
+TEST_F(ScreenTest, ABoughtMinigamePlaySpendsItsGemsOrOpensTheStoresGemsWithNothingSpent) {
+    GameSetting::isMiniEndLess = true;
+    GameSetting::isBuyPlaysMini = true;
+    GameSetting::intStartGem = 50;
+    Gems(10);
+    ASSERT_NE(Open(), nullptr);
+    Press(screen().btnPlay);
+    Frame();
+    EXPECT_NE(game::StoreController::Instance(), nullptr);
+    EXPECT_EQ(model().currency.CurrentGem(), 10);
+    EXPECT_TRUE(ScreenShown());
+    opener().ClearAllPopWindows();
+    Frame();
+    Gems(60);
+    Open();
+    Press(screen().btnPlay);
+    Frame();
+    EXPECT_EQ(model().currency.CurrentGem(), 10);
+    EXPECT_EQ(TopName(), upgradetest::kLevelPopup);
+    EXPECT_FALSE(ScreenShown());
 }
 
 TEST_F(ScreenTest, BelowTheFeatureLevelTheScreenHasNoCloseButton) {
