@@ -32,6 +32,7 @@ import items  # noqa: E402
 import levelend  # noqa: E402
 import map as map_art  # noqa: E402
 import maphud  # noqa: E402
+import pause  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import store  # noqa: E402
@@ -69,7 +70,8 @@ def collect():
     levelend.add(sheet, catalogue)
     store.add(sheet, catalogue)
     map_art.add(sheet, catalogue)
-    return sheet.sprites, catalogue, people.figures(bases)
+    pause.add(sheet, catalogue)
+    return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 
 def digest_text(sprites):
