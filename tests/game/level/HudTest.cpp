@@ -184,14 +184,18 @@ class ShippedHud : public leveltest::LevelTest {};
 
 TEST_F(ShippedHud, ALevelStartedWithoutTheGoalPopupShowsItsGoalOncePlayRuns) {
     engine::Screen::SetSize(1920, 1080);
-    Level(0, 1, 10);
+    game::GameSetting::Mode = 0;
+    game::GameSetting::Type = 1;
+    game::GameSetting::Goal1 = 10;
     game::GameSetting::Cus = 7;
+    Hospital();
     opener().InitUIGameplay();
-    Frame();
+    Wait(0.5f);
     game::UIGameplay* hud = game::UIGameplay::Instance();
     ASSERT_NE(hud, nullptr);
     ASSERT_GE(hud->_img_Icon.size(), 2u);
     for (const auto& icon : hud->_img_Icon) EXPECT_EQ(icon->gameObject()->transform().localScale().x, 0);
+    driver->PlayGame();
     Wait(1.f);
     for (const auto& icon : hud->_img_Icon) EXPECT_GT(icon->gameObject()->transform().localScale().x, 0.6f);
     EXPECT_TRUE(hud->groupText->activeSelf());

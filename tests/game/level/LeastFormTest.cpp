@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/popups/LeastPopup.h"
-#include "game/startup/LoadingController.h"
 #include "tests/game/level/LevelTestKit.h"
 
 namespace {
@@ -88,7 +87,7 @@ TEST_F(LeastForms, OneOpenOverAnotherResumesOnlyWhenTheLastCloses) {
     Level(0, 1, 10);
     game::LeastPopup* first = OpenDuringPlay("Moulds/UI/Gameplay/UIGamePause");
     ASSERT_NE(first, nullptr);
-    game::LeastPopup* second = OpenDuringPlay("Moulds/UI/Gameplay/UIInforBoost");
+    game::LeastPopup* second = OpenDuringPlay("Moulds/UI/Gameplay/UIQuitGameplay");
     ASSERT_NE(second, nullptr);
     Close(*second);
     EXPECT_TRUE(GameSetting::isPauseGame) << "resumed under an open popup";
@@ -103,9 +102,9 @@ TEST_F(LeastForms, OneClosedAfterTheLevelEndedGoesBackToTheMap) {
     Wait(0.6f);
     auto* popup = dynamic_cast<game::LeastPopup*>(Top());
     ASSERT_NE(popup, nullptr);
-    game::LoadingController::isShow = false;
+    GameSetting::STATE_GAME = game::StateGame::GAMEPLAY;
     Close(*popup);
-    EXPECT_TRUE(game::LoadingController::isShow) << "no way back to the map";
+    EXPECT_EQ(GameSetting::STATE_GAME, game::StateGame::MAP) << "no way back to the map";
 }
 
 }  // namespace

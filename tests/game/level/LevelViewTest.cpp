@@ -225,7 +225,7 @@ TEST_P(DrawOrder, TheNurseDrawsOverABedSheStandsBeforeAndUnderOneSheStandsBehind
                 OnlyBed(bed);
                 Frame();
                 const engine::DrawList list = engine::Renderer::BuildFrame();
-                const int her = IndexOf(list, "Sprites/Nurse/"), its = IndexOf(list, "Sprites/Beds/bed_");
+                const int her = IndexOf(list, "Sprites/Nurse/nurse/"), its = IndexOf(list, "Sprites/Beds/bed_");
                 ASSERT_GE(her, 0);
                 ASSERT_GE(its, 0);
                 EXPECT_EQ(her > its, inFront) << "leg " << from << "-" << to << " at " << feet.x << "," << feet.y
