@@ -219,8 +219,10 @@ TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) 
     EXPECT_EQ(count(810, 436, 904, 530, wood), 0) << "bare floor";
     EXPECT_GT(count(190, 173, 1730, 1056, pink), 130) << "the nurse";
     EXPECT_GT(count(1587, 342, 1637, 906, dark), 260) << "waiting patients";
-    // Bed 1 against bed 3, which stays locked and empty in level 1.
-    EXPECT_GT(count(609, 493, 715, 528, dark), count(1191, 493, 1296, 528, dark) + 130)
+    // The head end of bed 1 against that of bed 3, which stays locked and empty in level 1: a head on
+    // the pillow adds its outline, hair and skin.
+    const auto headOrHair = [&](Rgb p) { return dark(p) || (p.r - p.b > 45 && p.g < 190 && p.r > 120); };
+    EXPECT_GT(count(609, 493, 657, 528, headOrHair), count(1191, 493, 1239, 528, headOrHair) + 40)
         << "a patient on bed 1";
 }
 

@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(LeastForms, EachShowsItsFeatureAndClosesBackToTheRunningLevel) {
-    Level(0, 1, 10);
+    Level(1, 1, 10, 600);  // a timed level, so it runs on while popups open and close
     const std::vector<std::string> paths = LeastTemplates();
     ASSERT_GT(paths.size(), 50u);
     for (const std::string& path : paths) {
@@ -84,7 +84,7 @@ TEST_F(LeastForms, EachShowsItsFeatureAndClosesBackToTheRunningLevel) {
 }
 
 TEST_F(LeastForms, OneOpenOverAnotherResumesOnlyWhenTheLastCloses) {
-    Level(0, 1, 10);
+    Level(1, 1, 10, 600);  // a timed level, so it runs on while popups open and close
     game::LeastPopup* first = OpenDuringPlay("Moulds/UI/Gameplay/UIGamePause");
     ASSERT_NE(first, nullptr);
     game::LeastPopup* second = OpenDuringPlay("Moulds/UI/Gameplay/UIQuitGameplay");
@@ -96,7 +96,7 @@ TEST_F(LeastForms, OneOpenOverAnotherResumesOnlyWhenTheLastCloses) {
 }
 
 TEST_F(LeastForms, OneClosedAfterTheLevelEndedGoesBackToTheMap) {
-    Level(0, 1, 10);
+    Level(1, 1, 10, 600);  // a timed level, so it runs on while popups open and close
     GameSetting::isEndGame = true;
     opener().OpenPopupWindows("Moulds/UI/Gameplay/UIGameWinMiniGame");
     Wait(0.6f);
