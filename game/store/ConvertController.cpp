@@ -76,6 +76,7 @@ void ConvertController::SetUIAndData(int type, int missing, std::function<void()
     }
     I18nExtension::SetTextI18n(txtHeader.Get(), "Out_of_coin");
     if (type == static_cast<int>(INSUFFICIENT_TYPE::COIN)) {
+        SetLabel(txtCurrency, std::to_string(missing));
         gemPrice = CoinConvert::GemPrice(missing);
         if (!GameUtils::CheckEnoughGem(gemPrice)) return ShowStoreOnly();
         SetShown(txtContent, false);

@@ -70,7 +70,7 @@ def catalogue(tier):
                                                        (2, [(GEM, m(150)), (NMT, 1), (NMC, 1), (ROCKET, 1)]),
                                                        (1, [(GEM, m(100)), (NSC, 2), (DOCTORSKILL, 1)])], 1)],
         "PackCoin": [item(i, "PackCoin%02d" % i, product("coinpack", i), [(COIN, m(c))], sale=sale)
-                     for i, (c, sale) in enumerate([(2000, 0), (7000, 10), (16000, 20)], 1)],
+                     for i, (c, sale) in enumerate([(2000, 5), (7000, 10), (16000, 20)], 1)],
         "SaveMe": [item(i, "SaveMe", product("flash", i), [(GEM, m(60 * i)), (NMT, i)], up=2, down=3)
                    for i in range(1, 5)],
     }

@@ -12,7 +12,7 @@ def gem_price(name, size, pos, caption="", anchor=(0.5, 0)):
     """A green button with a gem icon and a price."""
     return s.node(name, g.rect(anchor, anchor, size, pos),
                   [g.image(g.GREEN), {"type": "Button", "transition": 2, "pressedScale": 0.92}],
-                  [s.img("imgPrice", g.rect(size=(56, 56), pos=(-60, 0)), "icon_reward"),
+                  [s.img("imgPrice", g.rect(size=(56, 56), pos=(-60, 0)), "GEM_SMALL"),
                    s.txt("txtPrice", g.rect(size=(170, 60), pos=(30, 0)), caption, 40, style="ButtonGreen")])
 
 
@@ -170,13 +170,13 @@ def coin_convert_panel():
             "btnConvert": "Root/Convert/BtnConvert", "imgGem": "Root/Convert/BtnConvert/grPriceGem/imgGem",
             "grPriceGem": "Root/Convert/BtnConvert/grPriceGem", "grUpgrade": "Root/Convert/BtnConvert/grUpgrade"}
     coins = s.node("Coins", g.rect(size=(300, 80), pos=(-220, 15)), children=[
-        s.img("imgCoin", g.rect(size=(70, 70), pos=(-100, 0)), "icon_reward"),
+        s.img("imgCoin", g.rect(size=(70, 70), pos=(-100, 0)), "COIN_SMALL_1"),
         s.txt("txtCurrency", g.rect(size=(200, 70), pos=(40, 0)), "", 48)])
     price = s.node("grPriceGem", g.stretch(), children=[
-        s.img("imgGem", g.rect(size=(56, 56), pos=(-70, 0)), "icon_reward"),
+        s.img("imgGem", g.rect(size=(56, 56), pos=(-70, 0)), "GEM_SMALL"),
         s.txt("txtGemConvert", g.rect(size=(260, 60), pos=(30, 0)), "", 36, style="ButtonGreen")])
     upgrade = s.node("grUpgrade", g.stretch(), children=[
-        s.img("imgCoin", g.rect(size=(56, 56), pos=(-70, 0)), "icon_reward"),
+        s.img("imgCoin", g.rect(size=(56, 56), pos=(-70, 0)), "COIN_SMALL_1"),
         s.txt("txtUpgrade", g.rect(size=(220, 60), pos=(30, 0)), "Upgrade", 40, style="ButtonGreen")], active=False)
     button = s.node("BtnConvert", g.rect(size=(360, 100), pos=(200, 15)),
                     [g.image(g.GREEN), {"type": "Button", "transition": 2, "pressedScale": 0.92}], [price, upgrade])
@@ -194,7 +194,7 @@ def watch_ads_panel():
         s.txt("txtSale", g.rect((0.5, 1), (0.5, 1), (300, 60), (0, -40)), "", 32, outline="10329D"),
         s.img("imgAd", s.bottom((170, 130), (0, 250)), "Sprites/Store/icon_ad"),
         s.node("Coins", s.bottom((280, 60), (0, 150)), children=[
-            s.img("imgCoin", g.rect(size=(54, 54), pos=(-70, 0)), "icon_reward"),
+            s.img("imgCoin", g.rect(size=(54, 54), pos=(-70, 0)), "COIN_SMALL_1"),
             s.txt("txtCoin", g.rect(size=(180, 60), pos=(30, 0)), "", 44)]),
         wide_button("BtnConvert", "Watch", (280, 90), (0, -162), g.BLUE, "ButtonBlue")], active=False)
 
@@ -205,7 +205,7 @@ def out_of_coins():
         "objMore": "Root/objMore", "objHeader1": "Root/Header1", "objHeader2": "Root/Header",
         "_watchads": "Root/Packs/WatchAds", "txtContent": "Root/txtContent", "txtHeader": "Root/Header/txtHeader",
         "coinConvert": "Root/Convert", "gridLayout": "Root/Packs"})
-    packs = s.node("Packs", g.rect(size=(1440, 470), pos=(0, -120)),
+    packs = s.node("Packs", g.rect(size=(1440, 620), pos=(0, -130)),
                    [{"type": "GridLayoutGroup", "cellSize": list(CELL), "spacing": [40, 0], "childAlignment": 7,
                      "constraint": 2, "constraintCount": 1}], [watch_ads_panel()])
     more = s.node("objMore", g.rect(size=(200, 200), pos=(620, -200)), [{"type": "StoreMoreItem", "btnMore": "Root/objMore/BtnMore"}],
@@ -214,7 +214,7 @@ def out_of_coins():
                      [s.txt("txtTitle", g.stretch(), "Store", 52, outline="10329D")])
     return small_popup("UIStoreAISmall", comp, (1500, 900), "Not enough coins", [
         header1, s.txt("txtContent", g.rect(size=(900, 60), pos=(0, 250)), "", 36, color=g.TEXT_DARK, outline=None),
-        s.img("imgNoGem", g.rect(size=(160, 160), pos=(-580, 250)), "icon_reward"),
+        s.img("imgNoGem", g.rect(size=(160, 160), pos=(-580, 250)), "GEM_LARGE"),
         coin_convert_panel(), packs, more])
 
 
@@ -229,7 +229,7 @@ def convert():
     dark = dict(color=g.TEXT_DARK, outline=None)
     group1 = s.node("Group1", g.stretch(), children=[
         s.img("imgCurrency", g.rect(size=(150, 150), pos=(0, 90)), "Sprites/Store/coin_pile"),
-        s.txt("txtCurrency", g.rect(size=(400, 60), pos=(0, -10)), "", 44, **dark),
+        s.txt("txtCurrency", g.rect(size=(400, 60), pos=(0, -20)), "", 44, **dark),
         s.txt("txtContent", g.rect(size=(800, 60), pos=(0, -70)), "Buy the rest with gems in the store", 32, **dark)])
     group2 = s.node("Group2", g.stretch(), children=[
         s.txt("txtCurrency2", g.rect(size=(400, 70), pos=(0, 80)), "", 52, **dark),

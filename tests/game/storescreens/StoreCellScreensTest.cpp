@@ -1,12 +1,15 @@
-// The boost tab's cells (locks, the free first rocket, a purchase short of gems) and the free-gem cell's
-// claim, ad and cooldown, which runs on the game clock across a restart of the store.
+// The boost tab's cells (locks, the free first rocket, a purchase short of gems), the unlimited-lives cell
+// and the free-gem cell's claim, ad and cooldown, which runs on the game clock across a restart.
 #include <chrono>
 
 #include "engine/templates/Template.h"
 #include "game/core/I18nExtension.h"
+#include "game/map/HeartController.h"
 #include "game/startup/DateTimeUtils.h"
+#include "game/store/InforBoost.h"
 #include "game/store/StoreBoostItem.h"
 #include "game/store/StoreFreeGemItem.h"
+#include "game/store/StoreHeartItemController.h"
 #include "game/tutorial/TutorialManage.h"
 #include "tests/game/storescreens/StoreScreensTestKit.h"
 
@@ -92,6 +95,36 @@ TEST_F(StoreCellScreensTest, TheFirstRocketIsFreeOnceThenCostsItsPrice) {
     cell->ClickBuy();
     EXPECT_EQ(model().currency.Boost_Rocket(), rockets + 2);
     EXPECT_EQ(Gems(), 100 - cell->itemData.Price);
+}
+
+TEST_F(StoreCellScreensTest, TheInfoButtonNamesTheBoosterAndSaysWhatItDoes) {
+    StoreBoostItem* cell = BoostCell(7);
+    cell->btninforBoost->onClick.Emit();
+    Frame();
+    auto* info = dynamic_cast<game::InforBoost*>(Top());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(Text(info->txtNameBoost), game::I18nExtension::GetTextI18n("Boost/Name_Freeze"));
+    EXPECT_EQ(Text(info->txtContent), game::I18nExtension::GetTextI18n("Boost/Info_Freeze"));
+    EXPECT_NE(Text(info->txtContent), "Boost/Info_Freeze");  // a real term, not its key
+}
+
+TEST_F(StoreCellScreensTest, AnUnlimitedLivesCellSellsItsPeriodOrTurnsTheStoreToItsGems) {
+    StoreController* store = OpenStore([](StoreController& s) { s.OpenTabBoost(); });
+    auto* cell = engine::Templates::Instantiate("Moulds/UI/Store/StoreHeartItem", opener().canvasObject())
+                     ->GetComponent<game::StoreHeartItemController>();
+    Frame();
+    cell->Init(config().tableStore.Heart.front());  // one hour for 40 gems
+    EXPECT_EQ(Text(cell->txtRewardQuantity), "1h");
+    Gems(100);
+    cell->ClickBuy();
+    EXPECT_EQ(Gems(), 60);
+    EXPECT_NEAR(game::HeartController::GetTotalTimeRemainInfinity(), 3600, 2);
+    Gems(10);
+    store->isPlayAnim = true;
+    cell->ClickBuy();
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_TRUE(store->isShowFull);
+    EXPECT_EQ(store->idCurrentTab, 1);
 }
 
 TEST_F(StoreCellScreensTest, TheFreeGemCellClaimsThenCoolsDownOnTheGameClockAcrossARestart) {

@@ -1,9 +1,11 @@
-// The full store and both shortage stores drawn headless (rows count from the bottom): the tab row at
+// The full store, both shortage stores, the conversion and the booster popups drawn headless (rows count from the bottom): the tab row at
 // the top, green buy buttons among the cells. CORVENNA_KEEP_SHOTS=<folder> keeps the pictures.
 #include <filesystem>
 
 #include "engine/render/SdlBackend.h"
 #include "game/store/AdsFreeManager.h"
+#include "game/store/BuyBoostController.h"
+#include "game/store/ConvertController.h"
 #include "tests/game/storescreens/StoreScreensTestKit.h"
 #include "tests/support/PngImage.h"
 
@@ -32,7 +34,7 @@ public:
     std::unique_ptr<engine::SdlBackend> backend_;
 };
 
-TEST_F(StoreScreenshotTest, TheStoreAndTheShortageStoresShowTheirCellsAndBuyButtons) {
+TEST_F(StoreScreenshotTest, TheStoreScreensShowTheirCellsAndBuyButtons) {
     engine::Screen::SetSize(960, 540);
     backend_ = engine::SdlBackend::CreateHeadless(960, 540);
     ASSERT_NE(backend_, nullptr);
@@ -65,12 +67,27 @@ TEST_F(StoreScreenshotTest, TheStoreAndTheShortageStoresShowTheirCellsAndBuyButt
 
     game::GameSetting::_typeUser = game::TYPE_USER::IAA;
     game::AdsFreeManager::limitAdsCoin = 3;
+    game::AdsFreeManager::RewardCoinIAA = 200;
     opener().InitUIStoreAISmall([](game::PopWindowsBase* popup) {
         if (auto* store = dynamic_cast<game::StoreAISmallController*>(popup)) store->OutOfGem(3, 800, 300, nullptr);
     });
     Png coins(Shoot("store_out_of_coins"));
     EXPECT_GT(coins.Count(0, 0, 960, 540, green), 1000) << "conversion and coin packs";
-    game::AdsFreeManager::limitAdsCoin = 0;
+    game::StoreAISmallController::Instance()->OnHide(true);
+    Frame();
+    game::AdsFreeManager::limitAdsCoin = game::AdsFreeManager::RewardCoinIAA = 0;
+
+    model().currency.CurrentGem(50);
+    opener().InitUIConvert(static_cast<int>(game::INSUFFICIENT_TYPE::COIN), 250, nullptr, false);
+    Png convert(Shoot("store_convert"));
+    EXPECT_GT(convert.Count(240, 100, 720, 440, green), 500) << "the convert button";
+    game::ConvertController::Instance()->OnHide(true);
+    Frame();
+    opener().InitUIBuyBoost([](game::PopWindowsBase* popup) {
+        if (auto* buy = dynamic_cast<game::BuyBoostController*>(popup)) buy->SetUIAndData(game::BOOST_TYPE::Freeze);
+    });
+    Png boost(Shoot("store_buy_boost"));
+    EXPECT_GT(boost.Count(240, 100, 720, 440, green), 500) << "the buy button";
 }
 
 }  // namespace
