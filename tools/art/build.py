@@ -30,6 +30,7 @@ import devices  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
 import levelend  # noqa: E402
+import pause  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import store  # noqa: E402
@@ -65,7 +66,8 @@ def collect():
     upgrade.add(sheet, catalogue)
     levelend.add(sheet, catalogue)
     store.add(sheet, catalogue)
-    return sheet.sprites, catalogue, people.figures(bases)
+    pause.add(sheet, catalogue)
+    return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 
 def digest_text(sprites):

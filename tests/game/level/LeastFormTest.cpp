@@ -85,9 +85,9 @@ TEST_F(LeastForms, EachShowsItsFeatureAndClosesBackToTheRunningLevel) {
 
 TEST_F(LeastForms, OneOpenOverAnotherResumesOnlyWhenTheLastCloses) {
     Level(1, 1, 10, 600);  // a timed level, so it runs on while popups open and close
-    game::LeastPopup* first = OpenDuringPlay("Moulds/UI/Gameplay/UIGamePause");
+    game::LeastPopup* first = OpenDuringPlay("Moulds/UI/Gameplay/UINotificationGamePlay");
     ASSERT_NE(first, nullptr);
-    game::LeastPopup* second = OpenDuringPlay("Moulds/UI/Gameplay/UIQuitGameplay");
+    game::LeastPopup* second = OpenDuringPlay("Moulds/UI/Gameplay/UIQuitMinigame");
     ASSERT_NE(second, nullptr);
     Close(*second);
     EXPECT_TRUE(GameSetting::isPauseGame) << "resumed under an open popup";
