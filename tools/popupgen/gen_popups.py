@@ -17,6 +17,12 @@ import json
 import os
 import re
 import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+import levelpopup  # noqa: E402
+import maphud  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MIDDLE_CENTER = 4
@@ -437,11 +443,6 @@ def minigame_hud():
     return screen("UIGameplayMiniGame", [], [bar])
 
 
-def map_buttons():
-    device = button("BtnDevice", (180, 180), (120, 120), BLUE, "Devices", style="ButtonBlue", anchor=(0, 0))
-    return screen("UIMapButtons", [{"type": "MapButtonController", "btnDevice": "BtnDevice"}], [device])
-
-
 def new_item():
     card = {"name": "Card", "components": [rect(size=(520, 300)), image(PANEL)], "children": [
         {"name": "txtName", "components": [rect(size=(480, 120), pos=(0, 60)),
@@ -521,7 +522,7 @@ LOGIC_OPENERS = {
 SEASON_PASS = {"Moulds/UI/Map/UISeasonPass": "SeasonPassController", "Moulds/UI/Map/UISSPIntro": "SSPIntroController",
                "Moulds/UI/Map/UISSPGoldPass": "SSPGoldPassController", "Moulds/UI/Map/UISSPInfo": "SSPInfoController"}
 OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": coming_soon, "UIRewardBox": reward_box}
-AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "pause", "gift"]  # modules with layouts of their own: OWN popups and templates()
+AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "pause", "gift", "map"]  # modules with layouts of their own: OWN popups and templates()
 
 
 def templates(registered):
@@ -543,7 +544,8 @@ def templates(registered):
     out[paths["UILoadIAP"]] = waiting_overlay()
     out[paths["UIGameplay"]] = gameplay_hud()
     out[paths["UIGameplayMiniGame"]] = minigame_hud()
-    out[paths["UIMapButtons"]] = map_buttons()
+    out.update(maphud.templates(sys.modules[__name__], paths))
+    out.update(levelpopup.templates(sys.modules[__name__], paths))
     out[paths["UINewItemDecor"]] = new_item()
     out[paths["UIBoxReward"]] = box_reward()
     out[paths["UIUnlockNewHos"]] = plain_box("UnlockNewHos", "UnlockNewHos", "New hospital", {"btnClose": "Root/BtnClose",

@@ -247,6 +247,7 @@ TEST_F(PopupLifecycleTest, TemplateWithoutPopupComponentStillEntersTheOpenList) 
 }
 
 TEST_F(PopupLifecycleTest, PreInitParentDoesNotMarkAPopupShown) {
+    game::TopbarManager::ShowTopbarMap(1);  // the bar the upgrade screen's layout is pushed on
     opener().PreInitUpgrade(false);
     ASSERT_NE(opener().upgradeController.Get(), nullptr);
     EXPECT_FALSE(PopWindowsBase::isShowPopup);
