@@ -8,7 +8,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
-#include "game/map/MapLevelView.h"
+#include "game/map/MapController.h"
 
 namespace app {
 namespace {
@@ -40,7 +40,7 @@ protected:
 private:
     void Apply(game::DataManager& data) {
         const int id = hospital ? hospital : game::GameSetting::IDHospital();
-        const int first = game::MapLevelView::FirstLevel(id);
+        const int first = game::MapController::FirstLevel(id);
         const int last = game::GameSetting::TotalLevelHos(id);
         if (level > last - first + 1) {
             Error() = "--level " + std::to_string(level) + ": hospital " + std::to_string(id) + " has " +
