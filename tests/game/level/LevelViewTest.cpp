@@ -24,7 +24,8 @@
 #include "game/level/GameController.h"
 #include "game/level/LevelFraming.h"
 #include "game/level/UIGameplay.h"
-#include "game/map/MapLevelView.h"
+#include "game/map/MapScene.h"
+#include "tests/support/LoopPlayer.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseLayout.h"
 #include "game/nurse/NurseMovement.h"
@@ -109,12 +110,11 @@ protected:
             engine::DontDestroyOnLoad(opener);
             opener->AddComponent<game::UIController>();
         }
-        engine::SceneManager::LoadScene(game::MapLevelView::SceneName(hospital));
+        engine::SceneManager::LoadScene(game::MapScene::SceneName(hospital));
         Frame();
         Frame();
-        ASSERT_TRUE(game::MapLevelView::Instance());
-        game::MapLevelView::Instance()->btnPlay->Press();
-        ASSERT_TRUE(game::GameController::Instance()) << "hospital " << hospital << " did not load";
+        ASSERT_TRUE(testsupport::LoopPlayer::PlayFromMap([this] { Frame(); }))
+            << "hospital " << hospital << " did not load";
         Frame();
         Frame();
     }
