@@ -12,6 +12,7 @@
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/I18nManager.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapScene.h"
 #include "game/popups/UIController.h"
@@ -78,6 +79,7 @@ void DataController::Start() {
     } else {
         // The popup opener and the sound service read the tables, so they come after them.
         EnsurePersistent<AudioManager>("AudioManager");
+        EnsurePersistent<I18nManager>("I18nManager");
         EnsurePersistent<UIController>("UIController");
         // Reward flights need both; without them a flight only calls back.
         EnsurePersistent<EffectController>("EffectController");

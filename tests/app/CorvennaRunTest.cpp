@@ -90,6 +90,11 @@ TEST_F(CorvennaRunTest, BadOptionsAreRefusedWithTheirReason) {
         {{"--headless", "--screenshot", dir_.string() + "/"}, "must be a .png file"},
         {{"--screenshot", Shot()}, "--screenshot needs --headless"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--hospital", "8"}, "must be a hospital number from 1 to 7"},
+        {{"--hospital", "0"}, "must be a hospital number from 1 to 7"},
+        {{"--level", "0"}, "must be a whole number of at least 1"},
+        {{"--level", "two"}, "must be a whole number of at least 1"},
+        {{"--headless", "--level"}, "--level needs a value"},
     };
     for (const Case& c : cases) {
         RunResult run = Corvenna(c.args);
@@ -210,13 +215,42 @@ TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) 
     };
     // Figures are drawn with dark outlines, hair and clothes; the floor, beds and slot rings are light.
     const auto dark = [](Rgb p) { return p.r + p.g + p.b < 400; };
-    EXPECT_GT(count(495, 260, 560, 345, wood), 2000) << "shelf 1";
-    EXPECT_EQ(count(800, 400, 900, 500, wood), 0) << "bare floor";
-    EXPECT_GT(count(140, 120, 1780, 1060, pink), 150) << "the nurse";
-    EXPECT_GT(count(1628, 300, 1681, 900, dark), 300) << "waiting patients";
-    // Bed 1 against bed 3, which stays locked and empty in level 1.
-    EXPECT_GT(count(586, 461, 699, 498, dark), count(1206, 461, 1318, 498, dark) + 150)
+    EXPECT_GT(count(523, 305, 584, 384, wood), 1700) << "shelf 1";
+    EXPECT_EQ(count(810, 436, 904, 530, wood), 0) << "bare floor";
+    EXPECT_GT(count(190, 173, 1730, 1056, pink), 130) << "the nurse";
+    EXPECT_GT(count(1587, 342, 1637, 906, dark), 260) << "waiting patients";
+    // The head end of bed 1 against that of bed 3, which stays locked and empty in level 1: a head on
+    // the pillow adds its outline, hair and skin.
+    const auto headOrHair = [&](Rgb p) { return dark(p) || (p.r - p.b > 45 && p.g < 190 && p.r > 120); };
+    EXPECT_GT(count(609, 493, 657, 528, headOrHair), count(1191, 493, 1239, 528, headOrHair) + 40)
         << "a patient on bed 1";
+}
+
+// A person asks for a hospital and a level: the save is set as a player who reached it has it, so the
+// map's Play starts it now and in the next run; a level the hospital does not have stops the run.
+TEST_F(CorvennaRunTest, TheCommandLinePicksAHospitalAndALevelAndTheSaveKeepsThem) {
+    RunResult asked = Corvenna({"--headless", "--autoplay", "--frames", "300", "--hospital", "3", "--level", "2"});
+    ASSERT_EQ(asked.exitCode, 0) << asked.output;
+    EXPECT_NE(asked.output.find("level 82 of hospital 3 starts"), std::string::npos) << asked.output;
+    RunResult next = Corvenna({"--headless", "--autoplay", "--frames", "300"});
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_NE(next.output.find("level 82 of hospital 3 starts"), std::string::npos) << next.output;
+    RunResult hospitalOnly = Corvenna({"--headless", "--autoplay", "--frames", "300", "--hospital", "2"});
+    EXPECT_NE(hospitalOnly.output.find("level 41 of hospital 2 starts"), std::string::npos) << hospitalOnly.output;
+
+    RunResult tooFar = Corvenna({"--headless", "--frames", "300", "--hospital", "1", "--level", "99"});
+    EXPECT_EQ(tooFar.exitCode, 2) << tooFar.output;
+    EXPECT_NE(tooFar.output.find("--level 99: hospital 1 has 40 levels"), std::string::npos) << tooFar.output;
+    EXPECT_EQ(tooFar.output.find("starts"), std::string::npos) << "no level may start";
+}
+
+// A new player's start and a whole level played by the autoplayer: nothing a log reader must act on.
+TEST_F(CorvennaRunTest, ANormalStartAndAnAutoplayedLevelLogNoWarningOrError) {
+    RunResult run = Corvenna({"--headless", "--autoplay", "--frames", "9000"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("level 1 of hospital 1 starts"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("level 1 won"), std::string::npos) << "the level did not end: " << run.output;
+    for (const char* level : {"] warning ", "] error "}) EXPECT_EQ(run.output.find(level), std::string::npos) << run.output;
 }
 
 }  // namespace
