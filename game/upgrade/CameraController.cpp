@@ -99,11 +99,22 @@ void CameraController::TweenSize(float to, float duration) {
         .SetTarget(gameObject());
 }
 
+engine::Vec3 CameraController::OnGrounds(engine::Vec3 target, float size) const {
+    // A decoration near the map's edge is looked at from as close as the grounds allow.
+    engine::Camera* camera = Cam();
+    const float aspect = camera ? camera->aspect() : 16.f / 9.f;
+    const float side = SideRoom(size, aspect);
+    target.x = std::clamp(target.x, -side, side);
+    target.y = std::clamp(target.y, mapMinY + size, std::max(mapMinY + size, mapMaxY - size));
+    return target;
+}
+
 void CameraController::ZoomInCam(float x, float y, float z, std::function<void()> callback) {
     (void)z;  // the camera keeps its own depth
     isZoomInCam = true;
-    TweenSize(decor::Level() == 1 ? kZoomInSizeFirstLevel : kZoomInSize, 1.f);
-    const engine::Vec3 to{x, y + kAboveDecoration, transform().localPosition().z};
+    const float size = decor::Level() == 1 ? kZoomInSizeFirstLevel : kZoomInSize;
+    TweenSize(size, 1.f);
+    const engine::Vec3 to = OnGrounds({x, y + kAboveDecoration, transform().localPosition().z}, size);
     engine::Tweens::MoveLocal(gameObject(), to, 1.f).SetClock(engine::Clock::Real).OnComplete([callback] {
         if (callback) callback();
     });
@@ -114,7 +125,8 @@ void CameraController::ZoomInCam(engine::GameObject* obj) {
     isZoomInCam = true;
     TweenSize(kZoomInSize, 1.f);
     const engine::Vec3 p = obj->transform().position();
-    engine::Tweens::MoveLocal(gameObject(), {p.x, p.y + kAboveDecoration, transform().localPosition().z}, 1.f)
+    const engine::Vec3 to = OnGrounds({p.x, p.y + kAboveDecoration, transform().localPosition().z}, kZoomInSize);
+    engine::Tweens::MoveLocal(gameObject(), to, 1.f)
         .SetEase(engine::Ease::OutSine)
         .SetClock(engine::Clock::Real);
 }

@@ -61,6 +61,7 @@ protected:
 private:
     engine::Camera* Cam() const { return _camera.Get(); }
     void TweenSize(float to, float duration);
+    engine::Vec3 OnGrounds(engine::Vec3 target, float size) const;
     void AfterZoomOut();
 
     static inline engine::Handle<CameraController> instance_;

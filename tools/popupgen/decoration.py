@@ -62,24 +62,24 @@ def select_decor():
         "objEffect": "Effect", "objButton": "Root/Buttons", "objMCDeco": "Nurse", "imgIcon": "Root/Option/imgIcon",
         "txtStar": "Root/Option/Cost/txtStar", "txtName": "Root/Option/txtName", "_selectOneOptions": "Root/Option"})
     comp.pop("btnClose")
-    option = {"name": "Option", "components": [rect(size=(640, 330), pos=(0, 60))], "children": [
-        picture("imgIcon", (140, 140), (0, 60)),
-        text_node("txtName", "", 44, (600, 70), (0, -50), style="HeaderBlue"),
-        {"name": "Cost", "components": [rect(size=(220, 70), pos=(0, -125))], "children": [
+    # The panel is the option itself: the unlock hides it, leaving the map in view.
+    option = {"name": "Option", "components": [rect(size=(700, 400), pos=(0, -170)), image(PANEL)], "children": [
+        picture("imgIcon", (140, 140), (0, 75)),
+        text_node("txtName", "", 44, (640, 60), (0, -55)),
+        {"name": "Cost", "components": [rect(size=(220, 70), pos=(0, -120))], "children": [
             picture("imgCard", (64, 64), (-40, 0), "Sprites/Topbar/card"),
             text_node("txtStar", "", 44, (100, 64), (40, 0))]}]}
-    buttons = {"name": "Buttons", "components": [rect(size=(640, 130), pos=(0, -175))], "children": [
+    buttons = {"name": "Buttons", "components": [rect(size=(640, 130), pos=(0, -430))], "children": [
         button("BtnChange", (320, 110), (0, 0), GREEN, "Unlock"),
         button("BtnBack", (110, 110), (-250, 0), RED, "<", style="ButtonRed", active=False)]}
-    root = {"name": "Root", "components": [rect(size=(700, 520), pos=(0, -230)), image(PANEL)],
-            "children": [option, buttons]}
+    root = {"name": "Root", "components": [stretch()], "children": [option, buttons]}
     nurse = {"name": "Nurse", "components": [rect(size=(220, 380), pos=(-560, -200)),
                                              {"type": "SkeletonGraphic", "skeletonData": "Figures/Nurse",
                                               "initialSkin": "default", "animationName": "hi", "loop": True}]}
     effect = picture("Effect", (260, 260), (0, 0), "Sprites/Topbar/star", active=False)
     tree = popup("UISelectDecor", comp, [root, nurse, effect])
     # The dim backdrop lets the map show through: the offered decoration stands above the panel.
-    tree["children"][0]["components"][1]["color"] = BACKDROP + "60"
+    tree["children"][0]["components"][1]["color"] = BACKDROP + "40"
     return tree
 
 

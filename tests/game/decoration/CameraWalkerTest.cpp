@@ -104,6 +104,15 @@ TEST_P(ZoomPairs, EachZoomInPairsWithOneZoomOut) {
 INSTANTIATE_TEST_SUITE_P(Levels, ZoomPairs,
                          ::testing::Values(ZoomCase{1, 3.5f, {-0.79f, -0.29f, -10}}, ZoomCase{5, 2.5f, {0, 0, -10}}));
 
+TEST_F(MapCamera, ADecorationAtTheMapsEdgeIsLookedAtWithoutShowingPastTheGrounds) {
+    world().Level(5);
+    cameraController->ZoomInCam(9, -5, 0, nullptr);
+    Wait(1.1f);
+    const engine::Vec3 p = camera->transform().localPosition();
+    EXPECT_NEAR(p.y, -5.4f + 2.5f, 1e-3f);
+    EXPECT_NEAR(p.x, 9.6f - 2.5f * camera->aspect(), 1e-3f);
+}
+
 TEST_F(MapCamera, TheZoomKeepsRunningWhileTheGameIsPaused) {
     world().Level(5);
     engine::Time::SetTimeScale(0);
