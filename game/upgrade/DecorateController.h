@@ -43,7 +43,7 @@ public:
     engine::Handle<engine::Camera> _camera;
     engine::Handle<SelectOptionController> _selectOption;
     float minX = 0, maxX = 0;
-    float minY = -0.4f, maxY = 0.4f;
+    float minY = -0.4f, maxY = 0.f;
     float tdZ = 0;
     float minXDefault = 0, maxXDefault = 0, minYDefault = 0, maxYDefault = 0;
     engine::Vec3 prevFingerPosition;

@@ -5,6 +5,8 @@
 #include "game/core/GameConfigManager.h"
 #include "game/map/TopbarManager.h"
 #include "game/startup/DateTimeUtils.h"
+#include "engine/physics/ColliderPointer.h"
+#include "game/upgrade/SelectOptionController.h"
 #include "game/upgrade/SmileClick.h"
 #include "tests/game/decoration/DecorTestKit.h"
 
@@ -98,6 +100,29 @@ TEST_F(Smiles, OneTapCollectsEverySmileIntoTheCountAndASecondTapDoesNothing) {
     Wait(1);
     EXPECT_TRUE(layer->lstSmile.empty()) << "no smiles again until the reset time has passed";
     EXPECT_EQ(currency().TotalSmiles(), 7);
+}
+
+TEST_F(Smiles, ATapReleasedOnASmileCollectsThemUnlessTheChoicePopupIsOpen) {
+    Config(1, 3600);
+    game::DecorateController* layer = Map(5);
+    Wait(0.3f);
+    ASSERT_EQ(layer->lstSmile.size(), 3u);
+    const engine::Vec3 at = layer->lstSmile[1]->transform().position();
+    auto tap = [&] {
+        engine::ColliderPointer::Process(engine::PointerSample{{at.x, at.y}, true, true, false});
+        engine::ColliderPointer::Process(engine::PointerSample{{at.x, at.y}, false, false, true});
+    };
+    layer->InitDecor(4, 1, 1, nullptr);
+    Wait(0.3f);
+    ASSERT_NE(game::SelectOptionController::Instance(), nullptr);
+    tap();
+    EXPECT_FALSE(layer->isClaimSmile) << "not while a decoration is being offered";
+    game::SelectOptionController::Instance()->OnClickBackUnlock();
+    Wait(1);
+    tap();
+    EXPECT_TRUE(layer->isClaimSmile);
+    Wait(1);
+    EXPECT_EQ(currency().TotalSmiles(), 3);
 }
 
 }  // namespace
