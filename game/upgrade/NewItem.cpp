@@ -26,6 +26,7 @@ void NewItem::PlayClip(const char* name) {
 }
 
 void NewItem::ShowInfo(const ItemDecorCfg& itemDecor, std::function<void()> next) {
+    decor::HudNoticeDot(false);
     const int hospital = decor::Hospital();
     if (engine::Image* icon = imgIcon.Get()) {
         if (hospital < 4) {
@@ -48,6 +49,7 @@ void NewItem::ShowInfo(const ItemDecorCfg& itemDecor, std::function<void()> next
 engine::Routine NewItem::Shake() {
     if (AudioManager* audio = decor::Audio()) audio->Sound_New_item_shake();
     co_await engine::WaitForSeconds(timeAnim);
+    decor::HudHospitalIconClip("iconBtnHos");
     engine::Tweens::Scale(gameObject(), 1.f, 0.15f).SetEase(engine::Ease::Linear).OnComplete([this] { IntoButton(); });
 }
 
@@ -66,6 +68,7 @@ void NewItem::IntoButton() {
 void NewItem::Finish() {
     auto next = std::move(nextStep);
     nextStep = nullptr;
+    decor::HudNoticeDot(true);
     if (next) next();
     decor::Overlay(false);
     engine::Destroy(gameObject());

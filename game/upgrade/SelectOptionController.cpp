@@ -232,6 +232,7 @@ engine::Routine SelectOptionController::Closing() {
     if (engine::GameObject* item = layer ? layer->currentObject.Get() : nullptr)
         if (auto* decoration = item->GetComponent<ItemDecorate>()) decoration->ShowAniUnlock();
     co_await engine::WaitForSeconds(1.f);
+    decor::HudCheckNoticeDevice();
     co_await engine::WaitForSeconds(0.5f);
     if (MapButtonController* hud = MapButtonController::Instance()) hud->gameObject()->SetActive(true);
     TopbarManager::ShowTopbarMap(1);
