@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "engine/net/Http.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,10 +41,12 @@ std::string ScreenshotError(const std::string& path) {
 
 const char* Usage() {
     return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--wait]\n"
+           "               [--server URL]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
            "  --screenshot FILE  with --headless: write the last frame to FILE (a .png)\n"
            "  --autoplay         enter the current level and play it through taps\n"
+           "  --server URL       play online against the game server at URL (https, or http on this machine)\n"
            "  --wait             if another copy runs on the same save, wait for it to exit\n"
            "  -h, --help         show this help\n";
 }
@@ -52,7 +56,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     bool screenshotGiven = false;
     for (int i = 1; i < argc && out.error.empty(); ++i) {
         const std::string_view arg = argv[i];
-        const bool takesValue = arg == "--frames" || arg == "--screenshot";
+        const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--server";
         if (takesValue && i + 1 >= argc) {
             out.error = std::string(arg) + " needs a value";
         } else if (arg == "-h" || arg == "--help") {
@@ -67,6 +71,10 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             const std::string_view value = argv[++i];
             if (!ParseFrames(value, out.options.frames))
                 out.error = "--frames '" + std::string(value) + "' must be a whole number of at least 1";
+        } else if (arg == "--server") {
+            out.options.server = argv[++i];
+            if (const std::string why = engine::Http::CheckUrl(out.options.server); !why.empty())
+                out.error = "--server '" + out.options.server + "': " + why;
         } else if (arg == "--screenshot") {
             out.options.screenshot = argv[++i];
             screenshotGiven = true;

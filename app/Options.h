@@ -9,6 +9,7 @@ struct Options {
     int frames = 0;  // 0: until the window closes (headless: the default count)
     std::string screenshot;
     bool autoplay = false;  // press Play and play the level through taps
+    std::string server;     // the game server's base URL; empty: offline
     bool wait = false;      // wait for another copy running on the same save instead of refusing
 };
 

@@ -9,6 +9,7 @@
 #include "app/AutoPlay.h"
 #include "app/Options.h"
 #include "app/SaveLock.h"
+#include "game/startup/BundleLinks.h"
 #include "app/SaveNotice.h"
 #include "app/Window.h"
 #include "engine/core/Log.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
     }
     CatchInterrupts();
     if (options.autoplay) app::InstallAutoPlay();
+    game::BundleLinks::SetServer(options.server);
     StartFirstScene();
     int code = options.headless ? RunHeadless(options.frames > 0 ? options.frames : kDefaultHeadlessFrames,
                                               options.screenshot)

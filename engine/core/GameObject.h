@@ -21,6 +21,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -77,14 +78,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDying(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsComponentDying(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDying(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsComponentDying(c.get())) out.push_back(t);
         return out;
     }
     template <class T>

@@ -103,7 +103,7 @@ void WorldRenderer::Submit(DrawList& list) {
         [&](GameObject& g) {
             for (const auto& c : g.components()) {
                 if (c->IsDestroying() || !c->enabled()) continue;
-                if (const auto* r = dynamic_cast<const Renderer2D*>(c.get())) renderers.emplace_back(c.get(), r);
+                if (const auto* r = ComponentCast<const Renderer2D>(c.get())) renderers.emplace_back(c.get(), r);
             }
         },
         false);

@@ -41,7 +41,7 @@ std::vector<Handle<Component>> HandlersOn(GameObject* obj) {
     std::vector<Handle<Component>> out;
     if (!obj || !obj->activeInHierarchy()) return out;
     for (const auto& c : obj->components())
-        if (c->isActiveAndEnabled() && !c->IsDestroying() && dynamic_cast<H*>(c.get()))
+        if (c->isActiveAndEnabled() && !c->IsDestroying() && ComponentCast<H>(c.get()))
             out.emplace_back(c.get());
     return out;
 }

@@ -34,11 +34,11 @@ Rect ScreenBounds(const RectTransform& rt) {
 void Enter(const GameObject& obj, UiNodeState& st) {
     for (const auto& c : obj.components()) {
         if (!c->enabled() || c->IsDestroying()) continue;
-        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+        if (auto* g = ComponentCast<const CanvasGroup>(c.get())) {
             st.alpha = g->ignoreParentGroups ? g->alpha() : st.alpha * g->alpha();
             st.blocksRaycasts =
                 g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
-        } else if (dynamic_cast<const RectMask*>(c.get())) {
+        } else if (ComponentCast<const RectMask>(c.get())) {
             if (const auto* rt = obj.GetComponent<RectTransform>())
                 st.clip = Intersect(st.clip, ScreenBounds(*rt));
         }
@@ -52,7 +52,7 @@ void Walk(const GameObject& obj, UiNodeState st, bool isRoot,
         if (const Canvas* c = obj.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) return;
     Enter(obj, st);
     for (const auto& c : obj.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->IsDestroying()) visit(*g, st);
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled() && !g->IsDestroying()) visit(*g, st);
     for (int i = 0; i < obj.childCount(); ++i) Walk(*obj.GetChild(i), st, false, visit);
 }
 

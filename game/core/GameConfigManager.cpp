@@ -88,11 +88,11 @@ void GameConfigManager::Awake() {
         loadError_ = e.what();
         ENGINE_LOG_ERROR(kCategory, "the configuration could not be loaded: {}", loadError_);
     }
-    engine::Log::Error(kCategory, "GameConfigManager LoadLocalConfig on create");
+    engine::Log::Info(kCategory, "GameConfigManager LoadLocalConfig on create");
 }
 
 void GameConfigManager::Start() {
-    engine::Log::Error(kCategory, "GameConfigManager LoadLocalConfig on start");
+    engine::Log::Info(kCategory, "GameConfigManager LoadLocalConfig on start");
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 // subsystem arrives. Owned by the data model; main thread only.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/daily/ModelAchievementData.h"
 #include "game/data/DataManagerBase.h"
@@ -34,8 +36,24 @@ public:
     void LeaveAPatientAtDiagnostic(int n) { AddScore(9, n); }
     void TreatmentStartsInGreenPatientMeter(int n) { AddScore(17, n); }
     void StartAmbulanceTreatment(int n) { AddScore(25, n); }
+    void UseFreezeOnTheLastPatient(int n) { AddScore(12, n); }
+    void UsingBoostFastTravel(int n) { AddScore(22, n); }
+    // The level-end achievements, kept by name until their records are known here.
+    void DoNotLetTheNusreStop(int n) { Named("DoNotLetTheNusreStop", n); }
+    void EarnCoins(int n) { Named("EarnCoins", n); }
+    void CompleteLevelsInWorld(int n) { Named("CompleteLevelsInWorld", n); }
+    void CompleteLevels(int n) { Named("CompleteLevels", n); }
+    void FreezePatientAndWinLevel(int n) { Named("FreezePatientAndWinLevel", n); }
+    void CompleteOrders(int n) { Named("CompleteOrders", n); }
+    void CompleteAnOrderWithinASecond(int n) { Named("CompleteAnOrderWithinASecond", n); }
+    void CollectKey(int n) { Named("CollectKey", n); }
+    void CollectKeysInEndlessMode(int n) { Named("CollectKeysInEndlessMode", n); }
+    void CompleteLevelWithoutLosingPatient(int n) { Named("CompleteLevelWithoutLosingPatient", n); }
+    const std::vector<std::pair<std::string, int>>& NamedScores() const { return namedScores_; }
 
 private:
+    void Named(const char* name, int n) { namedScores_.emplace_back(name, n); }
+    std::vector<std::pair<std::string, int>> namedScores_;
     OrderedDict<ModelAchievementData>& Records();
 
     std::optional<OrderedDict<ModelAchievementData>> records_;

@@ -25,6 +25,10 @@ std::vector<int> PatientData::GetListUnlockedPatient() {
     return ids;
 }
 
+void PatientData::SetListUnlockedPatient(const std::vector<int>& ids) {
+    if (DataModel* model = DataManager::GetDataModel()) model->achievement.SetString(kUnlockedKey, engine::Json(ids).dump());
+}
+
 int PatientData::newPatientCount() {
     DataModel* model = DataManager::GetDataModel();
     return model ? model->achievement.GetInt(kNewCountKey, 0) : 0;

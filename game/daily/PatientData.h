@@ -18,6 +18,7 @@ public:
     static std::optional<IDPatientData> GetPatientData(int id);
     // Empty when nothing is stored or the stored text is not a list of ids.
     static std::vector<int> GetListUnlockedPatient();
+    static void SetListUnlockedPatient(const std::vector<int>& ids);
     static int newPatientCount();
     static void newPatientCount(int value);
 };

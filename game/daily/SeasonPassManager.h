@@ -17,8 +17,16 @@ public:
     static void ResetData();
     // Always false: no season bundle can be downloaded yet.
     static bool DownDoneSSP() { return false; }
+    // The pass never shows yet; no season runs, so no time is left.
+    static bool CanShowButton() { return false; }
+    static int GetTimeCountDown() { return -1; }
+    static inline bool canAutoShow = false;
+    static inline bool canPlayAnim = false;
+    static inline bool CheckAddScore = false;
     // Always null: there is no bundle to take a template from.
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
+    // The season pass may be shown (set by the schedule reply and by its bundle's download).
+    static inline bool ShowSeasonPass = false;
 };
 
 }  // namespace game

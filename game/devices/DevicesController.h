@@ -43,7 +43,7 @@ public:
     bool HaveBed() const;
     // Every present device's LoadLevelUp, in id order (the level start's last step).
     void LoadLevelUpDevices() override;
-    int CleanDirtyBeds() override;
+    int CleanDirtyBeds(std::vector<engine::Vec3>* cleanedAt = nullptr) override;
     std::vector<BedHint> HintBeds() override;
     engine::GameObject* RingPoint(int deviceId) override;
 

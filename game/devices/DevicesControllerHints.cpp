@@ -23,13 +23,14 @@ void FinishNurseCleaning() {
 
 }  // namespace
 
-int DevicesController::CleanDirtyBeds() {
+int DevicesController::CleanDirtyBeds(std::vector<engine::Vec3>* cleanedAt) {
     int cleaned = 0;
     for (std::size_t slot = 0; slot < _Devices_Bed.size(); ++slot) {
         DevicesBed* bed = BedAt(_Devices_Bed, slot);
         if (!bed || bed->isReady_Bed || bed->isAutomatic || !bed->isUnlock) continue;
         if (bed->isNurseClearActive) FinishNurseCleaning();
         bed->UsingBoostCleanMachine();
+        if (cleanedAt) cleanedAt->push_back(bed->transform().position());
         ++cleaned;
     }
     return cleaned;

@@ -107,10 +107,8 @@ void DevicesDrugstores::Update() {
     }
     const auto shelves = Shelves();
     if (!shelves.empty()) {
-        // A hidden shelf can neither be walked to nor refilled, so only shown shelves count.
-        const bool allFull = std::all_of(shelves.begin(), shelves.end(), [](const auto& s) {
-            return !s.first || !s.first->IsShown() || s.first->_Max == s.first->_Min;
-        });
+        const bool allFull = std::all_of(shelves.begin(), shelves.end(),
+                                         [](const auto& s) { return !s.first || s.first->_Max == s.first->_Min; });
         if (allFull) {
             IdlePose();
             b1_on = br1_on = false;
@@ -122,12 +120,15 @@ void DevicesDrugstores::Update() {
     if (isPause) StartPauseDevices();
 }
 
+// The lowest stock starts at shelf 6's, shown or not: while it is still locked (stock 0) only an empty
+// shelf is refilled. A hidden shelf is never chosen, since it can be neither walked to nor refilled.
 void DevicesDrugstores::Choose() {
     const auto shelves = Shelves();
-    bool any = false;
-    int lowest = 0;
+    const TypeMedicine* vi = _Vi.Get();
+    bool any = vi != nullptr;
+    int lowest = vi ? vi->_Min : 0;
     for (const auto& [shelf, point] : shelves)
-        if (shelf && shelf->IsShown() && (!any || shelf->_Min < lowest)) lowest = shelf->_Min, any = true;
+        if (shelf && shelf != vi && shelf->IsShown() && (!any || shelf->_Min < lowest)) lowest = shelf->_Min, any = true;
     if (!any) return;
     for (const auto& [shelf, point] : shelves) {
         if (!shelf || !shelf->IsShown() || shelf->_Min != lowest) continue;

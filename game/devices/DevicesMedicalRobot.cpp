@@ -258,8 +258,7 @@ void DevicesMedicalRobot::CountOneSecondServe() const {
 
 void DevicesMedicalRobot::ServeFinishOrder() {
     CusObject* cus = _cus.Get();
-    if (cus)
-        if (CusManager* coins = CusManager::Instance()) cus->_CountCoinCus += coins->_CoinServer;
+    if (cus) cus->_CountCoinCus += CusManager::_CoinServer;
     std::vector<int>& orders = Lst_IdOrder();
     if (!std::all_of(orders.begin(), orders.end(), [](int id) { return id == 0; })) return;
     const auto seated = TimeUtils::GetStableServerTime() - GameSetting::timeStartCheckup;

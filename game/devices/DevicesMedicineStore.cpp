@@ -125,7 +125,11 @@ void DevicesMedicineStore::CreateCustomer() {
     else if (auto* patient = object->GetComponent<CusObject>())
         patient->SetEnabled(false);
     object->SetActive(true);
-    if (auto* patient = object->GetComponent<CusObject>()) patient->sortingOrder = GameSetting::IDHospital() == 5 ? 16 : 1;
+    // The patient script is off for a customer, so its order is put on the figure here.
+    if (auto* patient = object->GetComponent<CusObject>()) {
+        patient->sortingOrder = GameSetting::IDHospital() == 5 ? 16 : 1;
+        patient->ApplySortingOrder();
+    }
     SetPath(cus, static_cast<int>(_ListCus.size()));
 }
 
@@ -188,7 +192,7 @@ void DevicesMedicineStore::LoadNurseServe(int id) {
 void DevicesMedicineStore::NurseServeFinish() {
     const auto served = std::count(Lst_IdOrder.begin(), Lst_IdOrder.end(), 0);
     if (served >= 1)
-        if (CusManager* coins = CusManager::Instance()) _CountCoinItem += coins->_CoinServer;
+        _CountCoinItem += CusManager::_CoinServer;
     if (served != static_cast<std::ptrdiff_t>(Lst_IdOrder.size()) || Lst_IdOrder.empty()) return;
     Show(_CusOrder, false);
     StartRoutine(FinishRoutine());
@@ -200,12 +204,9 @@ void DevicesMedicineStore::UseBoostRobotService(engine::Vec3) {
     const engine::GameObject* bubble = _CusOrder.Get();
     if (!bubble || !bubble->activeSelf() || !_isCusOrder) return;
     // Every entry is paid, however long the order is.
-    CusManager* coins = CusManager::Instance();
     for (int entry : Lst_IdOrder) {
-        if (coins) {
-            coins->LoadRevenue(entry);
-            _CountCoinItem += coins->_CoinServer;
-        }
+        CusManager::LoadRevenue(entry);
+        _CountCoinItem += CusManager::_CoinServer;
         if (IsMedicine(entry)) EventRacingManager::AddScore(1, 1);
         if (CusController* spawner = CusController::Instance()) spawner->CountServedOrder();
     }
@@ -230,6 +231,10 @@ engine::Routine DevicesMedicineStore::FinishRoutine() {
 void DevicesMedicineStore::CusLeaveWithoutOrder() {
     Lst_IdOrder.clear();
     RemoveFront();
+    // A customer who could order nothing was never served nor lost: it no longer counts toward the
+    // level's total, so a level counted in patients still reaches its end.
+    if (CusController* spawner = CusController::Instance(); spawner && spawner->MaxCusInit > 0)
+        spawner->MaxCusInit -= 1;
 }
 
 void DevicesMedicineStore::RemoveFront() {

@@ -45,14 +45,6 @@ std::vector<engine::Handle<engine::Image>>* DoctorController::LightsOf(int kind)
     return kind >= 1 && kind <= 5 ? lists[kind - 1] : nullptr;
 }
 
-int DoctorController::FreeLight(int kind) const {
-    bool taken[2] = {false, false};
-    for (DoctorMovement* d : LiveDoctors())
-        if (d->ID_Stick == kind && !(d->b_off[5]) && d->ID_Doctor >= 0 && d->ID_Doctor < 2)
-            taken[d->ID_Doctor] = true;
-    return taken[0] ? 1 : 0;
-}
-
 void DoctorController::OnEnable() {
     instance_ = this;
     if (ManagerHospital* manager = ManagerHospital::Instance(); manager && !manager->doctorTemplates.empty())

@@ -54,8 +54,6 @@ public:
     int* MaxOf(int kind);
     std::vector<int>* GendersOf(int kind);
     std::vector<engine::Handle<engine::Image>>* LightsOf(int kind);
-    // The first light of the kind that no doctor out holds (each doctor keeps its own light).
-    int FreeLight(int kind) const;
 
     void LoadInfo() override;
     void InsDoctor(int ID_Stick, int IdGender, int IdLight);

@@ -1,6 +1,7 @@
 #pragma once
 // Least form of the fashion-week event's store (prefix "fashionweek1") and its downloaded bundle (none
 // can be downloaded yet, so the built-in screens are used). Owned by the data model.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,24 @@ public:
 
     // Always false, 0 and null: no bundle can be downloaded yet.
     static bool DownDoneFashionWeek() { return false; }
+    // The event never shows yet, so a passed level earns no emeralds; the calls are counted.
+    void SetExcPass1level() { ++passedLevels; }
+    int passedLevels = 0;
     static int IDBundle() { return 0; }
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
+
+    // The booster-use marks of the event's emerald rewards. Least form: no event runs yet, so nothing is
+    // credited; each call is counted by booster so callers can be seen to make it.
+    void SetExcFreeze() { ++excCalls["Freeze"]; }
+    void SetExcInstantCare() { ++excCalls["InstantCare"]; }
+    void SetExcAutoBed() { ++excCalls["AutoBed"]; }
+    void SetExcDoubleSpeed() { ++excCalls["DoubleSpeed"]; }
+    void SetExcSuperMachine() { ++excCalls["SuperMachine"]; }
+    void SetExcDoubleEarning() { ++excCalls["DoubleEarning"]; }
+    void SetExcDoubleSkill() { ++excCalls["DoubleSkill"]; }
+    std::map<std::string, int> excCalls;
+    // The fashion week may be shown (set by its schedule reply once its bundle is here).
+    static inline bool ShowFashinWeek = false;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@ namespace game {
 class EventEndLessController {
 public:
     static void ResetData() {}
+    // The endless train never opens yet.
+    static bool CheckOpenEventEndlessTrain() { return false; }
 };
 
 }  // namespace game

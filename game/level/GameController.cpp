@@ -32,7 +32,7 @@ constexpr int kRobotServiceRow = 8;
 
 bool TutorialRunning() {
     const TutorialManage* tutorial = TutorialManage::Instance();
-    return tutorial && tutorial->hasTutorial;
+    return tutorial && tutorial->isTutorial;
 }
 
 float EffectSeconds(int boosterRow) {

@@ -12,10 +12,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/level/LevelActors.h"
+#include "game/levelend/TableDontGiveUp.h"
 
 namespace game {
-
-enum class DGU_TYPE { PATIENCE = 0, NMT = 1, NMC = 2, NSC = 3 };
 
 class GameController final : public engine::ComponentOf<GameController> {
 public:

@@ -18,7 +18,7 @@ namespace {
 
 bool TutorialRunning() {
     const TutorialManage* tutorial = TutorialManage::Instance();
-    return tutorial && tutorial->hasTutorial;
+    return tutorial && tutorial->isTutorial;
 }
 
 void OpenPanel(int hint) {

@@ -1,5 +1,7 @@
 #include "game/level/InLevelBoost.h"
 
+#include <vector>
+
 #include "game/audio/AudioManager.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameSetting.h"
@@ -8,6 +10,7 @@
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/UIGameplay.h"
+#include "game/popups/effects/EffectController.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/tutorial/TutorialManage.h"
@@ -40,9 +43,16 @@ float EffectSeconds(BOOST_TYPE type) {
     return row ? static_cast<float>(row->TimeOfEffect) : 0.f;
 }
 
+// The stock texts are refreshed at each spend: the store raises no booster change for in-level use.
 void Spend(BOOST_TYPE type) {
     if (DataModel* model = DataManager::GetDataModel())
         model->currency.MinusBoost(type, "Using_Gameplay", "", 1, true);
+    if (UIGameplay* hud = UIGameplay::Instance()) hud->UpdateBoostQuantity();
+}
+
+bool LastPatientLeft(GameController* driver) {
+    auto* spawner = driver ? driver->_CusController.Get() : nullptr;
+    return spawner && spawner->CountCus() == 1 && driver->NumCus == 1;
 }
 
 }  // namespace
@@ -81,6 +91,8 @@ bool InLevelBoost::Use(BOOST_TYPE type, engine::Vec3 buttonPosition) {
             GameSetting::isUsingFreeze = true;
             ++GameController::numUsingFreeze;
             GameSetting::TimeBoostFreeze = EffectSeconds(type);
+            if (LastPatientLeft(driver))
+                if (DataModel* model = DataManager::GetDataModel()) model->achievement.UseFreezeOnTheLastPatient(1);
             if (hud) hud->UsingBoostFreeze();
             return true;
         case BOOST_TYPE::RobotService: {
@@ -101,8 +113,14 @@ bool InLevelBoost::Use(BOOST_TYPE type, engine::Vec3 buttonPosition) {
             auto* devices = driver ? driver->_DevicesController.Get() : nullptr;
             if (!devices) return false;
             GameSetting::isUsingCleanMachine = true;
-            if (hud) hud->UsingBoostCleanMachine();
-            const int cleaned = devices->CleanDirtyBeds();
+            std::vector<engine::Vec3> beds;
+            const int cleaned = devices->CleanDirtyBeds(&beds);
+            if (cleaned > 0 && hud) {
+                hud->UsingBoostCleanMachine();
+                EffectController* effects = EffectController::Instance();
+                if (engine::GameObject* fly = hud->objBoostCleanMachine.Get(); fly && effects)
+                    for (const engine::Vec3& bed : beds) effects->MoveObject(fly, buttonPosition, bed, 1, 0.5f, 0, {});
+            }
             GameSetting::isUsingCleanMachine = false;
             if (cleaned > 0) {
                 Spend(type);
@@ -126,6 +144,7 @@ void InLevelBoost::Report(BOOST_TYPE type) {
                                                     {"valueAfter", std::to_string(after)},
                                                     {"valueChange", "1"},
                                                     {"BoostName", kind->name}});
+    ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", "", "", kind->changeType, "", "");
     model->happiness.AddTaskScore(3, 4, 1);
 }
 

@@ -127,9 +127,9 @@ public:
     virtual void SetTimeWeatherEndLessMinigame(float seconds) = 0;
     // The clean machine: every bed slot, from 0, that is not ready, not automatic and unlocked is
     // cleaned at once (a nurse cleaning it is finished first, `NurseMovement.UsingBoostClearMachine`);
-    // returns how many were. The defaults stand for a registry without beds: nothing to clean, no
+    // returns how many were, and where each stands when `cleanedAt` is given. The defaults stand for a registry without beds: nothing to clean, no
     // bed to hint, no ring point.
-    virtual int CleanDirtyBeds() { return 0; }
+    virtual int CleanDirtyBeds(std::vector<engine::Vec3>* cleanedAt = nullptr) { return 0; }
     // The bed slots, in order, for the idle hint and the hint panels.
     virtual std::vector<BedHint> HintBeds() { return {}; }
     // The ring point (`_PointShowRing`) of the device with this id in `_Devices_All`, or null.

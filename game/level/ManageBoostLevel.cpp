@@ -27,17 +27,23 @@ struct Slot {
     bool* infinityFlag;
     const char* changeType;
     const char* name;
+    void (DataFashionWeek::*fashionMark)();
+    const char* rushSpent;
 };
 
 const Slot kSlots[4] = {
     {BOOST_TYPE::Rocket, 6, &GameSetting::isUsingRocket, REWARD_TYPE::ROCKET_INFI,
-     &ManageBoostLevel::isInfinityBoost1, "Boost_Double_Speed", "Double Speed"},
+     &ManageBoostLevel::isInfinityBoost1, "Boost_Double_Speed", "Double Speed",
+     &DataFashionWeek::SetExcDoubleSpeed, "Boost_Double_Speed"},
     {BOOST_TYPE::DoctorSkill, 11, &GameSetting::isUsingDoctorSkill, REWARD_TYPE::DOCTORSKILL_INFI,
-     &ManageBoostLevel::isInfinityBoost2, "Boost_DoctorSkill", "Boost_DoctorSkill"},
+     &ManageBoostLevel::isInfinityBoost2, "Boost_DoctorSkill", "Boost_DoctorSkill",
+     &DataFashionWeek::SetExcDoubleSkill, "Boost_DoctorSkill"},
     {BOOST_TYPE::DoubleRevenue, 9, &GameSetting::isUsingDoubleRevenue, REWARD_TYPE::DOUBLEREVENUE_INFI,
-     &ManageBoostLevel::isInfinityBoost3, "Boost_Double_Earning", "Double_Earning"},
+     &ManageBoostLevel::isInfinityBoost3, "Boost_Double_Earning", "Double_Earning",
+     &DataFashionWeek::SetExcDoubleEarning, "Boost_Double_Earning"},
     {BOOST_TYPE::SuperMachine, 10, &GameSetting::isUsingSuperMachine, REWARD_TYPE::SUPERMACHINE_INFI,
-     &ManageBoostLevel::isInfinityBoost4, "Boost_Supper_Machine", "Supper_Machine"},
+     &ManageBoostLevel::isInfinityBoost4, "Boost_Supper_Machine", "Supper_Machine",
+     &DataFashionWeek::SetExcSuperMachine, "Supper_Machine"},
 };
 
 std::string InfiniteEnd(const Slot& s) {
@@ -232,13 +238,16 @@ void ManageBoostLevel::CheckMinusBoost() {
     for (const Slot& s : kSlots) {
         if (!*s.flag || *s.infinityFlag) continue;
         model->currency.MinusBoost(s.type, "Using_LevelScreen", "PopupLevelScreen", 1, true);
+        if (s.type == BOOST_TYPE::Rocket) model->achievement.UsingBoostFastTravel(1);
         model->happiness.AddTaskScore(3, 4, 1);
+        (model->fashionWeek.*s.fashionMark)();
         const int after = model->currency.GetBoost(s.type);
         ByteBrewTracking::Instance()->TrackBoostChange(s.changeType, "LevelScreen", TYPE_ECONOMY::SPENT,
                                                        {{"valueBefor", std::to_string(after + 1)},
                                                         {"valueAfter", std::to_string(after)},
                                                         {"valueChange", "1"},
                                                         {"BoostName", s.name}});
+        ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", "", "", s.rushSpent, "", "");
     }
 }
 

@@ -8,10 +8,16 @@
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MonoExtensions.h"
+#include "game/map/HeartController.h"
 #include "game/popups/UIController.h"
 #include "game/startup/DownloadBundle.h"
 
 namespace game {
+
+// The map and its levels share the scene this manager lives in, so the lives clock runs there.
+void ManagerHospital::Awake() {
+    if (!gameObject()->GetComponent<HeartClock>()) gameObject()->AddComponent<HeartClock>();
+}
 
 void ManagerHospital::OnEnable() {
     if (!instance_) instance_ = this;

@@ -2,7 +2,8 @@
 // Builds the hospital object a level is played in (the one carrying the level driver) from the
 // current hospital's template, scaled for the screen's shape, and counts the whole seconds of real
 // time a level has been played. A component of the hospital scene's gameplay side, reachable as
-// Instance() while it lives; the counter is a real-time repeater that ends with it. Main thread only.
+// Instance() while it lives; the counter is a real-time repeater that ends with it. Its object also
+// carries the lives clock of the scene (HeartClock). Main thread only.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -41,6 +42,7 @@ public:
     static engine::Vec3 GetHospitalScale();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 

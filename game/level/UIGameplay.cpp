@@ -560,7 +560,7 @@ void UIGameplay::UpdateScoreEventRacing(EventName, std::any) {
 
 void UIGameplay::PauseGame() {
     const TutorialManage* tutorial = TutorialManage::Instance();
-    if ((tutorial && tutorial->hasTutorial) || GameSetting::isPauseGame || GameSetting::isEndGame) return;
+    if ((tutorial && tutorial->isTutorial) || GameSetting::isPauseGame || GameSetting::isEndGame) return;
     if (GameController* driver = GameController::Instance())
         driver->PauseGame();
     else

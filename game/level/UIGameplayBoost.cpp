@@ -14,6 +14,7 @@
 #include "game/level/ManageBoostLevel.h"
 #include "game/level/ModelBooster.h"
 #include "game/level/UIGameplay.h"
+#include "game/nurse/NurseMovement.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "game/upgrade/GameData.h"
@@ -97,6 +98,7 @@ void UIGameplay::UsingBoostFreeze() {
     if (on) {
         if (GameController* driver = GameController::Instance())
             if (auto* cus = driver->_CusController.Get()) cus->ResetTimeUsingFreeze();
+        if (DataModel* model = DataManager::GetDataModel()) model->fashionWeek.SetExcFreeze();
     }
     animFreeze = on ? "animation" : "idle";
     if (engine::Button* b = btnFreeze.Get()) b->SetInteractable(!on);
@@ -106,6 +108,8 @@ void UIGameplay::UsingBoostFreeze() {
 
 void UIGameplay::UsingBoostRobotService() {
     const bool on = GameSetting::isUsingRobotService;
+    if (on)
+        if (DataModel* model = DataManager::GetDataModel()) model->fashionWeek.SetExcInstantCare();
     animRobotService = on ? "animation" : "idle";
     if (engine::Button* b = btnRobotService.Get()) b->SetInteractable(!on);
     Show(effBootRobotService.Get(), on);
@@ -114,7 +118,10 @@ void UIGameplay::UsingBoostRobotService() {
 
 void UIGameplay::UsingBoostCleanMachine() {
     const bool on = GameSetting::isUsingCleanMachine;
-    if (on) animCleanMachine = "animation";
+    if (on) {
+        animCleanMachine = "animation";
+        if (DataModel* model = DataManager::GetDataModel()) model->fashionWeek.SetExcAutoBed();
+    }
     if (engine::Button* b = btnCleanMachine.Get()) b->SetInteractable(!on);
     Show(effBootCleanMachine.Get(), on);
     if (engine::Image* fill = _imgProcessCleanMachine.Get()) fill->gameObject()->SetActive(on);
@@ -160,10 +167,10 @@ void UIGameplay::AnimUseBoost() {
         UIGameplay* hud = self.Get();
         if (!hud) return;
         for (int slot = 0; slot < 4; ++slot) {
-            engine::GameObject* fly = At(hud->IconBoostFly, slot);
             engine::GameObject* icon = At(hud->IconBoost, slot);
-            if (!fly || !icon) continue;
-            fly->SetActive(false);
+            if (!icon) continue;
+            // A layout without flying copies still gets the arrival: the glow and the unlimited mark.
+            if (engine::GameObject* fly = At(hud->IconBoostFly, slot)) fly->SetActive(false);
             engine::Tweens::DelayedCall(0.85f, [self, slot] {
                 UIGameplay* h = self.Get();
                 engine::GameObject* ic = h ? At(h->IconBoost, slot) : nullptr;
@@ -295,7 +302,11 @@ void UIGameplay::ResetSlot(int slot, bool) {
 void UIGameplay::ResetUsingBoostRocketInfiEndTime() {
     ResetSlot(0, true);
     if (GameController* driver = GameController::Instance())
-        if (auto* nurse = driver->_NurseMovement.Get()) nurse->UsingBoostRocket();
+        if (auto* walker = driver->_NurseMovement.Get()) {
+            if (auto* nurse = dynamic_cast<NurseMovement*>(walker))
+                nurse->_speedNurse = GameData::GetSpeedNurse() + GameData::GetMoreAdsNurseSpeed();
+            walker->UsingBoostRocket();
+        }
     if (ManageBoostLevel* panel = ManageBoostLevel::Instance()) panel->ResetUsingRocketInfi();
 }
 

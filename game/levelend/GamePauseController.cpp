@@ -1,12 +1,18 @@
 #include "game/levelend/GamePauseController.h"
 
 #include "game/core/GameSetting.h"
+#include "game/level/GameController.h"
 
 namespace game {
 
-void GamePauseController::OnClickBtnPlay() {
-    GameSetting::isPauseGame = false;
-    OnHide(true);
+void GamePauseController::OnClickBtnPlay() { OnHide(true); }
+
+void GamePauseController::OnHide(bool close) {
+    if (GameController* driver = GameController::Instance())
+        driver->ResumeGame();
+    else
+        GameSetting::isPauseGame = false;
+    LeastPopupOf<GamePauseController>::OnHide(close);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
-// Least form of the pause popup: its presence and the resume that the back key presses.
+// Least form of the pause popup: its presence and the resume that the back key presses. However it
+// closes, the level resumes (flag, audio and the figures' time scale) through the level driver.
 #include "game/popups/LeastPopup.h"
 
 namespace game {
@@ -9,6 +10,7 @@ public:
     const char* TypeName() const override { return "GamePauseController"; }
     // Resumes the level and closes the popup.
     void OnClickBtnPlay();
+    void OnHide(bool close) override;
 };
 
 }  // namespace game

@@ -5,12 +5,15 @@
 #include <ctime>
 #include <string>
 
+#include "engine/fields/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameUtils.h"
+#include "game/core/MonoExtensions.h"
 #include "game/daily/SeasonPassManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
+#include "game/map/TopbarMapController.h"
 
 namespace game {
 
@@ -173,5 +176,44 @@ int HeartController::TimeSecondsInfinityBackup() {
 void HeartController::TimeSecondsInfinityBackup(int seconds) {
     if (DataCurrency* currency = Currency()) currency->SetInt(kKeyTimeInfinityBackup, seconds);
 }
+
+void HeartController::RefillFromStoredPeriod() {
+    if (GetTotalTimeRemainInfinity() >= 1 || !CheckHasTimeHeart()) return;
+    if (GetCurrentHeart() >= GetMaxHeart()) {
+        DeleteKeyCountTime();
+        return;
+    }
+    DateTime start;
+    if (!DateTimeUtils::TryParseExactFormat(GetTimeHeart(), start)) return;
+    const int restore = GetRestoreTime();
+    const int elapsed = WholeSeconds(start, LocalNow());
+    if (elapsed < restore) return;
+    AddHeart(elapsed / restore, true);
+    // What is left beyond whole periods is dropped, as the top bar's clock does.
+    DeleteKeyCountTime();
+    if (GetCurrentHeart() < GetMaxHeart()) SetTimeHeart();
+}
+
+void HeartClock::Tick() {
+    if (TopbarMapController::Instance()) return;
+    HeartController::RefillFromStoredPeriod();
+}
+
+void HeartClock::OnEnable() {
+    repeater_ = MonoExtensions::InvokeRepeatingSafe(
+        this, [] { Tick(); }, engine::WaitForSecondsRealtime(0), engine::WaitForSecondsRealtime(1));
+}
+
+void HeartClock::OnDisable() {
+    if (repeater_) StopRoutine(repeater_);
+    repeater_ = {};
+}
+
+namespace {
+const bool kRegistered = [] {
+    engine::TypeRegistry::Register<HeartClock>("HeartClock");
+    return true;
+}();
+}  // namespace
 
 }  // namespace game

@@ -2,10 +2,13 @@
 // The lives: current lives, the maximum (with the gold-pass variant), one life back per restore
 // period, and unlimited-lives periods with seconds parked for later. Four saved values of the currency
 // store; both times are stored on the device's local clock (not the game clock), to the whole second.
-// Static operations only; the once-a-second clock that turns elapsed time into lives runs in the top
-// bar's view (TopbarMapHeart.cpp). Main thread only.
+// Static operations; the once-a-second clock that turns elapsed time into lives runs in the top bar's
+// view (TopbarMapHeart.cpp) and, where no top bar exists, in `HeartClock`. Main thread only.
 #include <functional>
 #include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 #include "game/startup/DateTimeUtils.h"
 
@@ -57,9 +60,29 @@ public:
     static void SetLocalClock(std::function<DateTime()> clock) { localClock_ = std::move(clock); }
     // Whole seconds from `from` to `to`, truncated toward zero and held in the 32-bit range.
     static int WholeSeconds(DateTime from, DateTime to);
+    // One refill check against the stored period: every whole period since it began gives a life; below
+    // the maximum a new period starts now, at the maximum the period is cleared. Nothing while unlimited
+    // lives run.
+    static void RefillFromStoredPeriod();
 
 private:
     static inline std::function<DateTime()> localClock_;
+};
+
+// The lives clock of a scene without the top bar's view: one refill check a second of real time, on
+// the object it is added to (the map and level scene's hospital manager creates it). It stands aside
+// while a top bar runs its own clock, so lives are never added twice.
+class HeartClock final : public engine::ComponentOf<HeartClock> {
+public:
+    const char* TypeName() const override { return "HeartClock"; }
+    static void Tick();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::RoutineId repeater_;
 };
 
 }  // namespace game

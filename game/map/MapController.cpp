@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/io/Prefs.h"
@@ -27,6 +28,7 @@
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
 #include "game/startup/DownloadBundle.h"
+#include "game/startup/DownloadBundleFashion.h"
 #include "game/startup/DownloadBundleHospital.h"
 #include "game/upgrade/CameraController.h"
 #include "game/upgrade/DownloadDecor.h"
@@ -38,13 +40,18 @@ namespace {
 
 constexpr const char* kCategory = "Map";
 
-// The map HUD as its current form offers it: present or not, shown or hidden.
 MapButtonController* Hud() { return MapButtonController::Instance(); }
-void HudShow() {
-    if (MapButtonController* hud = Hud()) hud->gameObject()->SetActive(true);
+
+void ClearHudLevel() {
+    if (MapButtonController* hud = Hud())
+        if (engine::Text* label = hud->txtLevel.Get()) label->SetText("");
 }
-void HudHide() {
-    if (MapButtonController* hud = Hud()) hud->gameObject()->SetActive(false);
+
+void PlayHudClip(const char* clip) {
+    MapButtonController* hud = Hud();
+    engine::Button* play = hud ? hud->btnPlay.Get() : nullptr;
+    auto* clips = play ? play->gameObject()->GetComponent<engine::ClipAnimation>() : nullptr;
+    if (clips && clips->GetClip(clip)) clips->Play(clip);
 }
 
 DataWorldmap* World() {
@@ -66,8 +73,34 @@ void Dispatch(EventName name) { EventDispatcher::Instance().Dispatch(name, std::
 
 }  // namespace
 
+int MapController::FirstLevel(int hospital) {
+    const HospitalItemData* row = TableHospitals::Find(hospital);
+    return row ? row->UnlockLevel + 1 : 1;
+}
+
+void MapController::ArriveAtHospital() {
+    const int hospital = GameSetting::IDHospital();
+    // Levels are numbered across the world map; a player shown a hospital before reaching its levels
+    // (a fresh profile sent there) starts at its first one, and that hospital counts as reached, so
+    // nothing later reads the stored progress as belonging to an earlier hospital.
+    const int first = FirstLevel(hospital);
+    DataWorldmap* world = World();
+    if (world && GameData::OnGetLevel() < first) {
+        ENGINE_LOG_INFO(kCategory, "hospital {} starts at level {}", hospital, first);
+        world->Level(first);
+        if (world->HospitalUnlocked() < hospital) world->HospitalUnlocked(hospital);
+    }
+    // Hospitals above 3 are built from their content bundle; it is loaded once per hospital.
+    const std::string bundle = DownloadBundle::kHospitalBundle + std::to_string(hospital);
+    if (hospital > 3 && (!GameSetting::assetBundleHos || GameSetting::assetBundleHos->name != bundle)) {
+        GameSetting::assetDataHos.reset();
+        GameSetting::assetBundleHos = DownloadBundle::LoadBundle(bundle);
+    }
+}
+
 void MapController::Awake() {
     if (!instance_) instance_ = this;
+    ArriveAtHospital();
     // The minigame hub's one-time marking of played levels is its own; there are no such levels yet.
     if (DataManager* data = DataManager::GetInstance()) data->CheckResetNewDay();
 }
@@ -77,6 +110,7 @@ void MapController::OnEnable() {
     SetUserAddCard();
     CanDownNextHos();
     CanDownDecorUI();
+    DownloadBundleFashion::CanDownLoadFashion();
 }
 
 void MapController::OnDestroy() {
@@ -107,6 +141,7 @@ void MapController::ShowGameplay() {
         WorldmapController::onMapChangeEvent += Delegate<int>(this, &MapController::OnMapChangeEvent);
         listening_ = true;
     }
+    MapButtonController::canShowHand = false;
     StartRoutine(IeDelayOnHide());
     StartRoutine(Init());
 }
@@ -194,29 +229,37 @@ void MapController::SwitchRoots(bool isbool1, bool isbool2) {
         TopbarManager::ShowTopbarMap(1);
         ShowMapButtons();
         StartRoutine(Init());
+        if (MapButtonController* hud = Hud()) hud->LoadCheckShow();
         CameraController::ZoomCameraMap();
         if (GameController* driver = GameController::Instance()) engine::Destroy(driver->gameObject());
     }
 }
 
 void MapController::ShowMapButtons() {
-    if (Hud()) {
-        HudShow();
+    if (GameUtils::IsEndLess()) ClearHudLevel();
+    if (MapButtonController* hud = Hud()) {
+        hud->OnShow();
     } else if (UIController* opener = UIController::Instance()) {
         opener->InitUIMapButtons();
     }
     StartRoutine(DelayUpdateUi());
     const HospitalItemData* row = TableHospitals::Find(Newest());
     DataManager* data = DataManager::GetInstance();
-    if (!row || !data || GameData::OnGetLevel() <= row->UnlockLevel + row->TotalLevel) return;
+    MapButtonController* hud = Hud();
+    if (!hud || !row || !data || GameData::OnGetLevel() <= row->UnlockLevel + row->TotalLevel) return;
     // All the newest hospital's levels are won: the HUD shows decoration or level mode by its third star.
     const int star3 = data->GetDataHospital(row->ID).CompleteStar3();
-    if (star3 == 0 || star3 == 1) ENGINE_LOG_INFO(kCategory, "map HUD in {} mode", star3 == 0 ? "decoration" : "level");
+    if (star3 == 0 || star3 == 1) hud->SetUILevelDecor(star3 == 0);
 }
 
-void MapController::HideMapButtons() { HudHide(); }
+void MapController::HideMapButtons() {
+    if (MapButtonController* hud = Hud()) hud->OnHide();
+}
 
 engine::Routine MapController::DelayUpdateUi() {
+    if (GameUtils::IsEndLess()) ClearHudLevel();
+    if (GameData::OnGetLevel() >= 2)
+        if (MapButtonController* hud = Hud()) hud->LoadDelayTextLevelup();
     if (isPlayMiniGame) {
         // Holds the steps below for good and clears the flag once a frame while the controller lives.
         co_await engine::WaitUntil([] {
@@ -229,15 +272,21 @@ engine::Routine MapController::DelayUpdateUi() {
     const int newest = Newest();
     if (hospital < newest) {
         // A hospital whose levels are all won is replayed in endless mode.
+        ClearHudLevel();
         GameSetting::INTEndLess = hospital;
         GameSetting::IsEndLess = !GameUtils::IsMinigameEndless();
         co_return;
     }
     if (hospital == newest && GameData::OnGetLevel() > GameSetting::TotalLevelComplete()) {
+        ClearHudLevel();
         GameSetting::INTEndLess = hospital;
         co_return;
     }
     GameSetting::IsEndLess = false;
+    MapButtonController* hud = Hud();
+    engine::Text* label = hud ? hud->txtLevel.Get() : nullptr;
+    if (label && !hud->ischeckActionsTextLevelup && !hud->isPlayMiniGame)
+        label->SetText(std::to_string(GameData::OnGetLevel()));
 }
 
 engine::Routine MapController::Init() {
@@ -250,7 +299,17 @@ engine::Routine MapController::Init() {
     GameSetting::isCheckAutoShowPopup = true;
     autoPopupListCalled = true;
     isShowReward = false;
-    CheckShowRewardHos(nullptr);
+    // A chain built once level play has begun holds none of the map's rows: nothing slides back in
+    // over the level.
+    if (GameSetting::STATE_GAME != StateGame::MAP) co_return;
+    CheckShowRewardHos([] { ShowHandButtonPlay(); });
+}
+
+void MapController::ShowHandButtonPlay() {
+    MapButtonController::checkShowHand = MapButtonController::canShowHand = true;
+    if (MapButtonController* hud = Hud(); hud && hud->ischeckActionsTextLevelup) hud->ActionsTextLevelup();
+    PlayHudClip("AniPlay");
+    if (GameData::OnGetLevel() != MapButtonController::kNoHandLevel) Dispatch(EventName::ShowHandPlay);
 }
 
 void MapController::CheckShowRewardHos(std::function<void()> nextStep) {
@@ -266,6 +325,7 @@ void MapController::CheckShowRewardHos(std::function<void()> nextStep) {
     const bool reached = row && next && world && GameData::OnGetLevel() >= row->UnlockLevel + row->TotalLevel + 1 &&
                          (a == 1 || a == GameSetting::IDHospital());
     if (reached) {
+        if (MapButtonController* hud = Hud()) hud->SetUILevelDecor(false);
         world->HospitalUnlocked(a + 1);
         if (a == 1) GameSetting::IDHospital(1);
         if (GiftOf(a + 1) == 0) {
@@ -301,40 +361,7 @@ void MapController::SetUserAddCard() {
     world->TotalCard(row->TotalLevel - stars + (hospital == 2 ? 1 : 0));
 }
 
-void MapController::CanDownNextHos() {
-    const std::vector<HospitalItemData>& rows = TableHospitals::Rows();
-    const int level = GameData::OnGetLevel();
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        const HospitalItemData& before = rows[i];
-        if (before.ID < 3 || level < before.UnlockLevel + before.TotalLevel / 2) continue;
-        const HospitalItemData& next = rows[i + 1];
-        if (next.flagDownload.empty() || next.ComingSoon != 0) continue;
-        const std::string id = std::to_string(next.ID);
-        const std::string tagKey = TableHospitals::kDownloadKey + id;
-        if (engine::Prefs::HasKey(tagKey) && engine::Prefs::GetString(tagKey) == next.flagDownload) {
-            const bool listed = std::find(next.ListUser.begin(), next.ListUser.end(), DataLoginUtils::SyncUserId()) !=
-                                next.ListUser.end();
-            if (!listed) continue;
-            const std::string userKey = TableHospitals::kUserKey + id;
-            if (engine::Prefs::HasKey(userKey) && engine::Prefs::GetInt(userKey) == next.flagUser) continue;
-        }
-        if (DownloadBundleHospital::dicNeedDown.count(next.ID)) continue;
-        DownLoadItem item;
-        item.ID = next.ID;
-        item.Name = DownloadBundle::kHospitalBundle + id;
-        item.Link1 = next.Link1And;
-        item.Link2 = next.Link2And;
-        item.Link3 = next.Link3And;
-        item.IDBundle = next.flagDownload;
-        item.flagUser = next.flagUser;
-        item.PlayerPrefsKey = tagKey;
-        item.UserKeyDownHos = TableHospitals::kUserKey + id;
-        item.timeOut = next.TimeOut;
-        DownloadBundleHospital::dicNeedDown[next.ID] = item;
-        if (!DownloadBundleHospital::itemDownloading) DownloadBundleHospital::CanAutoDownloadBundle();
-        return;
-    }
-}
+void MapController::CanDownNextHos() { DownloadBundleHospital::CanDownNextHos(); }
 
 void MapController::CanDownDecorUI() {
     if (StartDownload && !DownloadDecor::downError) return;
@@ -363,7 +390,11 @@ void MapController::GetListMail() {
         [](std::int64_t, const std::string&) {});
 }
 
-void MapController::ShowHand() { Dispatch(EventName::ShowHandPlay); }
+void MapController::ShowHand() {
+    if (MapButtonController* hud = Hud(); hud && hud->ischeckActionsTextLevelup) hud->ActionsTextLevelup();
+    PlayHudClip("AniPlay");
+    Dispatch(EventName::ShowHandPlay);
+}
 
 void MapController::CheckshowNotiAchievement() {
     // The toast opens for recommended achievements; the achievement manager recommends none yet.

@@ -56,6 +56,11 @@ public:
     static void GetListMail();
     void ShowHand();
     void CheckshowNotiAchievement();
+    // The chain's last step, while the chain holds only the unlock: the idle hand may show, a pending
+    // level-up label plays, and (but at the level without a hand) the hand is asked for.
+    static void ShowHandButtonPlay();
+    // The first level of a hospital of the current world map (1 when the table has no such row).
+    static int FirstLevel(int hospital);
     // Stores under the common store's "IDSkin_MC_Popup" a random skin id 0..6 other than the current one.
     static void RandomMCPopup();
     // The world-map change listener; it only has to exist (the event starts the map music).
@@ -68,6 +73,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Puts the player at the current hospital's first level when its levels lie ahead, and loads the
+    // hospital's bundle when it needs one.
+    static void ArriveAtHospital();
     void SwitchRoots(bool isbool1, bool isbool2);
     void DirectPlay();
     bool listening_ = false;

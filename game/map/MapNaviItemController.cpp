@@ -297,22 +297,7 @@ void MapNaviItemController::OnClickDownload() {
     if (engine::Text* percent = txtPercent.Get()) percent->SetText("0%");
     Show(txtEndless, false);
     Show(btnDownload, false);
-    if (!TableHospitals::IsBundleCurrent(data) && !DownloadBundleHospital::dicNeedDown.count(data.ID)) {
-        const std::string id = std::to_string(data.ID);
-        DownLoadItem item;
-        item.ID = data.ID;
-        item.Name = DownloadBundle::kHospitalBundle + id;
-        item.Link1 = data.Link1And;
-        item.Link2 = data.Link2And;
-        item.Link3 = data.Link3And;
-        item.IDBundle = data.flagDownload;
-        item.flagUser = data.flagUser;
-        item.PlayerPrefsKey = TableHospitals::kDownloadKey + id;
-        item.UserKeyDownHos = TableHospitals::kUserKey + id;
-        item.timeOut = data.TimeOut;
-        DownloadBundleHospital::dicNeedDown[data.ID] = item;
-    }
-    DownloadBundleHospital::CanAutoDownloadBundle();
+    DownloadBundleHospital::OnClickDownload(data.ID);
 }
 
 void MapNaviItemController::ReloadUI(int id) {

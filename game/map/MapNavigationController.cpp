@@ -51,13 +51,17 @@ void MapNavigationController::OnEnable() {
             if (MapNavigationController* picker = self.Get()) picker->OnClickHelp();
         });
     }
-    DownloadBundleHospital::SetUINavi(true);
+    engine::Handle<MapNavigationController> self(this);
+    reloadConnection_ = DownloadBundleHospital::ReloadUI.Connect([self](int id) {
+        if (self.Get()) MapNaviItemController::ReloadUI(id);
+    });
 }
 
 void MapNavigationController::OnDestroy() {
     PopWindowsBase::OnDestroy();
     if (instance_.Get() != this) return;
-    DownloadBundleHospital::SetUINavi(false);
+    DownloadBundleHospital::ReloadUI.Disconnect(reloadConnection_);
+    if (DownloadBundleHospital* loader = DownloadBundleHospital::Instance()) loader->SetUINavi(false);
     if (engine::Button* help = btnHelp.Get()) help->onClick.Clear();
     ShowDecoration(true);
     instance_.Reset();
@@ -69,6 +73,22 @@ void MapNavigationController::Start() {
         EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
     TopbarManager::ShowTopbarFull(true, true, true);
     CreateCards();
+    // A running download shows on its card.
+    if (DownloadBundleHospital* loader = DownloadBundleHospital::Instance()) {
+        std::vector<DownloadBundleHospital::NaviItem> entries;
+        for (const auto& handle : lstHos) {
+            MapNaviItemController* card = handle.Get();
+            if (!card) continue;
+            DownloadBundleHospital::NaviItem entry;
+            entry.Id_itemHos = card->Id_itemHos;
+            entry.txtProgress = card->txtPercent;
+            entry.imgProgress = card->imgDownload;
+            if (engine::Button* download = card->btnDownload.Get()) entry.btnDownload = download->gameObject();
+            entry.objProgress = card->objProgress;
+            entries.push_back(entry);
+        }
+        loader->SetUINavi(true, std::move(entries));
+    }
     const TutorialManage* tutorial = TutorialManage::Instance();
     if (tutorial && tutorial->isTutorial && GameData::OnGetLevel() >= 42)
         ScrollForTutorial();

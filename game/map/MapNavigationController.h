@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -56,6 +57,7 @@ private:
     void ScrollForTutorial();
     void PlaceNewHospital();
 
+    engine::ConnectionId reloadConnection_ = 0;
     static inline engine::Handle<MapNavigationController> instance_;
 };
 

@@ -6,9 +6,12 @@
 #include "engine/render/Screen.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/core/GameConfigManager.h"
+#include "game/core/I18nManager.h"
 #include "game/level/ManagerHospital.h"
 #include "game/map/MapController.h"
-#include "game/map/MapLevelView.h"
+#include "game/popups/UIController.h"
+#include "game/popups/effects/EffectController.h"
 #include "game/upgrade/CameraController.h"
 #include "game/upgrade/DecorateController.h"
 
@@ -21,6 +24,14 @@ const bool kRegistered = [] {
                                        [hospital](engine::Scene& scene) { MapScene::BuildScene(scene, hospital); });
     return true;
 }();
+
+template <class T>
+void EnsurePersistent(const char* name) {
+    if (T::Instance()) return;
+    auto* object = engine::GameObject::Create(name);
+    engine::DontDestroyOnLoad(object);
+    object->AddComponent<T>();
+}
 
 engine::GameObject* BuildMapRoot(int hospital) {
     auto* root = engine::GameObject::Create(MapScene::kMapRoot);
@@ -39,7 +50,14 @@ engine::GameObject* BuildMapRoot(int hospital) {
 
 }  // namespace
 
-void MapScene::BuildScene(engine::Scene& scene, int hospital) {
+void MapScene::BuildScene(engine::Scene&, int hospital) {
+    // The map HUD and the level's popups open through the popup opener, also when the scene is
+    // entered without the start-up scene (tests, benches).
+    if (GameConfigManager* config = GameConfigManager::Instance(); config && config->IsLoaded()) {
+        EnsurePersistent<I18nManager>("I18nManager");
+        EnsurePersistent<UIController>("UIController");
+        EnsurePersistent<EffectController>("EffectController");
+    }
     auto* camera = engine::GameObject::Create("Main Camera");
     camera->transform().SetPosition({0, CameraController::kGameplayY, -10});
     camera->AddComponent<engine::Camera>()->SetOrthographicSize(CameraController::kGameplaySize);
@@ -52,8 +70,6 @@ void MapScene::BuildScene(engine::Scene& scene, int hospital) {
     map->decor = decor;
     map->gameplay = gameplay;
     controller->SetActive(true);
-    // The map's screen (level and Play) as it stands.
-    MapLevelView::BuildScene(scene);
 }
 
 }  // namespace game

@@ -1,12 +1,10 @@
 #include "game/map/TableHospitals.h"
 
-#include <algorithm>
 
 #include "engine/io/Files.h"
-#include "engine/io/Prefs.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
-#include "game/startup/DataLoginUtils.h"
+#include "game/startup/DownloadBundleHospital.h"
 
 namespace game {
 
@@ -32,15 +30,7 @@ bool TableHospitals::CheckHaveFile(int id) {
 }
 
 bool TableHospitals::IsBundleCurrent(const HospitalItemData& row) {
-    const std::string id = std::to_string(row.ID);
-    const std::string tagKey = kDownloadKey + id;
-    if (!engine::Prefs::HasKey(tagKey) || engine::Prefs::GetString(tagKey) != row.flagDownload) return false;
-    if (!CheckHaveFile(row.ID)) return false;
-    const bool listed = std::find(row.ListUser.begin(), row.ListUser.end(), DataLoginUtils::SyncUserId()) !=
-                        row.ListUser.end();
-    if (!listed) return true;
-    const std::string userKey = kUserKey + id;
-    return engine::Prefs::HasKey(userKey) && engine::Prefs::GetInt(userKey) == row.flagUser;
+    return DownloadBundleHospital::IsDownloaded(row, true);
 }
 
 }  // namespace game

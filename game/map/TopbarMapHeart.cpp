@@ -23,12 +23,13 @@ void TopbarMapController::OnDisable() {
     DataManagerEvent::onInfinityHeartChange -= Delegate<>(this, &TopbarMapController::OnInfinityHeartChange);
 }
 
+// The id is stored before the first step runs, so a step that stops its own repeater stops this one.
 void TopbarMapController::StartRepeater(engine::RoutineId& id, void (TopbarMapController::*step)()) {
     if (id && IsRoutineRunning(id)) return;
-    (this->*step)();
     id = MonoExtensions::InvokeRepeatingSafe(
         this, [this, step] { (this->*step)(); }, engine::WaitForSecondsRealtime(1),
         engine::WaitForSecondsRealtime(1));
+    (this->*step)();
 }
 
 void TopbarMapController::UpdateHeartTime() {

@@ -29,9 +29,7 @@ constexpr float kOrderRingSeconds = nurse::kRingHintSeconds;
 
 bool ShelfMedicine(int item) { return item == 1 || item == 3 || item == 6 || item == 16; }
 
-void LoadRevenue(int item) {
-    if (CusManager* revenue = CusManager::Instance()) revenue->LoadRevenue(item);
-}
+void LoadRevenue(int item) { CusManager::LoadRevenue(item); }
 
 const std::vector<engine::Sprite>& TubeSprites() {
     static const std::vector<engine::Sprite> none;

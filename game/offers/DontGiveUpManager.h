@@ -4,6 +4,11 @@ namespace game {
 
 class DontGiveUpManager {
 public:
+    // What the store cards read of the offer. No offer schedule runs yet: it has no end time (-1).
+    static inline bool running = false;
+    static inline int timeLeft = -1;
+    static int GetTimeCountDown() { return timeLeft; }
+    static bool CanShowButton() { return running; }
     static void ResetData() {}
     // Which broken condition led to the rescue (6 a patient left angry, 5 an item thrown away).
     static inline int typeLose = 0;

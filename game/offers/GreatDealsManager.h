@@ -5,6 +5,13 @@ namespace game {
 
 class GreatDealsManager {
 public:
+    // What the store cards read of the offer. No offer schedule runs yet: it is not running and has no
+    // end time (-1); a purchase is recorded as "GreatDeals_purchased" = 1 in the purchase store.
+    static inline bool running = false;
+    static inline int timeLeft = -1;
+    static int GetTimeCountDown() { return timeLeft; }
+    static bool CanShowButton() { return running; }
+    static void SaveData();
     static void ResetData();
     // The current pack's tier as stored, the IAP store's "IDPackGreatDeal" (1 when unset); the
     // purchase history does not raise it here.

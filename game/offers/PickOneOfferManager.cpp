@@ -6,6 +6,16 @@
 #include "game/startup/TimeUtils.h"
 
 namespace game {
+
+int PickOneOfferManager::CoutWinLevel() {
+    DataModel* model = DataManager::GetDataModel();
+    return model ? model->iap.GetInt("AutoShowPickOneLV") : 0;
+}
+
+void PickOneOfferManager::CoutWinLevel(int value) {
+    if (DataModel* model = DataManager::GetDataModel()) model->iap.SetInt("AutoShowPickOneLV", value);
+}
+
 void PickOneOfferManager::ResetData() {
     DataModel* model = DataManager::GetDataModel();
     if (!model) return;

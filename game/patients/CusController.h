@@ -18,6 +18,8 @@
 
 namespace game {
 
+class DevicesMedicineStore;
+
 // The level driver's view of the spawner; kept apart because the spawner's static waiting times carry
 // the names of the driver's getters.
 class CusControllerHookImpl : public CusControllerHooks {
@@ -93,6 +95,9 @@ public:
     int CountCus() override;
     void LoadUseBootRobotService(engine::Vec3 pos) override;
     void UseBootRobotService(engine::Vec3 pos, std::function<void()> callBack) override;
+    // The medicine shop of hospitals 3 and 5 when it holds an open order, else null.
+    static DevicesMedicineStore* ShopWithOrder();
+    static bool ShopHasOrder() { return ShopWithOrder() != nullptr; }
     void ResetTimeUsingFreeze() override;
     int CusInit() override;
     std::vector<PatientHint> HintPatients() override;

@@ -8,6 +8,7 @@
 #include "game/core/GameSetting.h"
 #include "game/daily/PatientData.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesMedicineStore.h"
 #include "game/level/GameController.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/patients/CusController.h"
@@ -45,20 +46,30 @@ void CusController::UseBootRobotService(engine::Vec3 pos, std::function<void()> 
         Lst_ALlOrderLstCus.insert(Lst_ALlOrderLstCus.end(), cus->Lst_OrderCheck.begin(),
                                   cus->Lst_OrderCheck.end());
     }
-    // The medicine shop's order would count here too; no shop stands in these hospitals yet.
-    if (Lst_ALlOrderLstCus.empty()) return;
+    if (Lst_ALlOrderLstCus.empty() && !ShopHasOrder()) return;
     if (callBack) callBack();
+    // The busy devices are finished or reloaded once per start: reloading them on every frame of the
+    // boost would wipe the lab's and the record desk's work for as long as it lasts.
+    if (DevicesController* registry = DevicesController::Instance()) registry->LoadUseBootRobotServiceStart();
     LoadUseBootRobotService(pos);
     Lst_ALlOrderLstCus.clear();
 }
 
+DevicesMedicineStore* CusController::ShopWithOrder() {
+    const int hospital = GameSetting::IDHospital();
+    if (hospital != 3 && hospital != 5) return nullptr;
+    DevicesMedicineStore* shop = DevicesMedicineStore::Instance();
+    return shop && shop->_isCusOrder && !shop->Lst_IdOrder.empty() ? shop : nullptr;
+}
+
 void CusController::LoadUseBootRobotService(engine::Vec3 pos) {
-    if (DevicesController* registry = DevicesController::Instance()) registry->LoadUseBootRobotServiceStart();
     if (NurseMovement* nurse = Nurse()) nurse->NurseUseBootRobotService();
     // Runs every frame of the boost, so an order that opens meanwhile is served in the frame it opens.
     for (CusObject* cus : LiveCus())
         if ((cus->isCheckOrder || !cus->Lst_OrderCheck.empty()) && !cus->isAnimServe)
             cus->UseBoostRobotService(pos);
+    // The shop's serve empties its order at once, so a served order is never served twice.
+    if (DevicesMedicineStore* shop = ShopWithOrder()) shop->UseBoostRobotService(pos);
 }
 
 void CusController::ResetTimeUsingFreeze() {

@@ -1,7 +1,8 @@
 #pragma once
-// The revenue lookup carried by every patient and shop-customer object: `Instance` names the one
-// enabled last, and `_CoinServer` is the scratch value a server reads right after LoadRevenue. Main
-// thread only.
+// Carried by every patient and shop-customer object: `Instance` names the one enabled last and switches
+// its scripts. The revenue lookup is the level's (it reads the device registry), so it is static and
+// works with no patient left; `_CoinServer` is the scratch value a server reads right after
+// LoadRevenue. Main thread only.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -11,12 +12,12 @@ class CusManager final : public engine::ComponentOf<CusManager> {
 public:
     const char* TypeName() const override { return "CusManager"; }
 
-    int _CoinServer = 0;
+    static inline int _CoinServer = 0;
 
     static CusManager* Instance() { return instance_.Get(); }
 
     // `_CoinServer` becomes the `_Revenue` of the device paid for the id, or 0.
-    void LoadRevenue(int IDOrder);
+    static void LoadRevenue(int IDOrder);
     // Switches the object between its patient script and its shop-customer script.
     void SetCusScript(bool Script_1, bool Script_2);
 

@@ -43,6 +43,7 @@ void CusObject::Awake() {
         *list = std::make_shared<std::vector<int>>(**list);
     Lst_IdOrder = open ? *open : std::make_shared<std::vector<int>>(*Lst_IdOrder);
     if (!_animation) _animation = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    if (engine::SkeletonAnimation* figure = _animation.Get()) sortingOrder = figure->sortingOrder();
     if (!_CusOrder) _CusOrder = gameObject()->GetComponentInChildren<CusOrder>(true);
     if (CusOrder* bubble = _CusOrder.Get()) bubble->_cus = this;
 }
@@ -358,6 +359,14 @@ void CusObject::SetLayer(int idBed) {
     if (engine::GameObject* bed = registry->_Devices_Bed[static_cast<std::size_t>(idBed)].Get())
         if (auto* renderer = bed->GetComponent<engine::Renderer2D>()) sortingOrder = renderer->sortingOrder();
 }
+
+void CusObject::ApplySortingOrder() {
+    engine::SkeletonAnimation* figure = _animation.Get();
+    if (!figure) figure = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    if (figure && figure->sortingOrder() != sortingOrder) figure->SetSortingOrder(sortingOrder);
+}
+
+void CusObject::LateUpdate() { ApplySortingOrder(); }
 
 void CusObject::SetAnim(int track, const std::string& name, bool loop, float timeScale) {
     if (track == 0) currentAnim = name;

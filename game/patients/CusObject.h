@@ -68,6 +68,8 @@ public:
     std::string setnameAni;
     // The animation played last on track 0 (also without a skeleton).
     std::string currentAnim;
+    // The figure's order in its sorting layer; the places a patient goes set it, and it reaches the
+    // figure's renderer at the end of every frame (ApplySortingOrder).
     int sortingOrder = 0;
 
     bool isMoveIn = false, b1_on = false, br1_on = false;
@@ -101,6 +103,7 @@ public:
     void CusMoveTo();
     void EnableEffectNewPatient();
     void SetLayer(int idBed);
+    void ApplySortingOrder();
 
     // --- Poses and sounds ---
     void SetRotation(engine::Vec3 from, engine::Vec3 to);
@@ -148,6 +151,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnMouseDown() override;
 
 private:
@@ -163,6 +167,15 @@ private:
     // Moves towards a point by the walking speed times `factor`; true once there.
     bool StepTowards(engine::Vec3 target, float factor = 1);
     engine::Routine IeRobotServe();
+    // The bubble's freeze particles.
+    void ShowBoostEffect(bool shown);
+    // The drink request icon: shown with one of its clips; hidden a second after a drink.
+    static constexpr const char* kWaterRefused = "OrderBinhNcOff";
+    static constexpr const char* kWaterServed = "OrderBinhNcStart";
+    void PlayWaterIcon(const char* clip);
+    engine::Routine HideWaterIconLater();
+    // The stations' share of a robot serve: the lab's and evaluation counters' queues, the check-up.
+    void ServeStationsBoost();
     void PausePose();
     // The first running frame after a pause; true when the meter skips this frame.
     bool RestorePose();

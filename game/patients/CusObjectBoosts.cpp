@@ -5,6 +5,11 @@
 #include "game/devices/Devices.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesCounterCheckup.h"
+#include "game/devices/DevicesCounterTest.h"
+#include "game/devices/DevicesECG.h"
+#include "game/devices/DevicesEvaluateTest.h"
+#include "game/devices/DevicesMedicalRobot.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusManager.h"
@@ -20,6 +25,12 @@ DevicesBed* BedAt(int idBed) {
     if (!registry || idBed < 0 || idBed >= static_cast<int>(registry->_Devices_Bed.size())) return nullptr;
     engine::GameObject* object = registry->_Devices_Bed[static_cast<std::size_t>(idBed)].Get();
     return object ? object->GetComponent<DevicesBed>() : nullptr;
+}
+
+template <class T>
+T* Station(int id) {
+    DevicesController* registry = DevicesController::Instance();
+    return registry ? dynamic_cast<T*>(registry->GetDevice(id)) : nullptr;
 }
 
 engine::Vec3 PositionOf(const engine::Handle<engine::GameObject>& object, engine::Vec3 fallback) {
@@ -43,8 +54,8 @@ void CusObject::UseBoostFreeze() {
     if (bubble) {
         bubble->SetProcess(1, "00ff00");
         bubble->ShowWeather(false);
-        if (engine::GameObject* effect = bubble->EffBoot1.Get()) effect->SetActive(true);
     }
+    ShowBoostEffect(true);
     _fillAmount = 1;
     if (!isAnimBoost && isShowOrderProcess) {
         SetAnim(0, isSoS ? "lay" : isInChair ? "sit" : "order2", true, 1);
@@ -82,7 +93,7 @@ engine::Routine CusObject::IeRobotServe() {
         const int first = order.front();
         DevicesBed* bed = BedAt(id_Bed);
         if (first > 109) {
-            // The ECG machine's own hand-over comes with the machine.
+            if (auto* ecg = Station<DevicesECG>(11)) ecg->NurseTakeDevicesECG();
             ServeECGFinish();
         } else if (first == 10 || first == 25) {
             if (bed)
@@ -94,16 +105,33 @@ engine::Routine CusObject::IeRobotServe() {
         for (int i = static_cast<int>(order.size()) - 1; i >= 0 && i < static_cast<int>(order.size()); --i) {
             const int item = order[static_cast<std::size_t>(i)];
             if (item == 0) continue;
-            if (CusManager* manager = CusManager::Instance()) manager->LoadRevenue(item);
+            CusManager::LoadRevenue(item);
             if (item == 1 || item == 3 || item == 6 || item == 16) EventRacingManager::AddScore(1, 1);
             order[static_cast<std::size_t>(i)] = 0;
             MedicineFinish();
             order.erase(order.begin() + i);
         }
     }
-    // The lab counter's, the evaluation devices' and the check-up stations' boost serves come with those
-    // machines.
+    ServeStationsBoost();
     isAnimServe = false;
+}
+
+void CusObject::ServeStationsBoost() {
+    DevicesController* registry = DevicesController::Instance();
+    if (!registry) return;
+    const bool hospital6 = GameSetting::IDHospital() == 6;
+    if (auto* lab = Station<DevicesCounterTest>(10); lab && !lab->_LstCusOrder.empty()) lab->ServeFinishOrderBoost();
+    if (hospital6 && registry->_Devices_All.size() > 31)
+        for (int id : {31, 32})
+            if (auto* evaluation = Station<DevicesEvaluateTest>(id); evaluation && !evaluation->Lst_IdOrder.empty())
+                evaluation->ServeFinishOrderBoost();
+    if (Lst_OrderCheck.empty()) return;
+    if (hospital6) {
+        for (int id : {32, 33})
+            if (auto* robot = Station<DevicesMedicalRobot>(id)) robot->ServeFinishOrderBoost();
+    } else if (auto* counter = Station<DevicesCounterCheckup>(13)) {
+        counter->ServeFinishOrderBoost();
+    }
 }
 
 void CusObject::PausePose() {

@@ -1,4 +1,5 @@
 // A patient's patience meter: the drain, the chair doubling, drinks, the colour bands and running out.
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameConfigManager.h"
@@ -41,6 +42,7 @@ void CusObject::StartTimeWait() {
         }
     } else if (!isLeave) {
         isAnimBoost = false;
+        ShowBoostEffect(false);  // also for a patient on a bed, whose meter stops below
     }
     if (!isStartCusTimeWait || isSleep || isCheckup || isDoctor) return;
     if (timeCus >= 0) {
@@ -62,7 +64,27 @@ void CusObject::StartTimeWait() {
         if (!isLeave || !gameObject() || gameObject()->IsDestroying()) return;
     }
     ApplyBands();
+    ShowBoostEffect(false);
     Weather();
+}
+
+void CusObject::ShowBoostEffect(bool shown) {
+    if (CusOrder* bubble = _CusOrder.Get())
+        if (engine::GameObject* effect = bubble->EffBoot1.Get()) effect->SetActive(shown);
+}
+
+void CusObject::PlayWaterIcon(const char* clip) {
+    CusOrder* bubble = _CusOrder.Get();
+    engine::GameObject* icon = bubble ? bubble->_ShowOrderWater.Get() : nullptr;
+    if (!icon) return;
+    icon->SetActive(true);
+    if (auto* clips = icon->GetComponent<engine::ClipAnimation>()) clips->Play(clip);
+}
+
+engine::Routine CusObject::HideWaterIconLater() {
+    co_await engine::WaitForSeconds(1);
+    if (CusOrder* bubble = _CusOrder.Get())
+        if (engine::GameObject* icon = bubble->_ShowOrderWater.Get()) icon->SetActive(false);
 }
 
 void CusObject::PatienceOut() {
@@ -160,16 +182,15 @@ void CusObject::SetTimeDevicesWater() {
     }
     Devices* machine = Device(26);
     if (GameSetting::StateWaterAuto != 1 || !machine || !machine->isUnlock) return;
-    CusOrder* bubble = _CusOrder.Get();
-    if (bubble)
-        if (engine::GameObject* icon = bubble->_ShowOrderWater.Get()) icon->SetActive(true);
-    // The bubble's refusal and hide animations come with the bubble.
-    if (!machine->_isReady) return;
+    if (!machine->_isReady) {
+        PlayWaterIcon(kWaterRefused);
+        return;
+    }
     timeWaterVending = GameSetting::TimeWaterAutor.size() > 1 ? GameSetting::TimeWaterAutor[1] : 0;
     timeCus += GameSetting::TimeMachineWaterAuto;
     if (auto* vending = dynamic_cast<DevicesWaterVending*>(machine)) vending->ServerCus();
-    if (bubble)
-        if (engine::GameObject* icon = bubble->_ShowOrderWater.Get()) icon->SetActive(false);
+    PlayWaterIcon(kWaterServed);
+    StartRoutine(HideWaterIconLater());
 }
 
 }  // namespace game

@@ -67,7 +67,7 @@ void CusOrder::AddMin() {
     if (int* value = doctors && cus ? doctors->MinOf(cus->id_Sick) : nullptr) *value += 1;
 }
 
-void CusOrder::InsDoctor(bool) {
+void CusOrder::InsDoctor(bool Idlight) {
     DoctorController* doctors = DoctorController::Instance();
     const CusObject* cus = _cus.Get();
     if (!doctors || !cus) return;
@@ -75,8 +75,8 @@ void CusOrder::InsDoctor(bool) {
     if (!genders) return;
     const int gender = genders->empty() ? 1 : genders->front();
     if (!genders->empty()) genders->erase(genders->begin());
-    // Each doctor keeps the light it was given, whatever the others do meanwhile.
-    doctors->InsDoctor(cus->id_Sick, gender, doctors->FreeLight(cus->id_Sick));
+    // The light follows the kind's count, not which light is free: the doctor that makes two uses light 1.
+    doctors->InsDoctor(cus->id_Sick, gender, Idlight ? 1 : 0);
 }
 
 engine::Routine CusOrder::HideAfterDoctorCall() {
@@ -195,7 +195,10 @@ int CusOrder::RobotCheckUp(bool isShowObjCoin, std::vector<int>& lst_random) {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundPopupDoctorFace();
         SetShowObj(false, false, false, true, isShowObjCoin, false);
         LayoutCheckUp();
-        if (cus->Lst_OrderCheck.front() == OrderIds::kMedicalRecord) OrderOrderMedicalRecords();
+        const int first = cus->Lst_OrderCheck.front();
+        if (first == OrderIds::kMedicalRecord) OrderOrderMedicalRecords();
+        if (first == OrderIds::kLabTest)
+            if (DevicesBed* bed = BedOf(cus->id_Bed)) bed->LoadTubeTest(cus->id_Sick);
     } else if (!GameSetting::isUsingSuperMachine) {
         SetShowObj(false, false, false, false, isShowObjCoin, false);
     }

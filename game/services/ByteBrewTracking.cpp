@@ -118,4 +118,61 @@ void ByteBrewTracking::TrackCusInit(const Params& param) { RecordCustom("TrackCu
 void ByteBrewTracking::TrackCusServeDone(const Params& param) { RecordCustom("TrackCusServeDone", param); }
 void ByteBrewTracking::TrackCusOut(const Params& param) { RecordCustom("TrackCusOut", param); }
 
+namespace {
+
+std::vector<std::string> WithParams(std::vector<std::string> args, const ByteBrewTracking::Params* param) {
+    if (param)
+        for (const auto& [name, value] : *param) args.push_back(name + "=" + value);
+    return args;
+}
+
+}  // namespace
+
+void ByteBrewTracking::TrackAdsRewardComplete(const Params* param, const std::string& location) {
+    AnalyticsRecorder::Record({"TrackAdsRewardComplete", WithParams({location}, param)});
+}
+
+void ByteBrewTracking::TrackCompeteHos(int hospital) {
+    AnalyticsRecorder::Record({"TrackCompeteHos", {"CompleteHos" + std::to_string(hospital)}});
+}
+
+void ByteBrewTracking::GemEconomy(int level, int value, TYPE_ECONOMY type, const std::string& source) {
+    AnalyticsRecorder::Record(
+        {"GemEconomy", {std::to_string(level), std::to_string(value), EnumToString(type), source}});
+}
+
+void ByteBrewTracking::CoinEconomy(int level, int value, TYPE_ECONOMY type, const std::string& source) {
+    AnalyticsRecorder::Record(
+        {"CoinEconomy", {std::to_string(level), std::to_string(value), EnumToString(type), source}});
+}
+
+void ByteBrewTracking::TrackEventMinigameTimeUp(const Params* param, const std::string& GemEarn,
+                                                const std::string& CoinEarn, const std::string& Gempent,
+                                                const std::string& Boost, const std::string& NumPlay,
+                                                const std::string& NumPlayGem, const std::string& lose,
+                                                const std::string& win) {
+    AnalyticsRecorder::Record({"TrackEventMinigameTimeUp",
+                               WithParams({GemEarn, CoinEarn, Gempent, Boost, NumPlay, NumPlayGem, lose, win}, param)});
+}
+
+void ByteBrewTracking::TrackEventEmergencyRush(const Params* param, const std::string& NumUser,
+                                               const std::string& GemEarn, const std::string& CoinEarn,
+                                               const std::string& Gemspent, const std::string& BoostEarn,
+                                               const std::string& BoostSpent, const std::string& TimePlay,
+                                               const std::string& Coinspent) {
+    AnalyticsRecorder::Record(
+        {"TrackEventEmergencyRush",
+         WithParams({NumUser, GemEarn, CoinEarn, Gemspent, BoostEarn, BoostSpent, TimePlay, Coinspent}, param)});
+}
+
+void ByteBrewTracking::UserDropDatabase(int level, int start, int complete, int fail) {
+    AnalyticsRecorder::Record({"UserDropDatabase", {std::to_string(level), std::to_string(start),
+                                                    std::to_string(complete), std::to_string(fail)}});
+}
+
+void ByteBrewTracking::UserDropByteLevel(int level, int plays, int complete) {
+    AnalyticsRecorder::Record(
+        {"UserDropByteLevel", {std::to_string(level), std::to_string(plays), std::to_string(complete)}});
+}
+
 }  // namespace game

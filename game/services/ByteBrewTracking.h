@@ -48,6 +48,22 @@ public:
     void TrackIAPPopupShow(const std::string& popupName, int type, const std::string& definition,
                            const Params& param);
     // "EventOnePurchaseOnly" with the show and buy counts and the offer bought.
+    static void TrackAdsRewardComplete(const Params* param, const std::string& location);
+    static void TrackCompeteHos(int hospital);
+    static void GemEconomy(int level, int value, TYPE_ECONOMY type, const std::string& source);
+    static void CoinEconomy(int level, int value, TYPE_ECONOMY type, const std::string& source);
+    static void TrackEventMinigameTimeUp(const Params* param, const std::string& GemEarn,
+                                         const std::string& CoinEarn, const std::string& Gempent,
+                                         const std::string& Boost, const std::string& NumPlay,
+                                         const std::string& NumPlayGem, const std::string& lose,
+                                         const std::string& win);
+    static void TrackEventEmergencyRush(const Params* param, const std::string& NumUser, const std::string& GemEarn,
+                                        const std::string& CoinEarn, const std::string& Gemspent,
+                                        const std::string& BoostEarn, const std::string& BoostSpent,
+                                        const std::string& TimePlay, const std::string& Coinspent);
+    // The two level-statistics posts.
+    static void UserDropDatabase(int level, int start, int complete, int fail);
+    static void UserDropByteLevel(int level, int plays, int complete);
     void TrackEventOnePurchaseOnly(const Params* param, const std::string& NumShow, const std::string& NumBuy,
                                    const std::string& BuyOffer);
 
@@ -66,6 +82,12 @@ public:
     static void TrackIAPClickBuySuccess(const std::string& popupName, int popupType, const std::string& productId,
                                         const Params* parameters = nullptr);
     static void TrackBuyIAPForLevel();
+
+    // Level-end and purchase reports (TrackingLevelEnd.cpp).
+    void TrackIAPPopupShow(const std::string& popupName, int type, const std::string& detail);
+    void TrackEventMinigameTimeUp(const std::string& result);
+    // Sent only inside an emergency-rush level.
+    void TrackEventEmergencyRush(int gemSpent);
 };
 
 }  // namespace game

@@ -17,9 +17,12 @@ public:
     static inline int StateAdsEndLessMode = 0;
     static inline int LevelfrequencyEndLessMode = 0;
 
-    // Always false: no interstitial is shown yet.
+    // False unless a test allows them: no interstitial rule runs yet.
+    static inline bool allowForTest = false;
     static bool CheckShowAdsInterGamepause(int level) { return false; }
+    static bool CheckShowAdsInterGamewin(int level) { return allowForTest; }
     static bool CheckShowAdsInterGameEndLess() { return false; }
+    static bool CheckShowAdsInterGamelose(int level) { return false; }
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/services/MyFirebaseTracking.h"
 
+#include "game/core/GameSetting.h"
 #include "game/services/AnalyticsRecorder.h"
+#include "game/upgrade/GameData.h"
 
 namespace game {
 
@@ -39,6 +41,25 @@ void MyFirebaseTracking::TrackCusServe(int index) {
 }
 void MyFirebaseTracking::TrackCusServeDone(int index) {
     AnalyticsRecorder::Record({"FirebaseCusServeDone", {std::to_string(index)}});
+}
+
+void MyFirebaseTracking::TrackGameWin(Params& param) {
+    param.insert_or_assign("level", std::to_string(GameData::OnGetLevel()));
+    param.insert_or_assign("restaurant_id", std::to_string(GameSetting::IDHospital()));
+    // No server account exists before the login subsystem.
+    param.insert_or_assign("user_id", std::to_string(0));
+    std::vector<std::string> args;
+    for (const auto& [name, value] : param) args.push_back(name + "=" + value);
+    AnalyticsRecorder::Record({"TrackGameWin", std::move(args)});
+}
+
+void MyFirebaseTracking::TrackLevelEnd(int level, int result, int coins, const Params*) {
+    AnalyticsRecorder::Record({"TrackLevelEnd", {std::to_string(level), std::to_string(result), std::to_string(coins)}});
+}
+
+void MyFirebaseTracking::TrackLevelEndMinigame(int level, int result, int coins, const Params*) {
+    AnalyticsRecorder::Record(
+        {"TrackLevelEndMinigame", {std::to_string(level), std::to_string(result), std::to_string(coins)}});
 }
 
 }  // namespace game

@@ -9,14 +9,20 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEffect.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
-#include "game/map/MapLevelView.h"
+#include "game/map/MapScene.h"
 #include "game/popups/UIController.h"
 #include "game/popups/animlib/AnimationController.h"
 #include "game/popups/effects/EffectController.h"
 #include "game/store/IAPController.h"
+
+#include "game/startup/DownloadBundle.h"
+#include "game/startup/DownloadBundleFashion.h"
+#include "game/startup/DownloadBundleFashionWeek.h"
+#include "game/startup/DownloadBundleHospital.h"
 
 namespace game {
 namespace {
@@ -36,7 +42,7 @@ T* EnsurePersistent(const char* name) {
 // The title stays a moment, then the current hospital's map follows.
 engine::Routine OpenMapAfterTitle() {
     co_await engine::WaitForSecondsRealtime(1.5f);
-    engine::SceneManager::LoadScene(MapLevelView::SceneName(GameSetting::IDHospital()));
+    engine::SceneManager::LoadScene(MapScene::SceneName(GameSetting::IDHospital()));
 }
 
 const bool registered = [] {
@@ -73,6 +79,11 @@ void DataController::Start() {
         EnsurePersistent<UIController>("UIController");
         // Reward flights need both; without them a flight only calls back.
         EnsurePersistent<EffectController>("EffectController");
+        // The four content-bundle loaders, kept for the run.
+        EnsurePersistent<DownloadBundle>("DownloadBundle");
+        EnsurePersistent<DownloadBundleFashion>("DownloadBundleFashion");
+        EnsurePersistent<DownloadBundleFashionWeek>("DownloadBundleFashionWeek");
+        EnsurePersistent<DownloadBundleHospital>("DownloadBundleHospital");
         if (!AnimationController::instance()) {
             auto* library = engine::GameObject::Create("AnimationController");
             engine::DontDestroyOnLoad(library);
@@ -80,6 +91,12 @@ void DataController::Start() {
         }
         // Until the menu scene's start sequence exists, the purchasing wrapper starts here.
         EnsurePersistent<IAPController>("IAPController")->DoInit();
+        // The booster table too: the level road reads it and nothing else loads it yet.
+        try {
+            ConnectDB::LoadBoostData();
+        } catch (const std::exception& e) {
+            ENGINE_LOG_ERROR(kCategory, "the booster table could not be loaded: {}", e.what());
+        }
         StartRoutine(OpenMapAfterTitle());
     }
     if (engine::Text* text = status_.Get()) {

@@ -1,63 +1,141 @@
 #include "game/startup/DownloadBundle.h"
 
-#include <cctype>
+#include <filesystem>
+
+#include "engine/io/Json.h"
+#include "game/daily/SeasonPassManager.h"
 
 namespace game {
 namespace {
 
-const AssetBundleData* IndexOf(const std::shared_ptr<AssetBundle>& bundle,
-                               const std::shared_ptr<AssetBundleData>& data) {
-    return data ? data.get() : (bundle ? &bundle->index : nullptr);
-}
+constexpr const char* kCategory = "Bundles";
 
-// The hospital id of a bundle named "hos" + the id, or 0.
-int HospitalOf(const std::string& name) {
-    const std::string prefix = DownloadBundle::kHospitalBundle;
-    if (name.size() <= prefix.size() || name.size() > prefix.size() + 2 || name.compare(0, prefix.size(), prefix) != 0)
-        return 0;
-    const std::string digits = name.substr(prefix.size());
-    for (char c : digits)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-    const int id = std::stoi(digits);
-    return std::to_string(id) == digits ? id : 0;
+// A manifest's file name stays below the bundle's own folder.
+bool SafeMember(const std::string& bundle, const std::string& file) {
+    const std::string prefix = bundle + ".d/";
+    return file.rfind(prefix, 0) == 0 && file.find("..") == std::string::npos && file.find('\\') == std::string::npos;
 }
 
 }  // namespace
 
-bool DownloadBundle::LoadFile(const std::shared_ptr<AssetBundle>& bundle,
-                              const std::shared_ptr<AssetBundleData>& data, TypeFileAsset typeFileAsset,
-                              engine::Sprite& obj, const std::string& Name) {
+const std::map<std::string, std::string>* AssetBundleData::MapOf(TypeFileAsset kind) const {
+    return const_cast<AssetBundleData*>(this)->MapOf(kind);
+}
+
+std::map<std::string, std::string>* AssetBundleData::MapOf(TypeFileAsset kind) {
+    switch (kind) {
+        case TypeFileAsset::Prefab: return &listObj;
+        case TypeFileAsset::SkeletonData: return &listSkeletonData;
+        case TypeFileAsset::Sprite: return &listSprite;
+        case TypeFileAsset::AudioClip: return &listAudio;
+        case TypeFileAsset::SpriteAtlas: return &listSpriteAtlas;
+        default: return nullptr;
+    }
+}
+
+std::shared_ptr<AssetBundleData> AssetBundleData::LoadConfig(const std::shared_ptr<AssetBundle>& assetBundle) {
+    auto data = std::make_shared<AssetBundleData>();
+    if (!assetBundle) return data;
+    // Kinds in this order; within one, a repeated name ends that kind and the next goes on.
+    for (TypeFileAsset kind : {TypeFileAsset::SkeletonData, TypeFileAsset::Sprite, TypeFileAsset::Prefab,
+                               TypeFileAsset::AudioClip, TypeFileAsset::SpriteAtlas}) {
+        auto& map = *data->MapOf(kind);
+        for (const AssetBundle::Asset& asset : assetBundle->assets) {
+            if (asset.kind != kind) continue;
+            if (!map.emplace(asset.name, asset.file).second) break;
+        }
+    }
+    return data;
+}
+
+std::shared_ptr<AssetBundle> DownloadBundle::LoadBundle(const std::string& bundlename) {
+    if (bundlename.empty() || bundlename.find('/') != std::string::npos || bundlename.find("..") != std::string::npos)
+        return nullptr;
+    const std::string folder = engine::Files::PersistentDataPath();
+    const std::string path = engine::Files::Combine(folder, bundlename);
+    if (!engine::Files::Exists(path)) return nullptr;
+    const auto text = engine::Files::ReadText(path);
+    if (!text) return nullptr;
+    try {
+        const engine::Json manifest = engine::Json::parse(*text);
+        auto bundle = std::make_shared<AssetBundle>();
+        bundle->name = bundlename;
+        for (const engine::Json& entry : manifest.at("assets")) {
+            AssetBundle::Asset asset;
+            asset.name = entry.at("name").get<std::string>();
+            asset.kind = static_cast<TypeFileAsset>(entry.at("kind").get<int>());
+            const std::string file = entry.at("file").get<std::string>();
+            if (!SafeMember(bundlename, file)) {
+                ENGINE_LOG_WARNING(kCategory, "{}: asset file {} refused", bundlename, file);
+                continue;
+            }
+            asset.file = engine::Files::Combine(folder, file);
+            bundle->assets.push_back(std::move(asset));
+        }
+        return bundle;
+    } catch (const std::exception& e) {
+        ENGINE_LOG_WARNING(kCategory, "{} unreadable: {}", bundlename, e.what());
+        return nullptr;
+    }
+}
+
+bool DownloadBundle::LoadFile(const std::shared_ptr<AssetBundle>& bundle, const std::shared_ptr<AssetBundleData>& data,
+                              TypeFileAsset typeFileAsset, engine::Sprite& obj, const std::string& Name) {
     obj = {};
-    const AssetBundleData* index = IndexOf(bundle, data);
-    if (!index || !index->Contains(Name, typeFileAsset)) return false;
+    const std::shared_ptr<AssetBundleData> index = data ? data : AssetBundleData::LoadConfig(bundle);
+    const auto* map = index->MapOf(typeFileAsset);
+    if (typeFileAsset != TypeFileAsset::Sprite || !map || !map->count(Name)) return false;
+    // Bundle art is drawn by its resource name.
     obj = engine::Sprite::Named(Name);
     return true;
 }
 
-bool DownloadBundle::LoadFile(const std::shared_ptr<AssetBundle>& bundle,
-                              const std::shared_ptr<AssetBundleData>& data, TypeFileAsset typeFileAsset,
-                              std::shared_ptr<const engine::Template>& obj, const std::string& Name) {
+bool DownloadBundle::LoadFile(const std::shared_ptr<AssetBundle>& bundle, const std::shared_ptr<AssetBundleData>& data,
+                              TypeFileAsset typeFileAsset, std::shared_ptr<const engine::Template>& obj,
+                              const std::string& Name) {
     obj.reset();
-    const AssetBundleData* index = IndexOf(bundle, data);
-    if (typeFileAsset != TypeFileAsset::Prefab || !index || !index->Contains(Name, typeFileAsset)) return false;
-    auto path = index->templatePaths.find(Name);
-    if (path == index->templatePaths.end() || !engine::Templates::Exists(path->second)) return false;
-    obj = engine::Templates::Load(path->second);
+    const std::shared_ptr<AssetBundleData> index = data ? data : AssetBundleData::LoadConfig(bundle);
+    const auto* map = index->MapOf(typeFileAsset);
+    if (typeFileAsset != TypeFileAsset::Prefab || !map) return false;
+    auto it = map->find(Name);
+    if (it == map->end()) return false;
+    const auto text = engine::Files::ReadText(it->second);
+    if (!text) return false;
+    try {
+        obj = engine::Templates::FromJson(engine::Json::parse(*text), Name);
+    } catch (const std::exception& e) {
+        ENGINE_LOG_WARNING(kCategory, "template {} unreadable: {}", Name, e.what());
+        obj.reset();
+    }
     return obj != nullptr;
 }
 
-std::shared_ptr<AssetBundle> DownloadBundle::LoadBundle(const std::string& name) {
-    auto bundle = std::make_shared<AssetBundle>();
-    bundle->name = name;
-    if (const int hospital = HospitalOf(name)) {
-        const std::string asset = "Hospital" + std::to_string(hospital);
-        const std::string path = kHospitalTemplates + asset;
-        if (engine::Templates::Exists(path)) {
-            bundle->index.names[asset] = TypeFileAsset::Prefab;
-            bundle->index.templatePaths[asset] = path;
-        }
+void DownloadBundle::QueueSeasonPass(const BundleSchedule& season) {
+    const std::string key = FlagKey(season.id_bundle);
+    if (season.id_bundle == 0 || engine::Prefs::GetString(key) == season.flag_download) {
+        SeasonPassManager::ShowSeasonPass = true;
+        return;
     }
-    return bundle;
+    engine::Prefs::DeleteKey(key);
+    DownLoadItem item;
+    item.ID = season.id;
+    item.Name = "seasonpass" + std::to_string(season.id_bundle);
+    item.PlayerPrefsKey = key;
+    item.IDBundle = season.flag_download;
+    item.Link1 = season.link_download;
+    dicNeedDown.Add(item);
+    if (!item.Link1.empty())
+        if (DownloadBundle* loader = Instance()) loader->CanAutoDownloadBundle();
+}
+
+void DownloadBundle::OnSucceeded(const DownLoadItem&) { SeasonPassManager::ShowSeasonPass = true; }
+
+void DownloadBundle::OnDownloadError() {
+    if (isError) return;
+    CorotineDownloadCallback = {};
+    isError = true;
+    SeasonPassManager::ShowSeasonPass = true;
+    itemDownloading.reset();
 }
 
 }  // namespace game

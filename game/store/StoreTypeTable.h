@@ -1,7 +1,6 @@
 #pragma once
 // The spend tiers ("TypeUser"): rows keyed by name, kept in file order; rows 1 and 2 are the
-// thresholds of tiers 2 and 3. Least form: the rows as the owning subsystem reads them; its logic comes with
-// that subsystem.
+// thresholds of tiers 2 and 3.
 #include <string>
 #include <vector>
 

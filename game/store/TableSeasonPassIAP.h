@@ -1,6 +1,6 @@
 #pragma once
 // The season pass packs of the current month ("IAP_SSP" + the device's month 1..12, one object with
-// the list `SeasonPass`). Least form: the rows as the store and the season pass read them.
+// the list `SeasonPass`).
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The store catalogue of the player's spend tier ("IAP_Type_1" to "IAP_Type_3"): 24 named lists of
 // rows, each empty when the file lacks it. The tier comes from the player's total spend against the
-// thresholds of the spend-tier table. Least form: the lists as the store and the offers read them.
+// thresholds of the spend-tier table, each time the catalogue is loaded.
 #include <vector>
 
 #include "game/store/StoreItemData.h"

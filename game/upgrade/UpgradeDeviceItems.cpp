@@ -59,7 +59,7 @@ void UpgradeAutoDeviceItem::UpgradeItem() {
     GameData::SetDeviceAuto(data.ID, 1);
     OnSetUI();
     PlayUpgradeEffect();
-    ByteBrewTracking::Instance()->TrackEventEmergencyRush({}, "", "", "", std::to_string(currentPrice), "", "", "", "");
+    ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", std::to_string(currentPrice), "", "", "", "");
     SetAniUpgrade();
     CompleteUpgrade();
 }

@@ -274,7 +274,7 @@ void UpgradeItemBase::CompleteUpgrade() {
     ByteBrewTracking::Instance()->TrackUpgradeItemComplete(
         {{"IDItem", std::to_string(data.ID)}, {"LevelUpgrade", std::to_string(currentRank)}});
     const std::string spent = txtPrice ? txtPrice->text() : std::string();
-    ByteBrewTracking::Instance()->TrackEventEmergencyRush({}, "", "", "", "", "", "", "", spent);
+    ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", "", "", "", "", spent);
     if (DataModel* model = DataManager::GetDataModel()) {
         model->sspTask.AddQuestScore(1, 1);
         model->happiness.AddTaskScore(3, 3, 1);

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built corvenna executable with arguments and changes to the environment, collecting its
 // output.
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,8 +43,14 @@ public:
         close(out[1]);
         fd_ = out[0];
     }
+    // A game still running when the test ends (a failed wait) is stopped, so it cannot hold the
+    // test's output open.
     ~Process() {
         if (fd_ >= 0) close(fd_);
+        if (pid_ > 0 && !reaped_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
     }
 
     // Reads until `fragment` shows in the output (or the output ends).
@@ -53,13 +60,20 @@ public:
         return true;
     }
     void Signal(int signal) { kill(pid_, signal); }
+    // Ends a game that would not end on its own (what the test waited for never came).
+    RunResult Stop() {
+        Signal(SIGKILL);
+        return Finish();
+    }
     RunResult Finish() {
         while (ReadSome()) {
         }
         int status = 0;
         RunResult run;
-        if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status))
-            run.exitCode = WEXITSTATUS(status);
+        if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_) {
+            reaped_ = true;
+            if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+        }
         run.output = output_;
         return run;
     }
@@ -74,6 +88,7 @@ private:
     }
 
     pid_t pid_ = -1;
+    bool reaped_ = false;
     int fd_ = -1;
     std::string output_;
 };

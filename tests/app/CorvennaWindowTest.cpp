@@ -68,7 +68,7 @@ TEST(CorvennaWindowTest, AWindowDestroyedFromOutsideEndsTheGameWithoutAnXError) 
                                    // The system's D-Bus and GL libraries that a real window loads keep
                                    // allocations to the end; under the sanitizer build they are not ours.
                                    {"ASAN_OPTIONS", "detect_leaks=0"}});
-    ASSERT_TRUE(testsupport::DestroyTopLevelWindow(server.name(), "Corvenna", 60000)) << game.Finish().output;
+    ASSERT_TRUE(testsupport::DestroyTopLevelWindow(server.name(), "Corvenna", 60000)) << game.Stop().output;
     testsupport::RunResult run = game.Finish();
     std::error_code ec;
     fs::remove_all(data, ec);
@@ -90,7 +90,7 @@ TEST(CorvennaWindowTest, TheSoftwareRendererDrawsFrames) {
                                    {"XDG_DATA_HOME", data},
                                    {"ASAN_OPTIONS", "detect_leaks=0"}});
     EXPECT_TRUE(testsupport::WindowShowsAPicture(server.name(), "Corvenna", 16, 60000));
-    ASSERT_TRUE(testsupport::DestroyTopLevelWindow(server.name(), "Corvenna", 60000)) << game.Finish().output;
+    ASSERT_TRUE(testsupport::DestroyTopLevelWindow(server.name(), "Corvenna", 60000)) << game.Stop().output;
     testsupport::RunResult run = game.Finish();
     std::error_code ec;
     fs::remove_all(data, ec);

@@ -10,6 +10,23 @@
 namespace testsupport {
 namespace {
 
+// The game's windows come and go while they are looked at (SDL may replace the first window when it
+// creates a renderer), so errors about a vanished window are expected; Xlib's default handler would
+// end the test process and leave the game running.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+struct QuietErrors {
+    QuietErrors() : previous(XSetErrorHandler(IgnoreXError)) {}
+    ~QuietErrors() { XSetErrorHandler(previous); }
+    XErrorHandler previous;
+};
+
+bool Viewable(Display* display, ::Window window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// The viewable top-level window titled `title`; 0 when none.
 ::Window FindTopLevel(Display* display, const std::string& title) {
     ::Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
@@ -18,7 +35,7 @@ namespace {
     for (unsigned i = 0; i < count && !found; ++i) {
         char* name = nullptr;
         if (XFetchName(display, children[i], &name) && name) {
-            if (title == name) found = children[i];
+            if (title == name && Viewable(display, children[i])) found = children[i];
             XFree(name);
         }
     }
@@ -43,6 +60,7 @@ int ColoursShown(Display* display, ::Window window) {
 }  // namespace
 
 bool WindowShowsAPicture(const std::string& displayName, const std::string& title, int colours, int waitMs) {
+    QuietErrors quiet;
     Display* display = XOpenDisplay(displayName.c_str());
     if (!display) return false;
     bool shown = false;
@@ -56,15 +74,18 @@ bool WindowShowsAPicture(const std::string& displayName, const std::string& titl
 }
 
 bool DestroyTopLevelWindow(const std::string& displayName, const std::string& title, int waitMs) {
+    QuietErrors quiet;
     Display* display = XOpenDisplay(displayName.c_str());
     if (!display) return false;
-    ::Window window = 0;
-    for (int waited = 0; !window && waited < waitMs; waited += 50) {
-        window = FindTopLevel(display, title);
-        if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Only a window that stayed the same for a few frames is the game's running window.
+    ::Window window = 0, seen = 0;
+    for (int waited = 0; !window && waited < waitMs; waited += 300) {
+        const ::Window now = FindTopLevel(display, title);
+        if (now && now == seen) window = now;
+        seen = now;
+        if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     if (window) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few frames drawn into it
         XDestroyWindow(display, window);
         XSync(display, False);
     }

@@ -30,8 +30,12 @@ import decoration  # noqa: E402
 import devices  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
+import levelend  # noqa: E402
 import map as map_art  # noqa: E402
+import maphud  # noqa: E402
 import people  # noqa: E402
+import rescue  # noqa: E402
+import store  # noqa: E402
 import ui  # noqa: E402
 import upgrade  # noqa: E402
 
@@ -60,7 +64,11 @@ def collect():
     devices.add(sheet, catalogue)
     items.add(sheet, catalogue)
     ui.add(sheet, catalogue)
+    maphud.add(sheet, catalogue)
+    rescue.add(sheet, catalogue)
     upgrade.add(sheet, catalogue)
+    levelend.add(sheet, catalogue)
+    store.add(sheet, catalogue)
     map_art.add(sheet, catalogue)
     decoration.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases)

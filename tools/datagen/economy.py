@@ -3,7 +3,7 @@
 Prices rise with the pack size and a higher spend tier gets more for the same product (bonus percent),
 never a different product: every product id has one price in "IAPPrice"."""
 from tablegen import (COIN, GEM, INFINITY_HEART, FREEZE, ROCKET, ROBOTSERVICE, SUPERMACHINE, DOUBLEREVENUE,
-                      DOCTORSKILL, NMT, NSC, KEY, POINT_SSP, SUPERMACHINE_INFI, DOUBLEREVENUE_INFI, FREEZE_INFI,
+                      DOCTORSKILL, NMT, NMC, NSC, KEY, POINT_SSP, SUPERMACHINE_INFI, DOUBLEREVENUE_INFI, FREEZE_INFI,
                       product, rows, write)
 
 PRICES = {
@@ -61,7 +61,13 @@ def catalogue(tier):
         "Heart": [item(i, "Heart%02d" % i, rewards=[(INFINITY_HEART, s)], price_gem=g)
                   for i, (s, g) in enumerate([(3600, 40), (10800, 100)], 1)],
         "FreeGem": [item(1, "FreeGem", rewards=[(GEM, 5)])],
-        "Survival": [item(1, "Survival", product("flash", 1), [(GEM, m(100)), (NMT, 1), (NSC, 1)])],
+        # One pack per failure, in the rescue popup's order: patient left, time or patients short on a coin
+        # goal, short on a patients or smiles goal, item thrown away.
+        "Survival": [item(i, "Survival", product("flash", f), rewards, sale=40)
+                     for i, (f, rewards) in enumerate([(1, [(GEM, m(100)), (NSC, 2), (SUPERMACHINE, 1)]),
+                                                       (2, [(GEM, m(150)), (NMT, 1), (NMC, 1), (DOUBLEREVENUE, 1)]),
+                                                       (2, [(GEM, m(150)), (NMT, 1), (NMC, 1), (ROCKET, 1)]),
+                                                       (1, [(GEM, m(100)), (NSC, 2), (DOCTORSKILL, 1)])], 1)],
         "PackCoin": [item(i, "PackCoin%02d" % i, product("coinpack", i), [(COIN, m(c))], sale=sale)
                      for i, (c, sale) in enumerate([(2000, 0), (7000, 10), (16000, 20)], 1)],
         "SaveMe": [item(i, "SaveMe", product("flash", i), [(GEM, m(60 * i)), (NMT, i)], up=2, down=3)

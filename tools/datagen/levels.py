@@ -141,13 +141,16 @@ def write_level_tables():
 
 
 def hospital_row(h):
+    # Hospitals from 4 on come as content bundles; a relative link is taken from the game server, or
+    # without one from the built-in content folder.
+    link = "Bundles/hos%d.zip" % h if h > 3 else ""
     return {
         "ID": h, "Name": "Hospital_%d" % h, "UnlockLevel": UNLOCK_LEVELS[h - 1], "TotalLevel": TOTAL_LEVELS[h - 1],
         "ComingSoon": 0, "IDReward": [COIN, GEM], "Reward": [500 * h, 10 + 5 * h],
         "CoinCusFinishBed": float(discharge_coins(h)), "CoinBed": float(2 + h), "SpeedDoctor": round(3.0 + 0.1 * h, 1),
         "SpeedDoctorNPC": 2.0 + (h - 1) // 3, "convert_GemToCoin": 50, "flagDownload": "1", "flagUser": 0,
-        "ListUser": [], "Link1And": "", "Link2And": "", "Link3And": "", "Link1IOS": "", "Link2IOS": "",
-        "Link3IOS": "", "TimeOut": 60,
+        "ListUser": [], "Link1And": link, "Link2And": link, "Link3And": link, "Link1IOS": link, "Link2IOS": link,
+        "Link3IOS": link, "TimeOut": 60,
     }
 
 

@@ -99,8 +99,10 @@ def write_profile_tables():
     names.append(write("FashionName", rows([
         {"ID": i, "Accessory": "accessory_%d" % i, "Bangs": "bangs_%d" % i, "Body": "body_%d" % i, "Hair": "hair_%d" % i,
          "Head": "head_%d" % i, "Leg": "leg_%d" % i} for i in range(12)], start=0)))
-    names.append(write("FashionDownload", {"ID": 100, "Name": "fashion", "flagDownload": "1", "Link1And": "",
-                                           "Link2And": "", "Link3And": "", "Link1IOS": "", "Link2IOS": "", "Link3IOS": ""}))
+    link = "Bundles/hos100.zip"  # the wardrobe's content bundle, named after its id
+    names.append(write("FashionDownload", {"ID": 100, "Name": "fashion", "flagDownload": "1", "Link1And": link,
+                                           "Link2And": link, "Link3And": link, "Link1IOS": link, "Link2IOS": link,
+                                           "Link3IOS": link}))
     names.append(write("FashionConfigReward", rows([{"Reward": 1, "List_id": [i + 1] * 4} for i in range(1, 5)])))
     avatar = lambda i, kind, lv, event: {"ID": i, "Name": "%s_%d" % (kind, i), "UnlockLevel": lv, "EventUnlock": event,
                                          "State": 1, "KeyI2": "" if not event else "Unlock_%s_%d" % (kind, i)}

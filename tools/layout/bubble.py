@@ -34,8 +34,23 @@ SICK_AT = [-58, -18]
 SICK_SCALE = 0.8
 
 TEXT_COLOR, TEXT_OUTLINE = "FFFFFF", "3B3551"
+# The glows behind the sickness part while Freeze holds it, and behind the whole bubble.
+GLOW_SPRITE = "Sprites/HUD/BoostGlow"
+FREEZE_GLOW, BACK_GLOW = "7FDBFFB0", "FFFFFF60"
 MIDDLE_CENTER = 4
 FILLED, HORIZONTAL = 3, 0
+
+
+def water_clips():
+    """The drink request's two clips: a grey shake while the machine cannot serve, a pop when it does."""
+    refused = {"name": "OrderBinhNcOff", "length": 0.4, "wrap": "Once", "events": [], "tracks": [
+        {"path": "", "property": "color", "keys": [[0, [0.6, 0.6, 0.6, 1]], [0.4, [0.6, 0.6, 0.6, 1]]]},
+        {"path": "", "property": "rotation", "keys": [[0, [0, 0, 0]], [0.1, [0, 0, 12]], [0.2, [0, 0, -12]],
+                                                      [0.3, [0, 0, 8]], [0.4, [0, 0, 0]]]}]}
+    served = {"name": "OrderBinhNcStart", "length": 0.5, "wrap": "Once", "events": [], "tracks": [
+        {"path": "", "property": "color", "keys": [[0, [1, 1, 1, 1]]]},
+        {"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.2, [1.3, 1.3, 1]], [0.5, [1, 1, 1]]]}]}
+    return {"type": "ClipAnimation", "playAutomatically": False, "clips": [refused, served]}
 
 
 def catalogue():
@@ -132,7 +147,13 @@ def patient_bubble(patient, art):
 
     # The device-busy suggestion over the service bubble, and the drink request of hospital 4.
     suggest = node("Suggest", (56, 56), (0, 170), [image(extras["suggest"])], active=False)
-    water = node("Water", (56, 56), (SICK_AT[0], SICK_AT[1] + 150), [image(extras["water"])], active=False)
+    water = node("Water", (56, 56), (SICK_AT[0], SICK_AT[1] + 150), [image(extras["water"]), water_clips()],
+                 active=False)
+    # The freeze booster's mark over the sickness part, and the backdrop glow the bubble can show.
+    glow = {"type": "Image", "sprite": GLOW_SPRITE, "raycastTarget": False}
+    eff_boot = node("EffBoot1", (110, 130), (SICK_AT[0], SICK_AT[1] + BODY_Y), [dict(glow, color=FREEZE_GLOW)],
+                    active=False)
+    eff_bg = node("EffBG", (130, 150), (0, BODY_Y), [dict(glow, color=BACK_GLOW)], active=False)
 
     parts = node("Parts", (100, 100), children=[sick, doctor, service, checkup, coin, coin_win])
     order = {"type": "CusOrder",
@@ -148,13 +169,14 @@ def patient_bubble(patient, art):
              "_imgOrderCheckup3": checkup_images[2],
              "_imgICoin": f"{me}/Parts/Coin/Icon", "_txtCoin": f"{me}/Parts/Coin/Text",
              "_imgIconFinishOrder": f"{me}/Parts/CoinWin/Icon", "_txtCoinWin": f"{me}/Parts/CoinWin/Text",
-             "_ShowOBJ": f"{me}/Suggest", "_imgSuggest": f"{me}/Suggest", "_ShowOrderWater": f"{me}/Water"}
+             "_ShowOBJ": f"{me}/Suggest", "_imgSuggest": f"{me}/Suggest", "_ShowOrderWater": f"{me}/Water",
+             "EffBoot1": f"{me}/EffBoot1", "effBGObj": f"{me}/EffBG"}
     return {"name": "Bubble", "position": ORIGIN, "scale": [CANVAS_SCALE, CANVAS_SCALE, 1],
             "components": [rect((100, 100)),
                            {"type": "Canvas", "renderMode": 2, "sortingLayerName": "GamePlay",
                             "sortingOrder": SORTING_ORDER},
                            order],
-            "children": [parts, suggest, water]}
+            "children": [eff_bg, parts, eff_boot, suggest, water]}
 
 
 def indexed(by_id):

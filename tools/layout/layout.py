@@ -298,7 +298,7 @@ def sprite(art, y, extra=None):
     return c
 
 
-def device_object(d, spot, device_rows, revenue_rows):
+def device_object(d, spot, device_rows, revenue_rows, hospital=0):
     dx, dy = d["offset"]
     at = [spot[0] + dx, spot[1] + dy]
     path = f"Devices/Device{d['id']}"
@@ -350,9 +350,24 @@ def device_object(d, spot, device_rows, revenue_rows):
         children += [sterilizer(component, n, at, path) for n in (1, 2)]
         return {"name": f"Device{d['id']}", "position": [round(at[0], 3), round(at[1], 3), 0],
                 "components": [area, sprite(d["art"], at[1] + 0.3)], "children": children}
+    art = sprite(d["art"], at[1])
+    station = checkup_station_order(d, hospital)
+    if station is not None:
+        art["sortingOrder"] = station
     return {"name": f"Device{d['id']}", "position": [round(at[0], 3), round(at[1], 3), 0],
-            "components": [component, {"type": "BoxCollider2D", "size": size}, sprite(d["art"], at[1])],
+            "components": [component, {"type": "BoxCollider2D", "size": size}, art],
             "children": children}
+
+
+def checkup_station_order(d, hospital):
+    """The check-up stations' art draws just under the patient they examine: the code gives that patient
+    a fixed order (the counter 31 in hospitals 4 and 5, else 22; robot 32 20 and robot 33 24), which
+    height-on-screen ordering would put under the station's art."""
+    if d["kind"] == "DevicesCounterCheckup":
+        return (31 if hospital in (4, 5) else 22) - 1
+    if d["kind"] == "DevicesMedicalRobot":
+        return (20 if d["id"] == 32 else 24) - 1
+    return None
 
 
 def sterilizer(base, number, at, path):
@@ -569,7 +584,7 @@ def build(desc, nurse):
     for d in sorted(desc["devices"], key=lambda d: d["id"]):
         spot = waypoints[spots[d["id"]]]
         placed[d["id"]] = [spot[0] + d["offset"][0], spot[1] + d["offset"][1]]
-        objects.append(device_object(d, spot, device_rows, revenue_rows))
+        objects.append(device_object(d, spot, device_rows, revenue_rows, h))
     all_devices = [None] * (DEVICE_IDS + 1)
     points = [None] * (DEVICE_IDS + 1)
     bed_objects = [None] * (BEDS + 1)

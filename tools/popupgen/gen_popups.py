@@ -17,6 +17,12 @@ import json
 import os
 import re
 import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+import levelpopup  # noqa: E402
+import maphud  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MIDDLE_CENTER = 4
@@ -370,11 +376,15 @@ def gameplay_hud():
     topbar = {"name": "TopBar", "components": [rect((0.5, 1), (0.5, 1), (1000, 160), (0, -6), (0.5, 1)),
                                                image("FFFFFF", sprite="Sprites/HUD/topbar_0")],
               "children": [complete, info_group, hud_image("imgDecor", (10, 10), (0, 0), "Sprites/HUD/Decor", "00000000")]
-              + conditions + minigame + [{"name": "Light", "components": [stretch(), {"type": "ClipAnimation"}]}]}
+              + conditions + minigame + [{"name": "Light", "components": [stretch(), {"type": "ClipAnimation", "playAutomatically": False, "clips": [
+                  {"name": "AniLightTopbarGamePlay", "length": 0.6, "wrap": "Once", "events": [], "tracks": [
+                      {"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.3, [1.05, 1.05, 1]], [0.6, [1, 1, 1]]]}]}]}]}]}
     boosts = {"name": "Boosts", "components": [rect((1, 0.5), (1, 0.5), (170, 520), (-20, 0), (1, 0.5))],
               "children": [hud_booster("btnFreeze", "Sprites/HUD/boost_Freeze", 0, (0, 170)),
                            hud_booster("btnRobotService", "Sprites/HUD/boost_RobotService", 2, (0, 0)),
-                           hud_booster("btnCleanMachine", "Sprites/HUD/boost_CleanMachine", 5, (0, -170))]}
+                           hud_booster("btnCleanMachine", "Sprites/HUD/boost_CleanMachine", 5, (0, -170)),
+                           hud_image("objBoostCleanMachine", (90, 90), (0, -170), "Sprites/HUD/boost_CleanMachine",
+                                     active=False)]}
     icons = [hud_image("IconBoost%d" % i, (90, 90), (0, 150 - 100 * i), ["Sprites/HUD/boost_Rocket", "Sprites/HUD/boost_DoubleRevenue", "Sprites/HUD/boost_SuperMachine",
                                                  "Sprites/HUD/boost_DoctorSkill"][i], active=False,
                        children=[hud_image("Infinity", (40, 40), (30, -30), "Sprites/HUD/Infinity", active=False)])
@@ -404,7 +414,8 @@ def gameplay_hud():
               "_Spr_proces": ["Sprites/HUD/timebar_yellow", "Sprites/HUD/timebar_red"],
               "_Spr_Minigame": ["Sprites/HUD/minigame_mark_0", "Sprites/HUD/minigame_mark_1"],
               "btnPause": "btnPause", "btnStop": "btnStop", "txtScoreEventRacing": "txtScoreEventRacing",
-              "objBoost": "Boosts", "imgBlur": "PreBoosts/imgBlur",
+              "objBoost": "Boosts", "objBoostCleanMachine": "Boosts/objBoostCleanMachine",
+              "imgBlur": "PreBoosts/imgBlur",
               "IconBoost": ["PreBoosts/IconBoost%d" % i for i in range(4)],
               "imgBGBoost": ["PreBoosts/IconBoost%d" % i for i in range(4)],
               "objInfinity": ["PreBoosts/IconBoost%d/Infinity" % i for i in range(4)]}
@@ -420,11 +431,6 @@ def minigame_hud():
     bar = {"name": "TopBar", "components": [rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)), image("7A3FB0", "CC")],
            "children": [label("txtTitle", "Mini game", 44)]}
     return screen("UIGameplayMiniGame", [], [bar])
-
-
-def map_buttons():
-    device = button("BtnDevice", (180, 180), (120, 120), BLUE, "Devices", style="ButtonBlue", anchor=(0, 0))
-    return screen("UIMapButtons", [{"type": "MapButtonController", "btnDevice": "BtnDevice"}], [device])
 
 
 def new_item():
@@ -506,7 +512,7 @@ LOGIC_OPENERS = {
 SEASON_PASS = {"Moulds/UI/Map/UISeasonPass": "SeasonPassController", "Moulds/UI/Map/UISSPIntro": "SSPIntroController",
                "Moulds/UI/Map/UISSPGoldPass": "SSPGoldPassController", "Moulds/UI/Map/UISSPInfo": "SSPInfoController"}
 OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": coming_soon, "UIRewardBox": reward_box}
-AREAS = ["store", "upgrade", "map", "decoration"]  # modules with layouts of their own: OWN popups and templates()
+AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "map", "decoration"]  # modules with layouts of their own: OWN popups and templates()
 
 
 def templates(registered):
@@ -528,7 +534,8 @@ def templates(registered):
     out[paths["UILoadIAP"]] = waiting_overlay()
     out[paths["UIGameplay"]] = gameplay_hud()
     out[paths["UIGameplayMiniGame"]] = minigame_hud()
-    out[paths["UIMapButtons"]] = map_buttons()
+    out.update(maphud.templates(sys.modules[__name__], paths))
+    out.update(levelpopup.templates(sys.modules[__name__], paths))
     out[paths["UINewItemDecor"]] = new_item()
     out[paths["UIBoxReward"]] = box_reward()
     out[paths["UIUnlockNewHos"]] = plain_box("UnlockNewHos", "UnlockNewHos", "New hospital", {"btnClose": "Root/BtnClose",

@@ -12,6 +12,12 @@ public:
     // Adds to the score and tells the event bus (UpdateUIScoreEventRacing) when event `idevent` runs
     // and was joined; nothing otherwise.
     static void AddScore(int idevent, int scoreAdd);
+    // Least form: no server, so the pending score is counted as sent and cleared.
+    static void PushScore() {
+        pushedScore += score;
+        score = 0;
+    }
+    static inline int pushedScore = 0;
 };
 
 }  // namespace game

@@ -11,19 +11,26 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "game/core/ConnectDB.h"
 #include "game/devices/DevicesBed.h"
 #include "game/level/GameController.h"
-#include "game/map/MapLevelView.h"
+#include "game/map/MapButtonController.h"
+#include "game/map/MapScene.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
+#include "game/devices/DevicesController.h"
 #include "game/patients/CusController.h"
+#include "game/patients/CusObject.h"
 #include "game/startup/DownloadBundle.h"
 #include "tests/support/AutoPlayer.h"
+#include "tests/support/BuiltInBundles.h"
 #include "tests/support/LevelBench.h"
+#include "tests/support/LoopPlayer.h"
 
 namespace hospitals {
 namespace {
@@ -73,10 +80,19 @@ class MapBench : public testsupport::LevelBench {
 protected:
     void ShowMapOf(int hospital) {
         engine::Screen::SetSize(1280, 720);
+        testsupport::UseBuiltInHospitalBundles();
         SetHospital(hospital);
-        engine::SceneManager::LoadScene(game::MapLevelView::SceneName(hospital));
+        // As the picker's entry and the loading screen leave a fresh arrival.
+        GameSetting::IsEndLess = false;
+        GameSetting::isCheckAutoShowPopup = false;
+        engine::SceneManager::LoadScene(game::MapScene::SceneName(hospital));
         Frame();
         Frame();
+        // The label counts up to the level once the arrival's popups are through.
+        for (float t = 0; t < 3 && game::MapButtonController::Instance() &&
+                          game::MapButtonController::Instance()->ischeckActionsTextLevelup;
+             t += kFrame)
+            Frame();
     }
     void TearDown() override {
         engine::Renderer::SetBackend(nullptr);
@@ -84,11 +100,11 @@ protected:
         GameSetting::assetDataHos.reset();
         LevelBench::TearDown();
     }
-    static game::MapLevelView& map() { return *game::MapLevelView::Instance(); }
-    // Presses the map's Play and runs the level's first frame; the level's nurse, or null.
+    static game::MapButtonController& map() { return *game::MapButtonController::Instance(); }
+    // Taps through the map's Play, the level popup and the goal popup until the level runs; the
+    // level's nurse, or null.
     static game::NurseController* PlayFromMap() {
-        map().btnPlay->Press();
-        if (!game::GameController::Instance()) return nullptr;
+        if (!testsupport::LoopPlayer::PlayFromMap([] { Frame(); })) return nullptr;
         Frame();
         game::NurseController* nurse = game::NurseController::Instance();
         return nurse && nurse->nurseMovement ? nurse : nullptr;
@@ -118,10 +134,10 @@ protected:
 
 TEST_P(EnterHospital, PlayStartsTheHospitalsFirstLevelInItsOwnTemplate) {
     const HospitalCase& c = GetParam();
-    ASSERT_TRUE(game::MapLevelView::Instance());
-    EXPECT_EQ(map().txtLevel->text(), "Level " + std::to_string(c.firstLevel));
+    ASSERT_TRUE(game::MapButtonController::Instance());
+    EXPECT_EQ(map().txtLevel->text(), std::to_string(c.firstLevel));
 
-    map().btnPlay->Press();
+    ASSERT_TRUE(testsupport::LoopPlayer::PlayFromMap([] { Frame(); }));
     game::GameController* driver = game::GameController::Instance();
     ASSERT_TRUE(driver) << "the hospital's template did not load";
     EXPECT_EQ(driver->gameObject()->name(), "Hospital" + std::to_string(c.id));
@@ -167,6 +183,97 @@ TEST_P(EnterHospital, AMinuteOfAutoplayPlacesArrivingPatientsAndNeverStrandsTheN
     std::printf("hospital %d at level %d: %d taps, screenshot %s\n", c.id, c.firstLevel, player.taps, shot.c_str());
 }
 
+// Where a renderer's items fall in the frame's sorted render list (queue, layer, order, then
+// submission): the index of its first item, found by its own sprite or, for a figure, by skin.
+int FirstIndexOf(const engine::DrawList& list, const std::string& texturePrefix) {
+    const auto& items = list.items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].texture.rfind(texturePrefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+int LastIndexOf(const engine::DrawList& list, const std::string& texturePrefix) {
+    const auto& items = list.items();
+    for (std::size_t i = items.size(); i-- > 0;)
+        if (items[i].texture.rfind(texturePrefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+// A patient on a bed draws over the bed and under its bubble; one at the check-up station over the
+// station. Every other patient is hidden, so the figure's items are this patient's alone.
+TEST_P(EnterHospital, APatientDrawsOverItsBedOrCounterAndUnderItsBubble) {
+    const HospitalCase& c = GetParam();
+    ASSERT_TRUE(PlayFromMap());
+    game::CusController& patients = *game::CusController::Instance();
+    for (float t = 0; t < 20 && patients.LiveCus().empty(); t += kFrame) Frame();
+    ASSERT_FALSE(patients.LiveCus().empty());
+    game::CusObject* cus = patients.LiveCus().front();
+    for (float t = 0; t < 20 && !cus->isStartCusTimeWait; t += kFrame) Frame();
+    GameSetting::isPauseGame = true;  // nobody else arrives or moves meanwhile
+    auto alone = [&] {
+        for (game::CusObject* other : patients.LiveCus())
+            if (other != cus) other->gameObject()->SetActive(false);
+    };
+    auto frame = [&] {
+        alone();
+        Frame();
+        return engine::Renderer::BuildFrame();
+    };
+    auto texture = [](engine::GameObject* object) {
+        auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+        return sprite ? sprite->sprite().name : std::string();
+    };
+
+    // The check-up station first: the counter, or in hospital 6 a robot, when one stands at this level.
+    game::DevicesController& registry = *game::DevicesController::Instance();
+    cus->isNotSick = true;
+    engine::GameObject* station = nullptr;
+    if (c.id == 6) {
+        cus->SetCusRobotCheckup();
+        if (game::Devices* robot = registry.GetDevice(cus->sortingOrder == 20 ? 32 : 33)) station = robot->gameObject();
+    } else if (game::Devices* counter = registry.GetDevice(13); counter && counter->isUnlock) {
+        cus->SetCusCounterCheckup();
+        station = counter->gameObject();
+    }
+    if (station && cus->isCusCheckup) {
+        const std::string stationArt = texture(station);
+        ASSERT_FALSE(stationArt.empty());
+        engine::DrawList atCounter = frame();
+        const int seated = FirstIndexOf(atCounter, "Sprites/Patients/");
+        ASSERT_GE(seated, 0);
+        EXPECT_LT(LastIndexOf(atCounter, stationArt), seated) << "the station draws over its patient";
+        Screenshot("hospital" + std::to_string(c.id) + "-checkup");
+        // The next patient goes to a bed.
+        cus->gameObject()->SetActive(false);
+        GameSetting::isPauseGame = false;
+        game::CusObject* next = nullptr;
+        for (float t = 0; t < 30 && !next; t += kFrame) {
+            Frame();
+            for (game::CusObject* other : patients.LiveCus())
+                if (other != cus && other->gameObject()->activeSelf() && other->isStartCusTimeWait) next = other;
+        }
+        ASSERT_TRUE(next) << "no second patient came";
+        GameSetting::isPauseGame = true;
+        cus = next;
+    }
+
+    cus->SetCusOnBed(false, 1);
+    ASSERT_TRUE(cus->isSleep);
+    cus->_CusOrder->gameObject()->SetActive(true);
+    cus->_CusOrder->SetShowObj(false, true, false, false, false, false);  // the doctor request
+    engine::GameObject* bed = registry._Devices_Bed[cus->id_Bed].Get();
+    const std::string bedArt = texture(bed);
+    ASSERT_FALSE(bedArt.empty());
+    engine::DrawList onBed = frame();
+    const int figure = FirstIndexOf(onBed, "Sprites/Patients/");
+    ASSERT_GE(figure, 0);
+    EXPECT_LT(LastIndexOf(onBed, bedArt), figure) << "the bed draws over its patient";
+    const int bubble = FirstIndexOf(onBed, "Sprites/Bubbles/");
+    ASSERT_GE(bubble, 0);
+    EXPECT_GT(bubble, LastIndexOf(onBed, "Sprites/Patients/")) << "the patient covers its bubble";
+    Screenshot("hospital" + std::to_string(c.id) + "-bed");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryHospital, EnterHospital, ::testing::ValuesIn(kHospitals), Name);
 
 // The first three levels of every hospital, each played from its map by the autoplayer alone.
@@ -195,7 +302,7 @@ protected:
 
 TEST_P(FirstLevels, AreWonByTheAutoplayerWithTheNurseNeverStranded) {
     const int level = GetParam().level();
-    ASSERT_EQ(map().txtLevel->text(), "Level " + std::to_string(level));
+    ASSERT_EQ(map().txtLevel->text(), std::to_string(level));
     game::NurseController* nurse = PlayFromMap();
     ASSERT_TRUE(nurse) << "level " << level << " did not start with its nurse";
     testsupport::AutoPlayer player;
@@ -237,17 +344,20 @@ TEST_F(ArriveOnMap, OnlyAPlayerWhoHasNotReachedTheHospitalIsMovedToItsFirstLevel
         world().Level(c.storedLevel);
         world().HospitalUnlocked(c.newest);
         ShowMapOf(c.hospital);
-        ASSERT_TRUE(game::MapLevelView::Instance());
+        ASSERT_TRUE(game::MapButtonController::Instance());
         EXPECT_EQ(world().Level(), c.level);
         EXPECT_EQ(world().HospitalUnlocked(), c.newestAfter);
-        EXPECT_EQ(map().txtLevel->text(), "Level " + std::to_string(c.level));
+        // Past the hospital's last level the label is empty: the endless level has no number.
+        const bool endless = c.level > GameSetting::TotalLevelHos(c.hospital);
+        EXPECT_EQ(map().txtLevel->text(), endless ? "" : std::to_string(c.level));
     }
 }
 
-// A hospital's bundle holds that hospital's template and nothing else; other bundles hold nothing.
-TEST(HospitalBundle, HoldsOnlyItsOwnHospitalsTemplateAsAnObjectTemplate) {
+// A hospital's bundle holds that hospital's template as an object template and its art as sprites.
+TEST(HospitalBundle, HoldsItsOwnHospitalsTemplateAsAnObjectTemplate) {
     using game::DownloadBundle;
     using game::TypeFileAsset;
+    testsupport::UseBuiltInHospitalBundles();
     struct Case {
         std::string bundle, asset;
         TypeFileAsset kind;
@@ -256,13 +366,9 @@ TEST(HospitalBundle, HoldsOnlyItsOwnHospitalsTemplateAsAnObjectTemplate) {
     const Case cases[] = {
         {"hos4", "Hospital4", TypeFileAsset::Prefab, true},
         {"hos7", "Hospital7", TypeFileAsset::Prefab, true},
-        {"hos2", "Hospital2", TypeFileAsset::Prefab, true},  // built in too; the bundle may still say so
         {"hos5", "Hospital4", TypeFileAsset::Prefab, false},
-        {"hos4", "Hospital4", TypeFileAsset::Sprite, false},
-        {"hos8", "Hospital8", TypeFileAsset::Prefab, false},   // no such hospital ships
-        {"hos04", "Hospital4", TypeFileAsset::Prefab, false},  // only "hos4" is hospital 4's
-        {"hosx", "Hospitalx", TypeFileAsset::Prefab, false},
-        {"fashion", "Hospital4", TypeFileAsset::Prefab, false},
+        {"hos4", "Hospital4", TypeFileAsset::Sprite, false},  // present only under another kind
+        {"hos4", "Hospital4", TypeFileAsset::None, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bundle + " / " + c.asset);
@@ -276,9 +382,18 @@ TEST(HospitalBundle, HoldsOnlyItsOwnHospitalsTemplateAsAnObjectTemplate) {
             EXPECT_EQ(prefab->name(), c.asset);
         }
     }
+    engine::Sprite sprite;
+    EXPECT_TRUE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), nullptr, TypeFileAsset::Sprite, sprite,
+                                         "Res4/Item/Stick1"));
+    EXPECT_EQ(sprite.name, "Res4/Item/Stick1");
+    // Bundles that are not here load as nothing, and nothing is found in nothing.
+    EXPECT_FALSE(DownloadBundle::LoadBundle("hos2"));
+    EXPECT_FALSE(DownloadBundle::LoadBundle("hos8"));
+    EXPECT_FALSE(DownloadBundle::LoadBundle("../hos4"));
     std::shared_ptr<const engine::Template> prefab;
     EXPECT_FALSE(DownloadBundle::LoadFile(nullptr, nullptr, TypeFileAsset::Prefab, prefab, "Hospital4"));
-    // An index handed in is read instead of the bundle's own.
+    EXPECT_FALSE(prefab);
+    // An index handed in is read instead of one built from the bundle.
     EXPECT_FALSE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), std::make_shared<game::AssetBundleData>(),
                                           TypeFileAsset::Prefab, prefab, "Hospital4"));
 }

@@ -7,6 +7,7 @@
 #include "game/core/ConnectDB.h"
 #include "game/level/ManagerHospital.h"
 #include "game/startup/DownloadBundle.h"
+#include "tests/support/BuiltInBundles.h"
 #include "tests/support/LevelBench.h"
 
 namespace layouts {
@@ -25,6 +26,7 @@ protected:
         game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(h);
         game::GameSetting::LoadGroup();
         // Hospitals from 4 on are entered only with their content bundle at hand.
+        testsupport::UseBuiltInHospitalBundles();
         game::GameSetting::assetBundleHos = game::DownloadBundle::LoadBundle("hos" + std::to_string(h));
         manager = engine::GameObject::Create("ManagerHospital")->AddComponent<game::ManagerHospital>();
         hospital = manager->InsHos();

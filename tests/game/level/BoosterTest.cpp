@@ -4,6 +4,7 @@
 #include "game/level/InLevelBoost.h"
 #include "game/level/ManageBoostLevel.h"
 #include "game/level/ModelBooster.h"
+#include "game/popups/effects/EffectController.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/startup/TimeUtils.h"
 #include "tests/game/level/LevelTestKit.h"
@@ -117,6 +118,56 @@ TEST_F(BoosterTest, AnEmptyStockPausesForTheBuyPopupAndTheEndOrTheFreezeTutorial
     EXPECT_EQ(Stock(BOOST_TYPE::Freeze), 3);
 }
 
+// Clean machine: a flight to each cleaned bed, the stock text right after the spend, and the event
+// marks and the rush report of a use (that report only inside an emergency rush).
+TEST_F(BoosterTest, CleanMachineFliesToEachCleanedBedAndEachSpendShowsTheNewStock) {
+    Level(1, 1, 0, 60);
+    game::UIGameplay* hud = Hud();
+    engine::GameObject::Create("EffectController")->AddComponent<game::EffectController>();
+    engine::GameObject* fly = engine::GameObject::Create("CleanFly", hud->gameObject());
+    fly->SetActive(false);
+    hud->objBoostCleanMachine = fly;
+    hud->txtCleanMachine = engine::GameObject::Create("txt", hud->gameObject())->AddComponent<engine::Text>();
+    hud->txtFreeze = engine::GameObject::Create("txt", hud->gameObject())->AddComponent<engine::Text>();
+    model().currency.Boost_CleanMachine(3);
+    model().currency.Boost_Freeze(3);
+    devices->dirtyBeds = 2;
+    game::InLevelBoost::Press(BOOST_TYPE::CleanMachine, {});
+    EXPECT_EQ(Stock(BOOST_TYPE::CleanMachine), 2);
+    EXPECT_EQ(hud->txtCleanMachine->text(), "2");
+    int flights = 0;
+    engine::World::ForEachObject(
+        [&](engine::GameObject& g) { flights += &g != fly && g.name().rfind("CleanFly", 0) == 0; }, false);
+    EXPECT_EQ(flights, 2);
+    EXPECT_EQ(model().fashionWeek.excCalls["AutoBed"], 1);
+    EXPECT_TRUE(game::AnalyticsRecorder::CallsOf("TrackEventEmergencyRush").empty());
+
+    GameSetting::isEmergencyRush = true;
+    game::InLevelBoost::Press(BOOST_TYPE::Freeze, {});
+    EXPECT_EQ(hud->txtFreeze->text(), "2");
+    EXPECT_EQ(model().fashionWeek.excCalls["Freeze"], 1);
+    const auto rush = game::AnalyticsRecorder::CallsOf("TrackEventEmergencyRush");
+    ASSERT_EQ(rush.size(), 1u);
+    EXPECT_NE(std::find(rush[0].args.begin(), rush[0].args.end(), "Boost_FREEZE"), rush[0].args.end());
+    GameSetting::isEmergencyRush = false;
+}
+
+TEST_F(BoosterTest, AFreezeOnTheLastPatientCountsTowardItsAchievement) {
+    GameSetting::Cus = 1;
+    Level(0, 1, 0);
+    Hud();
+    Frame();
+    ASSERT_EQ(driver->NumCus, 1);
+    model().currency.Boost_Freeze(3);
+    cus->count = 2;
+    game::InLevelBoost::Press(BOOST_TYPE::Freeze, {});
+    EXPECT_EQ(model().achievement.GetData(12).Score, 0) << "two patients are still there";
+    GameSetting::isUsingFreeze = false;
+    cus->count = 1;
+    game::InLevelBoost::Press(BOOST_TYPE::Freeze, {});
+    EXPECT_EQ(model().achievement.GetData(12).Score, 1);
+}
+
 class BoostPanelTest : public BoosterTest {
 public:
     void SetInfinite(const char* key, int secondsAhead) {
@@ -154,6 +205,24 @@ TEST_F(BoostPanelTest, UnlimitedSlotsIgnoreClicksAreNotSpentAndSwitchOffWhenThei
     EXPECT_TRUE(GameSetting::isUsingRocket);
 }
 
+TEST_F(BoostPanelTest, SpendingAtPlayCountsFastTravelMarksTheEventAndReportsARush) {
+    model().currency.Boost_Rocket(2);
+    model().currency.Boost_SuperMachine(2);
+    game::ManageBoostLevel* panel = Panel();
+    panel->UsingBoostRocket();
+    panel->UsingBoostSuperMachine();
+    GameSetting::isEmergencyRush = true;
+    panel->CheckMinusBoost();
+    GameSetting::isEmergencyRush = false;
+    EXPECT_EQ(model().achievement.GetData(22).Score, 1) << "only the rocket is fast travel";
+    EXPECT_EQ(model().fashionWeek.excCalls["DoubleSpeed"], 1);
+    EXPECT_EQ(model().fashionWeek.excCalls["SuperMachine"], 1);
+    const auto rush = game::AnalyticsRecorder::CallsOf("TrackEventEmergencyRush");
+    ASSERT_EQ(rush.size(), 2u);
+    EXPECT_NE(std::find(rush[0].args.begin(), rush[0].args.end(), "Boost_Double_Speed"), rush[0].args.end());
+    EXPECT_NE(std::find(rush[1].args.begin(), rush[1].args.end(), "Supper_Machine"), rush[1].args.end());
+}
+
 TEST_F(BoostPanelTest, TheHudEndsARunningUnlimitedBoosterMidLevel) {
     SetInfinite("Boost_Rocket_Infi", 100);
     SetInfinite("Boost_SuperMachine_Infi", 100);
@@ -164,6 +233,10 @@ TEST_F(BoostPanelTest, TheHudEndsARunningUnlimitedBoosterMidLevel) {
         hud->IconBoost.push_back(engine::GameObject::Create("icon", hud->gameObject()));
         hud->IconBoost.back()->SetActive(false);
     }
+    for (int i = 0; i < 4; ++i) {
+        hud->objInfinity.push_back(engine::GameObject::Create("infinity", hud->IconBoost[i].Get()));
+        hud->objInfinity.back()->SetActive(false);
+    }
     engine::GameObject* blur = engine::GameObject::Create("blur", hud->gameObject());
     blur->AddComponent<engine::RectTransform>();
     hud->imgBlur = blur->AddComponent<engine::Image>();
@@ -171,6 +244,11 @@ TEST_F(BoostPanelTest, TheHudEndsARunningUnlimitedBoosterMidLevel) {
     hud->AnimUseBoost();
     EXPECT_EQ(hud->index, 2);
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(hud->imgBlur->gameObject())->sizeDelta().y, 225);
+    // No flying copies in this layout: the icons still arrive, with their unlimited marks.
+    Wait(1);
+    EXPECT_TRUE(hud->objInfinity[0]->activeSelf());
+    EXPECT_FALSE(hud->objInfinity[1]->activeSelf());
+    EXPECT_TRUE(hud->objInfinity[2]->activeSelf());
     SetInfinite("Boost_Rocket_Infi", 0);
     Frame();
     EXPECT_FALSE(GameSetting::isUsingRocket);

@@ -132,10 +132,10 @@ TEST_F(HudTest, PauseIsRefusedDuringATutorialWhilePausedAndAfterTheEnd) {
     Level(7, 1, 0);
     auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<game::TutorialManage>();
     Frame();
-    tutorial->hasTutorial = true;
+    tutorial->isTutorial = true;
     hud->PauseGame();
     EXPECT_FALSE(GameSetting::isPauseGame);
-    tutorial->hasTutorial = false;
+    tutorial->isTutorial = false;
     GameSetting::isEndGame = true;
     hud->PauseGame();
     EXPECT_EQ(OpenCount(), 0);

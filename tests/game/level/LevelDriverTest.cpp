@@ -1,6 +1,7 @@
 // The level driver: each mode's clock and end, lose routing, the end's waits, leaving the app,
 // teardown and the endless difficulty steps.
 #include "engine/core/World.h"
+#include "game/audio/AudioConstant.h"
 #include "game/core/GameUtils.h"
 #include "game/level/UIGameplay.h"
 #include "game/levelend/GamePauseController.h"
@@ -40,8 +41,15 @@ TEST_F(LevelClockTest, TimeLimitStandsStillUnderFreezeAndTutorial) {
     EXPECT_FALSE(GameSetting::isUsingFreeze);
     EXPECT_LT(driver->_TimePlay, 5.f);
 
-    engine::GameObject::Create("Tutorial")->AddComponent<game::TutorialManage>()->hasTutorial = true;
+    // A pending tutorial sequence alone does not hold the clock; a running step does.
+    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<game::TutorialManage>();
+    tutorial->hasTutorial = true;
     game::UIGameplay* hud = Hud();
+    Frame();
+    const float pending = driver->_TimePlay;
+    Wait(0.5f);
+    EXPECT_LT(driver->_TimePlay, pending);
+    tutorial->isTutorial = true;
     Frame();
     const float held = driver->_TimePlay;
     Wait(0.5f);
@@ -149,7 +157,7 @@ TEST_F(LoseRouteTest, AShortfallOrBrokenConditionOpensItsRescueFromItsUnlockLeve
         auto* rescue = game::NeedMoreController::Instance();
         EXPECT_EQ(rescue != nullptr, c.rescue);
         if (rescue) {
-            EXPECT_EQ(rescue->typeNeedMore, c.kind);
+            EXPECT_EQ(rescue->dguType, c.kind);
         }
         EXPECT_EQ(Lost(), !c.rescue);
         EXPECT_EQ(Lives(), c.rescue ? kMaxHeart : kMaxHeart - 1);
@@ -269,6 +277,31 @@ TEST_F(LeaveAppTest, ReturningGivesBackOnlyTheLifeTakenOnLeaving) {
         EXPECT_EQ(Lives(), c.afterReturn);
         EXPECT_TRUE(GameSetting::isPauseGame);
         EXPECT_NE(game::GamePauseController::Instance(), nullptr);
+    }
+}
+
+// However the pause popup closes, the level resumes whole: the flag, the figures and the audio.
+TEST_F(LeaveAppTest, ClosingThePausePopupResumesTheFiguresAndTheAudio) {
+    for (bool byPlay : {false, true}) {
+        SCOPED_TRACE(byPlay ? "play" : "close");
+        TearDown();
+        SetUp();
+        Level(7, 1, 0);
+        engine::World::ApplicationPause(true);
+        engine::World::ApplicationPause(false);
+        game::GamePauseController* pause = game::GamePauseController::Instance();
+        ASSERT_NE(pause, nullptr);
+        ASSERT_TRUE(GameSetting::isPauseGame);
+        leveltest::calls.clear();
+        if (byPlay)
+            pause->OnClickBtnPlay();
+        else
+            pause->OnClickBtnClose();
+        EXPECT_FALSE(GameSetting::isPauseGame);
+        EXPECT_TRUE(Has("Nurse.LoadNursePause"));
+        EXPECT_TRUE(Has("Doctor.LoadDoctorPause"));
+        EXPECT_TRUE(Has("Cus.LoadCusPause"));
+        EXPECT_EQ(game::AudioConstant::audioState, game::AudioState::Playing);
     }
 }
 

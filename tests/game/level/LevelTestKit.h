@@ -155,8 +155,10 @@ public:
     int dirtyBeds = 0;
     std::vector<game::BedHint> beds;
     std::vector<engine::Handle<engine::GameObject>> rings;  // by device id
-    int CleanDirtyBeds() override {
+    int CleanDirtyBeds(std::vector<engine::Vec3>* cleanedAt = nullptr) override {
         Call("Devices.CleanDirtyBeds");
+        if (cleanedAt)
+            for (int i = 0; i < dirtyBeds; ++i) cleanedAt->push_back({static_cast<float>(i), -1, 0});
         return std::exchange(dirtyBeds, 0);
     }
     std::vector<game::BedHint> HintBeds() override { return beds; }

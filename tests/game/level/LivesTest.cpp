@@ -2,6 +2,7 @@
 // top bar's refill, check and countdown ticks with the lives text.
 #include "engine/ui/Text.h"
 #include "game/core/GameUtils.h"
+#include "game/level/ManagerHospital.h"
 #include "game/map/TopbarMapController.h"
 #include "tests/game/level/LevelTestKit.h"
 
@@ -111,10 +112,10 @@ TEST_F(LivesTest, TheRefillTickReturnsWholePeriodsAndRestartsThePeriodAtTheTick)
     const Case cases[] = {
         {"2 missing, one period", 3, "", kRestore, 4, true, "4/5"},
         {"3 missing, 2.9 periods", 2, "", kRestore * 29 / 10, 4, true, "4/5"},
-        {"1 missing, many periods", 4, "", kRestore * 50, 5, false, "Full_heart"},
+        {"1 missing, many periods", 4, "", kRestore * 50, 5, false, "Full"},
         {"short of a period", 0, "", kRestore - 1, 0, false, "0/5"},
-        {"unreadable start", 1, "garbage", 0, 5, false, "Full_heart"},
-        {"start far in the past", 1, "0001/01/01 00:00:00", 0, 5, false, "Full_heart"},
+        {"unreadable start", 1, "garbage", 0, 5, false, "Full"},
+        {"start far in the past", 1, "0001/01/01 00:00:00", 0, 5, false, "Full"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,6 +155,42 @@ TEST_F(LivesTest, TheClockTicksEverySecondAndEndsUnlimitedIntoRefilling) {
     Wait(1.1f);
     EXPECT_EQ(Lives(), 4);
     EXPECT_EQ(Text(bar), "4/5");
+}
+
+// Reaching the maximum on the repeater's first step stops it: a life lost afterwards starts a period of
+// its own instead of being given back at once on the old period.
+TEST_F(LivesTest, ReachingFullOnTheFirstRefillStepLeavesNoRepeaterOnTheOldPeriod) {
+    model().currency.CurrentHeart(4);
+    StoreStart(now - std::chrono::seconds(kRestore + 5));
+    auto* bar = Bar();
+    bar->SetStatusHeartNormal();
+    EXPECT_EQ(Lives(), kMaxHeart);
+    HeartController::MinusHeart(true);
+    Wait(2.1f);
+    EXPECT_EQ(Lives(), kMaxHeart - 1);
+    EXPECT_EQ(Stored(HeartController::kKeyTimeHeart), DateTimeUtils::ToStringFormatExact(now));
+}
+
+// The map and its levels run the lives clock without a top bar: the hospital manager of the scene
+// carries it, and it gives lives back once a second of real time on the device's clock.
+TEST_F(LivesTest, LivesComeBackInTheRunningGameWithoutATopBar) {
+    engine::GameObject::Create("ManagerHospital")->AddComponent<game::ManagerHospital>();
+    model().currency.CurrentHeart(kMaxHeart);
+    HeartController::MinusHeart(true);
+    HeartController::MinusHeart(true);
+    ASSERT_EQ(Lives(), kMaxHeart - 2);
+    Frame();
+    now += std::chrono::seconds(kRestore - 1);
+    Wait(1.1f);
+    EXPECT_EQ(Lives(), kMaxHeart - 2);
+    now += 2s;
+    Wait(1.1f);
+    EXPECT_EQ(Lives(), kMaxHeart - 1);
+    EXPECT_EQ(Stored(HeartController::kKeyTimeHeart), DateTimeUtils::ToStringFormatExact(now));
+    now += std::chrono::seconds(kRestore);
+    Wait(1.1f);
+    EXPECT_EQ(Lives(), kMaxHeart);
+    EXPECT_EQ(Stored(HeartController::kKeyTimeHeart), "");
 }
 
 }  // namespace

@@ -159,6 +159,34 @@ TEST_F(CheckupCounter, SuperMachineEndsOnTheFirstFrameAfterTheOrders) {
     EXPECT_TRUE(counter->_isFinish);
 }
 
+// Started from the HUD: the patient's serve reaches the counter, which clears its orders; the counter
+// then examines on, and the patient is not served again while the boost lasts.
+TEST_F(CheckupCounter, RobotServiceServesTheCheckupOnceAndStops) {
+    CusObject* cus = Examine({1, 3});
+    ASSERT_TRUE(counter->_isCheckOrder);
+    const int served = GameSetting::countServedOrder;
+    bool started = false;
+    patients().UseBootRobotService({0, 5, 0}, [&] {
+        started = true;
+        GameSetting::isUsingRobotService = true;
+        GameSetting::TimeBoostRobotService = 60;
+    });
+    ASSERT_TRUE(started);
+    RunFor(0.6f);
+    EXPECT_TRUE(cus->Lst_OrderCheck.empty());
+    EXPECT_FALSE(counter->_isCheckOrder);
+    EXPECT_EQ(GameSetting::countServedOrder, served + 1);
+    const float examined = counter->_time;
+    bool servedAgain = false;
+    for (float t = 0; t < 2; t += kFrame) {
+        Frame();
+        servedAgain = servedAgain || cus->isAnimServe;
+    }
+    EXPECT_FALSE(servedAgain);
+    EXPECT_GT(counter->_time, examined) << "the examination goes on";
+    EXPECT_EQ(GameSetting::countServedOrder, served + 1);
+}
+
 TEST_F(CheckupCounter, RobotServiceServesEveryOpenOrderAtOnce) {
     CusObject* cus = Examine({1, 16, 5});
     const int served = GameSetting::countServedOrder;

@@ -242,6 +242,9 @@ TEST_F(SendingPatients, FreeEcgTakesThePatientAtOnceAndPlacesItAfterItsDelay) {
     RunFor(0.5f + 0.6f + 0.1f);
     EXPECT_EQ(cus->transform().parent(), &ecg()->_PointCus->transform());
     EXPECT_EQ(cus->currentAnim, "order");
+    // With its result the patient goes back to its bed, and back where every patient lives.
+    cus->ServeECGFinish();
+    EXPECT_EQ(cus->transform().parent(), &patients().transform());
 }
 
 TEST_F(SendingPatients, APatientOnTheMachineGetsNoSuggestionAndTheWaitingOrderMachineIsTaken) {

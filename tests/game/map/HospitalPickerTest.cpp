@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/core/Scene.h"
 #include "engine/io/Files.h"
@@ -16,6 +18,7 @@
 #include "game/map/MapNavigationController.h"
 #include "game/map/TableHospitals.h"
 #include "game/services/SkeletonIRVExample.h"
+#include "game/startup/BundleLinks.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/startup/DownloadBundleHospital.h"
 #include "tests/game/popups/PopupTestKit.h"
@@ -37,7 +40,7 @@ protected:
         std::filesystem::create_directories(folder_);
         previous_ = engine::Files::PersistentDataPath();
         engine::Files::SetPersistentDataPath(folder_.string());
-        game::DownloadBundleHospital::dicNeedDown.clear();
+        game::DownloadBundleHospital::dicNeedDown.Clear();
         game::DownloadBundleHospital::itemDownloading.reset();
         GameSetting::Open_Hosp2_Map1 = 1;
     }
@@ -56,10 +59,10 @@ protected:
         GameSetting::IDHospital(current);
         GameSetting::CurrentSceneMap.clear();
     }
-    // Saves hospital id's bundle as downloaded at the table's version.
+    // Saves hospital id's bundle (an empty one) as downloaded at the table's version.
     void Downloaded(int id) const {
         engine::Prefs::SetString("DownloadBundleHos" + std::to_string(id), Row(id).flagDownload);
-        std::ofstream(folder_ / ("hos" + std::to_string(id))) << "hos";
+        std::ofstream(folder_ / ("hos" + std::to_string(id))) << R"({"assets": []})";
     }
     static game::HospitalItemData& Row(int id) {
         return (*game::GameConfigManager::Instance()->tableHospitals.Find(1))[static_cast<std::size_t>(id - 1)];
@@ -210,7 +213,15 @@ TEST_F(HospitalPickerTest, TheDownloadButtonFetchesTheBundleAndTheCardBecomesPla
     Player(130, 4);
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(Card(4).state, State::NeedsDownload);
+    game::BundleLinks::SetServer("");  // offline: the links name the built-in content
+    engine::GameObject::Create("DownloadBundleHospital")->AddComponent<game::DownloadBundleHospital>();
     Card(4).OnClickDownload();
+    EXPECT_TRUE(Card(4).objProgress->activeSelf()) << "the card shows the download running";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!game::DownloadBundleHospital::dicNeedDown.empty() && std::chrono::steady_clock::now() < end) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(engine::Prefs::GetString("DownloadBundleHos4"), Row(4).flagDownload);
     EXPECT_TRUE(TableHospitals::CheckHaveFile(4));
     EXPECT_EQ(Card(4).state, State::Unlocked);

@@ -17,9 +17,9 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/scene2d/Camera.h"
 #include "game/core/ConnectDB.h"
+#include "game/core/GameConfigManager.h"
 #include "game/level/GameController.h"
 #include "game/map/MapController.h"
-#include "game/map/MapLevelView.h"
 #include "game/map/MapScene.h"
 #include "game/map/TopbarManager.h"
 #include "game/map/WorldmapController.h"
@@ -27,6 +27,8 @@
 #include "game/startup/DownloadBundleHospital.h"
 #include "game/upgrade/CameraController.h"
 #include "game/upgrade/DecorateController.h"
+#include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeData.h"
 #include "tests/game/popups/PopupTestKit.h"
 #include "tests/support/PngImage.h"
 
@@ -45,7 +47,7 @@ protected:
         std::filesystem::create_directories(folder_);
         previous_ = engine::Files::PersistentDataPath();
         engine::Files::SetPersistentDataPath(folder_.string());
-        game::DownloadBundleHospital::dicNeedDown.clear();
+        game::DownloadBundleHospital::dicNeedDown.Clear();
         game::DownloadBundleHospital::itemDownloading.reset();
         GameSetting::isCheckAutoShowPopup = false;
     }
@@ -71,6 +73,18 @@ protected:
         Frame();
         Frame();
     }
+    // What the play road does before level play: the level's tables, then the switch.
+    static void EnterLevel() {
+        const int level = game::GameData::OnGetLevel();
+        const int hospital = GameSetting::IDHospital();
+        GameSetting::Num_Levels = level;
+        game::ConnectDB::LoadInfoLevel(level);
+        game::ConnectDB::LoadInfoItem(hospital);
+        game::ConnectDB::LoadInfoDoctor(hospital);
+        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(hospital);
+        GameSetting::LoadGroup();
+        MapController::SetAcitve(false, true);
+    }
     // A controller of its own, with no roots, whose arrival chain has already run.
     static MapController& Bare() {
         GameSetting::isCheckAutoShowPopup = true;
@@ -95,7 +109,7 @@ TEST_F(MapControllerTest, TheRootsSwitchBothWaysWithStateCameraAndTopBar) {
         EXPECT_TRUE(game::TopbarManager::Shown());
         EXPECT_EQ(game::GameController::Instance(), nullptr);
 
-        ASSERT_TRUE(game::MapLevelView::Instance()->OnClickPlay());
+        EnterLevel();
         EXPECT_EQ(GameSetting::STATE_GAME, StateGame::GAMEPLAY);
         EXPECT_FALSE(map->decor->activeSelf());
         EXPECT_TRUE(map->gameplay->activeSelf());
@@ -187,11 +201,11 @@ TEST_F(MapControllerTest, TheNextBundleIsQueuedFromHalfWayThroughTheHospitalBefo
         world().Level(c.level);
         // Hold the queue so what was added can be read.
         game::DownloadBundleHospital::itemDownloading = game::DownLoadItem{};
-        game::DownloadBundleHospital::dicNeedDown.clear();
+        game::DownloadBundleHospital::dicNeedDown.Clear();
         MapController::CanDownNextHos();
-        EXPECT_EQ(game::DownloadBundleHospital::dicNeedDown.count(5), c.queued ? 1u : 0u) << c.level;
+        EXPECT_EQ(game::DownloadBundleHospital::dicNeedDown.ContainsKey(5), c.queued) << c.level;
         if (c.queued) {
-            const game::DownLoadItem& item = game::DownloadBundleHospital::dicNeedDown.at(5);
+            const game::DownLoadItem& item = *game::DownloadBundleHospital::dicNeedDown.Find(5);
             EXPECT_EQ(item.Name, "hos5");
             EXPECT_EQ(item.PlayerPrefsKey, "DownloadBundleHos5");
             EXPECT_EQ(item.UserKeyDownHos, "UserIDBundleHos5");
@@ -200,12 +214,12 @@ TEST_F(MapControllerTest, TheNextBundleIsQueuedFromHalfWayThroughTheHospitalBefo
         }
     }
     // Hospitals 1 and 2 never queue for their successors; hospital 3 queues hospital 4 first.
-    game::DownloadBundleHospital::dicNeedDown.clear();
+    game::DownloadBundleHospital::dicNeedDown.Clear();
     engine::Prefs::DeleteKey("DownloadBundleHos4");
     world().Level(80 + 45 / 2);
     MapController::CanDownNextHos();
     EXPECT_EQ(game::DownloadBundleHospital::dicNeedDown.size(), 1u);
-    EXPECT_EQ(game::DownloadBundleHospital::dicNeedDown.count(4), 1u);
+    EXPECT_TRUE(game::DownloadBundleHospital::dicNeedDown.ContainsKey(4));
     game::DownloadBundleHospital::itemDownloading.reset();
 }
 

@@ -4,12 +4,15 @@
 
 #include <vector>
 
+#include "game/core/ConnectDB.h"
 #include "game/devices/DevicesBed.h"
 #include "game/events/racing/EventRacingManager.h"
+#include "game/level/UIGameplay.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
-#include "game/popups/effects/EffectController.h"
 #include "game/patients/CusOrder.h"
+#include "game/popups/effects/EffectController.h"
+#include "game/upgrade/GameData.h"
 #include "tests/support/LevelBench.h"
 
 namespace {
@@ -185,6 +188,25 @@ TEST_F(NurseServing, CleanMachineFinishesHerCleaningAtOnce) {
     // The stopped routine does not clean a second time when its wait would have ended.
     RunFor(5);
     EXPECT_EQ(GameSetting::countCleanBed, 1);
+}
+
+// The end of an unlimited rocket mid-level: the HUD hands the nurse her normal speed back.
+TEST_F(NurseServing, AnExpiredUnlimitedRocketGivesTheNurseHerNormalSpeedBack) {
+    PatientAsking();
+    game::BoostItemData rocket;
+    rocket.ID = 6;
+    rocket.Effect = 2;
+    game::ConnectDB::dictBooster.Set(6, rocket);
+    GameSetting::isUsingRocket = true;
+    nurse->LoadInfo();
+    const float normal = game::GameData::GetSpeedNurse() + game::GameData::GetMoreAdsNurseSpeed();
+    ASSERT_FLOAT_EQ(nurse->_speedNurse, normal * 2);
+    auto* hud = engine::GameObject::Create("HUD")->AddComponent<game::UIGameplay>();
+    hud->ResetUsingBoostRocketInfiEndTime();
+    EXPECT_FALSE(GameSetting::isUsingRocket);
+    EXPECT_FLOAT_EQ(nurse->_speedNurse, normal);
+    EXPECT_FALSE(nurse->EffBoost && nurse->EffBoost->activeSelf());
+    game::ConnectDB::dictBooster.Clear();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/devices/DevicesBed.h"
+#include "game/devices/DevicesCounterTest.h"
+#include "game/devices/DevicesECG.h"
 #include "game/devices/DoctorController.h"
 #include "game/devices/DoctorMovement.h"
 #include "game/level/GameController.h"
@@ -37,7 +39,7 @@ protected:
         LevelBench::TearDown();
     }
     // Patients every 2 s from 1 s on; orders drawn from group 2 = {5}, paid 7 a piece by device 5.
-    void Begin() {
+    void Begin(const std::vector<testsupport::BenchDevice>& extra = {}) {
         LevelFlow flow;
         flow.ways = {3};
         flow.wayGap = {2};
@@ -47,6 +49,7 @@ protected:
         SetFlow(flow);
         BenchHospital spec = BenchHospital::Small();
         spec.devices.push_back({5, "DevicesnNone", 5, 0, 0, "", 0, {-2, 4, 0}});
+        for (const auto& d : extra) spec.devices.push_back(d);
         Build(spec);
         GameSetting::Group2 = {5};
         for (int id = 15; id <= 17; ++id) device(id)->isUnlock = true;
@@ -187,6 +190,60 @@ TEST_F(BoostsTest, RobotServiceServesEveryOpenOrderHalfASecondLaterAndThoseOpeni
     EXPECT_FALSE(cus->isCheckOrder);
     EXPECT_EQ(cus->_CountCoinCus - coins, 28) << "no item is paid twice";
     EXPECT_EQ(GameSetting::countServedOrder, 2);
+}
+
+// The revenue map is the level's: it pays whether or not the last patient to arrive is still there.
+TEST_F(BoostsTest, RobotServePaysTheItemsAfterTheNewestPatientHasGone) {
+    Begin();
+    RunFor(3.1f);
+    ASSERT_GE(Live().size(), 2u);
+    CusObject* cus = Live().front();
+    ToBed(cus, 1, 3, 6);
+    Until([&] { return cus->isCheckOrder; });
+    ASSERT_NE(Live().back(), cus) << "an older patient is served";
+    engine::Destroy(Live().back()->gameObject());
+    Frame();
+    const int coins = cus->_CountCoinCus;
+    patients().UseBootRobotService({0, 5, 0}, [] {});
+    RunFor(0.6f);
+    EXPECT_EQ(cus->_CountCoinCus - coins, 14);
+}
+
+// A serve reaches every station once: the ECG hands its result over, the lab drops its queue; then
+// nothing is left to serve and nothing flies again while the boost lasts.
+TEST_F(BoostsTest, RobotServiceHandsOverTheEcgResultAndServesTheLabOnceThenStops) {
+    Begin({{10, "DevicesCounterTest", 10, 1, 0, "2", 0, {2, 4, 0}}, {11, "DevicesECG", 11, 1, 1, "2", 0, {4, 4, 0}}});
+    RunFor(1.1f);
+    CusObject* cus = Live().front();
+    ToBed(cus, 1, 1, 6);  // one order only: nothing opens after it
+    Until([&] { return cus->isCheckOrder; });
+    auto* ecg = dynamic_cast<game::DevicesECG*>(device(11));
+    auto* lab = dynamic_cast<game::DevicesCounterTest*>(device(10));
+    ASSERT_TRUE(ecg && lab);
+    *cus->Lst_IdOrder = {111};
+    ecg->_cus = cus;
+    ecg->StartDevicesECG();
+    RunFor(ecg->_wordTime + 0.2f);
+    ASSERT_TRUE(ecg->_isFinish);
+    lab->AddOrder(100, 1, cus->_CusOrder.Get(), true);
+    ASSERT_EQ(lab->_LstCusOrder.size(), 1u);
+
+    patients().UseBootRobotService({0, 5, 0}, [] {
+        GameSetting::isUsingRobotService = true;
+        GameSetting::TimeBoostRobotService = 60;
+    });
+    RunFor(0.6f);
+    EXPECT_EQ(CountSound("Sound_ECG_slide"), 1) << "the machine hands its result over";
+    EXPECT_FALSE(ecg->_isReady);
+    EXPECT_TRUE(cus->Lst_IdOrder->empty());
+    EXPECT_TRUE(lab->_LstCusOrder.empty());
+    EXPECT_TRUE(lab->Lst_IdOrder.empty());
+    bool servedAgain = false;
+    for (float t = 0; t < 2; t += kFrame) {
+        Frame();
+        servedAgain = servedAgain || cus->isAnimServe;
+    }
+    EXPECT_FALSE(servedAgain);
 }
 
 // Pause is a flag: per-frame steps halt, while waits already running go on in game time.

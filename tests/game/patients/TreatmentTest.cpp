@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/ConnectDB.h"
 #include "game/devices/DevicesBed.h"
+#include "game/devices/DevicesController.h"
 #include "game/devices/DoctorController.h"
 #include "game/devices/DoctorMovement.h"
 #include "game/events/racing/EventRacingManager.h"
@@ -264,27 +265,64 @@ TEST_F(TreatmentTest, TheDoctorsSlotFreesAtTheInnerDoorBeforeItVanishes) {
     EXPECT_EQ(doctors().Lst_Gender_1.size(), 1u) << "its gender is queued again";
 }
 
-TEST_F(TreatmentTest, EachDoctorKeepsItsOwnLight) {
+TEST_F(TreatmentTest, TheDoctorThatMakesTwoOfItsKindUsesTheSecondLight) {
     HireDoctors({1});  // two doctors of kind 1
     SetFlow({});
     Build(BenchHospital::Small());
     StartLevel();
     DoctorController& d = doctors();
     ASSERT_EQ(d.max_Xuong, 2);
-    auto send = [&](int bedId) {
-        d.min_Xuong += 1;
-        d.ID_Bed = bedId;
-        d.InsDoctor(1, 1, d.FreeLight(1));
+    // A patient of kind 1 on bed `bedId` taps its doctor request, as the bubble's button does.
+    auto call = [&](int bedId) {
+        engine::GameObject* object = engine::GameObject::Create("Patient", hospital.Get());
+        auto* cus = object->AddComponent<CusObject>();
+        auto* bubble = engine::GameObject::Create("Bubble", object)->AddComponent<game::CusOrder>();
+        bubble->_cus = cus;
+        cus->_CusOrder = bubble;
+        cus->id_Sick = 1;
+        cus->id_Bed = bedId;
+        bubble->isOderDoctor = true;
+        bubble->ClickOderDoctor();
         return d.LiveDoctors().back();
     };
-    game::DoctorMovement* first = send(1);
-    game::DoctorMovement* second = send(2);
+    game::DoctorMovement* first = call(1);
+    game::DoctorMovement* second = call(2);
     EXPECT_EQ(first->ID_Doctor, 0);
     EXPECT_EQ(second->ID_Doctor, 1);
-    first->b_off[5] = true;  // back past the inner door: its light is free again
+    first->b_off[5] = true;  // back past the inner door
     d.min_Xuong -= 1;
-    game::DoctorMovement* third = send(3);
-    EXPECT_EQ(third->ID_Doctor, 0) << "not the light the second doctor still holds";
+    game::DoctorMovement* third = call(3);
+    EXPECT_EQ(third->ID_Doctor, 1) << "the count became two again, whichever light is free";
+}
+
+// A robot's check-up verdict that orders a lab test marks the patient's bed with the tube, as the
+// counter's does.
+TEST_F(TreatmentTest, ARobotCheckupOrderingALabTestPutsTheTubeOnTheBed) {
+    SetFlow({});
+    Build(BenchHospital::Small());
+    StartLevel();
+    auto& beds = game::DevicesController::Instance()->_Devices_Bed;
+    int index = 0;
+    while (index < static_cast<int>(beds.size()) && !beds[index]) ++index;
+    ASSERT_LT(index, static_cast<int>(beds.size()));
+    auto* bed = beds[index]->GetComponent<game::DevicesBed>();
+    engine::GameObject* tube = engine::GameObject::Create("Tube", bed->gameObject());
+    tube->SetActive(false);
+    bed->_testTube = tube;
+    engine::GameObject* object = engine::GameObject::Create("Patient", hospital.Get());
+    auto* cus = object->AddComponent<CusObject>();
+    auto* bubble = engine::GameObject::Create("Bubble", object)->AddComponent<game::CusOrder>();
+    bubble->_cus = cus;
+    cus->_CusOrder = bubble;
+    cus->isNotSick = true;
+    cus->id_Sick = 2;
+    cus->id_Bed = index;
+    GameSetting::List_ID_OrderCheckUp = {10};
+    std::vector<int> verdicts{1};
+    EXPECT_EQ(bubble->RobotCheckUp(false, verdicts), 1);
+    EXPECT_EQ(cus->Lst_OrderCheck, std::vector<int>{10});
+    EXPECT_TRUE(tube->activeSelf());
+    GameSetting::List_ID_OrderCheckUp.clear();
 }
 
 }  // namespace

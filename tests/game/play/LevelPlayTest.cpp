@@ -85,11 +85,21 @@ TEST_P(ScriptedPatient, IsServedFromTheShelfPaysAndLeavesABedTheNurseCleans) {
         if (earned < 0 && patient.Get() && patient.Get()->isOutBed) earned = patient.Get()->_CountCoinCus;
         return earned >= 0;
     };
-    ASSERT_TRUE(RunUntil(30, [&] {
-        discharged();
-        return medicine->_Min == stock;
-    }));
-    EXPECT_EQ(CountSound("Sound_pills"), 1);
+    // Shelf 6 does not stand yet at level 1: the pharmacist refills a shelf only once it is empty.
+    if (stock == 1) {
+        ASSERT_TRUE(RunUntil(30, [&] {
+            discharged();
+            return medicine->_Min == stock;
+        }));
+        EXPECT_EQ(CountSound("Sound_pills"), 1);
+    } else {
+        RunUntil(10, [&] {
+            discharged();
+            return false;
+        });
+        EXPECT_EQ(medicine->_Min, stock - 1);
+        EXPECT_EQ(CountSound("Sound_pills"), 0);
+    }
     ASSERT_TRUE(RunUntil(60, discharged));
     EXPECT_TRUE(RunUntil(3, [&] { return GameSetting::_CoinCusFinish - levelCoins >= earned; }))
         << GameSetting::_CoinCusFinish - levelCoins << " of " << earned;

@@ -20,8 +20,9 @@ using game::StateGame;
 class BackKeyTest : public popuptest::PopupTest {
 public:
     std::string TopClass() const {
-        auto* least = dynamic_cast<game::LeastPopup*>(Top());
-        return least ? least->className : std::string();
+        game::PopWindowsBase* top = Top();
+        auto* least = dynamic_cast<game::LeastPopup*>(top);
+        return least ? least->className : top ? std::string(top->TypeName()) : std::string();
     }
     static void MapBar() {
         engine::GameObject::Create("MapButtons")->AddComponent<game::MapButtonController>();

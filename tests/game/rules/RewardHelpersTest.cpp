@@ -168,7 +168,7 @@ TEST_F(RewardIconTest, MissingAvatarsFallBackToTheFirstAndMissingOutfitsToNothin
 
     // An outfit missing from its atlas is taken from the wardrobe bundle under "<part>_<id>".
     auto bundle = std::make_shared<AssetBundle>();
-    bundle->index.names["3_5"] = TypeFileAsset::Sprite;
+    bundle->assets.push_back({"3_5", TypeFileAsset::Sprite, ""});
     GameSetting::assetBundleFashion = bundle;
     EXPECT_EQ(GameUtils::GetRewardIcon(REWARD_TYPE::SHOES, REWARD_SIZE::SMALL, 5).ShortName(), "3_5");
     EXPECT_FALSE(GameUtils::GetRewardIcon(REWARD_TYPE::HEAD, REWARD_SIZE::SMALL, 5).valid());

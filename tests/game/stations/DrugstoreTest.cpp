@@ -77,17 +77,31 @@ TEST_F(DrugstoreTest, LowestShelfIsChosenAndTiesGoToViThenLoThuoc) {
     }
 }
 
-TEST_F(DrugstoreTest, HiddenLowestShelfDoesNotStopTheRefills) {
-    game::TypeMedicine* vi = shelf(6);
-    vi->StartMedicine();
-    vi->StartMedicine();
-    vi->gameObject()->SetActive(false);
-    shelf(1)->StartMedicine();
-    Frame();
-    EXPECT_TRUE(shelf(1)->isCheckMedicine);
-    RunUntilIdle(20);
-    EXPECT_EQ(shelf(1)->_Min, shelf(1)->_Max);
-    EXPECT_FLOAT_EQ(PharmacistAt().x, PointOf("PointTuyp").x);
+// The lowest stock starts from shelf 6's: while that shelf is locked (hidden, never stocked) only an
+// empty shelf is refilled; once it stands, the lowest short shelf is.
+TEST_F(DrugstoreTest, BeforeShelfSixOnlyAnEmptyShelfIsRefilledAfterItTheLowest) {
+    struct Case {
+        bool shelf6;
+        int takes1, takes3;
+        int chosen;  // 0: none
+    } cases[] = {{false, 1, 0, 0}, {false, 1, 2, 3}, {false, 2, 1, 1}, {true, 1, 0, 1}, {true, 1, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shelf6 << c.takes1 << c.takes3);
+        for (int id : {1, 3, 6}) shelf(id)->LoadInfo();
+        game::TypeMedicine* vi = shelf(6);
+        if (!c.shelf6) {
+            vi->gameObject()->SetActive(false);
+            vi->_Max = vi->_Min = 0;
+        }
+        drugstore().FinishWork();
+        for (int id : {1, 3, 6}) shelf(id)->isCheckMedicine = false;
+        for (int i = 0; i < c.takes1; ++i) shelf(1)->StartMedicine();
+        for (int i = 0; i < c.takes3; ++i) shelf(3)->StartMedicine();
+        Frame();
+        EXPECT_EQ(drugstore().isWork, c.chosen != 0);
+        for (int id : {1, 3, 6}) EXPECT_EQ(shelf(id)->isCheckMedicine, id == c.chosen) << "shelf " << id;
+        vi->gameObject()->SetActive(true);
+    }
 }
 
 TEST_F(DrugstoreTest, PauseStopsBothTheWalkAndTheRefill) {

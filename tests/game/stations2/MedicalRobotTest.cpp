@@ -101,6 +101,21 @@ TEST_F(MedicalRobotTest, SecondDrawComesAtHalfTimeAndANoOrderDrawKeepsTheTimer) 
     EXPECT_FALSE(r._isReady);
 }
 
+TEST_F(MedicalRobotTest, RobotServiceReachesBothRobotsFromThePatientsServe) {
+    BuildRobots(2);
+    GameSetting::List_ID_OrderCheckUp = {1};
+    game::CusObject* cus = Patient();
+    robot(33)._cus = cus;
+    robot(33).StartDoctorCheckup(cus);
+    cus->Lst_OrderCheck = {1, 3};
+    robot(33)._isCheckOrder = true;
+    cus->UseBoostRobotService({0, 5, 0});
+    RunFor(0.6f);
+    EXPECT_TRUE(cus->Lst_OrderCheck.empty());
+    EXPECT_FALSE(robot(33)._isCheckOrder);
+    EXPECT_FALSE(cus->isAnimServe);
+}
+
 TEST_F(MedicalRobotTest, DoctorVisitResumesTheTimerTwoSecondsAfterArrival) {
     SetPlayerLevel(kSickFromLevel - 1);
     BuildRobots(2, 10);

@@ -176,6 +176,44 @@ TEST_F(MedicineShopTest, RestartStartsTheShopOver) {
     EXPECT_EQ(shop()._CountCoinItem, 0);
 }
 
+// In a level counted in patients, a customer who could order nothing leaves without counting toward
+// the total: everyone counted is still there, served or lost, so the level can reach its end.
+TEST_F(MedicineShopTest, ACustomerWhoLeavesUnservedDoesNotCountTowardTheLevelsTotal) {
+    BuildShop();
+    GameSetting::_CusFinishOrder = GameSetting::_CusOutOrder = 0;
+    GameSetting::Group2 = {4, 9};
+    GameSetting::List_ID_Order = {1};
+    GameSetting::List_ID_OrderMedicineStore = {202};  // always rolls empty
+    shop()._isCheckStart = true;
+    shop()._timeCreateCus = 0.5f;
+    bool left = false;
+    for (float t = 0; t < 8; t += testsupport::kFrame) {
+        const std::size_t waiting = shop()._ListCus.size();
+        Frame();
+        left = left || shop()._ListCus.size() < waiting;
+    }
+    ASSERT_TRUE(left);
+    const int present = static_cast<int>(patients().LiveCus().size() + shop()._ListCus.size());
+    EXPECT_EQ(patients().MaxCusInit, present + GameSetting::_CusFinishOrder + GameSetting::_CusOutOrder);
+}
+
+// The booster counts the shop's order as something to serve and serves it once.
+TEST_F(MedicineShopTest, RobotServiceFromTheHudServesTheShopOnce) {
+    BuildShop();
+    GameSetting::CoinCusFinishBed = 0;
+    shop().CreateCustomer();
+    shop().Lst_IdOrder = {1, 1};
+    shop()._isCusOrder = true;
+    shop()._CusOrder = shop().gameObject();
+    const int finished = GameSetting::_CusFinishOrder;
+    bool started = false;
+    patients().UseBootRobotService({0, 5, 0}, [&] { started = true; });
+    EXPECT_TRUE(started) << "no patient has an order, the shop has";
+    EXPECT_EQ(GameSetting::_CusFinishOrder, finished + 1);
+    patients().LoadUseBootRobotService({0, 5, 0});  // the next frame of the boost
+    EXPECT_EQ(GameSetting::_CusFinishOrder, finished + 1);
+}
+
 TEST_F(MedicineShopTest, RobotServicePaysEveryItem) {
     BuildShop();
     GameSetting::CoinCusFinishBed = 0;

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ClipAnimation.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/templates/Template.h"
+#include "game/patients/CusObject.h"
 #include "game/devices/DevicesWaterVending.h"
 #include "tests/support/LevelBench.h"
 
@@ -151,6 +154,56 @@ TEST_F(WaterVendingTest, PauseHoldsTheRefill) {
     GameSetting::isPauseGame = false;
     RunFor(2.1f);
     EXPECT_TRUE(m._isFinish);
+}
+
+// A waiting patient's drink request: the icon shakes while the machine cannot serve, pops when it
+// serves, and hides a second later.
+TEST_F(WaterVendingTest, TheDrinkIconPlaysItsClipsAndHidesASecondAfterTheDrink) {
+    SetPlayerLevel(200);
+    BuildMachine(1, 2, 3);
+    DevicesWaterVending& m = machine();
+    ASSERT_TRUE(m.isUnlock);
+    auto clip = [](const char* name) {
+        return engine::Json{{"name", name}, {"length", 0.3}, {"wrap", "Once"}, {"events", engine::Json::array()},
+                            {"tracks", {{{"path", ""}, {"property", "scale"}, {"keys", {{0, {1, 1, 1}}, {0.3, {1.2, 1.2, 1}}}}}}}};
+    };
+    engine::Json patient = {
+        {"name", "Patient"},
+        {"components", {{{"type", "CusObject"}, {"_CusOrder", "Bubble"}}}},
+        {"children",
+         {{{"name", "Bubble"},
+           {"components", {{{"type", "CusOrder"}, {"_ShowOrderWater", "Bubble/Water"}}}},
+           {"children",
+            {{{"name", "Water"},
+              {"active", false},
+              {"components",
+               {{{"type", "ClipAnimation"},
+                 {"playAutomatically", false},
+                 {"clips", {clip("OrderBinhNcOff"), clip("OrderBinhNcStart")}}}}}}}}}}}};
+    engine::GameObject* object = engine::Templates::FromJson(patient, "DrinkPatient")->Instantiate();
+    auto* cus = object->GetComponent<game::CusObject>();
+    engine::GameObject* icon = object->Find("Bubble/Water");
+    ASSERT_TRUE(cus && icon);
+    auto* clips = icon->GetComponent<engine::ClipAnimation>();
+    cus->isStartCusTimeWait = true;
+    cus->TimeWait_Cus = cus->timeCus = 100;
+    cus->timeWaterVending = 0;
+    GameSetting::TimeWaterAutor = {0, 100};
+    GameSetting::TimeMachineWaterAuto = 5;
+    m._isReady = false;
+    Frame();
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_TRUE(clips->IsPlaying("OrderBinhNcOff"));
+    m._isReady = true;
+    Frame();
+    EXPECT_TRUE(clips->IsPlaying("OrderBinhNcStart"));
+    EXPECT_GT(cus->timeCus, 100) << "the drink gave patience";
+    RunFor(0.9f);
+    EXPECT_TRUE(icon->activeSelf());
+    RunFor(0.2f);
+    EXPECT_FALSE(icon->activeSelf());
+    GameSetting::TimeWaterAutor.clear();
+    GameSetting::TimeMachineWaterAuto = 0;
 }
 
 }  // namespace

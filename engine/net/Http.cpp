@@ -1,0 +1,443 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <system_error>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kCategory = "Net";
+constexpr int kMaxRedirects = 5;
+
+enum class Kind { Memory, File };
+
+struct Transfer {
+    std::uint64_t id = 0;
+    Kind kind = Kind::Memory;
+    CURL* easy = nullptr;
+    std::string url;
+    std::string host;
+    std::string form;  // POST body; empty and unused for GET
+    bool post = false;
+    std::string filePath;
+    std::FILE* file = nullptr;
+    Http::Callback done;
+    ObjectId owner = 0;
+    HttpOptions options;
+    std::uint64_t received = 0;
+    std::string body;
+    std::string abortReason;  // set by the write callback when it stops the transfer
+    int redirects = 0;
+    float progress = 0;
+};
+
+struct State {
+    CURLM* multi = nullptr;
+    std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
+    std::vector<std::pair<Http::Callback, HttpResponse>> refused;  // delivered at the next Poll
+    std::vector<std::string> fileRoots;
+    std::uint64_t nextId = 0;
+    bool installed = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+struct ParsedUrl {
+    std::string scheme, host, path;
+    bool ok = false;
+};
+
+ParsedUrl Parse(const std::string& url) {
+    ParsedUrl out;
+    CURLU* u = curl_url();
+    if (!u) return out;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char* part = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) out.scheme = Lower(part);
+        curl_free(part);
+        part = nullptr;
+        if (curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK) out.host = Lower(part);
+        curl_free(part);
+        part = nullptr;
+        if (curl_url_get(u, CURLUPART_PATH, &part, CURLU_URLDECODE) == CURLUE_OK) out.path = part;
+        curl_free(part);
+        out.ok = true;
+    }
+    curl_url_cleanup(u);
+    return out;
+}
+
+bool IsLoopback(const std::string& host) {
+    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
+    // 127.0.0.0/8, written as a dotted quad.
+    if (host.rfind("127.", 0) != 0) return false;
+    int dots = 0;
+    for (char c : host) {
+        if (c == '.') ++dots;
+        else if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return dots == 3;
+}
+
+bool UnderFileRoot(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+    if (ec) return false;
+    for (const std::string& root : S().fileRoots) {
+        const std::filesystem::path base = std::filesystem::weakly_canonical(root, ec);
+        if (ec) continue;
+        auto [b, t] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+        if (b == base.end()) return true;
+    }
+    return false;
+}
+
+bool OwnerGone(const Transfer& t) {
+    if (t.owner == 0) return false;
+    Object* o = Object::Find(t.owner);
+    return !o || o->IsDestroying();
+}
+
+std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    curl_off_t announced = -1;
+    curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced >= 0 && static_cast<std::uint64_t>(announced) > t->options.maxBodyBytes) {
+        t->abortReason = "announced length " + std::to_string(announced) + " is over the limit";
+        return 0;
+    }
+    if (t->received + n > t->options.maxBodyBytes) {
+        t->abortReason = "body over the limit of " + std::to_string(t->options.maxBodyBytes) + " bytes";
+        return 0;
+    }
+    if (announced >= 0 && t->received + n > static_cast<std::uint64_t>(announced)) {
+        t->abortReason = "body larger than its announced length";
+        return 0;
+    }
+    t->received += n;
+    if (announced > 0) t->progress = static_cast<float>(t->received) / static_cast<float>(announced);
+    if (t->kind == Kind::Memory) {
+        t->body.append(data, n);
+        return n;
+    }
+    return std::fwrite(data, 1, n, t->file) == n ? n : 0;
+}
+
+void CloseFile(Transfer& t, bool keep) {
+    if (t.file) std::fclose(t.file);
+    t.file = nullptr;
+    if (t.kind != Kind::File) return;
+    std::error_code ec;
+    const std::string part = t.filePath + ".part";
+    if (keep) {
+        std::filesystem::rename(part, t.filePath, ec);
+        if (ec) ENGINE_LOG_ERROR(kCategory, "could not keep {}: {}", t.filePath, ec.message());
+    } else {
+        std::filesystem::remove(part, ec);
+    }
+}
+
+// Sets the easy handle up for the transfer's current URL and (re)opens the file; false with a reason.
+std::string Configure(Transfer& t) {
+    CURL* e = t.easy;
+    curl_easy_reset(e);
+    curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);  // redirects are checked and followed here
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    const long timeoutMs = std::max(1L, static_cast<long>(t.options.timeoutSeconds * 1000));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, 10000L));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.options.maxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    if (t.post) {
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.form.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.form.c_str());
+    }
+    t.received = 0;
+    t.body.clear();
+    t.abortReason.clear();
+    t.progress = 0;
+    if (t.kind == Kind::File) {
+        if (t.file) std::fclose(t.file);
+        std::error_code ec;
+        const std::filesystem::path parent = std::filesystem::path(t.filePath).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        t.file = std::fopen((t.filePath + ".part").c_str(), "wb");
+        if (!t.file) return "cannot write " + t.filePath;
+    }
+    return {};
+}
+
+void Install() {
+    State& s = S();
+    if (s.installed) return;
+    s.installed = true;
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    s.multi = curl_multi_init();
+    World::hooks().beforeUpdate.Connect([] { Http::Poll(); });
+    World::hooks().reset.Connect([] { Http::CancelAll(); });
+}
+
+void Refuse(Http::Callback done, std::string why) {
+    ENGINE_LOG_WARNING(kCategory, "request refused: {}", why);
+    HttpResponse r;
+    r.error = std::move(why);
+    S().refused.emplace_back(std::move(done), std::move(r));
+}
+
+HttpRequest Start(std::unique_ptr<Transfer> t) {
+    Install();
+    State& s = S();
+    const std::string why = Http::CheckUrl(t->url);
+    if (!why.empty()) {
+        Refuse(std::move(t->done), why);
+        return {};
+    }
+    t->host = Parse(t->url).host;
+    t->id = ++s.nextId;
+    t->easy = curl_easy_init();
+    if (!t->easy) {
+        Refuse(std::move(t->done), "no transfer handle");
+        return {};
+    }
+    const std::string error = Configure(*t);
+    if (!error.empty()) {
+        curl_easy_cleanup(t->easy);
+        Refuse(std::move(t->done), error);
+        return {};
+    }
+    curl_multi_add_handle(s.multi, t->easy);
+    const std::uint64_t id = t->id;
+    s.transfers.emplace(id, std::move(t));
+    return HttpRequest(id);
+}
+
+void Drop(std::uint64_t id) {
+    State& s = S();
+    auto it = s.transfers.find(id);
+    if (it == s.transfers.end()) return;
+    Transfer& t = *it->second;
+    curl_multi_remove_handle(s.multi, t.easy);
+    curl_easy_cleanup(t.easy);
+    CloseFile(t, false);
+    s.transfers.erase(it);
+}
+
+// A 3xx with a location: the next URL when it may be followed, else the reason it may not.
+bool FollowRedirect(Transfer& t, long status, std::string& why) {
+    if (status < 300 || status >= 400) return false;
+    char* location = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    if (!location) return false;
+    const std::string next = location;
+    const ParsedUrl parsed = Parse(next);
+    if (!parsed.ok || parsed.host != t.host) {
+        why = "redirect to another host refused (" + parsed.host + ")";
+        return false;
+    }
+    if (++t.redirects > kMaxRedirects) {
+        why = "too many redirects";
+        return false;
+    }
+    why = Http::CheckUrl(next);
+    if (!why.empty()) return false;
+    t.url = next;
+    return true;
+}
+
+// The finished transfer's response; true when it was restarted on a redirect instead.
+bool Finish(Transfer& t, CURLcode code, HttpResponse& r) {
+    State& s = S();
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    if (code != CURLE_OK) {
+        r.error = !t.abortReason.empty() ? t.abortReason : curl_easy_strerror(code);
+        if (code == CURLE_FILESIZE_EXCEEDED) r.error = "body over the limit";
+        return false;
+    }
+    std::string why;
+    if (FollowRedirect(t, r.status, why)) {
+        curl_multi_remove_handle(s.multi, t.easy);
+        why = Configure(t);
+        if (why.empty()) {
+            curl_multi_add_handle(s.multi, t.easy);
+            return true;
+        }
+    }
+    if (!why.empty()) {
+        r.error = why;
+        return false;
+    }
+    if (t.url.rfind("file:", 0) == 0 && r.status == 0) r.status = 200;  // a local file has no status line
+    r.body = std::move(t.body);
+    if (r.status < 200 || r.status >= 300) r.error = "HTTP " + std::to_string(r.status);
+    return false;
+}
+
+}  // namespace
+
+bool HttpRequest::running() const { return id_ != 0 && S().transfers.count(id_) != 0; }
+
+float HttpRequest::progress() const {
+    auto it = S().transfers.find(id_);
+    return it == S().transfers.end() ? (id_ != 0 ? 1.f : 0.f) : std::clamp(it->second->progress, 0.f, 1.f);
+}
+
+void HttpRequest::Cancel() { Drop(id_); }
+
+HttpRequest Http::PostForm(const std::string& url, const HttpFields& fields, Callback done, const Component* owner,
+                           HttpOptions options) {
+    Install();
+    auto t = std::make_unique<Transfer>();
+    t->url = url;
+    t->post = true;
+    CURL* escaper = curl_easy_init();
+    for (const auto& [key, value] : fields) {
+        if (!t->form.empty()) t->form += '&';
+        char* k = curl_easy_escape(escaper, key.data(), static_cast<int>(key.size()));
+        char* v = curl_easy_escape(escaper, value.data(), static_cast<int>(value.size()));
+        t->form += std::string(k ? k : "") + "=" + (v ? v : "");
+        curl_free(k);
+        curl_free(v);
+    }
+    curl_easy_cleanup(escaper);
+    t->done = std::move(done);
+    t->owner = owner ? static_cast<const Object*>(owner)->Id() : 0;
+    t->options = options;
+    return Start(std::move(t));
+}
+
+HttpRequest Http::Get(const std::string& url, Callback done, const Component* owner, HttpOptions options) {
+    auto t = std::make_unique<Transfer>();
+    t->url = url;
+    t->done = std::move(done);
+    t->owner = owner ? static_cast<const Object*>(owner)->Id() : 0;
+    t->options = options;
+    return Start(std::move(t));
+}
+
+HttpRequest Http::Download(const std::string& url, const std::string& filePath, Callback done, const Component* owner,
+                           HttpOptions options) {
+    auto t = std::make_unique<Transfer>();
+    t->kind = Kind::File;
+    t->url = url;
+    t->filePath = filePath;
+    t->done = std::move(done);
+    t->owner = owner ? static_cast<const Object*>(owner)->Id() : 0;
+    t->options = options;
+    return Start(std::move(t));
+}
+
+void Http::Poll() {
+    State& s = S();
+    if (!s.multi) return;
+    std::vector<std::pair<Callback, HttpResponse>> ready;
+    ready.swap(s.refused);
+    std::vector<std::uint64_t> gone;
+    for (auto& [id, t] : s.transfers)
+        if (OwnerGone(*t)) gone.push_back(id);
+    for (std::uint64_t id : gone) Drop(id);
+    if (!s.transfers.empty()) {
+        int stillRunning = 0;
+        curl_multi_perform(s.multi, &stillRunning);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            Transfer* t = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            if (!t) continue;
+            HttpResponse r;
+            if (Finish(*t, msg->data.result, r)) continue;
+            CloseFile(*t, r.ok());
+            ready.emplace_back(std::move(t->done), std::move(r));
+            Drop(t->id);
+        }
+    }
+    for (auto& [done, response] : ready) {
+        if (!done) continue;
+        try {
+            done(response);
+        } catch (const std::exception& e) {
+            ENGINE_LOG_ERROR(kCategory, "completion failed: {}", e.what());
+        }
+    }
+}
+
+int Http::RunningCount() { return static_cast<int>(S().transfers.size()); }
+
+void Http::CancelAll() {
+    std::vector<std::uint64_t> ids;
+    for (auto& [id, t] : S().transfers) ids.push_back(id);
+    for (std::uint64_t id : ids) Drop(id);
+    S().refused.clear();
+}
+
+std::string Http::CheckUrl(const std::string& url) {
+    const ParsedUrl u = Parse(url);
+    if (!u.ok) return "not a URL: " + url;
+    if (u.scheme == "https") return {};
+    if (u.scheme == "http") return IsLoopback(u.host) ? std::string() : "plain http only to loopback: " + u.host;
+    if (u.scheme == "file") {
+        if (!u.host.empty() && u.host != "localhost") return "file URL with a host";
+        return UnderFileRoot(u.path) ? std::string() : "file outside the allowed folders: " + u.path;
+    }
+    return "scheme not allowed: " + u.scheme;
+}
+
+void Http::AllowFileRoot(const std::string& folder) {
+    if (std::find(S().fileRoots.begin(), S().fileRoots.end(), folder) == S().fileRoots.end())
+        S().fileRoots.push_back(folder);
+}
+
+std::string Http::FileUrl(const std::string& path) {
+    std::error_code ec;
+    std::string absolute = std::filesystem::absolute(path, ec).string();
+    CURL* escaper = curl_easy_init();
+    std::string out = "file://";
+    std::string segment;
+    auto flush = [&] {
+        char* e = curl_easy_escape(escaper, segment.data(), static_cast<int>(segment.size()));
+        out += e ? e : "";
+        curl_free(e);
+        segment.clear();
+    };
+    for (char c : absolute) {
+        if (c == '/') {
+            flush();
+            out += '/';
+        } else {
+            segment += c;
+        }
+    }
+    flush();
+    curl_easy_cleanup(escaper);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Least form of the emergency rush's manager: the hospital its running event is played in (0 when
+// none), the run's score, which counts only once the player has joined, its push (kept locally, there
+// is no server yet) and the event's end time, which nothing sets.
+// Static; main thread only.
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "game/startup/DateTimeUtils.h"
+#include "game/startup/TimeUtils.h"
+
+namespace game {
+
+class EventEmergencyRushManager {
+public:
+    static inline int IDEvent = 0;
+    static inline bool joined = false;
+    static inline int runScore = 0;
+    static inline int TotalScore = 0;
+    static inline std::string timeEnd;
+
+    static void AddScore(int score) {
+        if (joined) runScore += score;
+    }
+    // Adds the run's score to the total, then calls onDone when given.
+    static void PushScore(const std::function<void()>& onDone) {
+        TotalScore += runScore;
+        runScore = 0;
+        if (onDone) onDone();
+    }
+    static const std::string& TimeEnd() { return timeEnd; }
+    // Whole seconds from the game clock to `time` (stored time text); -1 when unset or unreadable.
+    static int CountTime(const std::string& time) {
+        DateTime end;
+        if (time.empty() || !DateTimeUtils::TryParseExactFormat(time, end)) return -1;
+        const std::chrono::duration<double> left = end - TimeUtils::GetStableServerTime();
+        return static_cast<int>(std::trunc(left.count()));
+    }
+};
+
+}  // namespace game

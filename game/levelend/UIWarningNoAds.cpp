@@ -1,0 +1,34 @@
+#include "game/levelend/UIWarningNoAds.h"
+
+#include "engine/fields/TypeRegistry.h"
+#include "game/audio/AudioManager.h"
+#include "game/popups/LeastPopup.h"
+#include "game/popups/UIController.h"
+
+namespace game {
+
+void UIWarningNoAds::Awake() {
+    PopWindowsBase::Awake();
+    if (!instance_) instance_ = this;
+}
+
+void UIWarningNoAds::OnDestroy() {
+    PopWindowsBase::OnDestroy();
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+void UIWarningNoAds::OnClickBtnClose() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    if (UIController* opener = UIController::Instance()) opener->RemoveFormListPopup(gameObject());
+    engine::Destroy(gameObject());
+}
+
+namespace {
+const bool kRegistered = [] {
+    RegisterPopupTypes();
+    engine::TypeRegistry::Register<UIWarningNoAds>("UIWarningNoAds").Base<PopWindowsBase>();
+    return true;
+}();
+}  // namespace
+
+}  // namespace game

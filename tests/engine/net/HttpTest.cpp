@@ -1,0 +1,257 @@
+#include "engine/net/Http.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/net/Reachability.h"
+#include "tests/server/LocalServer.h"
+
+namespace {
+
+using engine::Http;
+using engine::HttpResponse;
+using testserver::LocalServer;
+using testserver::Reply;
+using testserver::Said;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvenna-net-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::string operator/(const std::string& rel) const { return path_ + "/" + rel; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class HttpTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.Start()); }
+    void TearDown() override {
+        engine::World::Reset();
+        server.Stop();
+    }
+    // Steps frames (each polls the transfers) until `done`, for at most a few seconds of wall time.
+    static bool StepUntil(const std::function<bool()>& done, double seconds = 5) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            engine::World::Step(1 / 60.f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // Runs a GET of `path` on the server to its end.
+    std::optional<HttpResponse> Fetch(const std::string& url, engine::HttpOptions options = {}) {
+        std::optional<HttpResponse> got;
+        Http::Get(url, [&](const HttpResponse& r) { got = r; }, nullptr, options);
+        StepUntil([&] { return got.has_value(); });
+        return got;
+    }
+    LocalServer server;
+    TempFolder temp;
+};
+
+TEST_F(HttpTest, GetAndFormPostCarryStatusBodyAndFields) {
+    server.Serve("/hello", Said(200, "hi there", "text/plain"));
+    server.Serve("/echo", [](const testserver::Request& r) {
+        return Said(201, r.form.at("user_id") + "|" + r.form.at("name"), "text/plain");
+    });
+    server.Serve("/missing", Said(404, "<html>gone</html>", "text/html"));
+
+    auto got = Fetch(server.Url("/hello"));
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->ok()) << got->error;
+    EXPECT_EQ(got->status, 200);
+    EXPECT_EQ(got->body, "hi there");
+
+    std::optional<HttpResponse> posted;
+    Http::PostForm(server.Url("/echo"), {{"user_id", "42"}, {"name", "Ann & Bo=1"}},
+                   [&](const HttpResponse& r) { posted = r; });
+    ASSERT_TRUE(StepUntil([&] { return posted.has_value(); }));
+    EXPECT_TRUE(posted->ok()) << posted->error;
+    EXPECT_EQ(posted->status, 201);
+    EXPECT_EQ(posted->body, "42|Ann & Bo=1");
+    EXPECT_EQ(server.Requests().back().method, "POST");
+
+    // An error status is a failure that keeps what the server said.
+    got = Fetch(server.Url("/missing"));
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->ok());
+    EXPECT_EQ(got->status, 404);
+    EXPECT_EQ(got->body, "<html>gone</html>");
+}
+
+TEST_F(HttpTest, DownloadWritesTheFileWithProgressAndLeavesNothingOnFailure) {
+    Reply slow = Said(200, std::string(1000, 'z'), "application/zip");
+    slow.repeatBody = 20;
+    slow.chunkDelayMs = 5;
+    server.Serve("/big.zip", slow);
+    server.Serve("/broken.zip", Said(500, "oops", "text/html"));
+
+    std::optional<HttpResponse> got;
+    float seenProgress = 0;
+    const std::string path = temp / "sub/big.zip";
+    engine::HttpRequest request = Http::Download(server.Url("/big.zip"), path, [&](const HttpResponse& r) { got = r; });
+    ASSERT_TRUE(StepUntil([&] {
+        if (request.running() && request.progress() > 0 && request.progress() < 1) seenProgress = request.progress();
+        return got.has_value();
+    }));
+    EXPECT_TRUE(got->ok()) << got->error;
+    EXPECT_GT(seenProgress, 0.f);
+    EXPECT_FLOAT_EQ(request.progress(), 1.f);
+    EXPECT_EQ(ReadFile(path), std::string(20000, 'z'));
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+
+    // A failed download replaces nothing: the good file stays and no partial file is left.
+    got.reset();
+    Http::Download(server.Url("/broken.zip"), path, [&](const HttpResponse& r) { got = r; });
+    ASSERT_TRUE(StepUntil([&] { return got.has_value(); }));
+    EXPECT_FALSE(got->ok());
+    EXPECT_EQ(got->status, 500);
+    EXPECT_EQ(ReadFile(path), std::string(20000, 'z'));
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+}
+
+TEST_F(HttpTest, ASlowReplyTimesOut) {
+    Reply slow = Said(200, std::string(100, 'a'), "text/plain");
+    slow.repeatBody = 100;
+    slow.chunkDelayMs = 50;
+    server.Serve("/slow", slow);
+    engine::HttpOptions options;
+    options.timeoutSeconds = 0.2f;
+    auto got = Fetch(server.Url("/slow"), options);
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->ok());
+    EXPECT_NE(got->error.find("imeout"), std::string::npos) << got->error;
+}
+
+TEST_F(HttpTest, DestroyingTheOwnerCancelsWithoutACallback) {
+    Reply slow = Said(200, std::string(100, 'a'), "application/zip");
+    slow.repeatBody = 1000;
+    slow.chunkDelayMs = 20;
+    server.Serve("/slow.zip", slow);
+    auto* owner = engine::GameObject::Create("Owner")->AddComponent<engine::Component>();
+    bool called = false;
+    const std::string path = temp / "slow.zip";
+    engine::HttpRequest request = Http::Download(server.Url("/slow.zip"), path, [&](const HttpResponse&) { called = true; }, owner);
+    ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(path + ".part") && server.Hits("/slow.zip") == 1; }));
+    engine::Destroy(owner->gameObject());
+    engine::World::Step(1 / 60.f);
+    engine::World::Step(1 / 60.f);
+    EXPECT_FALSE(request.running());
+    EXPECT_EQ(Http::RunningCount(), 0);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(HttpTest, UnsafeUrlsRedirectsAndBodiesAreRefused) {
+    const std::string otherHost = "http://localhost:" + std::to_string(server.port());
+    server.Serve("/away", Said(302, "").WithHeader("Location", otherHost + "/hello"));
+    server.Serve("/here", Said(302, "").WithHeader("Location", server.Url("/hello")));
+    server.Serve("/hello", Said(200, "hi", "text/plain"));
+    Reply big = Said(200, std::string(1000, 'b'), "text/plain");
+    big.repeatBody = 10;
+    server.Serve("/big", big);
+    Reply streamed = big;
+    streamed.chunkDelayMs = 1;
+    streamed.withoutLength = true;
+    server.Serve("/streamed", streamed);
+    Http::AllowFileRoot(temp / "allowed");
+    std::filesystem::create_directories(temp / "allowed");
+    std::ofstream(temp / "allowed/a.txt") << "local";
+    std::ofstream(temp / "secret.txt") << "no";
+
+    struct Case {
+        std::string url;
+        std::uint64_t limit;
+        bool ok;
+        std::string body;    // when ok
+        std::string reason;  // a part of the error when refused
+    };
+    const Case cases[] = {
+        {server.Url("/here"), 1 << 20, true, "hi", ""},
+        {server.Url("/away"), 1 << 20, false, "", "another host"},
+        {"http://192.0.2.1/x", 1 << 20, false, "", "loopback"},
+        {"ftp://127.0.0.1/x", 1 << 20, false, "", "scheme"},
+        {Http::FileUrl(temp / "allowed/a.txt"), 1 << 20, true, "local", ""},
+        {Http::FileUrl(temp / "allowed/../secret.txt"), 1 << 20, false, "", "outside"},
+        {server.Url("/big"), 5000, false, "", "limit"},
+        {server.Url("/streamed"), 5000, false, "", "limit"},
+        {server.Url("/big"), 10000, true, std::string(10000, 'b'), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        engine::HttpOptions options;
+        options.maxBodyBytes = c.limit;
+        auto got = Fetch(c.url, options);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->ok(), c.ok) << got->error;
+        if (c.ok) EXPECT_TRUE(got->body == c.body) << got->body.size() << " bytes";
+        else EXPECT_NE(got->error.find(c.reason), std::string::npos) << got->error;
+    }
+    EXPECT_EQ(server.Hits("/hello"), 1);  // only the same-host redirect was followed
+}
+
+TEST(HttpsTest, ASelfSignedServerIsRefused) {
+    TempFolder temp;
+    const std::string cert = temp / "cert.pem", key = temp / "key.pem";
+    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                                "-addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert +
+                                " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    LocalServer server(cert, key);
+    ASSERT_TRUE(server.Start());
+    server.Serve("/hello", Said(200, "hi", "text/plain"));
+    std::optional<HttpResponse> got;
+    Http::Get(server.Url("/hello"), [&](const HttpResponse& r) { got = r; });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!got && std::chrono::steady_clock::now() < end) {
+        engine::World::Step(1 / 60.f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->ok());
+    EXPECT_NE(got->error.find("certificate"), std::string::npos) << got->error;
+    EXPECT_EQ(server.Hits("/hello"), 0);
+    engine::World::Reset();
+}
+
+TEST_F(HttpTest, ReachabilityFollowsTheProbeAndHoldsForTheFrame) {
+    EXPECT_FALSE(engine::Reachability::IsReachable());  // nothing to probe: offline
+    engine::Reachability::SetProbeUrl(server.Url("/ping"));
+    EXPECT_FALSE(engine::Reachability::IsReachable());  // not answered yet
+    ASSERT_TRUE(StepUntil([] { return engine::Reachability::IsReachable(); }));
+    EXPECT_EQ(server.Hits("/ping"), 1);  // a 404 is still an answer; no second probe within the period
+
+    server.Stop();
+    // Asking again in the same frame gives the same answer; later frames see the failed probe.
+    EXPECT_TRUE(engine::Reachability::IsReachable());
+    ASSERT_TRUE(StepUntil([] { return !engine::Reachability::IsReachable(); }, 15));
+    engine::Reachability::SetProbeUrl("");
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "game/events/emergencyrush/EventEmergencyRushManager.h"
+#include "tests/game/levelend/WinTestKit.h"
+
+namespace {
+
+using game::GameSetting;
+
+class GameWinAccountingTest : public wintest::WinTest {};
+
+TEST_F(GameWinAccountingTest, EachLevelKindPaysByItsOwnRule) {
+    struct Case {
+        const char* kind;
+        bool endless, minigame, rush;
+        int earned, convert, step;
+        int coins, gems, keys;
+        bool advances;
+    };
+    // Minigame: steps of 5 and 7 coins, E_Ratio 0.5, 4 gems at step 3.
+    const Case cases[] = {
+        {"normal", false, false, false, 100, 3, 0, 100, 2, 1, true},
+        {"endless, 10 at 3 a coin", true, false, false, 10, 3, 0, 3, 2, 1, false},
+        {"endless, no conversion", true, false, false, 10, 0, 0, 0, 2, 1, false},
+        {"minigame at step 3", false, true, false, 11, 3, 3, 5 + 7 + 5, 4, 0, false},
+        {"minigame at step 1", false, true, false, 11, 3, 1, 5 + 5, 0, 0, false},
+        {"minigame without a step", false, true, false, 11, 3, 0, 5, 0, 0, false},
+        {"emergency rush", false, false, true, 50, 3, 0, 0, 0, 0, false},
+    };
+    game::EventEmergencyRushManager::joined = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ResetLevelState();
+        PlayerLevel(10);
+        GameSetting::IsEndLess = c.endless;
+        GameSetting::isMiniEndLess = c.minigame;
+        GameSetting::isEmergencyRush = c.rush;
+        GameSetting::_CoinCusFinish = c.earned;
+        GameSetting::rewardGem = 2;
+        GameSetting::collectedKey = 1;
+        GameSetting::E_Ratio = 0.5f;
+        GameSetting::isAddCoinGemMinigame = c.step;
+        GameSetting::rewardCoinMinigameEndLess1 = 5;
+        GameSetting::rewardCoinMinigameEndLess2 = 7;
+        GameSetting::rewardGemMinigameEndLess = 4;
+        GameSetting::keyData = "MiniPlays";
+        config().tableGameConfig.Endlessconvertcoin = c.convert;
+        game::EventEmergencyRushManager::runScore = 0;
+        game::EventEmergencyRushManager::TotalScore = 0;
+        const int coins = Coins(), gems = currency().CurrentGem(), keys = worldmap().TotalKeys();
+        const int cards = worldmap().TotalCard();
+        Driver();
+        game::GameWinController* popup = OpenWin();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->_AddCoin, c.coins);
+        EXPECT_EQ(popup->_AddGem, c.gems);
+        EXPECT_EQ(popup->_AddKey, c.keys);
+        EXPECT_EQ(Coins() - coins, c.coins);
+        EXPECT_EQ(currency().CurrentGem() - gems, c.gems);
+        EXPECT_EQ(worldmap().TotalKeys() - keys, 1) << "keys count in every kind";
+        EXPECT_EQ(worldmap().Level(), c.advances ? 11 : 10);
+        EXPECT_EQ(worldmap().TotalCard() - cards, c.advances ? 1 : 0);
+        if (c.rush) {
+            EXPECT_EQ(game::EventEmergencyRushManager::TotalScore, 50) << "the level's coins go to the rush";
+        }
+        engine::Destroy(popup->gameObject());
+        Frame();
+    }
+    game::EventEmergencyRushManager::joined = false;
+}
+
+TEST_F(GameWinAccountingTest, NormalWinsPayTheStreakBonusAsItStoodBeforeTheWin) {
+    const int expected[] = {100, 100, 100, 110, 120, 130};
+    for (int win = 1; win <= 6; ++win) {
+        Win(100);
+        EXPECT_EQ(lastCoins, expected[win - 1]) << "win " << win;
+        EXPECT_EQ(currency().WinStreak(), win);
+    }
+}
+
+TEST_F(GameWinAccountingTest, WithoutALevelDriverTheWinNeitherPaysNorAdvances) {
+    GameSetting::_CoinCusFinish = 100;
+    GameSetting::rewardGem = 2;
+    GameSetting::collectedKey = 1;
+    const int coins = Coins(), cards = worldmap().TotalCard();
+    game::GameWinController* popup = OpenWin();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(worldmap().TotalKeys(), 0);
+    EXPECT_EQ(worldmap().TotalCard(), cards);
+    EXPECT_EQ(worldmap().Level(), 10);
+    EXPECT_TRUE(model().achievement.NamedScores().empty());
+    EXPECT_EQ(currency().TotalWinLevel(), 1) << "the win itself is still counted";
+}
+
+TEST_F(GameWinAccountingTest, AWinFeedsAchievementsQuestsAndCounters) {
+    GameSetting::_CoinCusFinish = 40;
+    GameSetting::collectedKey = 2;
+    GameSetting::countServedOrder = 7;
+    const int gifts = GameSetting::streakWinMysteriousGift;
+    Driver()->maxMovingTime = 12;
+    ASSERT_NE(OpenWin(), nullptr);
+    const auto& named = model().achievement.NamedScores();
+    auto score = [&](const std::string& name) {
+        for (const auto& [n, v] : named)
+            if (n == name) return v;
+        return -1;
+    };
+    EXPECT_EQ(score("EarnCoins"), 40);
+    EXPECT_EQ(score("DoNotLetTheNusreStop"), 12);
+    EXPECT_EQ(score("CompleteOrders"), 7);
+    EXPECT_EQ(score("CollectKey"), 2);
+    EXPECT_EQ(score("CompleteLevelWithoutLosingPatient"), 1);
+    EXPECT_EQ(score("CollectKeysInEndlessMode"), -1);
+    const auto& quests = model().sspTask.OfferedScores();
+    EXPECT_NE(std::find(quests.begin(), quests.end(), std::pair{11, 7}), quests.end());
+    EXPECT_NE(std::find(quests.begin(), quests.end(), std::pair{9, 1}), quests.end());
+    EXPECT_EQ(currency().TotalWinLevel(), 1);
+    EXPECT_EQ(currency().TotalLevelNormal(), 10) << "from level 10: nine before, this one";
+    EXPECT_EQ(GameSetting::streakWinMysteriousGift, gifts + 1);
+}
+
+TEST_F(GameWinAccountingTest, TheHospitalsLastLevelsReportTheirHospital) {
+    for (auto [level, sent] : {std::pair{40, "CompleteHos1"}, std::pair{100, "CompleteHos2"}, std::pair{41, ""},
+                               std::pair{399, ""}}) {
+        game::AnalyticsRecorder::Clear();
+        GameSetting::Num_Levels = level;
+        game::GameWinController* popup = OpenWin();
+        ASSERT_NE(popup, nullptr);
+        const auto calls = game::AnalyticsRecorder::CallsOf("TrackCompeteHos");
+        if (*sent) {
+            ASSERT_EQ(calls.size(), 1u) << level;
+            EXPECT_EQ(calls[0].args[0], sent);
+        } else {
+            EXPECT_TRUE(calls.empty()) << level;
+        }
+        engine::Destroy(popup->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(GameWinAccountingTest, WinAnalyticsWriteBooleansAsTrueAndFalse) {
+    GameSetting::isUsingRocket = true;
+    GameSetting::Num_Levels = 9;
+    ASSERT_NE(OpenWin(), nullptr);
+    const auto win = game::AnalyticsRecorder::CallsOf("TrackGameWin");
+    ASSERT_EQ(win.size(), 1u);
+    auto has = [](const std::vector<std::string>& args, const std::string& arg) {
+        return std::find(args.begin(), args.end(), arg) != args.end();
+    };
+    EXPECT_TRUE(has(win[0].args, "Using_DoubleSpeed=True"));
+    EXPECT_TRUE(has(win[0].args, "Using_SupperMachine=False"));
+    EXPECT_TRUE(has(win[0].args, "InfinityBoost1=False"));
+    const auto complete = game::AnalyticsRecorder::CallsOf("CustomEventTracking");
+    ASSERT_EQ(complete.size(), 1u);
+    EXPECT_EQ(complete[0].args[0], "LevelComplete");
+    EXPECT_TRUE(has(complete[0].args, "Using_DoubleSpeed=True"));
+    EXPECT_TRUE(has(complete[0].args, "Levels=9"));
+    EXPECT_TRUE(has(complete[0].args, "TypeDatabase=" + GameSetting::TypeDatabase));
+    EXPECT_TRUE(has(complete[0].args, "level=10")) << "the level as TrackGameWin added it";
+    EXPECT_EQ(game::AnalyticsRecorder::CallsOf("UserDropDatabase").size(), 1u);
+}
+
+}  // namespace

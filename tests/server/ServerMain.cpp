@@ -1,0 +1,57 @@
+// corvenna-server: the local game server for a person. Serves the files of a folder (the built-in
+// content by default) on a loopback port until interrupted; point the game at it with
+// `corvenna --server <the printed URL>`.
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "tests/server/LocalServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t stop = 0;
+
+int Usage(const char* why) {
+    if (why) std::cerr << "corvenna-server: " << why << "\n";
+    std::cerr << "usage: corvenna-server [--port N] [--root FOLDER]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = 8080;
+    std::string root = CORVENNA_CONTENT_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help") {
+            Usage(nullptr);
+            return 0;
+        }
+        if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
+        if (arg == "--port") {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (!end || *end || value < 0 || value > 65535) return Usage("the port is a number 0..65535");
+            port = static_cast<int>(value);
+        } else if (arg == "--root") {
+            root = argv[++i];
+        } else {
+            return Usage(("unknown option " + arg).c_str());
+        }
+    }
+    testserver::LocalServer server;
+    server.ServeFolder(root);
+    if (!server.Start(port)) {
+        std::cerr << "corvenna-server: cannot listen on 127.0.0.1:" << port << "\n";
+        return 1;
+    }
+    std::signal(SIGINT, [](int) { stop = 1; });
+    std::signal(SIGTERM, [](int) { stop = 1; });
+    std::cout << "corvenna-server: serving " << root << " at " << server.Url() << std::endl;
+    while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.Stop();
+    return 0;
+}

@@ -1,0 +1,165 @@
+"""The store's art: gem packs and coin packs that grow with their size, the packs and offers, coin-pack
+bags, dollars, season-pass points, the cell and card backgrounds, badges and the reward chest."""
+import math
+
+from artlib import dark, light
+
+GEM = "#e0479e"
+COIN = "#f6cf4a"
+W = 180  # pack art is square
+
+
+def gem(s, x, y, r, c=GEM):
+    s.poly([(x - r, y - r * 0.3), (x - r * 0.5, y - r), (x + r * 0.5, y - r), (x + r, y - r * 0.3), (x, y + r)],
+           c)
+    s.poly([(x - r, y - r * 0.3), (x + r, y - r * 0.3), (x, y + r)], dark(c, 0.15), width=1.4)
+    s.poly([(x - r * 0.5, y - r), (x - r * 0.15, y - r * 0.3), (x + r * 0.15, y - r * 0.3), (x + r * 0.5, y - r)],
+           light(c, 0.45), width=1.2)
+
+
+def coin(s, x, y, r, c=COIN):
+    s.ellipse(x, y + r * 0.18, r, r * 0.9, dark(c, 0.25))
+    s.ellipse(x, y, r, r * 0.9, c)
+    s.ellipse(x, y, r * 0.62, r * 0.55, light(c, 0.3), width=1.4)
+
+
+def gem_pack(count):
+    """count 1..7: a single gem, a handful, a pouch, a chest of gems."""
+    def draw(s):
+        spots = [(90, 100, 34), (60, 120, 24), (122, 118, 24), (74, 78, 20), (110, 76, 20), (44, 92, 16),
+                 (138, 90, 16), (90, 138, 20), (58, 148, 14), (124, 148, 14)]
+        if count >= 5:
+            s.rect(26, 96, 128, 62, "#a8683a", r=10)
+            s.rect(26, 96, 128, 14, dark("#a8683a", 0.2), r=6)
+        for x, y, r in spots[:min(len(spots), 1 + count + count // 2)]:
+            gem(s, x, y - (12 if count >= 5 else 0), r)
+    return draw
+
+
+def coin_pack(count):
+    def draw(s):
+        stacks = [(90, 120), (56, 132), (124, 132), (72, 96), (108, 96), (90, 70)]
+        for i, (x, y) in enumerate(stacks[:count + 1]):
+            for k in range(2 + count):
+                coin(s, x, y - k * 7, 22)
+    return draw
+
+
+def coin_bag(count):
+    def draw(s):
+        s.path("M60 60 q30 -16 60 0 l-8 14 q34 22 34 60 q0 30 -56 30 q-56 0 -56 -30 q0 -38 34 -60 Z", "#c99a52")
+        s.rect(66, 64, 48, 10, dark("#c99a52", 0.3), r=4)
+        s.text(90, 142, "$", 44, fill=COIN, stroke="ink", width=2)
+        for i in range(count + 1):
+            coin(s, 40 + i * 34, 160, 16)
+    return draw
+
+
+def pack(color, badge):
+    def draw(s):
+        s.rect(30, 56, 120, 100, color, r=14)
+        s.rect(30, 92, 120, 16, light(color, 0.4))
+        s.rect(82, 56, 16, 100, light(color, 0.4))
+        s.path("M90 56 q-30 -34 -40 -12 q-4 12 40 12 q44 0 40 -12 q-10 -22 -40 12 Z", light(color, 0.6))
+        gem(s, 58, 134, 14)
+        coin(s, 122, 136, 14)
+        if badge:
+            s.text(90, 46, badge, 22, fill="white", stroke="ink", width=3)
+    return draw
+
+
+def dollars(count):
+    def draw(s):
+        for i in range(count + 1):
+            s.group("rotate(%d 90 100)" % (-12 + 12 * i))
+            s.rect(40, 70, 100, 54, "#7cc576", r=6)
+            s.circle(90, 97, 16, light("#7cc576", 0.4))
+            s.text(90, 105, "$", 22, fill=dark("#7cc576", 0.4))
+            s.end()
+    return draw
+
+
+def ssp_points(count):
+    def draw(s):
+        for i in range(count + 1):
+            x = 90 + (i - count / 2) * 40
+            s.poly([(x, 50), (x + 14, 86), (x + 52, 88), (x + 22, 110), (x + 32, 148), (x, 126), (x - 32, 148),
+                    (x - 22, 110), (x - 52, 88), (x - 14, 86)], "#8f6bd8")
+    return draw
+
+
+def chest(s):
+    s.rect(20, 60, 160, 90, "#a8683a", r=12)
+    s.path("M20 72 q80 -70 160 0 Z", dark("#a8683a", 0.15))
+    s.rect(88, 78, 24, 30, COIN, r=4)
+    for x, y, r in ((60, 54, 14), (100, 40, 18), (140, 54, 14)):
+        gem(s, x, y, r)
+
+
+def cell_bg(color):
+    def draw(s):
+        s.rect(3, 3, 334, 434, light(color, 0.55), r=26)
+        s.rect(18, 18, 304, 300, "white", r=18, opacity=0.7)
+    return draw
+
+
+def card_bg(s):
+    s.rect(3, 3, 634, 434, "#fbefd5", r=28)
+    s.rect(20, 120, 600, 200, "white", r=18, opacity=0.8)
+
+
+def header(color):
+    def draw(s):
+        s.path("M10 10 h500 l-24 35 l24 35 h-500 l24 -35 Z", color)
+    return draw
+
+
+def badge(color):
+    def draw(s):
+        pts = []
+        for i in range(24):
+            r = 60 if i % 2 == 0 else 50
+            a = math.pi * 2 * i / 24
+            pts.append((64 + r * math.cos(a), 64 + r * math.sin(a)))
+        s.poly(pts, color)
+    return draw
+
+
+def ribbon(color):
+    def draw(s):
+        s.rect(4, 8, 232, 48, color, r=10)
+        s.circle(30, 32, 16, "white")
+        s.line(30, 32, 30, 22, width=2.4)
+        s.line(30, 32, 38, 32, width=2.4)
+    return draw
+
+
+def add(sheet, catalogue):
+    names = []
+    for i in range(1, 8):
+        names.append(sheet.add("StoreIcon/Gem%02d" % i, W, W, "gem pack %d of the store" % i, gem_pack(i)))
+    for i in range(1, 4):
+        names.append(sheet.add("StoreIcon/Coin%02d" % i, W, W, "coins bought for gems, size %d" % i, coin_pack(i)))
+        names.append(sheet.add("StoreIcon/PackCoin%02d" % i, W, W, "coin pack bag %d of the small store" % i,
+                               coin_bag(i)))
+    for i, color in enumerate(("#4d8ad9", "#3fb5a8", "#8f6bd8", "#e4574f"), 1):
+        names.append(sheet.add("StoreIcon/Pack%02d" % i, W, W, "store pack %d" % i, pack(color, "")))
+    for name, color in (("GreatDeals", "#f39a3c"), ("StartingPack", "#9ccf4c"), ("SpecialOffer", "#e0479e"),
+                        ("PickOne", "#4d8ad9"), ("NewBeginning", "#3fb5a8"), ("CyberMonday", "#3b3551"),
+                        ("DontGiveUp", "#e4574f"), ("BlackFriday", "#2a2540"), ("NoAds", "#a9adb8")):
+        names.append(sheet.add("StoreIcon/" + name, W, W, "offer art of %s" % name, pack(color, "")))
+    for i in (1, 2):
+        names.append(sheet.add("StoreIcon/USD%02d" % i, W, W, "dollars bought for gems, size %d" % i, dollars(i)))
+        names.append(sheet.add("StoreIcon/SeasonPassPoint%02d" % i, W, W, "season-pass points, size %d" % i,
+                               ssp_points(i)))
+    sheet.add("StoreIcon/Ui_store_reward_chest", 200, 160, "chest the purchase rewards rise from", chest)
+    sheet.add("StoreIcon/Ui_store_pack_title", 520, 90, "card title banner of the store packs", header("#4d8ad9"))
+    sheet.add("StoreIcon/Ui_store_pack_title2", 520, 90, "card title banner of the offers", header("#fbefd5"))
+    backgrounds = [sheet.add("Sprites/Store/cell_coin", 340, 440, "small cell background of coin rows",
+                             cell_bg(COIN)),
+                   sheet.add("Sprites/Store/cell_gem", 340, 440, "small cell background of gem rows", cell_bg(GEM))]
+    catalogue["StoreSmallItemController._sprite"] = backgrounds
+    sheet.add("Sprites/Store/card_bg", 640, 440, "big card background", card_bg)
+    sheet.add("Sprites/Store/badge_sale", 128, 128, "discount and bonus badge", badge("#e4574f"))
+    sheet.add("Sprites/Store/badge_time", 240, 64, "countdown ribbon of a timed offer", ribbon("#3b3551"))
+    catalogue["StoreIcon"] = names
