@@ -7,8 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameSetting.h"
+#include "game/offers/NewBeginningManager.h"
+#include "game/offers/StarterPackManager.h"
 #include "game/data/DataManager.h"
-#include "game/map/MapLevelView.h"
+#include "game/map/MapButtonBase.h"
+#include "game/map/MapButtonController.h"
 #include "game/map/TopbarLayout.h"
 #include "game/map/TopbarManager.h"
 #include "game/map/TopbarMapController.h"
@@ -108,17 +111,27 @@ void TopbarOrder(int order) {
     if (TopbarLayout* layout = Layout()) layout->OnSetLayerTopbar(order);
 }
 
-void HudNoticeDot(bool) {}
-
-void HudCheckNoticeDevice() {}
-
-void HudHospitalIconClip(const char*) {}
-
-void HudPlay() {
-    if (MapLevelView* map = MapLevelView::Instance()) map->OnClickPlay();
+void HudNoticeDot(bool shown) {
+    if (MapButtonController* hud = MapButtonController::Instance())
+        if (engine::GameObject* dot = hud->imgNoticeDevice.Get()) dot->SetActive(shown);
 }
 
-void ResetOffers() {}
+void HudCheckNoticeDevice() {
+    if (MapButtonController* hud = MapButtonController::Instance()) hud->CheckShowNoticeDevice();
+}
+
+void HudPlay() {
+    if (MapButtonController* hud = MapButtonController::Instance()) hud->ClickBtnPlay();
+}
+
+void ResetOffers() {
+    StarterPackManager::ResetData();
+    NewBeginningManager::ResetData();
+    MapButtonController* hud = MapButtonController::Instance();
+    if (!hud) return;
+    hud->CheckShowBtnStarterPack();
+    if (MapButtonBase* button = hud->btnNewBeginning.Get()) hud->SetActiveRightButton(button->gameObject(), false);
+}
 
 bool IsFinished(int hospital, int id) {
     DataHospital* store = HospitalStore(hospital);

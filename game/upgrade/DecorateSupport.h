@@ -44,10 +44,9 @@ void TopbarCardText(const std::string& text);
 void TopbarSortingLayer(const std::string& layer);
 void TopbarOrder(int order);
 
-// The map HUD's device-button notice dot, its re-check, its hospital icon's clip and its Play.
+// The map HUD's device-button notice dot, its re-check and its Play.
 void HudNoticeDot(bool shown);
 void HudCheckNoticeDevice();
-void HudHospitalIconClip(const char* clip);
 void HudPlay();
 // A new hospital restarts the starter pack and the new-beginning offer.
 void ResetOffers();

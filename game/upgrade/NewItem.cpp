@@ -49,7 +49,6 @@ void NewItem::ShowInfo(const ItemDecorCfg& itemDecor, std::function<void()> next
 engine::Routine NewItem::Shake() {
     if (AudioManager* audio = decor::Audio()) audio->Sound_New_item_shake();
     co_await engine::WaitForSeconds(timeAnim);
-    decor::HudHospitalIconClip("iconBtnHos");
     engine::Tweens::Scale(gameObject(), 1.f, 0.15f).SetEase(engine::Ease::Linear).OnComplete([this] { IntoButton(); });
 }
 

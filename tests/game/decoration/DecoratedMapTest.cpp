@@ -1,6 +1,8 @@
 // Hospital 1's map as a player sees it, before any decoration and with every one finished: the shipped
-// tables, templates and art, drawn into 1280 x 720 PNGs (kept in the test's temporary folder).
+// tables, templates and art, drawn into 1280 x 720 PNGs (kept in the test's temporary folder); and a
+// later hospital's decorations from its content bundle.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,7 +11,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/io/Files.h"
 #include "game/map/MapScene.h"
+#include "game/startup/BundleArchive.h"
+#include "game/startup/BundleLinks.h"
 #include "game/upgrade/ItemDecorate.h"
 #include "tests/game/decoration/DecorTestKit.h"
 #include "tests/support/PngImage.h"
@@ -63,6 +68,34 @@ TEST_F(DecorTest, HospitalOnesMapGrowsVisiblyAsItIsDecorated) {
     testsupport::PngImage before(paths[0]), after(paths[1]);
     ASSERT_TRUE(before.ok() && after.ok());
     EXPECT_GT(Differences(before, after), 2000) << "finished decorations change a good part of the map";
+}
+
+// Hospitals from 4 on take their decorations from the hospital's content bundle.
+TEST_F(DecorTest, HospitalFoursDecorationsComeFromItsBundle) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / ("decor-bundle-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string previous = engine::Files::PersistentDataPath();
+    engine::Files::SetPersistentDataPath(folder.string());
+    ASSERT_EQ(game::BundleArchive::Unpack(game::BundleLinks::ContentFolder() + "/Bundles/hos4.zip", folder.string()),
+              "");
+    game::ConnectDB::currentHos = 0;
+    Player(140, 0, 4);
+    world().HospitalUnlocked(4);
+    game::GameSetting::isCheckAutoShowPopup = true;
+    Finish(4, 95);
+    engine::SceneManager::LoadScene(game::MapScene::SceneName(4));
+    Wait(0.3f);
+    game::DecorateController* layer = game::DecorateController::Instance();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->lstItemDeco.size(), 14u);
+    auto* first = layer->lstItemDeco[0]->GetComponent<game::ItemDecorate>();
+    EXPECT_EQ(first->ID, 95);
+    EXPECT_TRUE(first->option1->activeSelf());
+    EXPECT_EQ(layer->ItemObject(96), layer->lstItemDeco[1].Get()) << "ids from 95 find their objects";
+    game::GameSetting::assetBundleHos.reset();
+    game::GameSetting::assetDataHos.reset();
+    engine::Files::SetPersistentDataPath(previous);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
