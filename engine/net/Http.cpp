@@ -41,6 +41,11 @@ struct Transfer {
     std::string abortReason;  // set by the write callback when it stops the transfer
     int redirects = 0;
     float progress = 0;
+    curl_slist* headers = nullptr;  // the request's extra headers, alive as long as the handle uses them
+
+    ~Transfer() {
+        if (headers) curl_slist_free_all(headers);
+    }
 };
 
 struct State {
@@ -168,9 +173,17 @@ std::string Configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    const long timeoutMs = std::max(1L, static_cast<long>(t.options.timeoutSeconds * 1000));
+    // A time-out of 0 or less waits as long as the peer keeps the connection (the connect still gives up).
+    const long timeoutMs = t.options.timeoutSeconds > 0
+                               ? std::max(1L, static_cast<long>(t.options.timeoutSeconds * 1000))
+                               : 0L;
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, 10000L));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs > 0 ? std::min(timeoutMs, 10000L) : 10000L);
+    if (t.headers) curl_slist_free_all(t.headers);
+    t.headers = nullptr;
+    for (const auto& [name, value] : t.options.headers)
+        t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    if (t.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.options.maxBodyBytes));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);

@@ -10,7 +10,7 @@
 //     `error` (empty on success; any non-2xx status is an error too, with its status and body kept).
 //   - A transfer is cancelled by HttpRequest::Cancel, by the destruction of the component passed as
 //     `owner` (checked each Poll; the callback is then never called), and by World::Reset.
-//   - HttpOptions: the time-out and the largest body accepted.
+//   - HttpOptions: the time-out, the largest body accepted and extra request headers.
 // Safety, checked on every URL and every redirect: https with the peer's certificate and host name
 // verified; plain http only to a loopback host; file:// only under a folder given to AllowFileRoot
 // (the built-in content); a redirect only to the same host; a body over the limit, or a file larger
@@ -34,8 +34,9 @@ struct HttpResponse {
 };
 
 struct HttpOptions {
-    float timeoutSeconds = 30;
+    float timeoutSeconds = 30;  // 0 or less: no time-out for the whole transfer
     std::uint64_t maxBodyBytes = 64ull << 20;
+    std::vector<std::pair<std::string, std::string>> headers;  // extra request headers, in order
 };
 
 // A transfer's handle; a copy refers to the same transfer. Reads as not running once it finished or

@@ -24,7 +24,7 @@ void EventManager::FreshUsersData(MessageDataList datas) {
         if (!message) continue;
         if (std::find(ids.begin(), ids.end(), message->user_id) == ids.end()) ids.push_back(message->user_id);
     }
-    auto request = std::make_unique<APIGetDataUser>();
+    auto request = APIBase::New<APIGetDataUser>();
     request->AddField("user_ids", APIGetDataUser::ConvertListIDToJson(ids));
 
     APIServerManager* client = APIServerManager::Instance();

@@ -11,7 +11,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/JsonText.h"
 #include "game/services/ByteBrewTracking.h"
-#include "game/startup/APIChangeProfile.h"
+#include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/ChangeProfileParam.h"
 
@@ -45,7 +45,7 @@ void GameUtils::SendProfile() {
         engine::Log::Warning("core", "profile not sent: no data manager or server client");
         return;
     }
-    auto request = std::make_unique<APIChangeProfile>();
+    auto request = APIBase::New<APIChangeProfile>();
     request->AddField("new_profile", ProfileJson(*model));
     server->SendPostAPI(
         std::move(request),

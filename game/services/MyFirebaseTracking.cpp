@@ -2,6 +2,7 @@
 
 #include "game/core/GameSetting.h"
 #include "game/services/AnalyticsRecorder.h"
+#include "game/startup/DataLoginUtils.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
@@ -24,6 +25,10 @@ void MyFirebaseTracking::TrackShowPopup(const std::string& namePopup, GROUP_POPU
 
 void MyFirebaseTracking::TrackInAppPurchase(const std::string& eventName, int price, const std::string& productID) {
     AnalyticsRecorder::Record({"TrackInAppPurchase", {eventName, std::to_string(price), productID}});
+}
+
+void MyFirebaseTracking::SetUserID() {
+    AnalyticsRecorder::Record({"SetUserID", {std::to_string(DataLoginUtils::SyncUserId())}});
 }
 
 void MyFirebaseTracking::SetIAPCount(int total) { AnalyticsRecorder::Record({"SetIAPCount", {std::to_string(total)}}); }

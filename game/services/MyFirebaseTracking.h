@@ -31,6 +31,8 @@ public:
     // A real-money purchase: "in_app_purchase_custom" with its whole price; the count of purchases as
     // the user property "iap_count"; the screen's "IAP_BUY_RESULT_SUCCESS".
     static void TrackInAppPurchase(const std::string& eventName, int price, const std::string& productID);
+    // The user property "player_id": the server account's id.
+    static void SetUserID();
     static void SetIAPCount(int total);
     static void TrackIAPClickBuySuccess(const std::string& popupName, int popupType, const std::string& productId);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Request for the public profiles of a list of users ("user_data_get_list_id"); the caller adds the
-// form field "user_ids". Its reply is the plain envelope.
+// Request for the public profiles of a list of users ("user_data_get_list_id"); no login field, the
+// caller appends "user_ids".
 #include <string>
 #include <vector>
 
@@ -14,6 +14,10 @@ public:
 
     // The ids as a JSON array text: [12,40].
     static std::string ConvertListIDToJson(const std::vector<int>& ids);
+
+private:
+    friend class APIBase;
+    APIGetDataUser() = default;
 };
 
 }  // namespace game

@@ -3,24 +3,68 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "game/startup/BundleLinks.h"
+#include "game/startup/SocialPlatformManager.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kCategory = "startup";
+
+// A request given as an endpoint name and a ready form.
+class RawRequest : public APIBase {
+public:
+    RawRequest(std::string protocol, const Form& form) : protocol_(std::move(protocol)) {
+        for (const auto& [name, value] : form) AddField(name, value);
+    }
+    std::string protocol() const override { return protocol_; }
+
+private:
+    std::string protocol_;
+};
+
+}  // namespace
+
+std::string APIServerManager::PickBaseUrl() {
+    const std::string& chosen = type_server == SERVER_TYPE::Dev ? DevServerUrl : LiveServerUrl;
+    if (!chosen.empty()) return chosen;
+    return BundleLinks::Server().empty() ? std::string() : BundleLinks::Server() + "/apix/";
+}
+
+void APIServerManager::Start() {
+    if (Instance() != this) return;
+    SERVER_API_BASE_URL = PickBaseUrl();
+}
+
+SocialPlatformManager* APIServerManager::socialManager() const { return SocialPlatformManager::Instance(); }
 
 void APIServerManager::SendPostAPI(std::unique_ptr<APIBase> request, OnSuccess onSuccess, OnFailed onFailed) {
-    sent_.push_back({std::move(request), std::move(onSuccess), std::move(onFailed)});
+    Post(std::move(request), std::move(onSuccess), std::move(onFailed));
+}
+
+void APIServerManager::SendPostAPI(const std::string& protocol, const APIBase::Form& form, OnSuccess onSuccess,
+                                   OnFailed onFailed) {
+    Post(std::make_unique<RawRequest>(protocol, form), std::move(onSuccess), std::move(onFailed));
+}
+
+void APIServerManager::Post(std::unique_ptr<APIBase> request, OnSuccess onSuccess, OnFailed onFailed) {
+    if (!request) return;
+    if (SERVER_API_BASE_URL.empty()) {
+        sent_.push_back({std::move(request), std::move(onSuccess), std::move(onFailed)});
+        return;
+    }
+    APIExtensions::SendPostAPI(this, SERVER_API_BASE_URL, *request, std::move(onSuccess), std::move(onFailed));
 }
 
 bool APIServerManager::Answer(const std::string& replyBody) {
     if (answered_ >= sent_.size()) return false;
     SentRequest& entry = sent_[answered_++];
     if (!entry.onSuccess) return true;
-    APIResultBase result;
     try {
-        result.Parse(replyBody);
-        entry.onSuccess(result);
+        std::unique_ptr<APIResultBase> result = APIResultBase::_Parse(replyBody, entry.request->_protocol());
+        entry.onSuccess(*result);
     } catch (const std::exception& e) {
-        // A fault inside the caller's reply handling stays here, as it would in the real client.
-        engine::Log::Error("startup", std::string("APIServerManager: reply handling failed: ") + e.what());
+        ENGINE_LOG_ERROR(kCategory, "{}: reply handling failed: {}", entry.request->_protocol(), e.what());
     }
     return true;
 }

@@ -22,7 +22,9 @@
 #include "game/startup/DownloadBundle.h"
 #include "game/startup/DownloadBundleFashion.h"
 #include "game/startup/DownloadBundleFashionWeek.h"
+#include "game/startup/APIServerManager.h"
 #include "game/startup/DownloadBundleHospital.h"
+#include "game/startup/SocialPlatformManager.h"
 
 namespace game {
 namespace {
@@ -84,6 +86,9 @@ void DataController::Start() {
         EnsurePersistent<DownloadBundleFashion>("DownloadBundleFashion");
         EnsurePersistent<DownloadBundleFashionWeek>("DownloadBundleFashionWeek");
         EnsurePersistent<DownloadBundleHospital>("DownloadBundleHospital");
+        // The REST client and the social sign-in holder outlive every scene.
+        EnsurePersistent<SocialPlatformManager>("SocialPlatformManager");
+        EnsurePersistent<APIServerManager>("APIServerManager");
         if (!AnimationController::instance()) {
             auto* library = engine::GameObject::Create("AnimationController");
             engine::DontDestroyOnLoad(library);

@@ -1,5 +1,7 @@
 #include "game/startup/DateTimeUtils.h"
 
+#include "game/startup/TimeUtils.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -79,5 +81,25 @@ bool DateTimeUtils::TryParseExactFormat(std::string_view time, DateTime& returnV
 bool DateTimeUtils::TryParseExactFormatMM(std::string_view time, DateTime& returnValue) {
     return Parse(time, "MM/DD/YYYY hh:mm:ss", returnValue);
 }
+
+void DateTimeUtils::TryParseExact(std::string_view time, DateTime& value) {
+    DateTime parsed;
+    if (TryParseExactFormat(time, parsed)) value = parsed;
+}
+
+std::string DateTimeUtils::ToShortDateStringExact(DateTime time) { return ToStringFormatExact(time).substr(0, 10); }
+
+bool DateTimeUtils::TryParseExactShortDateFormat(std::string_view time, DateTime& returnValue) {
+    return Parse(time, "YYYY/MM/DD", returnValue);
+}
+
+DateTime DateTimeUtils::GetTomorrowTimeStamp() { return TimeUtils::GetTomorrowTimeStamp(); }
+
+DateTime DateTimeUtils::FromBinary(std::int64_t value) {
+    const std::int64_t ticks = value & 0x3FFFFFFFFFFFFFFFll;
+    return MinValue() + milliseconds(ticks / 10000);
+}
+
+bool DateTimeUtils::IsSameDays(DateTime a, DateTime b) { return floor<days>(a) == floor<days>(b); }
 
 }  // namespace game

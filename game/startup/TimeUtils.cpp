@@ -1,8 +1,7 @@
 #include "game/startup/TimeUtils.h"
 
-#include "game/startup/DateTimeUtils.h"
-
 #include <cmath>
+#include <ctime>
 
 #include "engine/core/Time.h"
 
@@ -12,6 +11,7 @@ namespace {
 struct SyncPoint {
     bool synced = false;
     DateTime server{};
+    DateTime serverToLocal{};
     double realAtSync = 0;
 };
 
@@ -20,29 +20,49 @@ SyncPoint& Point() {
     return point;
 }
 
+DateTime DeviceUtcNow() { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); }
+
+std::chrono::milliseconds ElapsedSinceSync() {
+    const double elapsed = engine::Time::Now(engine::Clock::Real) - Point().realAtSync;
+    return std::chrono::milliseconds(static_cast<long long>(std::floor(elapsed * 1000.0)));
+}
+
 }  // namespace
+
+DateTime TimeUtils::ToLocal(DateTime utc) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::seconds>(utc));
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return utc;
+    return utc + std::chrono::seconds(local.tm_gmtoff);
+}
 
 DateTime TimeUtils::GetStableServerTime() {
     const SyncPoint& p = Point();
-    if (!p.synced) return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
-    double elapsed = engine::Time::Now(engine::Clock::Real) - p.realAtSync;
-    return p.server + std::chrono::milliseconds(static_cast<long long>(std::floor(elapsed * 1000.0)));
+    if (!p.synced) return DeviceUtcNow();
+    return p.server + ElapsedSinceSync();
+}
+
+DateTime TimeUtils::GetStableLocalTime() {
+    const SyncPoint& p = Point();
+    if (!p.synced) return ToLocal(DeviceUtcNow());
+    return p.serverToLocal + ElapsedSinceSync();
 }
 
 DateTime TimeUtils::GetTomorrowTimeStamp() {
-    DateTime now = GetStableServerTime();
-    auto today = std::chrono::floor<std::chrono::days>(now);
-    return DateTime(today) + std::chrono::hours(23) + std::chrono::minutes(59) + std::chrono::seconds(59);
+    // Up to the last millisecond: at 23:59:59.5 the day's end is still ahead.
+    const auto today = std::chrono::floor<std::chrono::days>(GetStableServerTime());
+    return DateTime(today) + std::chrono::days(1) - std::chrono::milliseconds(1);
 }
 
 void TimeUtils::SyncServerTime(DateTime serverNow) {
     SyncPoint& p = Point();
     p.synced = true;
     p.server = serverNow;
+    p.serverToLocal = ToLocal(serverNow);
     p.realAtSync = engine::Time::Now(engine::Clock::Real);
 }
 
-bool TimeUtils::HasSynced() { return Point().synced; }
+bool TimeUtils::useServerTime() { return Point().synced; }
 
 void TimeUtils::ResetSync() { Point() = SyncPoint{}; }
 

@@ -1,8 +1,10 @@
 #pragma once
+// The game clock: the server time received at the last sync plus the real seconds elapsed since then
+// (engine real time, so tests drive it, and a changed device clock does not move it); before any sync,
+// the device's UTC time. Nothing is stored: each run starts unsynchronised. Static; main thread.
 #include <chrono>
 #include <string>
-// The game clock: the server time received at the last sync plus the real seconds elapsed since then
-// (engine real time, so tests drive it); before any sync, the device's UTC time. Static; main thread.
+
 #include "game/startup/DateTimeUtils.h"
 
 namespace game {
@@ -11,16 +13,23 @@ class TimeUtils {
 public:
     static DateTime GetStableServerTime();
     static DateTime StableServerTime() { return GetStableServerTime(); }
-    // The current date of the game clock at 23:59:59: "end of today".
+    // The same instant on the device's wall clock (its time zone).
+    static DateTime GetStableLocalTime();
+    static DateTime StableLocalTime() { return GetStableLocalTime(); }
+    // The last moment of the game clock's current day (23:59:59.999), never already past.
     static DateTime GetTomorrowTimeStamp();
 
-    // A login reply's server time; the clock runs on from it in real time.
+    // A server time (UTC); the clock runs on from it in real time.
     static void SyncServerTime(DateTime serverNow);
-    static bool HasSynced();
-    static void ResetSync();  // back to the device clock (tests, logout)
+    static bool useServerTime();
+    static bool HasSynced() { return useServerTime(); }
+    static void ResetSync();  // back to the device clock (tests)
 
     // True when `text` is a stored time that lies at least `margin` after the game clock.
     static bool IsAheadOfServerTime(const std::string& text, std::chrono::milliseconds margin);
+
+    // A UTC instant on the device's wall clock.
+    static DateTime ToLocal(DateTime utc);
 };
 
 }  // namespace game

@@ -33,13 +33,16 @@ std::string Decode(const std::string& text) {
     return out;
 }
 
-void ParseForm(const std::string& text, std::map<std::string, std::string>& out) {
+void ParseForm(const std::string& text, Request& out) {
     std::stringstream in(text);
     std::string pair;
     while (std::getline(in, pair, '&')) {
         if (pair.empty()) continue;
         const auto eq = pair.find('=');
-        out[Decode(pair.substr(0, eq))] = eq == std::string::npos ? "" : Decode(pair.substr(eq + 1));
+        std::string name = Decode(pair.substr(0, eq));
+        std::string value = eq == std::string::npos ? "" : Decode(pair.substr(eq + 1));
+        out.form[name] = value;
+        out.fields.emplace_back(std::move(name), std::move(value));
     }
 }
 
@@ -114,10 +117,11 @@ int LocalServer::Hits(const std::string& path) const {
 
 void LocalServer::Install() {
     auto handle = [this](const httplib::Request& in, httplib::Response& out) {
-        Request request{in.method, in.path, in.body, {}};
+        Request request{in.method, in.path, in.body, {}, {}, {}};
         for (const auto& [key, value] : in.params) request.form[key] = value;
+        for (const auto& [key, value] : in.headers) request.headers[key] = value;
         if (in.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
-            ParseForm(in.body, request.form);
+            ParseForm(in.body, request);
         Handler handler;
         std::string file;
         {

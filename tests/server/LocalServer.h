@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace httplib {
@@ -24,6 +25,8 @@ struct Request {
     std::string path;
     std::string body;
     std::map<std::string, std::string> form;  // url-encoded form fields (POST) or query parameters
+    std::vector<std::pair<std::string, std::string>> fields;  // the POST form's fields in sent order
+    std::map<std::string, std::string> headers;
 };
 
 struct Reply {

@@ -1,12 +1,14 @@
 // corvenna-server: the local game server for a person. Serves the files of a folder (the built-in
 // content by default) on a loopback port until interrupted; point the game at it with
-// `corvenna --server <the printed URL>`.
+// `corvenna --server <the printed URL>`. The game's REST endpoints answer under /apix/ with accounts
+// and saves kept in memory until the server stops (see README.md).
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <thread>
 
+#include "tests/server/GameServer.h"
 #include "tests/server/LocalServer.h"
 
 namespace {
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     }
     testserver::LocalServer server;
     server.ServeFolder(root);
+    testserver::GameServer game(server);
     if (!server.Start(port)) {
         std::cerr << "corvenna-server: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;

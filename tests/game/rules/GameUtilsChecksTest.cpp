@@ -142,10 +142,10 @@ TEST_F(SendProfileTest, PostsTheProfileAndReportsTheOutcome) {
     ASSERT_EQ(server->SentRequests().size(), 1u);
     const APIBase& request = *server->SentRequests()[0].request;
     EXPECT_EQ(request.protocol(), "user_change_profile");
-    ASSERT_EQ(request.GetPostData().size(), 1u);
-    EXPECT_EQ(request.GetPostData()[0].first, "new_profile");
+    ASSERT_EQ(request.GetPostData().size(), 4u);  // the login fields, then the profile
+    EXPECT_EQ(request.GetPostData()[3].first, "new_profile");
     EXPECT_EQ(
-        request.GetPostData()[0].second,
+        request.GetPostData()[3].second,
         R"({"avatar_id":1,"fullname":"Mai","avatar_frame":1,"avatar_url":"https://img.example/a.png"})");
     ASSERT_TRUE(server->Answer(R"({"status":"0","data":{}})"));
     GameUtils::SendProfile();
@@ -164,7 +164,7 @@ TEST_F(SendProfileTest, ANewPlayerSendsTheDefaultProfile) {
     auto* server = engine::GameObject::Create("APIServerManager")->AddComponent<APIServerManager>();
     GameUtils::SendProfile();
     ASSERT_EQ(server->SentRequests().size(), 1u);
-    EXPECT_EQ(server->SentRequests()[0].request->GetPostData()[0].second,
+    EXPECT_EQ(server->SentRequests()[0].request->GetPostData().back().second,
               R"({"avatar_id":1,"fullname":"Player#12345","avatar_frame":1,"avatar_url":""})");
 }
 

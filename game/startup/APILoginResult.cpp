@@ -1,0 +1,62 @@
+#include "game/startup/APILoginResult.h"
+
+#include "game/core/GameSetting.h"
+#include "game/services/CheatQA.h"
+#include "game/startup/TimeUtils.h"
+
+namespace game {
+namespace {
+
+void ReadInt(const engine::OrderedJson& data, const char* key, int& out) {
+    if (auto it = data.find(key); it != data.end()) out = it->get<int>();
+}
+
+void ReadText(const engine::OrderedJson& data, const char* key, std::string& out) {
+    if (auto it = data.find(key); it != data.end()) out = it->get<std::string>();
+}
+
+}  // namespace
+
+APILoginResult& APILoginResult::Parse(std::string_view json) {
+    APIResultBase::Parse(json);
+    if (!dataResponse || !dataResponse->is_object()) return *this;
+    const engine::OrderedJson& d = *dataResponse;
+    ReadOwnKeys("APILoginResult", [&] {
+        ReadInt(d, "user_id", userId);
+        ReadText(d, "fullname", fullName);
+        ReadText(d, "all_data", allDatas);
+        ReadInt(d, "need_pull", needPull);
+        ReadInt(d, "need_force_push", needForcePush);
+        ReadInt(d, "show_choice_popup", showChoicePopup);
+        ReadText(d, "sync_last_time", syncLastTime);
+        ReadInt(d, "need_create_new_device", needCreateNewDeviceId);
+        ReadInt(d, "is_first_login_cloud", firstLoginCloud);
+        ReadInt(d, "relogin_cloud_as_new", reloginAsNew);
+        ReadInt(d, "avatar_id", avatar_id);
+        ReadText(d, "avatar_url", avatar_url);
+        if (auto it = d.find("server_time"); it != d.end()) {
+            DateTime parsed;
+            if (it->is_string() && DateTimeUtils::TryParseExactFormat(it->get<std::string>(), parsed)) {
+                serverTime = parsed;
+                TimeUtils::SyncServerTime(parsed);
+            }
+        }
+        ReadText(d, "ref_code", ref_code);
+        ReadText(d, "start_version", start_version);
+        ReadInt(d, "avatar_frame", avatar_frame);
+        if (auto it = d.find("TestButton"); it != d.end()) {
+            testbutton = it->get<int>();
+            GameSetting::isUserTest = testbutton != 0;
+            if (CheatQA* qa = CheatQA::Instance()) qa->isDebugAndroid = testbutton != 0;
+        }
+    });
+    return *this;
+}
+
+std::unique_ptr<APILoginResult> APILoginResult::_Parse(std::string_view json) {
+    auto result = std::make_unique<APILoginResult>();
+    result->Parse(json);
+    return result;
+}
+
+}  // namespace game

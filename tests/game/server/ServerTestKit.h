@@ -1,0 +1,84 @@
+#pragma once
+// Fixture of the server-client tests: an in-memory preference store, a live DataManager, a clean clock
+// and login state, and (for the tests that need one) the local game server with the REST client
+// pointed at it. Frames are stepped on the test clock while the server answers on its own threads.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/io/Prefs.h"
+#include "engine/net/Http.h"
+#include "game/core/GameSetting.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataSyncUtils.h"
+#include "game/services/AnalyticsRecorder.h"
+#include "game/startup/APIServerManager.h"
+#include "game/startup/DataLoginUtils.h"
+#include "game/startup/DateTimeUtils.h"
+#include "game/startup/TimeUtils.h"
+#include "tests/server/GameServer.h"
+#include "tests/server/LocalServer.h"
+
+namespace servertest {
+
+inline game::DateTime At(const std::string& text) {
+    game::DateTime t;
+    EXPECT_TRUE(game::DateTimeUtils::TryParseExactFormat(text, t)) << text;
+    return t;
+}
+
+class ServerWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Reset();
+        engine::Prefs::UseMemory();
+        game::DataSyncUtils::ClearSyncDatas();
+        game::AnalyticsRecorder::Clear();
+        game::TimeUtils::ResetSync();
+        game::GameSetting::IDWorldMap = 1;
+        game::GameSetting::isUserTest = false;
+        game::DataLoginUtils::PlatformDeviceId = [] { return std::string("0123456789abcdef0123456789abcdef"); };
+        game::APIServerManager::SERVER_API_BASE_URL.clear();
+        data = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
+    }
+    void TearDown() override {
+        engine::World::Reset();
+        game::TimeUtils::ResetSync();
+        game::DataLoginUtils::PlatformDeviceId = nullptr;
+        game::APIServerManager::SERVER_API_BASE_URL.clear();
+        game::APIServerManager::LiveServerUrl.clear();
+        game::GameSetting::isUserTest = false;
+    }
+
+    // Starts the local server and points the client at it.
+    void StartServer() {
+        server = std::make_unique<testserver::LocalServer>();
+        gameServer = std::make_unique<testserver::GameServer>(*server);
+        ASSERT_TRUE(server->Start());
+        game::APIServerManager::LiveServerUrl = server->Url(testserver::GameServer::kPrefix);
+        game::APIServerManager::SERVER_API_BASE_URL = game::APIServerManager::LiveServerUrl;
+    }
+
+    // Steps frames until `done` holds (at most about five seconds of wall time).
+    static bool StepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 2500; ++i) {
+            if (done()) return true;
+            engine::World::Step(1.f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    game::DataManager* data = nullptr;
+    std::unique_ptr<testserver::LocalServer> server;
+    std::unique_ptr<testserver::GameServer> gameServer;
+};
+
+}  // namespace servertest

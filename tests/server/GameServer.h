@@ -1,0 +1,65 @@
+#pragma once
+// The game's REST endpoints on a LocalServer, with accounts and saves kept in memory for as long as the
+// object lives. Its choices where the game leaves them to the server are written down in README.md.
+// Handlers run on the server's threads; every account access holds one lock. Tests may still script
+// any path on the LocalServer afterwards (a later Serve replaces the endpoint).
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/server/LocalServer.h"
+
+namespace testserver {
+
+struct Account {
+    int id = 0;
+    std::string socialId;             // empty for an account made by a device login
+    std::string fullname;
+    std::set<std::string> devices;    // device ids that logged in to it
+    std::string save;                 // the whole save as a snapshot text {category: "<JSON text>"}, "" none
+    std::string lastDevice;           // the device that wrote the save last
+    std::string lastDeviceName;
+    std::string lastTimeSync;
+    std::string profile;              // the last "new_profile"
+    int pushes = 0;
+};
+
+class GameServer {
+public:
+    static constexpr const char* kPrefix = "/apix/";
+
+    // Installs every endpoint under kPrefix on `server`.
+    explicit GameServer(LocalServer& server);
+
+    // The time the server reports, "yyyy/MM/dd HH:mm:ss" (UTC now unless replaced).
+    void SetClock(std::function<std::string()> clock);
+    void SetCountry(std::string name, std::string code);
+
+    std::vector<Account> Accounts() const;
+    bool FindAccount(int id, Account& out) const;
+    // An account whose save another device wrote last, as if it had pushed it.
+    int AddAccount(const std::string& device, const std::string& save, const std::string& deviceName = "Other");
+
+private:
+    Reply Handle(const std::string& endpoint, const Request& request);
+    Reply LoginByDevice(const Request& request);
+    Reply LoginBySocial(const Request& request);
+    Reply Push(const Request& request);
+    Reply Delete(const Request& request);
+    Reply ChangeProfile(const Request& request);
+    Reply Profiles(const Request& request);
+    Account* Find(int id);
+    Account& Create();
+
+    mutable std::mutex mutex_;
+    std::map<int, Account> accounts_;
+    std::map<std::string, std::string> deviceNames_;  // device id -> the name its login gave
+    int nextId_ = 1000;
+    std::function<std::string()> clock_;
+    std::string countryName_ = "United States", countryCode_ = "US";
+};
+
+}  // namespace testserver
