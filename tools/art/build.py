@@ -33,6 +33,7 @@ import items  # noqa: E402
 import levelend  # noqa: E402
 import map as map_art  # noqa: E402
 import maphud  # noqa: E402
+import pause  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import store  # noqa: E402
@@ -71,7 +72,8 @@ def collect():
     store.add(sheet, catalogue)
     map_art.add(sheet, catalogue)
     decoration.add(sheet, catalogue)
-    return sheet.sprites, catalogue, people.figures(bases)
+    pause.add(sheet, catalogue)
+    return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 
 def digest_text(sprites):

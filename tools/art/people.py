@@ -300,7 +300,7 @@ PATIENT_ANIMS = ["lay", "laywaiting", "layangry", "order2", "waiting2", "angry2"
                  "walkUp", "walkOut", "walkLeft", "walkRight", "order4", "happy", "idlehappy", "Layhappy",
                  "Sithappy", "order"]
 DOCTOR_ANIMS = ["idleLeft", "idleRight", "walkDown", "walkLeft", "walkRight", "walkUp", "workLeft", "workRight",
-                "lose2", "win"]
+                "lose2", "win", "idle- popup"]
 NURSE_ANIMS = ["clean", "clean2", "clean3", "clean4", "OhNo", "WalkLeft", "WalkOut", "WalkRight", "WalkUp", "idle",
                "win", "trash1", "trash2", "hi", "vendingMachine", "vendingMachine2"] + [
                    "aniServerHos%d" % i for i in range(1, 8)]

@@ -255,7 +255,7 @@ TEST_F(PopupLifecycleTest, PreInitParentDoesNotMarkAPopupShown) {
     opener().InitUIUpgrade();
     EXPECT_TRUE(PopWindowsBase::isShowPopup);
     EXPECT_EQ(Top(), static_cast<PopWindowsBase*>(opener().upgradeController.Get()));
-    EXPECT_EQ(opener().upgradeController->loads, 1);
+    EXPECT_EQ(opener().upgradeController->gameObject()->parent(), opener().canvasObject());
     EXPECT_EQ(game::TopbarManager::States().size(), 1u);
 }
 
