@@ -1,4 +1,7 @@
 // The map HUD's idle hand, level label, dots and marks, the button checks and taps.
+#include <optional>
+#include <string>
+
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,7 +17,7 @@
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
 #include "game/services/AIHelpServiceManager.h"
-#include "game/social/APIHasEmail.h"
+#include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
@@ -25,6 +28,14 @@ namespace {
 bool TutorialRunning() {
     const TutorialManage* tutorial = TutorialManage::Instance();
     return tutorial && tutorial->isTutorial;
+}
+
+// The reply data's "mailCount", 0 when it carries none.
+int MailCount(const std::string& data) {
+    const std::optional<engine::Json> json = data.empty() ? std::nullopt : engine::ParseJson(data);
+    if (!json || !json->is_object()) return 0;
+    const auto it = json->find("mailCount");
+    return it != json->end() && it->is_number_integer() ? it->get<int>() : 0;
 }
 
 void SetLabel(engine::Text* text, int level) {
@@ -175,11 +186,11 @@ void MapButtonController::CheckShowNoticeMail() {
     if (!server) return;
     engine::Handle<MapButtonController> self(this);
     server->SendPostAPI(
-        std::make_unique<APIHasEmail>(),
+        APIBase::New<APIHasEmail>(),
         [self](APIResultBase& reply) {
             MapButtonController* hud = self.Get();
             if (!hud || !reply.IsSucessRequest()) return;
-            const int count = APIHasEmail::MailCount(reply.data);
+            const int count = MailCount(reply.data);
             if (count < 1) return;
             mailCount = count;
             if (engine::GameObject* dot = hud->imgNoticeMail.Get()) dot->SetActive(true);

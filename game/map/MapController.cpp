@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Log.h"
@@ -24,7 +26,7 @@
 #include "game/map/TopbarManager.h"
 #include "game/map/WorldmapController.h"
 #include "game/popups/UIController.h"
-#include "game/social/APIGetListEmail.h"
+#include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
 #include "game/startup/DownloadBundle.h"
@@ -70,6 +72,18 @@ int GiftOf(int hospital) {
 }
 
 void Dispatch(EventName name) { EventDispatcher::Instance().Dispatch(name, std::any{}); }
+
+// The mails of a reply's data: a list, or an object holding "datas"; none otherwise.
+std::vector<engine::Json> MailsOf(const std::string& data) {
+    std::vector<engine::Json> mails;
+    const std::optional<engine::Json> parsed = data.empty() ? std::nullopt : engine::ParseJson(data);
+    if (!parsed) return mails;
+    const engine::Json* list = &*parsed;
+    if (parsed->is_object() && parsed->contains("datas")) list = &(*parsed)["datas"];
+    if (list->is_array())
+        for (const auto& mail : *list) mails.push_back(mail);
+    return mails;
+}
 
 }  // namespace
 
@@ -379,13 +393,9 @@ void MapController::GetListMail() {
     APIServerManager* server = APIServerManager::Instance();
     if (!server) return;
     server->SendPostAPI(
-        std::make_unique<APIGetListEmail>(),
+        APIBase::New<APIGetListEmail>(),
         [](APIResultBase& reply) {
-            if (!reply.IsSucessRequest()) return;
-            if (auto* mail = dynamic_cast<APIGetListEmailResult*>(&reply))
-                datas = mail->datas;
-            else
-                datas = APIGetListEmailResult::ReadDatas(reply.data);
+            if (reply.IsSucessRequest()) datas = MailsOf(reply.data);
         },
         [](std::int64_t, const std::string&) {});
 }
