@@ -26,6 +26,7 @@ sys.dont_write_bytecode = True  # keep the source folder free of caches
 sys.path.insert(0, HERE)
 
 import artlib  # noqa: E402
+import decoration  # noqa: E402
 import devices  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
@@ -70,6 +71,7 @@ def collect():
     levelend.add(sheet, catalogue)
     store.add(sheet, catalogue)
     map_art.add(sheet, catalogue)
+    decoration.add(sheet, catalogue)
     pause.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
