@@ -111,7 +111,7 @@ void GoalController::Start() {
     FillMode();
     LayoutConditions();
     if (const GameConfigManager* config = GameConfigManager::Instance()) datas = config->tableRewardLevel.datas;
-    engine::Log::Error("Level", "start GameSetting.Num_Levels =" + std::to_string(GameSetting::Num_Levels));
+    engine::Log::Info("Level", "start GameSetting.Num_Levels =" + std::to_string(GameSetting::Num_Levels));
 }
 
 void GoalController::CheckUnlockNewPatient() { CusController::SetDataNewPatient(); }

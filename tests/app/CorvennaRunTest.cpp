@@ -231,24 +231,24 @@ TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) 
 TEST_F(CorvennaRunTest, TheCommandLinePicksAHospitalAndALevelAndTheSaveKeepsThem) {
     RunResult asked = Corvenna({"--headless", "--autoplay", "--frames", "300", "--hospital", "3", "--level", "2"});
     ASSERT_EQ(asked.exitCode, 0) << asked.output;
-    EXPECT_NE(asked.output.find("level 82 of hospital 3 starts"), std::string::npos) << asked.output;
+    EXPECT_NE(asked.output.find("play level 82 of hospital 3"), std::string::npos) << asked.output;
     RunResult next = Corvenna({"--headless", "--autoplay", "--frames", "300"});
     ASSERT_EQ(next.exitCode, 0) << next.output;
-    EXPECT_NE(next.output.find("level 82 of hospital 3 starts"), std::string::npos) << next.output;
+    EXPECT_NE(next.output.find("play level 82 of hospital 3"), std::string::npos) << next.output;
     RunResult hospitalOnly = Corvenna({"--headless", "--autoplay", "--frames", "300", "--hospital", "2"});
-    EXPECT_NE(hospitalOnly.output.find("level 41 of hospital 2 starts"), std::string::npos) << hospitalOnly.output;
+    EXPECT_NE(hospitalOnly.output.find("play level 41 of hospital 2"), std::string::npos) << hospitalOnly.output;
 
     RunResult tooFar = Corvenna({"--headless", "--frames", "300", "--hospital", "1", "--level", "99"});
     EXPECT_EQ(tooFar.exitCode, 2) << tooFar.output;
     EXPECT_NE(tooFar.output.find("--level 99: hospital 1 has 40 levels"), std::string::npos) << tooFar.output;
-    EXPECT_EQ(tooFar.output.find("starts"), std::string::npos) << "no level may start";
+    EXPECT_EQ(tooFar.output.find("play level"), std::string::npos) << "no level may start";
 }
 
 // A new player's start and a whole level played by the autoplayer: nothing a log reader must act on.
 TEST_F(CorvennaRunTest, ANormalStartAndAnAutoplayedLevelLogNoWarningOrError) {
     RunResult run = Corvenna({"--headless", "--autoplay", "--frames", "9000"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("level 1 of hospital 1 starts"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("play level 1 of hospital 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("level 1 won"), std::string::npos) << "the level did not end: " << run.output;
     for (const char* level : {"] warning ", "] error "}) EXPECT_EQ(run.output.find(level), std::string::npos) << run.output;
 }
