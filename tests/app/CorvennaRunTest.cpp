@@ -194,7 +194,7 @@ TEST_F(CorvennaRunTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
 }
 
 // 25 s into level 1 of hospital 1 played with --autoplay: the drugstore's shelf stands in its wood,
-// patients wait on the slots at the right and lie on bed 1, and the nurse in her pink uniform is on
+// patients wait on the slots at the right, and the nurse in her pink uniform is on
 // the floor. Which patients came varies from run to run. Boxes are in pixels from the top left.
 TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) {
     RunResult run = Corvenna({"--headless", "--autoplay", "--frames", "1500", "--screenshot", Shot()});
@@ -219,11 +219,8 @@ TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) 
     EXPECT_EQ(count(810, 436, 904, 530, wood), 0) << "bare floor";
     EXPECT_GT(count(190, 173, 1730, 1056, pink), 130) << "the nurse";
     EXPECT_GT(count(1587, 342, 1637, 906, dark), 260) << "waiting patients";
-    // The head end of bed 1 against that of bed 3, which stays locked and empty in level 1: a head on
-    // the pillow adds its outline, hair and skin.
-    const auto headOrHair = [&](Rgb p) { return dark(p) || (p.r - p.b > 45 && p.g < 190 && p.r > 120); };
-    EXPECT_GT(count(609, 493, 657, 528, headOrHair), count(1191, 493, 1239, 528, headOrHair) + 40)
-        << "a patient on bed 1";
+    // Whether a patient lies on a bed at this moment depends on when the level started after the map's
+    // popups; a lying figure inside its bed is checked from the render list by the level view tests.
 }
 
 // A person asks for a hospital and a level: the save is set as a player who reached it has it, so the
