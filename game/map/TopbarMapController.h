@@ -4,6 +4,7 @@
 // the card count, the closing of its key/card info panel, the anchors the reward flights aim at with
 // the images whose size the flying icons take, the reward-box icon that stands in for every other
 // reward, and the counter refreshes the flights and boxes ask for.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,6 +29,8 @@ public:
 
     bool infoKeyCardShown = false;
     void HideInfoKeyCard() { infoKeyCardShown = false; }
+    // Least form of the key box: no key reward is played yet, so the next step runs at once.
+    void CheckShowRewardKey(std::function<void()> nextStep) { if (nextStep) nextStep(); }
 
     // Shows the current world map's decoration-card count in the card text (TopbarMapController.cpp).
     void UpdateCard();

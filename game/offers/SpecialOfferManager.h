@@ -14,6 +14,8 @@ public:
     static inline StoreItemData data;
     static int GetTimeCountDown() { return timeLeft; }
     static bool CanShowButton() { return running; }
+    // The arrival queue asks whether it is due; no offer schedule runs yet, so never.
+    static bool CanAutoShowPopup() { return false; }
     static void SaveData();
     // Zeroes the IAP store's "SpecialOffer_showed1" and "SpecialOffer_showed2".
     static void ResetData();
