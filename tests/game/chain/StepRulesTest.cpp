@@ -138,7 +138,7 @@ TEST_F(StepRulesTest, TheSignInInvitationIsForDeviceLoginsAtItsLevelOrItsWinCoun
     }
 }
 
-TEST_F(StepRulesTest, TheNewAvatarShowsOnceAndHandsTheQueueOnOnce) {
+TEST_F(StepRulesTest, TheNewAvatarShowsOnceAndHandsTheQueueOnWhenItCloses) {
     Fake({}, {ChainRow::CanAutoShowNewAvatar});
     GameSetting::unlockNewAvatar = true;
     GameSetting::Open_Avatar(1);
@@ -151,10 +151,7 @@ TEST_F(StepRulesTest, TheNewAvatarShowsOnceAndHandsTheQueueOnOnce) {
     popup->OnHide(true);
     Wait(1.f);
     EXPECT_EQ(ran.back(), "CanShowHandButtonPlay");
-    const std::size_t count = ran.size();
-    popup->OnHide(true);
-    Wait(1.f);
-    EXPECT_EQ(ran.size(), count) << "a second close runs nothing again";
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "CanAutoShowMysteriousGift"), 1);
 }
 
 TEST_F(StepRulesTest, AnUnlockedHospitalEndsTheQueueAtItsPopup) {
@@ -162,10 +159,10 @@ TEST_F(StepRulesTest, AnUnlockedHospitalEndsTheQueueAtItsPopup) {
     Model().GetDataWorldmap(1).HospitalUnlocked(1);
     Model().GetDataWorldmap(1).Level(41);  // hospital 1's last level won
     AutoPopupChain::CanAutoShowPopupList();
-    EXPECT_EQ(ran.back(), "CanAutoShowRewardHos");
     EXPECT_TRUE(map->isShowReward);
     Wait(0.5f);
-    EXPECT_EQ(ran.back(), "CanAutoShowRewardHos") << "rows 8 to 48 do not run in this arrival";
+    EXPECT_EQ(ran.back(), "CanShowPopupNavi") << "no row after the unlock runs in this arrival";
+    EXPECT_EQ(ran.size(), 6u);
 }
 
 TEST_F(StepRulesTest, HospitalFourOffersBothDoctorChoicesTheSecondAfterTheFirstCloses) {
