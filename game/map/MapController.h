@@ -56,7 +56,7 @@ public:
     static void GetListMail();
     void ShowHand();
     void CheckshowNotiAchievement();
-    // The arrival queue's last step: the idle hand may show, a pending
+    // The chain's last step, while the chain holds only the unlock: the idle hand may show, a pending
     // level-up label plays, and (but at the level without a hand) the hand is asked for.
     static void ShowHandButtonPlay();
     // The first level of a hospital of the current world map (1 when the table has no such row).
