@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Screen.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/templates/Template.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/I18nManager.h"
 #include "game/level/ManagerHospital.h"
+#include "game/map/ItemControlPerformance.h"
 #include "game/map/MapController.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
@@ -45,7 +49,21 @@ engine::GameObject* BuildMapRoot(int hospital) {
     art->SetSortingOrder(-100);
     // The decoration layer of the map stands on the grounds.
     engine::GameObject::Create(MapScene::kDecorLayer, root)->AddComponent<DecorateController>();
+    // The scripted figures and ambulances of the hospital's grounds, where the hospital has them.
+    if (const std::string ambience = MapScene::kAmbience + std::to_string(hospital); engine::Templates::Exists(ambience))
+        engine::Templates::Instantiate(ambience, root);
     return root;
+}
+
+// Decorations draw only while they overlap this trigger, which covers what the camera shows.
+void AddViewTrigger(engine::GameObject* camera) {
+    camera->SetTag(kMainCameraTag);
+    auto* body = camera->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0);
+    auto* view = camera->AddComponent<engine::BoxCollider2D>();
+    view->SetIsTrigger(true);
+    const float height = 2 * CameraController::kGameplaySize;
+    view->SetSize({height * engine::Screen::aspect(), height});
 }
 
 }  // namespace
@@ -61,6 +79,7 @@ void MapScene::BuildScene(engine::Scene&, int hospital) {
     auto* camera = engine::GameObject::Create("Main Camera");
     camera->transform().SetPosition({0, CameraController::kGameplayY, -10});
     camera->AddComponent<engine::Camera>()->SetOrthographicSize(CameraController::kGameplaySize);
+    AddViewTrigger(camera);
     auto* gameplay = engine::GameObject::Create(kGameplayRoot);
     gameplay->AddComponent<ManagerHospital>();
     engine::GameObject* decor = BuildMapRoot(hospital);
