@@ -61,6 +61,7 @@ def spawner():
     for i, skin in enumerate(("skin15", "skin28")):
         walker = {"type": "AnimCusMap", "isDestroy": True, "ListAnimCus": [s[0] for s in steps]}
         walker.update(path(steps))
+        walker["ToadoZ"] = []  # each copy keeps the depth the spawner gave it
         templates.append(figure("Template%d" % (i + 1), ("Figures/Patient2", "Figures/Patient3")[i], skin, (0, 0, 0),
                                 "idlehappy", [walker], scale=1, active=False))
     return {"name": "Spawner", "position": [-6.9, -4.75, 0], "scale": [2.6, 2.6, 1],
