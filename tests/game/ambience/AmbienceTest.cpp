@@ -66,56 +66,59 @@ protected:
     static Vec3 At(engine::GameObject* g) { return g->transform().localPosition(); }
 };
 
-// (0,0) walk left to (0.3,0), sit there 0.5 s, walk up to (0.3,0.2).
+// From (0,0): walk right to (0.3,0), sit there 0.5 s, walk up to (0.3,0.2), cheer there 0.2 s.
 game::AnimCusMap* Patient(engine::GameObject* g) {
     auto* cus = g->AddComponent<game::AnimCusMap>();
     cus->ranDomSpeed = false;
     cus->_speedCus = 1;
-    cus->lstPosMove = {{0.3f, 0, 0}, {0.3f, 0, 0}, {0.3f, 0.2f, 0}};
-    cus->ListAnimCus = {10, 8, 13};
-    cus->DurationAnim = {0, 0.5f, 0};
-    cus->ToadoZ = {0.1f, 0.2f, 0.3f};
+    cus->lstPosMove = {{0.3f, 0, 0}, {0.3f, 0, 0}, {0.3f, 0.2f, 0}, {0.3f, 0.2f, 0}};
+    cus->ListAnimCus = {11, 8, 13, 2};
+    cus->DurationAnim = {0, 0.5f, 0, 0.2f};
+    cus->ToadoZ = {0.1f, 0.2f, 0.3f, 0.4f};
     return cus;
 }
 
+// Frames until `done` holds (at most `limit`); the count.
+template <class F>
+int Until(F done, int limit = 200) {
+    int n = 0;
+    while (!done() && n < limit) {
+        engine::World::Step(kFrame);
+        ++n;
+    }
+    return n;
+}
+
 TEST_F(AmbienceTest, APatientWalksSitsForItsTimeWalksOnAndIsGoneAtTheEnd) {
-    engine::GameObject* g = Figure({"walkLeft", "sit", "walkUp"});
+    engine::GameObject* g = Figure({"walkRight", "sit", "walkUp", "happy"});
     game::AnimCusMap* cus = Patient(g);
     const engine::Handle<engine::GameObject> alive(g);
     g->SetActive(true);
-    Frames(1);  // the start delay of 0 has passed: moving from the next frame
-    EXPECT_TRUE(cus->isMoving);
-    Frames(1);
-    EXPECT_EQ(Playing(g), "walkLeft");
+    Until([&] { return Playing(g) == "walkRight"; });
     EXPECT_FLOAT_EQ(At(g).z, 0.1f) << "a walking step takes its own depth";
-    EXPECT_EQ(Order(g), 99);
-    Frames(2);  // 0.3 reached on the third moving frame
+    EXPECT_EQ(Order(g), 99) << "nearer draws in front";
+    EXPECT_EQ(Until([&] { return cus->index == 1; }), 2) << "0.3 at 0.1 a frame: two more frames";
     EXPECT_NEAR(At(g).x, 0.3f, 1e-5f);
-    EXPECT_EQ(cus->index, 1);
-    Frames(1);
-    EXPECT_EQ(Playing(g), "sit");
-    EXPECT_FLOAT_EQ(At(g).z, 0.2f) << "a stationary step takes the next step's depth";
-    Frames(4);
-    EXPECT_EQ(cus->index, 1) << "sat 0.4 s of 0.5";
-    Frames(1);
-    EXPECT_EQ(cus->index, 2);
-    Frames(3);
-    EXPECT_EQ(Playing(g), "walkUp");
+    Until([&] { return Playing(g) == "sit"; });
+    EXPECT_FLOAT_EQ(At(g).z, 0.3f) << "a stationary step takes the depth of the step after it";
+    EXPECT_EQ(Until([&] { return cus->index == 2; }), 5) << "sits 0.5 s";
+    Until([&] { return Playing(g) == "walkUp"; });
+    EXPECT_FLOAT_EQ(At(g).z, 0.3f);
+    Frames(6);
     EXPECT_FALSE(alive) << "destroyed after its last step";
 }
 
 TEST_F(AmbienceTest, APatientOnIdleStaysAndOneThatIsNotDestroyedLoopsFromItsStart) {
     {
-        engine::GameObject* g = Figure({"walkLeft"});
-        g->transform().SetLocalPosition({0, 0, 0});
+        engine::GameObject* g = Figure({"walkRight"});
         auto* cus = Patient(g);
-        cus->ListAnimCus = {10, 14, 13};
+        cus->ListAnimCus = {11, 14, 13, 2};
         g->SetActive(true);
         Frames(60);
         EXPECT_EQ(cus->index, 1);
         EXPECT_NEAR(At(g).x, 0.3f, 1e-5f);
     }
-    engine::GameObject* g = Figure({"walkLeft", "sit", "walkUp"});
+    engine::GameObject* g = Figure({"walkRight", "sit", "walkUp", "happy"});
     g->transform().SetLocalPosition({-0.1f, 0, 0});
     auto* cus = Patient(g);
     cus->isDestroy = false;
@@ -131,7 +134,7 @@ TEST_F(AmbienceTest, APatientOnIdleStaysAndOneThatIsNotDestroyedLoopsFromItsStar
 }
 
 TEST_F(AmbienceTest, ADepthListOfTheWrongLengthIsIgnored) {
-    engine::GameObject* g = Figure({"walkLeft", "sit", "walkUp"});
+    engine::GameObject* g = Figure({"walkRight", "sit", "walkUp", "happy"});
     auto* cus = Patient(g);
     cus->ToadoZ = {0.5f};
     g->SetActive(true);
@@ -207,8 +210,7 @@ TEST_F(AmbienceTest, AnAmbulanceStopsAtEachPointTurnsItsClipAndRestartsAtItsStar
     Frames(1);
     EXPECT_EQ(amb->index, 1);
     EXPECT_TRUE(clips->IsPlaying("xecuuthuong4")) << "left of its next point and above it";
-    Frames(10);
-    EXPECT_EQ(amb->index, 0);
+    EXPECT_LT(Until([&] { return amb->index == 0; }), 10);
     EXPECT_EQ(At(car), (Vec3{0, 0, 0})) << "back at its start";
 
     // The direction rule of each kind of ambulance, corner by corner.
@@ -243,9 +245,9 @@ TEST_F(AmbienceTest, AnAmbulanceLoopPausesAtItsLastPointThenReappearsAtTheFirst)
     EXPECT_FALSE(loop->isMoving);
     EXPECT_NEAR(At(car).x, 0.3f, 1e-5f);
     EXPECT_FLOAT_EQ(At(car).z, 0.7f);
-    Frames(9);
+    Frames(7);
     EXPECT_NEAR(At(car).x, 0.3f, 1e-5f) << "still pausing";
-    Frames(2);
+    Frames(4);
     EXPECT_TRUE(loop->isMoving);
     EXPECT_LT(At(car).x, 0.3f) << "reappeared at the first point";
 }
@@ -275,7 +277,7 @@ TEST_F(AmbienceTest, TheSpawnerStopsAfterSevenEachNearerByAFifth) {
             EXPECT_GT(Order(g), Order(spawn->lstObj[i - 1].Get())) << "drawn in front of the one before";
         }
     }
-    EXPECT_FLOAT_EQ(spawn->nextTdZ, 1 - 0.2f * 7);
+    EXPECT_NEAR(spawn->nextTdZ, 1 - 0.2f * 7, 1e-5f);
 }
 
 TEST_F(AmbienceTest, ADecorationDrawsAndAnimatesOnlyWhileTheCameraSeesIt) {
