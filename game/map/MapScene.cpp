@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Screen.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -12,7 +10,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/I18nManager.h"
 #include "game/level/ManagerHospital.h"
-#include "game/map/ItemControlPerformance.h"
+#include "game/map/CameraViewTrigger.h"
 #include "game/map/MapController.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
@@ -55,17 +53,6 @@ engine::GameObject* BuildMapRoot(int hospital) {
     return root;
 }
 
-// Decorations draw only while they overlap this trigger, which covers what the camera shows.
-void AddViewTrigger(engine::GameObject* camera) {
-    camera->SetTag(kMainCameraTag);
-    auto* body = camera->AddComponent<engine::Rigidbody2D>();
-    body->SetGravityScale(0);
-    auto* view = camera->AddComponent<engine::BoxCollider2D>();
-    view->SetIsTrigger(true);
-    const float height = 2 * CameraController::kGameplaySize;
-    view->SetSize({height * engine::Screen::aspect(), height});
-}
-
 }  // namespace
 
 void MapScene::BuildScene(engine::Scene&, int hospital) {
@@ -79,7 +66,8 @@ void MapScene::BuildScene(engine::Scene&, int hospital) {
     auto* camera = engine::GameObject::Create("Main Camera");
     camera->transform().SetPosition({0, CameraController::kGameplayY, -10});
     camera->AddComponent<engine::Camera>()->SetOrthographicSize(CameraController::kGameplaySize);
-    AddViewTrigger(camera);
+    // Culled decorations draw only while they overlap what the camera shows.
+    camera->AddComponent<CameraViewTrigger>()->SetView(CameraController::kGameplaySize, engine::Screen::aspect());
     auto* gameplay = engine::GameObject::Create(kGameplayRoot);
     gameplay->AddComponent<ManagerHospital>();
     engine::GameObject* decor = BuildMapRoot(hospital);

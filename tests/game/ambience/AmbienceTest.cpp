@@ -19,6 +19,7 @@
 #include "game/map/AnimCarMap.h"
 #include "game/map/AnimCusMap.h"
 #include "game/map/AnimDoctorMap.h"
+#include "game/map/CameraViewTrigger.h"
 #include "game/map/ItemControlPerformance.h"
 #include "game/map/SpawnCusAnim.h"
 
@@ -282,11 +283,7 @@ TEST_F(AmbienceTest, TheSpawnerStopsAfterSevenEachNearerByAFifth) {
 
 TEST_F(AmbienceTest, ADecorationDrawsAndAnimatesOnlyWhileTheCameraSeesIt) {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->SetTag(game::kMainCameraTag);
-    auto* body = camera->AddComponent<engine::Rigidbody2D>();
-    body->SetGravityScale(0);
-    camera->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
-    camera->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+    camera->AddComponent<game::CameraViewTrigger>()->SetView(1, 1);
     camera->transform().SetPosition({10, 0, 0});
 
     engine::GameObject* tree = engine::GameObject::Create("Tree");
@@ -300,7 +297,7 @@ TEST_F(AmbienceTest, ADecorationDrawsAndAnimatesOnlyWhileTheCameraSeesIt) {
     spine->animName = "splash";
     spine->loop = true;
     fountain->SetActive(true);
-    Frames(2);
+    Frames(10);  // long enough for the camera's body to fall asleep if nothing kept it awake
     sprite->SetEnabled(false);
     fountain->GetComponent<engine::SkeletonAnimation>()->SetEnabled(false);
 

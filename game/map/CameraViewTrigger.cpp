@@ -1,0 +1,36 @@
+#include "game/map/CameraViewTrigger.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/fields/TypeRegistry.h"
+#include "game/map/ItemControlPerformance.h"
+
+namespace game {
+
+void CameraViewTrigger::Awake() {
+    gameObject()->SetTag(kMainCameraTag);
+    engine::Rigidbody2D* body = gameObject()->GetComponent<engine::Rigidbody2D>();
+    if (!body) body = gameObject()->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0);
+    body_ = body;
+    engine::BoxCollider2D* view = gameObject()->GetComponent<engine::BoxCollider2D>();
+    if (!view) view = gameObject()->AddComponent<engine::BoxCollider2D>();
+    view->SetIsTrigger(true);
+    view_ = view;
+}
+
+void CameraViewTrigger::SetView(float orthographicSize, float aspect) {
+    if (engine::BoxCollider2D* view = view_.Get()) view->SetSize({2 * orthographicSize * aspect, 2 * orthographicSize});
+}
+
+void CameraViewTrigger::Update() {
+    if (engine::Rigidbody2D* body = body_.Get()) body->AddForce({0, 0});
+}
+
+namespace {
+const bool kRegistered = [] {
+    engine::TypeRegistry::Register<CameraViewTrigger>("CameraViewTrigger");
+    return true;
+}();
+}  // namespace
+
+}  // namespace game
