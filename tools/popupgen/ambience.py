@@ -1,8 +1,8 @@
 """The map's ambience (Map/Ambience/AmbienceN): scripted patients and a doctor in front of the hospital,
 two ambulances, a spawner that sends patients to the door one after another, and a culled figure.
 
-Called by gen_popups.py. Positions are in the map root's units (the screen shows about x -6.6..6.6 and
-y -6.4..1.0 at the start); figures are the art tool's (Figures/*), ambulances tools/art/minihub.py's.
+Called by gen_popups.py. Positions are in the map root's units (the screen shows about x -9.5..9.5 and
+y -5.4..5.2 at the start; the door is at (0, -2.1)); figures are the art tool's (Figures/*), ambulances tools/art/minihub.py's.
 """
 ART = "Sprites/Map/Ambience/"
 WALK_LEFT, WALK_RIGHT, WALK_OUT, WALK_UP = 10, 11, 12, 13
@@ -32,23 +32,23 @@ def patient(name, data, skin, start, steps, delay):
 
 
 def doctor():
-    steps = [(D_WALK_RIGHT, 5.2, -4.3, 0, 0), (D_WORK_RIGHT, 5.2, -4.3, 3, 0), (D_WALK_LEFT, 3.4, -4.3, 0, 0),
-             (D_IDLE_LEFT, 3.4, -4.3, 2, 0)]
+    steps = [(D_WALK_RIGHT, 6.0, -2.45, 0, 0), (D_WORK_RIGHT, 6.0, -2.45, 3, 0), (D_WALK_LEFT, 3.6, -2.45, 0, 0),
+             (D_IDLE_LEFT, 3.6, -2.45, 2, 0)]
     walker = {"type": "AnimDoctorMap", "isDestroy": False, "timeDelay": 1, "ListAnim": [s[0] for s in steps]}
     walker.update(path(steps))
-    return figure("Doctor", "Figures/Doctor", "boy-blue", (3.4, -4.3, 0), "idleLeft", [walker])
+    return figure("Doctor", "Figures/Doctor", "boy-blue", (3.6, -2.45, 0), "idleLeft", [walker])
 
 
 def ambulances():
-    stops = {"name": "AmbulanceStops", "position": [8.8, -5.5, 0], "scale": [1.6, 1.6, 1],
+    stops = {"name": "AmbulanceStops", "position": [10.5, -4.1, 0], "scale": [1.6, 1.6, 1],
              "components": [{"type": "SpriteRenderer", "sprite": ART + "ambulance_left", "sortingOrder": 105},
                             {"type": "AnimCarMap", "_speedCus": 1.6,
-                             "lstPosMove": [[4.4, -5.5, 0], [-9.0, -5.5, 0]], "DurationAnim": [4, 8],
+                             "lstPosMove": [[4.9, -4.1, 0], [-10.5, -4.1, 0]], "DurationAnim": [4, 8],
                              "ToadoZ": [0, 0]}]}
-    loop = {"name": "AmbulanceLoop", "position": [-9.0, -6.1, 0], "scale": [1.6, 1.6, 1],
+    loop = {"name": "AmbulanceLoop", "position": [-10.5, -4.8, 0], "scale": [1.6, 1.6, 1],
             "components": [{"type": "SpriteRenderer", "sprite": ART + "ambulance_right", "sortingOrder": 106},
                            {"type": "CarMoveInMap", "_speedCus": 2.2, "timeDelay": 6, "delayRestart": 9,
-                            "lstPosMove": [[-9.0, -6.1, 0], [9.0, -6.1, 0]], "ToadoZ": [0, 0],
+                            "lstPosMove": [[-10.5, -4.8, 0], [10.5, -4.8, 0]], "ToadoZ": [0, 0],
                             "_render": "AmbulanceLoop",
                             "lstRpr": [ART + "ambulance_right", ART + "ambulance_right"]}]}
     return [stops, loop]
@@ -56,7 +56,7 @@ def ambulances():
 
 def spawner():
     # Spawned copies are half size under a spawner of twice the figures' scale; their paths are in its units.
-    steps = [(WALK_RIGHT, 1.5, 0, 0, 0), (WAITING, 1.5, 0, 2.5, 0), (WALK_UP, 2.1, 0.45, 0, 0)]
+    steps = [(WALK_RIGHT, 3.1, 0, 0, 0), (WAITING, 3.1, 0, 2.5, 0), (WALK_UP, 3.6, 0.75, 0, 0)]
     templates = []
     for i, skin in enumerate(("skin15", "skin28")):
         walker = {"type": "AnimCusMap", "isDestroy": True, "ListAnimCus": [s[0] for s in steps]}
@@ -64,7 +64,7 @@ def spawner():
         walker["ToadoZ"] = []  # each copy keeps the depth the spawner gave it
         templates.append(figure("Template%d" % (i + 1), ("Figures/Patient2", "Figures/Patient3")[i], skin, (0, 0, 0),
                                 "idlehappy", [walker], scale=1, active=False))
-    return {"name": "Spawner", "position": [-6.9, -4.75, 0], "scale": [2.6, 2.6, 1],
+    return {"name": "Spawner", "position": [-9.8, -3.9, 0], "scale": [2.6, 2.6, 1],
             "components": [{"type": "SpawnCusAnim", "timeMin": 3, "timeMax": 6, "tdZStart": 0,
                             "lstCus": ["Spawner/Template1", "Spawner/Template2"]}],
             "children": templates}
@@ -78,12 +78,12 @@ def culled():
 
 
 def ambience():
-    a = [(WALK_RIGHT, -2.6, -5.3, 0, 0.1), (WAITING, -2.6, -5.3, 2.5, 0.1), (WALK_UP, -0.7, -4.05, 0, 0.3),
-         (HAPPY, -0.7, -4.05, 1.5, 0.3), (WALK_OUT, -7.2, -4.9, 0, 0.1)]
-    b = [(WALK_LEFT, 2.6, -5.7, 0, -0.1), (ORDER2, 2.6, -5.7, 2, -0.1), (WALK_UP, 0.7, -4.05, 0, 0.3),
-         (HAPPY, 0.7, -4.05, 1.5, 0.3), (WALK_RIGHT, 7.2, -4.9, 0, 0.1)]
-    children = [patient("PatientA", "Figures/Patient1", "skin8", (-7.2, -5.3, 0), a, 0.5),
-                patient("PatientB", "Figures/Patient3", "skin16", (7.2, -5.7, 0), b, 4),
+    a = [(WALK_RIGHT, -1.4, -3.3, 0, -0.1), (WAITING, -1.4, -3.3, 2.5, -0.1), (WALK_UP, -0.3, -2.1, 0, 0.3),
+         (HAPPY, -0.3, -2.1, 1.5, 0.3), (WALK_OUT, -10.2, -3.0, 0, 0.1)]
+    b = [(WALK_LEFT, 1.4, -3.6, 0, -0.2), (ORDER2, 1.4, -3.6, 2, -0.2), (WALK_UP, 0.3, -2.1, 0, 0.3),
+         (HAPPY, 0.3, -2.1, 1.5, 0.3), (WALK_RIGHT, 10.2, -3.1, 0, 0.1)]
+    children = [patient("PatientA", "Figures/Patient1", "skin8", (-10.2, -3.3, 0), a, 0.5),
+                patient("PatientB", "Figures/Patient3", "skin16", (10.2, -3.6, 0), b, 4),
                 doctor(), spawner(), culled()] + ambulances()
     return {"name": "Ambience", "components": [], "children": children}
 
