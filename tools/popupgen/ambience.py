@@ -2,7 +2,8 @@
 two ambulances, a spawner that sends patients to the door one after another, and a culled figure.
 
 Called by gen_popups.py. Positions are in the map root's units (the screen shows about x -9.5..9.5 and
-y -5.4..5.2 at the start; the door is at (0, -2.1)); figures are the art tool's (Figures/*), ambulances tools/art/minihub.py's.
+y -5.4..5.2 at the start; the door is at (0, -2.1)); figures are the art tool's (Figures/*), the
+ambulances tools/art/minihub.py's.
 """
 ART = "Sprites/Map/Ambience/"
 WALK_LEFT, WALK_RIGHT, WALK_OUT, WALK_UP = 10, 11, 12, 13
