@@ -41,12 +41,12 @@ def doctor():
 
 
 def ambulances():
-    stops = {"name": "AmbulanceStops", "position": [10.5, -4.1, 0], "scale": [1.6, 1.6, 1],
+    stops = {"name": "AmbulanceStops", "position": [10.5, -4.1, 0], "scale": [0.9, 0.9, 1],
              "components": [{"type": "SpriteRenderer", "sprite": ART + "ambulance_left", "sortingOrder": 105},
                             {"type": "AnimCarMap", "_speedCus": 1.6,
                              "lstPosMove": [[4.9, -4.1, 0], [-10.5, -4.1, 0]], "DurationAnim": [4, 8],
                              "ToadoZ": [0, 0]}]}
-    loop = {"name": "AmbulanceLoop", "position": [-10.5, -4.8, 0], "scale": [1.6, 1.6, 1],
+    loop = {"name": "AmbulanceLoop", "position": [-10.5, -4.8, 0], "scale": [0.9, 0.9, 1],
             "components": [{"type": "SpriteRenderer", "sprite": ART + "ambulance_right", "sortingOrder": 106},
                            {"type": "CarMoveInMap", "_speedCus": 2.2, "timeDelay": 6, "delayRestart": 9,
                             "lstPosMove": [[-10.5, -4.8, 0], [10.5, -4.8, 0]], "ToadoZ": [0, 0],
