@@ -8,12 +8,13 @@ namespace game {
 
 void CameraViewTrigger::Awake() {
     gameObject()->SetTag(kMainCameraTag);
-    engine::Rigidbody2D* body = gameObject()->GetComponent<engine::Rigidbody2D>();
-    if (!body) body = gameObject()->AddComponent<engine::Rigidbody2D>();
+    engine::GameObject* holder = engine::GameObject::Create("ViewTrigger", gameObject());
+    holder->SetTag(kMainCameraTag);
+    holder->transform().SetLocalPosition({0, 0, kBehindEverything});
+    auto* body = holder->AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(0);
     body_ = body;
-    engine::BoxCollider2D* view = gameObject()->GetComponent<engine::BoxCollider2D>();
-    if (!view) view = gameObject()->AddComponent<engine::BoxCollider2D>();
+    auto* view = holder->AddComponent<engine::BoxCollider2D>();
     view->SetIsTrigger(true);
     view_ = view;
 }
