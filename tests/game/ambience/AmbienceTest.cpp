@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Random.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/templates/Template.h"
 #include "engine/tween/Tweens.h"
@@ -283,8 +284,8 @@ TEST_F(AmbienceTest, TheSpawnerStopsAfterSevenEachNearerByAFifth) {
 
 TEST_F(AmbienceTest, ADecorationDrawsAndAnimatesOnlyWhileTheCameraSeesIt) {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->transform().SetPosition({10, 0, -10});
     camera->AddComponent<game::CameraViewTrigger>()->SetView(1, 1);
-    camera->transform().SetPosition({10, 0, 0});
 
     engine::GameObject* tree = engine::GameObject::Create("Tree");
     auto* sprite = tree->AddComponent<engine::SpriteRenderer>();
@@ -301,12 +302,14 @@ TEST_F(AmbienceTest, ADecorationDrawsAndAnimatesOnlyWhileTheCameraSeesIt) {
     sprite->SetEnabled(false);
     fountain->GetComponent<engine::SkeletonAnimation>()->SetEnabled(false);
 
-    camera->transform().SetPosition({0, 0, 0});
+    camera->transform().SetPosition({0, 0, -10});
     Frames(2);
     EXPECT_TRUE(sprite->enabled());
     EXPECT_TRUE(fountain->GetComponent<engine::SkeletonAnimation>()->enabled());
     EXPECT_EQ(Playing(fountain), "splash");
-    camera->transform().SetPosition({10, 0, 0});
+    EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}), tree->GetComponent<engine::BoxCollider2D>())
+        << "a tap lands on the decoration, not on the camera's view in front of it";
+    camera->transform().SetPosition({10, 0, -10});
     Frames(2);
     EXPECT_FALSE(sprite->enabled());
     EXPECT_FALSE(fountain->GetComponent<engine::SkeletonAnimation>()->enabled());
