@@ -292,6 +292,7 @@ TEST_F(AmbienceTest, ADecorationDrawsAndAnimatesOnlyWhileTheCameraSeesIt) {
     tree->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     tree->AddComponent<game::ItemControlPerformance>();
     engine::GameObject* fountain = Figure({"splash"});
+    fountain->transform().SetPosition({0, 0.8f, 0});
     fountain->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     auto* spine = fountain->AddComponent<game::ItemSpinePerformance>();
     spine->_animation = fountain->GetComponent<engine::SkeletonAnimation>();
@@ -307,7 +308,7 @@ TEST_F(AmbienceTest, ADecorationDrawsAndAnimatesOnlyWhileTheCameraSeesIt) {
     EXPECT_TRUE(sprite->enabled());
     EXPECT_TRUE(fountain->GetComponent<engine::SkeletonAnimation>()->enabled());
     EXPECT_EQ(Playing(fountain), "splash");
-    EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}), tree->GetComponent<engine::BoxCollider2D>())
+    EXPECT_EQ(engine::Physics2D::OverlapPoint({0, -0.3f}), tree->GetComponent<engine::BoxCollider2D>())
         << "a tap lands on the decoration, not on the camera's view in front of it";
     camera->transform().SetPosition({10, 0, -10});
     Frames(2);
