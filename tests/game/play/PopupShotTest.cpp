@@ -15,7 +15,7 @@
 #include "game/level/SellectLevel.h"
 #include "game/map/MapButtonController.h"
 #include "tests/game/play/PlayBench.h"
-#include "tests/support/LoopPlayer.h"
+#include "game/autoplay/LoopPlayer.h"
 #include "tests/support/PngImage.h"
 
 namespace play {
