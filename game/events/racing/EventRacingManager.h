@@ -2,6 +2,7 @@
 // Least form of the racing event's score keeping: the id of the racing event now running (0 for none),
 // whether the player joined it, and its score, which the hospital's actions raise. Static; main thread.
 #include <optional>
+#include <string>
 
 namespace game {
 
@@ -16,7 +17,6 @@ public:
     // Least form: no race schedule or ranking comes from a server yet, so no showing window is open, the
     // player has no ranking row and no reward can be claimed.
     static bool CanShowEventPopup() { return false; }
-    static bool JoinEvent() { return joined; }
     static inline std::optional<int> _itemRanking;  // the player's rank
     static inline bool ClaimBoxRankTop = false;
     static bool CanClaimGift() { return false; }
@@ -30,6 +30,13 @@ public:
         score = 0;
     }
     static inline int pushedScore = 0;
+
+    // Least form of the race's record: joined as 1, the race kind is the running event's id, and
+    // without a schedule there is no end time to count to (-1).
+    static int JoinEvent() { return joined ? 1 : 0; }
+    static int IDEvent() { return runningEventId; }
+    static inline std::string TimeEnd;
+    static int CountTime(const std::string& time) { return -1; }
 };
 
 }  // namespace game
