@@ -20,6 +20,7 @@ public:
     // The pass never shows yet; no season runs, so no time is left.
     static bool CanShowButton() { return false; }
     static int GetTimeCountDown() { return -1; }
+    static bool CanClaimReward() { return false; }
     static inline bool canAutoShow = false;
     static inline bool canPlayAnim = false;
     static inline bool CheckAddScore = false;

@@ -1,5 +1,7 @@
 #pragma once
 // Least form of the offer's manager: its daily reset, which changes nothing.
+#include "game/store/StoreItemData.h"
+
 namespace game {
 
 class DontGiveUpManager {
@@ -9,6 +11,8 @@ public:
     static inline int timeLeft = -1;
     static int GetTimeCountDown() { return timeLeft; }
     static bool CanShowButton() { return running; }
+    // The offer's store row (its sale shows on the map button); empty until an offer schedule sets it.
+    static inline StoreItemData data;
     static void ResetData() {}
     // Which broken condition led to the rescue (6 a patient left angry, 5 an item thrown away).
     static inline int typeLose = 0;

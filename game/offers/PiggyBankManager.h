@@ -8,6 +8,7 @@ public:
     static void ResetData();
     // The bank never shows outside the map yet, so a win adds nothing to it.
     static bool CanShowButtonGamewin() { return false; }
+    static bool CanShowButton() { return false; }
     static int Gem() { return 0; }
     static bool IsFull() { return false; }
     static void AddGem() {}

@@ -1,6 +1,15 @@
 #pragma once
 // Least form of the racing event's score keeping: the id of the racing event now running (0 for none),
-// whether the player joined it, and its score, which the hospital's actions raise. Static; main thread.
+// whether the player joined it, and its score, which the hospital's actions raise. Its map button's
+// schedule (show window, announcement, intro seen, gift to claim, end and result times) is kept here
+// for its server replies to set once they exist; nothing sets it yet. Static; main thread.
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "game/startup/DateTimeUtils.h"
+#include "game/startup/TimeUtils.h"
+
 namespace game {
 
 class EventRacingManager {
@@ -21,6 +30,28 @@ public:
         score = 0;
     }
     static inline int pushedScore = 0;
+
+    static inline bool showWindow = false;
+    static inline bool announcement = false;
+    static inline int introSeen = 0;
+    static inline bool giftToClaim = false;
+    static inline bool hasLeaderboard = false;
+    static inline std::string timeEnd, timeShowTo;
+    static bool CanShowButton() { return showWindow; }
+    // The event is announced but not yet playable.
+    static bool CheckNonePoint() { return announcement; }
+    static int FirstTimeShowIntro() { return introSeen; }
+    static bool CanClaimGift() { return giftToClaim; }
+    static int JoinEvent() { return joined ? 1 : 0; }
+    static const std::string& TimeEnd() { return timeEnd; }
+    static const std::string& TimeShowTo() { return timeShowTo; }
+    // Whole seconds from the game clock to `time` (stored time text); -1 when unset or unreadable.
+    static int CountTime(const std::string& time) {
+        DateTime end;
+        if (time.empty() || !DateTimeUtils::TryParseExactFormat(time, end)) return -1;
+        const std::chrono::duration<double> left = end - TimeUtils::GetStableServerTime();
+        return static_cast<int>(std::trunc(left.count()));
+    }
 };
 
 }  // namespace game
