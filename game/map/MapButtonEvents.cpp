@@ -149,7 +149,7 @@ void MapButtonController::CheckShowBtnEventRacing() {
 }
 
 void MapButtonController::StartRacingEventCountdown() {
-    StartCountdown(tcdEventRacing, btnEventRacing, [] { return EventRacingManager::CountTime(EventRacingManager::TimeEnd()); },
+    StartCountdown(tcdEventRacing, btnEventRacing, [] { return EventRacingManager::CountTime(EventRacingManager::TimeEnd); },
                    [this] {
                        if (!EventRacingManager::CanClaimGift() || !EventRacingManager::CanShowButton()) return;
                        if (MapButtonBase* view = btnEventRacing.Get())

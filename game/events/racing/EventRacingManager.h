@@ -36,14 +36,15 @@ public:
     static inline int introSeen = 0;
     static inline bool giftToClaim = false;
     static inline bool hasLeaderboard = false;
-    static inline std::string timeEnd, timeShowTo;
+    // The race's end and its result window's end, as stored time texts.
+    static inline std::string TimeEnd, timeShowTo;
     static bool CanShowButton() { return showWindow; }
     // The event is announced but not yet playable.
     static bool CheckNonePoint() { return announcement; }
     static int FirstTimeShowIntro() { return introSeen; }
     static bool CanClaimGift() { return giftToClaim; }
     static int JoinEvent() { return joined ? 1 : 0; }
-    static const std::string& TimeEnd() { return timeEnd; }
+    static int IDEvent() { return runningEventId; }
     static const std::string& TimeShowTo() { return timeShowTo; }
     // Whole seconds from the game clock to `time` (stored time text); -1 when unset or unreadable.
     static int CountTime(const std::string& time) {

@@ -56,7 +56,7 @@ protected:
         EventRacingManager::runningEventId = 0;
         EventRacingManager::showWindow = EventRacingManager::announcement = EventRacingManager::giftToClaim = false;
         EventRacingManager::introSeen = 0;
-        EventRacingManager::timeEnd.clear();
+        EventRacingManager::TimeEnd.clear();
         EventRacingManager::timeShowTo.clear();
         EventEmergencyRushManager::running = EventEmergencyRushManager::giftToClaim = false;
         EventEmergencyRushManager::ClaimDone = EventEmergencyRushManager::BestScore = 0;
@@ -200,7 +200,7 @@ TEST_F(MapButtonRules, TheRacingButtonFollowsTheEventsPhases) {
         EventRacingManager::announcement = c.announced;
         EventRacingManager::introSeen = c.intro;
         EventRacingManager::giftToClaim = c.gift;
-        EventRacingManager::timeEnd = In(c.playing || c.announced ? 600 : -10);
+        EventRacingManager::TimeEnd = In(c.playing || c.announced ? 600 : -10);
         EventRacingManager::timeShowTo = In(600);
         hud.btnEventRacing->SetActiveGoRank(true);
         hud.CheckShowBtnEventRacing();
@@ -221,7 +221,7 @@ TEST_F(MapButtonRules, ARaceEndsIntoItsResultWindowAndLeavesWhenThatCloses) {
     EventRacingManager::showWindow = true;
     EventRacingManager::runningEventId = 4;
     EventRacingManager::introSeen = 1;
-    EventRacingManager::timeEnd = In(2);
+    EventRacingManager::TimeEnd = In(2);
     EventRacingManager::timeShowTo = In(600);
     MapButtonController& hud = Hud();
     hud.CheckShowBtnEventRacing();
@@ -232,7 +232,7 @@ TEST_F(MapButtonRules, ARaceEndsIntoItsResultWindowAndLeavesWhenThatCloses) {
     // The race ends with a gift waiting: the result window's countdown takes over.
     EventRacingManager::runningEventId = 0;
     EventRacingManager::giftToClaim = true;
-    EventRacingManager::timeEnd = In(-1);
+    EventRacingManager::TimeEnd = In(-1);
     Wait(1.1f);
     EXPECT_TRUE(Shown(hud.btnEventRacing));
     EXPECT_EQ(Countdown(hud.btnEventRacing), game::I18nExtension::GetTextI18n("EventRacing/Result"));
