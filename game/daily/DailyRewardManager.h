@@ -1,13 +1,15 @@
 #pragma once
-// Least form of the daily reward: only its daily reset.
+// Least form of the daily reward: its daily reset, and the map button that is always offered, counting
+// down to the end of the reward's day.
 namespace game {
 
 class DailyRewardManager {
 public:
     // "daily_reward_time" becomes the end of today, "daily_reward_count" 0 (common store).
     static void ResetData();
-    // The daily reward's button; least form: it never shows yet.
-    static bool CanShowButton() { return false; }
+    static bool CanShowButton() { return true; }
+    // Whole seconds from the game clock to "daily_reward_time", or to the end of today when unset.
+    static int GetTimeCountDown();
 };
 
 }  // namespace game

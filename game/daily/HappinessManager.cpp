@@ -3,8 +3,10 @@
 #include <chrono>
 
 #include "game/data/DataManager.h"
+#include "game/core/GameSetting.h"
 #include "game/data/DataUtils.h"
 #include "game/startup/TimeUtils.h"
+#include "game/upgrade/GameData.h"
 
 namespace game {
 
@@ -17,5 +19,7 @@ void HappinessManager::ResetData() {
     DateTimeUtils::TryParseExactFormat(model->happiness.GetString("Time"), last);
     if (TimeUtils::GetTomorrowTimeStamp() - last >= std::chrono::days(2)) model->happiness.SetInt("Day", 0);
 }
+
+bool HappinessManager::IsUnlocked() { return GameData::OnGetLevel() >= GameSetting::LevelUnlock_Event_Happines; }
 
 }  // namespace game

@@ -23,6 +23,7 @@ public:
     static bool CanAutoShowPopup() { return false; }
     static bool CanShowIntro() { return false; }
     static int GetTimeCountDown() { return -1; }
+    static bool CanClaimReward() { return false; }
     static inline bool canAutoShow = false;
     static inline bool canPlayAnim = false;
     static inline bool CheckAddScore = false;

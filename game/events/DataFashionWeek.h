@@ -21,6 +21,11 @@ public:
     void SetExcPass1level() { ++passedLevels; }
     int passedLevels = 0;
     static int IDBundle() { return 0; }
+    // The event and its offer never run yet: no button, nothing to claim, no time left.
+    static bool CanShowButton() { return false; }
+    static bool CanShowButtonIAP() { return false; }
+    static bool CanClaimReward() { return false; }
+    static int GetTimeCountDown() { return -1; }
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
 
     // The booster-use marks of the event's emerald rewards. Least form: no event runs yet, so nothing is

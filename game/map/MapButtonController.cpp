@@ -18,7 +18,11 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/daily/SeasonPassManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/DataManagerEvent.h"
+#include "game/events/DataFashionWeek.h"
+#include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/map/TopbarManager.h"
 #include "game/popups/UIController.h"
 #include "game/services/AIHelpServiceManager.h"
@@ -42,7 +46,16 @@ void MapButtonController::Awake() {
     DecorateManager::SortListDecor();
     BindTaps();
     Subscribe();
+    CheckShowButtonFPE();
+    CheckShowButtonFirstPurchase();
+    if (MapButtonBase* rush = btnEventEmergencyRush.Get()) rush->SetActiveGoNoti(EventEmergencyRushManager::CanShowNoti());
     created_ = true;
+}
+
+void MapButtonController::OnCheckShowNoti() {
+    if (MapButtonBase* view = btnSeasonPass.Get()) view->SetActiveGoNoti(SeasonPassManager::CanClaimReward());
+    if (MapButtonBase* view = btnEventFashionWeek.Get()) view->SetActiveGoNoti(DataFashionWeek::CanClaimReward());
+    if (MapButtonBase* view = btnEventEmergencyRush.Get()) view->SetActiveGoNoti(EventEmergencyRushManager::CanShowNoti());
 }
 
 void MapButtonController::Subscribe() {
@@ -51,7 +64,9 @@ void MapButtonController::Subscribe() {
     bus.AddListener(EventName::HideNavi, EventDispatcher::Handler(this, &MapButtonController::OnHideNavi), 0);
     EventManager::onChatUpdateRedDot += Delegate<>(this, &MapButtonController::OnChatRedDot);
     EventManager::onChatUpdateMailDot += Delegate<>(this, &MapButtonController::OnMailDot);
-    EventManager::onCheckShowNoti += Delegate<>(this, &MapButtonController::CheckShowBtnSeasonPass);
+    EventManager::onCheckShowNoti += Delegate<>(this, &MapButtonController::OnCheckShowNoti);
+    EventManager::onDownloadFashionDone += Delegate<>(this, &MapButtonController::CheckShowBtnFashion);
+    DataManagerEvent::onHappinessTaskComplete += Delegate<>(this, &MapButtonController::CheckShowHappinessNoti);
 }
 
 // The ads-loaded refresh and the two hand events come and go with each enable: a disable drops them,
@@ -102,7 +117,9 @@ void MapButtonController::OnDestroy() {
     bus.RemoveListener(EventName::HideNavi, EventDispatcher::Handler(this, &MapButtonController::OnHideNavi));
     EventManager::onChatUpdateRedDot -= Delegate<>(this, &MapButtonController::OnChatRedDot);
     EventManager::onChatUpdateMailDot -= Delegate<>(this, &MapButtonController::OnMailDot);
-    EventManager::onCheckShowNoti -= Delegate<>(this, &MapButtonController::CheckShowBtnSeasonPass);
+    EventManager::onCheckShowNoti -= Delegate<>(this, &MapButtonController::OnCheckShowNoti);
+    EventManager::onDownloadFashionDone -= Delegate<>(this, &MapButtonController::CheckShowBtnFashion);
+    DataManagerEvent::onHappinessTaskComplete -= Delegate<>(this, &MapButtonController::CheckShowHappinessNoti);
     EventManager::onCheckNotiMessageAIHelp -= Delegate<>(this, &MapButtonController::OnSupportMessage);
     for (engine::Tween& slide : slides_) slide.Kill();
     if (instance_.Get() == this) instance_.Reset();

@@ -6,6 +6,7 @@
 // special level modes. One instance, created by the map scene under the popup opener's canvas and
 // shown and hidden with the map. The hand, slides and the level-up animation run on game time; the
 // countdowns once a second of real time.
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,8 +22,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
 #include "game/map/MapButtonBase.h"
+#include "game/store/StoreItemData.h"
 
 namespace game {
+
+class PopWindowsBase;
+class UIController;
 
 class MapButtonController final : public engine::ComponentOf<MapButtonController> {
 public:
@@ -74,6 +79,10 @@ public:
     // Countdown repeaters.
     engine::RoutineId tcdDailyReward, tcdSeasonPass, tcdEventRacing, tcdEventEmergencyRush, tcdfashionweek,
         tcdWinStreak;
+    engine::RoutineId tcdGreatDeals, tcdSpecialOffer, tcdStarterPack, tcdNewBeginning, tcdDontGiveUp, tcdBlackFriday,
+        tcdCyberMonday, tcdPickOneOffer, tcdFashionWeekIAP;
+    // The don't-give-up offer's store row, read by its last check.
+    StoreItemData data;
     // Level label.
     int currentLevel = 0;
     bool ischeckActionsTextLevelup = false;
@@ -144,6 +153,17 @@ public:
     // The two first-purchase store buttons (the top bar's loop re-checks them every second).
     void CheckShowButtonFirstPurchase();
     void CheckShowButtonFPE();
+    void SetIconNoticeGreatDeal();
+    void CheckShowHappinessNoti();
+    void SetRankUserEventRacing(int rank);
+    void SetRankUserEventEmergencyRush(int rank);
+    // The win streak's countdown and marks; run by its check even while the button is hidden.
+    void SetRankUserBtnWinStreakh();
+    // The wardrobe may open: switched on and the level reached.
+    static bool CheckOpenFashion();
+    static bool EmergencyRushUnlocked();
+    // A sale percentage as the buttons show it: -30%.
+    static std::string SaleMark(const std::string& sale);
     // The checks a full check ran, by name, in order (kept for the tests and the QA panel).
     std::vector<std::string> checksRun;
 
@@ -152,6 +172,13 @@ public:
     void ClickBtnMap(std::function<void()> action, int idNewHos);
     // Opens the achievement popup (its decoration page).
     void ClickWarningDecor();
+    void ClickBtnDevice();
+    void ClickEditFashion();
+    void ClickButtonSocial();
+    void ClickShowEvent();
+    void CLickEventEmergencyRush();
+    void OnClickBtnHappiness();
+    void ClickFirstPurchase();
 
     // --- the play button and level entry ---
     void ClickBtnPlay();
@@ -180,10 +207,22 @@ private:
     void OnShowHandPlay(EventName, std::any);
     void OnHideHandPlay(EventName, std::any);
     void OnSupportMessage();
+    void OnCheckShowNoti();
     void OnChatRedDot();
     void OnMailDot();
     void OnLoadAdsDone();
     void ShowFeature(engine::Handle<MapButtonBase>& button, bool left, bool show);
+    // An offer button with a countdown: shown with its countdown (whose end re-runs `check`) or taken
+    // out of the column with its countdown stopped.
+    void CheckTimedOffer(engine::Handle<MapButtonBase>& button, engine::RoutineId& countdown, bool show,
+                         std::function<int()> secondsLeft, void (MapButtonController::*check)());
+    void OpenOffer(void (UIController::*opener)(std::function<void(PopWindowsBase*)>, std::any, std::function<void()>,
+                                                std::function<void()>),
+                   const std::string& name, bool greatDeals);
+    void BindOfferTaps();
+    void BindFeatureTaps();
+    void StartRacingEventCountdown();
+    void StartRacingResultCountdown();
     void CheckArrow(engine::ScrollRect* scroll, const std::vector<engine::Handle<engine::GameObject>>& list,
                     engine::Button* up, engine::Button* down, engine::GameObject* frame);
     void SlideGroup(const std::vector<engine::Handle<engine::GameObject>>& group, const std::vector<engine::Vec2>& from,

@@ -1,4 +1,5 @@
 // The map HUD's idle hand, level label, dots and marks, the button checks and taps.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -7,8 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Json.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -17,10 +20,12 @@
 #include "game/map/MapButtonController.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
+#include "game/popups/WarningController.h"
 #include "game/services/AIHelpServiceManager.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
 #include "game/tutorial/TutorialManage.h"
+#include "game/upgrade/DecorateManager.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
@@ -215,9 +220,20 @@ void MapButtonController::CheckShowNoticeDevice() {
     if (engine::GameObject* dot = imgNoticeDevice.Get()) dot->SetActive(false);
 }
 
+// "imgNoticeMinigame": 0 unset, 1 seen, 3 show; "LevelShowMinigame" the unlock level last announced.
+// The hub's own tab dots come with the hub.
 void MapButtonController::CheckShowNotiMinigame() {
     engine::GameObject* dot = imgNoticeMinigame.Get();
-    if (!dot) return;
+    const LevelUnlockMiniGame* row = ConnectDB::dictUnlockMiniGame.Find(1);
+    if (!dot || !row || row->Level.empty()) return;
+    const int level = GameData::OnGetLevel();
+    if (std::find(row->Level.begin(), row->Level.end(), level) != row->Level.end()) {
+        if (GameSetting::GetHasKey("LevelShowMinigame") != level) {
+            GameSetting::SetNoticeMinigame("LevelShowMinigame", level);
+            GameSetting::SetNoticeMinigame("imgNoticeMinigame", 0);
+        }
+        if (GameSetting::GetHasKey("imgNoticeMinigame") == 0) GameSetting::SetNoticeMinigame("imgNoticeMinigame", 3);
+    }
     dot->SetActive(GameSetting::GetHasKey("imgNoticeMinigame") == 3);
 }
 
@@ -226,10 +242,6 @@ void MapButtonController::OnSupportMessage() {
 }
 
 void MapButtonController::OnLoadAdsDone() { CheckShowBtnDailyReward(); }
-
-// --- button checks ---
-// The show rules of the feature and offer buttons come with their features; until then each check
-// places its button in its column and its tap opens the feature's popup.
 
 void MapButtonController::ShowFeature(engine::Handle<MapButtonBase>& button, bool left, bool show) {
     MapButtonBase* view = button.Get();
@@ -240,100 +252,9 @@ void MapButtonController::ShowFeature(engine::Handle<MapButtonBase>& button, boo
         SetActiveRightButton(view->gameObject(), show);
 }
 
-void MapButtonController::CheckShowBtnDailyReward() {
-    checksRun.push_back("DailyReward");
-    ShowFeature(btnDailyReward, true, true);
-}
-void MapButtonController::CheckShowBtnPiggyBank() {
-    checksRun.push_back("PiggyBank");
-    if (btnPiggyBank) SetActiveRightButton(btnPiggyBank->gameObject(), true);
-}
-void MapButtonController::CheckShowBtnGreatDeals() {
-    checksRun.push_back("GreatDeals");
-    ShowFeature(btnGreatDeals, false, false);
-}
-void MapButtonController::CheckShowBtnNoAds() {
-    checksRun.push_back("NoAds");
-    ++noAdsChecks;
-    ShowFeature(btnNoAds, false, true);
-}
-void MapButtonController::CheckShowBtnSpecialOffer() {
-    checksRun.push_back("SpecialOffer");
-    ShowFeature(btnSpecialOffer, false, false);
-}
-void MapButtonController::CheckShowBtnStarterPack() {
-    checksRun.push_back("StarterPack");
-    ShowFeature(btnStarterPack, false, true);
-}
-void MapButtonController::CheckShowBtnNewBeginning() {
-    checksRun.push_back("NewBeginning");
-    ShowFeature(btnNewBeginning, false, false);
-}
-void MapButtonController::CheckShowBtnDontGiveUp() {
-    checksRun.push_back("DontGiveUp");
-    ShowFeature(btnDontGiveUp, false, false);
-}
-void MapButtonController::CheckShowBtnBlackFriday() {
-    checksRun.push_back("BlackFriday");
-    ShowFeature(btnBlackFriday, false, false);
-}
-void MapButtonController::CheckShowBtnCyberMonday() {
-    checksRun.push_back("CyberMonday");
-    ShowFeature(btnCyberMonday, false, false);
-}
-void MapButtonController::CheckShowBtnFashionWeekIAP() {
-    checksRun.push_back("FashionWeekIAP");
-    ShowFeature(btnFashionWeekIAP, false, false);
-}
-void MapButtonController::CheckShowBtnPickOneOffer() {
-    checksRun.push_back("PickOneOffer");
-    ShowFeature(btnPickOneOffer, false, false);
-}
-void MapButtonController::CheckShowBtnHappiness() {
-    checksRun.push_back("Happiness");
-    ShowFeature(btnHappiness, true, true);
-}
-void MapButtonController::CheckShowBtnSeasonPass() {
-    checksRun.push_back("SeasonPass");
-    ShowFeature(btnSeasonPass, true, true);
-}
-void MapButtonController::CheckShowBtnEventRacing() {
-    checksRun.push_back("EventRacing");
-    ShowFeature(btnEventRacing, true, true);
-}
-void MapButtonController::CheckShowBtnSocial() {
-    checksRun.push_back("Social");
-    if (btnSocial) btnSocial->gameObject()->SetActive(GameData::OnGetLevel() >= GameSetting::LevelUnlock_Social);
-    if (engine::GameObject* dot = imgNoticeSocial.Get()) dot->SetActive(false);
-}
-void MapButtonController::CheckShowBtnFashion() {
-    checksRun.push_back("Fashion");
-    if (btnFashion) btnFashion->gameObject()->SetActive(true);
-}
-void MapButtonController::CheckShowBtnEventFashionWeek() {
-    checksRun.push_back("EventFashionWeek");
-    ShowFeature(btnEventFashionWeek, true, false);
-}
-void MapButtonController::CheckShowBtnEventEmergencyRush() {
-    checksRun.push_back("EventEmergencyRush");
-    ShowFeature(btnEventEmergencyRush, true, false);
-}
-void MapButtonController::CheckShowBtnMiniGame() {
-    checksRun.push_back("MiniGame");
-    if (btnMiniGame) btnMiniGame->gameObject()->SetActive(true);
-}
-void MapButtonController::CheckShowBtnEventWinStreak() {
-    checksRun.push_back("EventWinStreak");
-    ShowFeature(btnEventWinStreak, true, GameSetting::CanShowButtonWinStreak());
-    // The window runs out whether the button shows or not.
-    StartCountdown(tcdWinStreak, btnEventWinStreak, [] { return GameSetting::GetTimeCountDownWinStreak(); },
-                   [] { GameSetting::ResetDataWinStreak(); });
-    if (MapButtonBase* view = btnEventWinStreak.Get()) view->SetActiveGoTimeCountdown(true);
-}
-
 void MapButtonController::StartCountdown(engine::RoutineId& handle, engine::Handle<MapButtonBase> button,
                                          std::function<int()> secondsLeft, std::function<void()> expired) {
-    StopRoutine(handle);
+    if (handle) StopRoutine(handle);
     handle = MonoExtensions::InvokeRepeatingSafe(
         this,
         [button, secondsLeft = std::move(secondsLeft), expired = std::move(expired)] {
@@ -362,9 +283,6 @@ void MapButtonController::BindTaps() {
     const auto bind = [](engine::Button* button, std::function<void()> action) {
         if (button) button->onClick.Connect(std::move(action));
     };
-    const auto bindView = [](MapButtonBase* view, std::function<void()> action) {
-        if (view) view->AddListener(std::move(action));
-    };
     bind(btnPlay.Get(), [self] {
         if (MapButtonController* hud = self.Get()) hud->ClickBtnPlay();
     });
@@ -375,33 +293,18 @@ void MapButtonController::BindTaps() {
         if (self.Get())
             if (UIController* ui = UIController::Instance()) ui->InitUISetting(nullptr);
     });
-    bind(btnFashion.Get(), open(&UIController::InitUIFashion));
+    bind(btnFashion.Get(), [self] {
+        if (MapButtonController* hud = self.Get()) hud->ClickEditFashion();
+    });
     bind(btnMiniGame.Get(), open(&UIController::InitUISelectMiniGame));
     bind(btnDevice.Get(), [self] {
-        if (self.Get())
-            if (UIController* ui = UIController::Instance()) ui->InitUIAchievement();
+        if (MapButtonController* hud = self.Get()) hud->ClickBtnDevice();
     });
     bind(btnSocial.Get(), [self] {
-        MapButtonController* hud = self.Get();
-        if (!hud) return;
-        if (engine::GameObject* dot = hud->imgNoticeSocial.Get()) dot->SetActive(false);
-        if (UIController* ui = UIController::Instance()) ui->InitSocial();
+        if (MapButtonController* hud = self.Get()) hud->ClickButtonSocial();
     });
-    bind(btnPiggyBank.Get(), open(&UIController::InitUIPiggyBank));
-    bindView(btnDailyReward.Get(), open(&UIController::InitUIDailyReward));
-    bindView(btnHappiness.Get(), open(&UIController::InitUIHappiness));
-    bindView(btnSeasonPass.Get(), [self] {
-        if (self.Get())
-            if (UIController* ui = UIController::Instance()) ui->OpenPopupWindows("Moulds/UI/Map/UISeasonPass");
-    });
-    bindView(btnEventRacing.Get(), open(&UIController::InitUIEventRacing));
-    bindView(btnEventEmergencyRush.Get(), open(&UIController::InitUIEventEmergencyRush));
-    bindView(btnEventWinStreak.Get(), open(&UIController::InitUIWinStreak));
-    bindView(btnStarterPack.Get(), open(&UIController::InitUIStarterPack));
-    bindView(btnSpecialOffer.Get(), open(&UIController::InitUISpecialOffer));
-    bindView(btnNoAds.Get(), open(&UIController::InitUINoAds));
-    bindView(btnNewBeginning.Get(), open(&UIController::InitUINewBeginning));
-    bindView(btnDontGiveUp.Get(), open(&UIController::InitUIDontGiveUp));
+    BindOfferTaps();
+    BindFeatureTaps();
     const auto arrow = [self](bool right, bool up) {
         return [self, right, up] {
             if (MapButtonController* hud = self.Get()) hud->ClickArrow(right, up);
@@ -419,19 +322,54 @@ void MapButtonController::UnbindTaps() {
                                    btnArrowUpRight.Get(), btnArrowDownRight.Get(), btnArrowUpLeft.Get(),
                                    btnArrowDownLeft.Get()})
         if (button) button->onClick.Clear();
-    for (MapButtonBase* view : {btnDailyReward.Get(), btnHappiness.Get(), btnSeasonPass.Get(), btnEventRacing.Get(),
-                                btnEventEmergencyRush.Get(), btnEventWinStreak.Get(), btnStarterPack.Get(),
-                                btnSpecialOffer.Get(), btnNoAds.Get(), btnNewBeginning.Get(), btnDontGiveUp.Get()})
+    for (MapButtonBase* view :
+         {btnDailyReward.Get(), btnHappiness.Get(), btnSeasonPass.Get(), btnEventRacing.Get(),
+          btnEventEmergencyRush.Get(), btnEventWinStreak.Get(), btnEventFashionWeek.Get(), btnEventPhamarcy.Get(),
+          btnEventEndless.Get(), btnWelcomeBack.Get(), btnGreatDeals.Get(), btnStarterPack.Get(), btnSpecialOffer.Get(),
+          btnNoAds.Get(), btnNewBeginning.Get(), btnDontGiveUp.Get(), btnNeverGiveUp.Get(), btnBlackFriday.Get(),
+          btnCyberMonday.Get(), btnSummerKickoffPack.Get(), btnPickOneOffer.Get(), btnFashionWeekIAP.Get(),
+          btnFirstPurchase.Get(), btnFirstPurchaseNew.Get()})
         if (view) view->RemoveAllListeners();
 }
 
 void MapButtonController::ClickBtnMap(std::function<void()> action, int idNewHos) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    if (DataModel* model = DataManager::GetDataModel()) model->happiness.AddTaskScore(2, 7, 1);
     if (UIController* opener = UIController::Instance())
         opener->InitUIMapNavigation({}, nullptr, std::move(action), idNewHos);
 }
 
 void MapButtonController::ClickWarningDecor() {
+    // The book's decoration tab is its own page once the book is built; until then it opens as it is.
     if (UIController* opener = UIController::Instance()) opener->InitUIAchievement();
+}
+
+void MapButtonController::ClickBtnDevice() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    DecorateManager::SortListDecor();
+    if (UIController* opener = UIController::Instance()) opener->InitUIAchievement();
+}
+
+void MapButtonController::ClickEditFashion() {
+    // A first visit gets the starting outfit: part 0 of each of the four kinds.
+    if (!engine::Prefs::HasKey("fashion_s"))
+        if (DataModel* model = DataManager::GetDataModel())
+            for (int type = 1; type <= 4; ++type) model->fashion.AddFashion(0, type);
+    if (UIController* opener = UIController::Instance()) opener->InitUIFashion();
+    GameSetting::is_first_click_fashion = true;
+}
+
+// The team chat's connection comes with the chat; until then an online tap opens the social popup.
+void MapButtonController::ClickButtonSocial() {
+    if (engine::GameObject* dot = imgNoticeSocial.Get()) dot->SetActive(false);
+    UIController* opener = UIController::Instance();
+    if (!opener) return;
+    if (!GameUtils::CheckHasInternet()) {
+        if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->StopOnTutorials();
+        opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);
+        return;
+    }
+    opener->InitSocial();
 }
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #pragma once
-// Least form of the offer's manager: what the map's arrival queue asks of it. No offer schedule runs
-// yet, so it is never due.
+// Least form of the black-friday offer's manager: no holiday window runs yet, so its button never shows
+// and the map's arrival queue never finds it due.
+#include "game/offers/OfferCardState.h"
 
 namespace game {
 
-class BlackFridayManager {
+class BlackFridayManager : public OfferCardState<BlackFridayManager> {
 public:
     static bool CanAutoShowPopup() { return false; }
 };

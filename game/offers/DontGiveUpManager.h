@@ -1,5 +1,7 @@
 #pragma once
 // Least form of the offer's manager: its daily reset, which changes nothing.
+#include "game/store/StoreItemData.h"
+
 namespace game {
 
 class DontGiveUpManager {
@@ -11,6 +13,8 @@ public:
     static bool CanShowButton() { return running; }
     // The arrival queue asks whether it is due; no offer schedule runs yet, so never.
     static bool CanAutoShowPopup() { return false; }
+    // The offer's store row (its sale shows on the map button); empty until an offer schedule sets it.
+    static inline StoreItemData data;
     static void ResetData() {}
     // Which broken condition led to the rescue (6 a patient left angry, 5 an item thrown away).
     static inline int typeLose = 0;

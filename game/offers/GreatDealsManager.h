@@ -23,6 +23,8 @@ public:
     // The current pack's tier as stored, the IAP store's "IDPackGreatDeal" (1 when unset); the
     // purchase history does not raise it here.
     static int data();
+    // The best sale of the current variant's packs; no variant is chosen yet, which reads 100.
+    static int GetSaleMax() { return 100; }
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@ public:
     // The arrival queue asks whether the bank is due, now or at its unlock level; never yet.
     static bool CanAutoShowPopup() { return false; }
     static bool CanAutoShowPopupLevelUnlock() { return false; }
+    static bool CanShowButton() { return false; }
     static int Gem() { return 0; }
     static bool IsFull() { return false; }
     // No bank window runs yet.

@@ -75,7 +75,7 @@ def topbar():
                   "components": [g.rect((0.5, 0), (0.5, 0), (520, 110), (120, -120), (0.5, 1)),
                                  g.image("FFFFFF", sprite=ICON + "plate", raycast=False)],
                   "children": [g.label("txtSmileInfo", "", 28, outline="3B3551")]}
-    free_gem = badge("FreeGem", "free", (-70, -4))
+    free_gem = badge("FreeGem", "free", (-150, -2))
     free_gem["children"] = [{"name": "txtFreeGem", "components": [
         g.rect((0.5, 0), (0.5, 0), (140, 30), (0, -30), (0.5, 1)),
         {"type": "Text", "text": "", "fontSize": 22, "alignment": g.MIDDLE_CENTER, "color": "FFFFFF",
@@ -86,7 +86,7 @@ def topbar():
          "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False}],
         "children": [
             counter("Heart", "heart", "txtHeart", "AddHeart"),
-            counter("Coin", "coin", "txtCoin", "Plus", [badge("FirstPurchase", "bonus", (-70, -4))]),
+            counter("Coin", "coin", "txtCoin", "Plus", [badge("FirstPurchase", "bonus", (-150, -2))]),
             counter("Gem", "gem", "txtGem", "Plus", [free_gem]),
             counter("Usd", "usd", "txtUsd"),
             counter("Smile", "smile", "txtSmile", extra=[progress("SmileBar", (130, 18), (30, 8)), smile_info]),

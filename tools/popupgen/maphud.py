@@ -41,17 +41,43 @@ def _feature(g, name, sprite, caption, y, path):
                                                "alignment": g.MIDDLE_CENTER, "color": "FFFFFF", "raycastTarget": False},
                                               {"type": "Outline", "effectColor": "10329DC0", "effectDistance": [2, -2]}]},
         _dot(g)]}
+    offer = name in dict((b, s) for b, s, _ in RIGHT)
+    # The rank or sale tag: offers show their sale there, the events a player's rank.
+    content["children"].append({"name": "Rank", "active": offer, "components": [
+        g.rect((0, 1), (0, 1), (96, 40), (4, -4), (0, 1)), g.image("E4574F")],
+        "children": [g.label("txtRank", "", 24, outline="8A1F18")]})
+    extra_fields = {}
+    if name == "btnEventWinStreak":
+        content["children"].append(_streak_marks(g))
+        marks = path + "/Content/Marks"
+        extra_fields = {"imgproset": marks + "/Fill", "imgRank1": marks + "/Mark1", "imgRank2": marks + "/Mark2",
+                        "imgRank3": marks + "/Mark3", "txtRank1": marks + "/Mark1/txtMark",
+                        "txtRank2": marks + "/Mark2/txtMark", "txtRank3": marks + "/Mark3/txtMark"}
     view = {"type": "MapButtonBase", "button": path, "imgBtnBg": path, "goNoti": path + "/Content/goNoti",
+            "goRank": path + "/Content/Rank", "txtRank": path + "/Content/Rank/txtRank", "enableRank": offer,
             "goTimeCountdown": path + "/Content/Time", "imgTimeBg": path + "/Content/Time",
             "txtTimeCountdown": path + "/Content/Time/txtTime", "imgBtnIcon": path + "/Content/Icon",
             "sprBtnBgBlue": ART + "slot_blue", "sprBtnBgGray": ART + "slot_grey",
             "sprTimeBgBlue": ART + "time_blue", "sprTimeBgGray": ART + "time_grey",
-            "viewPort": path.rsplit("/", 2)[0]}
+            "viewPort": path.rsplit("/", 2)[0]} | extra_fields
     return {"name": name, "active": False,
             "components": [g.rect((0.5, 1), (0.5, 1), (160, 170), (0, y), (0.5, 1)),
                            g.image("FFFFFF", sprite=ART + "slot_blue"),
                            {"type": "Button", "transition": 2, "pressedScale": 0.92}, view],
             "children": [content]}
+
+
+def _streak_marks(g):
+    """The win streak's three marks over a progress fill, above the button's countdown."""
+    fill = {"name": "Fill", "components": [g.rect(size=(120, 10), pos=(0, 0)),
+                                           dict(g.image("56B870", raycast=False), imageType=3, fillMethod=0,
+                                                fillOrigin=0, fillAmount=0)]}
+    marks = [{"name": "Mark%d" % (i + 1), "components": [g.rect(size=(34, 34), pos=(-50 + 50 * i, 0)),
+                                                           g.image("FFFFFF", sprite=ART + "time_blue", raycast=False)],
+              "children": [g.label("txtMark", str(i), 20)]} for i in range(3)]
+    return {"name": "Marks", "components": [g.rect((0.5, 0), (0.5, 0), (150, 36), (0, 48))],
+            "children": [{"name": "Track", "components": [g.rect(size=(120, 10)), g.image("3B3551", raycast=False)]},
+                         fill] + marks}
 
 
 LEFT = (("btnDailyReward", "gift", "Daily"), ("btnHappiness", "happiness", "Happy"),

@@ -33,6 +33,19 @@ public:
         if (onDone) onDone();
     }
     static const std::string& TimeEnd() { return timeEnd; }
+
+    // The map button's schedule, for the event's server replies to set once they exist.
+    static inline bool running = false;
+    static inline bool giftToClaim = false;
+    static inline bool hasLeaderboard = false;
+    static inline int ClaimDone = 0;
+    static inline int BestScore = 0;
+    static inline int rewardChecks = 0;
+    static bool CanShowButton() { return running; }
+    static bool CanClaimGift() { return giftToClaim; }
+    static bool CanShowNoti() { return giftToClaim; }
+    // Least form: counted; the reward's server check comes with the event.
+    static void CheckReward() { ++rewardChecks; }
     // Whole seconds from the game clock to `time` (stored time text); -1 when unset or unreadable.
     static int CountTime(const std::string& time) {
         DateTime end;

@@ -1,8 +1,15 @@
 #pragma once
 // Least form of the racing event's score keeping: the id of the racing event now running (0 for none),
-// whether the player joined it, and its score, which the hospital's actions raise. Static; main thread.
+// whether the player joined it, and its score, which the hospital's actions raise. Its map button's
+// schedule (show window, announcement, intro seen, gift to claim, end and result times) is kept here
+// for its server replies to set once they exist; nothing sets it yet. Static; main thread.
+#include <chrono>
+#include <cmath>
 #include <optional>
 #include <string>
+
+#include "game/startup/DateTimeUtils.h"
+#include "game/startup/TimeUtils.h"
 
 namespace game {
 
@@ -19,7 +26,6 @@ public:
     static bool CanShowEventPopup() { return false; }
     static inline std::optional<int> _itemRanking;  // the player's rank
     static inline bool ClaimBoxRankTop = false;
-    static bool CanClaimGift() { return false; }
 
     // Adds to the score and tells the event bus (UpdateUIScoreEventRacing) when event `idevent` runs
     // and was joined; nothing otherwise.
@@ -31,12 +37,28 @@ public:
     }
     static inline int pushedScore = 0;
 
-    // Least form of the race's record: joined as 1, the race kind is the running event's id, and
-    // without a schedule there is no end time to count to (-1).
+    static inline bool showWindow = false;
+    static inline bool announcement = false;
+    static inline int introSeen = 0;
+    static inline bool giftToClaim = false;
+    static inline bool hasLeaderboard = false;
+    // The race's end and its result window's end, as stored time texts.
+    static inline std::string TimeEnd, timeShowTo;
+    static bool CanShowButton() { return showWindow; }
+    // The event is announced but not yet playable.
+    static bool CheckNonePoint() { return announcement; }
+    static int FirstTimeShowIntro() { return introSeen; }
+    static bool CanClaimGift() { return giftToClaim; }
     static int JoinEvent() { return joined ? 1 : 0; }
     static int IDEvent() { return runningEventId; }
-    static inline std::string TimeEnd;
-    static int CountTime(const std::string& time) { return -1; }
+    static const std::string& TimeShowTo() { return timeShowTo; }
+    // Whole seconds from the game clock to `time` (stored time text); -1 when unset or unreadable.
+    static int CountTime(const std::string& time) {
+        DateTime end;
+        if (time.empty() || !DateTimeUtils::TryParseExactFormat(time, end)) return -1;
+        const std::chrono::duration<double> left = end - TimeUtils::GetStableServerTime();
+        return static_cast<int>(std::trunc(left.count()));
+    }
 };
 
 }  // namespace game

@@ -1,0 +1,353 @@
+// The rules of the map HUD's offer, feature and event buttons, on the HUD made from its template: the
+// offers' sale marks and countdowns, the starter pack's switch, the racing and emergency-rush state
+// machines, the win-streak marks, and the minigame button's unlock level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "game/core/ConnectDB.h"
+#include "game/core/GameConfigManager.h"
+#include "game/core/GameSetting.h"
+#include "game/core/GameUtils.h"
+#include "game/core/I18nExtension.h"
+#include "game/data/DataManager.h"
+#include "game/events/emergencyrush/EventEmergencyRushManager.h"
+#include "game/events/racing/EventRacingManager.h"
+#include "game/map/MapButtonBase.h"
+#include "game/map/MapButtonController.h"
+#include "game/offers/DontGiveUpManager.h"
+#include "game/offers/GreatDealsManager.h"
+#include "game/offers/NewBeginningManager.h"
+#include "game/offers/PickOneOfferManager.h"
+#include "game/offers/StarterPackManager.h"
+#include "game/startup/DateTimeUtils.h"
+#include "game/startup/TimeUtils.h"
+#include "tests/game/popups/PopupTestKit.h"
+
+namespace {
+
+using game::EventEmergencyRushManager;
+using game::EventRacingManager;
+using game::MapButtonBase;
+using game::MapButtonController;
+
+// A stored time text `seconds` from the game clock.
+std::string In(int seconds) {
+    return game::DateTimeUtils::ToStringFormatExact(game::TimeUtils::GetStableServerTime() + std::chrono::seconds(seconds));
+}
+
+class MapButtonRules : public popuptest::PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        ResetEvents();
+        SetLevel(30);
+    }
+    void TearDown() override {
+        ResetEvents();
+        PopupTest::TearDown();
+    }
+    static void ResetEvents() {
+        EventRacingManager::runningEventId = 0;
+        EventRacingManager::showWindow = EventRacingManager::announcement = EventRacingManager::giftToClaim = false;
+        EventRacingManager::introSeen = 0;
+        EventRacingManager::TimeEnd.clear();
+        EventRacingManager::timeShowTo.clear();
+        EventEmergencyRushManager::running = EventEmergencyRushManager::giftToClaim = false;
+        EventEmergencyRushManager::ClaimDone = EventEmergencyRushManager::BestScore = 0;
+        EventEmergencyRushManager::TotalScore = 0;
+        EventEmergencyRushManager::rewardChecks = 0;
+        EventEmergencyRushManager::timeEnd.clear();
+        game::GameSetting::Open_event_Racing = 0;
+        game::GameSetting::Open_IAP_StarterPack = 0;
+        for (bool* running : {&game::GreatDealsManager::running, &game::StarterPackManager::running,
+                              &game::NewBeginningManager::running, &game::DontGiveUpManager::running,
+                              &game::PickOneOfferManager::running})
+            *running = false;
+    }
+    static void SetLevel(int level) {
+        game::DataManager::GetInstance()->GetDataWorldmap(game::GameSetting::IDWorldMap).Level(level);
+    }
+    MapButtonController& Hud() {
+        if (!MapButtonController::Instance()) opener().InitUIMapButtons();
+        return *MapButtonController::Instance();
+    }
+    static bool Shown(const engine::Handle<MapButtonBase>& button) {
+        return button && button->gameObject()->activeSelf();
+    }
+    static bool InColumn(const std::vector<engine::Handle<engine::GameObject>>& column,
+                         const engine::Handle<MapButtonBase>& button) {
+        return std::any_of(column.begin(), column.end(),
+                           [&](const auto& h) { return h.Get() == button->gameObject(); });
+    }
+    static std::string Countdown(const engine::Handle<MapButtonBase>& button) { return button->txtTimeCountdown->text(); }
+    static std::string Rank(const engine::Handle<MapButtonBase>& button) { return button->txtRank->text(); }
+};
+
+TEST_F(MapButtonRules, RunningOffersShowTheirSaleAndCountdownAndLeaveTheColumnWhenTheyEnd) {
+    game::GameSetting::Open_IAP_StarterPack = 1;
+    struct Case {
+        const char* name;
+        std::function<void(int sale, int left)> run;
+        engine::Handle<MapButtonBase> MapButtonController::*button;
+        std::string mark;
+    };
+    const std::vector<Case> cases = {
+        {"starter pack",
+         [](int sale, int left) {
+             game::StarterPackManager::running = true;
+             game::StarterPackManager::data.Sale = sale;
+             game::StarterPackManager::timeLeft = left;
+         },
+         &MapButtonController::btnStarterPack, "-30%"},
+        {"new beginning",
+         [](int sale, int left) {
+             game::NewBeginningManager::running = true;
+             game::NewBeginningManager::data.Sale = sale;
+             game::NewBeginningManager::timeLeft = left;
+         },
+         &MapButtonController::btnNewBeginning, "-30%"},
+        {"don't give up",
+         [](int sale, int left) {
+             game::DontGiveUpManager::running = true;
+             game::DontGiveUpManager::data.Sale = sale;
+             game::DontGiveUpManager::timeLeft = left;
+         },
+         &MapButtonController::btnDontGiveUp, "-30%"},
+        {"pick one",
+         [](int sale, int left) {
+             game::PickOneOfferManager::running = true;
+             game::PickOneOfferManager::data.Sale = sale;
+             game::PickOneOfferManager::timeLeft = left;
+         },
+         &MapButtonController::btnPickOneOffer, "-30%"},
+        // No deal variant is chosen yet: its best sale reads 100.
+        {"great deals",
+         [](int, int left) {
+             game::GreatDealsManager::running = true;
+             game::GreatDealsManager::timeLeft = left;
+         },
+         &MapButtonController::btnGreatDeals, "-100%"},
+    };
+    for (const Case& c : cases) {
+        ResetEvents();
+        game::GameSetting::Open_IAP_StarterPack = 1;
+        c.run(30, 3600);
+        MapButtonController& hud = Hud();
+        hud.LoadCheckShow();
+        Frame();
+        const engine::Handle<MapButtonBase>& button = hud.*c.button;
+        ASSERT_TRUE(button) << c.name;
+        EXPECT_TRUE(Shown(button)) << c.name;
+        EXPECT_TRUE(InColumn(hud.lstRightButton, button)) << c.name;
+        EXPECT_EQ(Rank(button), c.mark) << c.name;
+        EXPECT_EQ(Countdown(button), game::GameUtils::GetTimeStringUIMap(3600)) << c.name;
+        EXPECT_TRUE(hud.objBtnRight->activeSelf()) << c.name;
+
+        // The offer has run out: its manager no longer offers it.
+        c.run(30, 0);
+        for (bool* running : {&game::GreatDealsManager::running, &game::StarterPackManager::running,
+                              &game::NewBeginningManager::running, &game::DontGiveUpManager::running,
+                              &game::PickOneOfferManager::running})
+            *running = false;
+        Wait(1.1f);
+        EXPECT_FALSE(Shown(button)) << c.name << ": it leaves at the next tick";
+        EXPECT_FALSE(InColumn(hud.lstRightButton, button)) << c.name;
+        EXPECT_FALSE(hud.objBtnRight->activeSelf()) << c.name << ": an empty column hides its frame";
+    }
+}
+
+TEST_F(MapButtonRules, TheStarterPackStaysHiddenWhileSwitchedOff) {
+    game::StarterPackManager::running = true;
+    game::StarterPackManager::timeLeft = 600;
+    MapButtonController& hud = Hud();
+    EXPECT_FALSE(Shown(hud.btnStarterPack));
+    game::GameSetting::Open_IAP_StarterPack = 1;
+    hud.CheckShowBtnStarterPack();
+    EXPECT_TRUE(Shown(hud.btnStarterPack));
+}
+
+TEST_F(MapButtonRules, TheRacingButtonFollowsTheEventsPhases) {
+    const std::string result = game::I18nExtension::GetTextI18n("EventRacing/Result");
+    struct Case {
+        const char* what;
+        int open;
+        bool window, playing, announced;
+        int intro;
+        bool gift;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"switched off", 0, true, true, false, 1, false, false},
+        {"playing, intro not seen", 1, true, true, false, 0, false, false},
+        {"announced, intro not seen", 1, true, false, true, 0, false, false},
+        {"announced, intro seen", 1, true, false, true, 1, false, true},
+        {"playing, intro seen", 1, true, true, false, 1, false, true},
+        {"over, gift to claim", 1, true, false, false, 0, true, true},
+        {"over, nothing to claim", 1, true, false, false, 1, false, false},
+        {"window closed", 1, false, true, false, 1, true, false},
+    };
+    MapButtonController& hud = Hud();
+    for (const Case& c : cases) {
+        game::GameSetting::Open_event_Racing = c.open;
+        EventRacingManager::showWindow = c.window;
+        EventRacingManager::runningEventId = c.playing ? 4 : 0;
+        EventRacingManager::announcement = c.announced;
+        EventRacingManager::introSeen = c.intro;
+        EventRacingManager::giftToClaim = c.gift;
+        EventRacingManager::TimeEnd = In(c.playing || c.announced ? 600 : -10);
+        EventRacingManager::timeShowTo = In(600);
+        hud.btnEventRacing->SetActiveGoRank(true);
+        hud.CheckShowBtnEventRacing();
+        Frame();
+        EXPECT_EQ(Shown(hud.btnEventRacing), c.shown) << c.what;
+        EXPECT_EQ(InColumn(hud.lstLeftButton, hud.btnEventRacing), c.shown) << c.what;
+        if (c.announced && c.shown) {
+            EXPECT_FALSE(hud.btnEventRacing->goRank->activeSelf()) << c.what;
+        }
+        if (c.gift && c.shown) {
+            EXPECT_EQ(Countdown(hud.btnEventRacing), result) << c.what;
+        }
+    }
+}
+
+TEST_F(MapButtonRules, ARaceEndsIntoItsResultWindowAndLeavesWhenThatCloses) {
+    game::GameSetting::Open_event_Racing = 1;
+    EventRacingManager::showWindow = true;
+    EventRacingManager::runningEventId = 4;
+    EventRacingManager::introSeen = 1;
+    EventRacingManager::TimeEnd = In(2);
+    EventRacingManager::timeShowTo = In(600);
+    MapButtonController& hud = Hud();
+    hud.CheckShowBtnEventRacing();
+    Frame();
+    ASSERT_TRUE(Shown(hud.btnEventRacing));
+    EXPECT_NE(Countdown(hud.btnEventRacing), game::I18nExtension::GetTextI18n("EventRacing/Result"));
+
+    // The race ends with a gift waiting: the result window's countdown takes over.
+    EventRacingManager::runningEventId = 0;
+    EventRacingManager::giftToClaim = true;
+    EventRacingManager::TimeEnd = In(-1);
+    Wait(1.1f);
+    EXPECT_TRUE(Shown(hud.btnEventRacing));
+    EXPECT_EQ(Countdown(hud.btnEventRacing), game::I18nExtension::GetTextI18n("EventRacing/Result"));
+
+    EventRacingManager::timeShowTo = In(-1);
+    Wait(1.1f);
+    EXPECT_FALSE(Shown(hud.btnEventRacing));
+    EXPECT_FALSE(InColumn(hud.lstLeftButton, hud.btnEventRacing));
+
+    hud.SetRankUserEventRacing(7);
+    EXPECT_EQ(Rank(hud.btnEventRacing), "#7");
+}
+
+TEST_F(MapButtonRules, TheEmergencyRushButtonIsGreyBelowItsLevelAndShowsAClaimableGift) {
+    game::GameConfigManager::Instance()->tableGameConfig.Open_EmergencyRush = 1;
+    game::GameConfigManager::Instance()->tableGameConfig.LevelShowEventEmergencyRush = 20;
+    const std::string finished = game::I18nExtension::GetTextI18n("EmergencyRush/Finished");
+    MapButtonController& hud = Hud();
+    const auto check = [&] {
+        hud.CheckShowBtnEventEmergencyRush();
+        Frame();
+    };
+
+    SetLevel(19);
+    EventEmergencyRushManager::running = true;
+    EventEmergencyRushManager::timeEnd = In(600);
+    check();
+    EXPECT_EQ(hud.btnEventEmergencyRush->NameAnim, "Active-xam");
+    EXPECT_FALSE(Shown(hud.btnEventEmergencyRush)) << "locked and nothing to claim";
+
+    EventEmergencyRushManager::giftToClaim = true;
+    EventEmergencyRushManager::TotalScore = 40;
+    check();
+    EXPECT_TRUE(Shown(hud.btnEventEmergencyRush)) << "a gift to claim shows even when locked";
+    EXPECT_EQ(Countdown(hud.btnEventEmergencyRush), finished);
+
+    EventEmergencyRushManager::ClaimDone = 1;
+    check();
+    EXPECT_FALSE(Shown(hud.btnEventEmergencyRush)) << "the gift was claimed";
+
+    EventEmergencyRushManager::ClaimDone = 0;
+    EventEmergencyRushManager::TotalScore = 0;
+    check();
+    EXPECT_FALSE(Shown(hud.btnEventEmergencyRush)) << "no score: the reward is checked instead";
+    EXPECT_EQ(EventEmergencyRushManager::rewardChecks, 1);
+
+    SetLevel(20);
+    EventEmergencyRushManager::giftToClaim = false;
+    check();
+    EXPECT_EQ(hud.btnEventEmergencyRush->NameAnim, "Active");
+    EXPECT_TRUE(Shown(hud.btnEventEmergencyRush));
+    const std::string left = Countdown(hud.btnEventEmergencyRush);
+    EXPECT_TRUE(left == game::GameUtils::GetTimeStringUIMap(600) || left == game::GameUtils::GetTimeStringUIMap(599))
+        << left;
+
+    // The event ends with a gift: the button stays with its dot and the finished text.
+    EventEmergencyRushManager::giftToClaim = true;
+    EventEmergencyRushManager::timeEnd = In(-1);
+    Wait(1.1f);
+    EXPECT_TRUE(Shown(hud.btnEventEmergencyRush));
+    EXPECT_EQ(Countdown(hud.btnEventEmergencyRush), finished);
+    EXPECT_TRUE(hud.btnEventEmergencyRush->goNoti->activeSelf());
+
+    game::GameConfigManager::Instance()->tableGameConfig.Open_EmergencyRush = 0;
+    check();
+    EXPECT_FALSE(Shown(hud.btnEventEmergencyRush)) << "switched off";
+}
+
+TEST_F(MapButtonRules, TheWinStreakMarksFollowTheStreak) {
+    struct Case {
+        int streak;
+        bool blue;
+        const char *mark1, *mark2, *mark3;
+        float fill;
+        const char* rank;
+    };
+    const Case cases[] = {
+        {0, true, "0", "1", "2", 0, nullptr},
+        {1, true, "0", "1", "2", 0.5f, nullptr},
+        {2, true, "1", "2", "3", 0.5f, nullptr},
+        {5, false, "1", "2", "3", 0.5f, "x5"},  // labels and fill stay as they were
+    };
+    MapButtonController& hud = Hud();
+    MapButtonBase& button = *hud.btnEventWinStreak;
+    for (const Case& c : cases) {
+        game::DataManager::GetDataModel()->currency.WinStreak(c.streak);
+        hud.SetRankUserBtnWinStreakh();
+        const std::string what = "streak " + std::to_string(c.streak);
+        EXPECT_EQ(button.imgBtnBg->sprite(), c.blue ? button.sprBtnBgBlue : button.sprBtnBgGray) << what;
+        EXPECT_EQ(button.imgBtnIcon->activeSelf(), c.blue) << what;
+        EXPECT_EQ(button.goRank->activeSelf(), !c.blue) << what;
+        EXPECT_EQ(button.txtRank1->text(), c.mark1) << what;
+        EXPECT_EQ(button.txtRank2->text(), c.mark2) << what;
+        EXPECT_EQ(button.txtRank3->text(), c.mark3) << what;
+        EXPECT_FLOAT_EQ(button.imgproset->fillAmount(), c.fill) << what;
+        if (c.rank) {
+            EXPECT_EQ(Rank(hud.btnEventWinStreak), c.rank) << what;
+        }
+        EXPECT_TRUE(button.goTimeCountdown->activeSelf()) << what;
+    }
+}
+
+TEST_F(MapButtonRules, TheMinigameButtonShowsFromItsUnlockLevel) {
+    const auto saved = game::ConnectDB::dictUnlockMiniGame;
+    game::LevelUnlockMiniGame row;
+    row.Level = {12, 20};
+    game::ConnectDB::dictUnlockMiniGame.Set(1, row);
+    MapButtonController& hud = Hud();
+    SetLevel(11);
+    hud.CheckShowBtnMiniGame();
+    EXPECT_FALSE(hud.btnMiniGame->gameObject()->activeSelf());
+    SetLevel(12);
+    hud.CheckShowBtnMiniGame();
+    EXPECT_TRUE(hud.btnMiniGame->gameObject()->activeSelf());
+    game::ConnectDB::dictUnlockMiniGame = saved;
+}
+
+}  // namespace
