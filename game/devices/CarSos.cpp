@@ -3,7 +3,9 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/devices/DevicesSOS.h"
+#include "game/devices/DevicesStationArt.h"
 
 namespace game {
 namespace {
@@ -13,8 +15,7 @@ AudioManager* Audio() { return AudioManager::Instance(); }
 }  // namespace
 
 void CarSos::SetAnim(engine::SkeletonAnimation* animation, const std::string& name, bool loop) {
-    if (!animation || !animation->state() || !animation->state()->HasAnimation(name)) return;
-    animation->state()->SetAnimation(0, name, loop);
+    StationArt::Play(animation, 0, name, loop);
 }
 
 void CarSos::SetDoctor(const std::string& name) {
@@ -28,14 +29,14 @@ void CarSos::IdleDoors() {
 }
 
 void CarSos::AcsionAniOpenDoor() {
-    if (AudioManager* audio = Audio()) audio->Car_open_door();
+    Sound(&AudioManager::Car_open_door);
     SetAnim(_ani_L.Get(), open_L, false);
     SetAnim(_ani_R.Get(), open_R, false);
     if (DevicesSOS* bay = DevicesSOS::Instance()) bay->SetAnim(0, bay->idle, true, 1);
 }
 
 void CarSos::AcsionAniDoctorIn() {
-    if (AudioManager* audio = Audio()) audio->Patiend_riding();
+    Sound(&AudioManager::Patiend_riding);
     SetDoctor(walkLeft);
 }
 

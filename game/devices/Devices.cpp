@@ -4,17 +4,20 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/EventSystem.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
 #include "game/devices/NurseJobHook.h"
 #include "game/level/ClearBedController.h"
+#include "game/level/LevelState.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
@@ -33,9 +36,7 @@ bool InRange(const std::vector<T>& list, int index) {
 
 }  // namespace
 
-bool Devices::LevelRuns() {
-    return GameSetting::isPlayGame && !GameSetting::isPauseGame && !GameSetting::isEndGame;
-}
+bool Devices::LevelRuns() { return LevelState::Runs(); }
 
 std::string Devices::HospitalText() { return std::to_string(GameSetting::IDHospital()); }
 
@@ -59,7 +60,11 @@ void Devices::OnDisableDevices() {
 }
 
 void Devices::UsingBoostSuperMachine() {
-    if (GameSetting::isUsingSuperMachine) _wordTime = 0;
+    const std::optional<float> boosted = SuperMachineWorkTime();
+    if (GameSetting::isUsingSuperMachine)
+        _wordTime = boosted.value_or(0.f);
+    else if (boosted)
+        LoadWorkTime();
 }
 
 void Devices::LoadUnlockRow() {
@@ -81,7 +86,7 @@ void Devices::OnMouseUp() {
 }
 
 void Devices::ClickDevices() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickDevice();
+    Sound(&AudioManager::PlaySoundClickDevice);
     if (NurseJobHook* nurse = NurseJobHook::Current()) {
         nurse->_l_End().push_back(Id_Devices);
         engine::GameObject* marker = nullptr;
@@ -155,13 +160,13 @@ void Devices::LoadLevelDevices(bool capByRow) {
 }
 
 bool Devices::CanAddGroup() const {
-    return GameData::OnGetLevel() >= LevelUnlock && gameObject()->activeInHierarchy();
+    return ReachedUnlockLevel() && gameObject()->activeInHierarchy();
 }
 
 bool Devices::LoadLevelsOrLock() {
     LoadLevelDevices(true);
     LoadShownLevel();
-    if (GameData::OnGetLevel() >= LevelUnlock) return true;
+    if (ReachedUnlockLevel()) return true;
     isUnlock = false;
     SetLock();
     return false;
@@ -181,7 +186,9 @@ void Devices::StoreShownLevel() {
     _LevelDevices_Old = _LevelDevices;
 }
 
-bool Devices::NeedsLevelUpShow() const { return isUnlock && _LevelDevices_Old != _LevelDevices; }
+bool Devices::ReachedUnlockLevel() const { return GameData::OnGetLevel() >= LevelUnlock; }
+
+bool Devices::NeedsLevelUpShow() const { return ReachedUnlockLevel() && _LevelDevices_Old != _LevelDevices; }
 
 bool Devices::LevelUpShow(float delay) {
     LoadInfo();
@@ -194,11 +201,11 @@ bool Devices::LevelUpShow(float delay) {
 engine::Routine Devices::LevelUpSequence(float delay) {
     co_await engine::WaitForSeconds(delay);
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Unlock_Arrow_up();
+    Sound(&AudioManager::Sound_Unlock_Arrow_up);
 }
 
 void Devices::LoadLock() {
-    isUnlock = GameData::OnGetLevel() >= LevelUnlock;
+    isUnlock = ReachedUnlockLevel();
     if (auto* collider = gameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(isUnlock);
 }
 
@@ -222,6 +229,12 @@ void Devices::LoadWorkTime() {
     }
     const float tableTime = std::trunc(GameSetting::DeviceSpeed[index]);
     _wordTime = GameData::GetSpeed(GameSetting::DeviceID[index], tableTime);
+}
+
+bool Devices::StepWorkTimer() {
+    if (_time >= _wordTime) return false;
+    _time += engine::Time::deltaTime();
+    return true;
 }
 
 void Devices::LoadStock() {

@@ -4,6 +4,7 @@
 // patient and doctor bound to it, and the tap that queues a nurse job. Kinds override the seven
 // operations below. One component on the device's scene object, owned by the hospital object; runs
 // on game time, main thread only.
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -63,7 +64,10 @@ public:
     engine::Routine HideBubbleFirst();
 
     virtual void OnDisableDevices();
+    // The super machine booster: while it runs the work time is SuperMachineWorkTime (0 for kinds
+    // without one); when it ends, kinds with one reload theirs from the tables.
     virtual void UsingBoostSuperMachine();
+    virtual std::optional<float> SuperMachineWorkTime() const { return std::nullopt; }
     virtual void LoadInfo() {}
     // The kind's locked look (collider off, lock art); kinds without one keep the default.
     virtual void SetLock() {}
@@ -93,9 +97,15 @@ protected:
     void LoadRevenue();
     void LoadWorkTime();
     void LoadStock();
+    // One frame of work on game time: while _time is below _wordTime it advances and the call returns
+    // true; once the work time is reached it returns false (the kind finishes).
+    bool StepWorkTimer();
     // Stores the current level as the one shown, so the level-up sequence plays once per change.
     void StoreShownLevel();
-    // The shown level differs from the current one on an unlocked device.
+    // The player's level has reached this device's unlock level.
+    bool ReachedUnlockLevel() const;
+    // The level-up check every kind's LoadLevelUp makes: the device is unlocked and its shown level
+    // differs from the current one.
     bool NeedsLevelUpShow() const;
     // The level-up pattern: reloads, and when the shown level differs plays the sequence once (after
     // `delay` seconds the buff effect and the arrow-up sound) and stores the current level as shown.

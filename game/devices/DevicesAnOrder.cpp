@@ -5,34 +5,20 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/devices/MachineAnimation.h"
 #include "game/patients/CusObject.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
-namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
-
-void ShowSkeleton(const engine::Handle<engine::SkeletonAnimation>& skeleton, bool shown) {
-    if (engine::SkeletonAnimation* s = skeleton.Get()) s->gameObject()->SetActive(shown);
-}
-
-}  // namespace
-
 const std::string* DevicesAnOrder::LevelAnimation(bool action) const {
-    switch (_LevelDevices) {
-        case 1: return action ? &Lv1_action : &Lv1_idle;
-        case 2: return action ? &Lv2_action : &Lv2_idle;
-        case 3: return action ? &Lv3_action : &Lv3_idle;
-        case 4: return action ? &Lv4_action : &Lv4_idle;
-        case 5: return action ? &Lv5_action : &Lv5_idle;
-        default: return nullptr;
-    }
+    const std::string* const table[5][2] = {{&Lv1_idle, &Lv1_action}, {&Lv2_idle, &Lv2_action},
+                                            {&Lv3_idle, &Lv3_action}, {&Lv4_idle, &Lv4_action},
+                                            {&Lv5_idle, &Lv5_action}};
+    return ForLevel(table, _LevelDevices, action ? 1 : 0);
 }
 
 void DevicesAnOrder::SetAnim(engine::SkeletonAnimation* skeleton, int track, const std::string& name, bool loop,
@@ -56,16 +42,16 @@ void DevicesAnOrder::ShowBar(bool shown, float fill) {
 }
 
 void DevicesAnOrder::SetLock() {
-    ShowSkeleton(_animation, false);
-    ShowSkeleton(_aniUnlock, true);
+    Show(_animation, false);
+    Show(_aniUnlock, true);
     SetAnim(_aniUnlock.Get(), 0, Ani_Lock, true, 1);
     Show(imgM, false);
     ShowBar(false, 0);
 }
 
 void DevicesAnOrder::SetUnlock() {
-    ShowSkeleton(_aniUnlock, false);
-    ShowSkeleton(_animation, true);
+    Show(_aniUnlock, false);
+    Show(_animation, true);
     Show(imgM, true);
     if (engine::GameObject* plate = imgM.Get();
         plate && _LevelDevices >= 0 && _LevelDevices < static_cast<int>(_imgLevel.size()))
@@ -92,42 +78,33 @@ void DevicesAnOrder::LoadInfo() {
     UsingBoostSuperMachine();
 }
 
-void DevicesAnOrder::UsingBoostSuperMachine() {
-    // Not 0: the patient must have reached the machine before the job ends.
-    if (GameSetting::isUsingSuperMachine)
-        _wordTime = timeDelayMove + 0.2f;
-    else
-        LoadWorkTime();
-}
-
 void DevicesAnOrder::LoadLevelUp() {
     LoadInfo();
-    if (GameData::OnGetLevel() < LevelUnlock) return;
-    if (_LevelDevices_Old != _LevelDevices) {
-        if (gameObject()->activeInHierarchy()) StartRoutine(LevelUpRoutine(_LevelDevices_Old != 0));
-    } else {
+    if (!ReachedUnlockLevel()) return;
+    if (!NeedsLevelUpShow()) {
         isUnlock = true;
+        return;
     }
+    if (gameObject()->activeInHierarchy()) StartRoutine(LevelUpRoutine(_LevelDevices_Old != 0));
 }
 
 engine::Routine DevicesAnOrder::LevelUpRoutine(bool wasUnlocked) {
-    AudioManager* audio = AudioManager::Instance();
     if (wasUnlocked) {
         if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>();
             clips && clips->GetClip("AniDevicesLevelUp"))
             clips->Play("AniDevicesLevelUp");
         co_await engine::WaitForSeconds(1.f);
-        if ((audio = AudioManager::Instance())) audio->Sound_Unlock_Arrow_up();
+        Sound(&AudioManager::Sound_Unlock_Arrow_up);
         if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
         isUnlock = true;
     } else {
-        if (audio) audio->Sound_UnlockDevices();
-        ShowSkeleton(_animation, false);
-        ShowSkeleton(_aniUnlock, true);
+        Sound(&AudioManager::Sound_UnlockDevices);
+        Show(_animation, false);
+        Show(_aniUnlock, true);
         SetAnim(_aniUnlock.Get(), 0, Ani_Unlock, false, 1);
         Show(imgM, false);
         co_await engine::WaitForSeconds(3.f);
-        if ((audio = AudioManager::Instance())) audio->Sound_Unlock_Arrow_up();
+        Sound(&AudioManager::Sound_Unlock_Arrow_up);
         if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
         isUnlock = true;
         SetUnlock();
@@ -137,7 +114,7 @@ engine::Routine DevicesAnOrder::LevelUpRoutine(bool wasUnlocked) {
 }
 
 void DevicesAnOrder::StartDevicesOrder() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_INHIHos6_2();
+    Sound(&AudioManager::Sound_INHIHos6_2);
     _time = 0;
     _isReady = false;
     Show(objOrder, true);
@@ -145,7 +122,7 @@ void DevicesAnOrder::StartDevicesOrder() {
 }
 
 void DevicesAnOrder::StartDevices() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_INHIHos6_1();
+    Sound(&AudioManager::Sound_INHIHos6_1);
     _isReady = true;
     _isNurseTake = false;
     Show(objOrder, false);
@@ -155,8 +132,7 @@ void DevicesAnOrder::StartDevices() {
 void DevicesAnOrder::Update() {
     if (!RunPausePattern()) return;
     if (!_isReady) return;
-    if (_time < _wordTime) {
-        _time += engine::Time::deltaTime();
+    if (StepWorkTimer()) {
         ShowBar(true, _time / _wordTime);
         return;
     }
@@ -164,10 +140,8 @@ void DevicesAnOrder::Update() {
 }
 
 void DevicesAnOrder::Reset_Devices() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySoundCDFIEnd();
-        audio->StopSound_INHIHos6_1();
-    }
+    Sound(&AudioManager::PlaySoundCDFIEnd);
+    Sound(&AudioManager::StopSound_INHIHos6_1);
     if (CusObject* cus = _cus.Get()) cus->DevicesNoCarYesOrderFinish(IDDevicesNoOrder);
     Playeff();
     _time = 0;

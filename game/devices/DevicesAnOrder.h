@@ -2,6 +2,7 @@
 // The order machine of hospital 6 (device 30, order 23): a bed patient sent here waits until the nurse
 // brings tool item 4, then the machine works for its work time and sends the patient back to the bed
 // with the machine's coins. Game time, main thread only.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,8 @@ public:
     void Reset_Devices();
     void Playeff();
 
-    void UsingBoostSuperMachine() override;
+    // Not 0: the patient must reach the machine before the job ends.
+    std::optional<float> SuperMachineWorkTime() const override { return timeDelayMove + 0.2f; }
     void LoadInfo() override;
     void LoadLevelUp() override;
     void PauseDevices() override;

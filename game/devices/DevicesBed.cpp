@@ -8,24 +8,24 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/templates/Template.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/ManagerLayerSprite.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
+#include "game/devices/DevicesStationArt.h"
 #include "game/devices/DoctorMovement.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/level/GameController.h"
+#include "game/level/HospitalTraits.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
 
 float DoctorSkillFactor() {
     if (!GameSetting::isUsingDoctorSkill) return 1;
@@ -40,9 +40,7 @@ std::string DevicesBed::AutomaticKey() { return kShownLevelKey + HospitalText() 
 void DevicesBed::SetAnim(int, const std::string& name, bool loop, float timescale) {
     currentAnim = name;
     engine::SkeletonAnimation* skeleton = _animation.Get();
-    if (!skeleton || !skeleton->state() || !skeleton->state()->HasAnimation(name)) return;
-    if (engine::TrackEntry* entry = skeleton->state()->SetAnimation(0, name, loop))
-        entry->timeScale = timescale;
+    StationArt::SetAnim(skeleton, 0, name, loop, timescale);
 }
 
 void DevicesBed::SetSkin(const std::string& skin) {
@@ -139,7 +137,7 @@ engine::Routine DevicesBed::UnlockRoutine() {
     ShowParts(false);
     SetBedSprite(0);
     co_await engine::WaitForSeconds(1.f);
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_UnlockBed();
+    Sound(&AudioManager::Sound_UnlockBed);
     LoadUnlock();
     co_await engine::WaitForSeconds(0.5f);
     Show(_GrUnlock, false);
@@ -159,12 +157,11 @@ void DevicesBed::AutomaticShow() {
 }
 
 engine::Routine DevicesBed::AutomaticShowRoutine() {
-    AudioManager* audio = AudioManager::Instance();
-    if (audio) audio->PlaySoundBed();
+    Sound(&AudioManager::PlaySoundBed);
     if (engine::GameObject* device = _ActiveAuto.Get())
         if (auto* clip = device->GetComponent<engine::ClipAnimation>()) clip->Play("Ani_Auto");
     co_await engine::WaitForSeconds(1.5f);
-    if ((audio = AudioManager::Instance())) audio->StopSoundBed();
+    Sound(&AudioManager::StopSoundBed);
     if (engine::GameObject* device = _ActiveAuto.Get())
         if (auto* clip = device->GetComponent<engine::ClipAnimation>()) clip->Play("Ani_Auto_off");
     if (engine::ParticleSystem* fx = _effClean.Get()) fx->Play();
@@ -204,7 +201,6 @@ void DevicesBed::Update() {
 }
 
 void DevicesBed::TreatmentStep(CusObject* cus) {
-    AudioManager* audio = AudioManager::Instance();
     timeWait_Bed = cus->TimeHospitalBed_Cus;
     if (cus->timeBed < timeWait_Bed) {
         cus->timeBed += engine::Time::deltaTime() * DoctorSkillFactor();
@@ -215,7 +211,7 @@ void DevicesBed::TreatmentStep(CusObject* cus) {
         const bool done[] = {cus->isOrderDone_1, cus->isOrderDone_2, cus->isOrderDone_3};
         for (int n = 0; n < 3; ++n) {
             if (times[n] == 0 || done[n] || cus->timeBed < times[n]) continue;
-            if (audio) audio->StopSoundGreenEnergy();
+            Sound(&AudioManager::StopSoundGreenEnergy);
             cus->isCheckOrder = cus->isDoctor = true;
             cus->startOrderTime = engine::Time::realtimeSinceStartup();
             if (isCheckOxi) {
@@ -227,7 +223,7 @@ void DevicesBed::TreatmentStep(CusObject* cus) {
         return;
     }
     if (isDetroy) return;
-    if (audio) audio->StopSoundGreenEnergy();
+    Sound(&AudioManager::StopSoundGreenEnergy);
     if (DoctorMovement* doctor = _doctor.Get()) doctor->ExitTimeLest();
     cus->StartRoutine(cus->CusFinishOrder());
     isDetroy = true;
@@ -291,7 +287,7 @@ void DevicesBed::DestroyObjCleanBed() {
 
 void DevicesBed::AniReload(float timesScale, float countdownTime) {
     isNurseClearActive = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundBed();
+    Sound(&AudioManager::PlaySoundBed);
     SetAnim(0, _reload, false, timesScale);
     StartRoutine(CountdownRoutine(countdownTime));
     DestroyObjCleanBed();
@@ -385,7 +381,7 @@ void DevicesBed::LoadTubeOxi(bool isCheck) {
 }
 
 void DevicesBed::OrderOxi(int index) {
-    if (GameSetting::IDHospital() != 4) return;
+    if (!HospitalTraits::HasWaterVending()) return;
     CusObject* cus = _cus.Get();
     if (!cus || !cus->Lst_IdOrder || index < 0 || index >= static_cast<int>(cus->Lst_IdOrder->size())) return;
     if ((*cus->Lst_IdOrder)[static_cast<std::size_t>(index)] == 22) isCheckOxi = true;

@@ -5,7 +5,9 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/devices/MachineAnimation.h"
 #include "game/patients/CusObject.h"
@@ -13,14 +15,6 @@
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
-
-void ShowSkeleton(const engine::Handle<engine::SkeletonAnimation>& skeleton, bool shown) {
-    if (engine::SkeletonAnimation* s = skeleton.Get()) s->gameObject()->SetActive(shown);
-}
 
 bool PlayClip(engine::GameObject* object, const char* clip) {
     auto* clips = object ? object->GetComponent<engine::ClipAnimation>() : nullptr;
@@ -35,21 +29,17 @@ bool HeartbeatHospital() {
 }  // namespace
 
 const std::string* DevicesCDFI::LevelAnimation(bool action) const {
-    switch (_LevelDevices) {
-        case 1: return action ? &Lv1_action : &Lv1_idle;
-        case 2: return action ? &Lv2_action : &Lv2_idle;
-        case 3: return action ? &Lv3_action : &Lv3_idle;
-        case 4: return action ? &Lv4_action : &Lv4_idle;
-        case 5: return action ? &Lv5_action : &Lv5_idle;
-        default: return nullptr;
-    }
+    const std::string* const table[5][2] = {{&Lv1_idle, &Lv1_action}, {&Lv2_idle, &Lv2_action},
+                                            {&Lv3_idle, &Lv3_action}, {&Lv4_idle, &Lv4_action},
+                                            {&Lv5_idle, &Lv5_action}};
+    return ForLevel(table, _LevelDevices, action ? 1 : 0);
 }
 
 void DevicesCDFI::SetAniIdle() {
     const std::string* name = LevelAnimation(false);
     if (!name) return;
     PlayForWorkTime(_aniDoctor.Get(), 0, "lose2", true, 1);
-    ShowSkeleton(_animation, true);
+    Show(_animation, true);
     PlayForWorkTime(_animation.Get(), 0, *name, true, 1);
 }
 
@@ -69,23 +59,23 @@ void DevicesCDFI::ShowBar(bool shown, float fill) {
 }
 
 void DevicesCDFI::SetLock() {
-    ShowSkeleton(_animation, false);
-    ShowSkeleton(_aniUnlock, true);
+    Show(_animation, false);
+    Show(_aniUnlock, true);
     PlayForWorkTime(_aniUnlock.Get(), 0, Ani_Lock, true, 1);
     Show(imgM, false);
     ShowBar(false, 0);
-    ShowSkeleton(_aniDoctor, false);
+    Show(_aniDoctor, false);
 }
 
 void DevicesCDFI::SetUnlock() {
-    ShowSkeleton(_aniUnlock, false);
-    ShowSkeleton(_animation, true);
+    Show(_aniUnlock, false);
+    Show(_animation, true);
     Show(imgM, true);
     if (engine::GameObject* picture = imgM.Get();
         picture && _LevelDevices >= 0 && _LevelDevices < static_cast<int>(_imgLevel.size()))
         if (auto* renderer = picture->GetComponent<engine::SpriteRenderer>())
             renderer->SetSprite(_imgLevel[static_cast<std::size_t>(_LevelDevices)]);
-    ShowSkeleton(_aniDoctor, true);
+    Show(_aniDoctor, true);
 }
 
 void DevicesCDFI::LoadInfo() {
@@ -101,17 +91,10 @@ void DevicesCDFI::LoadInfo() {
     UsingBoostSuperMachine();
 }
 
-void DevicesCDFI::UsingBoostSuperMachine() {
-    if (GameSetting::isUsingSuperMachine)
-        _wordTime = timeDelayMove + 0.2f;
-    else
-        LoadWorkTime();
-}
-
 void DevicesCDFI::LoadLevelUp() {
     LoadInfo();
-    if (GameData::OnGetLevel() < LevelUnlock) return;
-    if (_LevelDevices_Old == _LevelDevices) {
+    if (!ReachedUnlockLevel()) return;
+    if (!NeedsLevelUpShow()) {
         isUnlock = true;
         return;
     }
@@ -119,21 +102,20 @@ void DevicesCDFI::LoadLevelUp() {
 }
 
 engine::Routine DevicesCDFI::IeDeLayAniUpLevel(bool isCheck) {
-    AudioManager* audio = AudioManager::Instance();
     if (isCheck) {
         PlayClip(gameObject(), "AniDevicesLevelUp");
         co_await engine::WaitForSeconds(1.f);
-        if ((audio = AudioManager::Instance())) audio->Sound_Unlock_Arrow_up();
+        Sound(&AudioManager::Sound_Unlock_Arrow_up);
         if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
         isUnlock = true;
     } else {
-        if (audio) audio->Sound_UnlockDevices();
-        ShowSkeleton(_animation, false);
+        Sound(&AudioManager::Sound_UnlockDevices);
+        Show(_animation, false);
         Show(imgM, false);
-        ShowSkeleton(_aniUnlock, true);
+        Show(_aniUnlock, true);
         PlayForWorkTime(_aniUnlock.Get(), 0, Ani_Unlock, false, 1);
         co_await engine::WaitForSeconds(3.f);
-        if ((audio = AudioManager::Instance())) audio->Sound_Unlock_Arrow_up();
+        Sound(&AudioManager::Sound_Unlock_Arrow_up);
         if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
         isUnlock = true;
         SetUnlock();
@@ -171,8 +153,7 @@ void DevicesCDFI::Update() {
 }
 
 void DevicesCDFI::StartCusDevices() {
-    if (_wordTime > _time) {
-        _time += engine::Time::deltaTime();
+    if (StepWorkTimer()) {
         ShowBar(true, _time / _wordTime);
         return;
     }

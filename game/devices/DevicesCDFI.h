@@ -2,6 +2,7 @@
 // The imaging machine (device 2 for order 2, device 29 for order 18): keeps a bed patient for its work
 // time, then sends it back to the bed with the machine's coins. No nurse action belongs to it. Heard
 // as imaging or, in hospitals 3 and 5, as a heartbeat monitor. Game time, main thread only.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
     void Reset_DevicesCDFI();
     void Playeff();
 
-    void UsingBoostSuperMachine() override;
+    std::optional<float> SuperMachineWorkTime() const override { return timeDelayMove + 0.2f; }
     void LoadInfo() override;
     void LoadLevelUp() override;
     void PauseDevices() override;

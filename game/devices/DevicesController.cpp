@@ -8,6 +8,8 @@
 #include "game/devices/DevicesMedicalRecord.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/devices/SterilizationArea.h"
+#include "game/level/HospitalTraits.h"
+#include "game/patients/OrderIds.h"
 
 namespace game {
 
@@ -39,15 +41,15 @@ void DevicesController::LoadInfoSOS() {
 }
 
 void DevicesController::LoadUseBootRobotServiceStart() {
-    if (auto* desk = dynamic_cast<DevicesMedicalRecord*>(GetDevice(7))) desk->LoadBoostRobotService();
-    const bool hospital6 = GameSetting::IDHospital() == 6;
-    if (auto* imaging = dynamic_cast<DevicesCDFI*>(GetDevice(2)); imaging && !hospital6 && imaging->_isReady)
+    if (auto* desk = Find<DevicesMedicalRecord>(DeviceIds::kMedicalRecord)) desk->LoadBoostRobotService();
+    const bool hospital6 = HospitalTraits::HasMedicalRobots();
+    if (auto* imaging = Find<DevicesCDFI>(DeviceIds::kImaging); imaging && !hospital6 && imaging->_isReady)
         imaging->Reset_DevicesCDFI();
-    if (auto* machine = dynamic_cast<DevicesAnOrder*>(GetDevice(30));
+    if (auto* machine = Find<DevicesAnOrder>(DeviceIds::kOrderMachine);
         machine && hospital6 && (machine->_isReady || machine->_isNurseTake))
         machine->Reset_Devices();
-    if (GameSetting::IDHospital() == 6)
-        if (Devices* evaluation = GetDevice(31)) evaluation->LoadInfo();
+    if (hospital6)
+        if (Devices* evaluation = GetDevice(DeviceIds::kEvaluationCounter)) evaluation->LoadInfo();
     for (int id : {10, 7, 11})
         if (Devices* device = GetDevice(id)) device->LoadInfo();
 }

@@ -29,6 +29,13 @@ public:
 
     // The device registered under a device id, or null (no such id in this hospital).
     Devices* GetDevice(int id) const;
+    // The device under `id` in the current registry as kind T (a Devices kind or a station interface),
+    // or null: no registry, no such id in this hospital, or another kind.
+    template <class T>
+    static T* Find(int id) {
+        DevicesController* registry = Instance();
+        return registry ? dynamic_cast<T*>(registry->GetDevice(id)) : nullptr;
+    }
     // The nurse's stop point for a device id, or null.
     engine::GameObject* GetPointDevices(int id) const;
 

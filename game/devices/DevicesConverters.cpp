@@ -4,8 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/DevicesStationArt.h"
 #include "game/patients/OrderIds.h"
 #include "game/upgrade/GameData.h"
@@ -31,13 +33,6 @@ std::string DevicesConverter::LevelAnim(const char* suffix) const {
     return "Lv" + std::to_string(_LevelDevices) + "_" + suffix;
 }
 
-void DevicesConverter::UsingBoostSuperMachine() {
-    if (GameSetting::isUsingSuperMachine)
-        _wordTime = 0;
-    else
-        LoadWorkTime();
-}
-
 void DevicesConverter::SetCollider(bool on) {
     if (auto* collider = gameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(on);
 }
@@ -45,8 +40,8 @@ void DevicesConverter::SetCollider(bool on) {
 void DevicesConverter::SetLockArt() {
     isUnlock = false;
     SetCollider(false);
-    StationArt::Show(_animation.Get(), false);
-    StationArt::Show(_aniUnlock.Get(), true);
+    Show(_animation.Get(), false);
+    Show(_aniUnlock.Get(), true);
     SetAnim(_aniUnlock.Get(), 0, Ani_Lock, true, 1);
 }
 
@@ -64,8 +59,8 @@ void DevicesConverter::ShowBar(HeartTime* bar, float fill) {
 
 void DevicesConverter::LoadLevelUp() {
     LoadInfo();
-    if (GameData::OnGetLevel() < LevelUnlock) return;
-    if (_LevelDevices_Old == _LevelDevices) {
+    if (!ReachedUnlockLevel()) return;
+    if (!NeedsLevelUpShow()) {
         isUnlock = true;
         return;
     }
@@ -75,19 +70,18 @@ void DevicesConverter::LoadLevelUp() {
 
 engine::Routine DevicesConverter::LevelUpShow(bool firstUnlock) {
     if (StoresAtStart()) StoreShownLevel();
-    AudioManager* audio = AudioManager::Instance();
     if (firstUnlock) {
-        StationArt::Show(_animation.Get(), false);
-        StationArt::Show(_aniUnlock.Get(), true);
+        Show(_animation.Get(), false);
+        Show(_aniUnlock.Get(), true);
         SetAnim(_aniUnlock.Get(), 0, Ani_Unlock, false, 1);
-        if (StoresAtStart() && audio) audio->Sound_UnlockDevices();
+        if (StoresAtStart()) Sound(&AudioManager::Sound_UnlockDevices);
         co_await engine::WaitForSeconds(3.f);
     } else {
         StationArt::PlayClip(gameObject(), StationArt::kLevelUpClip);
         co_await engine::WaitForSeconds(LevelUpDelay());
     }
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
-    if (StoresAtStart() && (audio = AudioManager::Instance())) audio->Sound_Unlock_Arrow_up();
+    if (StoresAtStart()) Sound(&AudioManager::Sound_Unlock_Arrow_up);
     if (firstUnlock) SetUnlockDisplay();
     if (!StoresAtStart()) StoreShownLevel();
     isUnlock = true;
@@ -108,7 +102,7 @@ void DevicesConverter::StartPauseDevices() {
 void DevicesNeedlesPasteurize::LoadInfo() {
     LoadLevelDevices(true);
     LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         SetLockArt();
         return;
     }
@@ -122,8 +116,8 @@ void DevicesNeedlesPasteurize::LoadInfo() {
 }
 
 void DevicesNeedlesPasteurize::SetUnlockDisplay() {
-    StationArt::Show(_animation.Get(), true);
-    StationArt::Show(_aniUnlock.Get(), false);
+    Show(_animation.Get(), true);
+    Show(_aniUnlock.Get(), false);
     SetAnim(_animation.Get(), 0, LevelAnim("idle"), true, 1);
     SetCollider(true);
 }
@@ -133,10 +127,8 @@ void DevicesNeedlesPasteurize::AddGroup() {
 }
 
 void DevicesNeedlesPasteurize::StartNeedlesPasteurize() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySoundMTTStart();
-        audio->PlaySoundMTTWorking();
-    }
+    Sound(&AudioManager::PlaySoundMTTStart);
+    Sound(&AudioManager::PlaySoundMTTWorking);
     _isFinish = false;
     _isReady = true;
     const float speeds[] = {0.9f, 1.15f, 1.3f, 1.45f, 1.6f};
@@ -151,15 +143,10 @@ void DevicesNeedlesPasteurize::TakeNeedlesPasteuriz() {
 
 void DevicesNeedlesPasteurize::Update() {
     if (!RunPausePattern() || !_isReady) return;
-    if (_time < _wordTime) {
-        _time += engine::Time::deltaTime();
-        return;
-    }
+    if (StepWorkTimer()) return;
     if (_isFinish) return;
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySoundMTTEnd();
-        audio->StopSoundMTTWorking();
-    }
+    Sound(&AudioManager::PlaySoundMTTEnd);
+    Sound(&AudioManager::StopSoundMTTWorking);
     _isReady = false;
     _isFinish = true;
     ++_Min;
@@ -172,7 +159,7 @@ void DevicesNeedlesPasteurize::Update() {
 void DevicesOxi::LoadInfo() {
     LoadLevelDevices(true);
     LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         SetLockArt();
         HideBar(_heartTime.Get());
         return;
@@ -188,8 +175,8 @@ void DevicesOxi::LoadInfo() {
 }
 
 void DevicesOxi::SetUnlockDisplay() {
-    StationArt::Show(_aniUnlock.Get(), false);
-    StationArt::Show(_animation.Get(), true);
+    Show(_aniUnlock.Get(), false);
+    Show(_animation.Get(), true);
     SetAnim(_animation.Get(), 0, LevelAnim("finish"), false, 1);
 }
 
@@ -211,8 +198,7 @@ void DevicesOxi::StartDevices() {
 
 void DevicesOxi::Update() {
     if (!RunPausePattern() || !_isReady) return;
-    if (_time < _wordTime) {
-        _time += engine::Time::deltaTime();
+    if (StepWorkTimer()) {
         ShowBar(_heartTime.Get(), _wordTime > 0 ? _time / _wordTime : 1.f);
         return;
     }
@@ -230,9 +216,9 @@ void DevicesOxi::Update() {
 void DevicesSepara::LoadInfo() {
     LoadLevelDevices(true);
     LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         SetLockArt();
-        StationArt::Show(_aniFake.Get(), false);
+        Show(_aniFake.Get(), false);
         HideBar(_heartTime.Get());
         return;
     }
@@ -248,9 +234,9 @@ void DevicesSepara::LoadInfo() {
 }
 
 void DevicesSepara::SetUnlockDisplay() {
-    StationArt::Show(_aniUnlock.Get(), false);
-    StationArt::Show(_animation.Get(), true);
-    StationArt::Show(_aniFake.Get(), true);
+    Show(_aniUnlock.Get(), false);
+    Show(_animation.Get(), true);
+    Show(_aniFake.Get(), true);
     SetAnim(_animation.Get(), 0, LevelAnim("idle"), true, 1);
     SetAnim(_aniFake.Get(), 0, LevelAnim("idleFake"), true, 1);
     ShowProducts(_Min);
@@ -280,8 +266,7 @@ void DevicesSepara::NurseTake() {
 
 void DevicesSepara::Update() {
     if (!RunPausePattern() || !_isReady) return;
-    if (_time < _wordTime) {
-        _time += engine::Time::deltaTime();
+    if (StepWorkTimer()) {
         ShowBar(_heartTime.Get(), _wordTime > 0 ? _time / _wordTime : 1.f);
         return;
     }

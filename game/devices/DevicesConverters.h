@@ -4,6 +4,7 @@
 // empty one; the separator (28) turns one item 6 into three portions of item 17. Each works one work
 // time from a feed and then offers its product. One component on the station's object; game time,
 // main thread only.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     engine::Handle<engine::SkeletonAnimation> _aniUnlock;
     std::string Ani_Lock = "Lock", Ani_Unlock = "Unlock";
 
-    void UsingBoostSuperMachine() override;
+    std::optional<float> SuperMachineWorkTime() const override { return 0.f; }
     void LoadLevelUp() override;
     void PauseDevices() override;
     void StartPauseDevices() override;

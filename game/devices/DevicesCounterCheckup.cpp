@@ -9,11 +9,15 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/daily/DataAchievement.h"
 #include "game/data/DataManager.h"
+#include "game/devices/CheckupServing.h"
 #include "game/devices/DevicesRegistration.h"
+#include "game/devices/DevicesStationArt.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
@@ -23,12 +27,6 @@
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
-
-bool IsMedicine(int id) { return id == 1 || id == 3 || id == 6 || id == 16; }
 
 }  // namespace
 
@@ -40,8 +38,7 @@ std::vector<int>& DevicesCounterCheckup::Lst_IdOrder() {
 
 void DevicesCounterCheckup::SetAnim(engine::SkeletonAnimation* skeleton, int track, const std::string& name,
                                     bool loop, float timescale) {
-    if (!skeleton || !skeleton->state() || name.empty() || !skeleton->state()->HasAnimation(name)) return;
-    if (engine::TrackEntry* entry = skeleton->state()->SetAnimation(track, name, loop)) entry->timeScale = timescale;
+    StationArt::SetAnim(skeleton, track, name, loop, timescale);
 }
 
 void DevicesCounterCheckup::SetCollider(bool enabled) {
@@ -53,7 +50,7 @@ void DevicesCounterCheckup::ShowScreen(bool shown) { Show(_objManHinhYT, shown);
 void DevicesCounterCheckup::LoadInfo() {
     LoadLevelDevices(true);
     LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         if (engine::SkeletonAnimation* doctor = _animation.Get()) doctor->gameObject()->SetActive(false);
         if (engine::SkeletonAnimation* assistant = _animationYT.Get()) assistant->gameObject()->SetActive(false);
         ShowScreen(false);
@@ -105,13 +102,6 @@ void DevicesCounterCheckup::ResetDevices() {
     SetCollider(true);
 }
 
-void DevicesCounterCheckup::UsingBoostSuperMachine() {
-    if (GameSetting::isUsingSuperMachine)
-        _wordTime = 0;
-    else
-        LoadWorkTime();
-}
-
 void DevicesCounterCheckup::StartDoctorCheckup(CusObject* cus) {
     _cus = cus;
     StartDoctorCheckup();
@@ -158,10 +148,9 @@ void DevicesCounterCheckup::Update() {
 void DevicesCounterCheckup::Examine() {
     if (!isAudio) {
         isAudio = true;
-        if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Start_CounterCheckup();
+        Sound(&AudioManager::Sound_Start_CounterCheckup);
     }
-    if (_time < _wordTime) {
-        _time += engine::Time::deltaTime();
+    if (StepWorkTimer()) {
         if (_time < _timeBs) {
             if (!is1) {
                 is1 = true;
@@ -191,7 +180,7 @@ void DevicesCounterCheckup::EndExamination() {
         _ObjDoor->Play();
         if (engine::ParticleSystem* fx = _Objhos4.Get()) fx->Stop();
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_End_CounterCheckup();
+    Sound(&AudioManager::Sound_End_CounterCheckup);
     SetAnim(_animation.Get(), 0, work_front, true, 1);
     SetAnim(_animationYT.Get(), 0, idle, true, 1);
     ShowScreen(false);
@@ -201,11 +190,7 @@ void DevicesCounterCheckup::EndExamination() {
     SetCollider(false);
 }
 
-void DevicesCounterCheckup::CountOneSecondServe() const {
-    const CusObject* cus = _cus.Get();
-    if (cus && engine::Time::realtimeSinceStartup() - cus->startOrderTime <= 1.f && !GameSetting::isUsingRobotService)
-        GameSetting::countServedOrder1s += 1;
-}
+void DevicesCounterCheckup::CountOneSecondServe() const { CheckupServing::CountOneSecondServe(_cus.Get()); }
 
 void DevicesCounterCheckup::ServeFinishOrder() {
     std::vector<int>& orders = Lst_IdOrder();
@@ -220,20 +205,7 @@ void DevicesCounterCheckup::ServeFinishOrder() {
     orders.clear();
 }
 
-void DevicesCounterCheckup::ServeFinishOrderBoost() {
-    std::vector<int>& orders = Lst_IdOrder();
-    for (int& id : orders) {
-        if (IsMedicine(id)) EventRacingManager::AddScore(1, 1);
-        id = 0;
-    }
-    if (orders.empty()) return;
-    _isCheckOrder = false;
-    orders.clear();
-    if (CusController* spawner = CusController::Instance()) spawner->CountServedOrder();
-    if (CusObject* cus = _cus.Get())
-        if (CusOrder* bubble = cus->_CusOrder.Get()) bubble->SetShowObj(false, false, false, false, false, false);
-    CountOneSecondServe();
-}
+void DevicesCounterCheckup::ServeFinishOrderBoost() { CheckupServing::ServeAllBoosted(Lst_IdOrder(), _isCheckOrder, _cus.Get()); }
 
 void DevicesCounterCheckup::LoadLevelUp() {
     LoadInfo();
@@ -246,7 +218,7 @@ engine::Routine DevicesCounterCheckup::LevelUpShow() {
     if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>(); clips && clips->GetClip("CounterCheckup"))
         clips->Play("CounterCheckup");
     co_await engine::WaitForSeconds(1.f);
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Unlock_Arrow_up();
+    Sound(&AudioManager::Sound_Unlock_Arrow_up);
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
     LoadInfo();
 }

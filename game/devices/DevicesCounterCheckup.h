@@ -3,6 +3,7 @@
 // time, the assistant works a screen in the last part, and check-up orders freeze the timer until the
 // nurse has served them all. The examination pays the counter's coins once, at its end; the patient
 // then learns its sickness and waits for a bed. Game time, main thread only.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ public:
     // The robot service serves every open check-up order at once.
     void ServeFinishOrderBoost();
 
-    void UsingBoostSuperMachine() override;
+    std::optional<float> SuperMachineWorkTime() const override { return 0.f; }
     void LoadInfo() override;
     void LoadLevelUp() override;
     void PauseDevices() override;

@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesEvaluateTest.h"
 #include "game/devices/DevicesRegistration.h"
@@ -12,10 +14,6 @@
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
 
 const engine::Sprite* SpriteAt(std::vector<engine::Sprite> CusController::*list, int index) {
     const CusController* spawner = CusController::Instance();
@@ -63,37 +61,29 @@ const engine::Sprite* DevicesCounterTest::FinishedSprite(int entry) const {
 }
 
 void DevicesCounterTest::StartQTest() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_DevicesCounterTest6_5();
+    Sound(&AudioManager::Sound_DevicesCounterTest6_5);
     BeginBatch();
 }
 
 void DevicesCounterTest::PlayWorkSounds() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Machine_TestTube_Start();
-        audio->Machine_TestTube_Working();
-    }
+    Sound(&AudioManager::Machine_TestTube_Start);
+    Sound(&AudioManager::Machine_TestTube_Working);
 }
 
 void DevicesCounterTest::PlayEndSounds() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Machine_TestTube_End();
-        audio->ShopMachine_TestTube_Working();
-    }
+    Sound(&AudioManager::Machine_TestTube_End);
+    Sound(&AudioManager::ShopMachine_TestTube_Working);
 }
 
 void DevicesCounterTest::StartDevices() {
-    if (_wordTime > _time)
-        _time += engine::Time::deltaTime();
-    else
-        _isFinish = true;
+    if (!StepWorkTimer()) _isFinish = true;
 }
 
 void DevicesCounterTest::Finish() {
     Show(_GrOrder, false);
     Show(_GrFinishOrder, true);
     _time = 0;
-    DevicesController* registry = DevicesController::Instance();
-    auto* evaluation = registry ? dynamic_cast<DevicesEvaluateTest*>(registry->GetDevice(kEvaluationCounter)) : nullptr;
+    auto* evaluation = DevicesController::Find<DevicesEvaluateTest>(kEvaluationCounter);
     for (std::size_t i = 0; i < Lst_IdOrder.size(); ++i) {
         const int entry = Lst_IdOrder[i];
         if (entry >= 251 && entry <= 255 && evaluation) evaluation->AddOrder(entry, !evaluation->_isWork);

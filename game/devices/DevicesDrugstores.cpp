@@ -4,18 +4,18 @@
 
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
 #include "game/devices/Devices.h"
 #include "game/devices/DevicesStationArt.h"
 #include "game/devices/TypeMedicine.h"
+#include "game/level/HospitalTraits.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
 namespace {
-
-bool FourShelves(int hospital) { return hospital >= 3 && hospital <= 5; }
 
 std::string ShownKey() {
     return std::string(Devices::kShownLevelKey) + std::to_string(GameSetting::IDHospital()) +
@@ -64,7 +64,7 @@ void DevicesDrugstores::ApplyArt() {
     setShelf(_Tuyp.Get());
     setShelf(_LoThuoc.Get());
     setShelf(_Vi.Get());
-    if (FourShelves(GameSetting::IDHospital())) setShelf(_Vi2.Get());
+    if (HospitalTraits::HasFourShelves()) setShelf(_Vi2.Get());
     if (engine::SpriteRenderer* quay = _Quay.Get())
         if (counter < static_cast<int>(_SprLvQuay.size())) quay->SetSprite(_SprLvQuay[counter]);
 }
@@ -75,7 +75,7 @@ void DevicesDrugstores::LoadLevelUp() {
     LoadInfo();
     for (TypeMedicine* shelf : {_Tuyp.Get(), _Vi.Get(), _LoThuoc.Get()})
         if (shelf) shelf->LoadInfo();
-    if (FourShelves(GameSetting::IDHospital()))
+    if (HospitalTraits::HasFourShelves())
         if (TypeMedicine* shelf = _Vi2.Get()) shelf->LoadInfo();
 }
 
@@ -83,17 +83,17 @@ engine::Routine DevicesDrugstores::LevelUpShow() {
     if (DataModel* model = DataManager::GetDataModel()) model->tableDevices.SetInt(ShownKey(), _LevelDevices);
     StationArt::PlayClip(gameObject(), kLevelUpClip);
     co_await engine::WaitForSeconds(0.6f);
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Unlock_Arrow_up();
+    Sound(&AudioManager::Sound_Unlock_Arrow_up);
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
     LoadInfo();
 }
 
 std::vector<std::pair<TypeMedicine*, int>> DevicesDrugstores::Shelves() const {
     const int hospital = GameSetting::IDHospital();
-    if (hospital < 1 || hospital > 7) return {};
+    if (!HospitalTraits::IsBuilt(hospital)) return {};
     // Choosing order; the int is the shelf's work position.
     std::vector<std::pair<TypeMedicine*, int>> shelves;
-    if (FourShelves(hospital)) shelves.push_back({_Vi2.Get(), 3});
+    if (HospitalTraits::Of(hospital).fourShelves) shelves.push_back({_Vi2.Get(), 3});
     shelves.push_back({_Tuyp.Get(), 2});
     shelves.push_back({_LoThuoc.Get(), 1});
     shelves.push_back({_Vi.Get(), 0});

@@ -6,7 +6,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/devices/MachineAnimation.h"
 #include "game/patients/CusObject.h"
@@ -14,14 +16,6 @@
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
-
-void ShowSkeleton(const engine::Handle<engine::SkeletonAnimation>& skeleton, bool shown) {
-    if (engine::SkeletonAnimation* s = skeleton.Get()) s->gameObject()->SetActive(shown);
-}
 
 void SetSpriteAt(engine::GameObject* object, const std::vector<engine::Sprite>& sprites, int index) {
     if (!object || index < 0 || index >= static_cast<int>(sprites.size())) return;
@@ -37,20 +31,16 @@ bool PlayClip(engine::GameObject* object, const char* clip) {
 }  // namespace
 
 const std::string* DevicesECG::LevelAnimation(bool action) const {
-    switch (_LevelDevices) {
-        case 1: return action ? &Lv1_action : &Lv1_idle;
-        case 2: return action ? &Lv2_action : &Lv2_idle;
-        case 3: return action ? &Lv3_action : &Lv3_idle;
-        case 4: return action ? &Lv4_action : &Lv4_idle;
-        case 5: return action ? &Lv5_action : &Lv5_idle;
-        default: return nullptr;
-    }
+    const std::string* const table[5][2] = {{&Lv1_idle, &Lv1_action}, {&Lv2_idle, &Lv2_action},
+                                            {&Lv3_idle, &Lv3_action}, {&Lv4_idle, &Lv4_action},
+                                            {&Lv5_idle, &Lv5_action}};
+    return ForLevel(table, _LevelDevices, action ? 1 : 0);
 }
 
 void DevicesECG::SetAniIdle() {
     const std::string* name = LevelAnimation(false);
     if (!name) return;
-    ShowSkeleton(_animationItem, true);
+    Show(_animationItem, true);
     PlayForWorkTime(_animationItem.Get(), 0, *name, true, 1);
 }
 
@@ -73,20 +63,20 @@ void DevicesECG::ShowBar(bool shown, float fill) {
 
 void DevicesECG::SetLock() {
     if (auto* collider = gameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
-    ShowSkeleton(_aniUnlock, true);
+    Show(_aniUnlock, true);
     PlayForWorkTime(_aniUnlock.Get(), 0, Ani_Lock, false, 1);
     Show(_Mask, false);
     Show(_ItemECG, false);
     Show(_ImgFake, false);
-    ShowSkeleton(_animationItem, false);
+    Show(_animationItem, false);
     Show(imgM, false);
     ShowBar(false, 0);
 }
 
 void DevicesECG::SetUnlock() {
     isUnlock = true;
-    ShowSkeleton(_aniUnlock, false);
-    ShowSkeleton(_animationItem, true);
+    Show(_aniUnlock, false);
+    Show(_animationItem, true);
     Show(imgM, true);
     Show(_Mask, false);
     Show(_ImgFake, true);
@@ -98,7 +88,7 @@ void DevicesECG::SetUnlock() {
 
 void DevicesECG::LoadInfo() {
     if (!LoadLevelsOrLock()) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->StopSoundECGWorking();
+    Sound(&AudioManager::StopSoundECGWorking);
     if (_LevelDevices_Old > 0) SetUnlock();
     if (auto* collider = gameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(true);
     LoadRevenue();
@@ -109,38 +99,30 @@ void DevicesECG::LoadInfo() {
     _isReady = _isFinish = false;
 }
 
-void DevicesECG::UsingBoostSuperMachine() {
-    if (GameSetting::isUsingSuperMachine)
-        _wordTime = timeDeLay + 0.1f;
-    else
-        LoadWorkTime();
-}
-
 void DevicesECG::LoadLevelUp() {
     LoadInfo();
-    if (GameData::OnGetLevel() >= LevelUnlock && _LevelDevices_Old != _LevelDevices && gameObject()->activeInHierarchy())
+    if (NeedsLevelUpShow() && gameObject()->activeInHierarchy())
         StartRoutine(IeDeLayAniUpLevel(_LevelDevices_Old != 0));
 }
 
 engine::Routine DevicesECG::IeDeLayAniUpLevel(bool isCheck) {
     StoreShownLevel();
-    AudioManager* audio = AudioManager::Instance();
     if (isCheck) {
         PlayClip(gameObject(), "AniDevicesLevelUp");
         co_await engine::WaitForSeconds(1.f);
-        if ((audio = AudioManager::Instance())) audio->Sound_Unlock_Arrow_up();
+        Sound(&AudioManager::Sound_Unlock_Arrow_up);
         if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
         co_return;
     }
-    if (audio) audio->Sound_UnlockDevices();
-    ShowSkeleton(_animationItem, false);
+    Sound(&AudioManager::Sound_UnlockDevices);
+    Show(_animationItem, false);
     Show(imgM, false);
     Show(_Mask, false);
-    ShowSkeleton(_aniUnlock, true);
+    Show(_aniUnlock, true);
     PlayForWorkTime(_aniUnlock.Get(), 0, Ani_Unlock, false, 1);
     if (GameSetting::IDHospital() == 2) Show(_ImgFake, false);
     co_await engine::WaitForSeconds(3.f);
-    if ((audio = AudioManager::Instance())) audio->Sound_Unlock_Arrow_up();
+    Sound(&AudioManager::Sound_Unlock_Arrow_up);
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
     isUnlock = true;
     SetUnlock();
@@ -207,8 +189,7 @@ void DevicesECG::Update() {
 }
 
 void DevicesECG::StartCusDevices() {
-    if (_wordTime > _time) {
-        _time += engine::Time::deltaTime();
+    if (StepWorkTimer()) {
         ShowBar(true, _time / _wordTime);
         return;
     }
@@ -235,12 +216,12 @@ engine::Routine DevicesECG::IeDelay() {
 }
 
 void DevicesECG::NurseTakeDevicesECG() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundECGSlide();
+    Sound(&AudioManager::PlaySoundECGSlide);
     Show(_ItemECG, false);
     _isFinish = false;
     _isNurseTake = true;
     const int hospital = GameSetting::IDHospital();
-    ShowSkeleton(_animationItem, hospital >= 1 && hospital <= 7);
+    Show(_animationItem, hospital >= 1 && hospital <= 7);
 }
 
 void DevicesECG::EndDevicesECG() {

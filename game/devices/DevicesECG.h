@@ -3,6 +3,7 @@
 // result item 110 + sickness id, which the nurse carries to the bed; the machine stays taken until
 // the result reaches the patient. Shown and heard as an ECG, a steam cabinet or an MRI by hospital.
 // Game time, main thread only.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ public:
     // The result was served at the bed: the machine is free.
     void EndDevicesECG();
 
-    void UsingBoostSuperMachine() override;
+    std::optional<float> SuperMachineWorkTime() const override { return timeDeLay + 0.1f; }
     void LoadInfo() override;
     void LoadLevelUp() override;
     void PauseDevices() override;

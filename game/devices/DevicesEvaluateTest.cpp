@@ -5,15 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/patients/CusController.h"
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
 
 const engine::Sprite* SpriteAt(std::vector<engine::Sprite> CusController::*list, int index) {
     const CusController* spawner = CusController::Instance();
@@ -66,26 +64,24 @@ const engine::Sprite* DevicesEvaluateTest::FinishedSprite(int entry) const {
 void DevicesEvaluateTest::StartETest() { BeginBatch(); }
 
 void DevicesEvaluateTest::PlayWorkSounds() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Sound_DevicesCounterTest6_1();
-        audio->Sound_DevicesEvaluateTest6_1();
-    }
+    Sound(&AudioManager::Sound_DevicesCounterTest6_1);
+    Sound(&AudioManager::Sound_DevicesEvaluateTest6_1);
     PlayAnalysis("maydanhgiaketqua");
 }
 
 void DevicesEvaluateTest::PlayEndSounds() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_DevicesEvaluateTest6_2();
+    Sound(&AudioManager::Sound_DevicesEvaluateTest6_2);
 }
 
 void DevicesEvaluateTest::OnWalkBackBegins() { PlayAnalysis("maydanhgiaketqua2"); }
 
 void DevicesEvaluateTest::StartDevices() {
-    if (_wordTime > _time) {
-        ShowBar(true, _time / _wordTime);
-        _time += engine::Time::deltaTime();
-    } else {
+    // The bar shows the time before this frame's step.
+    const float before = _time;
+    if (StepWorkTimer())
+        ShowBar(true, before / _wordTime);
+    else
         _isFinish = true;
-    }
 }
 
 void DevicesEvaluateTest::Finish() {

@@ -8,22 +8,21 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/ShowObject.h"
 #include "game/daily/DataAchievement.h"
 #include "game/data/DataManager.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesRegistration.h"
+#include "game/devices/DevicesStationArt.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
 
 void PlayClip(engine::ClipAnimation* clips, const std::string& name) {
     if (clips) clips->Play(name);
@@ -53,8 +52,7 @@ bool DevicesHarmonic::BelowUnlock() const {
 
 void DevicesHarmonic::SetAnim(engine::SkeletonAnimation* animation, int track, const std::string& name,
                               bool loop, float scale) {
-    if (!animation || !animation->state() || !animation->state()->HasAnimation(name)) return;
-    if (engine::TrackEntry* entry = animation->state()->SetAnimation(track, name, loop)) entry->timeScale = scale;
+    StationArt::SetAnim(animation, track, name, loop, scale);
 }
 
 void DevicesHarmonic::SetSprite(int index) {
@@ -208,7 +206,7 @@ engine::Routine DevicesHarmonic::DelayRain() {
 }
 
 void DevicesHarmonic::StartDevicesHarmonic() {
-    if (AudioManager* audio = Audio()) audio->Weather_machine();
+    Sound(&AudioManager::Weather_machine);
     _time = 0;
     isWeather = isCheckStartWeather = false;
     const int hospital = GameSetting::IDHospital();
@@ -244,7 +242,7 @@ engine::Routine DevicesHarmonic::IeDelayOffSun() {
     const GameConfigManager* config = GameConfigManager::Instance();
     const float calm = config ? static_cast<float>(config->tableGameConfig.AnimWeather) : 0.f;
     co_await engine::WaitForSeconds(calm);
-    if (AudioManager* audio = Audio()) audio->StopWeather_machine();
+    Sound(&AudioManager::StopWeather_machine);
     const int hospital = GameSetting::IDHospital();
     if (hospital == 1) {
         if (engine::ParticleSystem* effect = _effect.Get()) effect->Stop();

@@ -5,18 +5,16 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
 
 bool Shown(const engine::Handle<engine::GameObject>& object) {
     const engine::GameObject* g = object.Get();
@@ -71,7 +69,7 @@ engine::Routine DevicesMedicalRecord::IeStartAni() {
 }
 
 void DevicesMedicalRecord::StartMedicalRecord() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundKeyboard();
+    Sound(&AudioManager::PlaySoundKeyboard);
     _isReady = true;
     _isFinish = false;
 }
@@ -86,15 +84,8 @@ void DevicesMedicalRecord::AddGroup(int Level) {
     GameSetting::List_ID_OrderCheckUp.push_back(row->second.ID_Order_Item);
 }
 
-void DevicesMedicalRecord::UsingBoostSuperMachine() {
-    if (GameSetting::isUsingSuperMachine)
-        _wordTime = 0;
-    else
-        LoadWorkTime();
-}
-
 void DevicesMedicalRecord::LoadInfo() {
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         HideAll();
         SetLock();
         if (auto* collider = gameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
@@ -156,7 +147,7 @@ engine::Routine DevicesMedicalRecord::IeDeLayAniUpLevel(bool isCheck) {
     if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>(); clips && clips->GetClip("AniDevicesLevelUp"))
         clips->Play("AniDevicesLevelUp");
     co_await engine::WaitForSeconds(0.6f);
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Unlock_Arrow_up();
+    Sound(&AudioManager::Sound_Unlock_Arrow_up);
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
     if (!isCheck) isUnlock = true;
 }
@@ -167,8 +158,7 @@ void DevicesMedicalRecord::Update() {
 }
 
 void DevicesMedicalRecord::StartDevices() {
-    if (_wordTime > _time) {
-        _time += engine::Time::deltaTime();
+    if (StepWorkTimer()) {
         ShowBar(true, _time / _wordTime);
         return;
     }
@@ -177,7 +167,7 @@ void DevicesMedicalRecord::StartDevices() {
 }
 
 void DevicesMedicalRecord::Finish() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundDocumentMachine();
+    Sound(&AudioManager::PlaySoundDocumentMachine);
     if (mask.size() > 0) Show(mask[0], false);
     if (mask.size() > 1) Show(mask[1], true);
     Show(_ItemFinish, true);

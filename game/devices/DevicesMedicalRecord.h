@@ -3,6 +3,7 @@
 // head request, the nurse takes the record at once and stays while it is typed for the work time,
 // then she is released and the next request shows. One record at a time, strictly in queue order.
 // Game time, main thread only.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
     void LoadBoostRobotService();
     void AddGroup(int Level);
 
-    void UsingBoostSuperMachine() override;
+    std::optional<float> SuperMachineWorkTime() const override { return 0.f; }
     void LoadInfo() override;
     void LoadLevelUp() override;
     void PauseDevices() override;

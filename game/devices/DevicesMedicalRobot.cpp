@@ -10,11 +10,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/daily/DataAchievement.h"
 #include "game/data/DataManager.h"
+#include "game/devices/CheckupServing.h"
 #include "game/devices/DevicesRegistration.h"
+#include "game/devices/DevicesStationArt.h"
 #include "game/devices/DoctorMovement.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/patients/CusController.h"
@@ -29,8 +32,6 @@ namespace game {
 namespace {
 
 constexpr int kLeaveAtDiagnosticSeconds = 30;
-
-bool IsMedicine(int id) { return id == 1 || id == 3 || id == 6 || id == 16; }
 
 void SetCollider(engine::GameObject* object, bool on) {
     if (auto* collider = object->GetComponent<engine::Collider2D>()) collider->SetEnabled(on);
@@ -59,17 +60,10 @@ std::vector<int>& DevicesMedicalRobot::Lst_IdOrder() {
     return noOrders_;
 }
 
-void DevicesMedicalRobot::UsingBoostSuperMachine() {
-    if (GameSetting::isUsingSuperMachine)
-        _wordTime = 1;
-    else
-        LoadWorkTime();
-}
-
 void DevicesMedicalRobot::LoadInfo() {
     LoadLevelDevices(true);
     LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         isUnlock = false;
         if (engine::SkeletonAnimation* robot = _animation.Get()) robot->gameObject()->SetActive(false);
         if (engine::GameObject* img = _imgUnLock.Get()) img->SetActive(false);
@@ -111,15 +105,14 @@ void DevicesMedicalRobot::ResetDevices() {
 
 void DevicesMedicalRobot::LoadLevelUp() {
     LoadInfo();
-    if (GameData::OnGetLevel() < LevelUnlock || !gameObject()->activeInHierarchy()) return;
-    if (_LevelDevices_Old == _LevelDevices) return;
+    if (!NeedsLevelUpShow() || !gameObject()->activeInHierarchy()) return;
     StartRoutine(IeDeLayAniUpLevel(_LevelDevices_Old != 0));
 }
 
 engine::Routine DevicesMedicalRobot::IeDeLayAniUpLevel(bool) {
     StoreShownLevel();
     co_await engine::WaitForSeconds(1);
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Unlock_Arrow_up();
+    Sound(&AudioManager::Sound_Unlock_Arrow_up);
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
     LoadInfo();
 }
@@ -142,7 +135,7 @@ void DevicesMedicalRobot::StartDoctorCheckup(CusObject* cus) {
 }
 
 void DevicesMedicalRobot::StartDoctorCheckup() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Robot_Start();
+    Sound(&AudioManager::Sound_Robot_Start);
     LoadWorkTime();
     SetAnim(on, false);
     if (gameObject()->activeInHierarchy()) StartRoutine(StartActionLater());
@@ -197,10 +190,9 @@ void DevicesMedicalRobot::Update() {
 void DevicesMedicalRobot::StartDevices() {
     if (!isAudio) {
         isAudio = true;
-        if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Start_CounterCheckup();
+        Sound(&AudioManager::Sound_Start_CounterCheckup);
     }
-    if (_wordTime > _time) {
-        _time += engine::Time::deltaTime();
+    if (StepWorkTimer()) {
         ShowBar(true, _time / _wordTime);
         if (intNumOrder == 2 && _time >= _wordTime / 2) {
             intNumOrder = 0;
@@ -236,7 +228,7 @@ int DevicesMedicalRobot::DrawVerdict() {
 }
 
 void DevicesMedicalRobot::Finish() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Robot_End();
+    Sound(&AudioManager::Sound_Robot_End);
     const int verdict = DrawVerdict();
     CusObject* cus = _cus.Get();
     if (cus) cus->_CountCoinCus += _Revenue;
@@ -250,11 +242,7 @@ void DevicesMedicalRobot::Finish() {
     if (verdict == 0) ResetDevices();
 }
 
-void DevicesMedicalRobot::CountOneSecondServe() const {
-    const CusObject* cus = _cus.Get();
-    if (cus && engine::Time::realtimeSinceStartup() - cus->startOrderTime <= 1.f && !GameSetting::isUsingRobotService)
-        GameSetting::countServedOrder1s += 1;
-}
+void DevicesMedicalRobot::CountOneSecondServe() const { CheckupServing::CountOneSecondServe(_cus.Get()); }
 
 void DevicesMedicalRobot::ServeFinishOrder() {
     CusObject* cus = _cus.Get();
@@ -271,20 +259,7 @@ void DevicesMedicalRobot::ServeFinishOrder() {
     std::erase(orders, 0);
 }
 
-void DevicesMedicalRobot::ServeFinishOrderBoost() {
-    std::vector<int>& orders = Lst_IdOrder();
-    for (int& id : orders) {
-        if (IsMedicine(id)) EventRacingManager::AddScore(1, 1);
-        id = 0;
-    }
-    if (orders.empty()) return;
-    _isCheckOrder = false;
-    orders.clear();
-    if (CusController* spawner = CusController::Instance()) spawner->CountServedOrder();
-    if (CusObject* cus = _cus.Get())
-        if (CusOrder* bubble = cus->_CusOrder.Get()) bubble->SetShowObj(false, false, false, false, false, false);
-    CountOneSecondServe();
-}
+void DevicesMedicalRobot::ServeFinishOrderBoost() { CheckupServing::ServeAllBoosted(Lst_IdOrder(), _isCheckOrder, _cus.Get()); }
 
 void DevicesMedicalRobot::FinishBs() {
     if (gameObject()->activeInHierarchy()) StartRoutine(StartAniBsLater());
@@ -314,8 +289,7 @@ void DevicesMedicalRobot::OnMouseUp() {
 
 void DevicesMedicalRobot::SetAnim(const std::string& name, bool loop) {
     currentAnim = name;
-    engine::SkeletonAnimation* robot = _animation.Get();
-    if (robot && robot->state() && robot->state()->HasAnimation(name)) robot->state()->SetAnimation(0, name, loop);
+    StationArt::Play(_animation.Get(), 0, name, loop);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // examines a patient who is not sick for its work time, may stop for check-up items or a doctor's visit,
 // pays its revenue into the patient's coins and gives a verdict, healthy or sick. Owned by the hospital
 // object; game time, main thread only.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
     // The open check-up items: the examined patient's own check list.
     std::vector<int>& Lst_IdOrder();
 
-    void UsingBoostSuperMachine() override;
+    std::optional<float> SuperMachineWorkTime() const override { return 1.f; }
     void LoadInfo() override;
     void LoadLevelUp() override;
     void PauseDevices() override;

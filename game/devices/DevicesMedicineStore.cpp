@@ -7,9 +7,12 @@
 #include "engine/io/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/devices/DevicesRegistration.h"
+#include "game/devices/DevicesStationArt.h"
 #include "game/devices/MedicineStorePoint.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/level/ManagerHospital.h"
@@ -19,17 +22,12 @@
 #include "game/patients/CusMedicineStore.h"
 #include "game/patients/CusObject.h"
 #include "game/patients/CusOrder.h"
+#include "game/patients/OrderIds.h"
 
 namespace game {
 namespace {
 
 constexpr int kMaxCustomers = DevicesMedicineStore::kQueuePoints - 1;
-
-bool IsMedicine(int id) { return id == 1 || id == 3 || id == 6 || id == 16; }
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
 
 }  // namespace
 
@@ -207,7 +205,7 @@ void DevicesMedicineStore::UseBoostRobotService(engine::Vec3) {
     for (int entry : Lst_IdOrder) {
         CusManager::LoadRevenue(entry);
         _CountCoinItem += CusManager::_CoinServer;
-        if (IsMedicine(entry)) EventRacingManager::AddScore(1, 1);
+        if (OrderIds::IsShelfMedicine(entry)) EventRacingManager::AddScore(1, 1);
         if (CusController* spawner = CusController::Instance()) spawner->CountServedOrder();
     }
     StartRoutine(FinishRoutine());
@@ -261,7 +259,7 @@ void DevicesMedicineStore::MoveQueueUp() {
 
 void DevicesMedicineStore::SetShowObj(bool isObjOrder, bool isShowObjCoinWin, float posx, float posy) {
     if (isObjOrder)
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundShowBubble();
+        Sound(&AudioManager::PlaySoundShowBubble);
     if (!_ShowOrder.empty()) Show(_ShowOrder[0], isObjOrder);
     if (_ShowOrder.size() > 1) Show(_ShowOrder[1], isShowObjCoinWin);
     if (engine::GameObject* bubble = _CusOrder.Get())
@@ -278,7 +276,7 @@ void DevicesMedicineStore::SetShowImgCheckUp(bool a, bool b, bool c) {
 }
 
 void DevicesMedicineStore::ShowObjCoinFinishOrder() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundCoin();
+    Sound(&AudioManager::PlaySoundCoin);
     Show(_CusOrder, true);
     SetShowObj(false, true, 0, 0);
     _CountCoinFinish = CusOrder::DoubleRevenue(_CountCoinItem + GameSetting::CoinCusFinishBed);
@@ -314,8 +312,7 @@ void DevicesMedicineStore::ShowObjCoinFinishOrder() {
 void DevicesMedicineStore::SetAnim(engine::SkeletonAnimation* animation, int track, const std::string& name,
                                    bool loop, float timescale) {
     if (animation == _animation.Get()) currentAnim = name;
-    if (!animation || !animation->state() || !animation->state()->HasAnimation(name)) return;
-    if (engine::TrackEntry* entry = animation->state()->SetAnimation(track, name, loop)) entry->timeScale = timescale;
+    StationArt::SetAnim(animation, track, name, loop, timescale);
 }
 
 namespace {

@@ -9,12 +9,16 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/CarSos.h"
 #include "game/devices/Devices.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesStationArt.h"
+#include "game/level/HospitalTraits.h"
 #include "game/patients/CusObject.h"
 #include "game/patients/CusOrder.h"
 #include "game/upgrade/GameData.h"
@@ -30,12 +34,6 @@ struct Thresholds {
     int oneBed, twoBeds;
 };
 
-AudioManager* Audio() { return AudioManager::Instance(); }
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
-
 }  // namespace
 
 engine::GameObject* DevicesSOS::BedObject(int idBed) const {
@@ -47,8 +45,7 @@ engine::GameObject* DevicesSOS::BedObject(int idBed) const {
 void DevicesSOS::SetAnim(int track, const std::string& name, bool loop, float timescale) {
     signAnim = name;
     engine::SkeletonAnimation* sign = _animation.Get();
-    if (!sign || !sign->state() || !sign->state()->HasAnimation(name)) return;
-    if (engine::TrackEntry* entry = sign->state()->SetAnimation(track, name, loop)) entry->timeScale = timescale;
+    StationArt::SetAnim(sign, track, name, loop, timescale);
 }
 
 void DevicesSOS::PlayDoor(const char* clip) {
@@ -70,9 +67,8 @@ void DevicesSOS::LoadInfo() {
     _CusObject.clear();
     StartAnimation();
     PlayDoor("SlidingdoorDefault");
-    const int hospital = GameSetting::IDHospital();
-    if (hospital == 2 || hospital == 7) {
-        const Thresholds levels = hospital == 7 ? Thresholds{342, 373} : Thresholds{42, 73};
+    if (HospitalTraits::HasSosBay()) {
+        const Thresholds levels = GameSetting::IDHospital() == 7 ? Thresholds{342, 373} : Thresholds{42, 73};
         SetAnim(0, idle, true, 1);
         const int level = GameData::OnGetLevel();
         if (level >= levels.oneBed) _MaxSoS = 1;
@@ -108,7 +104,7 @@ void DevicesSOS::StartDevicesBed() {
 // ambulance it sends stays frozen until play resumes.
 engine::Routine DevicesSOS::Delivery(int idBed) {
     SetAnim(0, action, true, 1);
-    if (AudioManager* audio = Audio()) audio->Siren_red_lamp();
+    Sound(&AudioManager::Siren_red_lamp);
     const GameConfigManager* config = GameConfigManager::Instance();
     co_await engine::WaitForSeconds(config ? config->tableGameConfig.DelaySOS : 0.f);
     if (idBed == 7)
@@ -118,7 +114,7 @@ engine::Routine DevicesSOS::Delivery(int idBed) {
 }
 
 void DevicesSOS::CarSos(int IdCar, int idBedSOS, const std::string& AniDefault, const std::string& AniAcsion) {
-    if (AudioManager* audio = Audio()) audio->Car_engine();
+    Sound(&AudioManager::Car_engine);
     _timeClose = kDoorOpenSeconds;
     CusObject* patient = nullptr;
     while (!Lst_ALLTypeSoS.empty() && !(patient = Lst_ALLTypeSoS.front().Get()))
@@ -205,14 +201,14 @@ void DevicesSOS::FinishSoS(int id) {
 }
 
 void DevicesSOS::AcsionAniOpen() {
-    if (AudioManager* audio = Audio()) audio->Door_gate_open();
+    Sound(&AudioManager::Door_gate_open);
     PlayDoor("SlidingdoorOn");
 }
 
 void DevicesSOS::AcsionAniOn() { PlayDoor("SlidingdoorAction"); }
 
 void DevicesSOS::AcsionAniClose() {
-    if (AudioManager* audio = Audio()) audio->Door_gate_close();
+    Sound(&AudioManager::Door_gate_close);
     PlayDoor("SlidingdoorOff");
     isAcsion = false;
 }

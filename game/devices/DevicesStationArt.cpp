@@ -4,18 +4,20 @@
 
 namespace game::StationArt {
 
+engine::TrackEntry* Play(engine::SkeletonAnimation* ani, int indexTrack, const std::string& nameAni, bool loop) {
+    if (!ani || !ani->state() || !ani->state()->HasAnimation(nameAni)) return nullptr;
+    return ani->state()->SetAnimation(indexTrack, nameAni, loop);
+}
+
 void SetAnim(engine::SkeletonAnimation* ani, int indexTrack, const std::string& nameAni, bool loop,
              float timescale) {
-    if (!ani || !ani->state() || !ani->state()->HasAnimation(nameAni)) return;
-    if (engine::TrackEntry* entry = ani->state()->SetAnimation(indexTrack, nameAni, loop))
-        entry->timeScale = timescale;
+    if (engine::TrackEntry* entry = Play(ani, indexTrack, nameAni, loop)) entry->timeScale = timescale;
 }
 
 void SetAnimStretched(engine::SkeletonAnimation* ani, int indexTrack, const std::string& nameAni, bool loop,
                       float wordTime) {
     if (wordTime == 1.f) return SetAnim(ani, indexTrack, nameAni, loop, 1.f);
-    if (!ani || !ani->state() || !ani->state()->HasAnimation(nameAni)) return;
-    engine::TrackEntry* entry = ani->state()->SetAnimation(indexTrack, nameAni, loop);
+    engine::TrackEntry* entry = Play(ani, indexTrack, nameAni, loop);
     if (!entry) return;
     const float duration = entry->duration();
     // A work time of 0 (super machine) ends the action at once.
@@ -24,10 +26,6 @@ void SetAnimStretched(engine::SkeletonAnimation* ani, int indexTrack, const std:
 
 void SetSpeed(engine::SkeletonAnimation* ani, float scale) {
     if (ani) ani->SetTimeScale(scale);
-}
-
-void Show(engine::SkeletonAnimation* ani, bool shown) {
-    if (ani) ani->gameObject()->SetActive(shown);
 }
 
 void PlayClip(engine::GameObject* object, const std::string& clip) {

@@ -11,6 +11,9 @@ namespace game::StationArt {
 
 inline constexpr const char* kLevelUpClip = "AniDevicesLevelUp";
 
+// Sets the named animation on the track and returns its entry; null (and nothing set) when the figure
+// is absent or has no such animation.
+engine::TrackEntry* Play(engine::SkeletonAnimation* ani, int indexTrack, const std::string& nameAni, bool loop);
 // Sets `nameAni` on the track with the loop flag and time scale; nothing when `ani` is absent.
 void SetAnim(engine::SkeletonAnimation* ani, int indexTrack, const std::string& nameAni, bool loop,
              float timescale);
@@ -18,7 +21,6 @@ void SetAnim(engine::SkeletonAnimation* ani, int indexTrack, const std::string& 
 void SetAnimStretched(engine::SkeletonAnimation* ani, int indexTrack, const std::string& nameAni, bool loop,
                       float wordTime);
 void SetSpeed(engine::SkeletonAnimation* ani, float scale);
-void Show(engine::SkeletonAnimation* ani, bool shown);
 // Plays the named clip animation of the object, when it has one.
 void PlayClip(engine::GameObject* object, const std::string& clip);
 

@@ -4,10 +4,13 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/devices/DevicesStationArt.h"
+#include "game/devices/MachineAnimation.h"
 #include "game/devices/SterilizationArea.h"
 #include "game/upgrade/GameData.h"
 
@@ -16,10 +19,6 @@ namespace {
 
 // Check-up and shop orders of the hospital-3 machines: these level-unlock rows.
 constexpr int kOrderRows[] = {6, 9, 13};
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
 
 }  // namespace
 
@@ -32,23 +31,14 @@ int DevicesSterilizer::ItemOut(int id_In_Sterilizer) {
     }
 }
 
-void DevicesSterilizer::UsingBoostSuperMachine() {
-    if (GameSetting::isUsingSuperMachine)
-        _wordTime = 0;
-    else
-        LoadWorkTime();
-}
-
 void DevicesSterilizer::LoadInfo() {
     LoadLevelDevices(true);
     LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         isUnlock = false;
         if (engine::GameObject* art = _aniUnlock.Get()) {
             art->SetActive(true);
-            if (auto* skeleton = art->GetComponent<engine::SkeletonAnimation>())
-                if (skeleton->state() && skeleton->state()->HasAnimation(Ani_Lock))
-                    skeleton->state()->SetAnimation(0, Ani_Lock, true);
+            StationArt::Play(art->GetComponent<engine::SkeletonAnimation>(), 0, Ani_Lock, true);
         }
         if (engine::SkeletonAnimation* m = _machines.Get()) m->gameObject()->SetActive(false);
         if (auto* collider = gameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
@@ -103,12 +93,11 @@ void DevicesSterilizer::StartPauseDevices() {
 }
 
 void DevicesSterilizer::SetSterilizer(int id_In_Sterilizer) {
-    AudioManager* audio = AudioManager::Instance();
-    if (audio) audio->Sound_Sterilizer_start();
+    Sound(&AudioManager::Sound_Sterilizer_start);
     if (_isReady) return;
     ID_ItemIn = id_In_Sterilizer;
     if (ID_ItemIn == 0) return;
-    if (audio) audio->Sound_Sterilizer_working();
+    Sound(&AudioManager::Sound_Sterilizer_working);
     _isReady = true;
     _isFinish = false;
     SetSkinFor(ID_ItemIn);
@@ -129,18 +118,14 @@ void DevicesSterilizer::Update() {
     }
     if (isPause) StartPauseDevices();
     if (!_isReady || _isFinish) return;
-    if (_time < _wordTime) {
-        _time += engine::Time::deltaTime();
-        if (_time < _wordTime) return;
-    }
+    // The frame that reaches the work time also finishes.
+    if (StepWorkTimer() && _time < _wordTime) return;
     FinishWork();
 }
 
 void DevicesSterilizer::FinishWork() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Sound_Sterilizer_end();
-        audio->StopSound_Sterilizer_working();
-    }
+    Sound(&AudioManager::Sound_Sterilizer_end);
+    Sound(&AudioManager::StopSound_Sterilizer_working);
     _time = 0;
     _isReady = false;
     _isFinish = true;
@@ -157,13 +142,12 @@ void DevicesSterilizer::OnMouseDown() {
 }
 
 const std::string* DevicesSterilizer::LevelAnim(Anim kind) const {
-    const std::string* sets[5][3] = {{&Lv1_action, &Lv1_idle, &Lv1_idleFinish},
-                                     {&Lv2_action, &Lv2_idle, &Lv2_idleFinish},
-                                     {&Lv3_action, &Lv3_idle, &Lv3_idleFinish},
-                                     {&Lv4_action, &Lv4_idle, &Lv4_idleFinish},
-                                     {&Lv5_action, &Lv5_idle, &Lv5_idleFinish}};
-    if (_LevelDevices < 1 || _LevelDevices > 5) return nullptr;
-    return sets[_LevelDevices - 1][static_cast<int>(kind)];
+    const std::string* const sets[5][3] = {{&Lv1_action, &Lv1_idle, &Lv1_idleFinish},
+                                           {&Lv2_action, &Lv2_idle, &Lv2_idleFinish},
+                                           {&Lv3_action, &Lv3_idle, &Lv3_idleFinish},
+                                           {&Lv4_action, &Lv4_idle, &Lv4_idleFinish},
+                                           {&Lv5_action, &Lv5_idle, &Lv5_idleFinish}};
+    return ForLevel(sets, _LevelDevices, static_cast<int>(kind));
 }
 
 void DevicesSterilizer::PlayLevelAnim(Anim kind, bool loop, float speed) {
@@ -199,9 +183,7 @@ engine::Routine DevicesSterilizer::FirstUnlockRoutine() {
     if (engine::SkeletonAnimation* m = _machines.Get()) m->gameObject()->SetActive(false);
     if (engine::GameObject* art = _aniUnlock.Get()) {
         art->SetActive(true);
-        if (auto* skeleton = art->GetComponent<engine::SkeletonAnimation>())
-            if (skeleton->state() && skeleton->state()->HasAnimation(Ani_Unlock))
-                skeleton->state()->SetAnimation(0, Ani_Unlock, false);
+        StationArt::Play(art->GetComponent<engine::SkeletonAnimation>(), 0, Ani_Unlock, false);
     }
     co_await engine::WaitForSeconds(3);
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();

@@ -2,6 +2,7 @@
 // One sterilizer machine of the sterilization area (device id 8 in hospitals 3, 5 and 6): the nurse puts
 // a used tool in, it works for one work time and holds the sterilized item until she takes it. Owned by
 // the area's object; game time, main thread only.
+#include <optional>
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -30,7 +31,7 @@ public:
     // The animation and skin set last (also without a skeleton).
     std::string currentAnim, currentSkin;
 
-    void UsingBoostSuperMachine() override;
+    std::optional<float> SuperMachineWorkTime() const override { return 0.f; }
     void LoadInfo() override;
     void LoadLevelUp() override { LoadInfo(); }
     void AddGroup() override;

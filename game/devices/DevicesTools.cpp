@@ -5,8 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/DevicesStationArt.h"
+#include "game/devices/MachineAnimation.h"
 #include "game/patients/OrderIds.h"
 #include "game/upgrade/GameData.h"
 
@@ -15,11 +18,10 @@ namespace game {
 using StationArt::SetAnim;
 
 const std::string* DevicesTools::LevelAnim(bool active) const {
-    const std::string* names[6][2] = {{&Lv1_idle, &Lv1_active}, {&Lv2_idle, &Lv2_active},
-                                      {&Lv3_idle, &Lv3_active}, {&Lv4_idle, &Lv4_active},
-                                      {&Lv5_idle, &Lv5_active}, {&Lv6_idle, &Lv6_active}};
-    if (_LevelDevices < 1 || _LevelDevices > 6) return nullptr;
-    return names[_LevelDevices - 1][active ? 1 : 0];
+    const std::string* const names[6][2] = {{&Lv1_idle, &Lv1_active}, {&Lv2_idle, &Lv2_active},
+                                            {&Lv3_idle, &Lv3_active}, {&Lv4_idle, &Lv4_active},
+                                            {&Lv5_idle, &Lv5_active}, {&Lv6_idle, &Lv6_active}};
+    return ForLevel(names, _LevelDevices, active ? 1 : 0);
 }
 
 void DevicesTools::LoadInfo() {
@@ -32,7 +34,7 @@ void DevicesTools::LoadInfo() {
             _LevelDevices = std::min(_LevelDevices, list[row - 1].MaxRank);
     }
     LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         SetLock();
         return;
     }
@@ -46,40 +48,39 @@ void DevicesTools::LoadInfo() {
 void DevicesTools::SetLock() {
     isUnlock = false;
     if (auto* collider = gameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
-    StationArt::Show(_animation.Get(), false);
-    StationArt::Show(_aniUnlock.Get(), true);
+    Show(_animation.Get(), false);
+    Show(_aniUnlock.Get(), true);
     SetAnim(_aniUnlock.Get(), 0, Ani_Lock, true, 1);
 }
 
 void DevicesTools::SetUnlock() {
     isUnlock = true;
     if (auto* collider = gameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(true);
-    StationArt::Show(_animation.Get(), true);
-    StationArt::Show(_aniUnlock.Get(), false);
+    Show(_animation.Get(), true);
+    Show(_aniUnlock.Get(), false);
     if (const std::string* idle = LevelAnim(false)) SetAnim(_animation.Get(), 0, *idle, true, 1);
 }
 
 void DevicesTools::LoadLevelUp() {
     LoadInfo();
-    if (GameData::OnGetLevel() < LevelUnlock || _LevelDevices_Old == _LevelDevices) return;
+    if (!NeedsLevelUpShow()) return;
     StartRoutine(LevelUpShow(_LevelDevices_Old == 0));
 }
 
 engine::Routine DevicesTools::LevelUpShow(bool firstUnlock) {
     StoreShownLevel();
-    AudioManager* audio = AudioManager::Instance();
     if (firstUnlock) {
-        StationArt::Show(_animation.Get(), false);
-        StationArt::Show(_aniUnlock.Get(), true);
+        Show(_animation.Get(), false);
+        Show(_aniUnlock.Get(), true);
         SetAnim(_aniUnlock.Get(), 0, Ani_Unlock, false, 1);
-        if (audio) audio->Sound_UnlockDevices();
+        Sound(&AudioManager::Sound_UnlockDevices);
         co_await engine::WaitForSeconds(3.f);
     } else {
         StationArt::PlayClip(gameObject(), StationArt::kLevelUpClip);
         co_await engine::WaitForSeconds(0.6f);
     }
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
-    if ((audio = AudioManager::Instance())) audio->Sound_Unlock_Arrow_up();
+    Sound(&AudioManager::Sound_Unlock_Arrow_up);
     if (firstUnlock) SetUnlock();
 }
 
@@ -98,10 +99,8 @@ void DevicesTools::StartPauseDevices() {
 }
 
 void DevicesTools::StartTools() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySoundInjectionMachineStart();
-        audio->PlaySoundInjectionMachineWorking();
-    }
+    Sound(&AudioManager::PlaySoundInjectionMachineStart);
+    Sound(&AudioManager::PlaySoundInjectionMachineWorking);
     _isFinish = false;
     --_Min;
     StartRoutine(ActiveThenIdle());
@@ -117,10 +116,8 @@ void DevicesTools::Update() {
     if (!RunPausePattern()) return;
     if (_Min >= _Max) return;
     _isReady = true;
-    if (_time < _wordTime) {
-        _time += engine::Time::deltaTime();
-    } else if (!_isFinish) {
-        if (AudioManager* audio = AudioManager::Instance()) audio->StopSoundInjectionMachineWorking();
+    if (!StepWorkTimer() && !_isFinish) {
+        Sound(&AudioManager::StopSoundInjectionMachineWorking);
         _time = 0;
         ++_Min;
     }

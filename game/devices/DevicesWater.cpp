@@ -4,8 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/DevicesStationArt.h"
 #include "game/patients/OrderIds.h"
 #include "game/upgrade/GameData.h"
@@ -18,17 +20,10 @@ engine::SkeletonAnimation* DevicesWater::Dispenser(int i) const {
     return i < static_cast<int>(_Water.size()) ? _Water[i].Get() : nullptr;
 }
 
-void DevicesWater::UsingBoostSuperMachine() {
-    if (GameSetting::isUsingSuperMachine)
-        _wordTime = 0;
-    else
-        LoadWorkTime();
-}
-
 void DevicesWater::LoadInfo() {
     LoadLevelDevices(true);
     LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         SetLock();
         return;
     }
@@ -49,8 +44,8 @@ void DevicesWater::LoadInfo() {
 void DevicesWater::SetLock() {
     isUnlock = false;
     if (auto* collider = gameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
-    StationArt::Show(Dispenser(0), false);
-    StationArt::Show(Dispenser(1), false);
+    Show(Dispenser(0), false);
+    Show(Dispenser(1), false);
     if (engine::SpriteRenderer* sprite = _sprite.Get())
         sprite->SetSprite(GameSetting::IDHospital() == 3 && !_imgLevel.empty() ? _imgLevel[0] : std::string());
     HideBar();
@@ -64,8 +59,8 @@ void DevicesWater::SetUnlock() {
     if (level >= 1 && level <= 4) {
         if (engine::SpriteRenderer* sprite = _sprite.Get())
             if (level < static_cast<int>(_imgLevel.size())) sprite->SetSprite(_imgLevel[level]);
-        StationArt::Show(Dispenser(0), true);
-        StationArt::Show(Dispenser(1), level >= 2);
+        Show(Dispenser(0), true);
+        Show(Dispenser(1), level >= 2);
         auto place = [&](int dispenser, int point) {
             engine::SkeletonAnimation* d = Dispenser(dispenser);
             if (d && point < static_cast<int>(_PointWater.size()) && _PointWater[point])
@@ -110,7 +105,7 @@ void DevicesWater::HideBar() {
 
 void DevicesWater::LoadLevelUp() {
     LoadInfo();
-    if (!isUnlock || _LevelDevices_Old == _LevelDevices) return;
+    if (!NeedsLevelUpShow()) return;
     StartRoutine(LevelUpShow(_LevelDevices_Old == 0));
 }
 
@@ -120,7 +115,7 @@ engine::Routine DevicesWater::LevelUpShow(bool firstUnlock) {
     StationArt::PlayClip(gameObject(), StationArt::kLevelUpClip);
     co_await engine::WaitForSeconds(0.6f);
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Unlock_Arrow_up();
+    Sound(&AudioManager::Sound_Unlock_Arrow_up);
 }
 
 void DevicesWater::AddGroup() {
@@ -142,10 +137,8 @@ void DevicesWater::StartPauseDevices() {
 }
 
 void DevicesWater::StartWater() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySoundWaterStart();
-        audio->PlaySoundWaterWorking();
-    }
+    Sound(&AudioManager::PlaySoundWaterStart);
+    Sound(&AudioManager::PlaySoundWaterWorking);
     const int k = _Min;
     _Min = k - 1;
     if (_LevelDevices <= 1) {
@@ -182,10 +175,8 @@ void DevicesWater::StepDispenser(float& timer, bool& holdsCup, int index) {
         SetLights(true, false, true, false);
         return;
     }
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySoundWaterEnd();
-        audio->StopSoundWaterWorking();
-    }
+    Sound(&AudioManager::PlaySoundWaterEnd);
+    Sound(&AudioManager::StopSoundWaterWorking);
     timer = 0;
     ++_Min;
     HideBar();

@@ -2,6 +2,7 @@
 // The water station (device 5): one dispenser at level 1, two from level 2; each dispenser holds a cup
 // or refills one cup in one work time after a take emptied it. One component on the station's object
 // in the hospital; game time, main thread only.
+#include <optional>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -28,7 +29,7 @@ public:
     float timeScale2 = 0.2f;
     float _fillAmount = 0;
 
-    void UsingBoostSuperMachine() override;
+    std::optional<float> SuperMachineWorkTime() const override { return 0.f; }
     void LoadInfo() override;
     void LoadLevelUp() override;
     void AddGroup() override;

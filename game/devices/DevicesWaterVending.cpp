@@ -1,5 +1,7 @@
 #include "game/devices/DevicesWaterVending.h"
 
+#include <algorithm>
+
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/fields/TypeRegistry.h"
@@ -7,23 +9,21 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/DevicesRegistration.h"
+#include "game/devices/DevicesStationArt.h"
+#include "game/devices/MachineAnimation.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
 
 bool MachineOn() { return GameSetting::StateWaterAuto == 1; }
 
 // Plays `name` once on track 1 of the object's figure; its duration, 0 without one.
 float PlayOnce(engine::GameObject* object, const std::string& name) {
     auto* skeleton = object ? object->GetComponent<engine::SkeletonAnimation>() : nullptr;
-    if (!skeleton || !skeleton->state() || !skeleton->state()->HasAnimation(name)) return 0;
-    engine::TrackEntry* entry = skeleton->state()->SetAnimation(1, name, false);
+    engine::TrackEntry* entry = StationArt::Play(skeleton, 1, name, false);
     return entry ? entry->duration() : 0;
 }
 
@@ -39,7 +39,7 @@ std::vector<engine::Handle<engine::GameObject>>* DevicesWaterVending::LevelList(
 void DevicesWaterVending::LoadInfo() {
     LoadLevelDevices(true);
     LoadShownLevel();
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         isUnlock = false;
         if (engine::SkeletonAnimation* m = _machines.Get()) m->gameObject()->SetActive(false);
         Show(_Kinh, false);
@@ -197,8 +197,7 @@ void DevicesWaterVending::NurseDevicesWaterVending() {
 
 void DevicesWaterVending::LoadLevelUp() {
     LoadInfo();
-    if (!isUnlock) return;
-    if (_LevelDevices_Old == _LevelDevices) return;
+    if (!NeedsLevelUpShow()) return;
     if (gameObject()->activeInHierarchy()) StartRoutine(LevelUpRoutine());
 }
 
@@ -220,15 +219,14 @@ engine::Routine DevicesWaterVending::LevelUpRoutine() {
 }
 
 void DevicesWaterVending::PlayLevelAnim(Anim kind, bool loop) {
-    const int set = _LevelDevices <= 1 ? 1 : _LevelDevices == 2 ? 2 : 3;
-    const std::string* names[3][5] = {{&Lv1_action, &Lv1_idle, &Lv1_Finish, &Lv1_Waiting, &Lv1_Lock},
-                                      {&Lv2_action, &Lv2_idle, &Lv2_Finish, &Lv2_Waiting, &Lv2_Lock},
-                                      {&Lv3_action, &Lv3_idle, &Lv3_Finish, &Lv3_Waiting, &Lv3_Lock}};
+    const std::string* const names[3][5] = {{&Lv1_action, &Lv1_idle, &Lv1_Finish, &Lv1_Waiting, &Lv1_Lock},
+                                            {&Lv2_action, &Lv2_idle, &Lv2_Finish, &Lv2_Waiting, &Lv2_Lock},
+                                            {&Lv3_action, &Lv3_idle, &Lv3_Finish, &Lv3_Waiting, &Lv3_Lock}};
+    // Levels 4 and 5 keep the third set.
     if (_LevelDevices < 1 || _LevelDevices > 5) return;
-    const std::string& name = *names[set - 1][static_cast<int>(kind)];
+    const std::string& name = *ForLevel(names, std::min(_LevelDevices, 3), static_cast<int>(kind));
     currentAnim = name;
-    engine::SkeletonAnimation* m = _machines.Get();
-    if (m && m->state() && m->state()->HasAnimation(name)) m->state()->SetAnimation(0, name, loop);
+    StationArt::Play(_machines.Get(), 0, name, loop);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/templates/Template.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/Devices.h"
 #include "game/devices/DoctorMovement.h"
@@ -115,14 +116,14 @@ bool DoctorController::CheckHaveDoctorLeaving() {
 void DoctorController::OnLight(int ID_Stick, int ID_Doctor) {
     std::vector<engine::Handle<engine::Image>>* lights = LightsOf(ID_Stick);
     if (!lights) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundRedLight();
+    Sound(&AudioManager::PlaySoundRedLight);
     ShowLight(*lights, ID_Doctor, true, true);
 }
 
 void DoctorController::OffLight(int ID_Stick, int ID_Doctor) {
     std::vector<engine::Handle<engine::Image>>* lights = LightsOf(ID_Stick);
     if (!lights) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundGreenLight();
+    Sound(&AudioManager::PlaySoundGreenLight);
     ShowLight(*lights, ID_Doctor, true, false);
 }
 
@@ -137,7 +138,7 @@ void DoctorController::OpenDoor() {
     _timeCloseDoor = 1;
     _isOpen = true;
     if (GameSetting::IDHospital() == 6)
-        if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Door_Open_hos6();
+        Sound(&AudioManager::Sound_Door_Open_hos6);
     SetDoorLeaves(true);
 }
 
@@ -145,7 +146,7 @@ void DoctorController::CloseDoor() {
     _timeCloseDoor = 0;
     _isOpen = false;
     if (GameSetting::IDHospital() == 6)
-        if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Door_Close_Hos6();
+        Sound(&AudioManager::Sound_Door_Close_Hos6);
     SetDoorLeaves(false);
 }
 

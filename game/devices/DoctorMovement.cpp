@@ -4,13 +4,17 @@
 
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesMedicalRobot.h"
+#include "game/devices/DevicesStationArt.h"
 #include "game/devices/DoctorController.h"
+#include "game/level/HospitalTraits.h"
+#include "game/level/LevelState.h"
 #include "game/patients/CusController.h"
 
 namespace game {
@@ -88,9 +92,7 @@ void DoctorMovement::SetAnim(int, const std::string& name, bool loop, float time
     currentAnim = name;
     currentTimeScale = timescale;
     engine::SkeletonAnimation* skeleton = _animation.Get();
-    if (!skeleton || !skeleton->state() || !skeleton->state()->HasAnimation(name)) return;
-    if (engine::TrackEntry* entry = skeleton->state()->SetAnimation(0, name, loop))
-        entry->timeScale = timescale;
+    StationArt::SetAnim(skeleton, 0, name, loop, timescale);
 }
 
 void DoctorMovement::SetRotation(engine::Vec3 from, engine::Vec3 to) {
@@ -146,15 +148,15 @@ bool DoctorMovement::Step(engine::Vec3 to) {
 }
 
 void DoctorMovement::Update() {
-    if (!GameSetting::isPlayGame || GameSetting::isPauseGame) return;
-    if (GameSetting::isEndGame) {
+    if (LevelState::EndedUnpaused()) {
+        // Once the level has ended only the doctors walking back move on; the others stand still.
         if (isEnd) {
             AniMoveTo();
             WalkBack();
         }
         return;
     }
-    if (isReady) return;
+    if (!LevelState::Runs() || isReady) return;
     if (isEnd)
         WalkBack();
     else
@@ -163,7 +165,6 @@ void DoctorMovement::Update() {
 
 void DoctorMovement::WalkIn() {
     DoctorController* controller = DoctorController::Instance();
-    AudioManager* audio = AudioManager::Instance();
     const engine::Vec3 targets[] = {{}, psDdoor, pH0, pH0_1, pH, pOff};
     for (int leg = 1; leg <= 5; ++leg) {
         if (b_on[leg]) continue;
@@ -171,7 +172,7 @@ void DoctorMovement::WalkIn() {
             br_on[leg] = true;
             SetRotation(transform().position(), targets[leg]);
             if (leg == 1) {
-                if (audio) audio->PlaySoundStepsDoctor();
+                Sound(&AudioManager::PlaySoundStepsDoctor);
                 if (controller) controller->OpenDoor();
             } else if (leg == 2) {
                 SetLayer(1);
@@ -187,7 +188,7 @@ void DoctorMovement::WalkIn() {
         b_on[leg] = true;
         if (leg == 1 && controller) controller->OnLight(ID_Stick, ID_Doctor);
         if (leg == 5) {
-            if (audio) audio->StopSoundStepsDoctor();
+            Sound(&AudioManager::StopSoundStepsDoctor);
             StartExamine();
         }
         return;
@@ -227,7 +228,7 @@ void DoctorMovement::WalkBack() {
 void DoctorMovement::StartExamine() {
     DevicesController* registry = DevicesController::Instance();
     if (registry) {
-        if (GameSetting::IDHospital() == 6 && (ID_Bed == 7 || ID_Bed == 8)) {
+        if (HospitalTraits::IsRobotBed(ID_Bed)) {
             if (Devices* robot = registry->GetDevice(ID_Bed == 7 ? 32 : 33)) {
                 robot->_doctor = this;
                 if (auto* medical = dynamic_cast<DevicesMedicalRobot*>(robot)) medical->FinishBs();

@@ -7,22 +7,17 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/devices/DevicesRegistration.h"
+#include "game/devices/DevicesStationArt.h"
 #include "game/upgrade/GameData.h"
 #include "game/devices/MachineAnimation.h"
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
-
-void ShowSkeleton(const engine::Handle<engine::SkeletonAnimation>& skeleton, bool shown) {
-    if (engine::SkeletonAnimation* s = skeleton.Get()) s->gameObject()->SetActive(shown);
-}
 
 void ShowSlots(const std::vector<engine::Handle<engine::Image>>& slots, const bool (&shown)[TubeCounter::kSlots]) {
     for (std::size_t i = 0; i < slots.size() && i < TubeCounter::kSlots; ++i)
@@ -37,8 +32,7 @@ engine::GameObject* TubeCounter::PointAt(int index) const {
 
 void TubeCounter::SetAnim(engine::SkeletonAnimation* animation, int track, const std::string& name, bool loop,
                           float scale) {
-    if (!animation || !animation->state() || name.empty() || !animation->state()->HasAnimation(name)) return;
-    if (engine::TrackEntry* entry = animation->state()->SetAnimation(track, name, loop)) entry->timeScale = scale;
+    StationArt::SetAnim(animation, track, name, loop, scale);
 }
 
 void TubeCounter::LoadShowImgItem(bool a, bool b, bool c, bool d) {
@@ -107,15 +101,15 @@ bool TubeCounter::LoadCounterInfo() {
     LoadLevelDevices(true);
     LoadShownLevel();
     auto* collider = gameObject()->GetComponent<engine::Collider2D>();
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         isUnlock = false;
         Show(_GrOrder, false);
         Show(_GrFinishOrder, false);
         if (collider) collider->SetEnabled(false);
         Show(_imgLock, true);
         Show(_ObjKLV, false);
-        ShowSkeleton(_animation, false);
-        ShowSkeleton(_aniXN, false);
+        Show(_animation, false);
+        Show(_aniXN, false);
         return false;
     }
     if (collider) collider->SetEnabled(true);
@@ -140,8 +134,8 @@ void TubeCounter::SetUnlock() {
     if (_LevelDevices_Old == 0 && GameSetting::IDHospital() == 3)
         if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
     isUnlock = true;
-    ShowSkeleton(_animation, true);
-    ShowSkeleton(_aniXN, true);
+    Show(_animation, true);
+    Show(_aniXN, true);
     Show(_ObjKLV, true);
     if (engine::GameObject* table = _BanLamViec.Get();
         table && _LevelDevices >= 0 && _LevelDevices < static_cast<int>(_SprLevel.size()))
@@ -149,16 +143,9 @@ void TubeCounter::SetUnlock() {
             renderer->SetSprite(_SprLevel[static_cast<std::size_t>(_LevelDevices)]);
 }
 
-void TubeCounter::UsingBoostSuperMachine() {
-    if (GameSetting::isUsingSuperMachine)
-        _wordTime = 0;
-    else
-        LoadWorkTime();
-}
-
 void TubeCounter::LoadLevelUp() {
     LoadInfo();
-    if (GameData::OnGetLevel() < LevelUnlock || _LevelDevices_Old == _LevelDevices) return;
+    if (!NeedsLevelUpShow()) return;
     StoreShownLevel();
     if (gameObject()->activeInHierarchy()) StartRoutine(LevelUpShow());
 }
@@ -167,7 +154,7 @@ engine::Routine TubeCounter::LevelUpShow() {
     if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>(); clips && clips->GetClip("CounterTest"))
         clips->Play("CounterTest");
     co_await engine::WaitForSeconds(0.6f);
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Unlock_Arrow_up();
+    Sound(&AudioManager::Sound_Unlock_Arrow_up);
     if (engine::ParticleSystem* fx = Eff_Buff.Get()) fx->Play();
     isUnlock = true;
     SetUnlock();

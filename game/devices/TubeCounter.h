@@ -3,6 +3,7 @@
 // machine, works the batch for the work time and walks back; the four queued and four finished tube
 // slots; the finished tubes waiting for the nurse. Lists are not bounded by the slots: the first four
 // entries show and later ones move up as the nurse collects. Game time, main thread only.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ public:
     void ResetQTest(int id);
     engine::Routine IeResetQTest(int id);
 
-    void UsingBoostSuperMachine() override;
+    std::optional<float> SuperMachineWorkTime() const override { return 0.f; }
     void LoadLevelUp() override;
     void PauseDevices() override;
     void StartPauseDevices() override;

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
 #include "game/devices/DevicesDrugstores.h"
@@ -24,16 +25,9 @@ engine::SpriteRenderer* TypeMedicine::Box(int i) const {
     return i < static_cast<int>(_TypeMedicine.size()) ? _TypeMedicine[i].Get() : nullptr;
 }
 
-void TypeMedicine::UsingBoostSuperMachine() {
-    if (GameSetting::isUsingSuperMachine)
-        _wordTime = 0;
-    else
-        LoadWorkTime();
-}
-
 void TypeMedicine::LoadInfo() {
     auto* collider = gameObject()->GetComponent<engine::Collider2D>();
-    if (GameData::OnGetLevel() < LevelUnlock) {
+    if (!ReachedUnlockLevel()) {
         isUnlock = false;
         if (collider) collider->SetEnabled(false);
         gameObject()->SetActive(false);
@@ -111,7 +105,7 @@ void TypeMedicine::AddGroup() {
 }
 
 void TypeMedicine::StartMedicine() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundKeyboard();
+    Sound(&AudioManager::PlaySoundKeyboard);
     _isFinish = false;
     --_Min;
     ShadeBoxes();
@@ -130,14 +124,13 @@ void TypeMedicine::Update() {
     DevicesDrugstores* store = DevicesDrugstores::Instance();
     if (!store || !store->isExamine) return;
     _isReady = true;
-    if (_time < _wordTime) {
-        _time += engine::Time::deltaTime();
+    if (StepWorkTimer()) {
         if (HeartTime* bar = _heartTime.Get()) {
             bar->gameObject()->SetActive(true);
             bar->SetFill(_wordTime > 0 ? _time / _wordTime : 1.f);
         }
     } else if (!_isFinish) {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundPills();
+        Sound(&AudioManager::PlaySoundPills);
         _Min = _Max;
         ShadeBoxes();
         _time = 0;

@@ -2,6 +2,7 @@
 // A medicine shelf of the drugstore (device ids 1, 3, 6 and 23): up to three boxes that the nurse takes
 // one at a time; a shelf refills only while the pharmacist works at it, and then all at once. One
 // component on the shelf's object; game time, main thread only.
+#include <optional>
 #include <vector>
 
 #include "engine/scene2d/SpriteRenderer.h"
@@ -23,7 +24,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> _point3;   // box 0 for 3 boxes
     bool isCheckMedicine = false;
 
-    void UsingBoostSuperMachine() override;
+    std::optional<float> SuperMachineWorkTime() const override { return 0.f; }
     void LoadInfo() override;
     void LoadLevelUp() override;
     void AddGroup() override;

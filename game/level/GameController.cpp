@@ -8,11 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
+#include "game/level/HospitalTraits.h"
+#include "game/level/LevelState.h"
 #include "game/level/UIGameplay.h"
 #include "game/levelend/GameLoseController.h"
 #include "game/levelend/GameWinController.h"
@@ -49,9 +52,7 @@ bool Entry(const std::vector<T>& list, int i, T& out) {
 
 }  // namespace
 
-bool GameController::IsRunning() {
-    return GameSetting::isPlayGame && !GameSetting::isPauseGame && !GameSetting::isEndGame;
-}
+bool GameController::IsRunning() { return LevelState::Runs(); }
 
 void GameController::OnEnable() { Load(); }
 
@@ -101,14 +102,13 @@ void GameController::LoadLevelUp() {
     auto* devices = _DevicesController.Get();
     if (!devices) return;
     devices->LoadLevelUpDrugstore();
-    const int hospital = GameSetting::IDHospital();
-    if (hospital == 2 || hospital == 7) devices->LoadInfoSOS();
-    if (hospital == 3 || hospital == 5) devices->LoadInfoSterilization();
+    if (HospitalTraits::HasSosBay()) devices->LoadInfoSOS();
+    if (HospitalTraits::HasSterilizationArea()) devices->LoadInfoSterilization();
     devices->LoadLevelUpDevices();
 }
 
 void GameController::PauseGame() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PauseAllMusic();
+    Sound(&AudioManager::PauseAllMusic);
     GameSetting::isPauseGame = true;
     if (auto* doctors = _DoctorController.Get()) doctors->DoctorPause();
     if (auto* nurse = _NurseController.Get()) nurse->NursePause();
@@ -116,7 +116,7 @@ void GameController::PauseGame() {
 
 void GameController::ResumeGame() {
     GameSetting::isPauseGame = false;
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPauseAllMusic(false);
+    Sound(&AudioManager::UnPauseAllMusic, false);
     if (auto* cus = _CusController.Get()) cus->LoadCusPause();
     if (auto* doctors = _DoctorController.Get()) doctors->LoadDoctorPause();
     if (auto* nurse = _NurseController.Get()) nurse->LoadNursePause();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -180,7 +181,7 @@ void GameController::ShowDontGiveUp(DGU_TYPE type) {
     UIController* opener = UIController::Instance();
     if (!opener) return;
     opener->InitUINeedMore([type](PopWindowsBase* popup) {
-        if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Not_Condition();
+        Sound(&AudioManager::Sound_Not_Condition);
         if (auto* rescue = dynamic_cast<NeedMoreController*>(popup)) rescue->SetData(type);
     });
 }
@@ -231,7 +232,7 @@ void GameController::SkipLose() {
 }
 
 void GameController::RestartGameplay() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPauseAllMusic(false);
+    Sound(&AudioManager::UnPauseAllMusic, false);
     if (auto* nurse = _NurseController.Get()) nurse->RestartNurse();
     if (auto* doctors = _DoctorController.Get()) doctors->RestartDoctor();
     if (auto* cus = _CusController.Get()) cus->RestartCus();
@@ -247,7 +248,7 @@ void GameController::RestartGameplay() {
 }
 
 void GameController::QuitGameplay() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPauseAllMusic(false);
+    Sound(&AudioManager::UnPauseAllMusic, false);
     if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->StopOnTutorials();
     Load();
     RestartGameplay();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesHarmonic.h"
@@ -163,7 +164,7 @@ void NurseMovement::EmptyTrayAtBin() {
     if (!any) return FailAction();
     StartRoutine(IeCleanTray());
     GameSetting::_CusTrash = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBin();
+    Sound(&AudioManager::PlaySoundClickBin);
 }
 
 engine::Routine NurseMovement::IeCleanTray() {

@@ -4,6 +4,7 @@
 #include "game/devices/DevicesAnOrder.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesECG.h"
+#include "game/level/HospitalTraits.h"
 #include "game/nurse/NurseDeviceLookup.h"
 #include "game/patients/CusController.h"
 #include "game/level/GameController.h"
@@ -185,7 +186,7 @@ engine::Routine NurseMovement::FinishDevicesWaterVending() {
         FailAction();
         co_return;
     }
-    if (GameSetting::IDHospital() == 4) {
+    if (HospitalTraits::HasWaterVending()) {
         SetShowTray(false, false, false, false, false);
         SetAnim(0, vendingMachine.empty() ? clean : vendingMachine, true, 1);
     }

@@ -5,10 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
+#include "game/level/HospitalTraits.h"
+#include "game/level/LevelState.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseLog.h"
 #include "game/nurse/NurseSuggest.h"
@@ -64,7 +67,7 @@ void NurseMovement::Start() {
 }
 
 void NurseMovement::Update() {
-    if (!GameSetting::isPlayGame || GameSetting::isPauseGame || GameSetting::isEndGame) return;
+    if (!LevelState::Runs()) return;
     NurseController* controller = NurseController::Instance();
     if (!controller) return;
     const bool jobsWait = controller->isRemoveAll ? !isNurseMoveFinish : !controller->_l_End.empty();
@@ -165,13 +168,12 @@ void NurseMovement::StairRide(bool up) {
 }
 
 void NurseMovement::CheckPlayAnimThangNew(int startNode, int endNode) {
-    if (GameSetting::IDHospital() != 6) return;
-    AudioManager* audio = AudioManager::Instance();
+    if (!HospitalTraits::HasMedicalRobots()) return;
     if (startNode == kStairBottom && endNode == kStairTop) {
         if (isDown) {
             StairRide(true);
         } else {
-            if (audio) audio->PlaySoundStepsNurse();
+            Sound(&AudioManager::PlaySoundStepsNurse);
             isDown = true;
             isup = false;
             NormalSpeed();
@@ -180,7 +182,7 @@ void NurseMovement::CheckPlayAnimThangNew(int startNode, int endNode) {
         if (isup) {
             StairRide(false);
         } else {
-            if (audio) audio->PlaySoundStepsNurse();
+            Sound(&AudioManager::PlaySoundStepsNurse);
             isDown = false;
             isup = true;
             NormalSpeed();
@@ -191,7 +193,7 @@ void NurseMovement::CheckPlayAnimThangNew(int startNode, int endNode) {
 }
 
 void NurseMovement::CheckPlayAnimThang(engine::Vec3 pos) {
-    if (GameSetting::IDHospital() != 6) return;
+    if (!HospitalTraits::HasMedicalRobots()) return;
     NurseController* controller = NurseController::Instance();
     if (!controller) return;
     auto at = [&](int index) {
@@ -199,10 +201,9 @@ void NurseMovement::CheckPlayAnimThang(engine::Vec3 pos) {
         const engine::Vec3 d = controller->_List_Point[index]->transform().position() - pos;
         return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
     };
-    AudioManager* audio = AudioManager::Instance();
     if (at(kStairBottom)) {
         if (!isDown) {
-            if (audio) audio->PlaySoundStepsNurse();
+            Sound(&AudioManager::PlaySoundStepsNurse);
             isDown = true;
             isup = false;
             NormalSpeed();
@@ -212,7 +213,7 @@ void NurseMovement::CheckPlayAnimThang(engine::Vec3 pos) {
     }
     if (at(kStairTop)) {
         if (!isup) {
-            if (audio) audio->PlaySoundStepsNurse();
+            Sound(&AudioManager::PlaySoundStepsNurse);
             isDown = false;
             isup = true;
             NormalSpeed();

@@ -1,6 +1,7 @@
 // The route walker of NurseMovement: the table's five route points and the end, one step a frame.
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/daily/DataAchievement.h"
 #include "game/data/DataManager.h"
 #include "game/nurse/NurseController.h"
@@ -47,7 +48,7 @@ bool NurseMovement::RouteLeg(engine::Vec3 point, bool& reached, bool& begun, boo
     }
     if (!begun) {
         if (firstLeg)
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundStepsNurse();
+            Sound(&AudioManager::PlaySoundStepsNurse);
         SetRotation(position, point);
         begun = true;
         CountWalk();
@@ -78,7 +79,7 @@ void NurseMovement::MovePoint() {
         StepToward(pointEnd);
         return;
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->StopSoundStepsNurse();
+    Sound(&AudioManager::StopSoundStepsNurse);
     LayerMove(position, pointEnd);
     b6 = true;
     FinishMove();

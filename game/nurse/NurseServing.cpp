@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
@@ -21,6 +22,7 @@
 #include "game/nurse/NurseSuggest.h"
 #include "game/patients/CusManager.h"
 #include "game/patients/CusObject.h"
+#include "game/patients/OrderIds.h"
 
 namespace game {
 namespace {
@@ -91,7 +93,7 @@ void NurseMovement::ServeOnBed(DevicesBed& bed, CusObject& cus) {
                 TakeTestTube(tube, cus.id_Sick);
                 if (bed._testTube) bed._testTube->SetActive(false);
                 if (CusOrder* bubble = cus._CusOrder.Get()) bubble->OrderTest();
-                if (auto* lab = dynamic_cast<DevicesCounterTest*>(DevicesController::Instance()->GetDevice(10)))
+                if (auto* lab = DevicesController::Find<DevicesCounterTest>(DeviceIds::kLabCounter))
                     lab->AddOrder(tube, cus.id_Sick, cus._CusOrder.Get(), !lab->_isWork);
                 if (served == 0) StartRoutine(IELoadDefault(0.2f, false));
                 ++served;
@@ -153,7 +155,7 @@ engine::Routine NurseMovement::IELoadCleanBlanket() {
 }
 
 void NurseMovement::FinishCleaning(DevicesBed* bed) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->StopSoundBed();
+    Sound(&AudioManager::StopSoundBed);
     transform().SetPosition(pointEnd);
     if (bed) {
         bed->CleanBlanket();
@@ -201,8 +203,7 @@ int NurseMovement::ServeCounterOrders(std::vector<int>& orders, bool payRevenue,
 
 void NurseMovement::CounterCheckup() {
     AniServer(WalkLeft, WalkLeft, WalkLeft, WalkLeft, WalkLeft, WalkRight, WalkLeft);
-    DevicesController* registry = DevicesController::Instance();
-    auto* counter = registry ? dynamic_cast<DevicesCounterCheckup*>(registry->GetDevice(13)) : nullptr;
+    auto* counter = DevicesController::Find<DevicesCounterCheckup>(DeviceIds::kCheckupCounter);
     if (!counter || !counter->_isCheckOrder) return FailAction();
     engine::Handle<CusObject> patient = counter->_cus;
     std::vector<int>& orders = counter->Lst_IdOrder();
@@ -217,8 +218,7 @@ void NurseMovement::CounterCheckup() {
 
 void NurseMovement::MedicalRobot(int idDevices) {
     AniServer(WalkLeft, WalkLeft, WalkLeft, WalkLeft, WalkLeft, WalkRight, WalkLeft);
-    DevicesController* registry = DevicesController::Instance();
-    auto* robot = registry ? dynamic_cast<DevicesMedicalRobot*>(registry->GetDevice(idDevices)) : nullptr;
+    auto* robot = DevicesController::Find<DevicesMedicalRobot>(idDevices);
     if (!robot || !robot->_isCheckOrder) return FailAction();
     engine::Handle<CusObject> patient = robot->_cus;
     std::vector<int>& orders = robot->Lst_IdOrder();
@@ -233,8 +233,7 @@ void NurseMovement::MedicalRobot(int idDevices) {
 
 void NurseMovement::NurseServeMedicineStore() {
     AniServer(WalkOut, WalkOut, WalkOut, WalkOut, WalkOut, WalkRight, WalkOut);
-    DevicesController* registry = DevicesController::Instance();
-    auto* shop = registry ? dynamic_cast<DevicesMedicineStore*>(registry->GetDevice(25)) : nullptr;
+    auto* shop = DevicesController::Find<DevicesMedicineStore>(DeviceIds::kMedicineStore);
     if (!shop || !shop->_isCusOrder) return FailAction();
     // Each served item's closing pause comes with ResetMedicine.
     const int served = ServeCounterOrders(shop->Lst_IdOrder, true, true, [shop](int index) {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/ClipAnimation.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesController.h"
@@ -28,7 +29,7 @@ bool SterilizerHospital() {
 }
 
 void PlaySuggestSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_SuggestSound();
+    Sound(&AudioManager::Sound_SuggestSound);
 }
 
 }  // namespace

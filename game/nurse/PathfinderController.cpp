@@ -8,9 +8,11 @@
 
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/daily/DataAchievement.h"
 #include "game/data/DataManager.h"
+#include "game/level/LevelState.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseLayout.h"
 #include "game/nurse/NurseLog.h"
@@ -21,8 +23,6 @@ namespace game {
 namespace {
 
 constexpr float kFar = std::numeric_limits<float>::max();
-
-bool LevelPlaying() { return GameSetting::isPlayGame && !GameSetting::isPauseGame && !GameSetting::isEndGame; }
 
 NurseMovement* Agent() {
     NurseController* controller = NurseController::Instance();
@@ -230,7 +230,7 @@ bool PathfinderController::MoveToTarget(int target) {
 }
 
 engine::Routine PathfinderController::MoveAlongPath(engine::Vec3 /*startPosition*/, std::vector<int> path) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundStepsNurse();
+    Sound(&AudioManager::PlaySoundStepsNurse);
     if (DataModel* model = DataManager::GetDataModel()) model->achievement.TheNurseWalk(1);
     for (std::size_t i = 1; i < path.size(); ++i) {
         const engine::Vec3 legEnd = NodePosition(path[i]);
@@ -248,7 +248,7 @@ engine::Routine PathfinderController::MoveAlongPath(engine::Vec3 /*startPosition
             engine::GameObject* mover = objectToMove.Get();
             if (!agent || !mover || !agent->isMoving) break;
             if (Distance(mover->transform().position(), legEnd) <= 0.05f) break;
-            while (!LevelPlaying()) co_await engine::NextFrame();
+            while (!LevelState::Runs()) co_await engine::NextFrame();
             agent = Agent();
             mover = objectToMove.Get();
             if (!agent || !mover) break;
@@ -258,7 +258,7 @@ engine::Routine PathfinderController::MoveAlongPath(engine::Vec3 /*startPosition
             co_await engine::NextFrame();
         }
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->StopSoundStepsNurse();
+    Sound(&AudioManager::StopSoundStepsNurse);
     NurseMovement* agent = Agent();
     engine::GameObject* mover = objectToMove.Get();
     if (agent && agent->isMoving) {

@@ -16,6 +16,7 @@
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesMedicineStore.h"
 #include "game/devices/DevicesSOS.h"
+#include "game/level/HospitalTraits.h"
 #include "game/level/ManagerHospital.h"
 #include "game/patients/CusManager.h"
 #include "game/services/MyFirebaseTracking.h"
@@ -103,12 +104,11 @@ void CusController::Update() {
         return;
     }
     InitCus();
-    const int hospital = GameSetting::IDHospital();
-    if ((hospital == 2 || hospital == 7) && !GameSetting::ListCusSos.empty() &&
+    if (HospitalTraits::HasSosBay() && !GameSetting::ListCusSos.empty() &&
         GameSetting::ListCusSos[0] > 0)
         if (DevicesController* registry = DevicesController::Instance(); registry && registry->CheckBedSOS())
             InitCusSos();
-    if ((hospital == 3 || hospital == 5) && First(GameSetting::Sos_time_init) != 0 &&
+    if (HospitalTraits::HasShopCustomers() && First(GameSetting::Sos_time_init) != 0 &&
         !(_isTimeInitCus1 && _isTimeInitCus2))
         InitCusStore();
 }

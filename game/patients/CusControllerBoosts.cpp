@@ -10,6 +10,7 @@
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesMedicineStore.h"
 #include "game/level/GameController.h"
+#include "game/level/HospitalTraits.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusManager.h"
@@ -56,8 +57,7 @@ void CusController::UseBootRobotService(engine::Vec3 pos, std::function<void()> 
 }
 
 DevicesMedicineStore* CusController::ShopWithOrder() {
-    const int hospital = GameSetting::IDHospital();
-    if (hospital != 3 && hospital != 5) return nullptr;
+    if (!HospitalTraits::HasShopCustomers()) return nullptr;
     DevicesMedicineStore* shop = DevicesMedicineStore::Instance();
     return shop && shop->_isCusOrder && !shop->Lst_IdOrder.empty() ? shop : nullptr;
 }

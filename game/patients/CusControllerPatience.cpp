@@ -3,6 +3,7 @@
 #include "engine/io/Prefs.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
+#include "game/level/HospitalTraits.h"
 #include "game/patients/CusController.h"
 #include "game/upgrade/GameData.h"
 
@@ -29,9 +30,8 @@ void PlayUnlock(engine::GameObject* object) {
 
 void CusController::LoadPatience() {
     LoadChairPoint();
-    const int hospital = GameSetting::IDHospital();
     float* values[] = {&Patience2, &Patience3, &Patience4, &Patience5, &Patience6, &Patience7};
-    const bool sosHospital = hospital == 2 || hospital == 7;
+    const bool sosHospital = HospitalTraits::HasSosBay();
     const int upgrades = sosHospital ? 6 : 4;
     for (int k = 0; k < upgrades; ++k) *values[k] = PatienceOf(k + 1);
     if (sosHospital) {

@@ -8,6 +8,8 @@
 #include "engine/io/Random.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesMedicineStore.h"
+#include "game/devices/DevicesStationArt.h"
+#include "game/level/LevelState.h"
 
 namespace game {
 namespace {
@@ -16,8 +18,6 @@ float DistanceSq(const engine::Vec3& a, const engine::Vec3& b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     return dx * dx + dy * dy + dz * dz;
 }
-
-bool LevelRuns() { return GameSetting::isPlayGame && !GameSetting::isPauseGame && !GameSetting::isEndGame; }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void CusMedicineStore::SetNextPoint(bool is1, bool is2, bool is3, bool is4, bool
 }
 
 void CusMedicineStore::Update() {
-    if (!LevelRuns()) {
+    if (!LevelState::Runs()) {
         AniPause();
         return;
     }
@@ -160,9 +160,7 @@ void CusMedicineStore::AniMoveTo() {
 
 void CusMedicineStore::SetAnim(int indexTrack, const std::string& nameAni, bool loop, float timescale) {
     currentAnim = nameAni;
-    engine::SkeletonAnimation* a = _animation.Get();
-    if (!a || !a->state() || !a->state()->HasAnimation(nameAni)) return;
-    if (engine::TrackEntry* entry = a->state()->SetAnimation(indexTrack, nameAni, loop)) entry->timeScale = timescale;
+    StationArt::SetAnim(_animation.Get(), indexTrack, nameAni, loop, timescale);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/EventSystem.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/daily/DataAchievement.h"
 #include "game/data/DataManager.h"
@@ -13,8 +14,10 @@
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesSOS.h"
+#include "game/level/HospitalTraits.h"
 #include "game/patients/CusController.h"
 #include "game/patients/LevelDriverCalls.h"
+#include "game/patients/OrderIds.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/MyFirebaseTracking.h"
 #include "game/startup/TimeUtils.h"
@@ -69,7 +72,7 @@ void CusObject::LoadInfoOrder(bool isSos) {
                              (isSos ? CusController::TimeWait_CusSos : CusController::TimeWait_Cus);
     SetCollider(true);
     LoadOrder();
-    if (GameSetting::IDHospital() == 4 && !GameSetting::TimeWaterAutor.empty())
+    if (HospitalTraits::HasWaterVending() && !GameSetting::TimeWaterAutor.empty())
         timeWaterVending = GameSetting::TimeWaterAutor[0];
 }
 
@@ -100,11 +103,11 @@ void CusObject::SetOnMouseDown() {
     if (isSleep || isSoS) return;
     if (isNotSick) {
         const bool wasPlaced = isCusCheckup;
-        if (GameSetting::IDHospital() == 6) {
+        if (HospitalTraits::HasMedicalRobots()) {
             if (!isCheckup) SetCusRobotCheckup();
         } else if (!isCheckup) {
             DevicesController* registry = DevicesController::Instance();
-            Devices* counter = registry ? registry->GetDevice(13) : nullptr;
+            Devices* counter = registry ? registry->GetDevice(DeviceIds::kCheckupCounter) : nullptr;
             if (counter && !counter->_isReady) SetCusCounterCheckup();
         }
         CusOrder* bubble = _CusOrder.Get();
@@ -119,7 +122,7 @@ void CusObject::SetOnMouseDown() {
 }
 
 void CusObject::SetCusOnBed(bool isCusTut, int index) {
-    if (AudioManager* audio = Audio()) audio->PlaySoundTeleportToBed();
+    Sound(&AudioManager::PlaySoundTeleportToBed);
     DevicesController* registry = DevicesController::Instance();
     CusController* spawner = CusController::Instance();
     DevicesBed* bed = nullptr;
@@ -169,14 +172,13 @@ void CusObject::SetCusOnBed(bool isCusTut, int index) {
 }
 
 CheckupStation* CusObject::CounterStation() const {
-    DevicesController* registry = DevicesController::Instance();
-    return registry ? dynamic_cast<CheckupStation*>(registry->GetDevice(13)) : nullptr;
+    return DevicesController::Find<CheckupStation>(DeviceIds::kCheckupCounter);
 }
 
 void CusObject::ResetCheckupStation() {
     DevicesController* registry = DevicesController::Instance();
     if (!registry) return;
-    if (GameSetting::IDHospital() == 6) {
+    if (HospitalTraits::HasMedicalRobots()) {
         Devices* robot = registry->GetDevice(_IDrobotCheckup);
         if (robot && robot->gameObject()->activeInHierarchy())
             if (auto* station = dynamic_cast<CheckupStation*>(robot)) station->ResetDevices();

@@ -11,9 +11,11 @@
 #include "game/devices/DevicesEvaluateTest.h"
 #include "game/devices/DevicesMedicalRobot.h"
 #include "game/events/racing/EventRacingManager.h"
+#include "game/level/HospitalTraits.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusManager.h"
 #include "game/patients/CusObject.h"
+#include "game/patients/OrderIds.h"
 #include "game/popups/effects/EffectController.h"
 #include "game/services/ByteBrewTracking.h"
 
@@ -25,12 +27,6 @@ DevicesBed* BedAt(int idBed) {
     if (!registry || idBed < 0 || idBed >= static_cast<int>(registry->_Devices_Bed.size())) return nullptr;
     engine::GameObject* object = registry->_Devices_Bed[static_cast<std::size_t>(idBed)].Get();
     return object ? object->GetComponent<DevicesBed>() : nullptr;
-}
-
-template <class T>
-T* Station(int id) {
-    DevicesController* registry = DevicesController::Instance();
-    return registry ? dynamic_cast<T*>(registry->GetDevice(id)) : nullptr;
 }
 
 engine::Vec3 PositionOf(const engine::Handle<engine::GameObject>& object, engine::Vec3 fallback) {
@@ -93,7 +89,7 @@ engine::Routine CusObject::IeRobotServe() {
         const int first = order.front();
         DevicesBed* bed = BedAt(id_Bed);
         if (first > 109) {
-            if (auto* ecg = Station<DevicesECG>(11)) ecg->NurseTakeDevicesECG();
+            if (auto* ecg = DevicesController::Find<DevicesECG>(DeviceIds::kEcg)) ecg->NurseTakeDevicesECG();
             ServeECGFinish();
         } else if (first == 10 || first == 25) {
             if (bed)
@@ -119,17 +115,17 @@ engine::Routine CusObject::IeRobotServe() {
 void CusObject::ServeStationsBoost() {
     DevicesController* registry = DevicesController::Instance();
     if (!registry) return;
-    const bool hospital6 = GameSetting::IDHospital() == 6;
-    if (auto* lab = Station<DevicesCounterTest>(10); lab && !lab->_LstCusOrder.empty()) lab->ServeFinishOrderBoost();
+    const bool hospital6 = HospitalTraits::HasMedicalRobots();
+    if (auto* lab = DevicesController::Find<DevicesCounterTest>(DeviceIds::kLabCounter); lab && !lab->_LstCusOrder.empty()) lab->ServeFinishOrderBoost();
     if (hospital6 && registry->_Devices_All.size() > 31)
         for (int id : {31, 32})
-            if (auto* evaluation = Station<DevicesEvaluateTest>(id); evaluation && !evaluation->Lst_IdOrder.empty())
+            if (auto* evaluation = DevicesController::Find<DevicesEvaluateTest>(id); evaluation && !evaluation->Lst_IdOrder.empty())
                 evaluation->ServeFinishOrderBoost();
     if (Lst_OrderCheck.empty()) return;
     if (hospital6) {
         for (int id : {32, 33})
-            if (auto* robot = Station<DevicesMedicalRobot>(id)) robot->ServeFinishOrderBoost();
-    } else if (auto* counter = Station<DevicesCounterCheckup>(13)) {
+            if (auto* robot = DevicesController::Find<DevicesMedicalRobot>(id)) robot->ServeFinishOrderBoost();
+    } else if (auto* counter = DevicesController::Find<DevicesCounterCheckup>(DeviceIds::kCheckupCounter)) {
         counter->ServeFinishOrderBoost();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/Devices.h"
 #include "game/patients/CusController.h"
@@ -84,7 +85,7 @@ engine::Routine CusObject::IEMoveTo() {
         if (std::sqrt(d2) < 0.1f) {
             if (!isAc) {
                 isGoOn = false;
-                if (AudioManager* audio = AudioManager::Instance()) audio->StopSoundStepsPatient();
+                Sound(&AudioManager::StopSoundStepsPatient);
                 BandPose();
                 isAc = true;
             }
@@ -118,7 +119,7 @@ engine::Routine CusObject::IEMoveTo() {
             }
         } else if (Devices::LevelRuns()) {
             if (!isCheckMove) {
-                if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundStepsPatient();
+                Sound(&AudioManager::PlaySoundStepsPatient);
                 walkMark = "walkUp";
                 SetAnim(0, walkMark, true, 2);
                 isCheckMove = isGoOn = true;

@@ -8,6 +8,7 @@
 #include "game/devices/DevicesHarmonic.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/devices/DevicesWaterVending.h"
+#include "game/level/HospitalTraits.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
 #include "game/services/ByteBrewTracking.h"
@@ -175,7 +176,7 @@ void CusObject::Weather() {
 }
 
 void CusObject::SetTimeDevicesWater() {
-    if (GameSetting::IDHospital() != 4) return;
+    if (!HospitalTraits::HasWaterVending()) return;
     if (timeWaterVending > 0) {
         timeWaterVending -= engine::Time::deltaTime();
         return;

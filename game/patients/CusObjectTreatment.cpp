@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Random.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/daily/DataAchievement.h"
 #include "game/daily/PatientData.h"
@@ -203,8 +204,7 @@ void CusObject::ServeECGFinish() {
         if (engine::GameObject* result = bed->_OrderEGC.Get()) result->SetActive(false);
         bed->isFinish_ECG = false;
     }
-    if (DevicesController* registry = DevicesController::Instance())
-        if (auto* ecg = dynamic_cast<DevicesECG*>(registry->GetDevice(11))) ecg->EndDevicesECG();
+    if (auto* ecg = DevicesController::Find<DevicesECG>(DeviceIds::kEcg)) ecg->EndDevicesECG();
     UpdateOrderFlags();
 }
 
@@ -252,7 +252,7 @@ engine::Routine CusObject::IeOffCusOrderCheckUP() {
 }
 
 engine::Routine CusObject::CusFinishOrder() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_FinishCus();
+    Sound(&AudioManager::Sound_FinishCus);
     isOutBed = true;
     currentAnim.clear();
     if (CusOrder* bubble = _CusOrder.Get()) bubble->ShowObjCoinFinishOrder();

@@ -4,6 +4,7 @@
 
 #include "engine/io/Random.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/daily/DataAchievement.h"
@@ -12,6 +13,7 @@
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesMedicalRecord.h"
 #include "game/devices/DoctorController.h"
+#include "game/level/HospitalTraits.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
 #include "game/patients/LevelDriverCalls.h"
@@ -106,7 +108,7 @@ void CusOrder::ClickOderDoctor() {
         AddMin();
         if (DoctorController* doctors = DoctorController::Instance()) doctors->ID_Bed = cus->id_Bed;
         InsDoctor(GetMin() == 2);
-        if (!(GameSetting::IDHospital() == 6 && (cus->id_Bed == 7 || cus->id_Bed == 8)))
+        if (!HospitalTraits::IsRobotBed(cus->id_Bed))
             if (DevicesBed* bed = BedOf(cus->id_Bed)) bed->DelayClick();
     } else {
         LevelNotDoctor();
@@ -141,7 +143,7 @@ void CusOrder::OrderCheck() {
     const auto count =
         std::count_if(cus->Lst_OrderCheck.begin(), cus->Lst_OrderCheck.end(), [](int id) { return id != 0; });
     if (count > 0) {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundPopupDoctorFace();
+        Sound(&AudioManager::PlaySoundPopupDoctorFace);
         SetShowObj(false, false, false, true, false, false);
         LayoutCheckUp();
         const int first = cus->Lst_OrderCheck.front();
@@ -192,7 +194,7 @@ int CusOrder::RobotCheckUp(bool isShowObjCoin, std::vector<int>& lst_random) {
     if (!GameSetting::List_ID_OrderCheckUp.empty())
         cus->Lst_OrderCheck.push_back(DrawFrom(GameSetting::List_ID_OrderCheckUp));
     if (!cus->Lst_OrderCheck.empty()) {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundPopupDoctorFace();
+        Sound(&AudioManager::PlaySoundPopupDoctorFace);
         SetShowObj(false, false, false, true, isShowObjCoin, false);
         LayoutCheckUp();
         const int first = cus->Lst_OrderCheck.front();
@@ -208,7 +210,7 @@ int CusOrder::RobotCheckUp(bool isShowObjCoin, std::vector<int>& lst_random) {
 void CusOrder::OrderService(int type) {
     CusObject* cus = _cus.Get();
     if (!cus || type < 1 || type > 3) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundPopupDoctorFace();
+    Sound(&AudioManager::PlaySoundPopupDoctorFace);
     CusObject::OrderList& list = type == 1 ? cus->LstOrder1 : type == 2 ? cus->LstOrder2 : cus->LstOrder3;
     if (list->empty() && !cus->RandomOrderCus(*list, 0, nullptr)) {
         // No item could be drawn: the order is dropped so the treatment goes on.
@@ -230,7 +232,6 @@ void CusOrder::OrderService(int type) {
         if (DevicesBed* bed = BedOf(cus->id_Bed)) bed->LoadTubeTest(cus->id_Sick);
     }
 }
-
 
 void CusOrder::OrderTest() {
     SetShowObj(false, false, false, false, false, false);
@@ -254,8 +255,7 @@ void CusOrder::SetIDOrder() {
 
 void CusOrder::OrderOrderMedicalRecords() {
     CusObject* cus = _cus.Get();
-    DevicesController* registry = DevicesController::Instance();
-    if (auto* desk = registry ? dynamic_cast<DevicesMedicalRecord*>(registry->GetDevice(7)) : nullptr; desk && cus) {
+    if (auto* desk = DevicesController::Find<DevicesMedicalRecord>(DeviceIds::kMedicalRecord); desk && cus) {
         desk->AddOrder(cus->id_Sick);
         desk->LoadOrder();
     }
@@ -291,7 +291,7 @@ void CusOrder::ClickBBCheckUp() {
     DevicesController* registry = DevicesController::Instance();
     if (!cus || !registry) return;
     int id = 13;
-    if (GameSetting::IDHospital() == 6 && (cus->id_Bed == 7 || cus->id_Bed == 8))
+    if (HospitalTraits::IsRobotBed(cus->id_Bed))
         id = cus->id_Bed == 7 ? 32 : 33;
     if (Devices* device = registry->GetDevice(id)) device->ClickDevices();
 }

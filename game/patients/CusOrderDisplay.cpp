@@ -1,9 +1,11 @@
 // What a patient's bubble shows, its layouts, and the coin labels with their payments.
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/core/UIUtils.h"
 #include "game/devices/DoctorController.h"
 #include "game/level/ManagerHospital.h"
@@ -15,12 +17,6 @@
 
 namespace game {
 namespace {
-
-AudioManager* Audio() { return AudioManager::Instance(); }
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
 
 void ShowImage(const engine::Handle<engine::Image>& image, bool shown) {
     if (engine::Image* i = image.Get()) {
@@ -63,7 +59,7 @@ void CusOrder::ShowCanvas(bool shown) { gameObject()->SetActive(shown); }
 void CusOrder::SetShowObj(bool isObjStick, bool isObjDoctor, bool isObjOrder, bool isObjOrderCheckup,
                           bool isShowObjCoin, bool isShowObjCoinWin) {
     if (isObjStick)
-        if (AudioManager* audio = Audio()) audio->PlaySoundShowBubble();
+        Sound(&AudioManager::PlaySoundShowBubble);
     const bool shown[6] = {isObjStick,        isObjDoctor,   isObjOrder,
                            isObjOrderCheckup, isShowObjCoin, isShowObjCoinWin};
     if (CusObject* cus = _cus.Get()) cus->isShowOrderProcess = isObjStick;
@@ -112,7 +108,7 @@ void CusOrder::SetSpriteOrder(engine::Image* image, int index, float scale) {
 }
 
 void CusOrder::ShowSick() {
-    if (AudioManager* audio = Audio()) audio->PlaySoundAppearGreenCircle();
+    Sound(&AudioManager::PlaySoundAppearGreenCircle);
     SetShowObj(true, false, false, false, false, false);
     if (CusObject* cus = _cus.Get())
         if (engine::Image* icon = _imgSick.Get())
@@ -121,7 +117,7 @@ void CusOrder::ShowSick() {
 }
 
 void CusOrder::ShowNotSick() {
-    if (AudioManager* audio = Audio()) audio->PlaySoundAppearGreenCircle();
+    Sound(&AudioManager::PlaySoundAppearGreenCircle);
     SetShowObj(true, false, false, false, false, false);
     if (engine::Image* icon = _imgSick.Get())
         icon->SetSprite("Res" + std::to_string(GameSetting::IDHospital()) + "/Item/Stick6");
@@ -165,7 +161,7 @@ void CusOrder::SetImgOderDoctor() {
 }
 
 void CusOrder::ShowOrderDoctor() {
-    if (AudioManager* audio = Audio()) audio->PlaySoundPopupDoctorFace();
+    Sound(&AudioManager::PlaySoundPopupDoctorFace);
     SetImgOderDoctor();
     ShowCanvas(true);
     SetShowObj(false, true, false, false, true, false);
@@ -328,7 +324,7 @@ engine::Routine CusOrder::IEDelayShowObjCoinBed() {
     ShowCanvas(true);
     if (part(kCoin)) part(kCoin)->transform().SetLocalEulerAngles({0, 0, -4});
     if (cus->isSoS) {
-        if (AudioManager* audio = Audio()) audio->PlaySoundCoin();
+        Sound(&AudioManager::PlaySoundCoin);
         SetShowObj(false, false, false, false, true, false);
         co_await engine::WaitForSeconds(1.f);
         SetShowObj(false, false, false, false, false, false);
@@ -337,7 +333,7 @@ engine::Routine CusOrder::IEDelayShowObjCoinBed() {
     }
     SetShowObj(false, false, false, false, false, false);
     co_await engine::WaitForSeconds(0.1f);
-    if (AudioManager* audio = Audio()) audio->PlaySoundCoin();
+    Sound(&AudioManager::PlaySoundCoin);
     ShowOrderDoctor();
     SetShowObj(false, true, false, false, true, false);
     co_await engine::WaitForSeconds(0.8f);
@@ -353,7 +349,7 @@ void CusOrder::IEDelayShowObjCoinMedicalRobot() {
     _isCheckAddCoin = true;
     ShowCanvas(true);
     if (part(kCoin)) part(kCoin)->transform().SetLocalEulerAngles({0, 0, -4});
-    if (AudioManager* audio = Audio()) audio->PlaySoundCoin();
+    Sound(&AudioManager::PlaySoundCoin);
     SetShowObj(false, false, false, false, true, false);
 }
 
@@ -393,7 +389,7 @@ void CusOrder::FinishLabel() {
 void CusOrder::ShowObjCoinFinishOrder() {
     CusObject* cus = _cus.Get();
     if (!cus) return;
-    if (AudioManager* audio = Audio()) audio->PlaySoundCoin();
+    Sound(&AudioManager::PlaySoundCoin);
     GameSetting::_CusFinishOrder += 1;
     cus->_CountCoinCus += GameSetting::CoinCusFinishBed;
     if (cus->isSoS) cus->_CountCoinCus += GameSetting::CoinCusFinishSos;
@@ -407,7 +403,7 @@ void CusOrder::ShowObjCoinFinishOrder() {
 void CusOrder::ShowObjCoinMedicalRobot(bool isObjSick) {
     CusObject* cus = _cus.Get();
     if (!cus) return;
-    if (AudioManager* audio = Audio()) audio->PlaySoundCoin();
+    Sound(&AudioManager::PlaySoundCoin);
     if (!isObjSick) {
         GameSetting::_CusFinishOrder += 1;
         if (const GameConfigManager* config = GameConfigManager::Instance())

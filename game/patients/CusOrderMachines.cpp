@@ -2,6 +2,7 @@
 // it, or shows the device-busy suggestion while the machine is taken.
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesAnOrder.h"
@@ -139,8 +140,7 @@ engine::Routine CusOrder::GlideTo(engine::Vec3 target, float speed, std::functio
 
 void CusOrder::ClickDevicesNoOrder(int IDDevices, DevicesBed* devicesBed) {
     CusObject* cus = _cus.Get();
-    DevicesController* registry = DevicesController::Instance();
-    auto* machine = registry ? dynamic_cast<DevicesCDFI*>(registry->GetDevice(IDDevices)) : nullptr;
+    auto* machine = DevicesController::Find<DevicesCDFI>(IDDevices);
     if (!cus || !machine) return;
     if (machine->_isReady) {
         if (!SamePosition(*cus, machine->_PointCus.Get())) StartRoutine(SuggestNotDevices(0));
@@ -154,8 +154,7 @@ void CusOrder::ClickDevicesNoOrder(int IDDevices, DevicesBed* devicesBed) {
 
 engine::Routine CusOrder::ImagingTrip(int IDDevices, engine::Handle<DevicesBed> devicesBed) {
     SetShowObj(false, false, false, false, false, false);
-    DevicesController* registry = DevicesController::Instance();
-    engine::Handle<DevicesCDFI> machine = registry ? dynamic_cast<DevicesCDFI*>(registry->GetDevice(IDDevices)) : nullptr;
+    engine::Handle<DevicesCDFI> machine = DevicesController::Find<DevicesCDFI>(IDDevices);
     CusObject* cus = _cus.Get();
     engine::GameObject* point = machine ? machine->_PointCus.Get() : nullptr;
     if (!cus || !point || engine::Distance(cus->transform().position(), point->transform().position()) <= kNoGlideDistance)
@@ -163,7 +162,7 @@ engine::Routine CusOrder::ImagingTrip(int IDDevices, engine::Handle<DevicesBed> 
     bool arrived = false;
     co_await GlideTo(point->transform().position(), kGlideSpeed, {}, &arrived);
     if (!arrived || !(cus = _cus.Get()) || !machine) co_return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundTeleportToBed();
+    Sound(&AudioManager::PlaySoundTeleportToBed);
     ClearAnimation(*cus);
     cus->sortingOrder = 0;
     Apply(*cus, ImagingArrival(GameSetting::IDHospital()));
@@ -179,8 +178,7 @@ engine::Routine CusOrder::ImagingTrip(int IDDevices, engine::Handle<DevicesBed> 
 
 void CusOrder::ClickDevicesYesOrder(int IDDevices, DevicesBed* devicesBed) {
     CusObject* cus = _cus.Get();
-    DevicesController* registry = DevicesController::Instance();
-    auto* machine = registry ? dynamic_cast<DevicesECG*>(registry->GetDevice(IDDevices)) : nullptr;
+    auto* machine = DevicesController::Find<DevicesECG>(IDDevices);
     if (!cus || !machine) return;
     if (machine->_isReady) {
         if (!SamePosition(*cus, machine->_PointCus.Get())) StartRoutine(SuggestNotDevices(machine->timeDeLay));
@@ -190,8 +188,7 @@ void CusOrder::ClickDevicesYesOrder(int IDDevices, DevicesBed* devicesBed) {
 }
 
 engine::Routine CusOrder::EcgTrip(int IDDevices, engine::Handle<DevicesBed> devicesBed) {
-    DevicesController* registry = DevicesController::Instance();
-    engine::Handle<DevicesECG> machine = registry ? dynamic_cast<DevicesECG*>(registry->GetDevice(IDDevices)) : nullptr;
+    engine::Handle<DevicesECG> machine = DevicesController::Find<DevicesECG>(IDDevices);
     CusObject* cus = _cus.Get();
     if (!cus || !machine) co_return;
     const int hospital = GameSetting::IDHospital();
@@ -217,7 +214,7 @@ engine::Routine CusOrder::EcgTrip(int IDDevices, engine::Handle<DevicesBed> devi
     if (!arrived || !machine) co_return;
     co_await engine::WaitForSeconds(machine->timeDeLay);
     if (!machine || !(cus = _cus.Get())) co_return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundTeleportToBed();
+    Sound(&AudioManager::PlaySoundTeleportToBed);
     cus->SetAnim(0, EcgOnMachine(hospital), true, 1);
     SnapTo(*cus, machine->_PointCus.Get());
     if (engine::GameObject* parent = machine->_PointCus.Get()) cus->gameObject()->SetParent(parent, true);
@@ -227,8 +224,7 @@ engine::Routine CusOrder::EcgTrip(int IDDevices, engine::Handle<DevicesBed> devi
 
 void CusOrder::ClickDevicesNoCardYesOrder(int IDDevices, DevicesBed* devicesBed) {
     CusObject* cus = _cus.Get();
-    DevicesController* registry = DevicesController::Instance();
-    auto* machine = registry ? dynamic_cast<DevicesAnOrder*>(registry->GetDevice(IDDevices)) : nullptr;
+    auto* machine = DevicesController::Find<DevicesAnOrder>(IDDevices);
     if (!cus || !machine) return;
     // Waiting for the nurse's tool counts as taken.
     if (machine->_isReady || machine->_isNurseTake) {
@@ -243,9 +239,8 @@ void CusOrder::ClickDevicesNoCardYesOrder(int IDDevices, DevicesBed* devicesBed)
 
 engine::Routine CusOrder::OrderMachineTrip(int IDDevices, engine::Handle<DevicesBed> devicesBed) {
     SetShowObj(false, false, false, false, false, false);
-    DevicesController* registry = DevicesController::Instance();
     engine::Handle<DevicesAnOrder> machine =
-        registry ? dynamic_cast<DevicesAnOrder*>(registry->GetDevice(IDDevices)) : nullptr;
+        DevicesController::Find<DevicesAnOrder>(IDDevices);
     CusObject* cus = _cus.Get();
     engine::GameObject* point = machine ? machine->_PointCus.Get() : nullptr;
     if (!cus || !point || engine::Distance(cus->transform().position(), point->transform().position()) <= kNoGlideDistance)
@@ -253,7 +248,7 @@ engine::Routine CusOrder::OrderMachineTrip(int IDDevices, engine::Handle<Devices
     bool arrived = false;
     co_await GlideTo(point->transform().position(), kGlideSpeed, {}, &arrived);
     if (!arrived || !(cus = _cus.Get()) || !machine) co_return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundTeleportToBed();
+    Sound(&AudioManager::PlaySoundTeleportToBed);
     ClearAnimation(*cus);
     Apply(*cus, OrderMachine(GameSetting::IDHospital()));
     LeaveBed(devicesBed.Get());
@@ -269,7 +264,7 @@ engine::Routine CusOrder::OrderMachineTrip(int IDDevices, engine::Handle<Devices
 engine::Routine CusOrder::SuggestNotDevices(float time) {
     co_await engine::WaitForSeconds(time);
     if (isCheckShowSuggest) co_return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_SuggestSound();
+    Sound(&AudioManager::Sound_SuggestSound);
     isCheckShowSuggest = true;
     if (engine::GameObject* suggestion = _ShowOBJ.Get()) {
         suggestion->SetActive(true);

@@ -72,3 +72,19 @@ int UnlockRowOrder(int row);
 int UnlockRowLevel(int row);
 
 }  // namespace game::OrderIds
+
+// The registry index of the stations that code reaches by id (the level tables use the same numbers).
+namespace game::DeviceIds {
+
+inline constexpr int kImaging = 2;
+inline constexpr int kMedicalRecord = 7;
+inline constexpr int kLabCounter = 10;
+inline constexpr int kEcg = 11;
+inline constexpr int kBin = 12;
+inline constexpr int kCheckupCounter = 13;
+inline constexpr int kWeather = 14;
+inline constexpr int kMedicineStore = 25;
+inline constexpr int kOrderMachine = 30;
+inline constexpr int kEvaluationCounter = 31;
+
+}  // namespace game::DeviceIds

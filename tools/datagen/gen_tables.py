@@ -3,9 +3,14 @@
 
 Run from anywhere: python3 tools/datagen/gen_tables.py. The output is committed; edit the generator,
 not the JSON, and run it again. For an enciphered (LIVE) build, run the EncryptEditor tool over the
-folder afterwards."""
+folder afterwards. With --check it writes nothing: it runs itself over a copy of the checkout's tools and
+resources and exits 1, naming the files, when the committed output differs from what it would write."""
+import filecmp
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -34,5 +39,34 @@ def main():
     print("wrote %d tables to %s" % (len(names), DATA_DIR))
 
 
+# What the generator reads and writes, relative to the checkout.
+CHECKED = [os.path.join("assets", "Resources", d) for d in ("Data", "Localization", "Engine")]
+
+
+def check():
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    with tempfile.TemporaryDirectory() as tmp:
+        for part in ("tools/datagen", "tools/layout"):
+            shutil.copytree(os.path.join(root, part), os.path.join(tmp, part))
+        for part in CHECKED:
+            shutil.copytree(os.path.join(root, part), os.path.join(tmp, part))
+        subprocess.run([sys.executable, os.path.join(tmp, "tools", "datagen", "gen_tables.py")], check=True,
+                       stdout=subprocess.DEVNULL)
+        stale = []
+        for part in CHECKED:
+            for folder, _, files in os.walk(os.path.join(tmp, part)):
+                for name in files:
+                    made = os.path.join(folder, name)
+                    committed = os.path.join(root, os.path.relpath(made, tmp))
+                    if not os.path.exists(committed) or not filecmp.cmp(made, committed, shallow=False):
+                        stale.append(os.path.relpath(made, tmp))
+    if stale:
+        print("stale generated tables (run tools/datagen/gen_tables.py and commit):\n  " + "\n  ".join(sorted(stale)))
+        return 1
+    return 0
+
+
 if __name__ == "__main__":
+    if "--check" in sys.argv[1:]:
+        sys.exit(check())
     main()

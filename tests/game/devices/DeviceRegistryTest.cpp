@@ -35,12 +35,7 @@ public:
         LoadStock();
         UsingBoostSuperMachine();
     }
-    void UsingBoostSuperMachine() override {
-        if (GameSetting::isUsingSuperMachine)
-            _wordTime = 0;
-        else
-            LoadWorkTime();
-    }
+    std::optional<float> SuperMachineWorkTime() const override { return 0.f; }
     void ShowBubble() { ShowFirstUseBubble(); }
     void LoadLevelUp() override { shows += LevelUpShow(0.5f); }
     int shows = 0;
@@ -297,6 +292,9 @@ TEST_F(DeviceRegistryTest, LookupsByIdSkipMissingEntries) {
     EXPECT_EQ(device(34), nullptr);
     EXPECT_EQ(registry().GetPointDevices(15), device(15)->_PointDevices.Get());
     EXPECT_EQ(registry().GetPointDevices(5), nullptr);
+    EXPECT_EQ(game::DevicesController::Find<game::Devices>(3), device(3));
+    EXPECT_EQ(game::DevicesController::Find<game::DevicesSOS>(3), nullptr) << "another kind";
+    EXPECT_EQ(game::DevicesController::Find<game::Devices>(4), nullptr);
     registry().RestartDevices();  // empty entries are skipped
     registry().LoadUseBootRobotServiceStart();
 }

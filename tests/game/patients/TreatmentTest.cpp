@@ -295,6 +295,48 @@ TEST_F(TreatmentTest, TheDoctorThatMakesTwoOfItsKindUsesTheSecondLight) {
     EXPECT_EQ(third->ID_Doctor, 1) << "the count became two again, whichever light is free";
 }
 
+// Once the level has ended only a doctor walking back moves on (he leaves the ward); one walking in
+// stands still, and a pause stops both.
+TEST_F(TreatmentTest, AfterTheLevelEndsOnlyDoctorsWalkingBackMoveOn) {
+    HireDoctors({1});  // two doctors of kind 1
+    SetFlow({});
+    Build(BenchHospital::Small());
+    StartLevel();
+    DoctorController& d = doctors();
+    auto call = [&](int bedId) {
+        engine::GameObject* object = engine::GameObject::Create("Patient", hospital.Get());
+        auto* cus = object->AddComponent<CusObject>();
+        auto* bubble = engine::GameObject::Create("Bubble", object)->AddComponent<game::CusOrder>();
+        bubble->_cus = cus;
+        cus->_CusOrder = bubble;
+        cus->id_Sick = 1;
+        cus->id_Bed = bedId;
+        bubble->isOderDoctor = true;
+        bubble->ClickOderDoctor();
+        return engine::Handle<game::DoctorMovement>(d.LiveDoctors().back());
+    };
+    engine::Handle<game::DoctorMovement> walkingIn = call(1);
+    engine::Handle<game::DoctorMovement> walkingBack = call(2);
+    ASSERT_TRUE(walkingIn && walkingBack);
+    walkingBack->isEnd = true;
+
+    struct Case {
+        const char* what;
+        bool ended, paused, inMoves, backMoves;
+    };
+    for (const Case& c : {Case{"running", false, false, true, true}, Case{"ended", true, false, false, true},
+                          Case{"ended and paused", true, true, false, false}}) {
+        GameSetting::isEndGame = c.ended;
+        GameSetting::isPauseGame = c.paused;
+        const engine::Vec3 in = walkingIn->transform().position(), back = walkingBack->transform().position();
+        RunFor(0.1f);
+        ASSERT_TRUE(walkingIn && walkingBack) << c.what;
+        EXPECT_EQ(walkingIn->transform().position() != in, c.inMoves) << c.what;
+        EXPECT_EQ(walkingBack->transform().position() != back, c.backMoves) << c.what;
+    }
+    GameSetting::isEndGame = GameSetting::isPauseGame = false;
+}
+
 // A robot's check-up verdict that orders a lab test marks the patient's bed with the tube, as the
 // counter's does.
 TEST_F(TreatmentTest, ARobotCheckupOrderingALabTestPutsTheTubeOnTheBed) {

@@ -2,6 +2,7 @@
 // together: level ranges, winnable rising goals, lives that refill, audible volumes, priced products.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -181,6 +182,12 @@ TEST(BuiltInTables, EveryDataFileHasALoaderAndEveryLoaderAFile) {
         if (entry.path().extension() == ".json") files.insert(entry.path().stem().string());
     for (const auto& name : files) EXPECT_TRUE(covered.count(name)) << "no loader reads " << name;
     for (const auto& name : covered) EXPECT_TRUE(files.count(name)) << "no built-in file for " << name;
+}
+
+TEST(BuiltInTables, TheGeneratorStillGivesTheCommittedTables) {
+    const std::string command =
+        "python3 \"" + (std::filesystem::path(engine::SourceDir()) / "tools/datagen/gen_tables.py").string() + "\" --check";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run tools/datagen/gen_tables.py and commit its output";
 }
 
 }  // namespace

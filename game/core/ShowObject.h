@@ -1,0 +1,28 @@
+#pragma once
+// Showing and hiding scene objects by checked handle: an absent object (never set or destroyed) is
+// skipped, so callers need no guard. A component handle shows or hides the component's object.
+#include <concepts>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+inline void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+inline void Show(const engine::Handle<engine::GameObject>& object, bool shown) { Show(object.Get(), shown); }
+
+template <std::derived_from<engine::Component> T>
+void Show(T* component, bool shown) {
+    if (component) component->gameObject()->SetActive(shown);
+}
+
+template <std::derived_from<engine::Component> T>
+void Show(const engine::Handle<T>& component, bool shown) {
+    Show(component.Get(), shown);
+}
+
+}  // namespace game
