@@ -31,6 +31,7 @@ import devices  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
 import levelend  # noqa: E402
+import loading  # noqa: E402
 import map as map_art  # noqa: E402
 import maphud  # noqa: E402
 import pause  # noqa: E402
@@ -73,6 +74,7 @@ def collect():
     map_art.add(sheet, catalogue)
     decoration.add(sheet, catalogue)
     pause.add(sheet, catalogue)
+    loading.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 
