@@ -10,7 +10,7 @@
 #include "game/startup/MenuController.h"
 #include "game/startup/UIUpdateVersion.h"
 #include "tests/game/startup/StartupTestKit.h"
-#include "tests/support/LoopPlayer.h"
+#include "game/autoplay/LoopPlayer.h"
 
 namespace game::startuptest {
 namespace {

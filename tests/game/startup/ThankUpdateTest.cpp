@@ -9,7 +9,7 @@
 #include "game/startup/TimeUtils.h"
 #include "game/startup/UIThankUpdate.h"
 #include "tests/game/startup/StartupTestKit.h"
-#include "tests/support/LoopPlayer.h"
+#include "game/autoplay/LoopPlayer.h"
 
 namespace game::startuptest {
 namespace {
