@@ -1,12 +1,15 @@
 // The start-up bar and the menu's new-day check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEffect.h"
 #include "game/startup/DateTimeUtils.h"
+#include "game/startup/LoadingController.h"
 #include "game/startup/LoadingDontDestroy.h"
 #include "game/startup/MenuController.h"
 #include "game/startup/TimeUtils.h"
@@ -68,6 +71,20 @@ TEST_F(LoadingBarTest, ANewDayResetsTheLaunchCountersByItsDate) {
     engine::Prefs::SetString(MenuController::kCurrentDayActive, "not a time");
     MenuController::CheckNextDay();
     EXPECT_EQ(engine::Prefs::GetString(MenuController::kCurrentDayActive), "not a time") << "unreadable: left alone";
+}
+
+TEST(LoadingTips, FeatureTipsWaitForTheirLevel) {
+    auto sorted = [](std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(sorted(LoadingController::TipCandidates(3)), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 26, 27}));
+    std::vector<int> every;
+    for (int t = 2; t <= 29; ++t) every.push_back(t);
+    EXPECT_EQ(sorted(LoadingController::TipCandidates(60)), every);
+    const std::vector<int> at11 = LoadingController::TipCandidates(11);
+    EXPECT_NE(std::find(at11.begin(), at11.end(), 20), at11.end());
+    EXPECT_EQ(std::find(at11.begin(), at11.end(), 11), at11.end()) << "tip 11 waits for level 12";
 }
 
 }  // namespace
