@@ -210,7 +210,8 @@ engine::Routine DataController::IEDownloadGDPR() {
     options.timeoutSeconds = 5;
     engine::Http::Download(ServerUrl(Url_FileConfigGDPR), PersistentFile(kFileGDPR),
                            [done](const engine::HttpResponse& r) { *done = r; }, this, options);
-    co_await engine::WaitUntil([done] { return done->has_value(); });
+    // Polled by frames: a condition holding the shared state would be freed with the awaiter.
+    while (!done->has_value()) co_await engine::NextFrame();
     if ((*done)->ok()) SetGDPR();
 }
 

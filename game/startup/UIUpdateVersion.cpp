@@ -99,7 +99,8 @@ engine::Routine UIUpdateVersion::IEDownload() {
     options.timeoutSeconds = 30;
     uwr = engine::Http::Download(Url, DownloadHandle::PersistentFile(pathName),
                                  [done](const engine::HttpResponse& r) { *done = r; }, this, options);
-    co_await engine::WaitUntil([done] { return done->has_value(); });
+    // Polled by frames: a condition holding the shared state would be freed with the awaiter.
+    while (!done->has_value()) co_await engine::NextFrame();
     if (!(*done)->ok()) co_return;
     CorotineDownload = {};
     isStartDownload = false;
