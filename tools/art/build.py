@@ -34,6 +34,7 @@ import levelend  # noqa: E402
 import loading  # noqa: E402
 import map as map_art  # noqa: E402
 import maphud  # noqa: E402
+import minihub  # noqa: E402
 import pause  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
@@ -74,6 +75,7 @@ def collect():
     map_art.add(sheet, catalogue)
     decoration.add(sheet, catalogue)
     pause.add(sheet, catalogue)
+    minihub.add(sheet, catalogue)
     loading.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
