@@ -106,7 +106,7 @@ TEST_F(StartupServerTest, ADamagedDatabaseKeepsThePreviousTables) {
         std::function<std::string(StartupServerTest&)> archive;
     };
     const Case cases[] = {
-        {"not a zip", [](StartupServerTest&) { return std::string("PK\x03\x04 cut short", 17); }},
+        {"not a zip", [](StartupServerTest&) { return std::string("PK\x03\x04 cut short"); }},
         {"a broken table",
          [](StartupServerTest& t) { return t.Zip({{"Database/NewTable.json", "{}"}, {"Database/Bad.json", "{ not json"}}); }},
         {"no tables", [](StartupServerTest& t) { return t.Zip({{"readme.txt", "hello"}}); }},
