@@ -20,6 +20,8 @@ public:
     static inline int runScore = 0;
     static inline int TotalScore = 0;
     static inline std::string timeEnd;
+    // Never due, as the rush popup is never opened from the map's arrival queue.
+    static bool CanAutoShowPopupEmergencyRushManager() { return false; }
 
     static void AddScore(int score) {
         if (joined) runScore += score;
