@@ -19,6 +19,7 @@ void ShowSaveNotice(const std::string& text) {
     auto* root = engine::GameObject::Create("SaveNotice");
     engine::DontDestroyOnLoad(root);
     auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName("Loading");  // above the start-up loading screen too
     canvas->SetSortingOrder(kAboveEverything);
 
     auto* band = engine::GameObject::Create("Band", root);

@@ -5,10 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Device.h"
+#include "engine/io/Files.h"
+#include "engine/io/Prefs.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapController.h"
+#include "game/startup/BundleArchive.h"
+#include "game/startup/BundleLinks.h"
+#include "game/startup/DownloadBundleHospital.h"
+#include "game/startup/SceneLoadingHandle.h"
 
 namespace app {
 namespace {
@@ -57,8 +63,29 @@ private:
         world.Level(reached);
         if (world.HospitalUnlocked() < id) world.HospitalUnlocked(id);
         game::GameSetting::IDHospital(id);
+        if (id > 3 && !game::SceneLoadingHandle::IsHospitalReady(id)) UnpackBuiltInBundle(id);
         ENGINE_LOG_INFO(kCategory, "the save is set to level {} (hospital {}, its level {})", reached, id,
                         reached - first + 1);
+    }
+
+    // Such a player has the hospital's content: the built-in copy is unpacked as its download would.
+    static void UnpackBuiltInBundle(int id) {
+        const game::GameConfigManager* config = game::GameConfigManager::Instance();
+        const auto* rows = config ? config->tableHospitals.Find(game::GameSetting::IDWorldMap) : nullptr;
+        if (!rows) return;
+        for (const game::HospitalItemData& row : *rows) {
+            if (row.ID != id) continue;
+            const game::DownLoadItem item = game::DownloadBundleHospital::ItemOf(row);
+            const std::string archive = engine::Files::Combine(game::BundleLinks::ContentFolder(), item.Link1);
+            const std::string why = game::BundleArchive::Unpack(archive, engine::Files::PersistentDataPath());
+            if (!why.empty()) {
+                ENGINE_LOG_WARNING(kCategory, "hospital {}'s content is not here: {}", id, why);
+                return;
+            }
+            engine::Prefs::SetString(item.PlayerPrefsKey, item.IDBundle);
+            engine::Prefs::SetInt(item.UserKeyDownHos, item.flagUser);
+            return;
+        }
     }
 
     bool done_ = false;

@@ -95,7 +95,6 @@ void ConnectDB::LoadIAPPrice() { dictPriceIAP = TableReader::NamedValues<float>(
 
 void ConnectDB::LoadConfigTypeUser() {
     tblType = TableReader::Record<TableTypeUser>("ConfigTypeUser");
-    ENGINE_LOG_ERROR("ConnectDB", "tblType = {}", tblType->list_campaign_iaa_ios.size());
 }
 
 void ConnectDB::LoadInfoTestButton() {

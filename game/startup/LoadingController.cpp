@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/fields/TypeRegistry.h"
+#include "engine/io/Random.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
@@ -31,9 +32,21 @@ engine::Routine LoadingController::Curtain(float time) {
     Finish();
 }
 
-void LoadingController::ShowTips(bool) {
-    constexpr int kTips = 10;
-    tip = "Tips/Tip" + std::to_string(GameData::OnGetLevel() % kTips + 1);
+// Tips about features unlock with the player's level.
+std::vector<int> LoadingController::TipCandidates(int level) {
+    std::vector<int> tips = {2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 26, 27};
+    if (level >= 4)
+        for (int t = 12; t <= 19; ++t) tips.push_back(t);
+    const std::pair<int, int> later[] = {{7, 22}, {9, 21}, {11, 20}, {12, 11}, {20, 23}, {25, 29}, {35, 28}, {50, 24}};
+    for (const auto& [from, t] : later)
+        if (level >= from) tips.push_back(t);
+    return tips;
+}
+
+void LoadingController::ShowTips(bool active) {
+    if (!active) return;
+    const std::vector<int> tips = TipCandidates(GameData::OnGetLevel());
+    tip = "Tips/Tip" + std::to_string(tips[engine::Random::Range(0, static_cast<int>(tips.size()))]);
 }
 
 void LoadingController::Finish() {

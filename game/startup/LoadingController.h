@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -28,6 +29,8 @@ public:
                        bool isAllowActiveScene);
     void LoadNextSceneMap(float time, std::function<void()> onHideCallBack);
     void ShowTips(bool active);
+    // The tip numbers a player of that level may be shown.
+    static std::vector<int> TipCandidates(int level);
 
 protected:
     void OnEnable() override { isShow = true; }

@@ -1,0 +1,87 @@
+// A launch from the first scene to the map without a network: the built-in configuration, the menu's
+// start sequence, the first-run branch and the hospital a player lands in.
+#include "engine/io/Device.h"
+#include "engine/io/Prefs.h"
+#include "game/core/ConnectDB.h"
+#include "game/popups/UIController.h"
+#include "game/startup/DownloadBundleHospital.h"
+#include "game/startup/LoadingDontDestroy.h"
+#include "game/startup/MenuController.h"
+#include "game/startup/SceneLoadingHandle.h"
+#include "game/startup/UIThankUpdate.h"
+#include "game/upgrade/UpgradeController.h"
+#include "tests/game/startup/StartupTestKit.h"
+
+namespace game::startuptest {
+namespace {
+
+TEST_F(StartupTest, AnOfflineFirstLaunchUsesTheBuiltInFileAndReachesTheMap) {
+    server->ServeFolder(sandbox->Path("persistent"));
+    BundleLinks::SetServer(server->Url(""));  // a server is set, but it cannot be reached
+    Launch();
+    ASSERT_TRUE(ReachesMap());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"SceneDownload", "SceneMainMenu", "MapHos1"}));
+    EXPECT_EQ(server->Hits(kVersionPath), 0);
+    EXPECT_EQ(server->Hits(kDatabasePath), 0);
+    EXPECT_EQ(engine::Prefs::GetString("CurrentVersion"), test::kAppVersion);
+    EXPECT_EQ(engine::Prefs::GetString("StartVersion"), test::kAppVersion);
+    EXPECT_EQ(GameSetting::strVersion, "1.0.0");
+    EXPECT_EQ(GameSetting::strState, "OFF");
+    EXPECT_EQ(engine::Prefs::GetInt("session_count"), 1);
+    EXPECT_FALSE(engine::Prefs::HasKey(ConnectDB::kVersionAppKey)) << "no database was unpacked";
+    StepUntil([] { return LoadingDontDestroy::Instance() == nullptr; }, 30);
+    EXPECT_EQ(LoadingDontDestroy::Instance(), nullptr) << "the start-up bar goes once the map shows";
+}
+
+TEST_F(StartupTest, TheStartSequenceRunsOneStepPerFrameInOrder) {
+    GameSetting::Num_Levels = -1;
+    std::int64_t levels = 0, tables = 0, upgrade = 0, map = 0;
+    Launch();
+    ASSERT_TRUE(StepUntil([&] {
+        const std::int64_t frame = engine::Time::frameCount();
+        if (!levels && GameSetting::Num_Levels != -1) levels = frame;
+        if (!tables && !ConnectDB::dictBooster.empty()) tables = frame;
+        UIController* opener = UIController::Instance();
+        if (!upgrade && opener && opener->upgradeController) upgrade = frame;
+        if (!map && !GameSetting::CurrentSceneMap.empty()) map = frame;
+        return map != 0;
+    }));
+    EXPECT_GT(levels, 0);
+    EXPECT_EQ(tables - levels, 1);
+    EXPECT_EQ(upgrade - tables, 3) << "the ads and support services take a frame each";
+    EXPECT_EQ(map - upgrade, 1);
+    EXPECT_EQ(GameSetting::CurrentSceneMap, "MapHos1");
+    EXPECT_FALSE(UIThankUpdate::item.ListID.empty()) << "the thank-you rewards come with the game tables";
+}
+
+TEST_F(StartupTest, TheFirstRunBranchStillReachesTheMap) {
+    Launch();
+    Frame();
+    ASSERT_NE(SceneLoadingHandle::Instance(), nullptr);
+    SceneLoadingHandle::Instance()->isFirstTimeLogin = true;
+    ASSERT_TRUE(ReachesMap());
+    EXPECT_FALSE(SceneLoadingHandle::Instance()->isFirstTimeLogin);
+    EXPECT_FALSE(GameSetting::isCheckAutoShowPopup);
+}
+
+TEST_F(StartupTest, AHospitalWithoutItsBundleFallsBackToHospitalThree) {
+    struct Case {
+        int hospital;
+        const char* flag;  // the stored bundle flag of hospital 5, nullptr for none
+        const char* map;
+    };
+    const Case cases[] = {{5, nullptr, "MapHos3"}, {5, "stale", "MapHos3"}, {2, nullptr, "MapHos2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hospital) + (c.flag ? c.flag : ""));
+        TearDown();
+        SetUp();
+        GameSetting::IDHospital(c.hospital);
+        if (c.flag) engine::Prefs::SetString(DownloadBundleHospital::FlagKey(5), c.flag);
+        Launch();
+        ASSERT_TRUE(ReachesMap(c.map));
+        EXPECT_EQ(GameSetting::IDHospital(), c.map[6] - '0');
+    }
+}
+
+}  // namespace
+}  // namespace game::startuptest

@@ -1,0 +1,187 @@
+// The first scene against the local server: the wait for the remote configuration, the version file,
+// the database download with its checks, and the update offer with its banner.
+#include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/SourceDir.h"
+#include "engine/ui/Button.h"
+#include "game/core/ConnectDB.h"
+#include "game/services/ByteBrewRemoteConfig.h"
+#include "game/startup/MenuController.h"
+#include "game/startup/UIUpdateVersion.h"
+#include "tests/game/startup/StartupTestKit.h"
+#include "game/autoplay/LoopPlayer.h"
+
+namespace game::startuptest {
+namespace {
+
+const std::string kKeyDB = std::string("VersionDB") + test::kAppVersion;
+
+class StartupServerTest : public StartupTest {
+public:
+    // Launches online without waiting for the remote configuration's time-out.
+    void LaunchNow() {
+        Online();
+        Launch();
+        ASSERT_TRUE(StepUntil([] { return ByteBrewRemoteConfig::Instance() != nullptr; }, 10));
+        Frame();
+        ByteBrewRemoteConfig::Instance()->OnRemoteConfig({});
+    }
+    std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
+        return MakeZip(sandbox->Path("made.zip"), entries);
+    }
+    void ServeDatabase(std::string bytes) { server->Serve(kDatabasePath, testserver::Said(200, std::move(bytes), "application/zip")); }
+    void StoreDatabase(const std::string& app, const std::string& db) {
+        engine::Prefs::SetString(ConnectDB::kVersionAppKey, app);
+        engine::Prefs::SetString(kKeyDB, db);
+        sandbox->WriteDownloaded("OldTable", "{\"old\": 1}");
+    }
+};
+
+TEST_F(StartupServerTest, WithoutARemoteConfigurationTheVersionFileIsAskedForAfterTenSeconds) {
+    ServeVersionFile("{\"State\": \"OFF\"}");
+    Online();
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return engine::Time::time() >= 9.8f; }));
+    EXPECT_EQ(server->Hits(kVersionPath), 0);
+    ASSERT_TRUE(StepUntil([this] { return server->Hits(kVersionPath) > 0; }));
+    EXPECT_GE(engine::Time::time(), 10.f);
+    EXPECT_LT(engine::Time::time(), 10.5f);
+    EXPECT_TRUE(ReachesMap());
+}
+
+TEST_F(StartupServerTest, ANewDatabaseVersionOrAppVersionDownloadsAndAppliesTheDatabase) {
+    struct Case {
+        const char* name;
+        const char* storedApp;  // nullptr: nothing unpacked yet
+        const char* storedDb;
+        const char* remoteDb;
+        bool downloads;
+    };
+    const Case cases[] = {
+        {"first launch", nullptr, nullptr, "3", true},
+        {"same versions", test::kAppVersion, "3", "3", false},
+        {"db changed", test::kAppVersion, "3", "4", true},
+        {"app updated", "1.9.0", "3", "3", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.storedApp) StoreDatabase(c.storedApp, c.storedDb);
+        ServeVersionFile(std::string("{\"db\": \"") + c.remoteDb + "\"}");
+        ServeDatabase(Zip({{"Database/NewTable.json", "{\"new\": 1}"}}));
+        LaunchNow();
+        ASSERT_TRUE(ReachesMap());
+        EXPECT_EQ(server->Hits(kDatabasePath), c.downloads ? 1 : 0);
+        EXPECT_EQ(engine::Files::Exists(Persistent("Database/NewTable.json")), c.downloads);
+        EXPECT_EQ(engine::Prefs::GetString(kKeyDB), c.downloads ? c.remoteDb : c.storedDb);
+        if (c.downloads) {
+            EXPECT_EQ(engine::Prefs::GetString(ConnectDB::kVersionAppKey), test::kAppVersion);
+            EXPECT_EQ(engine::Prefs::GetString(std::string("dataName") + test::kAppVersion), "Database.zip");
+        }
+        EXPECT_TRUE(engine::Files::Exists(Persistent("VersionDB"))) << "the applied file is cached";
+    }
+}
+
+TEST_F(StartupServerTest, AVersionFileWithAnUnreadableNumberChangesNothing) {
+    StoreDatabase(test::kAppVersion, "3");
+    GameSetting::strVersion = "before";
+    GameSetting::Open_SSP = 7;
+    GameSetting::Open_Holiday = 7;
+    ServeVersionFile("{\"Version\": \"9.0.0\", \"Open_SSP\": \"0\", \"db\": \"4\", \"TimeLoop_AnimButton_Map\": \"abc\"}");
+    ServeDatabase(Zip({{"Database/NewTable.json", "{}"}}));
+    LaunchNow();
+    ASSERT_TRUE(ReachesMap());
+    EXPECT_EQ(GameSetting::strVersion, "before");
+    EXPECT_EQ(GameSetting::Open_SSP, 7);
+    EXPECT_EQ(GameSetting::Open_Holiday, 7);
+    EXPECT_EQ(server->Hits(kDatabasePath), 0);
+    EXPECT_FALSE(engine::Files::Exists(Persistent("VersionDB"))) << "a refused file is not cached";
+}
+
+TEST_F(StartupServerTest, ADamagedDatabaseKeepsThePreviousTables) {
+    struct Case {
+        const char* name;
+        std::function<std::string(StartupServerTest&)> archive;
+    };
+    const Case cases[] = {
+        {"not a zip", [](StartupServerTest&) { return std::string("PK\x03\x04 cut short"); }},
+        {"a broken table",
+         [](StartupServerTest& t) { return t.Zip({{"Database/NewTable.json", "{}"}, {"Database/Bad.json", "{ not json"}}); }},
+        {"no tables", [](StartupServerTest& t) { return t.Zip({{"readme.txt", "hello"}}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StoreDatabase(test::kAppVersion, "3");
+        ServeVersionFile("{\"db\": \"4\"}");
+        ServeDatabase(c.archive(*this));
+        LaunchNow();
+        ASSERT_TRUE(ReachesMap());
+        EXPECT_EQ(server->Hits(kDatabasePath), 1);
+        EXPECT_TRUE(engine::Files::Exists(Persistent("Database/OldTable.json")));
+        EXPECT_FALSE(engine::Files::Exists(Persistent("Database/NewTable.json")));
+        EXPECT_EQ(engine::Prefs::GetString(kKeyDB), "3") << "the next launch tries again";
+    }
+}
+
+TEST_F(StartupServerTest, TheUpdateOfferHoldsTheStartSequence) {
+    struct Case {
+        const char* name;
+        const char* state;
+        const char* version;
+        const char* force;
+        bool offered;
+        bool later;
+    };
+    const Case cases[] = {
+        {"newer, optional", "ON", "9.1.0", "NO", true, true},
+        {"newer, forced", "ON", "9.1.0", "yes", true, false},
+        {"same version", "ON", test::kAppVersion, "NO", false, false},
+        {"switched off", "OFF", "9.1.0", "NO", false, false},
+    };
+    const std::string png = *engine::Files::ReadText(std::string(engine::SourceDir()) +
+                                                     "/assets/Resources/Sprites/Loading/tip_panel.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StoreDatabase(test::kAppVersion, "3");
+        ServeVersionFile(std::string("{\"db\": \"3\", \"State\": \"") + c.state + "\", \"Version\": \"" + c.version +
+                         "\", \"ForceUpdate\": \"" + c.force + "\"}");
+        server->Serve(kBannerPath, testserver::Said(200, png, "image/png"));
+        LaunchNow();
+        if (!c.offered) {
+            ASSERT_TRUE(ReachesMap());
+            EXPECT_EQ(server->Hits(kBannerPath), 0);
+            continue;
+        }
+        ASSERT_TRUE(StepUntil([] { return MenuController::Instance() && MenuController::Instance()->ObjUpdate; }));
+        for (int i = 0; i < 30; ++i) Frame();
+        EXPECT_EQ(Active(), "SceneMainMenu");
+        EXPECT_TRUE(GameSetting::CurrentSceneMap.empty()) << "the start sequence waits for the player";
+        EXPECT_EQ(server->Hits(kBannerPath), 1);
+        EXPECT_EQ(engine::Prefs::GetString(std::string("DownLoadSprUpdate") + c.version), "OK");
+        UIUpdateVersion* offer = MenuController::Instance()->ObjUpdate.Get();
+        engine::Button* later = offer->btnUpdateLater.Get();
+        ASSERT_NE(later, nullptr);
+        EXPECT_EQ(later->gameObject()->activeInHierarchy(), c.later);
+        if (!c.later) continue;
+        testsupport::LoopPlayer::TapUi(later->gameObject());
+        ASSERT_TRUE(ReachesMap());
+    }
+}
+
+TEST_F(StartupServerTest, AStoredBannerIsNotDownloadedAgain) {
+    StoreDatabase(test::kAppVersion, "3");
+    engine::Prefs::SetString("DownLoadSprUpdate9.1.0", "OK");
+    ServeVersionFile("{\"db\": \"3\", \"State\": \"ON\", \"Version\": \"9.1.0\"}");
+    LaunchNow();
+    ASSERT_TRUE(StepUntil([] { return MenuController::Instance() && MenuController::Instance()->ObjUpdate; }));
+    EXPECT_EQ(server->Hits(kBannerPath), 0);
+}
+
+}  // namespace
+}  // namespace game::startuptest
