@@ -40,8 +40,7 @@ public:
     static constexpr float kHandLater = 5.f;
     static constexpr float kHandDecor = 5.f;
     static constexpr int kNoHandLevel = 7;
-    // Least forms the arrival queue asks: the wardrobe's open rule and the season-pass point flight.
-    static bool CheckOpenFashion() { return false; }
+    // Least form the arrival queue asks: the season-pass point flight, which does nothing yet.
     void ShowAddPoint() {}
 
     // Buttons with the button view.
