@@ -21,6 +21,8 @@ public:
     void SetExcPass1level() { ++passedLevels; }
     int passedLevels = 0;
     static int IDBundle() { return 0; }
+    // Least form: posts the fashion-week schedule request and leaves the reply unread.
+    static void GetDataFashionWeek();
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
 
     // The booster-use marks of the event's emerald rewards. Least form: no event runs yet, so nothing is

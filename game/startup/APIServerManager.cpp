@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/social/SocialDataManager.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/SocialPlatformManager.h"
 
@@ -34,7 +36,25 @@ std::string APIServerManager::PickBaseUrl() {
 void APIServerManager::Start() {
     if (Instance() != this) return;
     SERVER_API_BASE_URL = PickBaseUrl();
+    // Offline (no server configured) nothing logs in: the game plays on its local save.
+    if (SERVER_API_BASE_URL.empty()) return;
+    DoLogin();
+    SocialDataManager::LoadTeamDatas(nullptr, true);
 }
+
+void APIServerManager::OnEnable() {
+    if (Instance() != this || sceneSubscribed_) return;
+    sceneLoaded_ = engine::SceneManager::sceneLoaded().Connect(
+        [this](engine::Scene&, engine::LoadSceneMode) { OnSceneLoaded(); });
+    sceneSubscribed_ = true;
+}
+
+void APIServerManager::OnDisable() {
+    if (sceneSubscribed_) engine::SceneManager::sceneLoaded().Disconnect(sceneLoaded_);
+    sceneSubscribed_ = false;
+}
+
+void APIServerManager::OnDestroy() { OnDisable(); }
 
 SocialPlatformManager* APIServerManager::socialManager() const { return SocialPlatformManager::Instance(); }
 

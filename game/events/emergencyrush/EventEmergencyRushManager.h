@@ -18,6 +18,8 @@ public:
     static inline int runScore = 0;
     static inline int TotalScore = 0;
     static inline std::string timeEnd;
+    // Least form: posts the current event request and leaves the reply unread.
+    static void GetData();
 
     static void AddScore(int score) {
         if (joined) runScore += score;
