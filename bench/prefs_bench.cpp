@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Medians.h"
 #include "engine/io/Prefs.h"
 
 namespace {
@@ -113,42 +114,17 @@ void BM_BareSqliteUpsert(benchmark::State& state) {
 BENCHMARK(BM_BareSqliteUpsert)->ArgsProduct({kSizes})->Unit(benchmark::kMicrosecond);
 
 // Keeps each run's time per iteration so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-        ConsoleReporter::ReportRuns(runs);
+void PrintRatios(const bench::MedianReporter& medians) {
+    std::printf("\ntext write against bare SQLite upsert of the same value (aim: 1.2x at most), medians\n");
+    for (long size : kSizes) {
+        const bench::Times* ours = medians.Find("BM_PrefsWriteText/" + std::to_string(size));
+        const bench::Times* bare = medians.Find("BM_BareSqliteUpsert/" + std::to_string(size));
+        if (!ours || !bare || bare->real <= 0 || bare->cpu <= 0) continue;
+        std::printf("  %5ld B: %.2fx real time, %.2fx CPU time\n", size, ours->real / bare->real,
+                    ours->cpu / bare->cpu);
     }
-    void PrintRatios() const {
-        std::printf("\ntext write against bare SQLite upsert of the same value (aim: 1.2x at most)\n");
-        for (long size : kSizes) {
-            auto ours = times_.find("BM_PrefsWriteText/" + std::to_string(size));
-            auto bare = times_.find("BM_BareSqliteUpsert/" + std::to_string(size));
-            if (ours == times_.end() || bare == times_.end() || bare->second.real <= 0 ||
-                bare->second.cpu <= 0)
-                continue;
-            std::printf("  %5ld B: %.2fx real time, %.2fx CPU time\n", size,
-                        ours->second.real / bare->second.real, ours->second.cpu / bare->second.cpu);
-        }
-    }
-
-private:
-    struct Times {
-        double real, cpu;
-    };
-    std::map<std::string, Times> times_;
-};
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunWithMedians(argc, argv, PrintRatios); }

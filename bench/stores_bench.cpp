@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Medians.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
@@ -250,56 +251,33 @@ void BM_Scaling_PlainJsonParse(benchmark::State& state) {
 BENCHMARK(BM_Scaling_PlainJsonParse)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Keeps each run's time per iteration, so the ratios can be printed once every benchmark has run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0 && run.run_type == Run::RT_Iteration)
-                seconds_[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
+void PrintRatios(const bench::MedianReporter& medians) {
+    auto seconds = [&](const std::string& name) {
+        const bench::Times* t = medians.Find(name);
+        return t ? t->real : -1.0;
+    };
+    std::printf("\nGrowth against linear (median time at Nx / (N x median time at 1x); 1.0 is linear):\n");
+    for (const char* family :
+         {"BM_Scaling_FullSyncBody", "BM_Scaling_DecorationSetData", "BM_Scaling_AchievementAddScore",
+          "BM_Scaling_StoreIntMapRead", "BM_Scaling_PlainJsonParse"}) {
+        const double base = seconds(std::string(family) + "/1");
+        if (base <= 0) continue;
+        std::printf("  %-32s", family);
+        for (int n : {10, 100})
+            if (const double t = seconds(std::string(family) + "/" + std::to_string(n)); t > 0)
+                std::printf("  %3dx: %5.2f", n, t / (n * base));
+        std::printf("\n");
     }
-
-    void PrintRatios() const {
-        std::printf("\nGrowth against linear (time at Nx / (N x time at 1x); 1.0 is linear):\n");
-        for (const char* family :
-             {"BM_Scaling_FullSyncBody", "BM_Scaling_DecorationSetData", "BM_Scaling_AchievementAddScore",
-              "BM_Scaling_StoreIntMapRead", "BM_Scaling_PlainJsonParse"}) {
-            const double* base = Find(std::string(family) + "/1");
-            if (!base) continue;
-            std::printf("  %-32s", family);
-            for (int n : {10, 100})
-                if (const double* t = Find(std::string(family) + "/" + std::to_string(n)))
-                    std::printf("  %3dx: %5.2f", n, *t / (n * *base));
-            std::printf("\n");
-        }
-        std::printf("Store int-map read against the plain parse of the same text:\n");
-        for (int n : {1, 10, 100}) {
-            const double* read = Find("BM_Scaling_StoreIntMapRead/" + std::to_string(n));
-            const double* plain = Find("BM_Scaling_PlainJsonParse/" + std::to_string(n));
-            if (read && plain)
-                std::printf("  %3dx (%6d keys): %5.2f  (%.1f us against %.1f us)\n", n, 300 * n,
-                            *read / *plain, *read * 1e6, *plain * 1e6);
-        }
+    std::printf("Store int-map read against the plain parse of the same text (medians):\n");
+    for (int n : {1, 10, 100}) {
+        const double read = seconds("BM_Scaling_StoreIntMapRead/" + std::to_string(n));
+        const double plain = seconds("BM_Scaling_PlainJsonParse/" + std::to_string(n));
+        if (read > 0 && plain > 0)
+            std::printf("  %3dx (%6d keys): %5.2f  (%.1f us against %.1f us)\n", n, 300 * n, read / plain,
+                        read * 1e6, plain * 1e6);
     }
-
-private:
-    const double* Find(const std::string& name) const {
-        auto it = seconds_.find(name);
-        return it == seconds_.end() ? nullptr : &it->second;
-    }
-
-    std::map<std::string, double> seconds_;
-};
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunWithMedians(argc, argv, PrintRatios); }

@@ -16,6 +16,7 @@
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/store/StoreSmallStores.h"
 #include "game/services/MaxController.h"
 #include "game/startup/TimeUtils.h"
 
@@ -157,7 +158,9 @@ void LostHeartController::OnClickBtnBuy() {
         UpdateUI();
     } else if (UIController* opener = UIController::Instance()) {
         // The store takes over and hands back to this popup when it closes.
-        opener->InitUIStoreSmall(nullptr, {}, nullptr, [] {
+        opener->InitUIStoreSmall([shortfall](PopWindowsBase* popup) {
+            if (auto* store = dynamic_cast<StoreSmallController*>(popup)) store->SetData(shortfall);
+        }, {}, nullptr, [] {
             if (UIController* o = UIController::Instance()) o->InitUILostHeart();
         });
         ByteBrewTracking::Instance()->TrackIAPPopupShow("STORE_Small", 0, "LostHeart");

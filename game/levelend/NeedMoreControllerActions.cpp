@@ -15,6 +15,7 @@
 #include "game/patients/CusController.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/store/StoreSmallStores.h"
 #include "game/services/MaxController.h"
 
 namespace game {
@@ -67,7 +68,8 @@ void NeedMoreController::OnClickBtnBuy() {
              {"BoostName", name}});
         return;
     }
-    if (GameUtils::CheckEnoughGem(data.PriceGem)) {
+    int shortfall = 0;
+    if (GameUtils::CheckEnoughGem(data.PriceGem, shortfall)) {
         if (model) model->currency.MinusGem(data.PriceGem, "BuyNeedMore", "BuyBoost_" + EnumToString(dguType), true);
         UseBoost();
         ByteBrewTracking::Instance()->TrackEventEmergencyRush(data.PriceGem);
@@ -75,8 +77,10 @@ void NeedMoreController::OnClickBtnBuy() {
     }
     UIController* opener = UIController::Instance();
     if (!opener) return;
-    // The rescue stays open below the store; the store is filled by its own popup for the shortfall.
-    opener->InitUIStoreSmall();
+    // The rescue stays open below the store, which offers packs for the shortfall.
+    opener->InitUIStoreSmall([shortfall](PopWindowsBase* popup) {
+        if (auto* store = dynamic_cast<StoreSmallController*>(popup)) store->SetData(shortfall);
+    });
     ByteBrewTracking::Instance()->TrackIAPPopupShow("STORE_Small", 0, "Click_NeedMore");
 }
 

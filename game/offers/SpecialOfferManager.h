@@ -1,5 +1,7 @@
 #pragma once
 // Least form of the special offer's manager: only its daily reset.
+#include "game/store/StoreItemData.h"
+
 namespace game {
 
 class SpecialOfferManager {
@@ -8,6 +10,8 @@ public:
     // end time (-1); a purchase is recorded as "SpecialOffer_purchased" = 1 in the purchase store.
     static inline bool running = false;
     static inline int timeLeft = -1;
+    // The catalogue row of the offer's current pack (empty until an offer schedule sets it).
+    static inline StoreItemData data;
     static int GetTimeCountDown() { return timeLeft; }
     static bool CanShowButton() { return running; }
     static void SaveData();

@@ -1,11 +1,15 @@
 #pragma once
 // The settings of the watch-an-ad offers of gems and coins, written from the "AdsMoreRemote" rows
-// "MoreGem" and "MoreCoin" (ConnectDB::LoadConfigdicAdsUpgrade); 0 until then. Least form: the
-// static settings; the offers' logic comes with the store.
+// "MoreGem" and "MoreCoin" (ConnectDB::LoadConfigdicAdsUpgrade); 0 until then. Static; main thread only.
+#include "game/core/Enums.h"
+
 namespace game {
 
 class AdsFreeManager {
 public:
+    static constexpr const char* kCountAdsFreeGem = "CountAdsFreeGem";
+    static constexpr const char* kUpgradeAdsCoinCount = "UpgradeAdsCoinCount";
+
     static inline int LvUnlockCoin = 0;
     static inline int LvUnlockGem = 0;
     static inline int TimeCoin = 0;
@@ -22,6 +26,12 @@ public:
     static inline int RewardCoinOganic = 0;
     static inline int ConditionGem = 0;
     static inline int ConditionCoin = 0;
+
+    // An ad is ready, the player's level reaches the unlock and the lifetime count is under the limit.
+    static bool CanshowAdsFreeGem();
+    // The amount one ad grants this player type (an unknown type counts as organic).
+    static int GemsPerAd(TYPE_USER type);
+    static int CoinsPerAd(TYPE_USER type);
 };
 
 }  // namespace game

@@ -105,7 +105,7 @@ void StoreItemBase::BuyForGems() {
     }
     if (StoreController* store = StoreController::Instance()) {
         store->isPlayAnim = false;
-        if (store->isShowFull && store->currentTab == 1) store->currentTab = 0;
+        if (store->isShowFull && store->idCurrentTab == 1) store->idCurrentTab = 0;
         store->OnClickBtnTab(1);
     }
 }

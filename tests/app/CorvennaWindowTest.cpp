@@ -39,10 +39,13 @@ private:
             _exit(127);
         }
         close(fds[1]);
-        char buffer[32] = {};
-        const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);  // the display number, once it listens
+        // The display number, once it listens: the server writes the number and the newline apart, and
+        // closing the pipe between the two writes kills it.
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         close(fds[0]);
-        if (n > 0) name_ = ":" + std::string(buffer, static_cast<size_t>(n - (buffer[n - 1] == '\n')));
+        if (c == '\n' && !number.empty()) name_ = ":" + number;
         else Stop();
     }
     void Stop() {

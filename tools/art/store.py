@@ -3,6 +3,7 @@ bags, dollars, season-pass points, the cell and card backgrounds, badges and the
 import math
 
 from artlib import dark, light
+from ui import booster
 
 GEM = "#e0479e"
 COIN = "#f6cf4a"
@@ -163,3 +164,140 @@ def add(sheet, catalogue):
     sheet.add("Sprites/Store/badge_sale", 128, 128, "discount and bonus badge", badge("#e4574f"))
     sheet.add("Sprites/Store/badge_time", 240, 64, "countdown ribbon of a timed offer", ribbon("#3b3551"))
     catalogue["StoreIcon"] = names
+    add_screens(sheet)
+
+
+def tab_bg(color, left, right):
+    """A tab's background; the outer tabs round their outer side."""
+    def draw(s):
+        s.rect(4, 8, 292, 92, color, r=22)
+        if not left:
+            s.rect(4, 8, 40, 92, color, stroke=None)
+        if not right:
+            s.rect(256, 8, 40, 92, color, stroke=None)
+        s.rect(16, 16, 268, 24, light(color, 0.35), r=10, stroke=None, opacity=0.6)
+    return draw
+
+
+def heart(s, x, y, r, c="#ff4ea0"):
+    s.path("M%s %s c%s %s %s %s %s %s c%s %s %s %s %s %s Z" % (
+        x, y + r * 0.9, -r * 1.6, -r * 0.9, -r * 1.1, -r * 2.1, 0, -r * 1.3, r * 1.1, -r * 0.8, r * 1.6, r * 0.4,
+        0, r * 1.3), c)
+
+
+def heart_infinite(s):
+    heart(s, 90, 90, 62)
+    s.text(90, 102, "\u221e", 64, fill="white", stroke="ink", width=2)
+
+
+def ad_icon(s):
+    s.rect(10, 24, 150, 100, "#3b3551", r=16)
+    s.poly([(70, 50), (70, 100), (112, 75)], "white")
+    s.text(132, 52, "AD", 22, fill=COIN)
+
+
+def owned_badge(s):
+    s.circle(42, 42, 38, "#4d8ad9")
+    s.circle(42, 42, 30, light("#4d8ad9", 0.3), stroke=None)
+
+
+def info_button(s):
+    s.circle(36, 36, 32, "#4d8ad9")
+    s.text(36, 50, "i", 40, fill="white")
+
+
+def panel(color):
+    def draw(s):
+        s.rect(4, 4, 392, 292, color, r=30)
+        s.rect(20, 20, 360, 60, light(color, 0.5), r=20, stroke=None, opacity=0.5)
+    return draw
+
+
+def store_bg(s):
+    s.rect(0, 0, 480, 270, "#7fb7e8", stroke=None)
+    for i in range(6):
+        s.circle(40 + i * 90, 250, 60, "#6aa6dc", stroke=None)
+    s.rect(0, 0, 480, 44, "#3760b5", stroke=None)
+
+
+def coin_pile(s):
+    for i, (x, y) in enumerate(((50, 110), (100, 110), (75, 84), (125, 84), (100, 58))):
+        coin(s, x, y, 26)
+
+
+def add_screens(sheet):
+    """The full store's tabs and backgrounds, and the art of its booster, lives and free-gem cells."""
+    for i, part in enumerate(("first", "middle", "last")):
+        sheet.add("Sprites/Store/tab_%s" % part, 300, 104, "store tab (%s), not chosen" % part,
+                  tab_bg("#8fb3e0", i == 0, i == 2))
+        sheet.add("Sprites/Store/tab_%s_on" % part, 300, 104, "store tab (%s), chosen" % part,
+                  tab_bg("#fbefd5", i == 0, i == 2))
+    sheet.add("Sprites/Store/tab_coin", 64, 64, "coin tab icon", lambda s: coin(s, 32, 30, 24))
+    sheet.add("Sprites/Store/tab_gem", 64, 64, "gem tab icon", lambda s: gem(s, 32, 32, 24))
+    sheet.add("Sprites/Store/tab_boost", 64, 64, "booster tab icon",
+              lambda s: s.poly([(36, 4), (12, 38), (30, 38), (24, 60), (52, 24), (34, 24)], COIN))
+    sheet.add("Sprites/Store/cell_boost", 340, 440, "booster cell background", cell_bg("#4d8ad9"))
+    sheet.add("Sprites/Store/cell_heart", 340, 440, "unlimited-lives cell background", cell_bg("#ff4ea0"))
+    sheet.add("Sprites/Store/heart_infinite", 180, 180, "unlimited lives", heart_infinite)
+    sheet.add("Sprites/Store/icon_ad", 170, 130, "watch-an-ad icon", ad_icon)
+    sheet.add("Sprites/Store/badge_owned", 84, 84, "number of boosters owned", owned_badge)
+    sheet.add("Sprites/Store/btn_info", 72, 72, "booster information button", info_button)
+    sheet.add("Sprites/Store/btn_used", 280, 90, "used-up ad button",
+              lambda s: s.rect(4, 4, 272, 82, "#a9adb8", r=20))
+    sheet.add("Sprites/Store/store_bg", 480, 270, "full store background", store_bg)
+    sheet.add("Sprites/Store/panel_small", 400, 300, "small store panel", panel("#fbefd5"))
+    sheet.add("Sprites/Store/panel_convert", 400, 300, "coin conversion panel", panel("#fff6e0"))
+    sheet.add("Sprites/Store/coin_pile", 150, 150, "missing coins", coin_pile)
+    reward_icons(sheet)
+
+
+BOOSTERS = ("Freeze", "RobotService", "CleanMachine", "Rocket", "DoubleRevenue", "SuperMachine", "DoctorSkill")
+RESCUE = {"NMT": ("#f39a3c", "+T"), "NMC": ("#4d8ad9", "+P"), "PATIENCE": ("#56b870", "+S"), "NSC": ("#e4574f", "2x")}
+
+
+def padlock(s):
+    s.rect(2, 2, 60, 60, "#3b3551", r=14, stroke=None, opacity=0.45)
+    s.path("M24 30 v-6 q8 -12 16 0 v6", "none", stroke="white", width=4)
+    s.rect(20, 30, 24, 20, "#f6cf4a", r=4)
+
+
+def icon(kind, locked=False):
+    """A reward icon on a 64-unit square, drawn at any size."""
+    def draw(s, scale):
+        s.group("scale(%s)" % scale)
+        if kind in BOOSTERS:
+            s.group("scale(0.5)")
+            booster(kind)(s)
+            s.end()
+        elif kind == "COIN":
+            coin(s, 32, 30, 24)
+        elif kind == "GEM":
+            gem(s, 32, 32, 26)
+        elif kind in ("HEART", "INFINITY_HEART"):
+            heart(s, 32, 30, 22)
+            if kind == "INFINITY_HEART":
+                s.text(32, 38, "\u221e", 24, fill="white", stroke="ink", width=1.5)
+        else:
+            color, mark = RESCUE[kind]
+            s.rect(2, 2, 60, 60, color, r=14)
+            s.text(32, 42, mark, 26, fill="white", stroke="ink", width=2)
+        if locked:
+            padlock(s)
+        s.end()
+    return draw
+
+
+def reward_icons(sheet):
+    """The reward icons the store cells, prices and reward popups show ("<TYPE>_<SIZE>", coins per map)."""
+    kinds = ["COIN", "GEM", "HEART", "INFINITY_HEART"] + [k.upper() for k in BOOSTERS] + list(RESCUE)
+    for kind in kinds:
+        art = kind if kind in RESCUE or kind in ("COIN", "GEM", "HEART", "INFINITY_HEART") else \
+            next(b for b in BOOSTERS if b.upper() == kind)
+        suffix = "_1" if kind == "COIN" else ""
+        for size, px in (("SMALL", 64), ("LARGE", 128)):
+            draw = icon(art)
+            sheet.add("%s_%s%s" % (kind, size, suffix), px, px, "reward icon %s, %s" % (kind, size.lower()),
+                      lambda s, d=draw, k=px / 64: d(s, k))
+        if kind not in ("COIN", "GEM", "HEART", "INFINITY_HEART"):
+            draw = icon(art, locked=True)
+            sheet.add("%s_LARGE_LOCK" % kind, 128, 128, "locked booster %s" % kind, lambda s, d=draw: d(s, 2))

@@ -71,6 +71,10 @@ BOOSTERS = [
     ("DoctorSkill", DOCTORSKILL, BOOST_LEVELS[5], 2, 35, 1.5, 0),
     ("CleanMachine", CLEANMACHINE, BOOST_LEVELS[6], 2, 40, 1.0, 8),
 ]
+# Places on the store's boost tab: the level's boosters, the first free rocket third (the store tutorial
+# points there); lives and the rescue's boosters are sold elsewhere (0: not on the tab).
+STORE_POS = {"Freeze": 1, "RobotService": 2, "Rocket": 3, "CleanMachine": 4, "DoubleRevenue": 5, "SuperMachine": 6,
+             "DoctorSkill": 7}
 
 
 def box(level, free=0, num=0, reset=0, index=100.0, goal=None, status=1, plus_ads=0, control_coin=0, bubble=1):
@@ -92,8 +96,8 @@ def write_config_tables():
         "LevelCheck1": 30, "LevelCheck2": 60, "Control_Raise_to": 1.2, "SwitchLevel": 0}))
     names.append(write("BoostConfig", rows([
         {"ID": i, "Boost": n, "LevelUnlock": lv, "Unlock": free, "ID_Reward": rt, "NumReward": 1, "Price": price,
-         "Effect": effect, "TimeOfEffect": secs, "Pos": i, "Note": "", "I2_name": "Boost/Name_" + n,
-         "I2_infor": "Boost/Info_" + n}
+         "Effect": effect, "TimeOfEffect": secs, "Pos": STORE_POS.get(n, 0), "Note": "", "I2_name": "Name_" + n,
+         "I2_infor": "Info_" + n}
         for i, (n, rt, lv, free, price, effect, secs) in enumerate(BOOSTERS, 1)])))
     names.append(write("ConfigBoxReward", {
         "AdsMap": box(6, free=3, num=5, reset=1800, plus_ads=3), "MysteryWin": box(8, goal=[3]),

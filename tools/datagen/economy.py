@@ -28,8 +28,9 @@ def item(item_id, name, bundle="", rewards=(), sale=0, time=0, price_gem=0, bonu
 def catalogue(tier):
     more = 1.0 + 0.1 * (tier - 1)  # richer tiers get a tenth more per tier
     m = lambda n: int(n * more)
+    # Cheapest first: the gem-shortage store takes the first pack that covers what is missing.
     gems = [item(i, "Gem%02d" % i, product("gem", i), [(GEM, m(g))], bonus=10 * (tier - 1))
-            for i, g in enumerate([80, 450, 1000, 2200, 6000, 13000, 250], 1)]
+            for i, g in ((1, 80), (7, 250), (2, 450), (3, 1000), (4, 2200), (5, 6000), (6, 13000))]
     packs = [item(i, "Pack%02d" % i, product("pack", i),
                   [(GEM, m(g)), (COIN, m(c)), (ROCKET, b), (FREEZE, b), (INFINITY_HEART, 3600 * i)])
              for i, (g, c, b) in enumerate([(300, 2000, 1), (700, 5000, 2), (1500, 12000, 3), (4000, 30000, 5)], 1)]
@@ -60,7 +61,7 @@ def catalogue(tier):
         "USD": [item(i, "USD%02d" % i, rewards=[(61, d)], price_gem=g) for i, (d, g) in enumerate([(100, 20), (600, 100)], 1)],
         "Heart": [item(i, "Heart%02d" % i, rewards=[(INFINITY_HEART, s)], price_gem=g)
                   for i, (s, g) in enumerate([(3600, 40), (10800, 100)], 1)],
-        "FreeGem": [item(1, "FreeGem", rewards=[(GEM, 5)])],
+        "FreeGem": [item(1, "FreeGem", rewards=[(GEM, 5)], time=4 * 3600)],  # one ad every four hours
         # One pack per failure, in the rescue popup's order: patient left, time or patients short on a coin
         # goal, short on a patients or smiles goal, item thrown away.
         "Survival": [item(i, "Survival", product("flash", f), rewards, sale=40)
@@ -69,7 +70,7 @@ def catalogue(tier):
                                                        (2, [(GEM, m(150)), (NMT, 1), (NMC, 1), (ROCKET, 1)]),
                                                        (1, [(GEM, m(100)), (NSC, 2), (DOCTORSKILL, 1)])], 1)],
         "PackCoin": [item(i, "PackCoin%02d" % i, product("coinpack", i), [(COIN, m(c))], sale=sale)
-                     for i, (c, sale) in enumerate([(2000, 0), (7000, 10), (16000, 20)], 1)],
+                     for i, (c, sale) in enumerate([(2000, 5), (7000, 10), (16000, 20)], 1)],
         "SaveMe": [item(i, "SaveMe", product("flash", i), [(GEM, m(60 * i)), (NMT, i)], up=2, down=3)
                    for i in range(1, 5)],
     }

@@ -523,7 +523,7 @@ def templates(registered):
     for const, cls in catalogue():
         out[paths[const]] = OWN[const]() if const in OWN else least(paths[const], cls, registered)
     for const, cls in LOGIC_OPENERS.items():
-        out[paths[const]] = least(paths[const], cls, registered)
+        out[paths[const]] = OWN[const]() if const in OWN else least(paths[const], cls, registered)
     for path, cls in SEASON_PASS.items():
         out[path] = least(path, cls, registered)
     out[paths["UIUpgrade"]] = least(paths["UIUpgrade"], "UpgradeController", registered, pool=True)

@@ -1,10 +1,16 @@
-"""Layouts of the store and purchases: the purchase reward popup, the sandbox store's confirmation panel
-and the store cells (small cell, big card), for gen_popups.py."""
+"""Layouts of the store and purchases: the purchase reward popup, the sandbox store's confirmation panel,
+the store cells (small cell, big card, booster, unlimited lives, free gems), the full store, the two
+shortage stores, the conversion and booster popups, for gen_popups.py."""
 import gen_popups as g
 
 SANDBOX_PANEL = "Moulds/Platform/SandboxPurchase"
 SMALL_CELL = "Moulds/UI/Store/StoreSmallItem"
 BIG_CARD = "Moulds/UI/Store/StoreBigItem"
+BOOST_CELL = "Moulds/UI/Store/StoreBoostItem"
+HEART_CELL = "Moulds/UI/Store/StoreHeartItem"
+HEART_BIG_CELL = "Moulds/UI/Store/StoreHeartBigItem"
+FREE_GEM_CELL = "Moulds/UI/Store/StoreFreeGemItem"
+WANT_MORE_GEM = "Moulds/UI/Store/UIWantMoreGem"
 
 
 def iap_reward():
@@ -128,8 +134,8 @@ def big_card():
     header = img("Header", g.rect((0.5, 1), (0.5, 1), (520, 90), (0, -50)), "StoreIcon/Ui_store_pack_title",
                  children=[txt("txtTitle", g.stretch(), "", 44, outline="10329D", style="HeaderBlue")])
     template = node("RewardTemplate", g.rect(size=(190, 70)), children=[
-        img("imgReward", g.rect(size=(56, 56), pos=(-60, 0)), "icon_reward"),
-        txt("txtRewardQuantity", g.rect(size=(130, 60), pos=(30, 0)), "", 40)], active=False)
+        img("imgReward", g.rect(size=(56, 56), pos=(-70, 0)), "icon_reward"),
+        txt("txtRewardQuantity", g.rect(size=(150, 60), pos=(30, 0)), "", 34)], active=False)
     boost = node("BoostTemplate", g.rect(size=(90, 100)), children=[
         img("imgBoost", g.rect(size=(70, 70), pos=(0, 12)), "icon_reward"),
         txt("txtBoost", g.rect(size=(90, 34), pos=(0, -38)), "", 28)], active=False)
@@ -159,10 +165,17 @@ def big_card():
                          buy_button((300, 90), (110, 60))]}
 
 
+import store_screens as screens  # noqa: E402  (the screens use the helpers above)
+
 # Popups of the catalogue with a layout here, by their UIConstants name.
-OWN = {"UIIAPReward": iap_reward}
+OWN = {"UIIAPReward": iap_reward, "UIStore": screens.full_store, "UIStoreSmall": screens.gem_shortage,
+       "UIStoreAISmall": screens.out_of_coins, "UIConvert": screens.convert, "UIInforBoost": screens.boost_info,
+       "UIBuyBoost": screens.buy_boost}
 
 
 def templates():
     """Templates at paths of their own (not popups of the catalogue)."""
-    return {SANDBOX_PANEL: sandbox_purchase(), SMALL_CELL: small_cell(), BIG_CARD: big_card()}
+    return {SANDBOX_PANEL: sandbox_purchase(), SMALL_CELL: small_cell(), BIG_CARD: big_card(),
+            BOOST_CELL: screens.boost_cell(), HEART_CELL: screens.heart_cell(False),
+            HEART_BIG_CELL: screens.heart_cell(True), FREE_GEM_CELL: screens.free_gem_cell(),
+            WANT_MORE_GEM: screens.want_more_gem()}

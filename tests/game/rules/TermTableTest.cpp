@@ -13,15 +13,16 @@ namespace {
 // Term keys that the configuration tables carry in these columns.
 const std::set<std::string> kTermColumns = {"KeyI2", "KeyI2Lock", "I2_name", "I2_infor", "Key_I2"};
 
-void CollectTerms(const engine::Json& json, std::set<std::string>& terms) {
+// prefix: the area a table's term columns leave out (the booster table's keys are under "Boost/").
+void CollectTerms(const engine::Json& json, std::set<std::string>& terms, const std::string& prefix) {
     if (json.is_object()) {
         for (const auto& [key, value] : json.items()) {
             if (value.is_string() && kTermColumns.contains(key) && !value.get<std::string>().empty())
-                terms.insert(value.get<std::string>());
-            CollectTerms(value, terms);
+                terms.insert(prefix + value.get<std::string>());
+            CollectTerms(value, terms, prefix);
         }
     } else if (json.is_array()) {
-        for (const auto& value : json) CollectTerms(value, terms);
+        for (const auto& value : json) CollectTerms(value, terms, prefix);
     }
 }
 
@@ -35,7 +36,7 @@ TEST(TermTableTest, TheEnglishTableCoversEveryTermTheGameNames) {
     for (const auto& entry : std::filesystem::directory_iterator(data)) {
         if (entry.path().extension() != ".json") continue;
         auto json = engine::ParseJson(engine::Files::ReadText(entry.path().string()).value_or(""));
-        if (json) CollectTerms(*json, terms);
+        if (json) CollectTerms(*json, terms, entry.path().stem() == "BoostConfig" ? "Boost/" : "");
     }
     ASSERT_GT(terms.size(), 100u);
     for (const std::string& term : terms) EXPECT_TRUE(engine::LocalizationManager::HasTerm(term)) << term;

@@ -168,8 +168,9 @@ TEST_F(StoreCellsTest, GemPricedRowsTakeTheirGemsOrSendThePlayerForMore) {
             EXPECT_EQ(Gems(), enough ? gemsHeld - 30 : gemsHeld);
             EXPECT_EQ(Coins(), coins + (enough && c.type == kCoin ? c.quantity : 0));
             EXPECT_EQ(model().currency.Boost_Rocket(), rockets + (enough && c.type == kRocket ? c.quantity : 0));
-            EXPECT_EQ(store->currentTab, enough ? 0 : 1);
-            EXPECT_EQ(store->isPlayAnim, enough);
+            // Short of gems: the store shows its full view on the gem tab.
+            EXPECT_EQ(store->idCurrentTab, enough ? -1 : 1);
+            EXPECT_EQ(store->isShowFull, !enough);
             EXPECT_TRUE(this->store().requests().empty());
         }
     }

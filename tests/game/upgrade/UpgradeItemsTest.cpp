@@ -170,7 +170,7 @@ TEST_F(UpgradeItemsTest, AutomaticDevicesAreBoughtWithGemsOrAskTheGemStore) {
     row->OnClickBtnUpgrade();
     Frame();
     ASSERT_NE(StoreSmallController::Instance(), nullptr);
-    EXPECT_EQ(StoreSmallController::Instance()->gem, 20);
+    EXPECT_EQ(StoreSmallController::Instance()->Gem, 20);
     EXPECT_EQ(GameData::GetDeviceAuto(1, 0), 0.f);
     Gems(35);
     row->OnClickBtnUpgrade();

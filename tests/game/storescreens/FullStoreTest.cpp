@@ -1,0 +1,209 @@
+// The full store: which cells its full view builds and in which order, the offer cards' rules, the
+// boost tab, tab taps held back by the pop-in, the coin tab's late scroll and the rows re-read after
+// the first real-money purchase.
+#include "engine/input/Input.h"
+#include "game/core/EventDispatcher.h"
+#include "game/store/AnimItemStore.h"
+#include "game/store/StoreBigItemController.h"
+#include "game/store/StoreBoostItem.h"
+#include "game/store/StoreFreeGemItem.h"
+#include "game/store/StoreHeartItemController.h"
+#include "tests/game/storescreens/StoreScreensTestKit.h"
+
+namespace {
+
+using game::StoreController;
+using storescreens::Row;
+
+constexpr int kGem = static_cast<int>(game::REWARD_TYPE::GEM);
+
+class FullStoreTest : public storescreens::StoreScreensTest {
+public:
+    // Waits out the pop-in of whatever the last build started.
+    void Settle() {
+        for (int i = 0; i < 600 && StoreController::Instance() && StoreController::Instance()->isPlayAnim; ++i) Frame();
+    }
+    static bool AnyPopping(const std::vector<engine::Handle<engine::GameObject>>& cells) {
+        for (const auto& cell : cells)
+            if (auto* anim = cell ? cell->GetComponent<game::AnimItemStore>() : nullptr; anim && anim->Running())
+                return true;
+        return false;
+    }
+};
+
+TEST_F(FullStoreTest, TheFullViewPlacesOffersPacksGemsCoinsAndHeartsInOrder) {
+    struct Case {
+        const char* name;
+        bool holiday, greatDeals, newBeginning, starter, special, pickOne;
+        int numPack;
+        std::vector<std::string> offers;
+    };
+    const std::vector<Case> cases = {
+        {"three counted offers leave out the special offer", true, true, true, true, true, true, 3,
+         {"CyberMonday", "GreatDeals", "NewBeginning", "PickOne"}},
+        {"two counted offers let it in", false, true, false, true, true, false, 2,
+         {"GreatDeals", "StartingPack", "SpecialOffer"}},
+        {"no offer", false, false, false, false, false, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto& holidays = config().tableOfferHoliday.datas;
+        holidays.resize(2);
+        holidays[1].ShowStoreShop = 1;
+        game::CyberMondayManager::running = c.holiday;
+        game::GreatDealsManager::running = c.greatDeals;
+        game::NewBeginningManager::running = c.newBeginning;
+        game::StarterPackManager::running = c.starter;
+        game::SpecialOfferManager::running = c.special;
+        game::PickOneOfferManager::running = c.pickOne;
+        game::CyberMondayManager::data = Row(1, "CyberMonday", kGem, 900);
+        game::NewBeginningManager::data = Row(1, "NewBeginning", kGem, 150);
+        game::StarterPackManager::data = Row(1, "StartingPack", kGem, 200);
+        game::SpecialOfferManager::data = Row(1, "SpecialOffer", kGem, 500);
+        game::PickOneOfferManager::data = Row(1, "PickOne", kGem, 600);
+        StoreController* store = OpenStore([](StoreController& s) { s.OpenStoreGems(); });
+        ASSERT_NE(store, nullptr);
+        std::vector<std::string> expected = c.offers;
+        for (const auto& pack : config().tableStore.Pack) expected.push_back(pack.Name);
+        EXPECT_EQ(Names(store->listBigItem), expected);
+        EXPECT_EQ(store->numPack, c.numPack);
+        std::vector<std::string> small;
+        for (const auto* list : {&config().tableStore.Gem, &config().tableStore.Coin})
+            for (const auto& row : *list) small.push_back(row.Name);
+        EXPECT_EQ(Names(store->listSmallItem), small);
+        for (size_t i = 0; i < store->listSmallItem.size(); ++i)
+            EXPECT_EQ(store->listSmallItem[i]->parent(),
+                      i < config().tableStore.Gem.size() ? store->groupGem.Get() : store->groupCoin.Get());
+        ASSERT_EQ(store->listHeartItem.size(), config().tableStore.Heart.size() + config().tableStore.FreeGem.size());
+        EXPECT_NE(store->listHeartItem.front()->GetComponent<game::StoreHeartItemController>(), nullptr);
+        EXPECT_NE(store->listHeartItem.back()->GetComponent<game::StoreFreeGemItem>(), nullptr);
+        EXPECT_EQ(store->idCurrentTab, 1);
+        EXPECT_TRUE(store->isShowFull);
+
+        Settle();
+        store->OnClickBtnTab(2);  // the boost tab and back rebuilds the same cards
+        Settle();
+        store->OnClickBtnTab(1);
+        EXPECT_EQ(Names(store->listBigItem), expected);
+        EXPECT_EQ(store->numPack, c.numPack);
+    }
+}
+
+TEST_F(FullStoreTest, TheGreatDealsCardTakesTheShopRowOfItsTierWhenTheLayoutAsks) {
+    game::GreatDealsManager::running = true;
+    model().iap.SetInt("IDPackGreatDeal", 2);
+    auto& ab = config().tableGreatDealsABTest.datas;
+    ab.resize(2);
+    struct Case {
+        int typeUI, idPackShop, expectedId;
+    };
+    // TypeUI 0 keeps the tier's own row; an unknown shop id falls back to it too.
+    for (const Case c : {Case{0, 4, 2}, Case{1, 4, 4}, Case{1, 99, 2}}) {
+        SCOPED_TRACE(c.typeUI * 100 + c.idPackShop);
+        ab[1].TypeUI = c.typeUI;
+        ab[1].IDPackShop = c.idPackShop;
+        StoreController* store = OpenStore([](StoreController& s) { s.UpdateUIFull(false); });
+        ASSERT_FALSE(store->listBigItem.empty());
+        auto* card = store->listBigItem.front()->GetComponent<game::StoreBigItemController>();
+        EXPECT_EQ(card->data.ID, c.expectedId);
+        store->OnHide(true);
+        Frame();
+    }
+}
+
+TEST_F(FullStoreTest, TabTapsAndCloseWaitForThePopIn) {
+    StoreController* store = OpenStore([](StoreController& s) { s.OpenTabBoost(); });
+    ASSERT_TRUE(store->isPlayAnim);
+    EXPECT_TRUE(AnyPopping(store->listSmallItem));
+    store->OnClickBtnTab(1);
+    EXPECT_EQ(store->idCurrentTab, 2);
+    EXPECT_FALSE(store->isShowFull);
+    store->OnClickBtnClose();
+    Frame();
+    EXPECT_EQ(StoreController::Instance(), store);
+    Settle();
+    EXPECT_FALSE(store->isPlayAnim);
+    store->OnClickBtnTab(1);
+    EXPECT_EQ(store->idCurrentTab, 1);
+    EXPECT_TRUE(store->isShowFull);
+}
+
+TEST_F(FullStoreTest, FromTheBoostTabCoinsScrollLateWithoutPopInAndGemsPopInAtTheStart) {
+    StoreController* store = OpenStore([](StoreController& s) { s.OpenTabBoost(); });
+    Settle();
+    store->OnClickBtnTab(0);
+    EXPECT_TRUE(store->isShowFull);
+    EXPECT_FALSE(AnyPopping(store->listSmallItem));
+    EXPECT_EQ(store->idCurrentTab, 2);  // not yet
+    Wait(0.05f);
+    EXPECT_EQ(store->idCurrentTab, 2);
+    EXPECT_TRUE(store->isPlayAnim);
+    Wait(0.1f);
+    EXPECT_EQ(store->idCurrentTab, 0);
+    EXPECT_FALSE(store->isPlayAnim);
+    Wait(1.f);
+    EXPECT_GT(store->scrollRect->horizontalNormalizedPosition(), 0.05f);
+
+    store->OnClickBtnTab(2);
+    Settle();
+    store->OnClickBtnTab(1);
+    EXPECT_EQ(store->idCurrentTab, 1);
+    EXPECT_TRUE(AnyPopping(store->listSmallItem));
+    Wait(1.f);
+    EXPECT_NEAR(store->scrollRect->horizontalNormalizedPosition(), 0, 0.001f);
+}
+
+TEST_F(FullStoreTest, TheRowScrollsWithTheWheelAndWithADragOverTheCells) {
+    StoreController* store = OpenStore([](StoreController& s) { s.UpdateUIFull(false); });
+    Frame();
+    engine::ScrollRect* view = store->scrollRect.Get();
+    ASSERT_NEAR(view->horizontalNormalizedPosition(), 0, 0.001f);
+    const engine::Vec2 centre{960, 540};
+    engine::Input::PointerMove(centre);
+    engine::Input::Scroll({0, 3});
+    Frame();
+    const float wheeled = view->horizontalNormalizedPosition();
+    EXPECT_GT(wheeled, 0.01f);
+    engine::Input::PointerDown(centre);
+    Frame();
+    for (int step = 1; step <= 10; ++step) {
+        engine::Input::PointerMove({centre.x - 40.f * step, centre.y});
+        Frame();
+    }
+    engine::Input::PointerUp({centre.x - 400, centre.y});
+    Frame();
+    EXPECT_GT(view->horizontalNormalizedPosition(), wheeled + 0.01f);
+}
+
+TEST_F(FullStoreTest, TheBoostTabShowsTheBoostersByPositionAndSkipsPositionZero) {
+    game::ConnectDB::dictBooster.Find(7)->Pos = 2;   // Freeze shares RobotService's place
+    game::ConnectDB::dictBooster.Find(12)->Pos = 0;  // CleanMachine off the tab
+    StoreController* store = OpenStore([](StoreController& s) { s.OpenTabBoost(); });
+    std::vector<std::string> shown;
+    for (const auto& cell : store->listSmallItem) shown.push_back(cell->GetComponent<game::StoreBoostItem>()->itemData.Boost);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Freeze", "RobotService", "Rocket", "DoubleRevenue", "SuperMachine",
+                                                "DoctorSkill"}));
+    for (const auto& cell : store->listSmallItem) EXPECT_EQ(cell->parent(), store->groupBoost.Get());
+    EXPECT_FALSE(Shown(store->groupGem));
+    EXPECT_TRUE(Shown(store->groupBoost));
+}
+
+TEST_F(FullStoreTest, TheFirstPurchaseReloadReReadsEveryCellFromTheNewTier) {
+    StoreController* store = OpenStore([](StoreController& s) { s.UpdateUIFull(false); });
+    const size_t cells = store->listSmallItem.size();
+    auto* first = store->listSmallItem.front()->GetComponent<game::StoreItemBase>();
+    ASSERT_EQ(first->data.Name, "Gem01");
+    const int tier1 = first->data.Rewards[0].quantity;
+    model().iap.TotalBuyIAP(60.f);  // above the top tier's threshold
+    game::EventDispatcher::Instance().Dispatch(game::EventName::ReloadFisrtPurchase, std::any{});
+    EXPECT_EQ(store->listSmallItem.size(), cells);
+    EXPECT_EQ(first->data.Name, "Gem01");
+    EXPECT_GT(first->data.Rewards[0].quantity, tier1);
+    auto* pack = store->listBigItem.front()->GetComponent<game::StoreBigItemController>();
+    EXPECT_EQ(pack->data.Name, config().tableStore.Pack.front().Name);
+    EXPECT_EQ(pack->data.Rewards[0].quantity, config().tableStore.Pack.front().Rewards[0].quantity);
+}
+
+}  // namespace
