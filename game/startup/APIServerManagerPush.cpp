@@ -44,8 +44,10 @@ void APIServerManager::DoSyncData() {
     if (DataLoginUtils::SyncLoginType() == -1 || (!GameUtils::CheckHasInternet() && DataSyncUtils::IsNeedSync())) {
         DataLoginUtils::SyncAllDatas(1);
         if (isRetryPushData) {
-            // Back to the repeating push, whose ticks send as soon as the network is back.
+            // Back to the repeating push, whose ticks send as soon as the network is back. This retry
+            // tick is still registered while it runs, so it is replaced rather than waited for.
             isRetryPushData = false;
+            CancelInvoke("DoSyncData");
             DoSyncAfterSeconds();
         }
         return;

@@ -76,6 +76,28 @@ protected:
         return done();
     }
 
+    // Lets replies arrive (the transfers advance) without moving the game clock.
+    static bool PumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 2500; ++i) {
+            if (done()) return true;
+            engine::Http::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    static void PumpFor(int milliseconds) {
+        for (int i = 0; i < milliseconds / 2; ++i) {
+            engine::Http::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    // Moves game time on by `seconds` in small frames.
+    static void Advance(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::World::Step(0.05f);
+    }
+
     game::DataManager* data = nullptr;
     std::unique_ptr<testserver::LocalServer> server;
     std::unique_ptr<testserver::GameServer> gameServer;
