@@ -6,6 +6,7 @@
 #include "game/core/I18nExtension.h"
 #include "game/map/HeartController.h"
 #include "game/startup/DateTimeUtils.h"
+#include "game/store/InforBoost.h"
 #include "game/store/StoreBoostItem.h"
 #include "game/store/StoreFreeGemItem.h"
 #include "game/store/StoreHeartItemController.h"
@@ -94,6 +95,17 @@ TEST_F(StoreCellScreensTest, TheFirstRocketIsFreeOnceThenCostsItsPrice) {
     cell->ClickBuy();
     EXPECT_EQ(model().currency.Boost_Rocket(), rockets + 2);
     EXPECT_EQ(Gems(), 100 - cell->itemData.Price);
+}
+
+TEST_F(StoreCellScreensTest, TheInfoButtonNamesTheBoosterAndSaysWhatItDoes) {
+    StoreBoostItem* cell = BoostCell(7);
+    cell->btninforBoost->onClick.Emit();
+    Frame();
+    auto* info = dynamic_cast<game::InforBoost*>(Top());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(Text(info->txtNameBoost), game::I18nExtension::GetTextI18n("Boost/Name_Freeze"));
+    EXPECT_EQ(Text(info->txtContent), game::I18nExtension::GetTextI18n("Boost/Info_Freeze"));
+    EXPECT_NE(Text(info->txtContent), "Boost/Info_Freeze");  // a real term, not its key
 }
 
 TEST_F(StoreCellScreensTest, AnUnlimitedLivesCellSellsItsPeriodOrTurnsTheStoreToItsGems) {
