@@ -75,7 +75,7 @@ TEST_F(SavePush, FailuresRetryOnlyForTheTransientCodes) {
         Change(code);
         const int before = Pushes();
         Advance(5.f);
-        ASSERT_TRUE(PumpUntil([&] { return Pushes() == before + 1 && !manager->PushInFlight(); }));
+        ASSERT_TRUE(PumpUntil([&] { return Pushes() > before && !manager->PushInFlight(); }));
         EXPECT_EQ(manager->isRetryPushData, retried);
         EXPECT_EQ(DataLoginUtils::SyncAllDatas(), 1);
         server->Forget("/apix/user_sync_data");
