@@ -3,40 +3,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "game/level/GameController.h"
-#include "game/map/MapLevelView.h"
-#include "tests/support/AutoPlayer.h"
+#include "tests/support/LoopPlayer.h"
 
 namespace app {
 namespace {
 
-// Lives across scenes; waits a moment on the map as a player would, then plays.
+// Lives across scenes and goes round the loop by taps: map, level popup, goal popup, level, end popup.
 class AutoPlayDriver final : public engine::ComponentOf<AutoPlayDriver> {
 public:
     const char* TypeName() const override { return "AutoPlayDriver"; }
 
 protected:
-    void Update() override {
-        if (game::GameController::Instance()) {
-            player_.Step();
-            return;
-        }
-        game::MapLevelView* map = game::MapLevelView::Instance();
-        if (!map || !map->btnPlay || !map->gameObject()->activeInHierarchy()) {
-            onMap_ = 0;
-            return;
-        }
-        onMap_ += engine::Time::unscaledDeltaTime();
-        if (onMap_ >= 0.5f) {
-            onMap_ = 0;
-            map->btnPlay->Press();
-        }
-    }
+    void Update() override { player_.Step(); }
 
 private:
-    testsupport::AutoPlayer player_;
-    float onMap_ = 0;
+    testsupport::LoopPlayer player_;
 };
 
 }  // namespace

@@ -8,19 +8,22 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
 namespace app {
 namespace {
 
-bool ParseFrames(std::string_view text, int& out) {
+bool ParseWhole(std::string_view text, int low, int high, int& out) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || value < 1) return false;
+    if (ec != std::errc{} || end != text.data() + text.size() || value < low || value > high) return false;
     out = value;
     return true;
 }
+
+constexpr int kHospitals = 7;
 
 // Checked before the run, so a long run does not end in a file that cannot be written.
 std::string ScreenshotError(const std::string& path) {
@@ -41,11 +44,13 @@ std::string ScreenshotError(const std::string& path) {
 
 const char* Usage() {
     return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--wait]\n"
-           "               [--server URL]\n"
+           "               [--server URL] [--hospital N] [--level N]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
            "  --screenshot FILE  with --headless: write the last frame to FILE (a .png)\n"
            "  --autoplay         enter the current level and play it through taps\n"
+           "  --hospital N       play in hospital N (1 to 7), as a player who reached it\n"
+           "  --level N          play that hospital's Nth level, as a player who reached it\n"
            "  --server URL       play online against the game server at URL (https, or http on this machine)\n"
            "  --wait             if another copy runs on the same save, wait for it to exit\n"
            "  -h, --help         show this help\n";
@@ -56,7 +61,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     bool screenshotGiven = false;
     for (int i = 1; i < argc && out.error.empty(); ++i) {
         const std::string_view arg = argv[i];
-        const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--server";
+        const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--server" ||
+                                arg == "--hospital" || arg == "--level";
         if (takesValue && i + 1 >= argc) {
             out.error = std::string(arg) + " needs a value";
         } else if (arg == "-h" || arg == "--help") {
@@ -69,8 +75,16 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             out.options.headless = true;
         } else if (arg == "--frames") {
             const std::string_view value = argv[++i];
-            if (!ParseFrames(value, out.options.frames))
+            if (!ParseWhole(value, 1, std::numeric_limits<int>::max(), out.options.frames))
                 out.error = "--frames '" + std::string(value) + "' must be a whole number of at least 1";
+        } else if (arg == "--hospital") {
+            const std::string_view value = argv[++i];
+            if (!ParseWhole(value, 1, kHospitals, out.options.hospital))
+                out.error = "--hospital '" + std::string(value) + "' must be a hospital number from 1 to 7";
+        } else if (arg == "--level") {
+            const std::string_view value = argv[++i];
+            if (!ParseWhole(value, 1, std::numeric_limits<int>::max(), out.options.level))
+                out.error = "--level '" + std::string(value) + "' must be a whole number of at least 1";
         } else if (arg == "--server") {
             out.options.server = argv[++i];
             if (const std::string why = engine::Http::CheckUrl(out.options.server); !why.empty())

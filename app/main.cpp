@@ -1,6 +1,7 @@
 // corvenna: the game executable. Runs the frame loop in a window, or headless at a fixed step (see
 // Usage()). Exit codes: 0 done, 1 the run failed (no display, the first scene could not start, the
-// screenshot was not written, another copy holds the save), 2 a bad command line.
+// screenshot was not written, another copy holds the save), 2 a bad command line (a level the asked
+// hospital does not have included).
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/SaveLock.h"
 #include "game/startup/BundleLinks.h"
 #include "app/SaveNotice.h"
+#include "app/StartAt.h"
 #include "app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -94,7 +96,7 @@ int RunWindowed(int frames) {
     if (!window.Open("Corvenna", 1280, 720, error)) {
         std::fprintf(stderr,
                      "corvenna: %s\n"
-                     "To run without a window: corvenna --headless --frames 600 --screenshot shot.png\n",
+                     "To run without a window: scripts/play --headless --frames 600 --screenshot shot.png\n",
                      error.c_str());
         return 1;
     }
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     CatchInterrupts();
+    app::InstallStartAt(options.hospital, options.level);
     if (options.autoplay) app::InstallAutoPlay();
     game::BundleLinks::SetServer(options.server);
     StartFirstScene();
@@ -154,6 +157,10 @@ int main(int argc, char** argv) {
                                               options.screenshot)
                                 : RunWindowed(options.frames);
     if (StartupFailed() && code == 0) code = 1;
+    if (const std::string& why = app::StartAtError(); !why.empty()) {
+        std::fprintf(stderr, "corvenna: %s\n", why.c_str());
+        code = 2;
+    }
     engine::World::ApplicationQuit();
     engine::Prefs::Save();
     engine::World::Reset();

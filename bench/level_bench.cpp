@@ -21,7 +21,8 @@
 #include "game/devices/DoctorController.h"
 #include "game/devices/DoctorMovement.h"
 #include "game/level/GameController.h"
-#include "game/map/MapLevelView.h"
+#include "game/map/MapScene.h"
+#include "tests/support/LoopPlayer.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/patients/CusController.h"
@@ -95,15 +96,12 @@ public:
         engine::Screen::SetSize(1280, 720);
         SetPlayerLevel(level);
         SetHospital(1);
-        engine::SceneManager::LoadScene(game::MapLevelView::SceneName(1));
+        engine::SceneManager::LoadScene(game::MapScene::SceneName(1));
         Frame();
         Frame();
-        game::MapLevelView* map = game::MapLevelView::Instance();
-        if (!map || !map->btnPlay) return false;
-        map->btnPlay->Press();
         // Logic only: the draw list (sprites, skeletons, UI layout) is not built.
         engine::World::hooks().render.Clear();
-        return game::GameController::Instance() != nullptr;
+        return testsupport::LoopPlayer::PlayFromMap([this] { Frame(); });
     }
 
     // Three beds bought and every doctor kind hired: three waiting patients are tapped onto beds, the

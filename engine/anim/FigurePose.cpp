@@ -84,13 +84,15 @@ FigurePose FigurePoses::Choose(std::string_view base, std::string_view animation
 
 void FigurePoses::Place(const FigurePose& pose, float time, const Vec2 in[4], Vec2 out[4]) {
     Vec2 right = in[3] - in[0], up = in[1] - in[0];
-    const Vec2 foot = in[0] + right * 0.5f;
+    Vec2 foot = in[0] + right * 0.5f;
     const float w = right.Length(), h = up.Length();
     if (pose.lying && w > 0 && h > 0) {
-        // Same footprint centre, the long side along the ground.
+        // The long side along the ground, centred on the point it lies at (the middle of a bed), so the
+        // body lies on the mattress instead of floating above it.
         const Vec2 r = right * (h / w), u = up * (w / h);
         right = r;
         up = u;
+        foot = foot - up * 0.5f;
     }
     Vec2 shift{0, 0};
     float sx = 1, sy = 1;

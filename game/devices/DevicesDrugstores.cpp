@@ -114,7 +114,9 @@ void DevicesDrugstores::Update() {
             b1_on = br1_on = false;
         } else {
             if (!isWork) Choose();
-            WalkAndWork();
+            // Without a chosen shelf there is nowhere to go: she waits at her counter (walking to an
+            // unset work position took her to the middle of the ward).
+            if (isWork) WalkAndWork();
         }
     }
     if (isPause) StartPauseDevices();

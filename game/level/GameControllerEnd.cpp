@@ -119,6 +119,7 @@ engine::Routine GameController::EndSequence(bool isCheckAniGameWin) {
 }
 
 void GameController::InitGameWin() {
+    ENGINE_LOG_INFO("Level", "level {} won", GameSetting::Num_Levels);
     HideBoosterGroup();
     if (auto* devices = _DevicesController.Get()) devices->RestartDevices();
     if (auto* nurse = _NurseMovement.Get()) nurse->AniEndGame();
@@ -127,6 +128,7 @@ void GameController::InitGameWin() {
 }
 
 void GameController::InitGameLose() {
+    ENGINE_LOG_INFO("Level", "level {} lost", GameSetting::Num_Levels);
     GameLoseController::isReopenAfterAds = false;
     OpenLosePopup();
     if (LivesLevel()) HeartController::MinusHeart(true);

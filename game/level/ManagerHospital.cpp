@@ -8,6 +8,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MonoExtensions.h"
+#include "game/level/LevelFraming.h"
 #include "game/map/HeartController.h"
 #include "game/popups/UIController.h"
 #include "game/startup/DownloadBundle.h"
@@ -53,6 +54,7 @@ engine::GameObject* ManagerHospital::InsHos() {
     hospital->SetActive(true);
     if (GameUtils::IsControlUpgrade())
         if (UIController* opener = UIController::Instance()) opener->InitUIGameplay();
+    LevelFraming::FrameLevel();
     return hospital;
 }
 

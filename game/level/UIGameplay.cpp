@@ -16,6 +16,7 @@
 #include "game/data/DataManagerEvent.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/level/GameController.h"
+#include "game/level/LevelFraming.h"
 #include "game/level/ModelBooster.h"
 #include "game/popups/UIController.h"
 #include "game/tutorial/TutorialManage.h"
@@ -109,6 +110,8 @@ void UIGameplay::Start() {
     CheckPosObjBoost();
     LoadInfoBoot();
     LoadInfoTopBar();
+    // The room is framed around what the HUD covers, which is known once it is laid out.
+    LevelFraming::FrameLevel();
 }
 
 void UIGameplay::OnDestroy() {
@@ -398,6 +401,9 @@ void UIGameplay::SetTimeBarSprite(int sprite) {
 }
 
 void UIGameplay::SetTextInfo(const std::string& text, float value, bool isLastOne) {
+    // A level started without the goal popup's icon flight (closed early, or entered straight from the
+    // map) still shows its goal, mode and conditions once play runs.
+    if (!goalShown_) ScaleIconTyleAfterGoal(EventName::ScaleIcontyleTopbar, {});
     engine::Text* info = txtInfor.Get();
     engine::Image* mode = At(_img_Icon, 1);
     switch (GameSetting::Mode) {
@@ -526,6 +532,7 @@ void UIGameplay::LoadControllEvent(float value) {
 // --- Events and buttons ---
 
 void UIGameplay::ScaleIconTyleAfterGoal(EventName, std::any) {
+    goalShown_ = true;
     LoadInfoTopBar();
     SetTextComplete(0, true);
     engine::Image* goal = At(_img_Icon, 0);

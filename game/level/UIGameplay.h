@@ -133,6 +133,7 @@ private:
     void UnlimitedCleanMachine();
     void OnBoostChange() { UpdateBoostQuantity(); }
     bool listening_ = false;
+    bool goalShown_ = false;  // the goal icons have been scaled in
 
     static inline engine::Handle<UIGameplay> instance_;
 };

@@ -9,6 +9,7 @@
 #include "game/core/I18nExtension.h"
 #include "game/data/DataManager.h"
 #include "game/events/racing/EventRacingManager.h"
+#include "game/events/racing/EventRacingWarning.h"
 #include "game/level/GameController.h"
 #include "game/levelend/NeedMoreController.h"
 #include "game/map/TopbarManager.h"
@@ -237,7 +238,11 @@ void NeedMoreController::CloseLogic() {
     const bool racing = EventRacingManager::runningEventId != 0;
     if (racing && EventRacingManager::score >= 1 && !isShowWarning) {
         isShowWarning = true;
-        if (UIController* opener = UIController::Instance()) opener->InitUIWarningEventRacing();
+        if (UIController* opener = UIController::Instance())
+            opener->InitUIWarningEventRacing([](PopWindowsBase* popup) {
+                if (auto* warning = dynamic_cast<EventRacingWarning*>(popup))
+                    warning->typeWarning = TYPE_SHOW_RACING_WARNING::NEEDMORE;
+            });
         return;
     }
     EndLevel(false);

@@ -1,12 +1,26 @@
 #pragma once
-// Least form of the map's button bar ("Moulds/UI/Map/UIMapButtons"): its presence, the smile-tap flag
-// the back key waits on, the device button that places the new-decoration notice, and the buttons
-// other screens press.
+// The map HUD ("Moulds/UI/Map/UIMapButtons"): the play button with the level number, the two scroll
+// columns of feature and offer buttons with their arrows, the fixed buttons, the dots and countdowns,
+// the idle hand that points at Play, and the slide-out and slide-in of the button groups when a
+// full-screen popup takes over. Also the play button's road into a level and the loaders of the two
+// special level modes. One instance, created by the map scene under the popup opener's canvas and
+// shown and hidden with the map. The hand, slides and the level-up animation run on game time; the
+// countdowns once a second of real time.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/core/Enums.h"
+#include "game/map/MapButtonBase.h"
 
 namespace game {
 
@@ -15,23 +29,164 @@ public:
     const char* TypeName() const override { return "MapButtonController"; }
     static MapButtonController* Instance() { return instance_.Get(); }
 
+    static constexpr float kSlideSeconds = 0.35f;
+    static constexpr float kScrollTime = 0.3f;
+    static constexpr float kHandEarly = 2.f;
+    static constexpr float kHandLater = 5.f;
+    static constexpr float kHandDecor = 5.f;
+    static constexpr int kNoHandLevel = 7;
+
+    // Buttons with the button view.
+    engine::Handle<MapButtonBase> btnHappiness, btnEventPhamarcy, btnWelcomeBack, btnEventEndless, btnSeasonPass,
+        btnSummerKickoffPack, btnEventRacing, btnEventFashionWeek, btnEventEmergencyRush, btnEventWinStreak,
+        btnDailyReward;
+    engine::Handle<MapButtonBase> btnGreatDeals, btnStarterPack, btnNewBeginning, btnDontGiveUp, btnNeverGiveUp,
+        btnSpecialOffer, btnNoAds, btnBlackFriday, btnCyberMonday, btnFirstPurchase, btnFirstPurchaseNew,
+        btnFashionWeekIAP, btnPickOneOffer;
+    // Plain buttons.
+    engine::Handle<engine::Button> btnPiggyBank, btnMapNavigation, btnFashion, btnSetting, btnPlay, btnDevice,
+        btnSocial, btnMiniGame, btnArrowUpRight, btnArrowDownRight, btnArrowUpLeft, btnArrowDownLeft;
+    // Dots and marks.
+    engine::Handle<engine::GameObject> imgNoticeSocial, imgNoticeMail, imgNoticeDevice, imgNoticeMinigame, objMessage;
+    // Play button face and player face.
+    engine::Handle<engine::Text> txtLevel;
+    engine::Handle<engine::Image> imgIconPlay, imgAvatar, imgFrame;
+    engine::Sprite sprIconPlay, sprIconMini;
+    engine::Handle<engine::GameObject> aniShowDelayText;
+    // Columns.
+    engine::Handle<engine::ScrollRect> scrollButtonsRight, scrollButtonsLeft;
+    engine::Handle<engine::GameObject> groupLeft, groupRight, objBtnRight;
+    std::vector<engine::Handle<engine::GameObject>> lstRightButton, lstLeftButton;
+    float scrollTime = kScrollTime;
+    float scrollAmount = 0;
+    // Slide groups and their recorded positions (array order).
+    std::vector<engine::Handle<engine::GameObject>> groupLeftButtons, groupRightButtons, groupBottomButtons,
+        groupTopButtons;
+    std::vector<engine::Vec2> posGoupLeftButtons, posGroupRightButtons, posGroupBottomButtons, posGroupTopButtons;
+    bool isShowing = false, procesHiding = false, procesShowing = false;
+    // Idle hand.
+    engine::Handle<engine::GameObject> objArrow, objArrowDecor;
+    float time = 0;
+    float timeEndShowHand = kHandEarly;
+    // Countdown repeaters.
+    engine::RoutineId tcdDailyReward, tcdSeasonPass, tcdEventRacing, tcdEventEmergencyRush, tcdfashionweek,
+        tcdWinStreak;
+    // Level label.
+    int currentLevel = 0;
+    bool ischeckActionsTextLevelup = false;
+    bool isPlayMiniGame = false;
+    bool isShowDecor = false;
     bool isClickSmile = false;
-    engine::Handle<engine::Button> btnDevice;
     int noAdsChecks = 0;
 
+    static inline int mailCount = 0;
+    static inline bool canShowHand = false;
+    static inline bool checkShowHand = false;
+    static inline bool isPlayEndLess = false;
+
+    // --- frame ---
+    void OnShow();
+    void OnHide();
+    void LoadCheckShow();
+    void SetUILevelDecor(bool isDecor);
+    void LoadDelayTextLevelup();
+    void ActionsTextLevelup();
+    void SetDataMiniGame();
+    void SetUISkipMiniGame();
+    void CheckShowNotiMinigame();
+    void CheckShowNoticeDevice();
+    void CheckShowNoticeMail();
+    void SetPlayerAvatar();
+    void SetActiveRightButton(engine::GameObject* button, bool active);
+    void SetActiveLeftButton(engine::GameObject* button, bool active);
+    void CheckArrowRight();
+    void CheckArrowLeft();
+    void ClickArrow(bool right, bool up);
+    void HideNavi();
+    void ShowNavi();
+    void GetPosComplete();
+    void CountTime(float deltaTime, bool touched);
+    void CountTimeDecor(float deltaTime, bool touched);
+    void ShowArrow();
+    void HideArrow();
+    // Buttons a column holds at once: 3, or 4 on a squarer screen.
+    static int ColumnCapacity();
+
+    // --- button checks, in the full check's order ---
+    void CheckShowBtnDailyReward();
+    void CheckShowBtnPiggyBank();
+    void CheckShowBtnGreatDeals();
+    void CheckShowBtnNoAds();
+    void CheckShowBtnSpecialOffer();
+    void CheckShowBtnStarterPack();
+    void CheckShowBtnNewBeginning();
+    void CheckShowBtnDontGiveUp();
+    void CheckShowBtnBlackFriday();
+    void CheckShowBtnCyberMonday();
+    void CheckShowBtnFashionWeekIAP();
+    void CheckShowBtnPickOneOffer();
+    void CheckShowBtnHappiness();
+    void CheckShowBtnSeasonPass();
+    void CheckShowBtnEventRacing();
+    void CheckShowBtnSocial();
+    void CheckShowBtnFashion();
+    void CheckShowBtnEventFashionWeek();
+    void CheckShowBtnEventEmergencyRush();
+    void CheckShowBtnMiniGame();
+    void CheckShowBtnEventWinStreak();
+    // The checks a full check ran, by name, in order (kept for the tests and the QA panel).
+    std::vector<std::string> checksRun;
+
+    // --- taps ---
     // Opens the hospital picker with `action` as its hide callback.
     void ClickBtnMap(std::function<void()> action, int idNewHos);
     // Opens the achievement popup (its decoration page).
     void ClickWarningDecor();
-    // Counts the checks of the no-ads button; there is no such button yet.
-    void CheckShowBtnNoAds() { ++noAdsChecks; }
+
+    // --- the play button and level entry ---
+    void ClickBtnPlay();
+    void ClickBtnPlayEndLessLevel();
+    void OnClickUpgrade(std::function<void()> onHide);
+    static void LoadDBMinigameEndless();
+    static void LoadDBEmergencyRush();
+    // False (with the player told) when the event's hospital cannot be entered.
+    bool StartEmergencyRush();
 
 protected:
-    void Awake() override {
-        if (!instance_) instance_ = this;
-    }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
 
 private:
+    void BindTaps();
+    void UnbindTaps();
+    void Subscribe();
+    void SubscribeEnableEvents();
+    void UnsubscribeEnableEvents();
+    void OnShowNavi(EventName, std::any);
+    void OnHideNavi(EventName, std::any);
+    void OnShowHandPlay(EventName, std::any);
+    void OnHideHandPlay(EventName, std::any);
+    void OnSupportMessage();
+    void OnChatRedDot();
+    void OnMailDot();
+    void OnLoadAdsDone();
+    void ShowFeature(engine::Handle<MapButtonBase>& button, bool left, bool show);
+    void CheckArrow(engine::ScrollRect* scroll, const std::vector<engine::Handle<engine::GameObject>>& list,
+                    engine::Button* up, engine::Button* down, engine::GameObject* frame);
+    void SlideGroup(const std::vector<engine::Handle<engine::GameObject>>& group, const std::vector<engine::Vec2>& from,
+                    engine::Vec2 offset, bool back);
+    engine::Routine LevelUpAnimation();
+    static void LoadLevelTables(int level);
+
+    bool created_ = false;
+    bool enableEvents_ = false;
+    bool positionsRecorded_ = false;
+    bool handRepeating_ = false;
+    bool decorHand_ = false;
+    std::vector<engine::Tween> slides_;
     static inline engine::Handle<MapButtonController> instance_;
 };
 

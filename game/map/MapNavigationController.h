@@ -1,13 +1,64 @@
 #pragma once
-// Least form of the hospital picker popup: the newly unlocked hospital its opener hands it.
-#include "game/popups/LeastPopup.h"
+// The hospital picker: one card per hospital of the current world map in a horizontal scroll list,
+// the scroll to a newly unlocked hospital or to the tutorial's card, the help button and the lock
+// over the whole picker while a download starts. A popup opened by the popup opener from
+// "UIMapNavigation"; one at a time (a second copy destroys itself). Main thread only; its scroll runs
+// on real time.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Signal.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/map/TableHospitals.h"
+#include "game/popups/PopWindowsBase.h"
 
 namespace game {
 
-class MapNavigationController final : public LeastPopupOf<MapNavigationController> {
+class MapNaviItemController;
+
+class MapNavigationController final : public PopWindowsBase {
 public:
     const char* TypeName() const override { return "MapNavigationController"; }
+    static MapNavigationController* Instance() { return instance_.Get(); }
+
+    // The tutorial's scroll: the levels it happens at and the hospital (list position) it shows.
+    static constexpr int kTutorialLevels[] = {101, 161, 221, 281, 341};
+    static constexpr float kCardStep = 550;
+
+    std::vector<HospitalItemData> data;
+    std::vector<engine::Handle<MapNaviItemController>> lstHos;
     int IDNewHos = 0;
+    engine::Handle<engine::GameObject> objLock;
+    engine::Handle<engine::ScrollRect> scrollRect;
+    engine::Handle<engine::RectTransform> content;
+    engine::Handle<engine::GameObject> itemTemplate;
+    engine::Handle<engine::GameObject> parentItem;
+    engine::Handle<engine::Button> btnHelp;
+
+    void SetAnimNewHos(int id) { IDNewHos = id; }
+    // The picker closes without running its hide callback (a hospital is being entered).
+    void DeleteNextStep() { onHideCallBack = nullptr; }
+    void OnClickBtnClose() override;
+    void TutOnClickBtnClose() { OnClickBtnClose(); }
+    void UpdateTopbar() override;
+    void OnClickHelp();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void CreateCards();
+    void ScrollForTutorial();
+    void PlaceNewHospital();
+
+    engine::ConnectionId reloadConnection_ = 0;
+    static inline engine::Handle<MapNavigationController> instance_;
 };
 
 }  // namespace game

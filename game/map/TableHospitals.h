@@ -1,7 +1,8 @@
 #pragma once
 // The hospitals of each world map ("Hospital": world map id -> the list of its hospitals; position i
 // is hospital i + 1): level range, unlock rewards, the level economy copied at each level choice and
-// the content bundle. Least form: the rows as the map and the level choice read them.
+// the content bundle of the hospitals from 4 on. Read at start by the configuration manager and again
+// with each level.
 #include <string>
 #include <vector>
 
@@ -42,7 +43,24 @@ class TableHospitals {
 public:
     static constexpr const char* TABLE_NAME = "Hospital";
 
+    // Preference keys of a downloaded bundle: its tag (text) and the per-player version (int), each
+    // followed by the hospital id.
+    static constexpr const char* kDownloadKey = "DownloadBundleHos";
+    static constexpr const char* kUserKey = "UserIDBundleHos";
+    // Hospitals up to this id ship with the game; later ones come as bundles.
+    static constexpr int kLastBuiltIn = 3;
+
     static TableMap<int, std::vector<HospitalItemData>> LoadLocalCfg();
+
+    // The rows of the current world map in hospital order; empty before the configuration loads.
+    static const std::vector<HospitalItemData>& Rows();
+    // The row of a hospital of the current world map, or null.
+    static const HospitalItemData* Find(int id);
+    // The hospital's bundle file is in the persistent folder.
+    static bool CheckHaveFile(int id);
+    // The bundle is current: its saved tag equals the row's, its file is there, and a listed player
+    // also has the row's per-player version.
+    static bool IsBundleCurrent(const HospitalItemData& row);
 };
 
 }  // namespace game

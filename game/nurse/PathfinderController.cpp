@@ -139,7 +139,8 @@ std::vector<int> PathfinderController::Search(int startNode, int targetNode, con
     }
     std::vector<int> path;
     for (int at = targetNode; at != -1; at = (at >= 0 && at < n) ? previous[at] : -1) path.insert(path.begin(), at);
-    if (path.size() <= 1) NURSE_TRIP_WARNING("Path quá ngắn (ít hơn 2 điểm). Thêm node gần nhất vào đầu.");
+    // A one-node path is the nurse already at her target: nothing is wrong, so it is no warning.
+    if (path.size() <= 1) NURSE_TRIP_LOG("Path quá ngắn (ít hơn 2 điểm). Thêm node gần nhất vào đầu.");
 #ifndef NDEBUG
     NURSE_TRIP_LOG("Đường đi: {}", fmt::join(path, " -> "));
     for (int node : path) {

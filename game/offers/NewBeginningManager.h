@@ -15,6 +15,8 @@ public:
     static int GetTimeCountDown() { return timeLeft; }
     static bool CanShowButton() { return running; }
     static void SaveData();
+    // Starts the offer over: no end time, not bought, not renewed.
+    static void ResetData();
 };
 
 }  // namespace game

@@ -21,4 +21,20 @@ void PickOneOfferManager::SaveData(int) { Record("PickOne_purchased"); }
 void SpecialOfferManager::SaveData() { Record("SpecialOffer_purchased"); }
 void StarterPackManager::SaveData() { Record("StarterPack_purchased"); }
 
+void StarterPackManager::ResetData() {
+    if (DataModel* model = DataManager::GetDataModel()) {
+        model->iap.SetInt("StarterPack_purchased", 0);
+        model->iap.SetInt("StarterPack_first_show", 0);
+        model->iap.SetString("StarterPack_time", "");
+    }
+}
+
+void NewBeginningManager::ResetData() {
+    if (DataModel* model = DataManager::GetDataModel()) {
+        model->iap.SetString("NewBeginning_time", "");
+        model->iap.SetInt("NewBeginning_purchased", 0);
+        model->iap.SetInt("NewBeginning_renew", 0);
+    }
+}
+
 }  // namespace game

@@ -15,6 +15,8 @@ public:
     static int GetTimeCountDown() { return timeLeft; }
     static bool CanShowButton() { return running; }
     static void SaveData();
+    // Starts the offer over: not bought, not shown yet, no end time.
+    static void ResetData();
 };
 
 }  // namespace game

@@ -1,12 +1,26 @@
 #include "game/popups/LeastPopup.h"
 
+#include "game/core/GameSetting.h"
 #include "game/core/I18nExtension.h"
+#include "game/level/GameController.h"
+#include "game/popups/UIController.h"
 
 namespace game {
 
 void LeastPopup::UpdateUI() {
     if (engine::Text* label = txtName.Get())
         I18nExtension::SetTextI18n(label, className.empty() ? gameObject()->name() : className);
+}
+
+void LeastPopup::OnHide(bool close) {
+    PopWindowsBase::OnHide(close);
+    UIController* opener = UIController::Instance();
+    GameController* driver = GameController::Instance();
+    if (!opener || !opener->IsNoActivePopup() || !driver || !GameSetting::isPlayGame) return;
+    if (GameSetting::isEndGame)
+        opener->CreatLoadingSceneMap(0.5f, nullptr);
+    else if (GameSetting::isPauseGame)
+        driver->ResumeGame();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The stand-in for a popup whose own class comes with a later subsystem: a full-screen backdrop that
-// closes it, a panel showing the name of the class it stands for and a close button, so every opener
+// closes it, a panel showing the feature's name and a close button, so every opener
 // works end to end before its screen exists. LeastPopupOf<T> adds the static instance that other code
 // tests ("is the pause popup open?"), for the stand-ins whose presence matters. Owned like any popup.
 // Each least form keeps its bodies and its registration in its own .cpp beside its header, so the real
@@ -22,6 +22,10 @@ public:
     // The class this popup stands for; set in its template.
     std::string className;
     engine::Handle<engine::Text> txtName;
+
+    // Closing also returns the game to where it was: a level this popup paused runs on, and a level that
+    // has ended goes back to the map, as the stand-in has no flow of its own to carry on.
+    void OnHide(bool close) override;
 
 protected:
     void UpdateUI() override;

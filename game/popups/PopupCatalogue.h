@@ -8,7 +8,7 @@
 #define POPUP_FAMILY_ALL(X)                                                                     \
     X(InitUIAchievementNoti, UIAchievementNoti, AchievementNotiController)                      \
     X(InitUIEventEndless, UIEventEndLessTrain, EventEndLessController)                          \
-    X(InitUISelectDecor, UISelectDecor, None)                                                   \
+    X(InitUISelectDecor, UISelectDecor, SelectOptionController)                                 \
     X(InitUIAreyouSure, UIAreYouSure, AreYouSure)                                               \
     X(InitUIDailyBonus, UIDailyBonus, DailyBonusController)                                     \
     X(InitEventPhamarcy, UIPhamarcy, None)                                                      \

@@ -50,6 +50,11 @@ void RecordCustom(const char* operation, const ByteBrewTracking::Params& param) 
 }  // namespace
 
 void ByteBrewTracking::TrackClickUpgradeItem(const Params& param) { RecordCustom("TrackClickUpgradeItem", param); }
+void ByteBrewTracking::TrackChangeDecor(const std::string& type, const Params& param) {
+    Params all = param;
+    all["Type"] = type;
+    RecordCustom("TrackChangeDecor", all);
+}
 void ByteBrewTracking::TrackUpgradeItemComplete(const Params& param) {
     RecordCustom("TrackUpgradeItemComplete", param);
 }

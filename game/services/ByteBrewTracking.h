@@ -37,6 +37,8 @@ public:
     // The upgrade rows' reports: "UpgradeHos" + hospital on a tap, "ClickUpgradeHos" + hospital when
     // a rank is bought; the rush event's spend report (sent only while the rush runs).
     void TrackClickUpgradeItem(const Params& param);
+    // A decoration change ("Unlock"), with its card and star counts before and after.
+    void TrackChangeDecor(const std::string& type, const Params& param);
     void TrackUpgradeItemComplete(const Params& param);
     void TrackEventEmergencyRush(const Params& param, const std::string& NumUser, const std::string& GemEarn,
                                  const std::string& CoinEarn, const std::string& Gemspent,

@@ -12,8 +12,9 @@
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/I18nManager.h"
 #include "game/data/DataManager.h"
-#include "game/map/MapLevelView.h"
+#include "game/map/MapScene.h"
 #include "game/popups/UIController.h"
 #include "game/popups/animlib/AnimationController.h"
 #include "game/popups/effects/EffectController.h"
@@ -44,7 +45,7 @@ T* EnsurePersistent(const char* name) {
 // The title stays a moment, then the current hospital's map follows.
 engine::Routine OpenMapAfterTitle() {
     co_await engine::WaitForSecondsRealtime(1.5f);
-    engine::SceneManager::LoadScene(MapLevelView::SceneName(GameSetting::IDHospital()));
+    engine::SceneManager::LoadScene(MapScene::SceneName(GameSetting::IDHospital()));
 }
 
 const bool registered = [] {
@@ -78,6 +79,7 @@ void DataController::Start() {
     } else {
         // The popup opener and the sound service read the tables, so they come after them.
         EnsurePersistent<AudioManager>("AudioManager");
+        EnsurePersistent<I18nManager>("I18nManager");
         EnsurePersistent<UIController>("UIController");
         // Reward flights need both; without them a flight only calls back.
         EnsurePersistent<EffectController>("EffectController");

@@ -1,12 +1,18 @@
 #pragma once
-// Least form of the decoration manager: counts the re-sorts of the decoration list that screens ask
-// for before they show it; there is no list to sort yet. Static; main thread only.
+// The current hospital's decorations for the construction list: finished ones first, each group in
+// table order, and the row the list scrolls to. Static, rebuilt by every sort; main thread only.
+#include <vector>
+
+#include "game/core/TableSharedRows.h"
+
 namespace game {
 
 class DecorateManager {
 public:
-    static void SortListDecor() { ++sorts; }
-    static inline int sorts = 0;
+    static inline std::vector<ItemDecorCfg> lstItemDecor;
+    static inline int numItemDone = 0;
+
+    static void SortListDecor();
 };
 
 }  // namespace game

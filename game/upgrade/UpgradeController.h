@@ -1,41 +1,132 @@
 #pragma once
-// Least form of the upgrade screen ("Moulds/UI/Gameplay/UIUpgrade"), which the popup opener builds
-// ahead of use: its presence, its blur animation, counters of the refreshes the opener and the upgrade
-// rows ask for (there is no upgrade list or recommendation to rebuild yet), the doctors' figure data
-// by gender the doctor rows show, and the flag a purchase raises so the level's devices reload their
-// upgrade values. Closing it is a plain popup close.
+// The upgrade screen ("Moulds/UI/Gameplay/UIUpgrade"): built once, hidden, by the popup opener, then
+// shown and hidden again. It hosts the current hospital's list (rebuilt when the hospital changes),
+// prepares the level's data, and routes Play, close and back by the A/B role of the screen; it shows
+// the tabs, the arrows towards recommendations out of view, the ad boosts for the next level, the
+// win-streak panel and the idle hint hand. Owned with its object by the opener; the hand runs on game
+// time, the arrow scrolls on real time.
 #include <string>
 #include <vector>
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Object.h"
-#include "game/popups/LeastPopup.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/core/Enums.h"
+#include "game/popups/PopWindowsBase.h"
+#include "game/popups/TextStyle.h"
+#include "game/upgrade/ManageItemUpgrade.h"
 
 namespace game {
 
-class UpgradeController final : public LeastPopupOf<UpgradeController> {
+class UpgradeButtonAds;
+
+class UpgradeController final : public PopWindowsBase {
 public:
     const char* TypeName() const override { return "UpgradeController"; }
+    static UpgradeController* Instance() { return instance_.Get(); }
+    static inline int CurrentHos = 0;
+    static constexpr const char* kContentTemplate = "Moulds/UI/Upgrade/ContentUpgrade";
 
-    // Raised by every purchase; the screen's closing reloads the devices and lowers it.
-    static inline bool LoadLevelUp = false;
-
+    NamePopups Namepopup = NamePopups::UIUpgrade;
+    engine::Handle<engine::Text> txtLevel;
+    engine::Handle<engine::RectTransform> allObject;
+    engine::Handle<engine::ScrollRect> scrollRect;
+    engine::Handle<engine::Button> btnPlay, btnLeftRecomend, btnRightRecomend, btninfoadsUpgrade, btnCloseInfoadsUpgrade;
+    engine::Handle<engine::Button> btnStaff, btnDevice, btnRevenue, btnPatient, btnAll;
+    std::vector<std::string> _SprButtonChoose, _SprButtonUnChoose;
+    engine::Handle<engine::GameObject> ContentTranform;
+    engine::Handle<engine::RectTransform> parentInit;
     engine::Handle<engine::ClipAnimation> imgblur;
+    engine::Handle<engine::GameObject> ObjGrWinStreak;
+    engine::Handle<engine::Text> txtRewardWinStreak;
     // Skeleton data resource of the woman (0) and the man (1) doctor.
     std::vector<std::string> animDoctor{"Figures/Doctor", "Figures/Doctor"};
-    int reloads = 0;
-    int loads = 0;
-    int recommends = 0;
-    int difficulties = 0;
+    engine::Handle<ManageItemUpgrade> m_ItemUpgrade;
+    engine::Handle<TextStyle> txtAll, txtStaff, txtDevices, txtPatient, txtRevenue;
+    engine::Handle<engine::GameObject> hand;
+    // Raised by every purchase; showing the screen again over a level re-applies the ranks.
+    static inline bool LoadLevelUp = false;
+    std::string tag1 = "Hrecomend", tag2 = "recomend";
+    engine::Handle<engine::RectTransform> targetCanvas;
+    float timeShowHand = 0;
+    float timeForm = 10;
+    engine::Handle<engine::GameObject> objButtonads;
+    std::vector<engine::Handle<UpgradeButtonAds>> upgradeButtonAds;
 
-    // Counts a rebuild request (the hospital changed, or in the gameplay scene); rebuilds nothing.
-    void ReLoaded() { ++reloads; }
-    // Counts a refresh request before the screen shows; refreshes nothing.
-    void LoadUI() { ++loads; }
-    // Counts a request to recompute the recommendation badges; there are none yet.
-    void CheckShowRecommend() { ++recommends; }
-    // Counts a request to redraw the difficulty indicator; there is none yet.
-    void SetDifficultys(bool) { ++difficulties; }
+    void ReLoaded();
+    void LoadUI();
+    void OnHidePopup();
+    void OnClickBtnClose() override;
+    void OnClickBtnBackMap();
+    void OnClickBtnPlay();
+    void SetDifficultys(bool ischeck);
+    void CheckShowRecommend();
+
+    // Tabs.
+    void ShowUpgrade(TabUpgradeWantShow tab);
+    void CickButtonDevice();
+    void SetUITabs(int IdSpr, engine::Button* btn, TextStyle* txt);
+    void SetDefaultSpriteButton();
+    // The highlight the list's scroll position asks for.
+    void SelectTab(TabUpgradeWantShow tab, int IdSpr);
+
+    // Ad boosts for the next level.
+    void LoadInfiAds();
+    void SetUiButtonAds();
+    void LoadCLickAds(int i);
+    void BtnAdsUpgrade(int id);
+    void AdsUpgradeTutorial4(int id);
+    void ShowInfoBtnadsUpgrade();
+    void CloseInforboost();
+    static int CountTime(const std::string& time);
+
+    // Arrows towards badges scrolled out of view.
+    void Find();
+    engine::Routine ScrollUntilVisible(int direction);
+
+    // Steps of the screen's life that tests and the opener reach.
+    void Load();
+    void LoadOne();
+    void SetDifficulty();
+    void LoadShowWinStreak();
+    void UpdateHand(float deltaTime);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+    void InitButtonEvents() override;
+    void RemoveButtonEvents() override;
+    void UpdateUI() override {}
+    void UpdateTopbar() override {}
+
+private:
+    void BuildList(bool destroyPrevious, bool fullSteps);
+    void RefreshList();
+    void LoadPLayMinigameEndless();
+    void PrepareLevelTables(int level);
+    void OpenLevelPopup();
+    void HideMapTopbar();
+    void ShowMapAfterClose();
+    void ShowDecorationLayer(bool show);
+    UpgradeButtonAds* ButtonAds(int id) const;
+    bool IsVisibleInViewport(engine::GameObject* object) const;
+    engine::GameObject* FindBadgeOutside() const;
+    void GrantBoost(int id);
+    engine::Routine AfterRewardedAd(int id);
+    bool OnInfoPanelOpen() const;
+    bool ScreenBlocksHand() const;
+
+    engine::ConnectionId sceneLoaded_ = 0;
+    int selectedTab_ = -1, selectedSprite_ = -1;
+    static inline engine::Handle<UpgradeController> instance_;
 };
 
 }  // namespace game

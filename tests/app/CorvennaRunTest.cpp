@@ -90,6 +90,11 @@ TEST_F(CorvennaRunTest, BadOptionsAreRefusedWithTheirReason) {
         {{"--headless", "--screenshot", dir_.string() + "/"}, "must be a .png file"},
         {{"--screenshot", Shot()}, "--screenshot needs --headless"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--hospital", "8"}, "must be a hospital number from 1 to 7"},
+        {{"--hospital", "0"}, "must be a hospital number from 1 to 7"},
+        {{"--level", "0"}, "must be a whole number of at least 1"},
+        {{"--level", "two"}, "must be a whole number of at least 1"},
+        {{"--headless", "--level"}, "--level needs a value"},
     };
     for (const Case& c : cases) {
         RunResult run = Corvenna(c.args);
@@ -189,7 +194,7 @@ TEST_F(CorvennaRunTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
 }
 
 // 25 s into level 1 of hospital 1 played with --autoplay: the drugstore's shelf stands in its wood,
-// patients wait on the slots at the right and lie on bed 1, and the nurse in her pink uniform is on
+// patients wait on the slots at the right, and the nurse in her pink uniform is on
 // the floor. Which patients came varies from run to run. Boxes are in pixels from the top left.
 TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) {
     RunResult run = Corvenna({"--headless", "--autoplay", "--frames", "1500", "--screenshot", Shot()});
@@ -210,13 +215,39 @@ TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) 
     };
     // Figures are drawn with dark outlines, hair and clothes; the floor, beds and slot rings are light.
     const auto dark = [](Rgb p) { return p.r + p.g + p.b < 400; };
-    EXPECT_GT(count(495, 260, 560, 345, wood), 2000) << "shelf 1";
-    EXPECT_EQ(count(800, 400, 900, 500, wood), 0) << "bare floor";
-    EXPECT_GT(count(140, 120, 1780, 1060, pink), 150) << "the nurse";
-    EXPECT_GT(count(1628, 300, 1681, 900, dark), 300) << "waiting patients";
-    // Bed 1 against bed 3, which stays locked and empty in level 1.
-    EXPECT_GT(count(586, 461, 699, 498, dark), count(1206, 461, 1318, 498, dark) + 150)
-        << "a patient on bed 1";
+    EXPECT_GT(count(523, 305, 584, 384, wood), 1700) << "shelf 1";
+    EXPECT_EQ(count(810, 436, 904, 530, wood), 0) << "bare floor";
+    EXPECT_GT(count(190, 173, 1730, 1056, pink), 130) << "the nurse";
+    EXPECT_GT(count(1587, 342, 1637, 906, dark), 260) << "waiting patients";
+    // Whether a patient lies on a bed at this moment depends on when the level started after the map's
+    // popups; a lying figure inside its bed is checked from the render list by the level view tests.
+}
+
+// A person asks for a hospital and a level: the save is set as a player who reached it has it, so the
+// map's Play starts it now and in the next run; a level the hospital does not have stops the run.
+TEST_F(CorvennaRunTest, TheCommandLinePicksAHospitalAndALevelAndTheSaveKeepsThem) {
+    RunResult asked = Corvenna({"--headless", "--autoplay", "--frames", "300", "--hospital", "3", "--level", "2"});
+    ASSERT_EQ(asked.exitCode, 0) << asked.output;
+    EXPECT_NE(asked.output.find("play level 82 of hospital 3"), std::string::npos) << asked.output;
+    RunResult next = Corvenna({"--headless", "--autoplay", "--frames", "300"});
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_NE(next.output.find("play level 82 of hospital 3"), std::string::npos) << next.output;
+    RunResult hospitalOnly = Corvenna({"--headless", "--autoplay", "--frames", "300", "--hospital", "2"});
+    EXPECT_NE(hospitalOnly.output.find("play level 41 of hospital 2"), std::string::npos) << hospitalOnly.output;
+
+    RunResult tooFar = Corvenna({"--headless", "--frames", "300", "--hospital", "1", "--level", "99"});
+    EXPECT_EQ(tooFar.exitCode, 2) << tooFar.output;
+    EXPECT_NE(tooFar.output.find("--level 99: hospital 1 has 40 levels"), std::string::npos) << tooFar.output;
+    EXPECT_EQ(tooFar.output.find("play level"), std::string::npos) << "no level may start";
+}
+
+// A new player's start and a whole level played by the autoplayer: nothing a log reader must act on.
+TEST_F(CorvennaRunTest, ANormalStartAndAnAutoplayedLevelLogNoWarningOrError) {
+    RunResult run = Corvenna({"--headless", "--autoplay", "--frames", "9000"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("play level 1 of hospital 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("level 1 won"), std::string::npos) << "the level did not end: " << run.output;
+    for (const char* level : {"] warning ", "] error "}) EXPECT_EQ(run.output.find(level), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -26,10 +26,14 @@ sys.dont_write_bytecode = True  # keep the source folder free of caches
 sys.path.insert(0, HERE)
 
 import artlib  # noqa: E402
+import decoration  # noqa: E402
 import devices  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
 import levelend  # noqa: E402
+import map as map_art  # noqa: E402
+import maphud  # noqa: E402
+import pause  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import store  # noqa: E402
@@ -61,11 +65,15 @@ def collect():
     devices.add(sheet, catalogue)
     items.add(sheet, catalogue)
     ui.add(sheet, catalogue)
+    maphud.add(sheet, catalogue)
     rescue.add(sheet, catalogue)
     upgrade.add(sheet, catalogue)
     levelend.add(sheet, catalogue)
     store.add(sheet, catalogue)
-    return sheet.sprites, catalogue, people.figures(bases)
+    map_art.add(sheet, catalogue)
+    decoration.add(sheet, catalogue)
+    pause.add(sheet, catalogue)
+    return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 
 def digest_text(sprites):
@@ -116,7 +124,7 @@ def contact_sheet(sprites, tmp):
 
 def remove_stale(names):
     wanted = {os.path.join(RESOURCES, n + ".png") for n in names}
-    for folder in ("Sprites",):
+    for folder in ("Sprites", "HospitalIcon"):
         for dirpath, _, files in os.walk(os.path.join(RESOURCES, folder)):
             for f in files:
                 p = os.path.join(dirpath, f)

@@ -198,15 +198,19 @@ def bed(state, sick=1):
             s.rect(40, 22, 68, 24, SICK_COLORS[sick], r=8)
             s.path("M44 30 q30 -6 60 0", None, stroke=light(SICK_COLORS[sick], 0.4), width=2)
         if state == "dirty":
-            s.path("M44 30 q8 -10 18 -2 q10 8 20 -2 q10 -6 22 4 v14 h-60 Z", "#d8d2bf")
-            for x, y in ((56, 36), (78, 32), (92, 38)):
-                s.circle(x, y, 3.4, "#b59b6a", stroke=None)
+            # A sheet thrown back in a heap at the foot and stains on the bare mattress: nobody lies here.
+            s.path("M78 44 l4 -14 l6 6 l5 -9 l5 8 l6 -5 l2 14 Z", "#e9e4d6")
+            s.path("M84 36 l5 -4 M94 34 l4 5", None, stroke="#b8ae96", width=1.4)
+            for x, y, rx, ry in ((50, 36, 7, 4), (66, 40, 5, 3), (60, 31, 3, 2)):
+                s.ellipse(x, y, rx, ry, "#c9a35a", stroke=None, opacity=0.85)
+            s.path("M18 24 l6 -4 M30 32 l5 -5", None, stroke="#b8ae96", width=1.4)
         if state == "emergency":
             s.rect(50, 4, 20, 20, "white", r=4)
             s.rect(57, 7, 6, 14, "red", stroke=None)
             s.rect(53, 11, 14, 6, "red", stroke=None)
         if grey:
-            padlock(s, 120, 50)
+            # Beside the middle, clear of the sign an emergency bed shows above its head end.
+            padlock(s, 176, 50)
     return d
 
 

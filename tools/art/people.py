@@ -246,17 +246,17 @@ def standing(s, look, pose):
 
 
 def lying(s, look, pose):
-    """A person lying on the back under the blanket, 90x50 canvas, head to the left."""
+    """A person in bed, 90x50 canvas centred on the bed's middle, head to the left: the head on the
+    pillow and the shoulders and hands at the edge of the bed's own blanket, which covers the rest."""
     angry = pose.endswith("angry")
-    s.rect(30, 18, 54, 22, look["shirt"], r=10)
-    s.rect(36, 14, 50, 28, "#ffffff", r=8, opacity=0.0, stroke=None)
-    s.ellipse(80, 22, 5, 4, look["shoes"], width=1.4)
-    s.ellipse(80, 35, 5, 4, look["shoes"], width=1.4)
-    s.group("rotate(-90 18 27)")
-    _head(s, 18, 27, 11, look, "angry" if angry else "calm")
+    s.rect(20, 17, 14, 18, look["shirt"], r=6)
+    for x in (38, 50):
+        s.ellipse(x, 19, 3.6, 3, look["skin"], width=1.2)
+    s.group("rotate(-90 14 24)")
+    _head(s, 14, 24, 9, look, "angry" if angry else "calm")
     s.end()
     if angry:
-        s.path("M8 6 l-3 -4 l4 0 l-2 -4", None, stroke="red", width=1.6)
+        s.path("M6 8 l-3 -4 l4 0 l-2 -4", None, stroke="red", width=1.6)
 
 
 def draw_person(look, pose):
@@ -300,7 +300,7 @@ PATIENT_ANIMS = ["lay", "laywaiting", "layangry", "order2", "waiting2", "angry2"
                  "walkUp", "walkOut", "walkLeft", "walkRight", "order4", "happy", "idlehappy", "Layhappy",
                  "Sithappy", "order"]
 DOCTOR_ANIMS = ["idleLeft", "idleRight", "walkDown", "walkLeft", "walkRight", "walkUp", "workLeft", "workRight",
-                "lose2", "win"]
+                "lose2", "win", "idle- popup"]
 NURSE_ANIMS = ["clean", "clean2", "clean3", "clean4", "OhNo", "WalkLeft", "WalkOut", "WalkRight", "WalkUp", "idle",
                "win", "trash1", "trash2", "hi", "vendingMachine", "vendingMachine2"] + [
                    "aniServerHos%d" % i for i in range(1, 8)]

@@ -156,5 +156,85 @@ def add(sheet, catalogue):
     for name, colour in (("Ui_choose_frame_on", GOLD), ("Ui_choose_frame_off", GREY)):
         sheet.add(name, 300, 420, "doctor choice gender frame, %s" % ("chosen" if colour == GOLD else "not chosen"),
                   lambda s, c=colour: s.rect(4, 4, 292, 412, light(c, 0.8), r=24, stroke=c, width=6))
+    add_screen(sheet)
     sheet.add("Res1/Rank/arrow", 24, 24, "upgrade row arrow between the current and the next value",
               lambda s: s.poly([(4, 8), (14, 8), (14, 3), (22, 12), (14, 21), (14, 16), (4, 16)], BLUE, width=1.4))
+
+
+# --- the upgrade screen ---
+
+TAB_W, TAB_H = 260, 84
+ON, OFF = "#f6b73c", "#4d8ad9"
+
+
+def tab(colour, shape):
+    """A tab button: 0 rounded on the left, 1 square, 2 rounded on the right."""
+    def draw(s):
+        left, right = (26 if shape == 0 else 6), (26 if shape == 2 else 6)
+        r = max(left, right)
+        s.rect(2, 2, TAB_W - 4, TAB_H - 4, colour, r=r if shape != 1 else 6, width=2.4)
+        s.rect(8, 8, TAB_W - 16, TAB_H / 2 - 8, light(colour, 0.25), r=max(4, r - 8), stroke=None)
+    return draw
+
+
+def difficulty_plate(ring, inner):
+    def draw(s):
+        s.circle(36, 36, 32, ring, width=2.4)
+        s.circle(36, 36, 24, inner, stroke=None)
+    return draw
+
+
+def glow(s):
+    for r, o in ((46, 0.25), (40, 0.45), (34, 0.7)):
+        s.circle(48, 48, r, "white", stroke=None, opacity=o)
+
+
+def boost(kind):
+    """The four ad boosts: nurse speed, doctor speed, patience, coins."""
+    colour = {1: "#f39aa6", 2: "#7cc7ee", 3: "#c59be8", 4: "#f5c542"}[kind]
+
+    def draw(s):
+        s.rect(4, 4, 132, 132, light(colour, 0.5), r=24, width=2.4)
+        s.rect(12, 12, 116, 60, light(colour, 0.75), r=18, stroke=None)
+        if kind == 1:
+            s.path("M40 104 L70 40 L74 66 L100 56 L70 116 L66 88 Z", GOLD, width=2)
+        elif kind == 2:
+            s.circle(70, 74, 34, "white", width=2.4)
+            s.line(70, 74, 70, 52, width=3)
+            s.line(70, 74, 88, 82, width=3)
+        elif kind == 3:
+            s.path("M70 112 C30 84 34 50 54 50 C62 50 68 56 70 62 C72 56 78 50 86 50 C106 50 110 84 70 112 Z",
+                   "#ff6f91", width=2)
+        else:
+            s.circle(70, 74, 32, GOLD, width=2.4)
+            s.text(70, 86, "$", 36, fill=dark(GOLD, 0.4))
+        s.rect(88, 96, 44, 36, "#3fb5a8", r=10, width=1.6)
+        s.poly([(102, 104), (102, 124), (120, 114)], "white", stroke=None)
+    return draw
+
+
+def arrow(direction):
+    def draw(s):
+        s.circle(48, 48, 44, GOLD, width=2.4)
+        pts = [(60, 24), (30, 48), (60, 72)] if direction < 0 else [(36, 24), (66, 48), (36, 72)]
+        s.poly(pts, "white", width=2)
+    return draw
+
+
+def add_screen(sheet):
+    for shape in range(3):
+        sheet.add("Ui_upgrade_tab_on_%d" % shape, TAB_W, TAB_H, "upgrade screen tab, chosen, shape %d" % shape,
+                  tab(ON, shape))
+        sheet.add("Ui_upgrade_tab_off_%d" % shape, TAB_W, TAB_H, "upgrade screen tab, idle, shape %d" % shape,
+                  tab(OFF, shape))
+    sheet.add("Ui_upgrade_bg_number_difficulty1", 72, 72, "difficulty number plate, doctors meet it",
+              difficulty_plate("#28affb", "#ffffff"))
+    sheet.add("Ui_upgrade_bg_number_difficulty2", 72, 72, "difficulty number plate, a doctor is below it",
+              difficulty_plate("#ff3d3c", "#c42b2a"))
+    sheet.add("Ui_upgrade_difficulty_glow", 96, 96, "glow behind the difficulty number, tinted by its state", glow)
+    for kind in range(1, 5):
+        sheet.add("Ui_upgrade_ads_boost_%d" % kind, 140, 140, "upgrade screen ad boost %d" % kind, boost(kind))
+    sheet.add("Ui_upgrade_arrow_left", 96, 96, "arrow towards a recommendation to the left", arrow(-1))
+    sheet.add("Ui_upgrade_arrow_right", 96, 96, "arrow towards a recommendation to the right", arrow(1))
+    sheet.add("Ui_upgrade_btn_watch_off", 300, 100, "used-up watch-an-ad button",
+              lambda s: s.rect(2, 2, 296, 96, "#b8bcc6", r=24, width=2.4))

@@ -3,8 +3,8 @@
 
 A bundle archive "<archive>.zip" holds the bundle file "<bundle>" (a JSON manifest listing each asset's
 name, kind and file) and the asset files under "<bundle>.d/". Hospitals 4 to 7 carry their hospital
-template ("Hospital<N>", an object template) and their art (the PNG sprites under Res<N>/, by resource
-name); the wardrobe bundle "fashion" (archive "hos100") carries the wardrobe part sprites that exist.
+template ("Hospital<N>", an object template), their art (the PNG sprites under Res<N>/, by resource
+name) and their decorations (each decoration's object template and choice icon, named by its id); the wardrobe bundle "fashion" (archive "hos100") carries the wardrobe part sprites that exist.
 
 Run at build time: make_bundles.py --resources assets/Resources --out <build>/content. Entries are
 written in a fixed order with a fixed time stamp, so the same input gives the same bytes."""
@@ -29,6 +29,17 @@ def sprites_under(resources, folder):
             if name.endswith(".png"):
                 path = os.path.join(base, name)
                 out.append((os.path.relpath(path, resources)[:-4].replace(os.sep, "/"), path))
+    return out
+
+
+def decorations(resources, h):
+    """The hospital's decoration objects and their choice icons, each named by its table id."""
+    out = []
+    for folder, kind, ext in (("Decorate/Prefabs/Hos%d" % h, OBJECT_TEMPLATE, ".json"),
+                              ("Decorate/UIOption/Hos%d" % h, SPRITE, ".png")):
+        root = os.path.join(resources, folder)
+        names = [f[:-len(ext)] for f in os.listdir(root) if f.endswith(ext)] if os.path.isdir(root) else []
+        out += [(n, kind, os.path.join(root, n + ext), ext) for n in sorted(names, key=int)]
     return out
 
 
@@ -65,6 +76,7 @@ def main():
             sys.exit("missing hospital template " + template)
         assets = [("Hospital%d" % h, OBJECT_TEMPLATE, template, ".json")]
         assets += [(name, SPRITE, path, ".png") for name, path in sprites_under(args.resources, "Res%d" % h)]
+        assets += decorations(args.resources, h)
         write_bundle(bundles, "hos%d" % h, "hos%d" % h, assets)
     fashion = [(name.rsplit("/", 1)[-1], SPRITE, path, ".png")
                for name, path in sprites_under(args.resources, "Sprites/FashionBundle")]

@@ -11,6 +11,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import config  # noqa: E402
+import decoration  # noqa: E402
 import economy  # noqa: E402
 import levels  # noqa: E402
 import meta  # noqa: E402
@@ -23,6 +24,7 @@ def main():
     os.makedirs(DATA_DIR, exist_ok=True)
     names = []
     for writer in (config.write_config_tables, levels.write_level_tables, levels.write_hospital_tables,
+                   decoration.write_decoration_tables,
                    upgrades.write_upgrade_tables, economy.write_store_tables, economy.write_offer_tables, economy.write_event_tables,
                    meta.write_daily_tables, meta.write_profile_tables, meta.write_minigame_tables, store.write_sandbox_products):
         names += writer()

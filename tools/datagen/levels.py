@@ -154,32 +154,11 @@ def hospital_row(h):
     }
 
 
-def decorations(h):
-    u = UNLOCK_LEVELS[h - 1]
-    out = []
-    for i in range(1, 11):
-        pos = "%.1f,%.1f,0" % (-4.0 + (i - 1) % 5 * 2.0, 2.0 - (i - 1) // 5 * 3.0)
-        out.append({"ID": i, "Name": "Decor_%d_%d" % (h, i), "NameBubble": "Decor_%d_%d_bubble" % (h, i),
-                    "Star": 1 + (i - 1) // 4, "CoinsChange": 0, "Options": 3, "LevelUnlock": u + 1 + 3 * (i - 1),
-                    "Pos_options_1": pos, "Pos_options_2": pos, "Pos_options_3": pos, "isDone": 0})
-    return out
-
-
-def star_decor(h):
-    total = sum(d["Star"] for d in decorations(h))
-    return {"Hosp": h, "Star1": total // 4, "Star2": total // 2, "Star3": total,
-            "ListIDReward_1": [COIN], "Reward_1": [300 * h], "ListIDReward_2": [COIN, GEM], "Reward_2": [600 * h, 10],
-            "ListIDReward_3": [COIN, GEM, KEY], "Reward_3": [1000 * h, 25, 1]}
-
-
 def write_hospital_tables():
     names = [write("Hospital", {"1": [hospital_row(h) for h in range(1, HOSPITALS + 1)]})]
     names.append(write("UnlockDoctor", {str(h): [
         {"ID": d, "Lv_unlock": UNLOCK_LEVELS[h - 1] + lv, "LevelUnlockBs": UNLOCK_LEVELS[h - 1] + lv + 12}
         for d, lv in zip(range(1, 6), [0, 4, 10, 18, 28])] for h in range(1, HOSPITALS + 1)}))
-    for h in range(1, HOSPITALS + 1):
-        names.append(write("Decorate_Hos%d" % h, rows(decorations(h))))
-    names.append(write("StarDeco", {str(h): star_decor(h) for h in range(1, HOSPITALS + 1)}))
     names.append(write("MinigameEndless", {str(h): {
         "Mode": 6, "Type": 1, "Condition1": 0, "Condition2": 0, "Time": 180, "Goal1": 500 + 150 * h,
         "Goal2": 800 + 250 * h, "Goal3": 1200 + 350 * h, "E_TimeFirstCus": [2.0], "E_SpeedCus": [2.0, 2.4, 2.8],

@@ -122,6 +122,18 @@ FIXED_LAYERS = {
 }
 
 
+def fixed_layers(h, waypoints):
+    """The fixed entries keep their legs, directions and repeats; their orders follow our furniture like
+    every other entry's (a leg listed twice first takes one less, so the later entry still decides)."""
+    out, seen = [], set()
+    for a, b, _, one in reversed(FIXED_LAYERS[h]):
+        key = (min(a, b), max(a, b))
+        order = layer_order(h, waypoints[a][1], waypoints[b][1]) - (1 if key in seen else 0)
+        seen.add(key)
+        out.append(dict(a=a, b=b, order=order, **({"oneWay": True} if one else {})))
+    return out[::-1]
+
+
 def dist(a, b):
     return math.hypot(a[0] - b[0], a[1] - b[1])
 
@@ -210,10 +222,10 @@ def own_stops(h, spots, spot_node, pos, n):
 
 
 def layer_order(h, ya, yb):
-    # Lower on screen is nearer the viewer: a higher order.
-    lo, hi = HOSPITALS[h]["layer_range"]
-    y = -(ya + yb) / 2
-    return int(round(lo + (hi - lo) * (y + 4) / 8))
+    """On the furniture's own scale (tools/layout orders art by its height on the screen, lower is nearer):
+    one above whatever stands where the leg's nearer end is, so she is never hidden by what she walks in
+    front of, and stays behind what stands nearer than her."""
+    return int(round((5 - min(ya, yb)) * 10)) + 1
 
 
 def room_positions(h, spec, spots, spot_node, n):
@@ -398,7 +410,8 @@ def build(h, spec):
             else:
                 rows.append({"ends": [e], "points": pts})
         routes.append({"start": s, "method": spec["methods"][s], "rows": rows})
-    layers = [dict(a=a, b=b, order=o, **({"oneWay": True} if one else {})) for a, b, o, one in FIXED_LAYERS[h]]
+    stop, waypoints, stop_edges = own_stops(h, spots, spot_node, pos, n)
+    layers = fixed_layers(h, waypoints)
     named = {(min(a, b), max(a, b)) for a, b, _, _ in FIXED_LAYERS[h]}
     for a, b in sorted(edges) + [(a, b) for _, a, b in pairs]:
         if len(named) >= spec["layer_pairs"]:
@@ -406,8 +419,7 @@ def build(h, spec):
         if (a, b) in named:
             continue
         named.add((a, b))
-        layers.append(dict(a=a, b=b, order=layer_order(h, pos[a][1], pos[b][1])))
-    stop, waypoints, stop_edges = own_stops(h, spots, spot_node, pos, n)
+        layers.append(dict(a=a, b=b, order=layer_order(h, waypoints[a][1], waypoints[b][1])))
     # The steps along a row of devices take the row's order, whatever leg led there.
     layers += [dict(a=a, b=b, order=layer_order(h, waypoints[a][1], waypoints[b][1])) for a, b in stop_edges]
     if start_spot is not None:

@@ -546,7 +546,8 @@ def drugstore(desc, placed):
     for field, shelf in zip(names, d["shelves"]):
         component[field] = f"Devices/Device{shelf}"
         at = placed[shelf]
-        work[field] = point(f"Work{shelf}", [at[0], at[1] + 0.45])
+        # Behind the shelf, low enough that it hides her legs: higher up she seemed to stand on it.
+        work[field] = point(f"Work{shelf}", [at[0], at[1] + 0.15])
     # Work positions are listed in front of _Vi, _LoThuoc, _Tuyp, _Vi2.
     for field in ("_Vi", "_LoThuoc", "_Tuyp", "_Vi2"):
         if field in work:

@@ -17,6 +17,12 @@ import json
 import os
 import re
 import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+import levelpopup  # noqa: E402
+import maphud  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MIDDLE_CENTER = 4
@@ -275,9 +281,11 @@ def least(path, cls, types, pool=False):
     is_popup = cls in types and "PopupBase" in types[cls]
     comp_type = cls if is_popup else "LeastPopup"
     if comp_type == "LeastPopup" or "LeastPopup" in types[comp_type]:
-        comp = {"type": comp_type, "className": shown} | popup_fields({"txtName": "Root/Header/txtName"}, pool)
-    else:
-        comp = {"type": comp_type} | popup_fields(pool=pool)   # a real class has no stand-in fields
+        # The title is the term's text, set here; the class name stays for the code and tests only.
+        comp = {"type": comp_type, "className": shown} | popup_fields(pool=pool)
+        import least as least_layout
+        return least_layout.least_panel(name, comp, shown, least_layout.names())
+    comp = {"type": comp_type} | popup_fields(pool=pool)   # a real class has no stand-in fields
     return stand_in(name, comp, shown)
 
 
@@ -345,8 +353,13 @@ def gameplay_hud():
     top = "TopBar/"
     goal = top + "GrComplete/"
     info = top + "grInfo/"
+    # Each mark pops with its own clip when its goal is reached.
+    pop = [[0, [1, 1, 1]], [0.15, [1.35, 1.35, 1]], [0.3, [1, 1, 1]]]
     marks = [hud_image("Mark%d" % (i + 1), (56, 56), (x, 0), "Sprites/HUD/goal_open", "FFFFFF",
-                       extra=[{"type": "ClipAnimation"}]) for i, x in enumerate((-63, 63, 190))]
+                       extra=[{"type": "ClipAnimation", "playAutomatically": False, "clips": [
+                           {"name": "Img_Goal%d" % (i + 1), "length": 0.3, "wrap": "Once", "events": [],
+                            "tracks": [{"path": "", "property": "scale", "keys": pop}]}]}])
+             for i, x in enumerate((-63, 63, 190))]
     fill = {"name": "Fill", "components": [stretch(), image("5BD15B", raycast=False)]}
     bar = {"name": "progressBar", "components": [rect(size=(380, 36), pos=(20, -22)),
                                                  image("1B2A5A", raycast=False),
@@ -387,10 +400,13 @@ def gameplay_hud():
               "children": [hud_image("imgBlur", (110, 125), (0, 0), "Sprites/HUD/PreBoostBack", "00000066", active=False)]
               + icons}
     pause = button("btnPause", (120, 120), (24, -20), BLUE, "II", style="ButtonBlue", anchor=(0, 1), pivot=(0, 1))
-    stop = button("btnStop", (120, 120), (-24, 30), RED, "Stop", style="ButtonRed", anchor=(1, 0), pivot=(1, 0))
+    stop = button("btnStop", (120, 120), (-24, 48), RED, "Stop", style="ButtonRed", anchor=(1, 0), pivot=(1, 0))
     for b, sprite in ((pause, "Sprites/HUD/btn_pause"), (stop, "Sprites/HUD/btn_stop")):
         b["components"][1]["sprite"] = sprite
         b["children"][0]["components"][1]["fontSize"] = 36
+    # The stop icon carries its own sign: the word goes in a strip under it, not across it.
+    stop["children"][0]["components"][0] = rect((0, 0), (1, 0), (40, 34), (0, -2), (0.5, 1))
+    stop["children"][0]["components"][1]["fontSize"] = 26
     racing = hud_text("txtScoreEventRacing", "0", 36, (200, 60), (0, -180), anchor=(0.5, 1), active=False)
     fields = {"type": "UIGameplay", "topbar": "TopBar", "GrComplete": top + "GrComplete", "grInfo": top + "grInfo",
               "groupText": goal + "groupText", "txtComplete": goal + "groupText/txtComplete",
@@ -425,11 +441,6 @@ def minigame_hud():
     bar = {"name": "TopBar", "components": [rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)), image("7A3FB0", "CC")],
            "children": [label("txtTitle", "Mini game", 44)]}
     return screen("UIGameplayMiniGame", [], [bar])
-
-
-def map_buttons():
-    device = button("BtnDevice", (180, 180), (120, 120), BLUE, "Devices", style="ButtonBlue", anchor=(0, 0))
-    return screen("UIMapButtons", [{"type": "MapButtonController", "btnDevice": "BtnDevice"}], [device])
 
 
 def new_item():
@@ -511,7 +522,7 @@ LOGIC_OPENERS = {
 SEASON_PASS = {"Moulds/UI/Map/UISeasonPass": "SeasonPassController", "Moulds/UI/Map/UISSPIntro": "SSPIntroController",
                "Moulds/UI/Map/UISSPGoldPass": "SSPGoldPassController", "Moulds/UI/Map/UISSPInfo": "SSPInfoController"}
 OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": coming_soon, "UIRewardBox": reward_box}
-AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "social_account"]  # modules with layouts of their own: OWN popups and templates()
+AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "pause", "gift", "map", "decoration", "social_account"]  # modules with layouts of their own: OWN popups and templates()
 
 
 def templates(registered):
@@ -533,7 +544,8 @@ def templates(registered):
     out[paths["UILoadIAP"]] = waiting_overlay()
     out[paths["UIGameplay"]] = gameplay_hud()
     out[paths["UIGameplayMiniGame"]] = minigame_hud()
-    out[paths["UIMapButtons"]] = map_buttons()
+    out.update(maphud.templates(sys.modules[__name__], paths))
+    out.update(levelpopup.templates(sys.modules[__name__], paths))
     out[paths["UINewItemDecor"]] = new_item()
     out[paths["UIBoxReward"]] = box_reward()
     out[paths["UIUnlockNewHos"]] = plain_box("UnlockNewHos", "UnlockNewHos", "New hospital", {"btnClose": "Root/BtnClose",

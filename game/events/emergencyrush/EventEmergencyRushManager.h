@@ -1,6 +1,7 @@
 #pragma once
-// Least form of the emergency rush's manager: the run's score, which counts only once the player has
-// joined, its push (kept locally, there is no server yet) and the event's end time, which nothing sets.
+// Least form of the emergency rush's manager: the hospital its running event is played in (0 when
+// none), the run's score, which counts only once the player has joined, its push (kept locally, there
+// is no server yet) and the event's end time, which nothing sets.
 // Static; main thread only.
 #include <chrono>
 #include <cmath>
@@ -14,6 +15,7 @@ namespace game {
 
 class EventEmergencyRushManager {
 public:
+    static inline int IDEvent = 0;
     static inline bool joined = false;
     static inline int runScore = 0;
     static inline int TotalScore = 0;

@@ -9,6 +9,9 @@ public:
     static inline bool joined = false;
     static inline int score = 0;
 
+    // Least form: a race can be played exactly while one runs.
+    static bool CanPlayEvent() { return runningEventId != 0; }
+
     // Adds to the score and tells the event bus (UpdateUIScoreEventRacing) when event `idevent` runs
     // and was joined; nothing otherwise.
     static void AddScore(int idevent, int scoreAdd);

@@ -64,7 +64,7 @@ TEST(FigurePoses, WithoutArtNoSpriteButStillAMotion) {
     }
 }
 
-TEST(FigurePoses, PlacementTurnsLyingArtAndMirrorsLeftFacing) {
+TEST(FigurePoses, PlacementLaysLyingArtOnItsPointAndMirrorsLeftFacing) {
     const Vec2 quad[4] = {{0, 0}, {0, 90}, {50, 90}, {50, 0}};
     Vec2 out[4];
     FigurePose lying;
@@ -73,6 +73,7 @@ TEST(FigurePoses, PlacementTurnsLyingArtAndMirrorsLeftFacing) {
     EXPECT_FLOAT_EQ((out[3] - out[0]).Length(), 90);   // landscape, same foot centre
     EXPECT_FLOAT_EQ((out[1] - out[0]).Length(), 50);
     EXPECT_FLOAT_EQ((out[0].x + out[3].x) / 2, 25);
+    EXPECT_FLOAT_EQ((out[0].y + out[1].y) / 2, 0);     // centred on the point it lies at, not above it
 
     FigurePose left;
     left.mirrored = true;

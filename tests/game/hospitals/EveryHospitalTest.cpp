@@ -19,7 +19,8 @@
 #include "game/core/ConnectDB.h"
 #include "game/devices/DevicesBed.h"
 #include "game/level/GameController.h"
-#include "game/map/MapLevelView.h"
+#include "game/map/MapButtonController.h"
+#include "game/map/MapScene.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/devices/DevicesController.h"
@@ -29,6 +30,7 @@
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/BuiltInBundles.h"
 #include "tests/support/LevelBench.h"
+#include "tests/support/LoopPlayer.h"
 
 namespace hospitals {
 namespace {
@@ -80,9 +82,17 @@ protected:
         engine::Screen::SetSize(1280, 720);
         testsupport::UseBuiltInHospitalBundles();
         SetHospital(hospital);
-        engine::SceneManager::LoadScene(game::MapLevelView::SceneName(hospital));
+        // As the picker's entry and the loading screen leave a fresh arrival.
+        GameSetting::IsEndLess = false;
+        GameSetting::isCheckAutoShowPopup = false;
+        engine::SceneManager::LoadScene(game::MapScene::SceneName(hospital));
         Frame();
         Frame();
+        // The label counts up to the level once the arrival's popups are through.
+        for (float t = 0; t < 3 && game::MapButtonController::Instance() &&
+                          game::MapButtonController::Instance()->ischeckActionsTextLevelup;
+             t += kFrame)
+            Frame();
     }
     void TearDown() override {
         engine::Renderer::SetBackend(nullptr);
@@ -90,11 +100,11 @@ protected:
         GameSetting::assetDataHos.reset();
         LevelBench::TearDown();
     }
-    static game::MapLevelView& map() { return *game::MapLevelView::Instance(); }
-    // Presses the map's Play and runs the level's first frame; the level's nurse, or null.
+    static game::MapButtonController& map() { return *game::MapButtonController::Instance(); }
+    // Taps through the map's Play, the level popup and the goal popup until the level runs; the
+    // level's nurse, or null.
     static game::NurseController* PlayFromMap() {
-        map().btnPlay->Press();
-        if (!game::GameController::Instance()) return nullptr;
+        if (!testsupport::LoopPlayer::PlayFromMap([] { Frame(); })) return nullptr;
         Frame();
         game::NurseController* nurse = game::NurseController::Instance();
         return nurse && nurse->nurseMovement ? nurse : nullptr;
@@ -124,10 +134,10 @@ protected:
 
 TEST_P(EnterHospital, PlayStartsTheHospitalsFirstLevelInItsOwnTemplate) {
     const HospitalCase& c = GetParam();
-    ASSERT_TRUE(game::MapLevelView::Instance());
-    EXPECT_EQ(map().txtLevel->text(), "Level " + std::to_string(c.firstLevel));
+    ASSERT_TRUE(game::MapButtonController::Instance());
+    EXPECT_EQ(map().txtLevel->text(), std::to_string(c.firstLevel));
 
-    map().btnPlay->Press();
+    ASSERT_TRUE(testsupport::LoopPlayer::PlayFromMap([] { Frame(); }));
     game::GameController* driver = game::GameController::Instance();
     ASSERT_TRUE(driver) << "the hospital's template did not load";
     EXPECT_EQ(driver->gameObject()->name(), "Hospital" + std::to_string(c.id));
@@ -292,7 +302,7 @@ protected:
 
 TEST_P(FirstLevels, AreWonByTheAutoplayerWithTheNurseNeverStranded) {
     const int level = GetParam().level();
-    ASSERT_EQ(map().txtLevel->text(), "Level " + std::to_string(level));
+    ASSERT_EQ(map().txtLevel->text(), std::to_string(level));
     game::NurseController* nurse = PlayFromMap();
     ASSERT_TRUE(nurse) << "level " << level << " did not start with its nurse";
     testsupport::AutoPlayer player;
@@ -334,10 +344,12 @@ TEST_F(ArriveOnMap, OnlyAPlayerWhoHasNotReachedTheHospitalIsMovedToItsFirstLevel
         world().Level(c.storedLevel);
         world().HospitalUnlocked(c.newest);
         ShowMapOf(c.hospital);
-        ASSERT_TRUE(game::MapLevelView::Instance());
+        ASSERT_TRUE(game::MapButtonController::Instance());
         EXPECT_EQ(world().Level(), c.level);
         EXPECT_EQ(world().HospitalUnlocked(), c.newestAfter);
-        EXPECT_EQ(map().txtLevel->text(), "Level " + std::to_string(c.level));
+        // Past the hospital's last level the label is empty: the endless level has no number.
+        const bool endless = c.level > GameSetting::TotalLevelHos(c.hospital);
+        EXPECT_EQ(map().txtLevel->text(), endless ? "" : std::to_string(c.level));
     }
 }
 

@@ -175,3 +175,46 @@ TEST_F(HudTest, TheBoosterColumnFollowsTheScreenShapeAndHospital) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped HUD over a level that was started without the goal popup's icon flight (straight from
+// the map, or the popup closed early): once play runs it shows the goal, the mode and the count.
+class ShippedHud : public leveltest::LevelTest {};
+
+TEST_F(ShippedHud, ALevelStartedWithoutTheGoalPopupShowsItsGoalOncePlayRuns) {
+    engine::Screen::SetSize(1920, 1080);
+    game::GameSetting::Mode = 0;
+    game::GameSetting::Type = 1;
+    game::GameSetting::Goal1 = 10;
+    game::GameSetting::Cus = 7;
+    Hospital();
+    opener().InitUIGameplay();
+    Wait(0.5f);
+    game::UIGameplay* hud = game::UIGameplay::Instance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_GE(hud->_img_Icon.size(), 2u);
+    for (const auto& icon : hud->_img_Icon) EXPECT_EQ(icon->gameObject()->transform().localScale().x, 0);
+    driver->PlayGame();
+    Wait(1.f);
+    for (const auto& icon : hud->_img_Icon) EXPECT_GT(icon->gameObject()->transform().localScale().x, 0.6f);
+    EXPECT_TRUE(hud->groupText->activeSelf());
+    EXPECT_EQ(hud->txtComplete->text(), "0");
+    EXPECT_FALSE(hud->txtInfor->text().empty());
+}
+
+// A tap on the red Stop button, through the pointer as a player taps it, drops the nurse's jobs.
+TEST_F(ShippedHud, TappingStopDropsTheNursesJobs) {
+    engine::Screen::SetSize(1920, 1080);
+    Level(0, 1, 10);
+    opener().InitUIGameplay();
+    Wait(0.5f);
+    game::UIGameplay* hud = game::UIGameplay::Instance();
+    ASSERT_NE(hud, nullptr);
+    leveltest::calls.clear();
+    Tap(hud->btnStop->gameObject());
+    EXPECT_NE(std::find(leveltest::calls.begin(), leveltest::calls.end(), "Nurse.LoadAniRemoveAll"),
+              leveltest::calls.end());
+}
+
+}  // namespace

@@ -112,10 +112,10 @@ TEST_F(LivesTest, TheRefillTickReturnsWholePeriodsAndRestartsThePeriodAtTheTick)
     const Case cases[] = {
         {"2 missing, one period", 3, "", kRestore, 4, true, "4/5"},
         {"3 missing, 2.9 periods", 2, "", kRestore * 29 / 10, 4, true, "4/5"},
-        {"1 missing, many periods", 4, "", kRestore * 50, 5, false, "Full_heart"},
+        {"1 missing, many periods", 4, "", kRestore * 50, 5, false, "Full"},
         {"short of a period", 0, "", kRestore - 1, 0, false, "0/5"},
-        {"unreadable start", 1, "garbage", 0, 5, false, "Full_heart"},
-        {"start far in the past", 1, "0001/01/01 00:00:00", 0, 5, false, "Full_heart"},
+        {"unreadable start", 1, "garbage", 0, 5, false, "Full"},
+        {"start far in the past", 1, "0001/01/01 00:00:00", 0, 5, false, "Full"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
 #pragma once
-// A level of hospital 1 entered as a player enters it: the map of hospital 1 shows the player's level
-// and its Play button builds the authored hospital template with the authored level tables. Frames
+// A level of hospital 1 entered as a player enters it: from the map of hospital 1 through its Play, the
+// level popup and the goal popup, into the authored hospital template with the authored level tables. Frames
 // run at 1/60 s on the test clock; taps are the autoplayer's press-and-release on a collider.
 #include <gtest/gtest.h>
 
@@ -12,11 +12,12 @@
 #include "game/devices/DevicesCounterCheckup.h"
 #include "game/devices/DevicesDrugstores.h"
 #include "game/devices/TypeMedicine.h"
-#include "game/map/MapLevelView.h"
+#include "game/map/MapScene.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/LevelBench.h"
+#include "tests/support/LoopPlayer.h"
 
 namespace play {
 
@@ -27,13 +28,11 @@ protected:
     void EnterLevel(int level) {
         SetPlayerLevel(level);
         SetHospital(1);
-        engine::SceneManager::LoadScene(game::MapLevelView::SceneName(1));
+        engine::SceneManager::LoadScene(game::MapScene::SceneName(1));
         Frame();
         Frame();
-        ASSERT_TRUE(game::MapLevelView::Instance());
-        game::MapLevelView::Instance()->btnPlay->Press();
-        Frame();
-        ASSERT_TRUE(game::GameController::Instance());
+        ASSERT_TRUE(game::MapButtonController::Instance());
+        ASSERT_TRUE(testsupport::LoopPlayer::PlayFromMap([] { Frame(); }));
         ASSERT_TRUE(game::NurseController::Instance());
     }
 

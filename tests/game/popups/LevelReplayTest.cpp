@@ -1,6 +1,7 @@
 // The endless level's values, stepped up once per new endless level, and the replay of the current
 // level from a level-end popup.
 #include "game/level/GameController.h"
+#include "game/level/GoalController.h"
 #include "game/level/ManagerHospital.h"
 #include "game/popups/LeastPopup.h"
 #include "tests/game/level/LevelTestKit.h"
@@ -122,7 +123,10 @@ TEST_F(ReplayTest, LevelOneSwitchesToPlayAndCountsTheFirstRewardRowBeforeTheLeve
     EXPECT_EQ(GameSetting::collectedKey, 2);
     ASSERT_NE(Top(), nullptr);
     EXPECT_EQ(Top()->popupName(), game::UIConstants::UIGoal);
-    EXPECT_TRUE(Top()->btnClose->gameObject()->activeSelf());
+    // Level 1 has no level popup: its goal popup closes by a tap anywhere.
+    auto* goal = dynamic_cast<game::GoalController*>(Top());
+    ASSERT_NE(goal, nullptr);
+    EXPECT_TRUE(goal->btnOutside->gameObject()->activeInHierarchy());
 }
 
 TEST_F(ReplayTest, ALevelTableThatFailsBringsBackTheTopBarAndAWarning) {

@@ -247,6 +247,7 @@ TEST_F(PopupLifecycleTest, TemplateWithoutPopupComponentStillEntersTheOpenList) 
 }
 
 TEST_F(PopupLifecycleTest, PreInitParentDoesNotMarkAPopupShown) {
+    game::TopbarManager::ShowTopbarMap(1);  // the bar the upgrade screen's layout is pushed on
     opener().PreInitUpgrade(false);
     ASSERT_NE(opener().upgradeController.Get(), nullptr);
     EXPECT_FALSE(PopWindowsBase::isShowPopup);
@@ -254,7 +255,7 @@ TEST_F(PopupLifecycleTest, PreInitParentDoesNotMarkAPopupShown) {
     opener().InitUIUpgrade();
     EXPECT_TRUE(PopWindowsBase::isShowPopup);
     EXPECT_EQ(Top(), static_cast<PopWindowsBase*>(opener().upgradeController.Get()));
-    EXPECT_EQ(opener().upgradeController->loads, 1);
+    EXPECT_EQ(opener().upgradeController->gameObject()->parent(), opener().canvasObject());
     EXPECT_EQ(game::TopbarManager::States().size(), 1u);
 }
 

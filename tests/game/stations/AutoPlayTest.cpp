@@ -1,40 +1,43 @@
 #include <gtest/gtest.h>
 
 #include "game/map/HeartController.h"
-#include "game/map/MapLevelView.h"
+#include "game/map/MapButtonController.h"
+#include "game/map/MapScene.h"
+#include "game/popups/UIConstants.h"
+#include "game/popups/UIController.h"
 #include "game/patients/CusController.h"
 #include "tests/game/stations/StationsBench.h"
 #include "tests/support/AutoPlayer.h"
+#include "tests/support/LoopPlayer.h"
 
 namespace stations {
 namespace {
 
 using game::GameSetting;
 
-// The map's Play enters level 1 of hospital 1 through the level driver, and the autoplayer then plays
-// it through taps.
+// The map's Play enters level 1 of hospital 1 through the goal popup and the level driver, and the
+// autoplayer then plays it through taps.
 class RoadToLevel : public StationsBench {
 protected:
     void SetUp() override {
         StationsBench::SetUp();
         SetPlayerLevel(1);
         SetHospital(1);
-        engine::SceneManager::LoadScene(game::MapLevelView::SceneName(1));
+        engine::SceneManager::LoadScene(game::MapScene::SceneName(1));
         Frame();
         Frame();
     }
-    game::MapLevelView& map() { return *game::MapLevelView::Instance(); }
+    game::MapButtonController& map() { return *game::MapButtonController::Instance(); }
+    static bool PlayFromMap() { return testsupport::LoopPlayer::PlayFromMap([] { Frame(); }); }
 };
 
 TEST_F(RoadToLevel, MapShowsTheLevelAndPlayStartsItInTheHospital) {
-    ASSERT_TRUE(game::MapLevelView::Instance());
-    EXPECT_EQ(map().txtLevel->text(), "Level 1");
+    ASSERT_TRUE(game::MapButtonController::Instance());
+    EXPECT_EQ(map().txtLevel->text(), "1");
     EXPECT_FALSE(game::GameController::Instance());
-    map().btnPlay->Press();
+    ASSERT_TRUE(PlayFromMap());
     ASSERT_TRUE(game::GameController::Instance());
-    EXPECT_FALSE(map().gameObject()->activeSelf());
-    Frame();
-    Frame();
+    EXPECT_FALSE(map().isShowing) << "the map HUD slid out";
     EXPECT_TRUE(GameSetting::isPlayGame);
     EXPECT_FALSE(GameSetting::isEndGame);
     ASSERT_TRUE(game::DevicesController::Instance());
@@ -42,16 +45,17 @@ TEST_F(RoadToLevel, MapShowsTheLevelAndPlayStartsItInTheHospital) {
     EXPECT_TRUE(game::DevicesDrugstores::Instance());
 }
 
-TEST_F(RoadToLevel, PlayWithoutLivesStaysOnTheMapAndSaysWhy) {
+TEST_F(RoadToLevel, PlayWithoutLivesStaysOnTheMapAndOpensTheOutOfLivesPopup) {
     game::HeartController::SetNumHeart(0);
-    EXPECT_FALSE(map().OnClickPlay());
+    map().ClickBtnPlay();
+    Frame();
     EXPECT_FALSE(game::GameController::Instance());
-    EXPECT_EQ(map().txtNotice->text(), game::MapLevelView::kNoLives);
+    EXPECT_EQ(GameSetting::STATE_GAME, game::StateGame::MAP);
+    EXPECT_TRUE(game::UIController::Instance()->IsActivePopup(game::UIConstants::UILostHeart));
 }
 
 TEST_F(RoadToLevel, AutoPlayerPutsArrivingPatientsOnBedsByTapping) {
-    map().btnPlay->Press();
-    Frame();
+    ASSERT_TRUE(PlayFromMap());
     // Beds unlock by their upgrade rank once the bed kind loads itself; until then the test opens three.
     for (int id = 15; id <= 17; ++id) device(id)->isUnlock = true;
     testsupport::AutoPlayer player;

@@ -104,6 +104,21 @@ TEST_F(DrugstoreTest, BeforeShelfSixOnlyAnEmptyShelfIsRefilledAfterItTheLowest) 
     }
 }
 
+// A short shelf that is not chosen (shelf 6 still locked, none empty) gives her nowhere to go: she
+// stays where she is rather than walking off to the middle of the ward.
+TEST_F(DrugstoreTest, WithNoShelfChosenThePharmacistStaysWhereSheIs) {
+    game::TypeMedicine* vi = shelf(6);
+    vi->gameObject()->SetActive(false);
+    vi->_Max = vi->_Min = 0;
+    drugstore().FinishWork();
+    shelf(1)->StartMedicine();
+    const engine::Vec3 before = PharmacistAt();
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_FALSE(drugstore().isWork);
+    EXPECT_FLOAT_EQ(PharmacistAt().x, before.x);
+    EXPECT_FLOAT_EQ(PharmacistAt().y, before.y);
+}
+
 TEST_F(DrugstoreTest, PauseStopsBothTheWalkAndTheRefill) {
     shelf(3)->StartMedicine();
     Frame();

@@ -1,0 +1,80 @@
+#include "app/StartAt.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Device.h"
+#include "game/core/GameConfigManager.h"
+#include "game/core/GameSetting.h"
+#include "game/data/DataManager.h"
+#include "game/map/MapController.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kCategory = "App";
+
+std::string& Error() {
+    static std::string error;
+    return error;
+}
+
+// Lives across scenes until it has set the save once.
+class StartAtDriver final : public engine::ComponentOf<StartAtDriver> {
+public:
+    const char* TypeName() const override { return "StartAtDriver"; }
+    int hospital = 0;
+    int level = 0;
+
+protected:
+    void Update() override {
+        if (done_) return;
+        game::DataManager* data = game::DataManager::GetInstance();
+        const game::GameConfigManager* config = game::GameConfigManager::Instance();
+        if (!data || !config || !config->IsLoaded()) return;
+        done_ = true;
+        Apply(*data);
+    }
+
+private:
+    void Apply(game::DataManager& data) {
+        const int id = hospital ? hospital : game::GameSetting::IDHospital();
+        const int first = game::MapController::FirstLevel(id);
+        const int last = game::GameSetting::TotalLevelHos(id);
+        if (level > last - first + 1) {
+            Error() = "--level " + std::to_string(level) + ": hospital " + std::to_string(id) + " has " +
+                      std::to_string(last - first + 1) + " levels";
+            engine::Device::Quit();
+            return;
+        }
+        game::DataWorldmap& world = data.GetDataWorldmap(game::GameSetting::IDWorldMap);
+        int reached = world.Level();
+        if (level)
+            reached = first + level - 1;
+        else if (reached < first || reached > last)
+            reached = first;  // a save from another hospital starts this one at its beginning
+        world.Level(reached);
+        if (world.HospitalUnlocked() < id) world.HospitalUnlocked(id);
+        game::GameSetting::IDHospital(id);
+        ENGINE_LOG_INFO(kCategory, "the save is set to level {} (hospital {}, its level {})", reached, id,
+                        reached - first + 1);
+    }
+
+    bool done_ = false;
+};
+
+}  // namespace
+
+void InstallStartAt(int hospital, int level) {
+    if (!hospital && !level) return;
+    auto* object = engine::GameObject::Create("StartAt");
+    engine::DontDestroyOnLoad(object);
+    auto* driver = object->AddComponent<StartAtDriver>();
+    driver->hospital = hospital;
+    driver->level = level;
+}
+
+const std::string& StartAtError() { return Error(); }
+
+}  // namespace app

@@ -1,0 +1,127 @@
+// UpgradeController's Play, close and back routes, which depend on the screen's A/B role: with
+// IsControlUpgrade the screen is reached from the level popup and goes back to it; otherwise it is the
+// screen before the level, whose Play leads into level play and whose close returns to the map.
+#include "engine/core/GameObject.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameSetting.h"
+#include "game/core/GameUtils.h"
+#include "game/data/DataManager.h"
+#include "game/level/GameController.h"
+#include "game/map/MapButtonController.h"
+#include "game/map/TopbarManager.h"
+#include "game/popups/UIController.h"
+#include "game/services/ByteBrewTracking.h"
+#include "game/store/StoreController.h"
+#include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeController.h"
+
+namespace game {
+
+void UpgradeController::OnClickBtnPlay() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    if (GameUtils::IsMinigameEndless()) {
+        LoadPLayMinigameEndless();
+        return;
+    }
+    const int hospital = GameSetting::IDHospital();
+    if (!GameUtils::IsEventEmergencyRush()) {
+        if (GameData::OnGetLevel() > GameSetting::TotalLevelHos(hospital)) {
+            GameSetting::IsEndLess = true;
+            PrepareLevelTables(1);
+            if (UIController* opener = UIController::Instance()) opener->SetInforEndLessLevel();
+        } else {
+            GameSetting::Num_Levels = GameData::OnGetLevel();
+            PrepareLevelTables(GameData::OnGetLevel());
+        }
+    }
+    // The rush's level is prepared by the event when it started; like every other level it then
+    // enters level play and opens the level popup once.
+    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
+        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    if (UIController* opener = UIController::Instance())
+        opener->CreatLoadingSceneGameplay([this] {
+            OnHidePopup();
+            OpenLevelPopup();
+            TopbarManager::UpdateTopBarState();
+            HideMapTopbar();
+        });
+    HideMapTopbar();
+}
+
+void UpgradeController::LoadPLayMinigameEndless() {
+    if (GameSetting::isFreePlaysMini) {
+        GameSetting::isFreePlaysMini = false;
+        OpenLevelPopup();
+        OnHidePopup();
+        return;
+    }
+    if (!GameSetting::isBuyPlaysMini) return;
+    DataModel* model = DataManager::GetDataModel();
+    if (model && GameUtils::CheckEnoughGem(GameSetting::intStartGem)) {
+        model->currency.MinusGem(GameSetting::intStartGem, "BuyStartMinigame", "BuyStartMinigame", true);
+        OpenLevelPopup();
+        OnHidePopup();
+        return;
+    }
+    // Nothing is spent: the store's gem section is where the missing gems can be had.
+    if (UIController* opener = UIController::Instance())
+        opener->InitUIStore([](PopWindowsBase* popup) {
+            if (auto* store = dynamic_cast<StoreController*>(popup)) {
+                store->locationShow = "Click_Upgrade";
+                store->typeShow = TYPE_POPUP::CLICK_OPEN;
+                store->OpenStoreGems();
+            }
+        });
+    ByteBrewTracking::Instance()->TrackIAPPopupShow("STORE_FULL", static_cast<int>(TYPE_POPUP::CLICK_OPEN),
+                                                    "Click_Upgrade");
+}
+
+void UpgradeController::OnClickBtnClose() {
+    if (GameUtils::IsControlUpgrade()) {
+        OpenLevelPopup();
+        OnHidePopup();
+        HideMapTopbar();
+        return;
+    }
+    if (GameUtils::InSceneMap() && GameUtils::IsMinigameEndless()) {
+        GameSetting::isMiniEndLess = false;
+        GameSetting::IDHospital(GameSetting::IDMiniGameHosEndLess);
+        GameSetting::CurrentSceneMap = "MapHos" + std::to_string(GameSetting::IDMiniGameHosEndLess);
+        if (UIController* opener = UIController::Instance())
+            opener->CreatLoadingScene(GameSetting::CurrentSceneMap, nullptr, true, false);
+    }
+    ShowMapAfterClose();
+}
+
+void UpgradeController::OnClickBtnBackMap() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickClose();
+    if (GameUtils::IsControlUpgrade()) {
+        OpenLevelPopup();
+        OnHidePopup();
+        HideMapTopbar();
+        return;
+    }
+    if (GameController* driver = GameController::Instance()) driver->QuitGameplay();
+    TopbarManager::ShowTopbarMap(1);
+    EventDispatcher::Instance().Dispatch(EventName::ShowNavi, std::any{});
+    OnHidePopup();
+}
+
+void UpgradeController::ShowMapAfterClose() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickClose();
+    EventDispatcher::Instance().Dispatch(EventName::ShowNavi, std::any{});
+    TopbarManager::ShowTopbarMap(1);
+    OnHidePopup();
+}
+
+void UpgradeController::OpenLevelPopup() {
+    if (UIController* opener = UIController::Instance()) opener->InitUISellectLevel();
+}
+
+void UpgradeController::HideMapTopbar() { TopbarManager::HideTopbarMap(); }
+
+// The map's decoration layer comes with the map scene; until it is on main there is none to hide.
+void UpgradeController::ShowDecorationLayer(bool) {}
+
+}  // namespace game

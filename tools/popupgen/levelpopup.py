@@ -1,0 +1,191 @@
+"""The goal popup (UIGoal) and the level popup (UISellectLevel_1), for gen_popups.py.
+
+Both sit on a dimmed backdrop in the middle of the 1920 x 1080 design screen. The goal popup lists the
+level's goal, mode and condition lines under the level caption; the level popup shows the caption, the
+goal row (mode, goal and condition cells, each a button that explains itself), the difficulty selector
+with its three steps and arrows, the win-streak panel, the ad-boost badge, the four pre-level boosters
+and Play, Upgrade and Close.
+"""
+
+ART = "Sprites/LevelPopup/"
+HUD = "Sprites/HUD/"
+
+
+def _line(g, name, icon, text_name, y, sprite):
+    return {"name": name, "components": [g.rect(size=(700, 110), pos=(0, y)),
+                                         {"type": "LayoutElement", "preferredHeight": 110, "preferredWidth": 700}],
+            "children": [g.hud_image(icon, (96, 96), (-270, 0), sprite),
+                         {"name": text_name, "components": [g.rect(size=(520, 100), pos=(60, 0)),
+                                                            {"type": "Text", "text": "", "fontSize": 44,
+                                                             "alignment": 3, "color": g.TEXT_DARK,
+                                                             "raycastTarget": False}]}]}
+
+
+def goal_popup(g):
+    # Hidden lines collapse: the list stacks what shows from under the header down.
+    lines = {"name": "Lines", "components": [g.rect((0.5, 1), (0.5, 1), (760, 470), (0, -140), (0.5, 1)),
+                                             {"type": "VerticalLayoutGroup", "spacing": 10,
+                                              "childControlWidth": False, "childControlHeight": False,
+                                              "childForceExpandWidth": False, "childForceExpandHeight": False,
+                                              "childAlignment": 1}],
+             "children": [_line(g, "GoalLine", "imgTreat", "txtTreat", 150, HUD + "icon_4"),
+                          _line(g, "ModeLine", "imgWithin", "txtWithin", 30, HUD + "icon_3"),
+                          _line(g, "Condition1", "imgCondition1", "txtCusOut", -90, HUD + "condition_0"),
+                          _line(g, "Condition2", "imgCondition2", "txtCusDoRac", -210, HUD + "condition_1"),
+                          {"name": "objPatient", "active": False, "components": [g.rect(size=(10, 10))]}]}
+    lines["children"].insert(0, lines["children"].pop())
+    for line, text in (("Condition1", "No patient may leave"), ("Condition2", "Nothing in the bin")):
+        node = next(c for c in lines["children"] if c["name"] == line)
+        node["children"][1]["components"][1]["text"] = text
+    header = {"name": "Header", "components": [g.rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)),
+                                               g.image("FFFFFF", sprite=ART + "header_green")],
+              "children": [g.label("txtLevel", "Level", 60, outline="10329D", style="ButtonGreenUpgrade")]}
+    root = {"name": "Root", "components": [g.rect(size=(900, 680)), g.image("FFFFFF", sprite=ART + "panel")],
+            "children": [header, lines]}
+    comp = {"type": "GoalController", "btnOutside": "BtnOutside", "root": "Root", "m_PoolUI": False,
+            "txtLevel": "Root/Header/txtLevel", "imgHeader": "Root/Header", "imgBG": "Root",
+            "txtTreat": "Root/Lines/GoalLine/txtTreat", "imgTreat": "Root/Lines/GoalLine/imgTreat",
+            "txtWithin": "Root/Lines/ModeLine/txtWithin", "imgWithin": "Root/Lines/ModeLine/imgWithin",
+            "txtCusOut": "Root/Lines/Condition1/txtCusOut", "imgCondition1": "Root/Lines/Condition1/imgCondition1",
+            "txtCusDoRac": "Root/Lines/Condition2/txtCusDoRac",
+            "imgCondition2": "Root/Lines/Condition2/imgCondition2", "objPatient": "Root/Lines/objPatient",
+            "Gr_Goal": ["Root/Lines/GoalLine", "Root/Lines/ModeLine"],
+            "Gr_Condition": ["Root/Lines/Condition1", "Root/Lines/Condition2"],
+            "_sprType": [HUD + "icon_4", HUD + "icon_3", HUD + "icon_1", HUD + "icon_5"],
+            "lstHeader": [ART + "header_green", ART + "header_yellow"]}
+    return g.popup("UIGoal", comp, [root])
+
+
+def _cell(g, name, icon, sprite, text_name, x, width=250):
+    node = {"name": name, "components": [g.rect(size=(width, 150), pos=(x, 0)), g.image("FFFFFF", sprite=ART + "cell"),
+                                         {"type": "Button", "transition": 2, "pressedScale": 0.95}],
+            "children": [g.hud_image(icon, (96, 96), (0, 18), sprite)]}
+    if text_name:
+        node["children"].append({"name": text_name, "components": [
+            g.rect(size=(width, 56), pos=(0, -48)),
+            {"type": "Text", "text": "", "fontSize": 40, "alignment": g.MIDDLE_CENTER, "color": g.TEXT_DARK,
+             "raycastTarget": False}]})
+    return node
+
+
+def _difficulty(g):
+    steps = []
+    for i in (1, 2, 3):
+        x = -220 + (i - 1) * 220
+        step = {"name": "btnD%d" % i, "components": [g.rect(size=(180, 90), pos=(x, 0)),
+                                                     g.image("FFFFFF", sprite=ART + "diff_%d" % (i - 1)),
+                                                     {"type": "Button", "transition": 2, "pressedScale": 0.95},
+                                                     {"type": "ClipAnimation"}],
+                "children": [g.label("txtStep", ("Normal", "Hard", "Expert")[i - 1], 30, outline="00000060"),
+                             g.hud_image("Lock", (48, 56), (70, 30), ART + "lock", active=False)]}
+        if i > 1:
+            step["children"].insert(0, {"name": "imgDifficult%d" % i, "components": [
+                g.stretch(), {"type": "Image", "color": "FFFFFF", "sprite": ART + "diff_%d" % (2 * i - 2),
+                              "raycastTarget": False}]})
+        steps.append(step)
+    arrows = [g.button(name, (96, 96), (x, 0), "FFFFFF", "", style="ButtonBlue") for name, x in
+              (("btnDown", -400), ("btnUp", 400))]
+    for a, sprite in zip(arrows, (ART + "arrow_down", ART + "arrow_up")):
+        a["components"][1]["sprite"] = sprite
+    info = g.button("btnInforReward", (96, 96), (520, 0), "FFFFFF", "", style="ButtonBlue")
+    info["components"][1]["sprite"] = ART + "reward_info_0"
+    info["children"].append(g.hud_image("iconReward", (64, 64), (0, 0), ART + "reward_0"))
+    bubble = {"name": "BubbleBoost", "active": False,
+              "components": [g.rect(size=(420, 90), pos=(0, 120)), g.image("FFFFFF", sprite=ART + "bubble"),
+                             {"type": "ClipAnimation"}],
+              "children": [g.label("txtBubble", "", 30, color=g.TEXT_DARK)]}
+    return {"name": "Difficulty", "components": [g.rect(size=(1100, 120), pos=(0, -70)), {"type": "ClipAnimation"}],
+            "children": steps + arrows + [info, bubble]}
+
+
+def _streak(g):
+    objects = []
+    for i in range(13):
+        objects.append({"name": "Streak%d" % i, "active": i in (0, 1, 4),
+                        "components": [g.rect(size=(60, 60), pos=(-150 + 60 * (i % 6), 0))]})
+    labels = [{"name": "txtStreak%d" % i, "components": [g.rect(size=(80, 40), pos=(-120 + 80 * i, -34)),
+                                                          {"type": "Text", "text": "", "fontSize": 28,
+                                                           "alignment": g.MIDDLE_CENTER, "color": g.TEXT_DARK,
+                                                           "raycastTarget": False},
+                                                          {"type": "TextStyle", "typeText": "ButtonBlueUpgrade"}]}
+              for i in range(5)]
+    icon = g.hud_image("Flame", (70, 70), (-240, 0), ART + "streak")
+    return {"name": "WinStreak", "components": [g.rect(size=(560, 110), pos=(-260, -200)),
+                                                g.image("FFFFFF", sprite=ART + "streak_panel")],
+            "children": [icon] + objects + labels}
+
+
+def _boosters(g):
+    names = ("Rocket", "DoctorSkill", "DoubleRevenue", "SuperMachine")
+    slots = []
+    for i, n in enumerate(names):
+        slots.append({"name": "btnBoost" + n, "components": [g.rect(size=(120, 120), pos=(-195 + 130 * i, 0)),
+                                                             g.image("FFFFFF", sprite=HUD + "boost_" + n),
+                                                             {"type": "Button", "transition": 2, "pressedScale": 0.92}],
+                      "children": [g.hud_image("Check", (48, 48), (40, -40), ART + "check", active=False),
+                                   g.hud_image("Lock", (48, 56), (0, 0), ART + "lock", active=False)]})
+    return {"name": "Boosters", "components": [g.rect(size=(560, 140), pos=(260, -200))], "children": slots}
+
+
+def level_popup(g):
+    header = {"name": "Header", "components": [g.rect((0, 1), (1, 1), (0, 130), (0, 0), (0.5, 1)),
+                                               g.image("FFFFFF", sprite=ART + "header_green")],
+              "children": [g.label("txtLevel", "Level", 64, outline="10329D", style="ButtonGreenUpgrade")]}
+    goal = {"name": "GoalRow", "components": [g.rect(size=(900, 160), pos=(0, 130))],
+            "children": [_cell(g, "btnGoal1", "imgMode", HUD + "icon_5", "txtMode", -290),
+                         _cell(g, "btnGoal2", "imgType", HUD + "icon_0", "txtType", 0),
+                         {"name": "btnGoal3", "active": False,
+                          "components": [g.rect(size=(250, 150), pos=(290, 0)), g.image("FFFFFF", sprite=ART + "cell"),
+                                         {"type": "Button", "transition": 2, "pressedScale": 0.95}],
+                          "children": [g.hud_image("Condition0", (80, 80), (-50, 0), HUD + "condition_0", active=False),
+                                       g.hud_image("Condition1", (80, 80), (50, 0), HUD + "condition_1", active=False)]}]}
+    play = g.button("btnPlay", (380, 130), (0, -360), g.GREEN, "Play", caption_name="txtPlay")
+    play["components"][1]["sprite"] = ART + "btn_play"
+    upgrade = g.button("btnUpgrade", (300, 110), (-420, -360), g.BLUE, "Upgrade", style="ButtonBlue")
+    badges = [{"name": "Badge%d" % i, "active": False,
+               "components": [g.rect(size=(150, 60), pos=(420, -360)), g.image("FFFFFF", sprite=ART + "badge")],
+               "children": [g.label("txtBadge", ["", "+Speed", "+Doctors", "+Patience", "+Coins"][i], 26)]}
+              for i in range(5)]
+    close = g.close_button()
+    root = {"name": "Root", "components": [g.rect(size=(1300, 860)), g.image("FFFFFF", sprite=ART + "panel")],
+            "children": [header, goal, _difficulty(g), _streak(g), _boosters(g), play, upgrade] + badges + [close]}
+    boost_fields = {"type": "ManageBoostLevel",
+                    "btnBoostRocket": "Root/Boosters/btnBoostRocket",
+                    "btnBoostDoctorSkill": "Root/Boosters/btnBoostDoctorSkill",
+                    "btnBoostDoubleRevenue": "Root/Boosters/btnBoostDoubleRevenue",
+                    "btnBoostSuperMachine": "Root/Boosters/btnBoostSuperMachine",
+                    "lstcheck": ["Root/Boosters/btnBoost%s/Check" % n for n in
+                                 ("Rocket", "DoctorSkill", "DoubleRevenue", "SuperMachine")],
+                    "lstobjBoostLock": ["Root/Boosters/btnBoost%s/Lock" % n for n in
+                                        ("Rocket", "DoctorSkill", "DoubleRevenue", "SuperMachine")]}
+    d = "Root/Difficulty/"
+    comp = {"type": "SellectLevel", "btnClose": "Root/BtnClose", "btnOutside": "BtnOutside", "root": "Root",
+            "m_PoolUI": False, "txtLevel": "Root/Header/txtLevel", "imgHeader": "Root/Header",
+            "btnPlay": "Root/btnPlay", "btnUpgrade": "Root/btnUpgrade",
+            "btnGoal1": "Root/GoalRow/btnGoal1", "btnGoal2": "Root/GoalRow/btnGoal2", "btnGoal3": "Root/GoalRow/btnGoal3",
+            "imgMode": "Root/GoalRow/btnGoal1/imgMode", "txtMode": "Root/GoalRow/btnGoal1/txtMode",
+            "imgType": "Root/GoalRow/btnGoal2/imgType", "txtType": "Root/GoalRow/btnGoal2/txtType",
+            "condition": ["Root/GoalRow/btnGoal3/Condition0", "Root/GoalRow/btnGoal3/Condition1"],
+            "lstMode": [HUD + "icon_5", HUD + "icon_3", HUD + "icon_6", HUD + "icon_6", HUD + "icon_7"],
+            "lstType": [HUD + "icon_0", HUD + "icon_0", HUD + "icon_1", HUD + "icon_4"],
+            "lstHeader": [ART + "header_green", ART + "header_yellow"],
+            "objDifficult": "Root/Difficulty", "btnUp": d + "btnUp", "btnDown": d + "btnDown",
+            "imgUp": d + "btnUp", "imgDown": d + "btnDown",
+            "sprUp": [ART + "arrow_up", ART + "arrow_up_off"], "sprDown": [ART + "arrow_down", ART + "arrow_down_off"],
+            "btnD1": d + "btnD1", "btnD2": d + "btnD2", "btnD3": d + "btnD3",
+            "imgDifficult1": d + "btnD1", "imgDifficult2": d + "btnD2/imgDifficult2",
+            "imgDifficult3": d + "btnD3/imgDifficult3",
+            "lstLockDiff": [d + "btnD1/Lock", d + "btnD2/Lock", d + "btnD3/Lock"],
+            "lstimgDifficult": [ART + "diff_%d" % i for i in range(6)],
+            "btnInforReward": d + "btnInforReward", "iconReward": d + "btnInforReward/iconReward",
+            "sprInforReward": [ART + "reward_info_%d" % i for i in range(3)],
+            "lstIconReward": [ART + "reward_%d" % i for i in range(3)],
+            "BubbleBoost": d + "BubbleBoost", "txtBubble": d + "BubbleBoost/txtBubble",
+            "objStreak": ["Root/WinStreak/Streak%d" % i for i in range(13)],
+            "txtSllStreak": ["Root/WinStreak/txtStreak%d" % i for i in range(5)],
+            "upgradeButtonAds": ["Root/Badge%d" % i for i in range(5)]}
+    return g.popup("UISellectLevel_1", comp, [root], extra_components=[boost_fields])
+
+
+def templates(g, paths):
+    return {paths["UIGoal"]: goal_popup(g), paths["UISellectLevelNew"]: level_popup(g)}

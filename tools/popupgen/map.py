@@ -1,0 +1,214 @@
+"""Layouts of the map scene's own screens: the top bar and the hospital picker with its card.
+
+Called by gen_popups.py; uses its building blocks. Sprites named here are drawn by tools/art/map.py.
+"""
+import gen_popups as g
+
+TOPBAR_H = 120
+GROUP_W = 230
+ICON = "Sprites/Topbar/"
+
+
+def counter(name, icon, text_name, with_plus=None, extra=()):
+    """One counter group of the bar: a plate that is the button, its icon, its number and its marks."""
+    children = [
+        {"name": "Icon", "components": [g.rect((0, 0.5), (0, 0.5), (86, 86), (40, 0)),
+                                        g.image("FFFFFF", sprite=ICON + icon, raycast=False)]},
+        {"name": text_name, "components": [g.rect((0, 0), (1, 1), (-100, 0), (30, 0)),
+                                           {"type": "Text", "text": "0", "fontSize": 40, "alignment": g.MIDDLE_CENTER,
+                                            "color": "FFFFFF", "raycastTarget": False},
+                                           {"type": "Outline", "effectColor": "3B3551", "effectDistance": [2, -2]}]},
+    ]
+    if with_plus:
+        children.append({"name": with_plus, "components": [g.rect((1, 0.5), (1, 0.5), (56, 56), (-8, 0)),
+                                                           g.image("FFFFFF", sprite=ICON + "plus", raycast=False)]})
+    children.extend(extra)
+    return {"name": name, "components": [g.rect(size=(GROUP_W, 96)),
+                                         g.image("FFFFFF", sprite=ICON + "plate"),
+                                         {"type": "LayoutElement", "preferredWidth": GROUP_W, "preferredHeight": 96},
+                                         {"type": "Button", "transition": 2, "pressedScale": 0.94},
+                                         {"type": "ClipAnimation"}],
+            "children": children}
+
+
+def badge(name, sprite, pos, active=False):
+    node = {"name": name, "components": [g.rect((1, 1), (1, 1), (48, 48), pos, (1, 1)), g.image("FFFFFF", sprite=ICON + sprite,
+                                                                                      raycast=False)]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def topbar():
+    left = {"name": "LeftGroup", "components": [
+        g.rect((0, 0.5), (0, 0.5), (1300, 96), (30, 0), (0, 0.5)),
+        {"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": 3,
+         "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False}],
+        "children": [
+            counter("Heart", "heart", "txtHeart", "AddHeart"),
+            counter("Coin", "coin", "txtCoin", "Plus", [badge("FirstPurchase", "bonus", (-70, -4))]),
+            counter("Gem", "gem", "txtGem", "Plus", [badge("FreeGem", "free", (-70, -4))]),
+            counter("Usd", "usd", "txtUsd"),
+            counter("Smile", "smile", "txtSmile"),
+        ]}
+    key_card = {"name": "KeyCard", "components": [g.rect((1, 0.5), (1, 0.5), (GROUP_W * 3 + 40, 96), (-220, 0),
+                                                         (1, 0.5))],
+                "children": [dict(counter("Key", "key", "txtKey"), components=[
+                                 g.rect((1, 0.5), (1, 0.5), (GROUP_W, 96), (0, 0), (1, 0.5)),
+                                 g.image("FFFFFF", sprite=ICON + "plate"),
+                                 {"type": "Button", "transition": 2, "pressedScale": 0.94}, {"type": "ClipAnimation"}]),
+                             dict(counter("Card", "card", "txtCard"), components=[
+                                 g.rect((1, 0.5), (1, 0.5), (GROUP_W, 96), (-(GROUP_W + 20), 0), (1, 0.5)),
+                                 g.image("FFFFFF", sprite=ICON + "plate"),
+                                 {"type": "Button", "transition": 2, "pressedScale": 0.94}, {"type": "ClipAnimation"}]),
+                             dict(counter("Stars", "star", "txtStars"), components=[
+                                 g.rect((1, 0.5), (1, 0.5), (GROUP_W, 96), (-(GROUP_W * 2 + 40), 0), (1, 0.5)),
+                                 g.image("FFFFFF", sprite=ICON + "plate"),
+                                 {"type": "Button", "transition": 2, "pressedScale": 0.94}], active=False)]}
+    weather = {"name": "Weather", "components": [g.rect((1, 0.5), (1, 0.5), (96, 96), (-60, 0)),
+                                                 g.image("FFFFFF", sprite=ICON + "weather", raycast=False)]}
+    layout = {"type": "TopbarLayout",
+              "groupHeart": "LeftGroup/Heart", "groupCoin": "LeftGroup/Coin", "groupGem": "LeftGroup/Gem",
+              "groupUsd": "LeftGroup/Usd", "groupSmile": "LeftGroup/Smile", "groupKeyCard": "KeyCard",
+              "groupKey": "KeyCard/Key", "groupCard": "KeyCard/Card", "groupStars": "KeyCard/Stars",
+              "btnHeart": "LeftGroup/Heart", "btnCoin": "LeftGroup/Coin", "btnGem": "LeftGroup/Gem",
+              "btnUsd": "LeftGroup/Usd", "btnSmile": "LeftGroup/Smile", "btnKey": "KeyCard/Key",
+              "btnCard": "KeyCard/Card", "btnStars": "KeyCard/Stars",
+              "plusCoin": "LeftGroup/Coin/Plus", "plusGem": "LeftGroup/Gem/Plus", "addHeart": "LeftGroup/Heart/AddHeart",
+              "freeGem": "LeftGroup/Gem/FreeGem", "firstPurchase": "LeftGroup/Coin/FirstPurchase",
+              "weatherDecor": "Weather", "leftGroup": "LeftGroup",
+              "txtCoin": "LeftGroup/Coin/txtCoin", "txtGem": "LeftGroup/Gem/txtGem", "txtUsd": "LeftGroup/Usd/txtUsd",
+              "txtSmile": "LeftGroup/Smile/txtSmile"}
+    return {"name": "UITopbarMap", "layer": 5,
+            "components": [g.rect((0, 1), (1, 1), (0, TOPBAR_H), (0, 0), (0.5, 1)),
+                           {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup", "sortingOrder": 0},
+                           g.image("FFFFFF", sprite=ICON + "bar", raycast=False),
+                           {"type": "TopbarMapController"}, layout],
+            "children": [left, key_card, weather]}
+
+
+# --- the hospital picker ---
+
+CARD_W, CARD_H = 500, 640
+NAV = "HospitalIcon/"
+
+
+def img(name, size, pos, sprite, anchor=(0.5, 0.5), active=True, raycast=False, extra=()):
+    node = {"name": name, "components": [g.rect(anchor, anchor, size, pos), g.image("FFFFFF", sprite=sprite,
+                                                                                   raycast=raycast)] + list(extra)}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def small_button(name, size, pos, color, caption, caption_name="Text", style="ButtonGreen", active=True):
+    node = g.button(name, size, pos, color, caption, caption_name, style, active=active)
+    node["children"][0]["components"][1]["fontSize"] = 34
+    return node
+
+
+def card():
+    fill = {"imageType": 3, "fillMethod": 0, "fillOrigin": 0}
+    level_bar = {"name": "Progress", "components": [g.rect(size=(360, 44), pos=(0, -150)),
+                                                    g.image("FFFFFF", sprite=NAV + "bar_bg", raycast=False)],
+                 "children": [{"name": "Fill", "components": [g.rect((0, 0), (1, 1), (-8, -8)),
+                                                              dict(g.image("FFFFFF", sprite=NAV + "bar_fill",
+                                                                           raycast=False), **fill)]},
+                              g.label("txtLevel", "0/0", 32, outline="3B3551")]}
+    download = {"name": "DownloadProgress", "active": False,
+                "components": [g.rect(size=(360, 44), pos=(0, -220)),
+                               g.image("FFFFFF", sprite=NAV + "bar_bg", raycast=False)],
+                "children": [{"name": "Fill", "components": [g.rect((0, 0), (1, 1), (-8, -8)),
+                                                             dict(g.image("FFFFFF", sprite=NAV + "bar_download",
+                                                                          raycast=False), **fill)]},
+                             g.label("txtPercent", "0%", 30, outline="3B3551")]}
+    lock = {"name": "Lock", "active": False, "components": [g.rect(size=(140, 160), pos=(0, 40)),
+                                                            {"type": "ClipAnimation"}],
+            "children": [img("Icon", (120, 140), (0, 0), NAV + "lock"),
+                         {"name": "BtnLock", "components": [g.stretch(), g.image("FFFFFF", "00"),
+                                                            {"type": "Button", "transition": 0}]}]}
+    root = {"name": "Root", "components": [g.rect(size=(CARD_W, CARD_H), pos=(0, 50)), {"type": "ClipAnimation"}],
+            "children": [
+                img("Path", (560, 120), (0, -330), NAV + "way"),
+                img("Effect", (520, 520), (0, 40), NAV + "glow", active=False),
+                img("Blur", (440, 340), (0, 20), NAV + "hos1", active=False, raycast=True,
+                    extra=[{"type": "Button", "transition": 2, "pressedScale": 0.96}]),
+                img("Picture", (440, 340), (0, 20), NAV + "hos1", raycast=True,
+                    extra=[{"type": "Button", "transition": 2, "pressedScale": 0.96}]),
+                img("Header", (400, 110), (0, 225), NAV + "header-Unlock"),
+                g.label("txtName", "", 38, outline="3B3551"),
+                img("Flag", (80, 100), (-190, 215), NAV + "Flag1"),
+                level_bar,
+                download,
+                lock,
+                g.label("txtEndless", "Endless", 34, color="FFE36B", outline="3B3551", active=False),
+                g.label("txtPlayName", "", 30, outline="3B3551"),
+                small_button("BtnPlay", (300, 90), (0, -240), g.GREEN, "Play"),
+                small_button("BtnEndless", (300, 90), (0, -240), g.BLUE, "Endless", style="ButtonBlue", active=False),
+                small_button("BtnDownload", (300, 90), (0, -240), g.BLUE, "Download", style="ButtonBlue",
+                             active=False),
+                small_button("BtnComingSoon", (300, 90), (0, -240), g.GREY, "Soon", style="ButtonBlue",
+                             active=False),
+                img("DownloadBg", (320, 96), (0, -240), NAV + "download_bg", active=False),
+                g.label("txtCard", "", 28, color="35405A"),
+            ]}
+    # The name sits on the header, the endless mark on top of the picture, the second name and the
+    # card text under it.
+    by_name = {c["name"]: c for c in root["children"]}
+    by_name["txtName"]["components"][0] = g.rect(size=(380, 90), pos=(0, 227))
+    by_name["txtEndless"]["components"][0] = g.rect(size=(400, 50), pos=(0, 160))
+    by_name["txtPlayName"]["components"][0] = g.rect(size=(440, 44), pos=(0, -104))
+    by_name["txtCard"]["components"][0] = g.rect(size=(440, 40), pos=(0, -290))
+    item = {"type": "MapNaviItemController", "root": "Root/ItemHos/Root", "imgHeader": "Root/ItemHos/Root/Header", "imgHos": "Root/ItemHos/Root/Picture",
+            "imgBlur": "Root/ItemHos/Root/Blur", "imgFlag": "Root/ItemHos/Root/Flag", "imgLevel": "Root/ItemHos/Root/Progress/Fill",
+            "imgDownload": "Root/ItemHos/Root/DownloadProgress/Fill", "imgDownloadBg": "Root/ItemHos/Root/DownloadBg", "imgPath": "Root/ItemHos/Root/Path",
+            "txtName": "Root/ItemHos/Root/txtName", "txtPlayName": "Root/ItemHos/Root/txtPlayName",
+            "txtPercent": "Root/ItemHos/Root/DownloadProgress/txtPercent", "txtLevel": "Root/ItemHos/Root/Progress/txtLevel",
+            "txtEndless": "Root/ItemHos/Root/txtEndless", "txtCard": "Root/ItemHos/Root/txtCard", "objLock": "Root/ItemHos/Root/Lock",
+            "objProgress": "Root/ItemHos/Root/DownloadProgress", "objEffect": "Root/ItemHos/Root/Effect", "btnSelect": "Root/ItemHos/Root/Picture",
+            "btnDownload": "Root/ItemHos/Root/BtnDownload", "btnLock": "Root/ItemHos/Root/Lock/BtnLock", "btnEndless": "Root/ItemHos/Root/BtnEndless",
+            "btnPlay": "Root/ItemHos/Root/BtnPlay", "btnComingSoon": "Root/ItemHos/Root/BtnComingSoon", "btnLockPicture": "Root/ItemHos/Root/Blur",
+            "animLock": "Root/ItemHos/Root/Lock", "animRoot": "Root/ItemHos/Root"}
+    return {"name": "ItemHos", "active": False,
+            "components": [g.rect(size=(CARD_W + 50, 900)),
+                           {"type": "LayoutElement", "preferredWidth": CARD_W + 50, "preferredHeight": 900}, item],
+            "children": [root]}
+
+
+def map_navigation(pool=False):
+    content = {"name": "Content", "components": [
+        g.rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)),
+        {"type": "HorizontalLayoutGroup", "spacing": 0, "childAlignment": 3, "padding": [60, 60, 0, 0],
+         "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False},
+        {"type": "ContentSizeFitter", "horizontalFit": 2}]}
+    viewport = {"name": "Viewport", "components": [g.stretch(), {"type": "RectMask"}], "children": [content]}
+    scroll = {"name": "Scroll", "components": [g.rect((0, 0), (1, 1), (0, -120), (0, -60)),
+                                               {"type": "ScrollRect", "horizontal": True, "vertical": False,
+                                                "content": "Root/Scroll/Viewport/Content", "viewport": "Root/Scroll/Viewport"}],
+              "children": [viewport]}
+    # In the top bar's free middle, right of the counters the picker shows.
+    title = {"name": "Title", "components": [g.rect((0.5, 1), (0.5, 1), (560, 96), (260, -12), (0.5, 1)),
+                                             g.image("FFFFFF", sprite=NAV + "title", raycast=False)],
+             "children": [g.label("txtTitle", "Hospitals", 48, outline="10329D", style="HeaderBlue")]}
+    backdrop_art = {"name": "Backdrop", "components": [g.stretch(), g.image("FFFFFF", sprite=NAV + "background",
+                                                                            raycast=False)]}
+    help_button = g.button("BtnHelp", (96, 96), (40, -150), g.BLUE, "?", style="ButtonBlue", anchor=(0, 1),
+                           pivot=(0, 1))
+    close = g.button("BtnClose", (96, 96), (-40, -150), g.RED, "X", style="ButtonRed", anchor=(1, 1), pivot=(1, 1))
+    lock = {"name": "ObjLock", "active": False, "components": [g.stretch(), g.image("000000", "40"),
+                                                               {"type": "Button", "transition": 0}]}
+    root = {"name": "Root", "components": [g.stretch()],
+            "children": [backdrop_art, scroll, title, help_button, close, lock, card()]}
+    comp = {"type": "MapNavigationController", "btnClose": "Root/BtnClose", "btnOutside": "BtnOutside",
+            "root": "Root", "m_PoolUI": pool, "scrollRect": "Root/Scroll", "content": "Root/Scroll/Viewport/Content",
+            "itemTemplate": "Root/ItemHos", "parentItem": "Root/Scroll/Viewport/Content", "btnHelp": "Root/BtnHelp",
+            "objLock": "Root/ObjLock"}
+    return g.popup("UIMapNavigation", comp, [root])
+
+
+OWN = {}
+
+
+def templates():
+    paths = g.constants()
+    return {paths["UITopbarMap"]: topbar(), paths["UIMapNavigation"]: map_navigation()}

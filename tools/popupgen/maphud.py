@@ -1,0 +1,159 @@
+"""The map HUD (UIMapButtons), for gen_popups.py.
+
+A big Play button with the level number at the bottom centre, the player's avatar and the hospital
+picker top left, settings top right, a left column of event and engagement buttons and a right column
+of offers (each a scroll view with up and down arrows), and the fixed buttons along the bottom
+(minigames, wardrobe, device book, social). The groups slide out of the screen when a full-screen popup
+takes over: left, right and top groups record their places; the bottom group stays.
+"""
+
+ART = "Sprites/MapHUD/"
+
+
+def _icon_button(g, name, sprite, size, pos, anchor=(0.5, 0.5), caption=None, children=()):
+    node = {"name": name, "components": [g.rect(anchor, anchor, size, pos), g.image("FFFFFF", sprite=ART + sprite),
+                                         {"type": "Button", "transition": 2, "pressedScale": 0.92},
+                                         {"type": "ClipAnimation"}],
+            "children": list(children)}
+    if caption:
+        node["children"].append({"name": "txtCaption", "components": [
+            g.rect((0.5, 0), (0.5, 0), (size[0] + 40, 40), (0, -14)),
+            {"type": "Text", "text": caption, "fontSize": 26, "alignment": g.MIDDLE_CENTER, "color": "FFFFFF",
+             "raycastTarget": False},
+            {"type": "Outline", "effectColor": "10329DC0", "effectDistance": [2, -2]}]})
+    return node
+
+
+def _dot(g, name="goNoti"):
+    return {"name": name, "active": False, "components": [g.rect((1, 1), (1, 1), (34, 34), (-8, -8)),
+                                                          g.image("FFFFFF", sprite=ART + "dot", raycast=False)]}
+
+
+def _feature(g, name, sprite, caption, y, path):
+    """One column button with the button view; `path` is its own path in the HUD."""
+    content = {"name": "Content", "components": [g.stretch()], "children": [
+        g.hud_image("Icon", (120, 120), (0, 16), ART + sprite),
+        {"name": "Time", "active": False, "components": [g.rect((0.5, 0), (0.5, 0), (140, 40), (0, 6)),
+                                                         g.image("FFFFFF", sprite=ART + "time_blue", raycast=False)],
+         "children": [g.label("txtTime", "", 24)]},
+        {"name": "txtCaption", "components": [g.rect((0.5, 0), (0.5, 0), (180, 36), (0, 16)),
+                                              {"type": "Text", "text": caption, "fontSize": 24,
+                                               "alignment": g.MIDDLE_CENTER, "color": "FFFFFF", "raycastTarget": False},
+                                              {"type": "Outline", "effectColor": "10329DC0", "effectDistance": [2, -2]}]},
+        _dot(g)]}
+    view = {"type": "MapButtonBase", "button": path, "imgBtnBg": path, "goNoti": path + "/Content/goNoti",
+            "goTimeCountdown": path + "/Content/Time", "imgTimeBg": path + "/Content/Time",
+            "txtTimeCountdown": path + "/Content/Time/txtTime", "imgBtnIcon": path + "/Content/Icon",
+            "sprBtnBgBlue": ART + "slot_blue", "sprBtnBgGray": ART + "slot_grey",
+            "sprTimeBgBlue": ART + "time_blue", "sprTimeBgGray": ART + "time_grey",
+            "viewPort": path.rsplit("/", 2)[0]}
+    return {"name": name, "active": False,
+            "components": [g.rect((0.5, 1), (0.5, 1), (160, 170), (0, y), (0.5, 1)),
+                           g.image("FFFFFF", sprite=ART + "slot_blue"),
+                           {"type": "Button", "transition": 2, "pressedScale": 0.92}, view],
+            "children": [content]}
+
+
+LEFT = (("btnDailyReward", "gift", "Daily"), ("btnHappiness", "happiness", "Happy"),
+        ("btnSeasonPass", "pass", "Pass"), ("btnEventRacing", "racing", "Race"),
+        ("btnEventWinStreak", "streak", "Streak"), ("btnEventEmergencyRush", "rush", "Rush"),
+        ("btnEventFashionWeek", "fashionweek", "Fashion"))
+RIGHT = (("btnStarterPack", "starter", "Starter"), ("btnNoAds", "noads", "No ads"),
+         ("btnSpecialOffer", "offer", "Offer"), ("btnNewBeginning", "offer", "New"),
+         ("btnDontGiveUp", "offer", "Deal"), ("btnGreatDeals", "offer", "Deals"),
+         ("btnBlackFriday", "offer", "Sale"), ("btnCyberMonday", "offer", "Sale"),
+         ("btnFashionWeekIAP", "offer", "Outfit"), ("btnPickOneOffer", "offer", "Pick"))
+
+
+def _column(g, name, side, buttons, extra=()):
+    x = 20 if side == "left" else -20
+    anchor = (0, 0.5) if side == "left" else (1, 0.5)
+    path = name + "/Scroll/Viewport/Content"
+    items = [_feature(g, b, s, c, -10 - 180 * i, path + "/" + b) for i, (b, s, c) in enumerate(buttons)] + list(extra)
+    content = {"name": "Content", "components": [g.rect((0, 1), (1, 1), (0, 180 * len(items) + 20), (0, 0), (0.5, 1))],
+               "children": items}
+    viewport = {"name": "Viewport", "components": [g.stretch(), {"type": "RectMask"}], "children": [content]}
+    scroll = {"name": "Scroll", "components": [g.rect(size=(180, 560), pos=(0, 0)),
+                                               {"type": "ScrollRect", "horizontal": False,
+                                                "content": name + "/Scroll/Viewport/Content",
+                                                "viewport": name + "/Scroll/Viewport"}],
+              "children": [viewport]}
+    up = _icon_button(g, "ArrowUp", "arrow_up", (90, 60), (0, 320))
+    down = _icon_button(g, "ArrowDown", "arrow_down", (90, 60), (0, -320))
+    frame = {"name": "Frame", "active": False, "components": [g.rect(size=(200, 600)),
+                                                              g.image("FFFFFF", sprite=ART + "column", raycast=False)]}
+    # Below the top bar and the top row.
+    return {"name": name, "components": [g.rect(anchor, anchor, (200, 700), (x + (100 if side == "left" else -100), -60))],
+            "children": ([frame] if side == "right" else []) + [scroll, up, down]}
+
+
+def map_buttons(g):
+    play_children = [{"name": "txtLevel", "components": [g.rect(size=(300, 90), pos=(40, 6)),
+                                                         {"type": "Text", "text": "1", "fontSize": 70,
+                                                          "alignment": g.MIDDLE_CENTER, "color": "FFFFFF",
+                                                          "raycastTarget": False},
+                                                         {"type": "Outline", "effectColor": "1E6B2EC0",
+                                                          "effectDistance": [3, -3]}]},
+                     g.hud_image("imgIconPlay", (90, 90), (-110, 6), ART + "play_icon"),
+                     {"name": "Burst", "active": False, "components": [g.rect(size=(360, 200)),
+                                                                       g.image("FFFFFF", sprite=ART + "burst",
+                                                                               raycast=False)]}]
+    play = _icon_button(g, "btnPlay", "play", (420, 170), (0, 110), anchor=(0.5, 0), children=play_children)
+    hand = {"name": "objArrow", "active": False, "components": [g.rect((0.5, 0), (0.5, 0), (110, 130), (200, 230)),
+                                                                 g.image("FFFFFF", sprite=ART + "hand", raycast=False)]}
+    hand_decor = {"name": "objArrowDecor", "active": False,
+                  "components": [g.rect(size=(110, 130), pos=(0, 120)), g.image("FFFFFF", sprite=ART + "hand",
+                                                                               raycast=False)]}
+    bottom = {"name": "Bottom", "components": [g.rect((0, 0), (1, 0), (0, 260), (0, 0), (0.5, 0))],
+              "children": [play, hand,
+                           _icon_button(g, "btnMiniGame", "minigame", (130, 130), (-560, 90), (0.5, 0), "Games",
+                                        [_dot(g, "imgNoticeMinigame")]),
+                           _icon_button(g, "btnFashion", "wardrobe", (130, 130), (-380, 90), (0.5, 0), "Wardrobe"),
+                           _icon_button(g, "BtnDevice", "device", (130, 130), (380, 90), (0.5, 0), "Devices",
+                                        [_dot(g, "imgNoticeDevice")]),
+                           _icon_button(g, "btnSocial", "social", (130, 130), (560, 90), (0.5, 0), "Team",
+                                        [_dot(g, "imgNoticeSocial"), _dot(g, "imgNoticeMail")])]}
+    # The top row stands below the top bar.
+    avatar = {"name": "Avatar", "components": [g.rect((0, 1), (0, 1), (120, 120), (80, -190)),
+                                               g.image("FFFFFF", sprite=ART + "avatar_back")],
+              "children": [g.hud_image("imgAvatar", (100, 100), (0, 0), ART + "avatar"),
+                           g.hud_image("imgFrame", (120, 120), (0, 0), ART + "frame")]}
+    top = {"name": "Top", "components": [g.stretch()],
+           "children": [avatar,
+                        _icon_button(g, "btnMapNavigation", "map", (110, 110), (260, -190), (0, 1), "Hospitals"),
+                        _icon_button(g, "btnSetting", "settings", (110, 110), (-80, -190), (1, 1), None,
+                                     [{"name": "objMessage", "active": False,
+                                       "components": [g.rect((1, 1), (1, 1), (34, 34), (-8, -8)),
+                                                      g.image("FFFFFF", sprite=ART + "dot", raycast=False)]}])]}
+    piggy = {"name": "btnPiggyBank", "active": False,
+             "components": [g.rect((0.5, 1), (0.5, 1), (160, 170), (0, -10 - 180 * len(RIGHT)), (0.5, 1)),
+                            g.image("FFFFFF", sprite=ART + "piggy"),
+                            {"type": "Button", "transition": 2, "pressedScale": 0.92}],
+             "children": [{"name": "Content", "components": [g.stretch()]}]}
+    left = _column(g, "Left", "left", LEFT)
+    right = _column(g, "Right", "right", RIGHT, [piggy])
+    fields = {"type": "MapButtonController", "btnPlay": "Bottom/btnPlay", "txtLevel": "Bottom/btnPlay/txtLevel",
+              "imgIconPlay": "Bottom/btnPlay/imgIconPlay", "aniShowDelayText": "Bottom/btnPlay/Burst",
+              "sprIconPlay": ART + "play_icon", "sprIconMini": ART + "minigame",
+              "objArrow": "Bottom/objArrow", "objArrowDecor": "objArrowDecor",
+              "btnMiniGame": "Bottom/btnMiniGame", "btnFashion": "Bottom/btnFashion", "btnDevice": "Bottom/BtnDevice",
+              "btnSocial": "Bottom/btnSocial", "imgNoticeMinigame": "Bottom/btnMiniGame/imgNoticeMinigame",
+              "imgNoticeDevice": "Bottom/BtnDevice/imgNoticeDevice", "imgNoticeSocial": "Bottom/btnSocial/imgNoticeSocial",
+              "imgNoticeMail": "Bottom/btnSocial/imgNoticeMail", "objMessage": "Top/btnSetting/objMessage",
+              "btnMapNavigation": "Top/btnMapNavigation", "btnSetting": "Top/btnSetting",
+              "imgAvatar": "Top/Avatar/imgAvatar", "imgFrame": "Top/Avatar/imgFrame",
+              "scrollButtonsLeft": "Left/Scroll", "scrollButtonsRight": "Right/Scroll", "groupLeft": "Left",
+              "groupRight": "Right", "objBtnRight": "Right/Frame",
+              "btnArrowUpLeft": "Left/ArrowUp", "btnArrowDownLeft": "Left/ArrowDown",
+              "btnArrowUpRight": "Right/ArrowUp", "btnArrowDownRight": "Right/ArrowDown",
+              "btnPiggyBank": "Right/Scroll/Viewport/Content/btnPiggyBank",
+              "groupLeftButtons": ["Left"], "groupRightButtons": ["Right"], "groupTopButtons": ["Top"],
+              "groupBottomButtons": ["Bottom"]}
+    for column, buttons in (("Left", LEFT), ("Right", RIGHT)):
+        for name, _, _ in buttons:
+            fields[name] = "%s/Scroll/Viewport/Content/%s" % (column, name)
+    return g.screen("UIMapButtons", [fields], [left, right, top, bottom, hand_decor])
+
+
+def templates(g, paths):
+    return {paths["UIMapButtons"]: map_buttons(g)}
