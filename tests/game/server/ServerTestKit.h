@@ -1,10 +1,14 @@
 #pragma once
-// Fixture of the server-client tests: an in-memory preference store, a live DataManager, a clean clock
-// and login state, and (for the tests that need one) the local game server with the REST client
-// pointed at it. Frames are stepped on the test clock while the server answers on its own threads.
+// Fixture of the server-client tests: an in-memory preference store, a persistent folder of this test's
+// own, a live DataManager, a clean clock and login state, and (for the tests that need one) the local
+// game server with the REST client pointed at it. Frames are stepped on the test clock while the server
+// answers on its own threads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/net/Http.h"
 #include "game/core/GameSetting.h"
@@ -39,6 +44,15 @@ protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Prefs::UseMemory();
+        // The staged server snapshot and the credential file live in the persistent folder; tests run
+        // as parallel processes, and a shared folder let one process finish or delete another's apply.
+        previousPersistent = engine::Files::PersistentDataPath();
+        persistent = std::filesystem::temp_directory_path() /
+                     ("server_test_" + std::to_string(::getpid()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(persistent);
+        std::filesystem::create_directories(persistent);
+        engine::Files::SetPersistentDataPath(persistent.string());
         game::DataSyncUtils::ClearSyncDatas();
         game::AnalyticsRecorder::Clear();
         game::TimeUtils::ResetSync();
@@ -55,6 +69,9 @@ protected:
         game::APIServerManager::SERVER_API_BASE_URL.clear();
         game::APIServerManager::LiveServerUrl.clear();
         game::GameSetting::isUserTest = false;
+        engine::Files::SetPersistentDataPath(previousPersistent);
+        std::error_code ec;
+        std::filesystem::remove_all(persistent, ec);
     }
 
     // Starts the local server and points the client at it.
@@ -99,6 +116,8 @@ protected:
     }
 
     game::DataManager* data = nullptr;
+    std::filesystem::path persistent;
+    std::string previousPersistent;
     std::unique_ptr<testserver::LocalServer> server;
     std::unique_ptr<testserver::GameServer> gameServer;
 };
