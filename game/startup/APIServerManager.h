@@ -72,8 +72,10 @@ public:
     void InvokeDoChooseData();
 
     // Wipe and logout. The wipe waits for the last whole-save push of a social account; `done` gets
-    // false when that push could not be sent, and then nothing was wiped.
-    void DoDeleteData(std::function<void(bool)> done = nullptr);
+    // false when the server did not take that push, and then nothing was wiped (the push resumes).
+    // With `accountDeleted` the server account is already gone and the wipe happens whatever the push
+    // did.
+    void DoDeleteData(std::function<void(bool)> done = nullptr, bool accountDeleted = false);
     void LogOutFB(std::function<void(bool)> done = nullptr);
     void NewGame();
     void SendAPIFacebookFriendAdd();
@@ -82,7 +84,7 @@ public:
     void DoSyncAfterSeconds();
     void StopSyncAfterSeconds();
     void DoSyncData();
-    void SendAPIPushData(bool allData, bool forceLastDeviceId, std::function<void(bool)> done = nullptr);
+    void SendAPIPushData(bool allData, bool forceLastDeviceId);
     void DoRetryPushData();
     void ResetRetryPushData();
     void CancelRetryPushData() { ResetRetryPushData(); }
@@ -136,6 +138,8 @@ private:
     void SendLogin(bool restart);
     void OnPushReply(APIResultBase& reply);
     void OnPushFailed(std::int64_t code);
+    // The whole save once more before a wipe; `accepted` says whether the server took it.
+    void SendFinalPush(std::function<void(bool)> accepted);
     void WipeAndRelogin();
     void LoadHospitalScene(int id);
     void OnSceneLoaded();
@@ -145,6 +149,7 @@ private:
     bool loginInFlight_ = false;
     int loginGeneration_ = 0;
     bool pushInFlight_ = false;
+    int pushGeneration_ = 0;
     bool countryAsked_ = false;
     engine::ConnectionId sceneLoaded_ = 0;
     bool sceneSubscribed_ = false;

@@ -144,26 +144,32 @@ void APIServerManager::OnSceneLoaded() {
     if (UIController* ui = UIController::Instance()) ui->CreatLoadingScene(scene, nullptr, true, false);
 }
 
-void APIServerManager::DoDeleteData(std::function<void(bool)> done) {
+void APIServerManager::DoDeleteData(std::function<void(bool)> done, bool accountDeleted) {
+    StopSyncAfterSeconds();
     if (DataLoginUtils::SyncLoginType() != 1) {
         WipeAndRelogin();
         if (done) done(true);
         return;
     }
     // The wipe waits for the last push, so its reply cannot write into the next account's keys and a
-    // failed push loses nothing.
-    SendAPIPushData(true, false, [this, done](bool sent) {
-        if (sent) {
+    // push the server did not take loses nothing.
+    SendFinalPush([this, done, accountDeleted](bool accepted) {
+        const bool wipe = accepted || accountDeleted;
+        if (wipe) {
             if (SocialPlatformManager* holder = socialManager())
                 if (FacebookManager* facebook = holder->facebookManager()) facebook->LogOut();
             WipeAndRelogin();
+        } else {
+            DoSyncAfterSeconds();
         }
-        if (done) done(sent);
+        if (done) done(wipe);
     });
 }
 
 void APIServerManager::WipeAndRelogin() {
     StopSyncAfterSeconds();
+    ++pushGeneration_;
+    pushInFlight_ = false;
     DataSyncUtils::DeleteAllKeyWithIgnore();
     DataLoginUtils::SyncLoginType(0);
     DataLoginUtils::SyncUserId(0);

@@ -1,7 +1,8 @@
 // APIServerManager's periodic save push, its retries, and the choice offered when another device wrote
 // the account. One push is in flight at a time: a tick that finds one flying leaves the change log for
 // the next tick. While a push flies the next push is marked whole (a stored flag), so a run killed
-// before the reply resends everything the server did not acknowledge.
+// before the reply resends everything the server did not acknowledge. The last push before a wipe
+// only reports whether the server took the save; replies of pushes sent before a wipe are dropped.
 #include "game/startup/APIServerManager.h"
 
 #include "game/core/EventManager.h"
@@ -60,23 +61,47 @@ void APIServerManager::DoSyncData() {
     DataSyncUtils::ClearSyncDatas();
 }
 
-void APIServerManager::SendAPIPushData(bool allData, bool forceLastDeviceId, std::function<void(bool)> done) {
+void APIServerManager::SendAPIPushData(bool allData, bool forceLastDeviceId) {
     std::string dataSync = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite();
     Track(ConnectServerState::StartConnect);
     auto request = APIBase::New<APIPushData>(std::move(dataSync), forceLastDeviceId ? 1 : 0);
     pushInFlight_ = true;
     DataLoginUtils::SyncAllDatas(1);  // cleared by the reply that accepts this push
+    const int generation = pushGeneration_;
     Post(
         std::move(request),
-        [this, done](APIResultBase& reply) {
+        [this, generation](APIResultBase& reply) {
+            if (generation != pushGeneration_) return;  // sent for an account that was wiped since
             pushInFlight_ = false;
             OnPushReply(reply);
-            if (done) done(true);
         },
-        [this, done](std::int64_t code, const std::string&) {
+        [this, generation](std::int64_t code, const std::string&) {
+            if (generation != pushGeneration_) return;
             pushInFlight_ = false;
             OnPushFailed(code);
-            if (done) done(false);
+        });
+}
+
+void APIServerManager::SendFinalPush(std::function<void(bool)> accepted) {
+    Track(ConnectServerState::StartConnect);
+    auto request = APIBase::New<APIPushData>(DataSyncUtils::ToJson(), 0);
+    DataLoginUtils::SyncAllDatas(1);
+    const int generation = ++pushGeneration_;  // a periodic push still flying is for the old account
+    pushInFlight_ = true;
+    Post(
+        std::move(request),
+        [this, generation, accepted](APIResultBase& reply) {
+            if (generation != pushGeneration_) return;
+            pushInFlight_ = false;
+            Track(ConnectServerState::Connected);
+            auto* push = dynamic_cast<APIPushDataResult*>(&reply);
+            accepted(push && push->IsSucessRequest());
+        },
+        [this, generation, accepted](std::int64_t, const std::string&) {
+            if (generation != pushGeneration_) return;
+            pushInFlight_ = false;
+            Track(ConnectServerState::ConnectError);
+            accepted(false);
         });
 }
 

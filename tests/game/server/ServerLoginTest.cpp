@@ -240,26 +240,36 @@ TEST_F(ServerLogin, DeletionKeepsOnlyTheKeptKeysAndLogsInAfresh) {
     (void)first;
 }
 
-TEST_F(ServerLogin, ASocialLogoutWipesOnlyOnceItsLastPushWasAnswered) {
+TEST_F(ServerLogin, ASocialLogoutWipesOnlyOnceTheServerTookItsLastPush) {
     StartManager();
     DataLoginUtils::SyncLoginType(1);
     data->m_DataCurrency().CurrentGem(44);
-    server->Serve("/apix/user_sync_data", testserver::Said(502, "down"));
-    std::optional<bool> wiped;
-    manager->DoDeleteData([&](bool ok) { wiped = ok; });
-    EXPECT_FALSE(wiped.has_value());  // nothing wiped while the push flies
-    EXPECT_EQ(data->m_DataCurrency().CurrentGem(), 44);
-    ASSERT_TRUE(PumpUntil([&] { return wiped.has_value(); }));
-    EXPECT_FALSE(*wiped);
-    EXPECT_EQ(data->m_DataCurrency().CurrentGem(), 44);  // a failed push keeps the save
-    server->Forget("/apix/user_sync_data");
-    gameServer = std::make_unique<testserver::GameServer>(*server);
-    wiped.reset();
-    manager->DoDeleteData([&](bool ok) { wiped = ok; });
-    ASSERT_TRUE(PumpUntil([&] { return wiped.has_value(); }));
-    EXPECT_TRUE(*wiped);
-    EXPECT_EQ(data->m_DataCurrency().CurrentGem(), 0);
-    EXPECT_EQ(social->facebookManager()->logOutCount, 1);
+    struct Case {
+        const char* what;
+        testserver::Reply reply;
+        bool wiped;
+    };
+    const Case cases[] = {
+        {"no answer", testserver::Said(502, "down"), false},
+        {"refused", testserver::Said(200, R"({"status":"1","data":{}})"), false},
+        {"taken", testserver::Said(200, R"({"status":"0","data":{"last_time_sync":"2025/01/01 00:00:00"}})"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->Serve("/apix/user_sync_data", c.reply);
+        const int pushes = Hits("user_sync_data");
+        std::optional<bool> wiped;
+        manager->DoDeleteData([&](bool ok) { wiped = ok; });
+        EXPECT_FALSE(wiped.has_value());  // nothing wiped while the push flies
+        EXPECT_EQ(data->m_DataCurrency().CurrentGem(), 44);
+        ASSERT_TRUE(PumpUntil([&] { return wiped.has_value(); }));
+        EXPECT_EQ(Hits("user_sync_data"), pushes + 1);
+        EXPECT_EQ(*wiped, c.wiped);
+        EXPECT_EQ(data->m_DataCurrency().CurrentGem(), c.wiped ? 0 : 44);
+        EXPECT_EQ(social->facebookManager()->logOutCount, c.wiped ? 1 : 0);
+        // A save that stays is pushed again by the periodic push.
+        EXPECT_EQ(manager->IsInvoking("DoSyncData"), !c.wiped);
+    }
 }
 
 TEST_F(ServerLogin, AChosenSaveMovesToItsHospitalHeldToOneToSeven) {
