@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/services/SkeletonIRVExample.h"
 #include "game/social/SocialDataManager.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/SocialPlatformManager.h"
@@ -38,6 +40,13 @@ void APIServerManager::Start() {
     SERVER_API_BASE_URL = PickBaseUrl();
     // Offline (no server configured) nothing logs in: the game plays on its local save.
     if (SERVER_API_BASE_URL.empty()) return;
+    // The push and the account dialogs ask the reachability watcher whether the network is there;
+    // nothing else of the start-up makes one, and without it the game never pushes.
+    if (!SkeletonIRVExample::Instance()) {
+        engine::GameObject* watcher = engine::GameObject::Create("SkeletonIRVExample");
+        engine::DontDestroyOnLoad(watcher);
+        watcher->AddComponent<SkeletonIRVExample>();
+    }
     DoLogin();
     SocialDataManager::LoadTeamDatas(nullptr, true);
 }

@@ -101,6 +101,16 @@ protected:
         return out;
     }
 
+    // What the server was asked, for a failure's message.
+    std::string Log() const {
+        std::string out;
+        for (const auto& r : server->Requests())
+            if (r.path.starts_with("/apix/user_"))
+                out += r.path + " device=" + Field(r, "device_id") + " user=" + Field(r, "user_id") +
+                       " force=" + Field(r, "is_force_update") + "\n";
+        return out;
+    }
+
     // Opens a profile's save in this process, lets `edit` read or change it, and closes it again.
     void WithSave(const std::string& profile, const std::function<void(game::DataManager&)>& edit) {
         engine::World::Reset();
@@ -150,7 +160,7 @@ TEST_F(TwoInstances, TwoInstallsOnOneAccountKeepTheMoreAdvancedSaveOnBoth) {
     ASSERT_TRUE(Eventually([&] {
         testserver::Account a;
         return PushesBy(kPhone).size() > phonePushes && gameServer->FindAccount(account, a) && a.lastDevice == kPhone;
-    })) << phone->Stop().output;
+    })) << Log() << phone->Stop().output;
     Stop(*phone);
     EXPECT_EQ(Field(PushesBy(kPhone)[phonePushes], "is_force_update"), "1");
     testserver::Account stored;
@@ -181,7 +191,7 @@ TEST_F(TwoInstances, ARunKilledWhilePushingResendsTheWholeSaveAfterTheRestart) {
     ASSERT_TRUE(Eventually([&] {
         std::lock_guard<std::mutex> lock(mutex);
         return held;
-    })) << phone->Stop().output;
+    })) << Log() << phone->Stop().output;
     phone->Signal(SIGKILL);
     phone->Finish();
     const int account = AccountOf(kPhone).id;
