@@ -34,6 +34,7 @@ import items  # noqa: E402
 import levelend  # noqa: E402
 import map as map_art  # noqa: E402
 import maphud  # noqa: E402
+import minihub  # noqa: E402
 import pause  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
@@ -75,6 +76,7 @@ def collect():
     decoration.add(sheet, catalogue)
     pause.add(sheet, catalogue)
     account.add(sheet, catalogue)
+    minihub.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 
