@@ -98,7 +98,11 @@ TEST_F(SavePush, RetriesWaitFiveSevenTenAndFourteenSeconds) {
         Advance(delay - 0.2f);
         PumpFor(60);
         EXPECT_EQ(Pushes(), pushes) << "before " << delay;
-        Advance(0.4f);
+        // Game time stops once the retry went out, so the next delay counts from its reply.
+        for (int i = 0; i < 8 && Pushes() == pushes; ++i) {
+            engine::World::Step(0.05f);
+            PumpFor(10);
+        }
         ASSERT_TRUE(PumpUntil([&] { return Pushes() == pushes + 1 && !manager->PushInFlight(); })) << delay;
         EXPECT_NE(LastPush().form.at("data_sync").find("\"ch\":\"{"), std::string::npos) << "whole save";
         ++pushes;

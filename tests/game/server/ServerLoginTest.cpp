@@ -104,7 +104,11 @@ TEST_F(ServerLogin, AFailedLoginIsRetriedAfterFiveSevenTenAndFourteenSeconds) {
         Advance(delay - 0.2f);
         PumpFor(100);
         EXPECT_EQ(Hits("user_login_by_device_id"), hits) << "before " << delay;
-        Advance(0.4f);
+        // Game time stops once the retry went out, so the next delay counts from its reply.
+        for (int i = 0; i < 8 && Hits("user_login_by_device_id") == hits; ++i) {
+            engine::World::Step(0.05f);
+            PumpFor(10);
+        }
         ASSERT_TRUE(PumpUntil([&] { return Hits("user_login_by_device_id") == hits + 1 && !manager->LoginInFlight(); }))
             << "after " << delay;
         ++hits;
