@@ -111,4 +111,12 @@ void DataSeasonPass::AddLevel(int id, int levels, bool raiseEvents) {
     if (raiseEvents) DataManagerEvent::RaiseCurrencyEvents(REWARD_TYPE::RANK_SSP);
 }
 
+void DataSeasonPass::SetShowIntro(int id, int value) {
+    const std::string key = std::to_string(id);
+    engine::OrderedJson& records = Records();
+    if (!records.contains(key) || !records[key].is_object()) records[key] = NewRecord(id, 1, 0);
+    records[key]["si"] = value;
+    Save(key);
+}
+
 }  // namespace game

@@ -25,6 +25,8 @@ public:
     void AddScore(int id, int points, bool raiseEvents);
     // Adds levels up to the gold track's last rank; a season without a record starts at level 1.
     void AddLevel(int id, int levels, bool raiseEvents);
+    // Marks the season's introduction as shown ("si"); a season without a record starts one at level 1.
+    void SetShowIntro(int id, int value);
 
     // The season's record as saved, or null when it has none.
     std::optional<engine::OrderedJson> GetRecord(int id);

@@ -19,6 +19,9 @@ public:
     static bool DownDoneSSP() { return false; }
     // The pass never shows yet; no season runs, so no time is left.
     static bool CanShowButton() { return false; }
+    // No season runs yet: neither the pass nor its introduction is due.
+    static bool CanAutoShowPopup() { return false; }
+    static bool CanShowIntro() { return false; }
     static int GetTimeCountDown() { return -1; }
     static inline bool canAutoShow = false;
     static inline bool canPlayAnim = false;

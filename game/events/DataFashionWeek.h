@@ -37,6 +37,10 @@ public:
     std::map<std::string, int> excCalls;
     // The fashion week may be shown (set by its schedule reply once its bundle is here).
     static inline bool ShowFashinWeek = false;
+    // The arrival queue asks whether the event or its two offers are due; no event runs yet, so never.
+    bool CanAutoShowPopupFashionWeek() const { return false; }
+    bool CanAutoShowPopupIAP() const { return false; }
+    bool CanAutoShowPopupIAPEmerald() const { return false; }
 };
 
 }  // namespace game

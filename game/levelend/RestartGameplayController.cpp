@@ -16,6 +16,7 @@
 #include "game/level/ManagerHospital.h"
 #include "game/levelend/GamePauseController.h"
 #include "game/map/HeartController.h"
+#include "game/map/MapButtonController.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"
 #include "game/tutorial/TutorialManage.h"
@@ -193,9 +194,20 @@ engine::Routine RestartGameplayController::MinigameHide() {
     co_await engine::WaitUntil([] { return GameController::Instance() == nullptr; });
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickPlay();
     if (ManagerHospital* hospitals = ManagerHospital::Instance()) hospitals->InsHos();
+    UIController* opener = UIController::Instance();
+    try {
+        MapButtonController::LoadDBMinigameEndless();
+    } catch (const std::exception& e) {
+        // Without its tables the minigame cannot be replayed: back to the map.
+        engine::Log::Error("LevelEnd", std::string("restart cannot reload the minigame: ") + e.what());
+        StopTutorials();
+        Close();
+        if (opener) opener->CreatLoadingSceneMap(0, nullptr);
+        co_return;
+    }
     StopTutorials();
     Close();
-    if (UIController* opener = UIController::Instance()) opener->InitUIUpgrade();
+    if (opener) opener->InitUIUpgrade();
 }
 
 namespace {

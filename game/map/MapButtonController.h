@@ -35,6 +35,9 @@ public:
     static constexpr float kHandLater = 5.f;
     static constexpr float kHandDecor = 5.f;
     static constexpr int kNoHandLevel = 7;
+    // Least forms the arrival queue asks: the wardrobe's open rule and the season-pass point flight.
+    static bool CheckOpenFashion() { return false; }
+    void ShowAddPoint() {}
 
     // Buttons with the button view.
     engine::Handle<MapButtonBase> btnHappiness, btnEventPhamarcy, btnWelcomeBack, btnEventEndless, btnSeasonPass,

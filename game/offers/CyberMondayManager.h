@@ -7,6 +7,8 @@ namespace game {
 
 class CyberMondayManager : public OfferCardState<CyberMondayManager> {
 public:
+    // The arrival queue asks whether it is due; no offer schedule runs yet, so never.
+    static bool CanAutoShowPopup() { return false; }
     static void SaveData();
 };
 

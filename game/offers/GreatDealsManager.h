@@ -11,6 +11,13 @@ public:
     static inline int timeLeft = -1;
     static int GetTimeCountDown() { return timeLeft; }
     static bool CanShowButton() { return running; }
+    // The arrival queue asks whether it is due; no offer schedule runs yet, so never. The real test makes
+    // a one-shot record, so the questions are counted.
+    static bool CanAutoShowPopup() {
+        ++autoShowAsked;
+        return false;
+    }
+    static inline int autoShowAsked = 0;
     static void SaveData();
     static void ResetData();
     // The current pack's tier as stored, the IAP store's "IDPackGreatDeal" (1 when unset); the

@@ -7,6 +7,8 @@ namespace game {
 
 class NewBeginningManager : public OfferCardState<NewBeginningManager> {
 public:
+    // The arrival queue asks whether it is due; no offer schedule runs yet, so never.
+    static bool CanAutoShowPopup() { return false; }
     static void SaveData();
     // Starts the offer over: no end time, not bought, not renewed.
     static void ResetData();

@@ -14,6 +14,8 @@ public:
     static inline StoreItemData data;
     static int GetTimeCountDown() { return timeLeft; }
     static bool CanShowButton() { return running; }
+    // The arrival queue asks whether it is due; no offer schedule runs yet, so never.
+    static bool CanAutoShowPopup() { return false; }
     static void SaveData(int idPack);  // 4 = every pack
     static void ResetData();
     // Wins counted for the offer: the IAP store's "AutoShowPickOneLV".

@@ -10,6 +10,9 @@ public:
     static void ResetData();
     // The bank never shows outside the map yet, so a win adds nothing to it.
     static bool CanShowButtonGamewin() { return false; }
+    // The arrival queue asks whether the bank is due, now or at its unlock level; never yet.
+    static bool CanAutoShowPopup() { return false; }
+    static bool CanAutoShowPopupLevelUnlock() { return false; }
     static int Gem() { return 0; }
     static bool IsFull() { return false; }
     // No bank window runs yet.

@@ -7,6 +7,8 @@ namespace game {
 
 class SpecialOfferManager : public OfferCardState<SpecialOfferManager> {
 public:
+    // The arrival queue asks whether it is due; no offer schedule runs yet, so never.
+    static bool CanAutoShowPopup() { return false; }
     static void SaveData();
     // Zeroes the IAP store's "SpecialOffer_showed1" and "SpecialOffer_showed2".
     static void ResetData();

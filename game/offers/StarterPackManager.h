@@ -7,6 +7,8 @@ namespace game {
 
 class StarterPackManager : public OfferCardState<StarterPackManager> {
 public:
+    // The arrival queue asks whether it is due; no offer schedule runs yet, so never.
+    static bool CanAutoShowPopup() { return false; }
     static void SaveData();
     // Starts the offer over: not bought, not shown yet, no end time.
     static void ResetData();

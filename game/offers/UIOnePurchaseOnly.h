@@ -7,6 +7,8 @@ class UIOnePurchaseOnly {
 public:
     static bool isFirstSessionOfDay();
     static void isFirstSessionOfDay(bool value);
+    // The arrival queue asks whether the offer is due; it has no schedule yet, so never.
+    static bool CanShowPopup() { return false; }
 };
 
 }  // namespace game

@@ -22,6 +22,8 @@ public:
     static inline std::string timeEnd;
     // Least form: posts the current event request and leaves the reply unread.
     static void GetData();
+    // Never due, as the rush popup is never opened from the map's arrival queue.
+    static bool CanAutoShowPopupEmergencyRushManager() { return false; }
 
     static void AddScore(int score) {
         if (joined) runScore += score;

@@ -1,6 +1,7 @@
 #pragma once
 // Least form of the racing event's score keeping: the id of the racing event now running (0 for none),
 // whether the player joined it, and its score, which the hospital's actions raise. Static; main thread.
+#include <optional>
 #include <string>
 
 namespace game {
@@ -13,6 +14,12 @@ public:
 
     // Least form: a race can be played exactly while one runs.
     static bool CanPlayEvent() { return runningEventId != 0; }
+    // Least form: no race schedule or ranking comes from a server yet, so no showing window is open, the
+    // player has no ranking row and no reward can be claimed.
+    static bool CanShowEventPopup() { return false; }
+    static inline std::optional<int> _itemRanking;  // the player's rank
+    static inline bool ClaimBoxRankTop = false;
+    static bool CanClaimGift() { return false; }
 
     // Adds to the score and tells the event bus (UpdateUIScoreEventRacing) when event `idevent` runs
     // and was joined; nothing otherwise.

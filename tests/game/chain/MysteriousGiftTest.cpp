@@ -1,6 +1,7 @@
 // The mysterious gift: its three occasions with their gates and limits, declines and gifts counted by
 // occasion, and the chain's callback handed to the reward popup when the ad is watched.
 #include "game/core/GameSetting.h"
+#include "game/map/AutoPopupSteps.h"
 #include "game/map/MysteriousGiftController.h"
 #include "game/popups/UIConstants.h"
 #include "game/services/MaxController.h"
@@ -176,6 +177,34 @@ TEST_F(MysteriousGiftTest, WithoutInternetOrAnAdNothingIsGrantedOrCounted) {
     Frame();
     EXPECT_EQ(Common(Gift::kOpenGameCount), -1);
     EXPECT_EQ(chainCalls, 0);
+}
+
+TEST_F(MysteriousGiftTest, InTheArrivalQueueTheRewardPopupHandsTheQueueOnAfterAWatchedAd) {
+    GameSetting::Open_Ads_AutoShow_MySyster = 1;
+    int next = 0;
+    game::AutoPopupSteps::CanAutoShowMysteriousGift([&] { ++next; })();
+    Frame();
+    auto* gift = dynamic_cast<Gift*>(Top());
+    ASSERT_NE(gift, nullptr);
+    game::MaxController::SetRewardedAdReady(true);
+    gift->OnClickBtnWatch();
+    ASSERT_TRUE(game::MaxController::CompleteRewardedAd());
+    Frame();
+    Frame();
+    EXPECT_EQ(next, 0) << "the queue waits for the reward popup";
+    game::IAPRewardController* reward = game::IAPRewardController::Instance();
+    ASSERT_NE(reward, nullptr);
+    reward->OnHide(true);
+    Frame();
+    EXPECT_EQ(next, 1);
+
+    // Switched off, the gift's own test is not asked, so its occasion is kept.
+    GameSetting::Open_Ads_AutoShow_MySyster = 0;
+    Gift::isShowOpenGame = 0;
+    game::AutoPopupSteps::CanAutoShowMysteriousGift([&] { ++next; })();
+    EXPECT_EQ(next, 2);
+    EXPECT_EQ(Gift::isShowOpenGame, 0);
+    GameSetting::Open_Ads_AutoShow_MySyster = 0;
 }
 
 }  // namespace
