@@ -34,10 +34,8 @@ public:
     // Least forms of the schedule calls made at login: GetData and CheckReward post their requests and
     // leave the replies unread; no event is ever claimable yet.
     static void GetData();
-    static bool CanClaimGift() { return false; }
     static int ID() { return runningEventId; }
     static int ScoreERCurrent() { return score; }
-    static inline bool ClaimBoxRankTop = false;
     static void CheckReward(bool isShowReward);
     // The event data was loaded; cleared after every save choice so it is read again.
     static inline bool isLoadEventDone = false;
