@@ -31,6 +31,11 @@ public:
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
     // The season pass may be shown (set by the schedule reply and by its bundle's download).
     static inline bool ShowSeasonPass = false;
+    // Least forms of the login's schedule calls: GetDataSSP posts its request and leaves the reply
+    // unread; GetIDFashion takes this month's outfit from the game configuration table when it has one.
+    static void GetDataSSP();
+    static void GetIDFashion(int month);
+    static inline int IDFashion = 0;
 };
 
 }  // namespace game

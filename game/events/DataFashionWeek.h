@@ -26,6 +26,8 @@ public:
     static bool CanShowButtonIAP() { return false; }
     static bool CanClaimReward() { return false; }
     static int GetTimeCountDown() { return -1; }
+    // Least form: posts the fashion-week schedule request and leaves the reply unread.
+    static void GetDataFashionWeek();
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
 
     // The booster-use marks of the event's emerald rewards. Least form: no event runs yet, so nothing is

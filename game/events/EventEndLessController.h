@@ -7,6 +7,8 @@ public:
     static void ResetData() {}
     // The endless train never opens yet.
     static bool CheckOpenEventEndlessTrain() { return false; }
+    // Least form: posts the week's event request and leaves the reply unread.
+    static void CheckOpenEvent();
 };
 
 }  // namespace game

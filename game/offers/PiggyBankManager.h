@@ -4,6 +4,8 @@ namespace game {
 
 class PiggyBankManager {
 public:
+    // The piggy bank's unlock-level check was made; a new game clears it.
+    static inline bool ischeckshowlvUnlock = false;
     // With the piggy bank switched on: after three days without a purchase the bank is emptied.
     static void ResetData();
     // The bank never shows outside the map yet, so a win adds nothing to it.

@@ -2,7 +2,11 @@
 
 #include <exception>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/services/SkeletonIRVExample.h"
+#include "game/social/SocialDataManager.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/SocialPlatformManager.h"
 
@@ -34,7 +38,32 @@ std::string APIServerManager::PickBaseUrl() {
 void APIServerManager::Start() {
     if (Instance() != this) return;
     SERVER_API_BASE_URL = PickBaseUrl();
+    // Offline (no server configured) nothing logs in: the game plays on its local save.
+    if (SERVER_API_BASE_URL.empty()) return;
+    // The push and the account dialogs ask the reachability watcher whether the network is there;
+    // nothing else of the start-up makes one, and without it the game never pushes.
+    if (!SkeletonIRVExample::Instance()) {
+        engine::GameObject* watcher = engine::GameObject::Create("SkeletonIRVExample");
+        engine::DontDestroyOnLoad(watcher);
+        watcher->AddComponent<SkeletonIRVExample>();
+    }
+    DoLogin();
+    SocialDataManager::LoadTeamDatas(nullptr, true);
 }
+
+void APIServerManager::OnEnable() {
+    if (Instance() != this || sceneSubscribed_) return;
+    sceneLoaded_ = engine::SceneManager::sceneLoaded().Connect(
+        [this](engine::Scene&, engine::LoadSceneMode) { OnSceneLoaded(); });
+    sceneSubscribed_ = true;
+}
+
+void APIServerManager::OnDisable() {
+    if (sceneSubscribed_) engine::SceneManager::sceneLoaded().Disconnect(sceneLoaded_);
+    sceneSubscribed_ = false;
+}
+
+void APIServerManager::OnDestroy() { OnDisable(); }
 
 SocialPlatformManager* APIServerManager::socialManager() const { return SocialPlatformManager::Instance(); }
 

@@ -148,6 +148,19 @@ int GameServer::AddAccount(const std::string& device, const std::string& save, c
     return account.id;
 }
 
+bool GameServer::LinkDevice(int id, const std::string& device) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Account* account = Find(id);
+    if (!account) return false;
+    account->devices.insert(device);
+    return true;
+}
+
+void GameServer::HoldPushes(std::function<void(const Request&)> hold) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    hold_ = std::move(hold);
+}
+
 Account* GameServer::Find(int id) {
     auto it = accounts_.find(id);
     return it == accounts_.end() ? nullptr : &it->second;
@@ -160,6 +173,14 @@ Account& GameServer::Create() {
 }
 
 Reply GameServer::Handle(const std::string& endpoint, const Request& request) {
+    if (endpoint == "user_sync_data") {
+        std::function<void(const Request&)> hold;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            hold = hold_;
+        }
+        if (hold) hold(request);  // outside the lock: a held push must not stop the other endpoints
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     if (endpoint == "user_login_by_device_id") return LoginByDevice(request);
     if (endpoint == "user_login_by_cloud_username") return LoginBySocial(request);

@@ -42,6 +42,10 @@ public:
     bool FindAccount(int id, Account& out) const;
     // An account whose save another device wrote last, as if it had pushed it.
     int AddAccount(const std::string& device, const std::string& save, const std::string& deviceName = "Other");
+    // Lets another device log in to an account, as a sign-in on it elsewhere would.
+    bool LinkDevice(int id, const std::string& device);
+    // Runs `hold` on the server's thread before each push is handled (a test may block it there).
+    void HoldPushes(std::function<void(const Request&)> hold);
 
 private:
     Reply Handle(const std::string& endpoint, const Request& request);
@@ -59,6 +63,7 @@ private:
     std::map<std::string, std::string> deviceNames_;  // device id -> the name its login gave
     int nextId_ = 1000;
     std::function<std::string()> clock_;
+    std::function<void(const Request&)> hold_;
     std::string countryName_ = "United States", countryCode_ = "US";
 };
 

@@ -1,5 +1,7 @@
 #include "tests/server/LocalServer.h"
 
+// A whole-save push is a form of tens of kilobytes; the library refuses forms over 8 KB unless told.
+#define CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH (64u << 20)
 #include <httplib.h>
 
 #include <chrono>

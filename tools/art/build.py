@@ -25,6 +25,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source folder free of caches
 sys.path.insert(0, HERE)
 
+import account  # noqa: E402
 import artlib  # noqa: E402
 import decoration  # noqa: E402
 import devices  # noqa: E402
@@ -75,6 +76,7 @@ def collect():
     map_art.add(sheet, catalogue)
     decoration.add(sheet, catalogue)
     pause.add(sheet, catalogue)
+    account.add(sheet, catalogue)
     minihub.add(sheet, catalogue)
     loading.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()

@@ -20,6 +20,8 @@ public:
     static inline int runScore = 0;
     static inline int TotalScore = 0;
     static inline std::string timeEnd;
+    // Least form: posts the current event request and leaves the reply unread.
+    static void GetData();
     // Never due, as the rush popup is never opened from the map's arrival queue.
     static bool CanAutoShowPopupEmergencyRushManager() { return false; }
 

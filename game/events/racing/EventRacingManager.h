@@ -49,6 +49,14 @@ public:
     static bool CheckNonePoint() { return announcement; }
     static int FirstTimeShowIntro() { return introSeen; }
     static bool CanClaimGift() { return giftToClaim; }
+    // Least forms of the schedule calls made at login: GetData and CheckReward post their requests and
+    // leave the replies unread; no event is ever claimable yet.
+    static void GetData();
+    static int ID() { return runningEventId; }
+    static int ScoreERCurrent() { return score; }
+    static void CheckReward(bool isShowReward);
+    // The event data was loaded; cleared after every save choice so it is read again.
+    static inline bool isLoadEventDone = false;
     static int JoinEvent() { return joined ? 1 : 0; }
     static int IDEvent() { return runningEventId; }
     static const std::string& TimeShowTo() { return timeShowTo; }

@@ -100,7 +100,10 @@ TEST_F(LocalServerRequests, EachKindReachesItsEndpointAndComesBackAsItsReplyKind
         const Outcome outcome = Send(std::move(request));
         EXPECT_EQ(outcome.kind, c.kind) << protocol;
         EXPECT_EQ(outcome.status, "0") << protocol;
-        const testserver::Request seen = server->Requests().back();
+        // The manager's own login and schedule requests may come in between: find this one.
+        testserver::Request seen;
+        for (const auto& r : server->Requests())
+            if (r.path == std::string("/apix/") + protocol) seen = r;
         EXPECT_EQ(seen.path, std::string("/apix/") + protocol);
         EXPECT_EQ(seen.fields, form) << protocol;
         EXPECT_EQ(seen.headers.count("Accept") ? seen.headers.at("Accept") : "", "application/json") << protocol;
@@ -182,7 +185,7 @@ TEST_F(LocalServerRequests, AnEmptyProtocolPostsToTheBaseUrl) {
     client->SendPostAPI("", {{"a", "1"}}, [&](APIResultBase&) { done = true; },
                         [&](std::int64_t, const std::string&) { done = true; });
     ASSERT_TRUE(StepUntil([&] { return done; }));
-    EXPECT_EQ(server->Requests().back().path, "/apix/");
+    EXPECT_EQ(server->Hits("/apix/"), 1);
 }
 
 }  // namespace

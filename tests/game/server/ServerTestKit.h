@@ -1,10 +1,14 @@
 #pragma once
-// Fixture of the server-client tests: an in-memory preference store, a live DataManager, a clean clock
-// and login state, and (for the tests that need one) the local game server with the REST client
-// pointed at it. Frames are stepped on the test clock while the server answers on its own threads.
+// Fixture of the server-client tests: an in-memory preference store, a persistent folder of this test's
+// own, a live DataManager, a clean clock and login state, and (for the tests that need one) the local
+// game server with the REST client pointed at it. Frames are stepped on the test clock while the server
+// answers on its own threads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/net/Http.h"
 #include "game/core/GameSetting.h"
@@ -39,6 +44,15 @@ protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Prefs::UseMemory();
+        // The staged server snapshot and the credential file live in the persistent folder; tests run
+        // as parallel processes, and a shared folder let one process finish or delete another's apply.
+        previousPersistent = engine::Files::PersistentDataPath();
+        persistent = std::filesystem::temp_directory_path() /
+                     ("server_test_" + std::to_string(::getpid()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(persistent);
+        std::filesystem::create_directories(persistent);
+        engine::Files::SetPersistentDataPath(persistent.string());
         game::DataSyncUtils::ClearSyncDatas();
         game::AnalyticsRecorder::Clear();
         game::TimeUtils::ResetSync();
@@ -55,6 +69,9 @@ protected:
         game::APIServerManager::SERVER_API_BASE_URL.clear();
         game::APIServerManager::LiveServerUrl.clear();
         game::GameSetting::isUserTest = false;
+        engine::Files::SetPersistentDataPath(previousPersistent);
+        std::error_code ec;
+        std::filesystem::remove_all(persistent, ec);
     }
 
     // Starts the local server and points the client at it.
@@ -76,7 +93,31 @@ protected:
         return done();
     }
 
+    // Lets replies arrive (the transfers advance) without moving the game clock.
+    static bool PumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 2500; ++i) {
+            if (done()) return true;
+            engine::Http::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    static void PumpFor(int milliseconds) {
+        for (int i = 0; i < milliseconds / 2; ++i) {
+            engine::Http::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    // Moves game time on by `seconds` in small frames.
+    static void Advance(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::World::Step(0.05f);
+    }
+
     game::DataManager* data = nullptr;
+    std::filesystem::path persistent;
+    std::string previousPersistent;
     std::unique_ptr<testserver::LocalServer> server;
     std::unique_ptr<testserver::GameServer> gameServer;
 };
