@@ -58,6 +58,8 @@ TEST_F(StepRulesTest, TutorialRowsAskTheManagerForTheShowTypesTheirKeysAllow) {
         for (const char* key : {"TutorialASMR1", "FirstTimeOpenGame", "Boost1_Map", "TutorialDraw", "TutorialsMap13"})
             game::DataManager::GetInstance()->SetTutorial(key, 0);
         for (const char* key : c.saved) game::DataManager::GetInstance()->SetTutorial(key, 1);
+        // The wardrobe's tutorial follows the wardrobe's open rule, not these keys: taken out here.
+        game::DataManager::GetInstance()->SetTutorial("TutorialFashion", 1);
         if (c.skipMiniLevel)
             engine::Prefs::SetInt("SkipMiniLevel1", 1);
         else
