@@ -233,7 +233,8 @@ TEST_F(AccountDialogs, AnAcceptedDeletionErasesTheDeviceAndEndsOnTheDeletedScree
     EXPECT_EQ(social->facebookManager()->logOutCount, 1);
     EXPECT_EQ(DataManager::Instance()->m_DataCurrency().CurrentGem(), 0);
     EXPECT_EQ(DataLoginUtils::SyncLoginType(), 0);
-    EXPECT_EQ(DataLoginUtils::SyncUserId(), 0);
+    // The fresh device login may already have answered with its new account.
+    EXPECT_NE(DataLoginUtils::SyncUserId(), account);
     EXPECT_FALSE(engine::Prefs::HasKey("SyncTeamId"));
     EXPECT_EQ(DataLoginUtils::GetDeviceID(), device);
     auto* deleted = dynamic_cast<UIAccountDeleted*>(Top());
