@@ -104,6 +104,16 @@ void Devices::ClickDevices() {
     OffNoti();
 }
 
+bool Devices::RunNurseAct(NurseAct act) {
+    if (!HasNurseAct(act)) {
+        engine::Log::Warning(kCategory, "device " + std::to_string(Id_Devices) + " (" + TypeName() +
+                                            ") has no nurse act " + std::to_string(static_cast<int>(act)));
+        return false;
+    }
+    OnNurseAct(act);
+    return true;
+}
+
 void Devices::OffNoti() {
     if (GameSetting::IDHospital() != 1 || Id_Devices < 15 || Id_Devices > 20) return;
     if (ClearBedController* notice = ClearBedController::Instance()) notice->OnClickBtnClose();

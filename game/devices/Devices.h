@@ -79,6 +79,14 @@ public:
     // True while the level runs: playing, neither paused nor ended.
     static bool LevelRuns();
 
+    // What the nurse does at a station on arrival: takes its product, gives it what her tray holds,
+    // returns an item, opens and closes it (the bin's lid), or serves it (the water machine). A kind
+    // answers the acts it has; the base has none.
+    enum class NurseAct { Take, Give, Return, Open, Close, Serve };
+    virtual bool HasNurseAct(NurseAct act) const { return false; }
+    // Runs the act; false, with a warning, when the kind has none.
+    bool RunNurseAct(NurseAct act);
+
 protected:
     void OnEnable() override;
     void Start() override;
@@ -121,6 +129,8 @@ protected:
     bool RunPausePattern();
 
     static std::string HospitalText();
+    // The kind's side of RunNurseAct, only called for acts it has.
+    virtual void OnNurseAct(NurseAct act) {}
 
 private:
     void LoadUnlockRow();

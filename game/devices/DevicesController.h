@@ -1,13 +1,14 @@
 #pragma once
 // The level's device registry, indexed by device id and by bed id: restarts every device at the end of
 // a level, prepares the busy devices for the robot-service boost and answers whether a free bed or a
-// free SOS bed exists. One per hospital object (its arrays are filled in the hospital template); the
-// static Instance follows the last one enabled. Main thread only.
+// free SOS bed exists. One per hospital object (its arrays are filled in the hospital template),
+// reachable as Instance() (a SceneInstance). Main thread only.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneInstance.h"
 #include "game/devices/Devices.h"
 #include "game/level/LevelActors.h"
 
@@ -55,10 +56,10 @@ public:
     engine::GameObject* RingPoint(int deviceId) override;
 
 protected:
-    void OnEnable() override { instance_ = this; }
+    void OnEnable() override { instance_.Claim(this); }
 
 private:
-    static inline engine::Handle<DevicesController> instance_;
+    static inline SceneInstance<DevicesController> instance_;
 };
 
 }  // namespace game

@@ -56,6 +56,8 @@ public:
     void StartNeedlesPasteurize();
     // The nurse takes the sterilized item.
     void TakeNeedlesPasteuriz();
+    bool HasNurseAct(NurseAct act) const override { return act == NurseAct::Give || act == NurseAct::Take; }
+    void OnNurseAct(NurseAct act) override { act == NurseAct::Give ? StartNeedlesPasteurize() : TakeNeedlesPasteuriz(); }
 
 protected:
     void Update() override;
@@ -80,6 +82,14 @@ public:
     void NurseReturn();
     // The nurse puts an empty tank back: the refill starts.
     void StartDevices();
+    bool HasNurseAct(NurseAct act) const override {
+        return act == NurseAct::Take || act == NurseAct::Return || act == NurseAct::Give;
+    }
+    void OnNurseAct(NurseAct act) override {
+        if (act == NurseAct::Take) NurseTake();
+        else if (act == NurseAct::Return) NurseReturn();
+        else StartDevices();
+    }
 
 protected:
     void Update() override;
@@ -101,6 +111,8 @@ public:
     void StartDevices();
     // The nurse takes one portion.
     void NurseTake();
+    bool HasNurseAct(NurseAct act) const override { return act == NurseAct::Give || act == NurseAct::Take; }
+    void OnNurseAct(NurseAct act) override { act == NurseAct::Give ? StartDevices() : NurseTake(); }
 
 protected:
     void Update() override;

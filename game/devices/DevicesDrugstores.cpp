@@ -25,12 +25,11 @@ std::string ShownKey() {
 }  // namespace
 
 void DevicesDrugstores::OnEnable() {
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
     LoadInfo();
 }
 
 void DevicesDrugstores::OnDestroy() {
-    if (instance_ == this) instance_.Reset();
 }
 
 void DevicesDrugstores::LoadLevel(int shownDefault) {

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/core/SceneInstance.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ private:
     void PlayPose(const std::string& name);
     engine::Routine LevelUpShow();
 
-    static inline engine::Handle<DevicesDrugstores> instance_;
+    static inline SceneInstance<DevicesDrugstores> instance_;
 };
 
 }  // namespace game

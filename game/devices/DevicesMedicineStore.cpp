@@ -32,7 +32,7 @@ constexpr int kMaxCustomers = DevicesMedicineStore::kQueuePoints - 1;
 }  // namespace
 
 void DevicesMedicineStore::Awake() {
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
 }
 
 void DevicesMedicineStore::OnEnable() {

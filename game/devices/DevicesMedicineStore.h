@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/devices/Devices.h"
 
 namespace game {
@@ -84,7 +85,7 @@ private:
     engine::Routine FinishRoutine();
     engine::Image* OrderImage(int index) const;
     engine::ConnectionId clickConnection_ = 0;
-    static inline engine::Handle<DevicesMedicineStore> instance_;
+    static inline SceneInstance<DevicesMedicineStore> instance_;
 };
 
 }  // namespace game

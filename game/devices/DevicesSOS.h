@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/SceneInstance.h"
 
 namespace game {
 
@@ -67,7 +68,7 @@ public:
     static DevicesSOS* Instance() { return instance_.Get(); }
 
 protected:
-    void OnEnable() override { instance_ = this; }
+    void OnEnable() override { instance_.Claim(this); }
     void Start() override { LoadInfo(); }
     void Update() override;
 
@@ -78,7 +79,7 @@ private:
     void LayOutBubble(CusObject* patient, int idCar);
     engine::GameObject* BedObject(int idBed) const;
 
-    static inline engine::Handle<DevicesSOS> instance_;
+    static inline SceneInstance<DevicesSOS> instance_;
 };
 
 }  // namespace game

@@ -31,6 +31,8 @@ public:
 
     // The nurse takes the tool item.
     void StartTools();
+    bool HasNurseAct(NurseAct act) const override { return act == NurseAct::Take; }
+    void OnNurseAct(NurseAct) override { StartTools(); }
 
 protected:
     void Update() override;

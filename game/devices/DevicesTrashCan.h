@@ -21,6 +21,8 @@ public:
     // Lid open / closed.
     void StartAni();
     void OffAni();
+    bool HasNurseAct(NurseAct act) const override { return act == NurseAct::Open || act == NurseAct::Close; }
+    void OnNurseAct(NurseAct act) override { act == NurseAct::Open ? StartAni() : OffAni(); }
 };
 
 }  // namespace game

@@ -38,6 +38,8 @@ public:
 
     // The nurse takes one cup.
     void StartWater();
+    bool HasNurseAct(NurseAct act) const override { return act == NurseAct::Take; }
+    void OnNurseAct(NurseAct) override { StartWater(); }
 
 protected:
     void Update() override;

@@ -51,6 +51,8 @@ public:
     // The nurse starts a refill; a full machine starts none.
     void NurseDevicesWaterVending();
     void StartDevicesWaterVending();
+    bool HasNurseAct(NurseAct act) const override { return act == NurseAct::Serve; }
+    void OnNurseAct(NurseAct) override { NurseDevicesWaterVending(); }
 
     // The bottles standing now at the machine's level, null outside levels 1..5.
     std::vector<engine::Handle<engine::GameObject>>* LevelList();

@@ -47,7 +47,7 @@ std::vector<engine::Handle<engine::Image>>* DoctorController::LightsOf(int kind)
 }
 
 void DoctorController::OnEnable() {
-    instance_ = this;
+    instance_.Claim(this);
     if (ManagerHospital* manager = ManagerHospital::Instance(); manager && !manager->doctorTemplates.empty())
         doctorTemplatePaths = manager->doctorTemplates;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The level's doctors: per sickness kind the owned doctors (0..2), how many are out, the genders of the
 // free ones, the status light of each owned doctor above the staff door, and the door. Spawns a doctor
-// that walks to a bed, examines and walks back. One per hospital object (static Instance while
-// enabled); game time, main thread only.
+// that walks to a bed, examines and walks back. One per hospital object (Instance() is a
+// SceneInstance); game time, main thread only.
 #include <array>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/core/SceneInstance.h"
 #include "game/devices/LayerHos.h"
 #include "game/level/LevelActors.h"
 
@@ -81,7 +82,7 @@ protected:
 
 private:
     void SetDoorLeaves(bool open);
-    static inline engine::Handle<DoctorController> instance_;
+    static inline SceneInstance<DoctorController> instance_;
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@
 
 namespace game {
 
-engine::Handle<SterilizationArea> SterilizationArea::instance_;
 
 namespace {
 
@@ -30,12 +29,8 @@ void Place(DevicesSterilizer* machine, bool shown, const engine::GameObject* poi
 std::string SterilizationArea::ShownLevelKey() { return HospitalKey(kShownLevelSuffix); }
 
 void SterilizationArea::OnEnable() {
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
     LoadInfo();
-}
-
-void SterilizationArea::OnDisable() {
-    if (instance_.Get() == this) instance_ = {};
 }
 
 void SterilizationArea::LoadInfo() {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/core/SceneInstance.h"
 #include "game/devices/DevicesSterilizer.h"
 
 namespace game {
@@ -45,13 +46,12 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void LoadAreaLevel();
     void PlaceMachines();
     void PresentLevel();
-    static engine::Handle<SterilizationArea> instance_;
+    static inline SceneInstance<SterilizationArea> instance_;
 };
 
 }  // namespace game

@@ -31,6 +31,8 @@ public:
 
     // The nurse takes one box.
     void StartMedicine();
+    bool HasNurseAct(NurseAct act) const override { return act == NurseAct::Take; }
+    void OnNurseAct(NurseAct) override { StartMedicine(); }
     // The tutorial's unlock pop.
     bool SetAniUnLock();
     void SetAlpha(engine::SpriteRenderer* Spr, bool istrue);

@@ -56,14 +56,10 @@ bool GameController::IsRunning() { return LevelState::Runs(); }
 
 void GameController::OnEnable() { Load(); }
 
-void GameController::OnDestroy() {
-    if (instance_ == this) instance_.Reset();
-}
-
 void GameController::Load() {
     numUsingFreeze = numUsingInstantCare = numUsingClearMachine = 0;
     numUsingNMC = numUsingNMT = numUsingChance = numUsingPatience = 0;
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
     if (auto* cus = _CusController.Get()) cus->LoadInfo();
     const GameConfigManager* config = GameConfigManager::Instance();
     if (!config) return;

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/SceneInstance.h"
 #include "game/level/LevelActors.h"
 #include "game/levelend/TableDontGiveUp.h"
 
@@ -110,7 +111,6 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -128,7 +128,7 @@ private:
     // A life was taken when the app went to the background; only that one is given back.
     bool lifeTakenOnLeave_ = false;
 
-    static inline engine::Handle<GameController> instance_;
+    static inline SceneInstance<GameController> instance_;
 };
 
 }  // namespace game

@@ -244,7 +244,6 @@ void GameController::RestartGameplay() {
     GameSetting::isUsingRocket = GameSetting::isUsingDoctorSkill = false;
     GameSetting::isUsingDoubleRevenue = GameSetting::isUsingSuperMachine = false;
     engine::Destroy(gameObject());
-    if (instance_ == this) instance_.Reset();
 }
 
 void GameController::QuitGameplay() {

@@ -1,6 +1,6 @@
 // What NurseMovement does on arrival at a device: the switch by device id, picking items from the
 // stock stations, emptying the tray into the bin, servicing the weather machine, and the action pose
-// by device and hospital. Kinds this folder cannot name act through NurseDeviceOps.
+// by device and hospital.
 #include <algorithm>
 #include <initializer_list>
 
@@ -12,7 +12,6 @@
 #include "game/level/GameController.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseDeviceLookup.h"
-#include "game/nurse/NurseDeviceOps.h"
 #include "game/nurse/NurseItemSprites.h"
 #include "game/nurse/NurseLog.h"
 #include "game/nurse/NurseMovement.h"
@@ -130,8 +129,7 @@ void NurseMovement::LoadNurseTake() {
 void NurseMovement::PickItem(int id) {
     Devices* device = DeviceOf(id);
     const bool shelf = In(id, {1, 3, 6, 23});
-    const char* take = shelf ? "StartMedicine" : In(id, {4, 9, 24}) ? "StartTools" : "StartWater";
-    if (!device || !NurseDeviceOps::Has(*device, take)) {
+    if (!device || !device->HasNurseAct(Devices::NurseAct::Take)) {
         ENGINE_LOG_WARNING(kNurseLog, "device {} cannot hand over items", id);
         return FailAction();
     }
@@ -149,7 +147,7 @@ void NurseMovement::PickItem(int id) {
     ActionPose(id);
     const int item = id == 23 ? 16 : id == 24 ? 13 : id;
     InsMedicine(item, NurseItemSprites::Service());
-    NurseDeviceOps::Run(*device, take);
+    device->RunNurseAct(Devices::NurseAct::Take);
     // The same station next: no idle pose between the two picks.
     NurseController* controller = NurseController::Instance();
     if (controller && !controller->_l_End.empty() && controller->_l_End.front() == controller->intEnd)
@@ -173,9 +171,9 @@ engine::Routine NurseMovement::IeCleanTray() {
     const int h = GameSetting::IDHospital();
     SetAnim(0, (h == 2 || h == 6 || h == 7) ? trash1 : trash2, false, 2);
     engine::Handle<Devices> bin = DeviceOf(12);
-    if (bin) NurseDeviceOps::Run(*bin, "StartAni");
+    if (bin) bin->RunNurseAct(Devices::NurseAct::Open);
     co_await engine::WaitForSeconds(0.3f);
-    if (bin) NurseDeviceOps::Run(*bin, "OffAni");
+    if (bin) bin->RunNurseAct(Devices::NurseAct::Close);
     for (int i = 0; i < static_cast<int>(_lstIDMedicine_Tray.size()); ++i)
         if (_lstIDMedicine_Tray[i] >= 1 && _lstIDMedicine_Tray[i] <= 19) {
             _lstIDMedicine_Tray[i] = 0;

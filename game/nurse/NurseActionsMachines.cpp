@@ -8,7 +8,6 @@
 #include "game/nurse/NurseDeviceLookup.h"
 #include "game/patients/CusController.h"
 #include "game/level/GameController.h"
-#include "game/nurse/NurseDeviceOps.h"
 #include "game/nurse/NurseItemSprites.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/nurse/NurseSuggest.h"
@@ -19,6 +18,7 @@ namespace {
 using nurse::kRingHintSeconds;
 
 using nurse::DeviceOf;
+using Act = Devices::NurseAct;
 
 void NotTray() {
     if (GameController* driver = GameController::Instance()) driver->NotTray();
@@ -32,8 +32,8 @@ int FirstSlot(const std::vector<int>& tray, int item) {
 
 }  // namespace
 
-bool NurseMovement::GiveSlot(int slot, Devices& device, const char* op) {
-    if (!NurseDeviceOps::Run(device, op)) {
+bool NurseMovement::GiveSlot(int slot, Devices& device, Devices::NurseAct act) {
+    if (!device.RunNurseAct(act)) {
         FailAction();
         return false;
     }
@@ -45,12 +45,12 @@ bool NurseMovement::GiveSlot(int slot, Devices& device, const char* op) {
     return true;
 }
 
-void NurseMovement::TakeProduct(Devices& device, int item, const char* op) {
-    if (!NurseDeviceOps::Has(device, op)) {
+void NurseMovement::TakeProduct(Devices& device, int item, Devices::NurseAct act) {
+    if (!device.HasNurseAct(act)) {
         FailAction();
     } else if (!CheckTrayFull()) {
         InsMedicine(item, NurseItemSprites::Service());
-        NurseDeviceOps::Run(device, op);
+        device.RunNurseAct(act);
         StartRoutine(IELoadDefault(0.2f, false));
     } else if (!isAction) {
         NotTray();
@@ -65,7 +65,7 @@ void NurseMovement::SterilizerFinish1Item(bool isCount) {
     if (machine->_Min < 1) return NeedlesPasteurize(true);
     ActionPose(8);
     NeedlesPasteurize(false);
-    TakeProduct(*machine, 8, "TakeNeedlesPasteuriz");
+    TakeProduct(*machine, 8, Act::Take);
 }
 
 void NurseMovement::NeedlesPasteurize(bool isCheck) {
@@ -77,7 +77,7 @@ void NurseMovement::NeedlesPasteurize(bool isCheck) {
     }
     ActionPose(8);
     if (const int slot = FirstSlot(_lstIDMedicine_Tray, 4); slot >= 0) {
-        GiveSlot(slot, *machine, "StartNeedlesPasteurize");
+        GiveSlot(slot, *machine, Act::Give);
     } else if (isCheck && !isAction) {
         NurseSuggest::RingAt(4, kRingHintSeconds);
         FailAction();
@@ -91,7 +91,7 @@ void NurseMovement::FinishDevicesOxi(bool isCount) {
     if (station->_Min < 1) return DevicesOxi(true);
     ActionPose(27);
     DevicesOxi(false);
-    TakeProduct(*station, 22, "NurseTake");
+    TakeProduct(*station, 22, Act::Take);
 }
 
 void NurseMovement::DevicesOxi(bool isCheck) {
@@ -99,12 +99,12 @@ void NurseMovement::DevicesOxi(bool isCheck) {
     if (!station || station->_isReady) return FailAction();
     ActionPose(27);
     if (const int empty = FirstSlot(_lstIDMedicine_Tray, 220); empty >= 0) {
-        GiveSlot(empty, *station, "StartDevices");
+        GiveSlot(empty, *station, Act::Give);
         return;
     }
     if (!isCheck || isAction || _lstIDMedicine_Tray.empty()) return;
     // Nothing to refill and nothing to take: a full tank on the tray goes back.
-    if (const int full = FirstSlot(_lstIDMedicine_Tray, 22); full >= 0) GiveSlot(full, *station, "NurseReturn");
+    if (const int full = FirstSlot(_lstIDMedicine_Tray, 22); full >= 0) GiveSlot(full, *station, Act::Return);
     else FailAction();
 }
 
@@ -114,7 +114,7 @@ void NurseMovement::FinishDevicesSepara(bool isCount) {
     if (!separator) return FailAction();
     if (separator->_Min < 1) return DevicesSepara(true);
     ActionPose(28);
-    TakeProduct(*separator, 17, "NurseTake");
+    TakeProduct(*separator, 17, Act::Take);
 }
 
 void NurseMovement::DevicesSepara(bool isCheck) {
@@ -127,7 +127,7 @@ void NurseMovement::DevicesSepara(bool isCheck) {
     }
     ActionPose(28);
     if (const int slot = FirstSlot(_lstIDMedicine_Tray, 6); slot >= 0) {
-        GiveSlot(slot, *separator, "StartDevices");
+        GiveSlot(slot, *separator, Act::Give);
     } else if (!isCheck) {
         SuggestDevice();
         FailAction();
@@ -182,7 +182,7 @@ engine::Routine NurseMovement::TakeECG(bool ischeck) {
 
 engine::Routine NurseMovement::FinishDevicesWaterVending() {
     engine::Handle<Devices> machine = DeviceOf(26);
-    if (!machine || machine->_Max == machine->_Min || !NurseDeviceOps::Has(*machine, "NurseDevicesWaterVending")) {
+    if (!machine || machine->_Max == machine->_Min || !machine->HasNurseAct(Act::Serve)) {
         FailAction();
         co_return;
     }
@@ -190,7 +190,7 @@ engine::Routine NurseMovement::FinishDevicesWaterVending() {
         SetShowTray(false, false, false, false, false);
         SetAnim(0, vendingMachine.empty() ? clean : vendingMachine, true, 1);
     }
-    NurseDeviceOps::Run(*machine, "NurseDevicesWaterVending");
+    machine->RunNurseAct(Act::Serve);
     co_await engine::WaitUntil([machine] { return !machine || machine->_isFinish; });
     StartRoutine(IELoadDefault(0.25f, false));
 }

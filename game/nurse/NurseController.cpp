@@ -28,14 +28,13 @@ NurseController::NurseController(const NurseController& o)
       animThang(o.animThang) {}
 
 void NurseController::Awake() {
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
     NurseJobHook::Install(&jobQueue_);
     InsNurse();
 }
 
 void NurseController::OnDestroy() {
     NurseJobHook::Uninstall(&jobQueue_);
-    if (instance_ == this) instance_.Reset();
 }
 
 void NurseController::InsNurse() {

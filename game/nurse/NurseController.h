@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/SceneInstance.h"
 #include "game/devices/NurseJobHook.h"
 #include "game/level/LevelActors.h"
 
@@ -84,7 +85,7 @@ private:
 
     void CountMovingTime();
     JobQueue jobQueue_{this};
-    static inline engine::Handle<NurseController> instance_;
+    static inline SceneInstance<NurseController> instance_;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/fx/ParticleSystem.h"
+#include "game/devices/Devices.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/level/LevelActors.h"
@@ -22,7 +23,6 @@
 namespace game {
 
 class CusObject;
-class Devices;
 class DevicesBed;
 class NurseFashions;
 class NurseSuggest;
@@ -195,10 +195,10 @@ private:
     engine::Routine TubeCounterVisit(int id);
     void SterilizerFinish(bool twoInputs);
     void PutIntoSterilizer(bool isCheck, bool twoInputs, bool& putIn);
-    // Hands tray slot `slot` to the device through `op`; false when the device cannot take it.
-    bool GiveSlot(int slot, Devices& device, const char* op);
-    // Puts the device's product `item` on the tray through `op`, or reports a full tray.
-    void TakeProduct(Devices& device, int item, const char* op);
+    // Hands tray slot `slot` to the device by `act`; false when the device cannot take it.
+    bool GiveSlot(int slot, Devices& device, Devices::NurseAct act);
+    // Puts the device's product `item` on the tray by `act`, or reports a full tray.
+    void TakeProduct(Devices& device, int item, Devices::NurseAct act);
     DevicesBed* BedOf(int idBed) const;
     void ServeOnBed(DevicesBed& bed, CusObject& cus);
     void FinishCleaning(DevicesBed* bed);

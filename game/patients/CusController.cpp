@@ -48,7 +48,7 @@ void CusControllerHookImpl::SetTimeWait(float timeWait, float timeWaitSos) {
 }
 
 void CusController::OnEnable() {
-    instance_ = this;
+    instance_.Claim(this);
     if (ManagerHospital* manager = ManagerHospital::Instance(); manager && !manager->_cusInit.empty())
         _cusInitPaths = manager->_cusInit;
 }

@@ -3,7 +3,7 @@
 // creates them in waves while the level plays, owns the six waiting slots and two chairs and moves the
 // queue up, computes the patients' patience from the hospital's upgrades, spawns emergencies and times
 // the medicine shop, and keeps the static id lists patients are drawn from. One per hospital object
-// (static Instance while enabled); game time, main thread only.
+// (Instance() is a SceneInstance); game time, main thread only.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/core/SceneInstance.h"
 #include "game/level/LevelActors.h"
 #include "game/patients/CusObject.h"
 #include "game/patients/CusPoint.h"
@@ -155,7 +156,7 @@ private:
     void NextGap();
     int DrawPatientId(bool emergency);
 
-    static inline engine::Handle<CusController> instance_;
+    static inline SceneInstance<CusController> instance_;
 };
 
 }  // namespace game

@@ -9,19 +9,30 @@
 #include "game/devices/DevicesECG.h"
 #include "game/devices/DevicesHarmonic.h"
 #include "game/level/GameController.h"
-#include "game/nurse/NurseDeviceOps.h"
 #include "game/nurse/NurseSuggest.h"
 #include "game/popups/effects/EffectController.h"
 #include "tests/game/nurse/NurseTestWorld.h"
 
 namespace {
 
-// A station kind of the test: its take operation lowers the stock and is counted.
+// A station kind of the test that has every nurse act: each is recorded, and taking lowers the stock
+// and is counted.
 class TestStation final : public engine::ComponentOf<TestStation, game::Devices> {
 public:
     const char* TypeName() const override { return "TestStation"; }
     int takes = 0;
     std::vector<std::string> calls;
+    bool HasNurseAct(NurseAct) const override { return true; }
+
+protected:
+    void OnNurseAct(NurseAct act) override {
+        static const char* const names[] = {"Take", "Give", "Return", "Open", "Close", "Serve"};
+        calls.push_back(names[static_cast<int>(act)]);
+        if (act == NurseAct::Take) {
+            --_Min;
+            ++takes;
+        }
+    }
 };
 
 // Remembers which ring point each ring lit, in order.
@@ -45,19 +56,6 @@ protected:
         cus_ = game::GameSetting::Cus;
         game::GameSetting::Mode = 0;
         game::GameSetting::Cus = 5;
-        // Taking lowers the stock; every operation is recorded.
-        const std::vector<std::string> takes = {"StartMedicine", "StartTools", "StartWater", "NurseTake",
-                                                "TakeNeedlesPasteuriz"};
-        for (const char* op : {"StartMedicine", "StartTools", "StartWater", "StartAni", "OffAni", "NurseTake",
-                               "NurseReturn", "StartDevices", "StartNeedlesPasteurize", "TakeNeedlesPasteuriz"})
-            game::NurseDeviceOps::Register("TestStation", op, [op = std::string(op), takes](game::Devices& d) {
-                auto& s = static_cast<TestStation&>(d);
-                s.calls.push_back(op);
-                if (std::find(takes.begin(), takes.end(), op) != takes.end()) {
-                    --s._Min;
-                    ++s.takes;
-                }
-            });
         config = engine::GameObject::Create("GameConfigManager")->AddComponent<game::GameConfigManager>();
         config->tableGameConfig.Time_AutoTut_Show_bubble = 2;
         auto* effects = engine::GameObject::Create("Effects")->AddComponent<game::EffectController>();
@@ -76,7 +74,6 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        game::NurseDeviceOps::Unregister("TestStation");
         game::GameSetting::_CusTrash = false;
         game::GameSetting::NotificationGamePlay = 0;
         game::GameSetting::Mode = mode_;
@@ -225,7 +222,7 @@ TEST_F(NurseActions, BinTakesOnlyItemsBelowTwenty) {
     EXPECT_EQ(nurse->_setnameAin, "trash2");
     Frames(30);
     EXPECT_EQ(nurse->_lstIDMedicine_Tray, (std::vector<int>{0, 101, 22}));
-    EXPECT_EQ(bin->calls, (std::vector<std::string>{"StartAni", "OffAni"}));
+    EXPECT_EQ(bin->calls, (std::vector<std::string>{"Open", "Close"}));
     Frames(60);
     game::GameSetting::_CusTrash = false;
     ArriveAt(3);
@@ -296,18 +293,18 @@ TEST_F(NurseActions, MachinesSwapWhatTheyTakeForWhatTheyGive) {
     };
     const Case cases[] = {
         // Oxygen: the empty tank goes in and a full one comes out in the same visit.
-        {27, 1, false, {220, 0}, {22, 0}, {"StartDevices", "NurseTake"}, {}, false},
+        {27, 1, false, {220, 0}, {22, 0}, {"Give", "Take"}, {}, false},
         // Oxygen without stock: a full tank on the tray goes back.
-        {27, 0, false, {0, 22}, {0, 0}, {"NurseReturn"}, {}, false},
+        {27, 0, false, {0, 22}, {0, 0}, {"Return"}, {}, false},
         {27, 0, true, {220}, {220}, {}, {}, true},
         // Needle sterilizer: tool 4 in, sterilized 8 out.
-        {8, 1, false, {4, 5}, {8, 5}, {"StartNeedlesPasteurize", "TakeNeedlesPasteuriz"}, {}, false},
+        {8, 1, false, {4, 5}, {8, 5}, {"Give", "Take"}, {}, false},
         // Nothing finished and no tool 4: a ring on tool station 4.
         {8, 0, false, {5}, {5}, {}, {"Device4"}, true},
         // Separator: item 6 goes in only when it is empty.
-        {28, 0, false, {6}, {0}, {"StartDevices"}, {}, false},
+        {28, 0, false, {6}, {0}, {"Give"}, {}, false},
         {28, 0, false, {5}, {5}, {}, {"Device6"}, true},
-        {28, 2, false, {5, 0}, {5, 17}, {"NurseTake"}, {}, false},
+        {28, 2, false, {5, 0}, {5, 17}, {"Take"}, {}, false},
         {28, 2, false, {5, 9}, {5, 9}, {}, {}, true},
     };
     Station(4, 5);

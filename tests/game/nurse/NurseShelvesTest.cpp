@@ -6,7 +6,7 @@
 
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
-#include "tests/game/stations/StationsBench.h"
+#include "tests/support/StationsBench.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/patients/CusController.h"
 #include "game/popups/UIConstants.h"
 #include "game/popups/UIController.h"
-#include "tests/game/stations/StationsBench.h"
+#include "tests/support/StationsBench.h"
 
 namespace stations {
 namespace {

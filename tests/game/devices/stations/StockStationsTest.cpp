@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tests/game/stations/StationsBench.h"
+#include "tests/support/StationsBench.h"
 
 namespace stations {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/stations/StationsBench.h"
+#include "tests/support/StationsBench.h"
 
 namespace stations {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
-#include "tests/game/stations/StationsBench.h"
+#include "tests/support/StationsBench.h"
 
 namespace stations {
 namespace {
