@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "tests/support/LoopPlayer.h"
+#include "game/autoplay/LoopPlayer.h"
 
 namespace app {
 namespace {

@@ -1,19 +1,12 @@
 #pragma once
-// Least form of the offer's manager: what the store cards read of it. No offer schedule runs yet, so it
-// is not running and has no end time (-1); a purchase is recorded as
-// "NewBeginning_purchased" = 1 in the purchase store.
-#include "game/store/StoreItemData.h"
+// Least form of the offer's manager: a purchase is recorded as "NewBeginning_purchased" = 1 in the
+// purchase store.
+#include "game/offers/OfferCardState.h"
 
 namespace game {
 
-class NewBeginningManager {
+class NewBeginningManager : public OfferCardState<NewBeginningManager> {
 public:
-    static inline bool running = false;
-    static inline int timeLeft = -1;
-    // The catalogue row of the offer's current pack (empty until an offer schedule sets it).
-    static inline StoreItemData data;
-    static int GetTimeCountDown() { return timeLeft; }
-    static bool CanShowButton() { return running; }
     static void SaveData();
     // Starts the offer over: no end time, not bought, not renewed.
     static void ResetData();

@@ -14,6 +14,7 @@
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "game/store/StoreItemBase.h"
+#include "game/store/WatchAdOnce.h"
 
 namespace game {
 
@@ -89,26 +90,8 @@ void StoreFreeGemItem::ClickBuy() {
 }
 
 void StoreFreeGemItem::OnClickBtnWatchAds() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-    if (!GameUtils::CheckHasInternet()) {
-        if (UIController* ui = UIController::Instance()) ui->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);
-        return;
-    }
-    if (isClickAds) return;
-    isClickAds = true;
-    engine::Handle<StoreFreeGemItem> self(this);
-    const bool shown = MaxController::ShowRewardedAd(kAdPlacement, kAdPlacement, [self](bool earned) {
-        StoreFreeGemItem* cell = self.Get();
-        if (!cell) return;
-        // An ad closed without its reward releases the button for another try.
-        if (!earned) {
-            cell->isClickAds = false;
-            return;
-        }
-        if (cell->gameObject()->activeInHierarchy()) cell->StartRoutine(cell->GrantAd());
-        else cell->isClickAds = false;
-    });
-    if (!shown) isClickAds = false;
+    WatchAdOnce(*this, &StoreFreeGemItem::isClickAds, kAdPlacement,
+                [](StoreFreeGemItem& cell) { cell.StartRoutine(cell.GrantAd()); });
 }
 
 engine::Routine StoreFreeGemItem::GrantAd() {

@@ -18,6 +18,7 @@
 #include "game/store/AdsFreeManager.h"
 #include "game/store/IAPRewardController.h"
 #include "game/store/StoreItemBase.h"
+#include "game/store/WatchAdOnce.h"
 
 namespace game {
 
@@ -53,24 +54,8 @@ void UIWantMoreGem::Start() {
 }
 
 void UIWantMoreGem::OnClickBtnWatchAds() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-    if (!GameUtils::CheckHasInternet()) {
-        if (UIController* ui = UIController::Instance()) ui->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);
-        return;
-    }
-    if (isClickAds) return;
-    isClickAds = true;
-    engine::Handle<UIWantMoreGem> self(this);
-    const bool shown = MaxController::ShowRewardedAd(kAdPlacement, kAdPlacement, [self](bool earned) {
-        UIWantMoreGem* popup = self.Get();
-        if (!popup) return;
-        // An ad closed without its reward releases the button for another try.
-        if (earned && popup->gameObject()->activeInHierarchy())
-            popup->StartRoutine(popup->GrantAd());
-        else
-            popup->isClickAds = false;
-    });
-    if (!shown) isClickAds = false;
+    WatchAdOnce(*this, &UIWantMoreGem::isClickAds, kAdPlacement,
+                [](UIWantMoreGem& popup) { popup.StartRoutine(popup.GrantAd()); });
 }
 
 engine::Routine UIWantMoreGem::GrantAd() {

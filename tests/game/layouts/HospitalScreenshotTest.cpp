@@ -16,10 +16,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene2d/Camera.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/devices/CarSos.h"
 #include "game/devices/DevicesSOS.h"
 #include "tests/game/layouts/HospitalEntry.h"
-#include "tests/support/AutoPlayer.h"
 #include "tests/support/LevelBench.h"
 #include "tests/support/PngImage.h"
 

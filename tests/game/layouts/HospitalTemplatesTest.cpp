@@ -7,6 +7,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/ConnectDB.h"
 #include "game/devices/CarSos.h"
 #include "game/devices/DevicesSOS.h"
@@ -16,7 +17,6 @@
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/startup/DownloadBundle.h"
-#include "tests/support/AutoPlayer.h"
 #include "tests/game/layouts/HospitalEntry.h"
 #include "tests/support/LevelBench.h"
 

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "engine/anim/ClipAnimation.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/devices/CarSos.h"
 #include "game/devices/DevicesMedicalRobot.h"
 #include "game/devices/DevicesMedicineStore.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/devices/DevicesSterilizer.h"
-#include "game/devices/SterilizationArea.h"
 #include "game/devices/DoctorController.h"
+#include "game/devices/SterilizationArea.h"
 #include "game/nurse/NurseController.h"
 #include "game/patients/CusMedicineStore.h"
 #include "game/patients/CusObject.h"
 #include "tests/game/layouts/HospitalEntry.h"
-#include "tests/support/AutoPlayer.h"
 
 namespace layouts {
 namespace {

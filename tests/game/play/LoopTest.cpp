@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/autoplay/LoopPlayer.h"
 #include "game/levelend/GameWinController.h"
 #include "game/map/MapButtonController.h"
 #include "game/popups/LeastPopup.h"
 #include "tests/game/play/PlayBench.h"
-#include "tests/support/LoopPlayer.h"
 
 namespace play {
 namespace {

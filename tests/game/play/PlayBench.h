@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/LoopPlayer.h"
 #include "game/devices/DevicesCDFI.h"
 #include "game/devices/DevicesCounterCheckup.h"
 #include "game/devices/DevicesDrugstores.h"
@@ -15,9 +17,7 @@
 #include "game/map/MapScene.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
-#include "tests/support/AutoPlayer.h"
 #include "tests/support/LevelBench.h"
-#include "tests/support/LoopPlayer.h"
 
 namespace play {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/autoplay/LoopPlayer.h"
 #include "game/core/GameUtils.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/level/GoalController.h"
@@ -18,7 +19,6 @@
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/UpgradeController.h"
 #include "tests/game/play/PlayBench.h"
-#include "tests/support/LoopPlayer.h"
 
 namespace play {
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/LoopPlayer.h"
 #include "game/map/HeartController.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/MapScene.h"
+#include "game/patients/CusController.h"
 #include "game/popups/UIConstants.h"
 #include "game/popups/UIController.h"
-#include "game/patients/CusController.h"
 #include "tests/game/stations/StationsBench.h"
-#include "tests/support/AutoPlayer.h"
-#include "tests/support/LoopPlayer.h"
 
 namespace stations {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/io/SourceDir.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
 #include "tests/game/stations/StationsBench.h"
-#include "tests/support/AutoPlayer.h"
 
 namespace stations {
 namespace {

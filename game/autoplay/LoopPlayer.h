@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/GameSetting.h"
 #include "game/level/GameController.h"
 #include "game/level/GoalController.h"
@@ -25,7 +26,6 @@
 #include "game/map/MapButtonController.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
-#include "tests/support/AutoPlayer.h"
 
 namespace testsupport {
 
