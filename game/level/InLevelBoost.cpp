@@ -13,6 +13,7 @@
 #include "game/popups/effects/EffectController.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/store/BuyBoostController.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 
@@ -75,9 +76,16 @@ void InLevelBoost::Press(BOOST_TYPE type, engine::Vec3 buttonPosition) {
         if (Use(type, buttonPosition)) Report(type);
     } else if (UIController* opener = UIController::Instance()) {
         if (GameController* driver = GameController::Instance()) driver->PauseGame();
-        opener->InitUIBuyBoost(nullptr, [] {
-            if (GameController* driver = GameController::Instance()) driver->ResumeGame();
-        });
+        opener->InitUIBuyBoost(
+            [type](PopWindowsBase* popup) {
+                if (auto* buy = dynamic_cast<BuyBoostController*>(popup)) {
+                    buy->location = "BoostInGame";
+                    buy->SetUIAndData(type);
+                }
+            },
+            [] {
+                if (GameController* driver = GameController::Instance()) driver->ResumeGame();
+            });
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
 }

@@ -11,6 +11,8 @@
 #include "game/data/DataManager.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/store/BuyBoostController.h"
+#include "game/store/StoreController.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "game/upgrade/GameData.h"
@@ -170,10 +172,30 @@ void ManageBoostLevel::UseSlot(int slot) {
     const BoostItemData* row = ConnectDB::dictBooster.Find(s.tableId);
     const bool levelPopup = opener->IsActivePopup(UIConstants::UISellectLevel) ||
                             opener->IsActivePopup(UIConstants::UISellectLevelNew);
-    if (levelPopup && !(row && GameUtils::CheckEnoughGem(row->Price)))
-        opener->InitUIStore(nullptr, {}, nullptr, reload);
-    else
-        opener->InitUIBuyBoost(nullptr, reload);
+    if (levelPopup && !(row && GameUtils::CheckEnoughGem(row->Price))) {
+        opener->InitUIStore(
+            [](PopWindowsBase* popup) {
+                if (auto* store = dynamic_cast<StoreController*>(popup)) {
+                    store->locationShow = "Click_BuyBoost";
+                    store->scrolling = true;
+                    store->typeShow = TYPE_POPUP::CLICK_OPEN;
+                    store->OpenTabBoost();
+                }
+            },
+            {}, nullptr, reload);
+        return;
+    }
+    // The buy popup only knows which booster to sell once it is told.
+    const BOOST_TYPE type = s.type;
+    const char* location = levelPopup ? "Sellect_Level" : "GamePause";
+    opener->InitUIBuyBoost(
+        [type, location](PopWindowsBase* popup) {
+            if (auto* buy = dynamic_cast<BuyBoostController*>(popup)) {
+                buy->location = location;
+                buy->SetUIAndData(type);
+            }
+        },
+        reload);
 }
 
 void ManageBoostLevel::ShowInfor(int slot) {

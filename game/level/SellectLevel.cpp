@@ -82,6 +82,7 @@ void SellectLevel::Start() {
         if (engine::GameObject* column = objAllEvent.Get()) column->transform().SetLocalScale({0.8f, 0.8f, 1});
     if (MapHudActive()) EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
     StartRoutine(RevealButtons());
+    CheckShowLstObjectEvent();
     StartByKind();
     LoadGoalLevel();
     SetOn(objAllEvent.Get(), !UIGameplay::Instance() && ShowObjEvent);
@@ -419,7 +420,33 @@ const bool kRegistered = [] {
         .Field("itemReward", &SellectLevel::itemReward)
         .Field("objStreak", &SellectLevel::objStreak)
         .Field("txtSllStreak", &SellectLevel::txtSllStreak)
-        .Field("upgradeButtonAds", &SellectLevel::upgradeButtonAds);
+        .Field("upgradeButtonAds", &SellectLevel::upgradeButtonAds)
+        .Field("btnFashionWeek", &SellectLevel::btnFashionWeek)
+        .Field("btnPiggy", &SellectLevel::btnPiggy)
+        .Field("btnRacing", &SellectLevel::btnRacing)
+        .Field("btnSSP", &SellectLevel::btnSSP)
+        .Field("objFashionWeek", &SellectLevel::objFashionWeek)
+        .Field("objPiggy", &SellectLevel::objPiggy)
+        .Field("objRacing", &SellectLevel::objRacing)
+        .Field("objSSP", &SellectLevel::objSSP)
+        .Field("objTimePiggy", &SellectLevel::objTimePiggy)
+        .Field("txtFashionWeek", &SellectLevel::txtFashionWeek)
+        .Field("txtPiggy", &SellectLevel::txtPiggy)
+        .Field("txtSSP", &SellectLevel::txtSSP)
+        .Field("txtLevelSSP", &SellectLevel::txtLevelSSP)
+        .Field("txtTimeFashionWeek", &SellectLevel::txtTimeFashionWeek)
+        .Field("txtTimePiggy", &SellectLevel::txtTimePiggy)
+        .Field("txtTimeRacing", &SellectLevel::txtTimeRacing)
+        .Field("txtTimeSSP", &SellectLevel::txtTimeSSP)
+        .Field("imgFashionWeek", &SellectLevel::imgFashionWeek)
+        .Field("imgPiggy", &SellectLevel::imgPiggy)
+        .Field("imgSSP", &SellectLevel::imgSSP)
+        .Field("iconRacing", &SellectLevel::iconRacing)
+        .Field("iconSSP", &SellectLevel::iconSSP)
+        .Field("iconSSP2", &SellectLevel::iconSSP2)
+        .Field("lsticonevent", &SellectLevel::lsticonevent)
+        .Field("sprImgIconSsp", &SellectLevel::sprImgIconSsp)
+        .Field("sprImgIconSsp2", &SellectLevel::sprImgIconSsp2);
     return true;
 }();
 }  // namespace

@@ -5,6 +5,7 @@
 // books the chosen difficulty's reward row, spends the chosen boosters and hands over to the goal popup
 // or flies the goal icons into the HUD. Created fresh for each use and destroyed when it closes;
 // Instance() while it lives. Waits and tweens run on game time; main thread only.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,14 @@ public:
     std::vector<engine::Handle<engine::GameObject>> objStreak;
     std::vector<engine::Handle<engine::Text>> txtSllStreak;
     std::vector<engine::Handle<engine::GameObject>> upgradeButtonAds;
+    // Shortcut column: one root, progress text and fill and time text per live feature.
+    engine::Handle<engine::Button> btnFashionWeek, btnPiggy, btnRacing, btnSSP;
+    engine::Handle<engine::GameObject> objFashionWeek, objPiggy, objRacing, objSSP, objTimePiggy;
+    engine::Handle<engine::Text> txtFashionWeek, txtPiggy, txtSSP, txtLevelSSP;
+    engine::Handle<engine::Text> txtTimeFashionWeek, txtTimePiggy, txtTimeRacing, txtTimeSSP;
+    engine::Handle<engine::Image> imgFashionWeek, imgPiggy, imgSSP, iconRacing, iconSSP, iconSSP2;
+    std::vector<engine::Sprite> lsticonevent, sprImgIconSsp, sprImgIconSsp2;
+    engine::RoutineId tcdEventRacing, tcdSeasonPass, tcdPiggyBank, tcdEventFashionWeek;
 
     // Buttons (the tutorial presses some of them).
     void ClickPlay();
@@ -75,6 +84,12 @@ public:
     void OnClickBtnClose() override;
     void OnClickBtnOutside() override {}
     void CheckShowTut();
+    // The shortcut column, filled once at start, and its four taps.
+    void CheckShowLstObjectEvent();
+    void ShowEventFashionWeek();
+    void ShowPiggy();
+    void ShowEventRacing();
+    void ShowSSP();
     // Prepares the new patients, lifts the tutorial's blocker and starts the level driver.
     static void StartGame();
 
@@ -99,6 +114,11 @@ protected:
 
 private:
     void BindButtons();
+    void BindShortcuts();
+    void StartCountdown(engine::RoutineId& handle, std::function<int()> seconds, engine::Text* text,
+                        engine::GameObject* hideAtZero);
+    // Opens a feature's popup (given the callback for its hide) in place of this one.
+    void SwapFor(const std::function<void(std::function<void()>)>& open);
     void UnbindButtons();
     void StartByKind();
     void InitialDifficulty();

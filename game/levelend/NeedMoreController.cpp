@@ -263,7 +263,7 @@ void NeedMoreController::Start() {
     if (engine::Image* back = bg.Get(); back && !sprbg.empty()) back->SetSprite(sprbg[0]);
     if (dguType == DGU_TYPE::NMT || dguType == DGU_TYPE::NMC) {
         ShowPanel();
-        TopbarManager::ShowTopbarCoinGem(true, true, true);
+        TopbarManager::ShowTopbarGem(true, true, true);
         SetShown(objShowIcon, false);
         return;
     }

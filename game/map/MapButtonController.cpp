@@ -293,6 +293,14 @@ void MapButtonController::HideNavi() {
 
 void MapButtonController::ShowNavi() {
     if (isShowing) return;
+    // The bar comes back in its map layout with the buttons; a fault there must not keep them away.
+    if (TopbarManager::Bar()) {
+        try {
+            TopbarManager::ResetDefault();
+        } catch (const std::exception& e) {
+            engine::Log::Warning("Map", std::string("top bar reset failed: ") + e.what());
+        }
+    }
     isShowing = true;
     procesShowing = true;
     EventDispatcher::Instance().Dispatch(EventName::ShowHandPlay, std::any{});

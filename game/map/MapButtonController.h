@@ -109,6 +109,10 @@ public:
     void CountTimeDecor(float deltaTime, bool touched);
     void ShowArrow();
     void HideArrow();
+    // (Re)starts a timed button's countdown in `handle`: at once and then every real second it writes
+    // the time left into the button's label, or, once less than a second is left, runs `expired`.
+    void StartCountdown(engine::RoutineId& handle, engine::Handle<MapButtonBase> button,
+                        std::function<int()> secondsLeft, std::function<void()> expired);
     // Buttons a column holds at once: 3, or 4 on a squarer screen.
     static int ColumnCapacity();
 
@@ -134,6 +138,9 @@ public:
     void CheckShowBtnEventEmergencyRush();
     void CheckShowBtnMiniGame();
     void CheckShowBtnEventWinStreak();
+    // The two first-purchase store buttons (the top bar's loop re-checks them every second).
+    void CheckShowButtonFirstPurchase();
+    void CheckShowButtonFPE();
     // The checks a full check ran, by name, in order (kept for the tests and the QA panel).
     std::vector<std::string> checksRun;
 

@@ -12,6 +12,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/MonoExtensions.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapButtonController.h"
 #include "game/popups/PopWindowsBase.h"
@@ -324,6 +325,26 @@ void MapButtonController::CheckShowBtnMiniGame() {
 void MapButtonController::CheckShowBtnEventWinStreak() {
     checksRun.push_back("EventWinStreak");
     ShowFeature(btnEventWinStreak, true, GameSetting::CanShowButtonWinStreak());
+    // The window runs out whether the button shows or not.
+    StartCountdown(tcdWinStreak, btnEventWinStreak, [] { return GameSetting::GetTimeCountDownWinStreak(); },
+                   [] { GameSetting::ResetDataWinStreak(); });
+    if (MapButtonBase* view = btnEventWinStreak.Get()) view->SetActiveGoTimeCountdown(true);
+}
+
+void MapButtonController::StartCountdown(engine::RoutineId& handle, engine::Handle<MapButtonBase> button,
+                                         std::function<int()> secondsLeft, std::function<void()> expired) {
+    StopRoutine(handle);
+    handle = MonoExtensions::InvokeRepeatingSafe(
+        this,
+        [button, secondsLeft = std::move(secondsLeft), expired = std::move(expired)] {
+            const int left = secondsLeft();
+            if (left < 1) {
+                if (expired) expired();
+                return;
+            }
+            if (MapButtonBase* view = button.Get()) view->SetTextTimeCountdown(GameUtils::GetTimeStringUIMap(left));
+        },
+        engine::WaitForSecondsRealtime(0), engine::WaitForSecondsRealtime(1));
 }
 
 // --- taps ---

@@ -20,6 +20,7 @@
 #include "game/level/GameController.h"
 #include "game/level/ManageBoostLevel.h"
 #include "game/level/ManagerHospital.h"
+#include "game/level/SelectMiniGameController.h"
 #include "game/levelend/GameWinController.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TableHospitals.h"
@@ -115,7 +116,11 @@ void MapController::ArriveAtHospital() {
 void MapController::Awake() {
     if (!instance_) instance_ = this;
     ArriveAtHospital();
-    // The minigame hub's one-time marking of played levels is its own; there are no such levels yet.
+    // Pull-pin levels played before their per-level keys existed are marked once per installation.
+    if (engine::Prefs::GetInt(SelectMiniGameController::kUpdateKeyMinigame, 0) == 0) {
+        SelectMiniGameController::UpdateKeyMinigame();
+        engine::Prefs::SetInt(SelectMiniGameController::kUpdateKeyMinigame, 1);
+    }
     if (DataManager* data = DataManager::GetInstance()) data->CheckResetNewDay();
 }
 

@@ -6,9 +6,11 @@
 #include "engine/render/Screen.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/templates/Template.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/I18nManager.h"
 #include "game/level/ManagerHospital.h"
+#include "game/map/CameraViewTrigger.h"
 #include "game/map/MapController.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
@@ -45,6 +47,9 @@ engine::GameObject* BuildMapRoot(int hospital) {
     art->SetSortingOrder(-100);
     // The decoration layer of the map stands on the grounds.
     engine::GameObject::Create(MapScene::kDecorLayer, root)->AddComponent<DecorateController>();
+    // The scripted figures and ambulances of the hospital's grounds, where the hospital has them.
+    if (const std::string ambience = MapScene::kAmbience + std::to_string(hospital); engine::Templates::Exists(ambience))
+        engine::Templates::Instantiate(ambience, root);
     return root;
 }
 
@@ -61,6 +66,8 @@ void MapScene::BuildScene(engine::Scene&, int hospital) {
     auto* camera = engine::GameObject::Create("Main Camera");
     camera->transform().SetPosition({0, CameraController::kGameplayY, -10});
     camera->AddComponent<engine::Camera>()->SetOrthographicSize(CameraController::kGameplaySize);
+    // Culled decorations draw only while they overlap what the camera shows.
+    camera->AddComponent<CameraViewTrigger>()->SetView(CameraController::kGameplaySize, engine::Screen::aspect());
     auto* gameplay = engine::GameObject::Create(kGameplayRoot);
     gameplay->AddComponent<ManagerHospital>();
     engine::GameObject* decor = BuildMapRoot(hospital);

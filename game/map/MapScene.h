@@ -15,6 +15,7 @@ public:
     static constexpr const char* kMapRoot = "Decor";
     static constexpr const char* kDecorLayer = "Decorate";
     static constexpr const char* kGameplayRoot = "Gameplay";
+    static constexpr const char* kAmbience = "Map/Ambience/Ambience";  // + hospital id
     // The backdrop is drawn at 1280 x 720 and shown over the map framing's 19.2 x 10.8 units.
     static constexpr float kBackdropScale = 1.5f;
 

@@ -151,12 +151,10 @@ void TopbarManager::ShowTopbarMap(float scaleSize) {
         layout->ControlWeatherDecor(scaleSize != 0);
     }
     if (!GameWinController::Instance()) {
-        if (TopbarMapController* view = manager.topbarMapController.Get()) {
-            view->UpdateFullTopbar();
-            view->RefreshHeart();
-            view->UpdateKey();
-        }
-        if (layout) layout->UpdateCoinGem();
+        if (TopbarMapController* view = manager.topbarMapController.Get())
+            view->OnSetDataUI();
+        else if (layout)
+            layout->UpdateCoinGem();
         ResetDefault();
         if (layout) layout->OnSetLayerTopbar(0);
     } else if (layout) {
@@ -194,8 +192,8 @@ void TopbarManager::ApplyCustom(const TopbarState& state, bool updateCoinGem, bo
     if (!bar->activeSelf()) bar->SetActive(true);
     TopbarLayout* layout = LayoutOf(bar);
     TopbarMapController* view = topbarMapController.Get();
-    if (updateCoinGem && layout) layout->UpdateCoinGem();
-    if (state.showUsd && layout) layout->UpdateUsd();
+    if (updateCoinGem && view) view->UpdateCoinGem();
+    if (state.showUsd && view) view->UpdateUsd();
     if (updateCard && view) view->UpdateCard();
     if (view)
         view->ShowTopbarCustom(state.showCoin, state.showGem, state.showHeart, state.showUsd, state.showCard,
@@ -285,14 +283,14 @@ void TopbarManager::PlayFly(const char* group) {
 void TopbarManager::UpdateCoinGameWin() {
     TopbarManager* manager = Instance();
     if (!manager) return;
-    if (TopbarLayout* layout = LayoutOf(manager->BarObject())) layout->UpdateCoinGem();
+    if (TopbarMapController* view = manager->topbarMapController.Get()) view->UpdateCoin();
     manager->PlayFly("LeftGroup/Coin");
 }
 
 void TopbarManager::UpdateGemGameWin() {
     TopbarManager* manager = Instance();
     if (!manager) return;
-    if (TopbarLayout* layout = LayoutOf(manager->BarObject())) layout->UpdateCoinGem();
+    if (TopbarMapController* view = manager->topbarMapController.Get()) view->UpdateGem();
     manager->PlayFly("LeftGroup/Gem");
 }
 

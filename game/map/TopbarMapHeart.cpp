@@ -13,14 +13,12 @@
 
 namespace game {
 
-void TopbarMapController::OnEnable() {
-    DataManagerEvent::onHeartChange += Delegate<>(this, &TopbarMapController::OnHeartChange);
-    DataManagerEvent::onInfinityHeartChange += Delegate<>(this, &TopbarMapController::OnInfinityHeartChange);
-}
-
-void TopbarMapController::OnDisable() {
-    DataManagerEvent::onHeartChange -= Delegate<>(this, &TopbarMapController::OnHeartChange);
-    DataManagerEvent::onInfinityHeartChange -= Delegate<>(this, &TopbarMapController::OnInfinityHeartChange);
+// The bar's drawn heart stays until the reward icon has art of its own.
+void TopbarMapController::SetHeartIcon(REWARD_TYPE type) {
+    engine::Image* icon = imgHeart.Get();
+    if (!icon) return;
+    engine::Sprite sprite = GameUtils::GetRewardIcon(type, REWARD_SIZE::SMALL);
+    if (sprite.HasImage()) icon->SetSprite(std::move(sprite));
 }
 
 // The id is stored before the first step runs, so a step that stops its own repeater stops this one.
@@ -44,8 +42,7 @@ void TopbarMapController::OnCheckInfinityHeart() {
 }
 
 void TopbarMapController::SetStatusHeartNormal() {
-    if (engine::Image* icon = imgHeart.Get())
-        icon->SetSprite(GameUtils::GetRewardIcon(REWARD_TYPE::HEART, REWARD_SIZE::SMALL));
+    SetHeartIcon(REWARD_TYPE::HEART);
     if (!HeartController::CheckHasTimeHeart()) {
         SetStatusFullHeart();
         return;
@@ -58,15 +55,13 @@ void TopbarMapController::SetStatusHeartNormal() {
 
 void TopbarMapController::SetStatusHeartInfinity() {
     heartState = HeartState::Infinity;
-    if (engine::Image* icon = imgHeart.Get())
-        icon->SetSprite(GameUtils::GetRewardIcon(REWARD_TYPE::INFINITY_HEART, REWARD_SIZE::SMALL));
+    SetHeartIcon(REWARD_TYPE::INFINITY_HEART);
     StartRepeater(infinityRepeater_, &TopbarMapController::OnCountDownTimeInfinity);
 }
 
 void TopbarMapController::SetStatusFullHeart() {
     heartState = HeartState::Full;
-    if (engine::Image* icon = imgHeart.Get())
-        icon->SetSprite(GameUtils::GetRewardIcon(REWARD_TYPE::HEART, REWARD_SIZE::SMALL));
+    SetHeartIcon(REWARD_TYPE::HEART);
     HeartController::DeleteKeyCountTime();
     if (refillRepeater_) StopRoutine(refillRepeater_);
     refillRepeater_ = {};

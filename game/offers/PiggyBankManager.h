@@ -10,6 +10,8 @@ public:
     static bool CanShowButtonGamewin() { return false; }
     static int Gem() { return 0; }
     static bool IsFull() { return false; }
+    // No bank window runs yet.
+    static int GetTimeCountDown() { return -1; }
     static void AddGem() {}
     // Counts the resets asked for; a bought bank has nothing to empty yet.
     static void ResetDataPurchased() { ++purchasedResets; }

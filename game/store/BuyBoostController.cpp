@@ -42,7 +42,7 @@ void BuyBoostController::OnDestroy() {
 
 void BuyBoostController::Start() {
     PopWindowsBase::Start();
-    TopbarManager::ShowTopbarCoinGem(true, true, true);
+    TopbarManager::ShowTopbarGem(true, true, true);
 }
 
 void BuyBoostController::UpdateTopbar() {

@@ -55,7 +55,10 @@ void ConvertController::SetUIAndData(int type, int missing, std::function<void()
     onConvert = std::move(action);
     showAtShop = atShop;
     if (engine::Image* gem = imgGem.Get()) gem->SetSprite(GameUtils::GetRewardIcon(REWARD_TYPE::GEM, REWARD_SIZE::SMALL));
-    if (!pushedTopbar_) TopbarManager::ShowTopbarCoinGem(true, true, true);
+    if (!pushedTopbar_ && type == static_cast<int>(INSUFFICIENT_TYPE::USD))
+        TopbarManager::ShowTopbarUsdGem(true, true, true);
+    else if (!pushedTopbar_)
+        TopbarManager::ShowTopbarCoinGem(true, true, true);
     pushedTopbar_ = true;
     if (type == static_cast<int>(INSUFFICIENT_TYPE::USD)) {
         SetShown(objGroup1, false);

@@ -40,7 +40,7 @@ void StoreSmallController::Awake() {
 
 void StoreSmallController::Start() {
     PopWindowsBase::Start();
-    TopbarManager::ShowTopbarCoinGem(true, true, true);
+    TopbarManager::ShowTopbarGem(true, true, true);
     if (engine::Button* more = btnMore.Get()) {
         more->onClick.Clear();
         more->onClick.Connect([this] { ShowShopFull(); });

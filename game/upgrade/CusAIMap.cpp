@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/io/Random.h"
+#include "game/map/MapWalkSteps.h"
 
 namespace game {
 
@@ -13,10 +14,7 @@ void CusAIMap::OnEnable() {
     _animation = gameObject()->GetComponent<engine::SkeletonAnimation>();
 }
 
-void CusAIMap::Play(const char* name) {
-    if (engine::SkeletonAnimation* anim = _animation.Get())
-        if (engine::AnimationState* state = anim->state()) state->SetAnimation(0, name, true);
-}
+void CusAIMap::Play(const char* name) { mapwalk::Play(_animation.Get(), name); }
 
 void CusAIMap::Update() {
     _time += engine::Time::deltaTime();
@@ -28,10 +26,7 @@ void CusAIMap::Update() {
         Play(_index == 1 ? "WalkLeft" : "WalkUp");
     }
     const engine::Vec3 target = posMove[static_cast<std::size_t>(_index)];
-    const engine::Vec3 now =
-        engine::MoveTowards(transform().localPosition(), target, kSpeed * engine::Time::deltaTime());
-    transform().SetLocalPosition(now);
-    if (!(now == target)) return;
+    if (mapwalk::StepToward(*gameObject(), target, kSpeed * engine::Time::deltaTime()) > 0) return;
     _timeDelay = kPause;
     _time = 0;
     // Every point of the route in turn, then back to the first.

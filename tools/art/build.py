@@ -33,6 +33,7 @@ import items  # noqa: E402
 import levelend  # noqa: E402
 import map as map_art  # noqa: E402
 import maphud  # noqa: E402
+import minihub  # noqa: E402
 import pause  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
@@ -73,6 +74,7 @@ def collect():
     map_art.add(sheet, catalogue)
     decoration.add(sheet, catalogue)
     pause.add(sheet, catalogue)
+    minihub.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 

@@ -522,7 +522,8 @@ LOGIC_OPENERS = {
 SEASON_PASS = {"Moulds/UI/Map/UISeasonPass": "SeasonPassController", "Moulds/UI/Map/UISSPIntro": "SSPIntroController",
                "Moulds/UI/Map/UISSPGoldPass": "SSPGoldPassController", "Moulds/UI/Map/UISSPInfo": "SSPInfoController"}
 OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": coming_soon, "UIRewardBox": reward_box}
-AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "pause", "gift", "map", "decoration"]  # modules with layouts of their own: OWN popups and templates()
+AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "pause", "gift", "map", "decoration", "topbar", "minihub",
+         "ambience"]  # modules with layouts of their own: OWN popups and templates()
 
 
 def templates(registered):

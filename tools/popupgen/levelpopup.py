@@ -7,6 +7,8 @@ with its three steps and arrows, the win-streak panel, the ad-boost badge, the f
 and Play, Upgrade and Close.
 """
 
+import shortcuts
+
 ART = "Sprites/LevelPopup/"
 HUD = "Sprites/HUD/"
 
@@ -148,7 +150,8 @@ def level_popup(g):
               for i in range(5)]
     close = g.close_button()
     root = {"name": "Root", "components": [g.rect(size=(1300, 860)), g.image("FFFFFF", sprite=ART + "panel")],
-            "children": [header, goal, _difficulty(g), _streak(g), _boosters(g), play, upgrade] + badges + [close]}
+            "children": [header, goal, _difficulty(g), _streak(g), _boosters(g), play, upgrade] + badges +
+            [shortcuts.column(g), close]}
     boost_fields = {"type": "ManageBoostLevel",
                     "btnBoostRocket": "Root/Boosters/btnBoostRocket",
                     "btnBoostDoctorSkill": "Root/Boosters/btnBoostDoctorSkill",
@@ -183,7 +186,7 @@ def level_popup(g):
             "BubbleBoost": d + "BubbleBoost", "txtBubble": d + "BubbleBoost/txtBubble",
             "objStreak": ["Root/WinStreak/Streak%d" % i for i in range(13)],
             "txtSllStreak": ["Root/WinStreak/txtStreak%d" % i for i in range(5)],
-            "upgradeButtonAds": ["Root/Badge%d" % i for i in range(5)]}
+            "upgradeButtonAds": ["Root/Badge%d" % i for i in range(5)]} | shortcuts.fields("Root/AllEvent")
     return g.popup("UISellectLevel_1", comp, [root], extra_components=[boost_fields])
 
 

@@ -27,7 +27,7 @@ def counter(name, icon, text_name, with_plus=None, extra=()):
                                          g.image("FFFFFF", sprite=ICON + "plate"),
                                          {"type": "LayoutElement", "preferredWidth": GROUP_W, "preferredHeight": 96},
                                          {"type": "Button", "transition": 2, "pressedScale": 0.94},
-                                         {"type": "ClipAnimation"}],
+                                         bounce()],
             "children": children}
 
 
@@ -39,7 +39,47 @@ def badge(name, sprite, pos, active=False):
     return node
 
 
+FILL = {"imageType": 3, "fillMethod": 0, "fillOrigin": 0}
+BAR_ART = "HospitalIcon/"
+
+
+def progress(name, size, pos, fill_sprite="bar_fill"):
+    """A thin bar under a counter's number; its fill is the image the view sets."""
+    return {"name": name, "components": [g.rect((0.5, 0), (0.5, 0), size, pos, (0.5, 0)),
+                                         g.image("FFFFFF", sprite=BAR_ART + "bar_bg", raycast=False)],
+            "children": [{"name": "Fill", "components": [g.rect((0, 0), (1, 1), (-6, -6)),
+                                                         dict(g.image("FFFFFF", sprite=BAR_ART + fill_sprite,
+                                                                      raycast=False), **FILL, fillAmount=0)]}]}
+
+
+def star_image(i):
+    x = -52 + 34 * i
+    return {"name": "Star%d" % (i + 1), "components": [g.rect((0.5, 0.5), (0.5, 0.5), (32, 32), (x, 14)),
+                                                        g.image("FFFFFF", "50", sprite=ICON + "star", raycast=False)],
+            "children": [{"name": "Fill", "components": [g.stretch(), dict(g.image("FFFFFF", sprite=ICON + "star",
+                                                                                    raycast=False), **FILL)]}]}
+
+
+def bounce():
+    """A counter's bounce (its default clip) and the pulse a reward flight lands with."""
+    def pulse(name, peak, length):
+        return {"name": name, "length": length, "wrap": "Once", "tracks": [
+            {"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [length * 0.4, [peak, peak, 1]],
+                                                        [length, [1, 1, 1]]]}]}
+    return {"type": "ClipAnimation", "playAutomatically": False, "clip": "Bounce",
+            "clips": [pulse("Bounce", 1.12, 0.3), pulse("AnimFlyTopbar", 1.2, 0.25)]}
+
+
 def topbar():
+    smile_info = {"name": "SmileInfo", "active": False,
+                  "components": [g.rect((0.5, 0), (0.5, 0), (520, 110), (120, -120), (0.5, 1)),
+                                 g.image("FFFFFF", sprite=ICON + "plate", raycast=False)],
+                  "children": [g.label("txtSmileInfo", "", 28, outline="3B3551")]}
+    free_gem = badge("FreeGem", "free", (-70, -4))
+    free_gem["children"] = [{"name": "txtFreeGem", "components": [
+        g.rect((0.5, 0), (0.5, 0), (140, 30), (0, -30), (0.5, 1)),
+        {"type": "Text", "text": "", "fontSize": 22, "alignment": g.MIDDLE_CENTER, "color": "FFFFFF",
+         "raycastTarget": False}, {"type": "Outline", "effectColor": "3B3551", "effectDistance": [1.5, -1.5]}]}]
     left = {"name": "LeftGroup", "components": [
         g.rect((0, 0.5), (0, 0.5), (1300, 96), (30, 0), (0, 0.5)),
         {"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": 3,
@@ -47,24 +87,38 @@ def topbar():
         "children": [
             counter("Heart", "heart", "txtHeart", "AddHeart"),
             counter("Coin", "coin", "txtCoin", "Plus", [badge("FirstPurchase", "bonus", (-70, -4))]),
-            counter("Gem", "gem", "txtGem", "Plus", [badge("FreeGem", "free", (-70, -4))]),
+            counter("Gem", "gem", "txtGem", "Plus", [free_gem]),
             counter("Usd", "usd", "txtUsd"),
-            counter("Smile", "smile", "txtSmile"),
+            counter("Smile", "smile", "txtSmile", extra=[progress("SmileBar", (130, 18), (30, 8)), smile_info]),
         ]}
+
+    def right(name, icon, text, x, extra=(), active=True):
+        node = dict(counter(name, icon, text, extra=extra), components=[
+            g.rect((1, 0.5), (1, 0.5), (GROUP_W, 96), (x, 0), (1, 0.5)),
+            g.image("FFFFFF", sprite=ICON + "plate"),
+            {"type": "Button", "transition": 2, "pressedScale": 0.94}, bounce()])
+        if not active:
+            node["active"] = False
+        return node
+
+    box = {"name": "Box", "active": False, "components": [g.rect((0, 0.5), (0, 0.5), (70, 70), (40, 0)),
+                                                          g.image("FFFFFF", sprite=ICON + "card", raycast=False)]}
     key_card = {"name": "KeyCard", "components": [g.rect((1, 0.5), (1, 0.5), (GROUP_W * 3 + 40, 96), (-220, 0),
                                                          (1, 0.5))],
-                "children": [dict(counter("Key", "key", "txtKey"), components=[
-                                 g.rect((1, 0.5), (1, 0.5), (GROUP_W, 96), (0, 0), (1, 0.5)),
-                                 g.image("FFFFFF", sprite=ICON + "plate"),
-                                 {"type": "Button", "transition": 2, "pressedScale": 0.94}, {"type": "ClipAnimation"}]),
-                             dict(counter("Card", "card", "txtCard"), components=[
-                                 g.rect((1, 0.5), (1, 0.5), (GROUP_W, 96), (-(GROUP_W + 20), 0), (1, 0.5)),
-                                 g.image("FFFFFF", sprite=ICON + "plate"),
-                                 {"type": "Button", "transition": 2, "pressedScale": 0.94}, {"type": "ClipAnimation"}]),
-                             dict(counter("Stars", "star", "txtStars"), components=[
-                                 g.rect((1, 0.5), (1, 0.5), (GROUP_W, 96), (-(GROUP_W * 2 + 40), 0), (1, 0.5)),
-                                 g.image("FFFFFF", sprite=ICON + "plate"),
-                                 {"type": "Button", "transition": 2, "pressedScale": 0.94}], active=False)]}
+                "children": [right("Key", "key", "txtKey", 0, [progress("KeyBar", (130, 18), (30, 8), "bar_download"),
+                                                               box]),
+                             right("Card", "card", "txtCard", -(GROUP_W + 20)),
+                             right("Stars", "star", "txtStars", -(GROUP_W * 2 + 40),
+                                   [star_image(i) for i in range(3)] + [progress("StarBar", (130, 18), (30, 8))],
+                                   active=False)]}
+    info = {"name": "InfoKeyCard", "active": False,
+            "components": [g.rect((1, 1), (1, 1), (420, 90), (-485, -110), (0.5, 1)),
+                           g.image("FFFFFF", sprite=ICON + "plate", raycast=False),
+                           {"type": "ClipAnimation", "playAutomatically": False, "clips": [
+                               {"name": "InfoKeyCard", "length": 0.25, "wrap": "Once", "tracks": [
+                                   {"path": "", "property": "scale",
+                                    "keys": [[0, [0, 0, 1]], [0.25, [1, 1, 1]]]}]}]}],
+            "children": [g.label("txtInfoKeyCard", "", 30, outline="3B3551")]}
     weather = {"name": "Weather", "components": [g.rect((1, 0.5), (1, 0.5), (96, 96), (-60, 0)),
                                                  g.image("FFFFFF", sprite=ICON + "weather", raycast=False)]}
     layout = {"type": "TopbarLayout",
@@ -79,12 +133,34 @@ def topbar():
               "weatherDecor": "Weather", "leftGroup": "LeftGroup",
               "txtCoin": "LeftGroup/Coin/txtCoin", "txtGem": "LeftGroup/Gem/txtGem", "txtUsd": "LeftGroup/Usd/txtUsd",
               "txtSmile": "LeftGroup/Smile/txtSmile"}
+    view = {"type": "TopbarMapController",
+            "txtHeart": "LeftGroup/Heart/txtHeart", "imgHeart": "LeftGroup/Heart/Icon",
+            "objAddHeart": "LeftGroup/Heart/AddHeart", "btnHeart": "LeftGroup/Heart",
+            "transformHeart": "LeftGroup/Heart/Icon", "aniHeart": "LeftGroup/Heart",
+            "txtCoin": "LeftGroup/Coin/txtCoin", "imgCoin": "LeftGroup/Coin/Icon", "transformCoin": "LeftGroup/Coin/Icon",
+            "aniCoin": "LeftGroup/Coin", "btnCoin": "LeftGroup/Coin",
+            "txtGem": "LeftGroup/Gem/txtGem", "imgGem": "LeftGroup/Gem/Icon", "transformGem": "LeftGroup/Gem/Icon",
+            "aniGem": "LeftGroup/Gem", "btnGem": "LeftGroup/Gem",
+            "txtFreeGem": "LeftGroup/Gem/FreeGem/txtFreeGem", "objFreeGem": "LeftGroup/Gem/FreeGem",
+            "objFirstPurchase": "LeftGroup/Coin/FirstPurchase",
+            "txtUsd": "LeftGroup/Usd/txtUsd", "imgUsd": "LeftGroup/Usd/Icon", "btnUsd": "LeftGroup/Usd",
+            "imgSmile": "LeftGroup/Smile/Icon", "btnSmile": "LeftGroup/Smile",
+            "progressSmile": "LeftGroup/Smile/SmileBar/Fill",
+            "objSmileInfo": "LeftGroup/Smile/SmileInfo", "txtSmileInfo": "LeftGroup/Smile/SmileInfo/txtSmileInfo",
+            "txtKey": "KeyCard/Key/txtKey", "imgKey": "KeyCard/Key/Icon", "aniKey": "KeyCard/Key",
+            "btnKey": "KeyCard/Key", "progressKey": "KeyCard/Key/KeyBar/Fill", "objbox": "KeyCard/Key/Box",
+            "txtCard": "KeyCard/Card/txtCard", "imgCard": "KeyCard/Card/Icon", "transformCard": "KeyCard/Card/Icon",
+            "aniCard": "KeyCard/Card", "btnCard": "KeyCard/Card",
+            "aniStars": "KeyCard/Stars", "btnStars": "KeyCard/Stars",
+            "imgStar1": "KeyCard/Stars/Star1/Fill", "imgStar2": "KeyCard/Stars/Star2/Fill",
+            "imgStar3": "KeyCard/Stars/Star3/Fill", "progressStars": "KeyCard/Stars/StarBar/Fill",
+            "objInfoKeyCard": "InfoKeyCard", "txtInfoKeyCard": "InfoKeyCard/txtInfoKeyCard"}
     return {"name": "UITopbarMap", "layer": 5,
             "components": [g.rect((0, 1), (1, 1), (0, TOPBAR_H), (0, 0), (0.5, 1)),
                            {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup", "sortingOrder": 0},
                            g.image("FFFFFF", sprite=ICON + "bar", raycast=False),
-                           {"type": "TopbarMapController"}, layout],
-            "children": [left, key_card, weather]}
+                           layout, view],
+            "children": [left, key_card, weather, info]}
 
 
 # --- the hospital picker ---

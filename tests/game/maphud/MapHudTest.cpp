@@ -1,6 +1,6 @@
 // The map HUD made from its template: the full check's order, the columns and their arrows, the slide
 // positions recorded once, the idle hand's timings, the level label's size, the subscriptions renewed
-// at each enable, and the button view's replay period, viewport test and rank marks.
+// at each enable, the one-second countdown, and the button view's replay period, viewport test and rank marks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,8 +11,14 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameConfigManager.h"
+#include "game/core/GameSetting.h"
+#include "game/core/GameUtils.h"
+#include "game/data/DataManager.h"
 #include "game/map/MapButtonBase.h"
 #include "game/map/MapButtonController.h"
+#include "game/map/TopbarLayout.h"
+#include "game/map/TopbarManager.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/upgrade/GameData.h"
 #include "tests/game/popups/PopupTestKit.h"
@@ -176,6 +182,62 @@ TEST_F(MapHud, EveryEnableSubscribesTheAdsRefreshAndTheHandEventsOnce) {
     engine::Destroy(hud.gameObject());
     Frame();
     EXPECT_EQ(game::EventManager::onLoadAdsDone.Count(), 0u);
+}
+
+// Sliding the buttons back brings the top bar back in its map layout, whatever a popup left on it.
+TEST_F(MapHud, SlidingInResetsTheTopBarToItsMapLayout) {
+    game::TopbarManager::ShowTopbarMap(1);
+    MapButtonController& hud = Hud();
+    Frame();
+    ASSERT_TRUE(hud.isShowing);
+    hud.HideNavi();
+    game::TopbarManager::ShowTopbarCard(true, false, true);
+    auto* layout = game::TopbarManager::Bar()->GetComponent<game::TopbarLayout>();
+    ASSERT_TRUE(layout->isShowTopbarCustom);
+    hud.ShowNavi();
+    EXPECT_FALSE(layout->isShowTopbarCustom);
+    EXPECT_FALSE(game::TopbarLayout::Shows(layout->groupCard));
+    EXPECT_TRUE(game::TopbarLayout::Shows(layout->groupHeart));
+    EXPECT_TRUE(game::TopbarManager::Shown());
+}
+
+// The win streak's countdown: it shows the window's time left at once and every second of real
+// time, a new check replaces it (one per button), it stops with the HUD, and a window that has run out
+// starts the streak over.
+TEST_F(MapHud, TheWinStreakCountdownTicksEverySecondOnceAndAnExpiredWindowResetsTheStreak) {
+    game::GameConfigManager::Instance()->tableGameConfig.ControlStreakreward = 1;
+    game::GameConfigManager::Instance()->tableLevelUnlockFeature.LevelUnlockWinStreak = 1;
+    game::DataModel& model = *game::DataManager::GetDataModel();
+    model.currency.WinStreak(2);
+    game::GameSetting::timeinStreak("90");
+    MapButtonController& hud = Hud();
+    Frame();
+    game::MapButtonBase* button = hud.btnEventWinStreak.Get();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->gameObject()->activeSelf());
+    EXPECT_TRUE(button->goTimeCountdown->activeSelf());
+    const auto shows = [&] {
+        const int left = game::GameSetting::GetTimeCountDownWinStreak();
+        const std::string text = button->txtTimeCountdown->text();
+        return text == game::GameUtils::GetTimeStringUIMap(left) || text == game::GameUtils::GetTimeStringUIMap(left + 1);
+    };
+    EXPECT_TRUE(shows()) << button->txtTimeCountdown->text();
+    button->txtTimeCountdown->SetText("");
+    Wait(1.1f);
+    EXPECT_TRUE(shows()) << "ticks each second";
+
+    const engine::RoutineId first = hud.tcdWinStreak;
+    hud.LoadCheckShow();
+    EXPECT_FALSE(hud.IsRoutineRunning(first)) << "a new check replaces the countdown";
+    EXPECT_TRUE(hud.IsRoutineRunning(hud.tcdWinStreak));
+    hud.OnHide();
+    EXPECT_FALSE(hud.IsRoutineRunning(hud.tcdWinStreak)) << "it ends with the HUD";
+    hud.OnShow();
+
+    game::GameSetting::timeinStreak("-5");
+    Wait(1.1f);
+    EXPECT_EQ(model.currency.WinStreak(), 0);
+    EXPECT_GT(game::GameSetting::GetTimeCountDownWinStreak(), 3600) << "a new window";
 }
 
 class ButtonView : public popuptest::PopupTest {};
