@@ -1,13 +1,17 @@
-// Hospital 1 played headless, logic only, at 1/60 s steps, in its authored template and level tables.
-// The whole level: entered from the map's Play button as a player would, then played by the autoplayer
-// until it ends; only the play is timed, and the counters say how it went, so a reader sees a level
-// was really played. The busy frame: one frame of a moment with every waiting slot taken, three
-// doctors walking to beds and the nurse walking, built once before the timed frames.
+// Hospital 1 played headless at 1/60 s steps, in its authored template and level tables. The whole
+// level runs twice: logic only (no render hook: no UI layout, no draw list) and the full frame (UI
+// layout and the sorted draw list built as for a frame drawn, with no backend to draw it). It is
+// entered from the map's Play button as a player would, then played by the autoplayer until it ends;
+// only the play is timed, and the counters say how it went, so a reader sees a level was really
+// played. The busy frame: one frame of a moment with every waiting slot taken, three doctors walking
+// to beds and the nurse walking, built once before the timed frames, logic only. After the table the
+// two modes are printed side by side, as medians.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -15,6 +19,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/LoopPlayer.h"
@@ -29,6 +34,7 @@
 #include "game/patients/CusController.h"
 #include "game/patients/CusOrder.h"
 #include "tests/support/LevelBench.h"
+#include "Medians.h"
 
 namespace {
 
@@ -91,27 +97,31 @@ public:
     }
     ~Hospital1() override { TearDown(); }
 
-    // On hospital 1's map at `level`, Play pressed; false when the level did not start.
-    bool Enter(int level) {
+    // On hospital 1's map at `level`, Play pressed; false when the level did not start. With `full`
+    // every frame runs the render hook and builds its draw list; otherwise logic only.
+    bool Enter(int level, bool full) {
         engine::Screen::SetSize(1280, 720);
         SetPlayerLevel(level);
         SetHospital(1);
         engine::SceneManager::LoadScene(game::MapScene::SceneName(1));
         Frame();
         Frame();
-        // Logic only: the draw list (sprites, skeletons, UI layout) is not built.
         engine::World::hooks().render.Clear();
+        if (full) {
+            engine::Renderer::SetBuildWithoutBackend(true);
+            engine::World::hooks().render.Connect([] { engine::Renderer::RenderFrame(); });
+        }
         return testsupport::LoopPlayer::PlayFromMap([this] { Frame(); });
     }
 
     // Three beds bought and every doctor kind hired: three waiting patients are tapped onto beds, the
     // queue then fills up untouched, the bed patients call their doctors and the nurse is sent to the
     // device farthest from her. Empty when the moment stands, else what is missing.
-    std::string BuildBusyMoment() {
+    std::string BuildBusyMoment(bool full) {
         HireDoctors({1, 2, 3, 4, 5});
         game::DataManager::GetInstance()->GetDataHospital(1).SetFloat("DeviceSlot15",
                                                                       3);  // three beds bought
-        if (!Enter(kBusyLevel)) return "level did not start";
+        if (!Enter(kBusyLevel, full)) return "level did not start";
         Frame();
         auto onBeds = [] {
             std::vector<engine::Handle<game::CusObject>> lying;
@@ -164,13 +174,17 @@ public:
     }
 };
 
+// Game seconds of one play in each mode (the level is played the same way every time).
+double gameSecondsPerPlay[2] = {0, 0};
+
 void BM_Hospital1WholeLevel(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
+    const bool full = state.range(1) != 0;
     double gameSeconds = 0, wallSeconds = 0;
     int won = 0, score = 0, goal = 0, taps = 0, ended = 0;
     for (auto _ : state) {
         Hospital1 bench;
-        if (!bench.Enter(level)) {
+        if (!bench.Enter(level, full)) {
             state.SkipWithError("hospital 1 did not enter its level");
             break;
         }
@@ -192,6 +206,7 @@ void BM_Hospital1WholeLevel(benchmark::State& state) {
         won = ended && score >= goal;
         taps = player.taps;
     }
+    if (state.iterations() > 0) gameSecondsPerPlay[full] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
     state.counters["ended"] = ended;
@@ -200,11 +215,15 @@ void BM_Hospital1WholeLevel(benchmark::State& state) {
     state.counters["goal"] = goal;
     state.counters["taps"] = taps;
 }
-BENCHMARK(BM_Hospital1WholeLevel)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Hospital1WholeLevel)
+    ->ArgNames({"level", "full"})
+    ->ArgsProduct({{1}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Hospital1BusyFrame(benchmark::State& state) {
     Hospital1 bench;
-    if (const std::string missing = bench.BuildBusyMoment(); !missing.empty()) {
+    if (const std::string missing = bench.BuildBusyMoment(false); !missing.empty()) {
         state.SkipWithError(("no busy moment: " + missing).c_str());
         return;
     }
@@ -217,8 +236,25 @@ void BM_Hospital1BusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Hospital1BusyFrame)
     ->Iterations(kBusyFrames)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
+// Game seconds per wall second of each mode, and what the full frame costs against the logic frame.
+void PrintSideBySide(const bench::MedianReporter& medians) {
+    std::printf("\nlogic only against the full frame (UI layout and draw list), medians\n");
+    const bench::Times* logic = medians.Find("BM_Hospital1WholeLevel/level:1/full:0/manual_time");
+    const bench::Times* full = medians.Find("BM_Hospital1WholeLevel/level:1/full:1/manual_time");
+    if (logic && full && logic->real > 0 && full->real > 0) {
+        // Each iteration plays the same level to its end, so game time per iteration is the same.
+        std::printf("  whole level: the full frame takes %.2fx the logic frame (aim: 3x at most)\n",
+                    full->real / logic->real);
+        std::printf("  whole level: %.1f ms logic only (%.0fx real time), %.1f ms full frame (%.0fx real time)\n",
+                    logic->real * 1e3, gameSecondsPerPlay[0] / logic->real, full->real * 1e3,
+                    gameSecondsPerPlay[1] / full->real);
+    }
+    if (const bench::Times* busy = medians.Find("BM_Hospital1BusyFrame/iterations:60"); busy && busy->real > 0)
+        std::printf("  busy frame, logic only: %.0f us (%.0fx real time)\n", busy->real * 1e6, kFrame / busy->real);
+}
+
 }  // namespace
+
+int main(int argc, char** argv) { return bench::RunWithMedians(argc, argv, PrintSideBySide); }

@@ -1,12 +1,20 @@
 #include "engine/core/Component.h"
 
 #include <cassert>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/RoutineRunner.h"
 
 namespace engine {
+
+int detail::CastTypeIndex(const std::type_info& type) {
+    // Keyed by type, not by type_info address: a type seen from two libraries keeps one number.
+    static std::unordered_map<std::type_index, int> indices;
+    return indices.try_emplace(std::type_index(type), static_cast<int>(indices.size())).first->second;
+}
 
 Transform& Component::transform() const {
     assert(owner_ && "transform() of an unattached component");

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -14,6 +15,11 @@ namespace engine {
 
 class GameObject;
 class Transform;
+
+namespace detail {
+// A dense number per most-derived type, handed out on first sight.
+int CastTypeIndex(const std::type_info& type);
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -53,6 +59,11 @@ public:
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // A readable type name for templates and logs.
     virtual const char* TypeName() const { return "Component"; }
+    // This object's most-derived type as a small number, for the caches of ComponentCast.
+    int CastIndex() const {
+        if (castIndex_ < 0) castIndex_ = detail::CastTypeIndex(typeid(*this));
+        return castIndex_;
+    }
 
 protected:
     friend class GameObject;
@@ -76,6 +87,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;   // OnEnable ran and OnDisable has not
+    mutable int castIndex_ = -1;
 };
 
 // Copyable components derive from this to get Clone and TypeName for free.

@@ -3,12 +3,13 @@
 // over every component of every object many times a frame, and across our shared libraries a failing
 // dynamic_cast compares type names with strcmp at each step of the hierarchy; for one most-derived type
 // the offset to a given base is fixed, so the first cast's answer holds for every object of that type.
-// Main thread only (the caches are plain statics, one per target type).
+// Each component carries a small number for its most-derived type (Component::CastIndex), so the
+// remembered answer is one array read. Main thread only (the caches are plain statics, one per target
+// type).
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -20,18 +21,19 @@ T* ComponentCast(From* from) {
         return static_cast<T*>(from);
     } else {
         constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
-        static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX;
+        static std::vector<std::ptrdiff_t> offsets;
         using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
-        const std::type_info* type = &typeid(*from);
-        auto it = offsets.find(type);
-        if (it == offsets.end()) {
+        const auto index = static_cast<std::size_t>(from->CastIndex());
+        if (index >= offsets.size()) offsets.resize(index + 1, kUnknown);
+        std::ptrdiff_t offset = offsets[index];
+        if (offset == kUnknown) {
             T* cast = dynamic_cast<T*>(from);
-            const std::ptrdiff_t offset =
-                cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(from) : kNotA;
-            it = offsets.emplace(type, offset).first;
+            offset = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(from) : kNotA;
+            offsets[index] = offset;
         }
-        if (it->second == kNotA) return nullptr;
-        return reinterpret_cast<T*>(reinterpret_cast<Byte*>(from) + it->second);
+        if (offset == kNotA) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<Byte*>(from) + offset);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Timers.h"
+#include "engine/core/TreeChange.h"
 
 namespace engine {
 namespace {
@@ -38,10 +39,12 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         raw->scene_ = parent->scene_;
         raw->destroying_ = parent->destroying_;   // made under a dying parent: dies with it, never awakes
         parent->children_.push_back(std::move(object));
+        detail::TreeChanged();
     } else {
         Scene* scene = SceneManager::CreationScene();
         raw->scene_ = scene;
         scene->roots_.push_back(std::move(object));
+        detail::TreeChanged();
     }
     return raw;
 }
@@ -56,6 +59,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    detail::TreeChanged();
     const bool now = activeInHierarchy();
     if (was == now || destroying_) return;
     if (now) {
@@ -77,6 +81,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     assert(it != list.end());
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
+    detail::TreeChanged();
     return self;
 }
 
@@ -105,6 +110,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         if (!scene_) SetSceneRecursive(SceneManager::CreationScene());
         scene_->roots_.push_back(std::move(self));
     }
+    detail::TreeChanged();
     if (worldPositionStays) transform_.SetWorld(worldPosition, worldScale, worldRotation);
     if (newParent && newParent->destroying_) {
         // Moving under a dying parent means dying with it; it still gets its OnDisable/OnDestroy.
@@ -145,6 +151,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    detail::TreeChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }
@@ -188,6 +195,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    detail::TreeChanged();
     if (destroying_) {
         raw->destroying_ = true;
         return;

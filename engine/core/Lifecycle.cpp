@@ -10,6 +10,7 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Timers.h"
+#include "engine/core/TreeChange.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,7 @@ void Lifecycle::AwakeAndEnable(Component& c) {
     }
     if (c.destroying_ || !c.enabled_ || c.enabledCalled_ || !c.owner_->activeInHierarchy()) return;
     c.enabledCalled_ = true;
+    detail::TreeChanged();
     if (!c.started_) S().pendingStart.push_back(c.Id());
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
 }
@@ -93,6 +95,7 @@ void Lifecycle::AwakeAndEnable(Component& c) {
 void Lifecycle::Disable(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    detail::TreeChanged();
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -146,6 +149,7 @@ void Lifecycle::RunStarts() {
         Component* c = LiveComponent(id);
         if (!c || c->started_ || !c->enabledCalled_) continue;
         c->started_ = true;
+        detail::TreeChanged();
         Guarded(*c, "Start", [&] { c->Start(); });
     }
 }
@@ -210,6 +214,7 @@ void Lifecycle::SweepComponent(ObjectId id) {
     if (it == list.end()) return;
     std::unique_ptr<Component> doomed = std::move(*it);
     list.erase(it);
+    detail::TreeChanged();
     doomed.reset();
 }
 
@@ -301,6 +306,7 @@ GameObject* Lifecycle::Instantiate(const GameObject& original, GameObject* paren
         raw->SetSceneRecursive(SceneManager::CreationScene());
         raw->scene_->roots_.push_back(std::move(copy));
     }
+    detail::TreeChanged();
     if (worldPositionStays) {
         const Transform& t = original.transform();
         raw->transform_.SetWorld(t.position(), t.lossyScale(), t.worldRotationZ());

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/TreeChange.h"
 
 namespace engine {
 namespace {
@@ -97,6 +98,7 @@ Scene* SceneManager::GetActiveScene() {
     if (s.scenes.empty()) {
         s.scenes.push_back(std::make_unique<Scene>(kPlaceholderScene));
         s.scenes.back()->loaded_ = true;
+        detail::TreeChanged();
     }
     return s.scenes.front().get();
 }
@@ -106,6 +108,7 @@ Scene* SceneManager::PersistentScene() {
     if (!s.persistent) {
         s.persistent = std::make_unique<Scene>(kPersistentScene);
         s.persistent->loaded_ = true;
+        detail::TreeChanged();
     }
     return s.persistent.get();
 }
@@ -139,6 +142,7 @@ void SceneManager::UnloadAll() {
     }
     auto old = std::move(s.scenes);
     s.scenes.clear();
+    detail::TreeChanged();
     for (auto& scene : old) {
         scene->loaded_ = false;
         s.unloaded.Emit(*scene);
@@ -176,6 +180,7 @@ void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
         s.building = previous;
     }
     s.scenes.push_back(std::move(scene));
+    detail::TreeChanged();
     RunBuilder(builder, *raw);
     s.loaded.Emit(*raw, mode);
 }
@@ -207,6 +212,7 @@ void SceneManager::Clear() {
     s.requests.clear();
     s.scenes.clear();
     s.persistent.reset();
+    detail::TreeChanged();
     s.building = nullptr;
     s.loaded.Clear();
     s.unloaded.Clear();
@@ -228,6 +234,7 @@ void SceneManager::KeepAcrossLoads(GameObject& root) {
     std::unique_ptr<GameObject> owned = root.Detach();
     root.SetSceneRecursive(persistent);
     persistent->roots_.push_back(std::move(owned));
+    detail::TreeChanged();
 }
 
 // Searches one root's subtree for an active object on the path (the first segment names the root).

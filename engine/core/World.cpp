@@ -8,6 +8,7 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
+#include "engine/core/TreeChange.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,14 @@ struct State {
     bool stepping = false;
     bool quitting = false;
     double fixedClock = 0;   // game time reached by the fixed steps
-    std::vector<ObjectId> passList;
+    // Kept while the tree stays as it was when the list was made; its pointers are trusted while
+    // nothing has been deleted since.
+    std::vector<std::pair<Component*, ObjectId>> passList;
+    // Of those, the ones whose type has its own FixedUpdate, Update, LateUpdate: most components keep
+    // the empty defaults, and calling them costs more than all the rest of a pass.
+    std::vector<std::pair<Component*, ObjectId>> fixedList, updateList, lateList;
+    std::uint64_t passListVersion = 0;
+    std::uint64_t passListDeletions = 0;
 };
 
 State& S() {
@@ -38,6 +46,31 @@ std::vector<Handle<GameObject>> ActiveObjects() {
     std::vector<Handle<GameObject>> out;
     World::ForEachObject([&](GameObject& g) { out.emplace_back(&g); }, false);
     return out;
+}
+
+// What a component's message resolves to. GCC turns a bound member pointer into the function it
+// calls; elsewhere every component counts as having its own, and every call is made.
+using Resolved = void (*)(Component*);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+Resolved Resolve(Component& c, void (Component::*message)()) { return reinterpret_cast<Resolved>(c.*message); }
+#pragma GCC diagnostic pop
+#else
+Resolved Resolve(Component&, void (Component::*)()) { return nullptr; }
+#endif
+
+// The empty defaults, as seen through a bare component.
+struct Defaults {
+    Resolved fixed, update, late;
+};
+
+// The entries of `all` whose message is not the empty default.
+void KeepOverriders(const std::vector<std::pair<Component*, ObjectId>>& all, void (Component::*message)(),
+                    Resolved empty, std::vector<std::pair<Component*, ObjectId>>& out) {
+    out.clear();
+    for (const auto& entry : all)
+        if (!empty || Resolve(*entry.first, message) != empty) out.push_back(entry);
 }
 
 // A throwing listener is logged and the frame goes on: an exception that left Step would end the game.
@@ -58,18 +91,29 @@ World::Hooks& World::hooks() {
     return hooks;
 }
 
-void World::CollectPassList(GameObject& object, std::vector<ObjectId>& out) {
+std::uint64_t World::TreeVersion() { return detail::treeVersion; }
+
+void World::CollectPassList(GameObject& object, std::vector<PassEntry>& out) {
     if (!object.activeSelf()) return;
     for (auto& c : object.components_)
-        if (c->started_ && c->enabledCalled_) out.push_back(c->Id());
+        if (c->started_ && c->enabledCalled_) out.push_back({c.get(), c->Id()});
     for (auto& child : object.children_) CollectPassList(*child, out);
 }
 
 void World::RunPass(void (Component::*message)(), const char* what) {
-    for (ObjectId id : S().passList) {
-        Object* o = Object::Find(id);
-        if (!o || o->IsDestroying()) continue;
-        auto* c = static_cast<Component*>(o);
+    const State& s = S();
+    const auto& list = message == &Component::FixedUpdate ? s.fixedList
+                       : message == &Component::Update    ? s.updateList
+                       : message == &Component::LateUpdate ? s.lateList
+                                                          : s.passList;
+    for (const PassEntry& entry : list) {
+        Component* c = entry.first;
+        if (detail::deletedObjects != s.passListDeletions) {
+            Object* o = Object::Find(entry.second);
+            if (!o) continue;
+            c = static_cast<Component*>(o);
+        }
+        if (c->IsDestroying()) continue;
         if (!c->enabledCalled_) continue;
         try {
             (c->*message)();
@@ -106,9 +150,23 @@ void World::Step(float realDelta) {
     SceneManager::ProcessPending();
     EmitGuarded(hooks().beforeUpdate, "beforeUpdate");
     Lifecycle::RunStarts();
-    s.passList.clear();
-    for (Scene* scene : SceneManager::LoadedScenes())
-        for (auto& root : scene->roots_) CollectPassList(*root, s.passList);
+    if (s.passListVersion != detail::treeVersion) {
+        s.passList.clear();
+        for (Scene* scene : SceneManager::LoadedScenes())
+            for (auto& root : scene->roots_) CollectPassList(*root, s.passList);
+        static const Defaults defaults = [] {
+            Component bare;
+            return Defaults{Resolve(bare, &Component::FixedUpdate), Resolve(bare, &Component::Update),
+                            Resolve(bare, &Component::LateUpdate)};
+        }();
+        KeepOverriders(s.passList, &Component::FixedUpdate, defaults.fixed, s.fixedList);
+        KeepOverriders(s.passList, &Component::Update, defaults.update, s.updateList);
+        KeepOverriders(s.passList, &Component::LateUpdate, defaults.late, s.lateList);
+        // LoadedScenes may make the persistent scene and the bare component is deleted, which both
+        // mark the tree.
+        s.passListVersion = detail::treeVersion;
+    }
+    s.passListDeletions = detail::deletedObjects;
     RunFixedSteps();
     RunPass(&Component::Update, "Update");
     RoutineRunner::ResumePass();
@@ -152,6 +210,10 @@ void World::Reset() {
     s.fixedClock = 0;
     s.quitting = false;
     s.passList.clear();
+    s.fixedList.clear();
+    s.updateList.clear();
+    s.lateList.clear();
+    s.passListVersion = 0;
 }
 
 void World::ApplicationPause(bool paused) {

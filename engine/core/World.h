@@ -16,7 +16,9 @@
 // enabled when the frame's pass list was made, after step 2: components added or enabled later first
 // run in the next frame, and ones disabled or destroyed meanwhile are skipped. The same inputs
 // therefore always give the same run. Main thread only.
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -52,12 +54,19 @@ public:
     };
     static Hooks& hooks();
 
+    // Changes whenever objects are made, moved, reordered, activated, deactivated or deleted, or
+    // components are attached, enabled, disabled or started: what is cached from a walk of the tree
+    // holds while this stays the same.
+    static std::uint64_t TreeVersion();
+
     // Visits every object of every loaded scene (persistent last), depth first; includeInactive or not.
     // fn must not add, move or destroy objects.
     static void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive = true);
 
 private:
-    static void CollectPassList(GameObject& object, std::vector<ObjectId>& out);
+    // A started, enabled component and its id (which still finds it once pointers may dangle).
+    using PassEntry = std::pair<Component*, ObjectId>;
+    static void CollectPassList(GameObject& object, std::vector<PassEntry>& out);
     static void RunPass(void (Component::*message)(), const char* what);
     static void RunFixedSteps();
     static void DestroyEverything();

@@ -117,13 +117,19 @@ void ScrollRect::SetContentAnchored(Vec2 p) {
     if (!(p == now)) c->SetAnchoredPosition(p);
 }
 
-float ScrollRect::NormalizedAxis(int axis) const {
-    const Rect b = contentBounds(), v = viewBounds();
+namespace {
+
+// Where the view stands along the content on one axis, 0..1.
+float Normalized(const Rect& b, const Rect& v, int axis) {
     const float bMin = axis == 0 ? b.x : b.y, bSize = axis == 0 ? b.width : b.height;
     const float vMin = axis == 0 ? v.x : v.y, vSize = axis == 0 ? v.width : v.height;
     if (bSize <= vSize) return vMin > bMin ? 1.f : 0.f;
     return (vMin - bMin) / (bSize - vSize);
 }
+
+}  // namespace
+
+float ScrollRect::NormalizedAxis(int axis) const { return Normalized(contentBounds(), viewBounds(), axis); }
 
 void ScrollRect::SetNormalizedAxis(int axis, float value) {
     RectTransform* c = content();
@@ -138,7 +144,11 @@ void ScrollRect::SetNormalizedAxis(int axis, float value) {
     NotifyIfMoved();
 }
 
-Vec2 ScrollRect::normalizedPosition() const { return {NormalizedAxis(0), NormalizedAxis(1)}; }
+// Asked every frame by LateUpdate: the bounds are found once for both axes.
+Vec2 ScrollRect::normalizedPosition() const {
+    const Rect b = contentBounds(), v = viewBounds();
+    return {Normalized(b, v, 0), Normalized(b, v, 1)};
+}
 void ScrollRect::SetNormalizedPosition(Vec2 p) {
     SetNormalizedAxis(0, p.x);
     SetNormalizedAxis(1, p.y);

@@ -1,9 +1,42 @@
 #include "engine/ui/Selectable.h"
 
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
+namespace {
+
+// The canvas groups on an object and its parents, nearest first, each with the depth of its object.
+struct GroupChain {
+    std::vector<std::pair<const CanvasGroup*, int>> groups;
+};
+
+// Every selectable asks for its chain each frame, and the tree rarely changes between frames: the
+// chains are kept per object until it does. The groups' own settings are read fresh at each ask.
+const GroupChain& ChainOf(const GameObject* object) {
+    static std::unordered_map<const GameObject*, GroupChain> chains;
+    static std::uint64_t version = 0;
+    if (version != World::TreeVersion()) {
+        chains.clear();
+        version = World::TreeVersion();
+    }
+    auto [it, made] = chains.try_emplace(object);
+    if (made) {
+        int depth = 0;
+        for (const GameObject* g = object; g; g = g->parent(), ++depth)
+            for (const auto& c : g->components())
+                if (const auto* group = ComponentCast<const CanvasGroup>(c.get()))
+                    it->second.groups.emplace_back(group, depth);
+    }
+    return it->second;
+}
+
+}  // namespace
 
 void Selectable::Awake() {
     if (!targetGraphic_) targetGraphic_ = gameObject()->GetComponent<Graphic>();
@@ -17,14 +50,13 @@ void Selectable::SetInteractable(bool on) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable_ || !isActiveAndEnabled()) return false;
-    for (const GameObject* g = gameObject(); g; g = g->parent()) {
-        bool stop = false;
-        for (const CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            if (!group->interactable) return false;
-            stop = stop || group->ignoreParentGroups;
-        }
-        if (stop) break;
+    // A group that ignores its parents' groups stops the search above its own object.
+    int stopAbove = -1;
+    for (const auto& [group, depth] : ChainOf(gameObject()).groups) {
+        if (stopAbove >= 0 && depth > stopAbove) break;
+        if (group->IsDestroying() || !group->enabled()) continue;
+        if (!group->interactable) return false;
+        if (group->ignoreParentGroups) stopAbove = depth;
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -119,6 +121,10 @@ void SubmitGraphic(DrawList& list, Graphic& g, const UiNodeState& st, const Draw
 
 struct State {
     bool installed = false;
+    // Every canvas on an active object, in tree order, as of canvasesVersion of the tree; asked for
+    // several times a frame (layout, input, drawing), and the tree rarely changes between frames.
+    std::vector<Canvas*> canvases;
+    std::uint64_t canvasesVersion = 0;
 };
 
 State& S() {
@@ -142,14 +148,20 @@ void UiSystem::EnsureInstalled() {
 }
 
 std::vector<Canvas*> UiSystem::SortedCanvases() {
+    State& s = S();
+    if (s.canvasesVersion != World::TreeVersion()) {
+        s.canvases.clear();
+        World::ForEachObject(
+            [&](GameObject& g) {
+                if (!g.activeInHierarchy()) return;
+                for (Canvas* c : g.GetComponents<Canvas>()) s.canvases.push_back(c);
+            },
+            false);
+        s.canvasesVersion = World::TreeVersion();
+    }
     std::vector<std::pair<Canvas*, std::size_t>> found;
-    World::ForEachObject(
-        [&](GameObject& g) {
-            if (!g.activeInHierarchy()) return;
-            for (Canvas* c : g.GetComponents<Canvas>())
-                if (IsSortingCanvas(*c)) found.emplace_back(c, found.size());
-        },
-        false);
+    for (Canvas* c : s.canvases)
+        if (IsSortingCanvas(*c)) found.emplace_back(c, found.size());
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         const DrawKey ka = a.first->sortKey(), kb = b.first->sortKey();
         if (ka.queue != kb.queue) return ka.queue < kb.queue;

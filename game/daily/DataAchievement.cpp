@@ -10,6 +10,7 @@ void DataAchievement::LoadAllDatas(std::string_view intDatas, std::string_view f
                                    std::string_view stringDatas) {
     DataManagerBase::LoadAllDatas(intDatas, floatDatas, stringDatas);
     records_.reset();
+    savedText_.Drop();
 }
 
 OrderedDict<ModelAchievementData>& DataAchievement::Records() {
@@ -37,8 +38,13 @@ ModelAchievementData DataAchievement::GetData(int id) {
 void DataAchievement::AddScore(int id, int score) {
     ModelAchievementData record = GetData(id);
     record.Score += score;
-    Records().Set(std::to_string(id), record);
-    DataUtils::SetString(kRecordsKey, RecordJson::MapToText(Records()));
+    const std::string key = std::to_string(id);
+    Records().Set(key, record);
+    if (savedText_.Built())
+        savedText_.Put(key, record.ToObject());
+    else
+        savedText_.Build(Records(), [](const ModelAchievementData& r) { return r.ToObject(); });
+    DataUtils::SetString(kRecordsKey, savedText_.Text());
     DataSyncUtils::AddChangedKey(kRecordsKey, std::to_string(id), record.ToObject());
 }
 

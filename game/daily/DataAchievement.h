@@ -10,6 +10,7 @@
 
 #include "game/daily/ModelAchievementData.h"
 #include "game/data/DataManagerBase.h"
+#include "game/data/RecordMapText.h"
 
 namespace game {
 
@@ -57,6 +58,7 @@ private:
     OrderedDict<ModelAchievementData>& Records();
 
     std::optional<OrderedDict<ModelAchievementData>> records_;
+    RecordMapText savedText_;   // the entry's text, member by member
 };
 
 }  // namespace game

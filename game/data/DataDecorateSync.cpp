@@ -25,7 +25,14 @@ DataDecorateSync::Records& DataDecorateSync::RecordsMap() {
 }
 
 void DataDecorateSync::SaveDecorateDatas() {
-    engine::Prefs::SetString(StorageDecorateKey(), RecordJson::MapToText(RecordsMap()));
+    if (!savedText.Built()) savedText.Build(RecordsMap(), [](const ModelDecorateData& r) { return r.ToObject(); });
+    engine::Prefs::SetString(StorageDecorateKey(), savedText.Text());
+}
+
+void DataDecorateSync::Put(const ModelDecorateData& record) {
+    const std::string key = std::to_string(record.id);
+    RecordsMap().Set(key, record);
+    if (savedText.Built()) savedText.Put(key, record.ToObject());
 }
 
 ModelDecorateData DataDecorateSync::GetDecorateData(int itemId) {
@@ -34,13 +41,13 @@ ModelDecorateData DataDecorateSync::GetDecorateData(int itemId) {
 }
 
 void DataDecorateSync::SetData(const ModelDecorateData& record) {
-    RecordsMap().Set(std::to_string(record.id), record);
+    Put(record);
     AddChangedData(record);
     SaveDecorateDatas();
 }
 
 void DataDecorateSync::SaveDecorateData(const ModelDecorateData& record) {
-    RecordsMap().Set(std::to_string(record.id), record);
+    Put(record);
     SaveDecorateDatas();
     AddChangedData(record);
 }

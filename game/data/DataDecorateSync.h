@@ -8,6 +8,7 @@
 
 #include "game/data/DataManagerBase.h"
 #include "game/data/ModelDecorateData.h"
+#include "game/data/RecordMapText.h"
 
 namespace game {
 
@@ -30,12 +31,19 @@ public:
     void AddChangedData(const ModelDecorateData& record);
     std::string GetStorageKey() const { return StorageDecorateKey(); }
     // Drops the cached records so the next use reads the preference entry again.
-    void ReloadRecords() { dictModelDecorateData.reset(); }
+    void ReloadRecords() {
+        dictModelDecorateData.reset();
+        savedText.Drop();
+    }
 
 private:
     Records& RecordsMap();
 
+    // The record into the map and, once built, into the kept text.
+    void Put(const ModelDecorateData& record);
+
     std::optional<Records> dictModelDecorateData;
+    RecordMapText savedText;   // the entry's text, member by member
 };
 
 }  // namespace game
