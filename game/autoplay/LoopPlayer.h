@@ -1,8 +1,8 @@
 #pragma once
 // Goes round the game's loop as a person would, through taps on the screen only: on the map it taps
 // the HUD's Play, in the level popup its Play, in the goal popup outside it, in the level the
-// autoplayer plays, in the win or lose popup its continue (the close of a popup that has none), and
-// any other popup that covers the way is closed. A tap is a pointer press and release at the centre of
+// autoplayer plays, in the win or lose popup its continue (the close of a popup that has none), in the
+// decoration offered on arrival its unlock, in the doctor chooser a doctor, and any other popup that covers the way is closed. A tap is a pointer press and release at the centre of
 // the button, so a button covered by another popup is not reached. Used by the executable's --autoplay
 // and the loop tests; needs no test framework. Main thread only, stepped once a frame.
 #include <string>
@@ -23,9 +23,12 @@
 #include "game/level/SellectLevel.h"
 #include "game/levelend/GameLoseController.h"
 #include "game/levelend/GameWinController.h"
+#include "game/map/AutoPopupChain.h"
 #include "game/map/MapButtonController.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
+#include "game/upgrade/SelectOptionController.h"
+#include "game/upgrade/UIChooseDoctor.h"
 
 namespace testsupport {
 
@@ -34,7 +37,7 @@ public:
     // Seconds a person looks at a screen before tapping on.
     float look = 0.6f;
     AutoPlayer level;
-    int mapPlays = 0, levelPopupPlays = 0, goalTaps = 0, continues = 0, closes = 0;
+    int mapPlays = 0, levelPopupPlays = 0, goalTaps = 0, continues = 0, closes = 0, decorations = 0, doctors = 0;
 
     // A press and release at a point of the object's rectangle (by default its centre; fractions from
     // its bottom-left corner), delivered to whatever is on top there.
@@ -89,6 +92,32 @@ public:
                                                                   !game::UIController::Instance()->IsNoActivePopup()));
         return Running();
     }
+
+    // From the arrival on a map: taps through what the arrival's queue shows, stepping `frame`, until the
+    // queue is past its last row; false after `seconds` of frames without it.
+    template <class Frame>
+    static bool PassArrival(Frame frame, float seconds = 30, float frameSeconds = 1.f / 60.f) {
+        LoopPlayer road;
+        road.look = 0.1f;
+        road.playFromMap = false;
+        for (float t = 0; t < seconds; t += frameSeconds) {
+            if (ArrivalDone()) return true;
+            road.Step();
+            frame();
+        }
+        if (!ArrivalDone())
+            engine::Log::Warning("LoopPlayer", "the arrival's queue still runs after " + std::to_string(seconds) +
+                                                   " s: decorations " + std::to_string(road.decorations) +
+                                                   ", doctors " + std::to_string(road.doctors) + ", closes " +
+                                                   std::to_string(road.closes));
+        return ArrivalDone();
+    }
+
+    // The map's arrival routines are through and so is the queue they built.
+    static bool ArrivalDone() { return !game::AutoPopupChain::Arriving(); }
+
+    // Whether the HUD's Play may be tapped; off while only the arrival is being passed.
+    bool playFromMap = true;
 
     void Step() {
         const float dt = engine::Time::unscaledDeltaTime();
@@ -145,15 +174,30 @@ private:
         if (game::SellectLevel* popup = game::SellectLevel::Instance()) return Use(popup->btnPlay.Get(), levelPopupPlays);
         if (game::GoalController* goal = game::GoalController::Instance())
             return goal->started() ? Target{} : Use(goal->btnOutside.Get(), goalTaps);
+        // The decoration offered on arrival: take it (its popup has no close); wait while it unlocks.
+        if (game::SelectOptionController* choice = game::SelectOptionController::Instance())
+            return Use(choice->btnChange.Get(), decorations);
+        if (game::UIChooseDoctor* chooser = game::UIChooseDoctor::Instance()) return ChooseDoctor(*chooser);
         if (game::UIController* opener = game::UIController::Instance(); opener && !opener->IsNoActivePopup()) {
             // Something else covers the way (an offer, a notice): close it as a person would.
             game::PopWindowsBase* top = TopPopup();
             return top ? Use(top->btnClose.Get(), closes) : Target{};
         }
+        // Play once the arrival's queue is through, as its popups come one after another.
         game::MapButtonController* hud = game::MapButtonController::Instance();
-        if (hud && hud->isActiveAndEnabled() && !game::GameController::Instance())
+        if (playFromMap && hud && hud->isActiveAndEnabled() && !game::GameController::Instance() && ArrivalDone())
             return Use(hud->btnPlay.Get(), mapPlays);
         return {};
+    }
+
+    // The doctor chooser: the first specialty card offered, then the confirmation of the man or woman
+    // (the close when nothing is offered).
+    Target ChooseDoctor(game::UIChooseDoctor& chooser) {
+        if (Target t = Use(chooser.btnSetGenderDoctor.Get(), doctors); t.button) return t;
+        for (const auto& card : chooser.gr_DoctorSetSick)
+            if (engine::Image* image = card.Get())
+                if (Target t = Use(image->gameObject()->GetComponent<engine::Button>(), doctors); t.button) return t;
+        return Use(chooser.btnClose.Get(), closes);
     }
 
     static game::PopWindowsBase* TopPopup() {

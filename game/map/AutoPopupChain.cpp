@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
+#include "game/core/GameUtils.h"
 #include "game/levelend/GameWinController.h"
 #include "game/map/AutoPopupSteps.h"
 #include "game/map/MapController.h"
@@ -35,6 +36,34 @@ const std::array<RowInfo, static_cast<int>(ChainRow::Count)>& Rows() {
 #undef AUTO_POPUP_ROW_INFO
     }};
     return rows;
+}
+
+// The queue last started and whether it has yet to run past its last row. A queue ends with the map
+// it started on (none without one); one dropped by a popup that never handed it on runs until the
+// next one starts.
+int generation = 0;
+bool running = false;
+engine::Handle<MapController> startedOn;
+// Arrival routines not yet through; one that ends with its map stops counting with it.
+int arrivals = 0;
+struct PendingArrival {
+    PendingArrival() { ++arrivals; }
+    ~PendingArrival() { --arrivals; }
+    PendingArrival(const PendingArrival&) = delete;
+    PendingArrival& operator=(const PendingArrival&) = delete;
+};
+
+void ShowNaviOnMap() {
+    if (GameUtils::InSceneMap()) EventDispatcher::Instance().Dispatch(EventName::ShowNavi, std::any{});
+}
+
+// After the last row: the arrival hid the navigation, and whatever showed since may have left it so.
+ChainStep ChainEnd() {
+    return [own = generation] {
+        if (own != generation) return;
+        running = false;
+        ShowNaviOnMap();
+    };
 }
 
 void SetBlock(bool active) {
@@ -77,20 +106,27 @@ void AutoPopupChain::ResetBuilders() {
     for (ChainBuilder& own : Overrides()) own = nullptr;
 }
 
-ChainStep AutoPopupChain::Build(int hospital) {
+ChainStep AutoPopupChain::Build(int hospital, ChainStep next) {
     const std::vector<ChainRow> order = Order(hospital);
-    ChainStep next;
     for (auto it = order.rbegin(); it != order.rend(); ++it) next = Builder(*it)(std::move(next));
     return next;
 }
 
+bool AutoPopupChain::Running() { return running && startedOn.Get() != nullptr; }
+
+bool AutoPopupChain::Arriving() { return arrivals > 0 || Running(); }
+
 engine::Routine AutoPopupChain::Init() {
+    const PendingArrival pending;
     co_await engine::EndOfFrame();
     SetBlock(true);
     EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
     co_await engine::WaitForSeconds(0.1f);
     SetBlock(false);
     co_await engine::WaitUntil([] { return engine::FindObjectOfType<LoadingController>() == nullptr; });
+    // An arrival that builds no queue of its own gives back the navigation it hid, unless a queue is
+    // still on its way (its popups keep it hidden until they close).
+    if (GameSetting::isCheckAutoShowPopup && !Running()) ShowNaviOnMap();
     CanAutoShowPopupList();
     if (MapController* map = MapController::Instance()) map->autoPopupListCalled = true;
 }
@@ -98,8 +134,12 @@ engine::Routine AutoPopupChain::Init() {
 void AutoPopupChain::CanAutoShowPopupList() {
     if (GameSetting::isCheckAutoShowPopup) return;
     GameSetting::isCheckAutoShowPopup = true;
-    if (MapController* map = MapController::Instance()) map->isShowReward = false;
-    ChainStep first = Build(GameSetting::IDHospital());
+    MapController* map = MapController::Instance();
+    if (map) map->isShowReward = false;
+    ++generation;
+    running = true;
+    startedOn = map;
+    ChainStep first = Build(GameSetting::IDHospital(), ChainEnd());
     if (GameWinController::Instance()) first = CanAutoShowGameWin(std::move(first));
     ENGINE_LOG_INFO(kCategory, "arrival queue of hospital {} starts", GameSetting::IDHospital());
     Run(first);

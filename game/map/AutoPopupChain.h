@@ -66,15 +66,19 @@ public:
     static void SetBuilder(ChainRow row, ChainBuilder builder);
     static void ResetBuilders();
 
-    // The rows of `Order(hospital)` built from the last to the first; the first step, or none when the
-    // builders yield none.
-    static ChainStep Build(int hospital);
+    // The rows of `Order(hospital)` built from the last to the first, the last handing on to `last`;
+    // the first step, or none when the builders yield none.
+    static ChainStep Build(int hospital, ChainStep last = nullptr);
 
     // The arrival routine of the map controller: blocks input a moment, waits for the loading overlay to
     // go, then builds and runs the queue once per arrival.
     static engine::Routine Init();
     // Builds the queue and runs its first step, unless this arrival already has one.
     static void CanAutoShowPopupList();
+    // Whether the last queue started is still on its way: not yet past its last row.
+    static bool Running();
+    // Whether an arrival routine has yet to build (or find) its queue, or the queue still runs.
+    static bool Arriving();
     // The head step after a won level: the queue waits for the win popup to be gone.
     static ChainStep CanAutoShowGameWin(ChainStep nextStep);
     static engine::Routine IeDeLayGameWin(ChainStep nextStep);

@@ -21,7 +21,7 @@
 #include "game/level/ManageBoostLevel.h"
 #include "game/level/ManagerHospital.h"
 #include "game/level/SelectMiniGameController.h"
-#include "game/levelend/GameWinController.h"
+#include "game/map/AutoPopupChain.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TableHospitals.h"
 #include "game/map/TopbarManager.h"
@@ -308,21 +308,7 @@ engine::Routine MapController::DelayUpdateUi() {
         label->SetText(std::to_string(GameData::OnGetLevel()));
 }
 
-engine::Routine MapController::Init() {
-    // The arrival chain of popups comes with its own subsystem; until then it holds its one row that
-    // the map itself owns, the hospital unlock, guarded to run once per arrival.
-    co_await engine::EndOfFrame();
-    if (GameSetting::isCheckAutoShowPopup || GameSetting::STATE_GAME != StateGame::MAP) co_return;
-    co_await engine::WaitUntil([] { return GameWinController::Instance() == nullptr; });
-    if (GameSetting::isCheckAutoShowPopup) co_return;
-    GameSetting::isCheckAutoShowPopup = true;
-    autoPopupListCalled = true;
-    isShowReward = false;
-    // A chain built once level play has begun holds none of the map's rows: nothing slides back in
-    // over the level.
-    if (GameSetting::STATE_GAME != StateGame::MAP) co_return;
-    CheckShowRewardHos([] { ShowHandButtonPlay(); });
-}
+engine::Routine MapController::Init() { co_await AutoPopupChain::Init(); }
 
 void MapController::ShowHandButtonPlay() {
     MapButtonController::checkShowHand = MapButtonController::canShowHand = true;

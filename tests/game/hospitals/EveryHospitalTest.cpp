@@ -88,6 +88,7 @@ protected:
         engine::SceneManager::LoadScene(game::MapScene::SceneName(hospital));
         Frame();
         Frame();
+        EXPECT_TRUE(testsupport::LoopPlayer::PassArrival([] { Frame(); }));
         // The label counts up to the level once the arrival's popups are through.
         for (float t = 0; t < 3 && game::MapButtonController::Instance() &&
                           game::MapButtonController::Instance()->ischeckActionsTextLevelup;

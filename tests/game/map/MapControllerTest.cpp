@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene2d/Camera.h"
+#include "game/autoplay/LoopPlayer.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/level/GameController.h"
@@ -74,6 +75,7 @@ protected:
         engine::SceneManager::LoadScene(game::MapScene::SceneName(hospital));
         Frame();
         Frame();
+        EXPECT_TRUE(testsupport::LoopPlayer::PassArrival([] { Frame(); }));
     }
     // What the play road does before level play: the level's tables, then the switch.
     static void EnterLevel() {
@@ -123,6 +125,7 @@ TEST_F(MapControllerTest, TheRootsSwitchBothWaysWithStateCameraAndTopBar) {
 
         MapController::SetAcitve(true, false);
         Frame();
+        ASSERT_TRUE(testsupport::LoopPlayer::PassArrival([] { Frame(); }));
     }
 }
 
@@ -263,6 +266,8 @@ TEST_P(HospitalMap, EachHospitalsMapIsItsOwnPlace) {
     const int hospital = GetParam();
     engine::Screen::SetSize(1280, 720);
     Player(1, 7, hospital);
+    // No card to spend: no decoration is offered, so the map keeps its arrival framing.
+    world().TotalCard(0);
     ShowMap(hospital);
     ASSERT_NE(game::DecorateController::Instance(), nullptr) << "the decoration layer's place";
     EXPECT_EQ(game::DecorateController::Instance()->gameObject()->parent(), MapController::Instance()->decor.Get());

@@ -1,5 +1,6 @@
 // The whole loop by taps only, from a fresh profile: hospital 1's map, its Play, the level or goal popup,
-// the level played by the autoplayer, the win popup's continue, the map again, the next level.
+// the level played by the autoplayer, the win popup's continue, the map again with what its arrival
+// offers, the next level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +67,7 @@ TEST_F(Loop, FiveLevelsOfHospitalOneInARowThroughTapsAdvanceTheSavedLevelAndPayW
     EXPECT_GE(loop.mapPlays, 5);
     EXPECT_GE(loop.levelPopupPlays, 3) << "levels 3 to 5 pass through the level popup";
     EXPECT_GE(loop.goalTaps, 1);
+    EXPECT_GE(loop.decorations, 1) << "the decoration offered on arrival is taken and the loop goes on";
     EXPECT_EQ(Coins() - coinsBefore, shown);
 }
 

@@ -44,6 +44,7 @@ protected:
         engine::SceneManager::LoadScene(game::MapScene::SceneName(1));
         Frame();
         Frame();
+        ASSERT_TRUE(LoopPlayer::PassArrival([this] { Frame(); }));
         ASSERT_TRUE(hud());
     }
     static game::MapButtonController* hud() { return game::MapButtonController::Instance(); }
