@@ -186,4 +186,36 @@ TEST_F(AutoPopupChainTest, APopupStepHandsOnItsNextStepExactlyOnce) {
     EXPECT_EQ(next, 2) << "nothing to show: at once";
 }
 
+// The arrival hides the navigation; it comes back when the arrival builds no queue, or when the queue
+// is through, but not while a queue still holds a popup on screen.
+TEST_F(AutoPopupChainTest, TheNavigationTheArrivalHidesComesBackOnceNoQueueHoldsIt) {
+    using game::EventName;
+    auto arrive = [this] {
+        events.clear();
+        map->StartRoutine(AutoPopupChain::Init());
+        Wait(0.3f);
+    };
+    // Every row is faked, so the unlock row does not show the navigation itself.
+    Fake({ChainRow::CanAutoShowDailyBonus});
+    arrive();
+    ASSERT_EQ(ran.back(), "CanAutoShowDailyBonus");
+    EXPECT_EQ(events, (std::vector<EventName>{EventName::HideNavi})) << "the daily bonus keeps it hidden";
+
+    // A second arrival without a clearing transition builds nothing, and the popup still holds the queue.
+    arrive();
+    EXPECT_EQ(events, (std::vector<EventName>{EventName::HideNavi}));
+    EXPECT_TRUE(AutoPopupChain::Arriving());
+
+    events.clear();
+    Close();
+    EXPECT_EQ(ran, kOrder);
+    EXPECT_EQ(events, (std::vector<EventName>{EventName::ShowNavi})) << "the queue is through";
+    EXPECT_FALSE(AutoPopupChain::Arriving());
+
+    arrive();
+    EXPECT_EQ(events, (std::vector<EventName>{EventName::HideNavi, EventName::ShowNavi}))
+        << "an arrival that builds no queue gives it back";
+    EXPECT_EQ(ran.size(), kOrder.size());
+}
+
 }  // namespace
