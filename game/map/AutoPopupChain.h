@@ -21,9 +21,12 @@ using ChainStep = std::function<void()>;
 using ChainBuilder = std::function<ChainStep(ChainStep nextStep)>;
 
 // The rows in running order; hospital 4 runs the two 1Hos4/2Hos4 rows in place of CheckShowChooseDoctor.
+// The decoration teaser comes just before the decoration offer: a decoration that opens at this level
+// is announced first, then offered when the cards pay for it.
 #define AUTO_POPUP_ROWS(X)                                                                              \
     X(CanClaimNotification) X(CanAutoPopThankUpdate) X(CanAutoWelcomeBack) X(CanAutoCheckRewardKey)     \
-    X(CanAutoCheckShowDeco) X(CanShowPopupNavi) X(CanAutoShowRewardHos) X(CanAutoShowDailyBonus)        \
+    X(CanAutoCheckShowNewItem) X(CanAutoCheckShowDeco) X(CanShowPopupNavi) X(CanAutoShowRewardHos)      \
+    X(CanAutoShowDailyBonus)                                                                            \
     X(CheckShowTutorialTutorialASMR) X(CheckShowTutorialFirstTimeOpenGame) X(CanAutoShowPiggyBank)      \
     X(CheckShowChooseDoctor) X(CheckShowChooseDoctor1Hos4) X(CheckShowChooseDoctor2Hos4)               \
     X(CanAutoShowRate) X(CheckShowTutorial) X(CheckShowTutorialBuyBoost) X(CheckShowTutorialType1)      \

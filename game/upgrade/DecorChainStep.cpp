@@ -1,20 +1,34 @@
-// The arrival queue's decoration offer: from level 2 the decoration layer may offer the next
-// decoration it can pay for, and hands the queue on when that choice ends.
+// The arrival queue's decoration rows: from level 2 the decoration layer may announce a decoration that
+// opens at this level, then offer the next one it can pay for; each hands the queue on when it ends.
 #include "game/map/AutoPopupSteps.h"
 #include "game/upgrade/DecorateController.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
+namespace {
 
-ChainStep AutoPopupSteps::CanAutoCheckShowDeco(ChainStep nextStep) {
-    return [nextStep = std::move(nextStep)] {
+constexpr int kFirstLevel = 2;
+
+template <class Hand>
+ChainStep DecorRow(ChainStep nextStep, Hand hand) {
+    return [nextStep = std::move(nextStep), hand] {
         DecorateController* decor = DecorateController::Instance();
-        if (GameData::OnGetLevel() < 2 || !decor) {
+        if (GameData::OnGetLevel() < kFirstLevel || !decor) {
             AutoPopupChain::Run(nextStep);
             return;
         }
-        decor->ClickChooseDecor(AutoPopupChain::Once(nextStep));
+        (decor->*hand)(AutoPopupChain::Once(nextStep));
     };
+}
+
+}  // namespace
+
+ChainStep AutoPopupSteps::CanAutoCheckShowDeco(ChainStep nextStep) {
+    return DecorRow(std::move(nextStep), &DecorateController::ClickChooseDecor);
+}
+
+ChainStep AutoPopupSteps::CanAutoCheckShowNewItem(ChainStep nextStep) {
+    return DecorRow(std::move(nextStep), &DecorateController::CheckShowNewItem);
 }
 
 }  // namespace game

@@ -226,13 +226,14 @@ TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) 
 // A person asks for a hospital and a level: the save is set as a player who reached it has it, so the
 // map's Play starts it now and in the next run; a level the hospital does not have stops the run.
 TEST_F(CorvennaRunTest, TheCommandLinePicksAHospitalAndALevelAndTheSaveKeepsThem) {
-    RunResult asked = Corvenna({"--headless", "--autoplay", "--frames", "300", "--hospital", "3", "--level", "2"});
+    // Long enough for the arrival's decoration teaser and offer before the map's Play.
+    RunResult asked = Corvenna({"--headless", "--autoplay", "--frames", "1200", "--hospital", "3", "--level", "2"});
     ASSERT_EQ(asked.exitCode, 0) << asked.output;
     EXPECT_NE(asked.output.find("play level 82 of hospital 3"), std::string::npos) << asked.output;
     RunResult next = Corvenna({"--headless", "--autoplay", "--frames", "300"});
     ASSERT_EQ(next.exitCode, 0) << next.output;
     EXPECT_NE(next.output.find("play level 82 of hospital 3"), std::string::npos) << next.output;
-    RunResult hospitalOnly = Corvenna({"--headless", "--autoplay", "--frames", "300", "--hospital", "2"});
+    RunResult hospitalOnly = Corvenna({"--headless", "--autoplay", "--frames", "1200", "--hospital", "2"});
     EXPECT_NE(hospitalOnly.output.find("play level 41 of hospital 2"), std::string::npos) << hospitalOnly.output;
 
     RunResult tooFar = Corvenna({"--headless", "--frames", "300", "--hospital", "1", "--level", "99"});

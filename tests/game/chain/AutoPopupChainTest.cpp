@@ -26,7 +26,7 @@ using AutoPopupChainTest = ChainTest;
 // The rows as they run in every hospital but 4.
 const std::vector<std::string> kOrder = {
     "CanClaimNotification", "CanAutoPopThankUpdate", "CanAutoWelcomeBack", "CanAutoCheckRewardKey",
-    "CanAutoCheckShowDeco", "CanShowPopupNavi", "CanAutoShowRewardHos", "CanAutoShowDailyBonus",
+    "CanAutoCheckShowNewItem", "CanAutoCheckShowDeco", "CanShowPopupNavi", "CanAutoShowRewardHos", "CanAutoShowDailyBonus",
     "CheckShowTutorialTutorialASMR", "CheckShowTutorialFirstTimeOpenGame", "CanAutoShowPiggyBank",
     "CheckShowChooseDoctor", "CanAutoShowRate", "CheckShowTutorial", "CheckShowTutorialBuyBoost",
     "CheckShowTutorialType1", "CanAutoShowAchievementNoti", "CanAutoShowNoAds", "CanAutoShowDontGiveUp",

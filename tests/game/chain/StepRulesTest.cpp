@@ -164,7 +164,7 @@ TEST_F(StepRulesTest, AnUnlockedHospitalEndsTheQueueAtItsPopup) {
     EXPECT_TRUE(map->isShowReward);
     Wait(0.5f);
     EXPECT_EQ(ran.back(), "CanShowPopupNavi") << "no row after the unlock runs in this arrival";
-    EXPECT_EQ(ran.size(), 6u);
+    EXPECT_EQ(ran.size(), 7u);
 }
 
 TEST_F(StepRulesTest, HospitalFourOffersBothDoctorChoicesTheSecondAfterTheFirstCloses) {
