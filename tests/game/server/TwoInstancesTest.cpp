@@ -20,9 +20,15 @@
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "engine/net/Http.h"
 #include "game/data/DataCurrency.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataSyncUtils.h"
+#include "game/services/SkeletonIRVExample.h"
+#include "game/startup/APIServerManager.h"
+#include "game/startup/ConfirmLogin.h"
+#include "game/startup/DataLoginUtils.h"
+#include "game/startup/TimeUtils.h"
 #include "tests/app/CorvennaProcess.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/LocalServer.h"
@@ -63,6 +69,10 @@ protected:
         server->Stop();
         engine::World::Reset();
         engine::Prefs::UseMemory();
+        game::DataLoginUtils::PlatformDeviceId = nullptr;
+        game::APIServerManager::LiveServerUrl.clear();
+        game::APIServerManager::SERVER_API_BASE_URL.clear();
+        game::TimeUtils::ResetSync();
         engine::Files::SetPersistentDataPath(previousPersistent);
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -124,7 +134,32 @@ protected:
         game::DataSyncUtils::ClearSyncDatas();
     }
 
+    // A profile's install run inside this process, so the test can answer its popups.
+    game::APIServerManager* OpenHere(const std::string& profile, const std::string& device) {
+        engine::World::Reset();
+        game::DataSyncUtils::ClearSyncDatas();
+        game::TimeUtils::ResetSync();
+        EXPECT_TRUE(engine::Prefs::UseFile((Save(profile) / engine::Prefs::kFileName).string()));
+        game::DataLoginUtils::PlatformDeviceId = [device] { return device; };
+        game::APIServerManager::LiveServerUrl = server->Url(testserver::GameServer::kPrefix);
+        game::APIServerManager::SERVER_API_BASE_URL = game::APIServerManager::LiveServerUrl;
+        here = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
+        engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>()->SetVerified(true);
+        return engine::GameObject::Create("APIServerManager")->AddComponent<game::APIServerManager>();
+    }
+    // Runs the install in this process until `done` holds (at most a minute of wall time).
+    static bool StepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 6000; ++i) {
+            if (done()) return true;
+            engine::World::Step(0.05f);
+            engine::Http::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+
     fs::path dir;
+    game::DataManager* here = nullptr;
     std::string previousPersistent;
     std::unique_ptr<testserver::LocalServer> server;
     std::unique_ptr<testserver::GameServer> gameServer;
@@ -211,5 +246,74 @@ TEST_F(TwoInstances, ARunKilledWhilePushingResendsTheWholeSaveAfterTheRestart) {
     EXPECT_NE(sent.find("123"), std::string::npos);
     EXPECT_EQ(AccountOf(kPhone).id, account);
 }
+
+// The phone plays here while the tablet, further on, runs as its own process on the same account. The
+// phone's next push meets the tablet's save, and the player settles the conflict on the phone.
+class TwoInstancesConflict : public TwoInstances, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TwoInstancesConflict, TheChoiceIsPushedAndTheOtherInstallKeepsItsProgress) {
+    const bool takeServer = GetParam();
+    WithSave("tablet", [](game::DataManager& data) {
+        data.GetDataWorldmap(1).SetInt("level", 9);
+        data.m_DataCurrency().CurrentGem(70);
+    });
+    game::APIServerManager* phone = OpenHere("phone", kPhone);
+    ASSERT_TRUE(StepUntil([&] {
+        return AccountOf(kPhone).lastDevice == kPhone && !AccountOf(kPhone).save.empty() && !phone->PushInFlight();
+    })) << Log();
+    const int account = game::DataLoginUtils::SyncUserId();
+    ASSERT_EQ(AccountOf(kPhone).id, account);
+
+    // The tablet keeps its more advanced save and writes it over the account.
+    ASSERT_TRUE(gameServer->LinkDevice(account, kTablet));
+    auto tablet = Start("tablet");
+    ASSERT_TRUE(Eventually([&] {
+        testserver::Account a;
+        return gameServer->FindAccount(account, a) && a.lastDevice == kTablet &&
+               a.save.find(R"(player_gem\":70)") != std::string::npos;
+    })) << Log() << tablet->Stop().output;
+
+    here->m_DataCurrency().CurrentGem(55);
+    ASSERT_TRUE(StepUntil([] { return game::ConfirmLogin::Instance() != nullptr; })) << Log();
+    game::ConfirmLogin* choice = game::ConfirmLogin::Instance();
+    EXPECT_EQ(choice->_storageServer.playerGem, 70);
+    EXPECT_EQ(choice->_storageLocal.playerGem, 55);
+    const std::size_t before = PushesBy(kPhone).size();
+    if (takeServer)
+        choice->OnClickConfirmServer();
+    else
+        choice->OnClickConfirmLocal();
+    const int gems = takeServer ? 70 : 55;
+    EXPECT_EQ(here->m_DataCurrency().CurrentGem(), gems);
+    ASSERT_TRUE(StepUntil([&] {
+        return PushesBy(kPhone).size() > before && AccountOf(kPhone).lastDevice == kPhone && !phone->PushInFlight();
+    })) << Log();
+    EXPECT_EQ(Field(PushesBy(kPhone)[before], "is_force_update"), "1");
+    EXPECT_NE(AccountOf(kPhone).save.find(R"(player_gem\":)" + std::to_string(gems)), std::string::npos);
+    Stop(*tablet);
+    engine::World::Reset();
+
+    // The tablet lost nothing: its own save is untouched, and a restart that finds the phone's less
+    // advanced save keeps the tablet's and pushes it back.
+    WithSave("tablet", [](game::DataManager& data) {
+        EXPECT_EQ(data.m_DataCurrency().CurrentGem(), 70);
+        EXPECT_EQ(data.GetDataWorldmap(1).GetInt("level", 0), 9);
+    });
+    if (!takeServer) {
+        tablet = Start("tablet");
+        ASSERT_TRUE(Eventually([&] {
+            testserver::Account a;
+            return gameServer->FindAccount(account, a) && a.lastDevice == kTablet &&
+                   a.save.find(R"(player_gem\":70)") != std::string::npos;
+        })) << Log() << tablet->Stop().output;
+        Stop(*tablet);
+    }
+    EXPECT_EQ(gameServer->Accounts().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSide, TwoInstancesConflict, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ServerSave" : "LocalSave";
+                         });
 
 }  // namespace
