@@ -39,6 +39,7 @@ import minihub  # noqa: E402
 import pause  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
+import rewards  # noqa: E402
 import store  # noqa: E402
 import ui  # noqa: E402
 import upgrade  # noqa: E402
@@ -79,6 +80,7 @@ def collect():
     account.add(sheet, catalogue)
     minihub.add(sheet, catalogue)
     loading.add(sheet, catalogue)
+    rewards.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 
