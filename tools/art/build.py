@@ -37,6 +37,7 @@ import map as map_art  # noqa: E402
 import maphud  # noqa: E402
 import minihub  # noqa: E402
 import pause  # noqa: E402
+import portraits  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import rewards  # noqa: E402
@@ -81,6 +82,7 @@ def collect():
     minihub.add(sheet, catalogue)
     loading.add(sheet, catalogue)
     rewards.add(sheet, catalogue)
+    portraits.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 
