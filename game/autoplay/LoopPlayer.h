@@ -2,7 +2,8 @@
 // Goes round the game's loop as a person would, through taps on the screen only: on the map it taps
 // the HUD's Play, in the level popup its Play, in the goal popup outside it, in the level the
 // autoplayer plays, in the win or lose popup its continue (the close of a popup that has none), in the
-// decoration offered on arrival its unlock, in the doctor chooser a doctor, and any other popup that covers the way is closed. A tap is a pointer press and release at the centre of
+// decoration offered on arrival its unlock, in the doctor chooser a doctor, in the key box its tap to
+// go on, and any other popup that covers the way is closed. A tap is a pointer press and release at the centre of
 // the button, so a button covered by another popup is not reached. Used by the executable's --autoplay
 // and the loop tests; needs no test framework. Main thread only, stepped once a frame.
 #include <string>
@@ -25,6 +26,7 @@
 #include "game/levelend/GameWinController.h"
 #include "game/map/AutoPopupChain.h"
 #include "game/map/MapButtonController.h"
+#include "game/popups/BoxReward2020.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
 #include "game/upgrade/SelectOptionController.h"
@@ -178,6 +180,9 @@ private:
         if (game::SelectOptionController* choice = game::SelectOptionController::Instance())
             return Use(choice->btnChange.Get(), decorations);
         if (game::UIChooseDoctor* chooser = game::UIChooseDoctor::Instance()) return ChooseDoctor(*chooser);
+        // The key reward box: its tap to claim, then its tap to go on.
+        if (game::BoxReward2020* box = game::BoxReward2020::Instance())
+            return Use(box->btnTaptocontinue.Get(), continues);
         if (game::UIController* opener = game::UIController::Instance(); opener && !opener->IsNoActivePopup()) {
             // Something else covers the way (an offer, a notice): close it as a person would.
             game::PopWindowsBase* top = TopPopup();
