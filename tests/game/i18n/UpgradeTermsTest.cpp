@@ -1,5 +1,8 @@
-// The upgrade screen of each hospital with each of its tabs: every text it shows has an English text.
+// The upgrade screen of each hospital with each of its tabs, the detail popup of each row and the doctor
+// choice of each specialty: every text they show has an English text.
+#include "game/upgrade/DetailController.h"
 #include "game/upgrade/ManageItemUpgrade.h"
+#include "game/upgrade/UIChooseDoctor.h"
 #include "tests/game/i18n/MissingTermsKit.h"
 #include "tests/game/upgrade/UpgradeScreenKit.h"
 
@@ -24,5 +27,55 @@ TEST_P(UpgradeTerms, EveryTabShowsTextsNotKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hospitals, UpgradeTerms, ::testing::Values(1, 2, 3, 4, 5, 6, 7));
+
+}  // namespace
+
+namespace {
+
+class UpgradePopupTerms : public upgradetest::UpgradeTest, public ::testing::WithParamInterface<int> {
+public:
+    void SetUp() override {
+        UpgradeTest::SetUp();
+        game::GameSetting::IDHospital(GetParam());
+        game::GameSetting::_LoadInfoDoctor.clear();
+        for (int i = 0; i < 5; ++i) game::GameSetting::_LoadInfoDoctor[i] = {i + 1, 4 * i, 20 + 10 * i};
+    }
+};
+
+TEST_P(UpgradePopupTerms, TheDetailPopupOfEveryRowAndEachSpecialtysDoctorChoiceShowTextsNotKeys) {
+    i18ntest::MissingTerms missing;
+    const game::UpgradeData table = game::UpgradeData::ReadTable(GetParam());
+    for (const auto* group : {&table.Nurse, &table.Doctor, &table.Device, &table.Revenue, &table.Patience})
+        for (const game::UpgradeItemData& row : *group) {
+            opener().InitUIDetail([&row](game::PopWindowsBase* popup) {
+                auto* detail = dynamic_cast<game::DetailController*>(popup);
+                if (!detail) return;
+                if (row.Group == "Doctor")
+                    detail->SetUIDoctor(row);
+                else
+                    detail->SetUI(row, engine::Sprite::Named("Res1/Upgrade/NurseTray"));
+            });
+            Frame();
+            ASSERT_NE(game::DetailController::Instance(), nullptr) << row.NameKey;
+            opener().ClearAllPopWindows();
+            Frame();
+        }
+    for (int specialty = 1; specialty <= 5; ++specialty) {
+        opener().InitUIChooseDoctor([specialty](game::PopWindowsBase* popup) {
+            auto* choose = static_cast<game::UIChooseDoctor*>(popup);
+            choose->Id_Sick = specialty;
+            choose->LvUnlock = 0;
+        });
+        Frame();
+        game::UIChooseDoctor* choose = game::UIChooseDoctor::Instance();
+        ASSERT_NE(choose, nullptr);
+        choose->SetNumDoctor(specialty);
+        opener().ClearAllPopWindows();
+        Frame();
+    }
+    EXPECT_EQ(missing.Report(), "") << "hospital " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hospitals, UpgradePopupTerms, ::testing::Values(1, 2, 3, 4, 5, 6, 7));
 
 }  // namespace
