@@ -18,7 +18,8 @@ TEST_F(LevelEndTerms, TheLosePopupOfEachGoalKindAndConditionShowsTextsNotKeys) {
         int type, condition;
     };
     const Case cases[] = {
-        {"coins", 1, 0}, {"patients", 2, 0}, {"smiles", 3, 0}, {"a patient left", 1, 1}, {"an item wasted", 1, 2},
+        {"coins", 1, 0},          {"patients", 2, 0},       {"smiles", 3, 0},
+        {"a patient left", 1, 1}, {"an item wasted", 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

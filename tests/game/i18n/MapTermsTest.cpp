@@ -118,7 +118,8 @@ TEST_F(PickerTerms, TheHospitalPickerShowsTextsNotKeysInEachPlayerState) {
         world.HospitalUnlocked(c.unlocked);
         GameSetting::IDHospital(c.current);
         GameSetting::CurrentSceneMap.clear();
-        opener().InitUIMapNavigation({}, nullptr, [] {}, 0);
+        opener().InitUIMapNavigation(
+            {}, nullptr, [] {}, 0);
         Frame();
         ASSERT_TRUE(game::MapNavigationController::Instance());
         EXPECT_EQ(missing.Report(), "") << "level " << c.level;

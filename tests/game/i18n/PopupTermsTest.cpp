@@ -37,7 +37,8 @@ TEST_F(StoreTerms, TheStoreTabsShortageStoresConvertAndBoosterPopupsShowTextsNot
     Wait(1.f);
     game::ConvertController::Instance()->OnHide(true);
     Frame();
-    for (game::BOOST_TYPE boost : {game::BOOST_TYPE::Freeze, game::BOOST_TYPE::NMT, game::BOOST_TYPE::Rocket}) {
+    for (game::BOOST_TYPE boost :
+         {game::BOOST_TYPE::Freeze, game::BOOST_TYPE::NMT, game::BOOST_TYPE::Rocket}) {
         opener().InitUIBuyBoost([boost](game::PopWindowsBase* popup) {
             if (auto* buy = dynamic_cast<game::BuyBoostController*>(popup)) buy->SetUIAndData(boost);
         });

@@ -1,5 +1,5 @@
-// Terms the screens build from table rows and numbers (upgrade rows, hospital names, goal kinds, choose-doctor
-// cards, boosters, warnings): every one of them must have an English text, or the player reads its key.
+// Terms the screens build from table rows and numbers (upgrade rows, hospital names, goal kinds,
+// choose-doctor cards, boosters, warnings): each needs an English text, or the player reads its key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +24,9 @@ protected:
     void Expect(const std::string& term) {
         if (!LocalizationManager::HasTerm(term)) missing_ += "\n  " + term;
     }
-    void ExpectNoneMissing() const { EXPECT_TRUE(missing_.empty()) << "terms without an English text:" << missing_; }
+    void ExpectNoneMissing() const {
+        EXPECT_TRUE(missing_.empty()) << "terms without an English text:" << missing_;
+    }
 
 private:
     std::string missing_;
@@ -33,13 +35,13 @@ private:
 TEST_F(TableTerms, EveryUpgradeRowOfEveryHospitalHasItsTitleDetailAndEffectTexts) {
     for (int h = 1; h <= kHospitals; ++h) {
         const game::UpgradeData table = game::UpgradeData::ReadTable(h);
-        for (const auto* group :
-             {&table.Nurse, &table.Doctor, &table.AutoDevice, &table.Device, &table.Revenue, &table.Patience}) {
+        for (const auto* group : {&table.Nurse, &table.Doctor, &table.AutoDevice, &table.Device,
+                                  &table.Revenue, &table.Patience}) {
             ASSERT_FALSE(group->empty() && group != &table.AutoDevice) << "hospital " << h;
             for (const game::UpgradeItemData& row : *group) {
                 // The list's row reads its keys under "UpgradeNew/", the detail popup under "Upgrade/".
-                for (const std::string* key : {&row.NameKey, &row.EffectKey1, &row.EffectKey2, &row.EffectProperty1,
-                                               &row.EffectProperty2})
+                for (const std::string* key : {&row.NameKey, &row.EffectKey1, &row.EffectKey2,
+                                               &row.EffectProperty1, &row.EffectProperty2})
                     if (!key->empty()) Expect("UpgradeNew/" + *key);
                 Expect("Upgrade/" + row.NameKey);
                 Expect("Upgrade/" + row.DetailKey);
@@ -83,7 +85,8 @@ TEST_F(TableTerms, EveryGoalKindBoosterAndWarningHasItsText) {
         Expect("Boost/" + row.at("I2_infor").get<std::string>());
     }
     using W = game::WarningController::WARNING_TYPE;
-    for (int type = static_cast<int>(W::NO_INTERNET_PURCHASE); type <= static_cast<int>(W::LOCK_MINIGAME); ++type)
+    for (int type = static_cast<int>(W::NO_INTERNET_PURCHASE); type <= static_cast<int>(W::LOCK_MINIGAME);
+         ++type)
         Expect(game::WarningController::TermOf(static_cast<W>(type)));
     ExpectNoneMissing();
 }
