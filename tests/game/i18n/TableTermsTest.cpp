@@ -8,6 +8,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/io/Files.h"
 #include "game/popups/WarningController.h"
+#include "game/startup/LoadingController.h"
 #include "game/upgrade/UpgradeData.h"
 
 namespace {
@@ -88,6 +89,14 @@ TEST_F(TableTerms, EveryGoalKindBoosterAndWarningHasItsText) {
     for (int type = static_cast<int>(W::NO_INTERNET_PURCHASE); type <= static_cast<int>(W::LOCK_MINIGAME);
          ++type)
         Expect(game::WarningController::TermOf(static_cast<W>(type)));
+    ExpectNoneMissing();
+}
+
+TEST_F(TableTerms, EveryLoadingTipOfAnyLevelHasItsText) {
+    // The loading screen reads its tip straight from the service, past the recording layer.
+    for (int level : {1, 4, 50, 1000})
+        for (int tip : game::LoadingController::TipCandidates(level))
+            Expect("Tips/Tip" + std::to_string(tip));
     ExpectNoneMissing();
 }
 
