@@ -16,14 +16,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/input/Input.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Random.h"
 #include "engine/physics/ColliderPointer.h"
 #include "engine/templates/Template.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioConstant.h"
 #include "game/audio/AudioManager.h"
@@ -44,6 +41,7 @@
 #include "game/startup/TimeUtils.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeData.h"
+#include "tests/support/FreshState.h"
 
 namespace testsupport {
 
@@ -366,29 +364,16 @@ public:
     }
 
     static void Clean() {
-        engine::World::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
-        engine::ColliderPointer::Reset();
-        engine::Tweens::Clear();
-        engine::Time::SetTimeScale(1);
+        ClearState();
         game::TimeUtils::ResetSync();
         SoundProbe::played.clear();
-        game::GameSetting::isPlayGame = game::GameSetting::isPauseGame = game::GameSetting::isEndGame = false;
-        game::GameSetting::IsEndLess = game::GameSetting::isMiniEndLess = game::GameSetting::isEmergencyRush =
-            false;
-        game::GameSetting::isUsingSuperMachine = false;
         // A level that never ends by itself, so a bench test decides when play stops.
         game::GameSetting::Mode = 7;
         game::GameSetting::_LoadInfoItem.clear();
         game::GameSetting::Level = 2;
-        game::GameSetting::Condition1 = 0;
         game::GameSetting::Type = 1;
-        game::GameSetting::MoreAdsCusPatience = game::GameSetting::MoreAdsDoctorSpeed = 0;
-        game::GameSetting::isUsingFreeze = false;
         game::GameSetting::LoadGroup();
         game::EventManager::onUsingBoostSuperMachine.Clear();
-        game::GameSetting::isUsingDoubleRevenue = false;
         game::EventRacingManager::runningEventId = 0;
         game::EventRacingManager::joined = false;
     }

@@ -25,21 +25,19 @@
 #include "game/nurse/NursePointHos.h"
 #include "game/nurse/NurseShowClick.h"
 #include "game/nurse/PathfinderController.h"
+#include "tests/support/FreshState.h"
 
 namespace test {
 
 class NurseWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::World::Reset();
+        testsupport::ClearState();
         engine::Prefs::UseMemory();
         engine::Audio::UseSilentOutput();
         game::DataSyncUtils::ClearSyncDatas();
         game::GameSetting::IDHospital(1);
         game::GameSetting::isPlayGame = true;
-        game::GameSetting::isPauseGame = false;
-        game::GameSetting::isEndGame = false;
-        game::GameSetting::isUsingRocket = false;
         data = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
         audio = engine::GameObject::Create("AudioManager")->AddComponent<game::AudioManager>();
         scene = engine::GameObject::Create("Hospital");
@@ -52,9 +50,7 @@ protected:
         controller->objShowClick = marker;
     }
     void TearDown() override {
-        engine::World::Reset();
-        game::GameSetting::isPlayGame = false;
-        engine::Time::SetTimeScale(1);
+        testsupport::ClearState();
     }
 
     // Waypoints at the given positions joined by the edges; the graph is built at once.
