@@ -222,7 +222,6 @@ void MapButtonController::CheckShowNoticeDevice() {
 }
 
 // "imgNoticeMinigame": 0 unset, 1 seen, 3 show; "LevelShowMinigame" the unlock level last announced.
-// The hub's own tab dots come with the hub.
 void MapButtonController::CheckShowNotiMinigame() {
     engine::GameObject* dot = imgNoticeMinigame.Get();
     const LevelUnlockMiniGame* row = ConnectDB::dictUnlockMiniGame.Find(1);
