@@ -25,17 +25,14 @@
 #include "game/nurse/NursePointHos.h"
 #include "game/nurse/NurseShowClick.h"
 #include "game/nurse/PathfinderController.h"
-#include "tests/support/FreshState.h"
+#include "tests/support/FreshPlayer.h"
 
 namespace test {
 
-class NurseWorld : public ::testing::Test {
+class NurseWorld : public testsupport::FreshPlayerTest {
 protected:
     void SetUp() override {
-        testsupport::ClearState();
-        engine::Prefs::UseMemory();
-        engine::Audio::UseSilentOutput();
-        game::DataSyncUtils::ClearSyncDatas();
+        FreshPlayerTest::SetUp();
         game::GameSetting::IDHospital(1);
         game::GameSetting::isPlayGame = true;
         data = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
@@ -49,9 +46,7 @@ protected:
         marker->AddComponent<game::NurseShowClick>()->txtNurseClick = marker->AddComponent<engine::Text>();
         controller->objShowClick = marker;
     }
-    void TearDown() override {
-        testsupport::ClearState();
-    }
+
 
     // Waypoints at the given positions joined by the edges; the graph is built at once.
     void Graph(const std::vector<engine::Vec3>& points, const std::vector<game::NodeConnection>& edges) {
