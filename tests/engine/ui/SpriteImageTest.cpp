@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteImages.h"
 #include "tests/support/PngImage.h"
