@@ -17,6 +17,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/MonoExtensions.h"
 #include "game/data/DataManager.h"
+#include "game/level/SelectMiniGameController.h"
 #include "game/map/MapButtonController.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
@@ -221,7 +222,6 @@ void MapButtonController::CheckShowNoticeDevice() {
 }
 
 // "imgNoticeMinigame": 0 unset, 1 seen, 3 show; "LevelShowMinigame" the unlock level last announced.
-// The hub's own tab dots come with the hub.
 void MapButtonController::CheckShowNotiMinigame() {
     engine::GameObject* dot = imgNoticeMinigame.Get();
     const LevelUnlockMiniGame* row = ConnectDB::dictUnlockMiniGame.Find(1);
@@ -234,6 +234,9 @@ void MapButtonController::CheckShowNotiMinigame() {
         }
         if (GameSetting::GetHasKey("imgNoticeMinigame") == 0) GameSetting::SetNoticeMinigame("imgNoticeMinigame", 3);
     }
+    // An open hub knows better: its tab badges decide whether news is still waiting.
+    if (SelectMiniGameController::Instance())
+        GameSetting::SetNoticeMinigame("imgNoticeMinigame", SelectMiniGameController::HasTabNews() ? 3 : 1);
     dot->SetActive(GameSetting::GetHasKey("imgNoticeMinigame") == 3);
 }
 

@@ -37,8 +37,10 @@ import map as map_art  # noqa: E402
 import maphud  # noqa: E402
 import minihub  # noqa: E402
 import pause  # noqa: E402
+import portraits  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
+import rewards  # noqa: E402
 import store  # noqa: E402
 import ui  # noqa: E402
 import upgrade  # noqa: E402
@@ -79,6 +81,8 @@ def collect():
     account.add(sheet, catalogue)
     minihub.add(sheet, catalogue)
     loading.add(sheet, catalogue)
+    rewards.add(sheet, catalogue)
+    portraits.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 

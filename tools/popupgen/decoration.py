@@ -122,7 +122,7 @@ def unlock_new_hos():
             "components": [rect(size=(140, 160)), {"type": "CanvasGroup"},
                            {"type": "ItemReward", "imgBoost": "Root/ItemTemplate/imgBoost",
                             "numberBoost": "Root/ItemTemplate/numberBoost"}],
-            "children": [picture("imgBoost", (120, 120), (0, 20), "icon_reward"),
+            "children": [picture("imgBoost", (120, 120), (0, 20), "Sprites/Rewards/icon_reward"),
                          {"name": "numberBoost", "components": [rect(size=(160, 44), pos=(0, -60)),
                                                                 {"type": "Text", "text": "", "fontSize": 34,
                                                                  "alignment": MIDDLE_CENTER, "color": "FFFFFF",

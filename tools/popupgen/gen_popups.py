@@ -202,7 +202,7 @@ def reward_card(at):
                             "imgReward": f"{at}/imgReward", "colorLine": at}],
             "children": [{"name": "Lines", "components": [rect(size=(0, 0))], "children": lines},
                          {"name": "imgReward", "components": [rect(size=(140, 140), pos=(0, 20)),
-                                                              image("FFFFFF", sprite="icon_reward", raycast=False)]},
+                                                              image("FFFFFF", sprite="Sprites/Rewards/icon_reward", raycast=False)]},
                          quantity]}
 
 
@@ -213,7 +213,7 @@ def reward_box():
             "rewardItem": "Root/RewardItem"}
     header = {"name": "Header", "components": [rect((0, 1), (1, 1), (0, 110), (0, 0), (0.5, 1)), image(HEADER)],
               "children": [label("txtTile", "Rewards", 52, outline="10329D", style="HeaderBlue")]}
-    box = {"name": "Box", "components": [rect(size=(220, 180), pos=(0, -150)), image("C98A3B", sprite="gift_box")]}
+    box = {"name": "Box", "components": [rect(size=(220, 180), pos=(0, -150)), image("FFFFFF", sprite="Sprites/Rewards/gift_box")]}
     row = {"name": "Rewards", "components": [rect(size=(900, 240), pos=(0, 60)),
                                              {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": MIDDLE_CENTER,
                                               "childControlWidth": False, "childControlHeight": False,
@@ -232,7 +232,7 @@ def box_reward():
                            {"type": "ItemReward", "imgBoost": "Root/ItemTemplate/imgBoost",
                             "numberBoost": "Root/ItemTemplate/numberBoost"}],
             "children": [{"name": "imgBoost", "components": [rect(size=(120, 120), pos=(0, 20)),
-                                                             image("FFFFFF", sprite="icon_reward", raycast=False)]},
+                                                             image("FFFFFF", sprite="Sprites/Rewards/icon_reward", raycast=False)]},
                          {"name": "numberBoost", "components": [rect(size=(140, 40), pos=(0, -60)),
                                                                 {"type": "Text", "text": "", "fontSize": 32,
                                                                  "alignment": MIDDLE_CENTER, "color": "FFFFFF",
@@ -241,7 +241,7 @@ def box_reward():
                                                                  "effectDistance": [1.5, -1.5]}]}]}
     stars = {"name": "Stars", "components": [rect(size=(420, 120), pos=(0, 380))], "children": [
         {"name": f"Star{i + 1}", "components": [rect(size=(110, 110), pos=((i - 1) * 130, 0)),
-                                               image("FFFFFF", sprite="star_off", raycast=False)]} for i in range(3)]}
+                                               image("FFFFFF", sprite="Sprites/Rewards/star_off", raycast=False)]} for i in range(3)]}
     content = {"name": "txtContent", "active": False,
                "components": [rect(size=(1200, 80), pos=(0, 200)),
                               {"type": "Text", "text": "", "fontSize": 44, "alignment": MIDDLE_CENTER,
@@ -252,22 +252,22 @@ def box_reward():
             "children": [label("Text", "Tap to continue", 44, outline="000000")]}
     root = {"name": "Root", "components": [stretch()], "children": [
         {"name": "Banner", "components": [rect(size=(900, 200), pos=(0, 300)), {"type": "CanvasGroup"},
-                                          image("FFFFFF", sprite="banner_reward_en", raycast=False)]},
-        {"name": "Star", "components": [rect(size=(200, 200), pos=(0, 60)), image("FFD34D", sprite="star_emblem", raycast=False)]},
+                                          image("FFFFFF", sprite="Sprites/Rewards/banner_star", raycast=False)]},
+        {"name": "Star", "components": [rect(size=(200, 200), pos=(0, 60)), image("FFFFFF", sprite="Sprites/Rewards/star_emblem", raycast=False)]},
         stars,
-        {"name": "Box", "components": [rect(size=(320, 280), pos=(0, -60)), image("C98A3B", sprite="gift_box", raycast=False)]},
+        {"name": "Box", "components": [rect(size=(320, 280), pos=(0, -60)), image("FFFFFF", sprite="Sprites/Rewards/gift_box", raycast=False)]},
         {"name": "Items", "components": [rect(size=(1200, 200), pos=(0, 20)),
                                          {"type": "GridLayoutGroup", "cellSize": [140, 160], "spacing": [60, 40],
                                           "childAlignment": MIDDLE_CENTER}]},
         item, content,
         {"name": "BoxBoost", "active": False, "components": [rect(size=(160, 160), pos=(700, -380)),
-                                                            image("3A7BD5", sprite="box_boost", raycast=False)]},
+                                                            image("FFFFFF", sprite="Sprites/Rewards/box_boost", raycast=False)]},
         cont]}
-    banners = [f"banner_{kind}_{lang}" for kind in ("star", "key") for lang in ("en", "zh", "ja", "ko", "th")]
+    banners = [f"Sprites/Rewards/banner_{kind}" for kind in ("star", "key") for lang in ("en", "zh", "ja", "ko", "th")]
     comp = {"type": "BoxReward2020", "root": "Root", "btnTaptocontinue": "Root/BtnContinue", "imgBlack": "Black",
             "imgReward": "Root/Banner", "item": "Root/ItemTemplate", "Parent": "Root/Items", "icon": "Root/Star",
             "txtContent": "Root/txtContent", "imgStar": ["Root/Stars/Star1", "Root/Stars/Star2", "Root/Stars/Star3"],
-            "sprStar": ["star_off", "star_on"], "boxBoost": "Root/BoxBoost", "lstRewardSpr": banners}
+            "sprStar": ["Sprites/Rewards/star_off", "Sprites/Rewards/star_on"], "boxBoost": "Root/BoxBoost", "lstRewardSpr": banners}
     black = {"name": "Black", "components": [stretch(), image(BACKDROP, "C8")]}
     return screen("BoxReward", [comp], [black, root], "Popup", 50)
 
@@ -311,7 +311,7 @@ def loading_screen():
 
 
 def waiting_overlay():
-    spinner = {"name": "Spinner", "components": [rect(size=(160, 160)), image("FFFFFF", "CC", sprite="icon_loading")]}
+    spinner = {"name": "Spinner", "components": [rect(size=(160, 160)), image("FFFFFF", "CC", sprite="Sprites/Rewards/icon_loading")]}
     return screen("LoadIAP", [image(BACKDROP, "99"), {"type": "LoadSocial"}], [spinner], "Loading", 10)
 
 
@@ -472,7 +472,7 @@ def info_star():
 
 def bubble():
     cell = {"name": "Cell", "active": False, "components": [rect(size=(100, 110))], "children": [
-        {"name": "imgIconReward", "components": [rect(size=(80, 80), pos=(0, 12)), image("FFFFFF", sprite="icon_reward")]},
+        {"name": "imgIconReward", "components": [rect(size=(80, 80), pos=(0, 12)), image("FFFFFF", sprite="Sprites/Rewards/icon_reward")]},
         {"name": "txtQuantity", "components": [rect(size=(100, 34), pos=(0, -40)),
                                                {"type": "Text", "text": "", "fontSize": 26, "alignment": MIDDLE_CENTER,
                                                 "color": TEXT_DARK, "raycastTarget": False}]}]}
@@ -555,7 +555,7 @@ def templates(registered):
     out[paths["UIUnlockLevel"]] = notice("UIUnlockLevel", "New level unlocked")
     out[paths["UIProgressDeco"]] = notice("ProgressDeco", "Decoration progress")
     out[paths["EffMiniGamePullPin"]] = screen("EffMiniGamePullPin", [], [
-        {"name": "Burst", "components": [rect(size=(300, 300)), image("FFD34D", "CC", sprite="star_effect")]}])
+        {"name": "Burst", "components": [rect(size=(300, 300)), image("FFD34D", "CC", sprite="Sprites/Rewards/star_effect")]}])
     out[paths["UIInfoStar"]] = info_star()
     out[paths["UIBubbleReward"]] = bubble()
     out["Moulds/UI/Social/UITips"] = tip_text()

@@ -13,7 +13,7 @@ def _g():
 def mysterious_gift():
     g = _g()
     P = "Root"
-    cells = [g.hud_image("imgReward%d" % i, (110, 110), (-260 + 130 * i, 0), "icon_reward") for i in range(5)]
+    cells = [g.hud_image("imgReward%d" % i, (110, 110), (-260 + 130 * i, 0), "Sprites/Rewards/icon_reward") for i in range(5)]
     scroll = {"name": "Rewards", "components": [g.rect(size=(700, 140), pos=(0, -40)),
                                                  g.image("FFFFFF", sprite=ART + "scroll", raycast=False),
                                                  {"type": "ClipAnimation", "playAutomatically": False, "clips": [

@@ -54,7 +54,7 @@ def reward_item(name, sprite, number_name):
     number["components"].append(clips(("aniClosetxtItem",) + FADE_OUT))
     return {"name": name, "active": False,
             "components": [g.rect(size=(200, 200)), {"type": "CanvasGroup"}, clips(("AniCloseItemGW",) + FADE_OUT)],
-            "children": [img("Glow", (180, 180), (0, 20), "star_effect", "FFE27A80", active=False), icon, number]}
+            "children": [img("Glow", (180, 180), (0, 20), "Sprites/Rewards/star_effect", "FFE27A80", active=False), icon, number]}
 
 
 def game_win():
@@ -67,7 +67,7 @@ def game_win():
                    children=[img("imgHeader", (710, 120), (0, 0), L + "banner_win"),
                              txt("txtHeader", "Level complete!", 56, (600, 80), (0, 14), outline="7A1020C0")])
     level = group("Level", (0, 260), (600, 70), active=False, children=[txt("txtLevel", "", 44, (600, 70))])
-    deco = group("Deco", (0, 0), (0, 0), children=[img("Star%d" % i, (60, 60), (x, y), "star_effect", "FFE27AC0")
+    deco = group("Deco", (0, 0), (0, 0), children=[img("Star%d" % i, (60, 60), (x, y), "Sprites/Rewards/star_effect", "FFE27AC0")
                                                  for i, (x, y) in enumerate(((-560, 300), (560, 300), (-640, 80),
                                                                              (640, 80)))])
     character = group("Character", (-640, -120), (300, 420), active=False,
@@ -198,7 +198,7 @@ def game_win():
 
 def steps_row(prefix):
     return [img("imgrank%d" % (i + 1), (80, 80), (-220 + 220 * i, 40), L + "streak_off",
-                children=[img("Glow", (120, 120), (0, 0), "star_effect", "FFE27A90", active=False)]) for i in range(3)] + [
+                children=[img("Glow", (120, 120), (0, 0), "Sprites/Rewards/star_effect", "FFE27A90", active=False)]) for i in range(3)] + [
         txt("txtWinStreak" + n, str(i + 1), 36, (120, 50), (-220 + 220 * i, -30), style="ButtonBlue")
         for i, n in enumerate(("OLD", "", "New"))]
 

@@ -51,7 +51,7 @@ def thank_update(name, title):
                            {"type": "ItemReward", "imgBoost": P + "/ItemTemplate/imgBoost",
                             "numberBoost": P + "/ItemTemplate/numberBoost"}],
             "children": [{"name": "imgBoost", "components": [g.rect(size=(120, 120), pos=(0, 20)),
-                                                             g.image("FFFFFF", sprite="icon_reward", raycast=False)]},
+                                                             g.image("FFFFFF", sprite="Sprites/Rewards/icon_reward", raycast=False)]},
                          {"name": "numberBoost", "components": [g.rect(size=(160, 44), pos=(0, -60)),
                                                                 {"type": "Text", "text": "", "fontSize": 34,
                                                                  "alignment": g.MIDDLE_CENTER, "color": "FFFFFF",

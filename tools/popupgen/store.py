@@ -83,7 +83,7 @@ def bottom(size, pos):
 
 def buy_button(size, pos, anchor=(0.5, 0)):
     gem_price = node("objPriceGem", g.rect(size=(size[0], size[1])), children=[
-        img("imgPrice", g.rect(size=(56, 56), pos=(-50, 0)), "icon_reward"),
+        img("imgPrice", g.rect(size=(56, 56), pos=(-50, 0)), "Sprites/Rewards/icon_reward"),
         txt("txtPriceGem", g.rect(size=(150, 60), pos=(30, 0)), "", 40)], active=False)
     return node("BtnBuy", g.rect(anchor, anchor, size, pos),
                 [g.image(g.GREEN), {"type": "Button", "transition": 2, "pressedScale": 0.92}],
@@ -106,10 +106,10 @@ def small_cell():
             "imgRewardAnim": "AnimBuy/imgRewardAnim", "txtRewardQuantityAnim": "AnimBuy/txtRewardQuantityAnim",
             "_sprite": ["Sprites/Store/cell_coin", "Sprites/Store/cell_gem"]}
     reward = node("Reward", bottom((300, 60), (0, 150)), children=[
-        img("imgReward", g.rect(size=(54, 54), pos=(-70, 0)), "icon_reward"),
+        img("imgReward", g.rect(size=(54, 54), pos=(-70, 0)), "Sprites/Rewards/icon_reward"),
         txt("txtRewardQuantity", g.rect(size=(180, 60), pos=(30, 0)), "", 46)])
     anim = node("AnimBuy", g.rect(size=(200, 80), pos=(0, 40)), [{"type": "SelfDestruction", "time": 1}], [
-        img("imgRewardAnim", g.rect(size=(54, 54), pos=(-60, 0)), "icon_reward"),
+        img("imgRewardAnim", g.rect(size=(54, 54), pos=(-60, 0)), "Sprites/Rewards/icon_reward"),
         txt("txtRewardQuantityAnim", g.rect(size=(140, 60), pos=(30, 0)), "", 40)], active=False)
     sale = img("objSale", g.rect((1, 1), (1, 1), (110, 110), (-20, -20)), "Sprites/Store/badge_sale",
                children=[txt("txtSale", g.stretch(), "", 30)], active=False)
@@ -134,10 +134,10 @@ def big_card():
     header = img("Header", g.rect((0.5, 1), (0.5, 1), (520, 90), (0, -50)), "StoreIcon/Ui_store_pack_title",
                  children=[txt("txtTitle", g.stretch(), "", 44, outline="10329D", style="HeaderBlue")])
     template = node("RewardTemplate", g.rect(size=(190, 70)), children=[
-        img("imgReward", g.rect(size=(56, 56), pos=(-70, 0)), "icon_reward"),
+        img("imgReward", g.rect(size=(56, 56), pos=(-70, 0)), "Sprites/Rewards/icon_reward"),
         txt("txtRewardQuantity", g.rect(size=(150, 60), pos=(30, 0)), "", 34)], active=False)
     boost = node("BoostTemplate", g.rect(size=(90, 100)), children=[
-        img("imgBoost", g.rect(size=(70, 70), pos=(0, 12)), "icon_reward"),
+        img("imgBoost", g.rect(size=(70, 70), pos=(0, 12)), "Sprites/Rewards/icon_reward"),
         txt("txtBoost", g.rect(size=(90, 34), pos=(0, -38)), "", 28)], active=False)
     row = {"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": g.MIDDLE_CENTER,
            "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
@@ -154,7 +154,7 @@ def big_card():
                          node("Rewards2", g.rect(size=(400, 110), pos=(110, -30)), [grid]),
                          template, boost,
                          node("rewardIH", g.rect(size=(140, 60), pos=(-190, -120)), children=[
-                             img("imgHeart", g.rect(size=(50, 50), pos=(-40, 0)), "icon_reward"),
+                             img("imgHeart", g.rect(size=(50, 50), pos=(-40, 0)), "Sprites/Rewards/icon_reward"),
                              txt("txtRewardIH", g.rect(size=(90, 50), pos=(30, 0)), "", 32)], active=False),
                          img("objSale", g.rect((1, 1), (1, 1), (120, 120), (-30, -30)), "Sprites/Store/badge_sale",
                              children=[txt("txtSale", g.stretch(), "", 32)], active=False),

@@ -25,7 +25,7 @@ def cell_root(name, comp, children, sprite="Sprites/Store/cell_boost", size=CELL
 def fly_copy(path_icon, path_text):
     """The short-lived copy a purchase shows above the cell's picture."""
     return s.node("AnimBuy", g.rect(size=(200, 80), pos=(0, 110)), [{"type": "SelfDestruction", "time": 1}], [
-        s.img(path_icon, g.rect(size=(54, 54), pos=(-60, 0)), "icon_reward"),
+        s.img(path_icon, g.rect(size=(54, 54), pos=(-60, 0)), "Sprites/Rewards/icon_reward"),
         s.txt(path_text, g.rect(size=(140, 60), pos=(30, 0)), "", 40)], active=False)
 
 
@@ -43,7 +43,7 @@ def boost_cell():
                                                                         "pressedScale": 0.9}])
     return cell_root("StoreBoostItem", comp, [
         s.txt("txtNameBoost", g.rect((0.5, 1), (0.5, 1), (310, 56), (0, -36)), "", 30, outline="10329D"),
-        s.img("imgItem", s.bottom((170, 170), (0, 250)), "icon_reward"),
+        s.img("imgItem", s.bottom((170, 170), (0, 250)), "Sprites/Rewards/icon_reward"),
         s.txt("txtRewardQuantity", s.bottom((160, 56), (60, 160)), "", 40),
         s.txt("txtUnlock", s.bottom((300, 90), (0, 62)), "", 32, active=False),
         gem_price("BtnBuy", (280, 90), (0, 58)), owned, info, fly_copy("imgRewardAnim", "txtRewardQuantityAnim")])
@@ -237,7 +237,7 @@ def convert():
         s.txt("txtContent3", g.rect(size=(800, 90), pos=(0, -20)), "", 34, active=False, **dark)], active=False)
     button = s.node("BtnConvert", g.rect(size=(320, 100), pos=(0, -200)),
                     [g.image(g.GREEN), {"type": "Button", "transition": 2, "pressedScale": 0.92}],
-                    [s.img("imgGem", g.rect(size=(56, 56), pos=(-60, 0)), "icon_reward"),
+                    [s.img("imgGem", g.rect(size=(56, 56), pos=(-60, 0)), "Sprites/Rewards/icon_reward"),
                      s.txt("txtGem", g.rect(size=(170, 60), pos=(30, 0)), "", 40, style="ButtonGreen")], active=False)
     return small_popup("UIConvert", comp, (1000, 620), "Out of coins", [
         s.txt("txtTitle", g.rect(size=(600, 50), pos=(0, 180)), "", 30, **dark), group1, group2, button,
@@ -249,7 +249,7 @@ def boost_info():
     comp = {"type": "InforBoost"} | g.popup_fields({
         "imgBoost": "Root/imgBoost", "txtNameBoost": "Root/Header/txtHeader", "txtContent": "Root/txtContent"})
     return small_popup("UIInforBoost", comp, (900, 560), "", [
-        s.img("imgBoost", g.rect(size=(180, 180), pos=(0, 60)), "icon_reward"),
+        s.img("imgBoost", g.rect(size=(180, 180), pos=(0, 60)), "Sprites/Rewards/icon_reward"),
         s.txt("txtContent", g.rect(size=(800, 140), pos=(0, -140)), "", 34, color=g.TEXT_DARK, outline=None)])
 
 

@@ -49,7 +49,7 @@ def info_star():
     cell = {"name": "Cell", "active": False,
             "components": [g.rect(size=(90, 100)), {"type": "ItemReward", "imgBoost": "Cell/imgBoost",
                                                     "numberBoost": "Cell/txtNumber"}],
-            "children": [g.hud_image("imgBoost", (72, 72), (0, 12), "icon_reward"),
+            "children": [g.hud_image("imgBoost", (72, 72), (0, 12), "Sprites/Rewards/icon_reward"),
                          {"name": "txtNumber", "components": [
                              g.rect(size=(90, 30), pos=(0, -36)),
                              {"type": "Text", "text": "", "fontSize": 24, "alignment": g.MIDDLE_CENTER,

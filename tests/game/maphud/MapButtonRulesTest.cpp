@@ -18,6 +18,7 @@
 #include "game/data/DataManager.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/events/racing/EventRacingManager.h"
+#include "game/level/SelectMiniGameController.h"
 #include "game/map/MapButtonBase.h"
 #include "game/map/MapButtonController.h"
 #include "game/offers/DontGiveUpManager.h"
@@ -347,6 +348,51 @@ TEST_F(MapButtonRules, TheMinigameButtonShowsFromItsUnlockLevel) {
     SetLevel(12);
     hud.CheckShowBtnMiniGame();
     EXPECT_TRUE(hud.btnMiniGame->gameObject()->activeSelf());
+    game::ConnectDB::dictUnlockMiniGame = saved;
+}
+
+TEST_F(MapButtonRules, TheMinigameDotAnnouncesEachUnlockLevelOnceAndAnOpenHubDecides) {
+    const auto saved = game::ConnectDB::dictUnlockMiniGame;
+    game::LevelUnlockMiniGame row;
+    row.Level = {12, 15};
+    game::ConnectDB::dictUnlockMiniGame.Set(1, row);
+    game::GameConfigManager& config = *game::GameConfigManager::Instance();
+    config.tableGameConfig.ShowPullpin = config.tableGameConfig.ShowASMR = 1;
+    config.tableGameDraw.datas.clear();
+    config.tableGameMinigameEndLess.datas.clear();
+    auto& pins = config.tableGamePullPin.datas;
+    const auto savedPins = pins;
+    pins.clear();
+    MapButtonController& hud = Hud();
+    auto dot = [&] {
+        hud.CheckShowNotiMinigame();
+        return hud.imgNoticeMinigame->activeSelf();
+    };
+    SetLevel(12);
+    EXPECT_TRUE(dot()) << "an unlock level is announced";
+    game::GameSetting::SetNoticeMinigame("imgNoticeMinigame", 1);
+    EXPECT_FALSE(dot()) << "seen at this level stays seen";
+    SetLevel(15);
+    EXPECT_TRUE(dot()) << "the next unlock level is announced again";
+
+    opener().InitUISelectMiniGame(nullptr, {}, nullptr, nullptr);
+    Frame();
+    ASSERT_NE(game::SelectMiniGameController::Instance(), nullptr);
+    EXPECT_FALSE(dot()) << "the open hub has no news";
+    game::SelectMiniGameController::Instance()->OnClickBtnClose();
+    Wait(1);
+    ASSERT_EQ(game::SelectMiniGameController::Instance(), nullptr);
+
+    game::ItemGamePullPin pin;
+    pin.Level = pin.LevelMode = 1;
+    pin.ModePin = 1;
+    pin.LevelUnlock = 1;
+    pins.push_back(pin);
+    opener().InitUISelectMiniGame(nullptr, {}, nullptr, nullptr);
+    Frame();
+    ASSERT_TRUE(game::SelectMiniGameController::HasTabNews());
+    EXPECT_TRUE(dot()) << "the open hub still shows news";
+    pins = savedPins;
     game::ConnectDB::dictUnlockMiniGame = saved;
 }
 
