@@ -16,6 +16,9 @@
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MonoExtensions.h"
+#include "game/daily/AchievementController.h"
+#include "game/daily/AchievementManager.h"
+#include "game/daily/PatientManager.h"
 #include "game/data/DataManager.h"
 #include "game/level/SelectMiniGameController.h"
 #include "game/map/MapButtonController.h"
@@ -218,7 +221,9 @@ void MapButtonController::OnChatRedDot() {
 
 // Nothing can be claimed from the device book until achievements and the patient collection exist.
 void MapButtonController::CheckShowNoticeDevice() {
-    if (engine::GameObject* dot = imgNoticeDevice.Get()) dot->SetActive(false);
+    if (engine::GameObject* dot = imgNoticeDevice.Get())
+        dot->SetActive(AchievementManager::CanClaimAchievement() || PatientManager::CanClaimPatient() ||
+                       AchievementController::CheckShowNotiDeco());
 }
 
 // "imgNoticeMinigame": 0 unset, 1 seen, 3 show; "LevelShowMinigame" the unlock level last announced.

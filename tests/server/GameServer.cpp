@@ -100,15 +100,16 @@ Json OtherInfo(const Account& account) {
 
 }  // namespace
 
-GameServer::GameServer(LocalServer& server) : clock_(UtcNow) {
-    auto install = [&](const std::string& endpoint) {
-        server.Serve(kPrefix + endpoint, [this, endpoint](const Request& r) { return Handle(endpoint, r); });
-    };
+GameServer::GameServer(LocalServer& server) : server_(server), clock_(UtcNow) {
     for (const char* endpoint : {"user_login_by_device_id", "user_login_by_cloud_username", "user_sync_data",
                                  "user_delete_data", "user_change_profile", "user_data_get_list_id", "country"})
-        install(endpoint);
-    for (const char* endpoint : kPlainObjectEndpoints) install(endpoint);
-    for (const char* endpoint : kPlainArrayEndpoints) install(endpoint);
+        Restore(endpoint);
+    for (const char* endpoint : kPlainObjectEndpoints) Restore(endpoint);
+    for (const char* endpoint : kPlainArrayEndpoints) Restore(endpoint);
+}
+
+void GameServer::Restore(const std::string& endpoint) {
+    server_.Serve(kPrefix + endpoint, [this, endpoint](const Request& r) { return Handle(endpoint, r); });
 }
 
 void GameServer::SetClock(std::function<std::string()> clock) {

@@ -46,6 +46,8 @@ public:
     bool LinkDevice(int id, const std::string& device);
     // Runs `hold` on the server's thread before each push is handled (a test may block it there).
     void HoldPushes(std::function<void(const Request&)> hold);
+    // Answers `endpoint` (a name under kPrefix) again, after a test scripted it.
+    void Restore(const std::string& endpoint);
 
 private:
     Reply Handle(const std::string& endpoint, const Request& request);
@@ -58,6 +60,7 @@ private:
     Account* Find(int id);
     Account& Create();
 
+    LocalServer& server_;
     mutable std::mutex mutex_;
     std::map<int, Account> accounts_;
     std::map<std::string, std::string> deviceNames_;  // device id -> the name its login gave

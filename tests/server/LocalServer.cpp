@@ -1,7 +1,5 @@
 #include "tests/server/LocalServer.h"
 
-// A whole-save push is a form of tens of kilobytes; the library refuses forms over 8 KB unless told.
-#define CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH (64u << 20)
 #include <httplib.h>
 
 #include <chrono>
@@ -118,12 +116,12 @@ int LocalServer::Hits(const std::string& path) const {
 }
 
 void LocalServer::Install() {
-    auto handle = [this](const httplib::Request& in, httplib::Response& out) {
-        Request request{in.method, in.path, in.body, {}, {}, {}};
+    auto handle = [this](const httplib::Request& in, const std::string& body, httplib::Response& out) {
+        Request request{in.method, in.path, body, {}, {}, {}};
         for (const auto& [key, value] : in.params) request.form[key] = value;
         for (const auto& [key, value] : in.headers) request.headers[key] = value;
         if (in.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
-            ParseForm(in.body, request);
+            ParseForm(body, request);
         Handler handler;
         std::string file;
         {
@@ -174,8 +172,18 @@ void LocalServer::Install() {
     };
     // Short keep-alive, so Stop does not wait long on a client's idle connection.
     server_->set_keep_alive_timeout(1);
-    server_->Get(".*", handle);
-    server_->Post(".*", handle);
+    server_->Get(".*", [handle](const httplib::Request& in, httplib::Response& out) { handle(in, in.body, out); });
+    // Bodies are read here: the library's own form reading refuses forms over 8 KB (a limit fixed when
+    // it was compiled), and a whole-save push is tens of kilobytes.
+    server_->Post(".*", [handle](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+        std::string body;
+        read([&body](const char* data, std::size_t size) {
+            body.append(data, size);
+            return true;
+        });
+        handle(in, body, out);
+    });
+    server_->Post(".*", [handle](const httplib::Request& in, httplib::Response& out) { handle(in, in.body, out); });
 }
 
 }  // namespace testserver

@@ -146,7 +146,7 @@ def warning():
         "btnOK": "Root/Warning/BtnOK", "txtOK": "Root/Warning/BtnOK/txtOK",
         "txtContent": "Root/Warning/txtContent", "btnMailBox": "Root/Warning/BtnMailBox",
         "btnHelp": "Root/BtnHelp", "objMessage": "Root/BtnHelp/objMessage", "btnPurchar": "Root/PurchaseFail/BtnOK",
-        "objWarning": "Root/Warning", "objPurcharfail": "Root/PurchaseFail", "sprBtnRed": "btn_red"})
+        "objWarning": "Root/Warning", "objPurcharfail": "Root/PurchaseFail", "sprBtnRed": "Sprites/Account/btn_red"})
     content = {"name": "txtContent", "components": [rect(size=(860, 260), pos=(0, 40)),
                                                     {"type": "Text", "text": "", "fontSize": 40, "alignment": MIDDLE_CENTER,
                                                      "color": TEXT_DARK, "raycastTarget": False}]}

@@ -258,8 +258,8 @@ def buy_boost():
         "imgBoost": "Root/imgBoost", "txtGem": "Root/BtnBuy/txtPrice", "txtContent": "Root/txtContent",
         "txtHeader": "Root/Header/txtHeader", "btnBuy": "Root/BtnBuy", "btnStore": "Root/BtnStore",
         "lstSprite": ["Sprites/HUD/boost_" + n for n in ("Freeze", "Rocket", "RobotService", "SuperMachine",
-                                                          "DoubleRevenue", "CleanMachine", "DoctorSkill", "NMT",
-                                                          "NMC", "PATIENCE", "NSC")]})
+                                                          "DoubleRevenue", "CleanMachine", "DoctorSkill")]
+        + [n + "_LARGE" for n in ("NMT", "NMC", "PATIENCE", "NSC")]})
     store = s.node("BtnStore", g.rect((0, 1), (0, 1), (96, 96), (70, -165)),
                    [g.image("FFFFFF", sprite="Sprites/Store/tab_gem"), {"type": "Button", "transition": 2,
                                                                          "pressedScale": 0.9}])

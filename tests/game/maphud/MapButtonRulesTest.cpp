@@ -16,6 +16,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
 #include "game/data/DataManager.h"
+#include "game/upgrade/DecorateManager.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/level/SelectMiniGameController.h"
@@ -394,6 +395,33 @@ TEST_F(MapButtonRules, TheMinigameDotAnnouncesEachUnlockLevelOnceAndAnOpenHubDec
     EXPECT_TRUE(dot()) << "the open hub still shows news";
     pins = savedPins;
     game::ConnectDB::dictUnlockMiniGame = saved;
+}
+
+TEST_F(MapButtonRules, TheDeviceDotShowsWhileADecorationIsUnlockedButNotBuilt) {
+    const auto saved = game::DecorateManager::lstItemDecor;
+    game::ItemDecorCfg early, late;
+    early.ID = 1, early.LevelUnlock = 10;
+    late.ID = 2, late.LevelUnlock = 40;
+    MapButtonController& hud = Hud();
+    game::DecorateManager::lstItemDecor = {early, late};
+    auto dot = [&] {
+        hud.CheckShowNoticeDevice();
+        return hud.imgNoticeDevice->activeSelf();
+    };
+    game::DataHospital& store = game::DataManager::GetInstance()->GetDataHospital(game::GameSetting::IDHospital());
+    SetLevel(9);
+    EXPECT_FALSE(dot()) << "nothing unlocked yet";
+    SetLevel(10);
+    EXPECT_TRUE(dot()) << "the first decoration waits to be built";
+    game::ModelDecorateData built = store.dataDecorate.GetDecorateData(1);
+    built.id = 1, built.Unlock = 1;
+    store.dataDecorate.SetData(built);
+    EXPECT_FALSE(dot()) << "built, and the second is not unlocked";
+    SetLevel(40);
+    EXPECT_TRUE(dot());
+    game::DecorateManager::lstItemDecor.clear();
+    EXPECT_FALSE(dot()) << "an unsorted list has nothing to offer";
+    game::DecorateManager::lstItemDecor = saved;
 }
 
 }  // namespace

@@ -78,8 +78,7 @@ TEST_F(SavePush, FailuresRetryOnlyForTheTransientCodes) {
         ASSERT_TRUE(PumpUntil([&] { return Pushes() > before && !manager->PushInFlight(); }));
         EXPECT_EQ(manager->isRetryPushData, retried);
         EXPECT_EQ(DataLoginUtils::SyncAllDatas(), 1);
-        server->Forget("/apix/user_sync_data");
-        gameServer = std::make_unique<testserver::GameServer>(*server);
+        gameServer->Restore("user_sync_data");
         // Any later reply ends the retry state.
         manager->StopSyncAfterSeconds();
         manager->ResetRetryPushData();
@@ -115,8 +114,7 @@ TEST_F(SavePush, AnOfflineRetryTickResumesThePushWhenTheNetworkIsBack) {
     Change(1);
     Advance(5.f);
     ASSERT_TRUE(PumpUntil([&] { return Pushes() == 2 && !manager->PushInFlight(); }));
-    server->Forget("/apix/user_sync_data");
-    gameServer = std::make_unique<testserver::GameServer>(*server);
+    gameServer->Restore("user_sync_data");
     net->SetVerified(false);
     engine::Reachability::SetOverride(false);
     Change(2);
@@ -171,8 +169,7 @@ TEST_F(SavePush, AKilledPushIsResentWholeAfterTheRestart) {
     // The process dies with the push in flight: the change log is gone, the stored flags stay.
     engine::World::Reset();
     DataSyncUtils::ClearSyncDatas();
-    server->Forget("/apix/user_sync_data");
-    gameServer = std::make_unique<testserver::GameServer>(*server);
+    gameServer->Restore("user_sync_data");
     data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
     net = engine::GameObject::Create("Reachability")->AddComponent<SkeletonIRVExample>();
     net->SetVerified(true);

@@ -63,6 +63,8 @@ protected:
         data = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
     }
     void TearDown() override {
+        // The server's threads may still answer a late request; they use the game server's handlers.
+        if (server) server->Stop();
         engine::World::Reset();
         game::TimeUtils::ResetSync();
         game::DataLoginUtils::PlatformDeviceId = nullptr;
