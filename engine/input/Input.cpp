@@ -42,6 +42,9 @@ struct State {
 
 State& S() {
     static State s;
+    // A world reset drops held keys, pointers and queued events with everything else.
+    static const bool hooked = (World::hooks().reset.Connect([] { Input::Reset(); }), true);
+    (void)hooked;
     return s;
 }
 

@@ -24,6 +24,9 @@ struct PointerState {
 
 PointerState& State() {
     static PointerState* state = new PointerState;
+    // A world reset forgets the hovered and pressed colliders and the source.
+    static const bool hooked = (World::hooks().reset.Connect([] { ColliderPointer::Reset(); }), true);
+    (void)hooked;
     return *state;
 }
 

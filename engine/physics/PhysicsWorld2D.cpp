@@ -61,6 +61,7 @@ PhysicsWorld2D::PhysicsWorld2D() : world_(std::make_unique<b2World>(ToB2(kDefaul
     RegisterPhysicsTypes();   // also anchors the registration in any binary that uses physics
     world_->SetContactListener(this);
     world_->SetAllowSleeping(false);   // taps and moved static colliders must always wake contacts
+    World::hooks().reset.Connect([] { Get().Reset(); });
 }
 
 void PhysicsWorld2D::Hook() {

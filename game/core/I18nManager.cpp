@@ -1,11 +1,30 @@
 #include "game/core/I18nManager.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Localize.h"
 #include "engine/i18n/LocalizeParams.h"
 #include "engine/ui/Text.h"
 
 namespace game {
+namespace {
+
+bool recordMissing = false;
+std::set<std::string> missingTerms;
+
+void NoteMissing(const std::string& term) {
+    if (recordMissing) missingTerms.insert(term);
+}
+
+}  // namespace
+
+void I18nManager::RecordMissingTerms(bool on) {
+    recordMissing = on;
+    missingTerms.clear();
+}
+
+std::set<std::string> I18nManager::TakeMissingTerms() { return std::exchange(missingTerms, {}); }
 
 void I18nManager::Awake() {
     SingletonPersistent::Awake();
@@ -27,6 +46,7 @@ void I18nManager::SetLabelTerm(engine::Text* widget, const std::string& term,
     engine::GameObject& object = *widget->gameObject();
     engine::Localize* localize = object.GetComponent<engine::Localize>();
     if (!CheckTermExist(term)) {
+        NoteMissing(term);
         if (localize) engine::Destroy(localize);
         widget->SetText(term);
         return;
@@ -41,7 +61,10 @@ void I18nManager::SetLabelTerm(engine::Text* widget, const std::string& term,
 
 std::string I18nManager::GetTextI18n(const std::string& term, const engine::TermParams& parameters) const {
     std::string text = engine::LocalizationManager::GetTranslation(term);
-    if (text.empty()) return term;
+    if (text.empty()) {
+        NoteMissing(term);
+        return term;
+    }
     return parameters.empty() ? text
                               : engine::LocalizationManager::ApplyParameters(std::move(text), parameters);
 }

@@ -2,6 +2,7 @@
 // The game's persistent link to the localisation service: binds text widgets to terms (so they follow
 // the language) and fetches translated texts with named parameters. Created by the first scene and
 // kept for the process; I18nExtension is the way the screens reach it. Main thread only; no clock.
+#include <set>
 #include <string>
 
 #include "engine/i18n/LocalizationManager.h"
@@ -25,6 +26,10 @@ public:
     // The current language's translation with every "{[name]}" replaced; the term itself when unknown.
     std::string GetTextI18n(const std::string& term, const engine::TermParams& parameters = {}) const;
     bool CheckTermExist(const std::string& term) const;
+
+    // Off by default; tests turn it on to collect every unknown term a screen asked for.
+    static void RecordMissingTerms(bool on);
+    static std::set<std::string> TakeMissingTerms();
 
 protected:
     void Awake() override;

@@ -11,6 +11,7 @@
 #include "game/core/ShowObject.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/devices/MachineAnimation.h"
+#include "game/level/HospitalTraits.h"
 #include "game/patients/CusObject.h"
 #include "game/upgrade/GameData.h"
 
@@ -221,7 +222,7 @@ void DevicesECG::NurseTakeDevicesECG() {
     _isFinish = false;
     _isNurseTake = true;
     const int hospital = GameSetting::IDHospital();
-    Show(_animationItem, hospital >= 1 && hospital <= 7);
+    Show(_animationItem, HospitalTraits::IsBuilt(hospital));
 }
 
 void DevicesECG::EndDevicesECG() {

@@ -18,6 +18,7 @@
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/devices/DevicesStationArt.h"
+#include "game/level/HospitalTraits.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 
@@ -103,7 +104,7 @@ void DevicesHarmonic::LoadInfo() {
     }
     const int hospital = GameSetting::IDHospital();
     engine::SkeletonAnimation* rain = _Rain.Get();
-    if (hospital >= 1 && hospital <= 7) {
+    if (HospitalTraits::IsBuilt(hospital)) {
         if (hospital == 1) {
             if (engine::ParticleSystem* effect = _effect.Get()) effect->Stop();
             if (rain) rain->gameObject()->SetActive(true);
@@ -249,7 +250,7 @@ engine::Routine DevicesHarmonic::IeDelayOffSun() {
     } else if (hospital >= 2 && hospital <= 7) {
         SetAnim(_animation.Get(), 0, idle, true, 1);
     }
-    if (hospital >= 1 && hospital <= 7) SetAnim(_Rain.Get(), 0, idle1, true, 1);
+    if (HospitalTraits::IsBuilt(hospital)) SetAnim(_Rain.Get(), 0, idle1, true, 1);
     co_await engine::WaitForSeconds(1.5f);
     ShowLight(false);
 }

@@ -57,8 +57,7 @@ bool GameController::IsRunning() { return LevelState::Runs(); }
 void GameController::OnEnable() { Load(); }
 
 void GameController::Load() {
-    numUsingFreeze = numUsingInstantCare = numUsingClearMachine = 0;
-    numUsingNMC = numUsingNMT = numUsingChance = numUsingPatience = 0;
+    LevelState::ResetUseCounters();
     instance_.Claim(this);
     if (auto* cus = _CusController.Get()) cus->LoadInfo();
     const GameConfigManager* config = GameConfigManager::Instance();

@@ -74,16 +74,16 @@ const TableGameConfig* Config() {
 
 void GoalController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_ && instance_.Get() != this) {
+    // A second goal popup is removed; the first keeps the claim.
+    if (instance_.Get() && instance_.Get() != this) {
         engine::Destroy(gameObject());
         return;
     }
-    instance_ = this;
+    instance_.Claim(this);
 }
 
 void GoalController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void GoalController::OnEnable() {

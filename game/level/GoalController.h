@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/level/TableRewardLevel.h"
 #include "game/popups/PopWindowsBase.h"
 
@@ -72,7 +73,7 @@ private:
     engine::RoutineId show_;
     bool flying_ = false;
     bool started_ = false;
-    static inline engine::Handle<GoalController> instance_;
+    static inline SceneInstance<GoalController> instance_;
 };
 
 }  // namespace game

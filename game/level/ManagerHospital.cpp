@@ -21,13 +21,12 @@ void ManagerHospital::Awake() {
 }
 
 void ManagerHospital::OnEnable() {
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
     if (AudioManager* audio = AudioManager::Instance()) audio->UnPauseAllMusic(false);
 }
 
 void ManagerHospital::OnDestroy() {
     StopCountTimePlay();
-    if (instance_ == this) instance_.Reset();
 }
 
 engine::GameObject* ManagerHospital::InsHos() {

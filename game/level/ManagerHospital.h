@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/SceneInstance.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ protected:
 
 private:
     engine::RoutineId counter_;
-    static inline engine::Handle<ManagerHospital> instance_;
+    static inline SceneInstance<ManagerHospital> instance_;
 };
 
 }  // namespace game

@@ -69,11 +69,12 @@ int RushRung() {
 int UIGameplay::GoalOfLevel() { return SingleGoal() ? GameSetting::GoalLevel : GameSetting::Goal3; }
 
 void UIGameplay::Awake() {
-    if (instance_ && instance_.Get() != this) {
+    // A second gameplay HUD is removed; the first keeps the claim.
+    if (instance_.Get() && instance_.Get() != this) {
         engine::Destroy(gameObject());
         return;
     }
-    instance_ = this;
+    instance_.Claim(this);
     // The time bar and the boosters' time-left images show their fill.
     for (engine::Image* fill : {_imgLvTime.Get(), _imgProcessFreeze.Get(), _imgProcessRobotService.Get(),
                                 _imgProcessCleanMachine.Get()})
@@ -115,7 +116,7 @@ void UIGameplay::Start() {
 }
 
 void UIGameplay::OnDestroy() {
-    if (instance_.Get() != this && instance_) return;
+    if (instance_.Get() != this && instance_.Get()) return;
     auto& bus = EventDispatcher::Instance();
     bus.RemoveListener(EventName::ScaleIcontyleTopbar,
                        EventDispatcher::Handler(this, &UIGameplay::ScaleIconTyleAfterGoal));
@@ -126,7 +127,6 @@ void UIGameplay::OnDestroy() {
     if (engine::Button* pause = btnPause.Get()) pause->onClick.Clear();
     if (engine::Button* stop = btnStop.Get()) stop->onClick.Clear();
     engine::Tweens::Kill(this);
-    if (instance_ == this) instance_.Reset();
 }
 
 // --- Icons ---

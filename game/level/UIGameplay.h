@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/SceneInstance.h"
 
 namespace game {
 
@@ -135,7 +136,7 @@ private:
     bool listening_ = false;
     bool goalShown_ = false;  // the goal icons have been scaled in
 
-    static inline engine::Handle<UIGameplay> instance_;
+    static inline SceneInstance<UIGameplay> instance_;
 };
 
 }  // namespace game

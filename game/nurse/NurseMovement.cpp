@@ -77,7 +77,7 @@ void NurseMovement::Update() {
 void NurseMovement::NurseMove() {
     NurseController* controller = NurseController::Instance();
     if (!controller) return;
-    if (GameSetting::IDHospital() > 7) {
+    if (GameSetting::IDHospital() > HospitalTraits::kHospitals) {
         if (!controller->_l_End.empty() && !isMoving) controller->StartMoveNurse();
         isMoving = true;
         MovePoint();

@@ -1,3 +1,4 @@
+#include "game/level/HospitalTraits.h"
 #include "game/nurse/PathfinderController.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ void PathfinderController::Setup() {
     if (NurseController* controller = NurseController::Instance()) nodes = controller->_List_Point;
     connections.clear();
     const int hospital = GameSetting::IDHospital();
-    if (hospital >= 1 && hospital <= 7) {
+    if (HospitalTraits::IsBuilt(hospital)) {
         // Edges the scene did not give come from the hospital's layout data.
         auto& authored = connectionsByHospital[hospital - 1];
         if (authored.empty())

@@ -17,6 +17,7 @@
 #include "game/devices/DevicesMedicineStore.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/level/HospitalTraits.h"
+#include "game/level/LevelState.h"
 #include "game/level/ManagerHospital.h"
 #include "game/patients/CusManager.h"
 #include "game/services/MyFirebaseTracking.h"
@@ -78,13 +79,7 @@ void CusController::SetDefault() {
     _timeCus = 0;
     _speedCus = GameSetting::SpeedCus;
     MaxCusInit = MinCusInit = 0;
-    GameSetting::_CoinCusFinish = GameSetting::_CusFinishOrder = GameSetting::_CusOutOrder = 0;
-    GameSetting::totalSmile = 0;
-    GameSetting::hadCusOut = GameSetting::_CusOut = GameSetting::_CusTrash = false;
-    GameSetting::countServedOrder = GameSetting::countServedOrderUsingFastTravel =
-        GameSetting::countServedOrder1s = 0;
-    GameSetting::countCusFreeze = GameSetting::countTreatPatient = GameSetting::countPlacePatientGreen = 0;
-    GameSetting::countCleanBed = GameSetting::countStopWeather = 0;
+    LevelState::ResetTallies();
     for (auto* list : {&Lst_Sick, &Lst_Check, &Lst_SOS, &Lst_IDSick, &Lst_AllNumCusOrder, &Lst_ALLTypeCus,
                        &Lst_ALlOrderLstCus})
         list->clear();

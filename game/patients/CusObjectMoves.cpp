@@ -6,6 +6,7 @@
 #include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/Devices.h"
+#include "game/level/HospitalTraits.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
 
@@ -164,7 +165,7 @@ void CusObject::CusMoveOut() {
                 static const int kOrders[] = {0, 23, 23, 23, 31, 0, 0, 25};
                 if (hospital == 5)
                     sortingOrder = spawner->LayerCusInts + 1;
-                else if (hospital != 6 && hospital >= 1 && hospital <= 7)
+                else if (hospital != 6 && HospitalTraits::IsBuilt(hospital))
                     sortingOrder = kOrders[hospital];
                 SetRotation(here, target);
             }

@@ -11,6 +11,7 @@
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesECG.h"
 #include "game/devices/DoctorMovement.h"
+#include "game/level/HospitalTraits.h"
 #include "game/level/ManagerHospital.h"
 #include "game/patients/CusObject.h"
 #include "game/patients/CusOrder.h"
@@ -30,7 +31,7 @@ constexpr int kKeepSorting = 1000;
 
 Pose ImagingStart(int h) {
     static constexpr const char* poses[] = {"lay", "lay", "order2", "sit", "sit", "sit", "sit", "lay"};
-    return {kKeepSorting, poses[h >= 1 && h <= 7 ? h : 0]};
+    return {kKeepSorting, poses[HospitalTraits::IsBuilt(h) ? h : 0]};
 }
 Pose ImagingArrival(int h) {
     switch (h) {

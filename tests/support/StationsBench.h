@@ -33,10 +33,7 @@ protected:
     }
 
     void BuildStations(const BenchHospital& spec = Spec()) {
-        SetHospital(1);
-        game::ConnectDB::LoadInfoItem(1);
-        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(1);
-        game::GameSetting::LoadGroup();
+        LoadHospitalTables(1);
         game::GameSetting::SpeedDoctorNPC = 2;
         engine::Json tree = spec.ToTemplate();
         tree["children"].push_back(

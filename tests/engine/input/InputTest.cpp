@@ -33,6 +33,18 @@ TEST_F(InputTest, KeysGoDownForOneFrameAndStayHeld) {
     EXPECT_FALSE(Input::GetKey(Key::Escape));
 }
 
+// A button or key held when a test ends is not still held in the next one.
+TEST_F(InputTest, AWorldResetReleasesWhatWasHeld) {
+    Input::PointerDown({10, 20});
+    Input::KeyDown(Key::Escape);
+    Frame();
+    ASSERT_TRUE(Input::GetMouseButton(0));
+    engine::World::Reset();
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetKey(Key::Escape));
+}
+
 TEST_F(InputTest, PointerEventsKeepTheirOrderWithinAFrame) {
     Input::PointerDown({10, 20});
     Input::PointerMove({15, 20});

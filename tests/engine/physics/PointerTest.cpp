@@ -49,6 +49,20 @@ TEST_F(PointerTest, ReleaseElsewhereReportsUpToWhereThePressBeganOnly) {
     EXPECT_EQ(ColliderPointer::pressed(), nullptr);
 }
 
+// A source set by one test must not be polled by the next: the world's reset drops it.
+TEST_F(PointerTest, AWorldResetDropsTheInstalledSource) {
+    int polls = 0;
+    ColliderPointer::SetSource([&polls]() -> std::optional<PointerSample> {
+        ++polls;
+        return std::nullopt;
+    });
+    World::Step(1.f / 60);
+    ASSERT_EQ(polls, 1);
+    World::Reset();
+    World::Step(1.f / 60);
+    EXPECT_EQ(polls, 1);
+}
+
 TEST_F(PointerTest, PressAndReleaseInOneFrameStillTaps) {
     Log log;
     Pad(log, "pin", {0, 0, 0});

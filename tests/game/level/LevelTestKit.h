@@ -12,6 +12,7 @@
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelActors.h"
+#include "game/level/LevelState.h"
 #include "game/level/ManageBoostLevel.h"
 #include "game/level/UIGameplay.h"
 #include "game/levelend/GameLoseController.h"
@@ -176,18 +177,7 @@ public:
         PopupTest::SetUp();
         calls.clear();
         game::GameSetting::IDHospital(1);
-        game::GameSetting::isMiniEndLess = game::GameSetting::isEmergencyRush = false;
-        game::GameSetting::isUsingFreeze = game::GameSetting::isUsingRobotService = false;
-        game::GameSetting::isUsingRocket = game::GameSetting::isUsingDoctorSkill = false;
-        game::GameSetting::isUsingDoubleRevenue = game::GameSetting::isUsingSuperMachine = false;
-        game::ManageBoostLevel::isInfinityBoost1 = game::ManageBoostLevel::isInfinityBoost2 = false;
-        game::ManageBoostLevel::isInfinityBoost3 = game::ManageBoostLevel::isInfinityBoost4 = false;
-        game::GameSetting::_CusOut = game::GameSetting::_CusTrash = false;
-        game::GameSetting::Condition1 = game::GameSetting::Condition2 = 0;
-        game::GameSetting::_CoinCusFinish = game::GameSetting::_CusFinishOrder =
-            game::GameSetting::_CusOutOrder = 0;
-        game::GameSetting::totalSmile = 0;
-        game::GameSetting::GoalLevel = 0;
+        game::LevelState::ResetSession();
         auto& cfg = config().tableGameConfig;
         cfg.MaxHeart = cfg.MaxHeartSSP = kMaxHeart;
         cfg.RestoreTime = kRestore;

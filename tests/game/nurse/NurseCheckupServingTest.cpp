@@ -11,14 +11,14 @@
 #include "game/events/racing/EventRacingManager.h"
 #include "game/patients/CusManager.h"
 #include "game/patients/CusObject.h"
-#include "tests/game/nurse/NurseLevelBench.h"
+#include "tests/support/NurseLevelBench.h"
 
 namespace {
 
 using game::GameSetting;
 using testsupport::BenchHospital;
 
-class NurseCheckupServing : public test::NurseLevelBench {
+class NurseCheckupServing : public testsupport::NurseLevelBench {
 protected:
     void SetUp() override {
         NurseLevelBench::SetUp();

@@ -13,7 +13,7 @@
 #include "game/devices/SterilizationArea.h"
 #include "game/level/GameController.h"
 #include "game/patients/CusOrder.h"
-#include "tests/game/nurse/NurseLevelBench.h"
+#include "tests/support/NurseLevelBench.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using game::GameSetting;
 using testsupport::BenchHospital;
 using testsupport::kFrame;
 
-class NurseCounters : public test::NurseLevelBench {
+class NurseCounters : public testsupport::NurseLevelBench {
 protected:
     void SetUp() override {
         NurseLevelBench::SetUp();
@@ -288,10 +288,7 @@ protected:
                                    {"children",
                                     {machine("May1", 1), machine("May2", 2), point("P0", 0, 3),
                                      point("P1", -2, 3), point("P2", 2, 3), point("Stop", 0, 2)}}});
-        SetHospital(hospitalId);
-        game::ConnectDB::LoadInfoItem(hospitalId);
-        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(hospitalId);
-        GameSetting::LoadGroup();
+        LoadHospitalTables(hospitalId);
         hospital = engine::Templates::FromJson(tpl, "SterilizerHospital")->Instantiate();
         hospital->AddComponent<game::GameController>();
         Frame();

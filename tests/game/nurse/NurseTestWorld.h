@@ -25,21 +25,16 @@
 #include "game/nurse/NursePointHos.h"
 #include "game/nurse/NurseShowClick.h"
 #include "game/nurse/PathfinderController.h"
+#include "tests/support/FreshPlayer.h"
 
 namespace test {
 
-class NurseWorld : public ::testing::Test {
+class NurseWorld : public testsupport::FreshPlayerTest {
 protected:
     void SetUp() override {
-        engine::World::Reset();
-        engine::Prefs::UseMemory();
-        engine::Audio::UseSilentOutput();
-        game::DataSyncUtils::ClearSyncDatas();
+        FreshPlayerTest::SetUp();
         game::GameSetting::IDHospital(1);
         game::GameSetting::isPlayGame = true;
-        game::GameSetting::isPauseGame = false;
-        game::GameSetting::isEndGame = false;
-        game::GameSetting::isUsingRocket = false;
         data = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
         audio = engine::GameObject::Create("AudioManager")->AddComponent<game::AudioManager>();
         scene = engine::GameObject::Create("Hospital");
@@ -51,11 +46,7 @@ protected:
         marker->AddComponent<game::NurseShowClick>()->txtNurseClick = marker->AddComponent<engine::Text>();
         controller->objShowClick = marker;
     }
-    void TearDown() override {
-        engine::World::Reset();
-        game::GameSetting::isPlayGame = false;
-        engine::Time::SetTimeScale(1);
-    }
+
 
     // Waypoints at the given positions joined by the edges; the graph is built at once.
     void Graph(const std::vector<engine::Vec3>& points, const std::vector<game::NodeConnection>& edges) {

@@ -62,10 +62,7 @@ protected:
         auto* camera = engine::GameObject::Create("Main Camera");
         camera->transform().SetPosition({0, 0.9f, -10});
         camera->AddComponent<engine::Camera>()->SetOrthographicSize(5.9f);
-        SetHospital(1);
-        game::ConnectDB::LoadInfoItem(1);
-        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(1);
-        GameSetting::LoadGroup();
+        LoadHospitalTables(1);
         manager = engine::GameObject::Create("ManagerHospital")->AddComponent<game::ManagerHospital>();
         hospital = manager->InsHos();
         Frame();

@@ -1,5 +1,6 @@
 // The upgrade detail popup (a row's texts with its icon, or a doctor row's hired doctors in the colour
 // the hospital gives the specialty) and the illness-difficulty popup opened from the indicator.
+#include "game/core/I18nExtension.h"
 #include "game/upgrade/DetailController.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UIIllnessDifficulty.h"
@@ -50,7 +51,8 @@ TEST_P(DetailDoctorTest, ShowsTheHiredDoctorsInTheSpecialtysColour) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(Figures(detail), c.figures);
     EXPECT_FALSE(detail->imgIcon->gameObject()->activeSelf());
-    EXPECT_EQ(detail->txtName->text(), "Upgrade/Doctor" + std::to_string(c.doctorId));
+    EXPECT_EQ(detail->txtName->text(),
+              game::I18nExtension::GetTextI18n("Upgrade/Doctor" + std::to_string(c.doctorId)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +70,7 @@ TEST_F(DetailTest, AnotherRowShowsItsIconAndTexts) {
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->imgIcon->gameObject()->activeSelf());
     EXPECT_EQ(detail->imgIcon->sprite().name, "Res1/Upgrade/NurseTray");
-    EXPECT_EQ(detail->txtDetail->text(), "Upgrade/NurseTray_detail");
+    EXPECT_EQ(detail->txtDetail->text(), game::I18nExtension::GetTextI18n("Upgrade/NurseTray_detail"));
     EXPECT_TRUE(Figures(detail).empty());
     detail->btnOK->onClick.Emit();
     Frame();

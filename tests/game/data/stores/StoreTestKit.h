@@ -20,6 +20,7 @@
 #include "game/services/AnalyticsRecorder.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
+#include "tests/support/FreshPlayer.h"
 
 namespace storetest {
 
@@ -40,13 +41,10 @@ inline void FillBoosterTable() {
     }
 }
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public testsupport::FreshPlayerTest {
 protected:
     void SetUp() override {
-        engine::World::Reset();
-        engine::Prefs::UseMemory();
-        game::DataSyncUtils::ClearSyncDatas();
-        game::AnalyticsRecorder::Clear();
+        FreshPlayerTest::SetUp();
         folder_ = std::filesystem::temp_directory_path() /
                   ("store_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -59,7 +57,7 @@ protected:
     }
 
     void TearDown() override {
-        engine::World::Reset();
+        FreshPlayerTest::TearDown();
         game::TimeUtils::ResetSync();
         game::ConnectDB::dictBooster = {};
         std::filesystem::remove_all(folder_);

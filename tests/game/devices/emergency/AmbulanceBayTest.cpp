@@ -91,11 +91,8 @@ protected:
         LevelFlow flow;
         flow.timeFirst = 1000;
         SetFlow(flow);
-        SetHospital(hospitalId);
-        game::ConnectDB::LoadInfoItem(hospitalId);
-        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(hospitalId);
+        LoadHospitalTables(hospitalId);
         game::GameConfigManager::Instance()->tableGameConfig.DelaySOS = kDelaySOS;
-        game::GameSetting::LoadGroup();
         hospital = engine::Templates::FromJson(BayHospital(maxSos), "BayHospital")->Instantiate();
         hospital->AddComponent<game::GameController>();
         Frame();

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "game/devices/DevicesMedicalRecord.h"
-#include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
-#include "tests/support/LevelBench.h"
+#include "tests/support/NurseLevelBench.h"
 
 namespace {
 
@@ -13,10 +12,10 @@ using game::GameSetting;
 using testsupport::BenchHospital;
 using testsupport::kFrame;
 
-class RecordDesk : public testsupport::LevelBench {
+class RecordDesk : public testsupport::NurseLevelBench {
 protected:
     void SetUp() override {
-        LevelBench::SetUp();
+        NurseLevelBench::SetUp();
         BenchHospital h = BenchHospital::Small();
         h.devices.push_back({7, "DevicesMedicalRecord", 7, 0, 0, "1", 0, {-4, 4, 0}});
         h.devices.push_back({10, "DevicesCounterTest", 10, 0, 0, "1", 0, {-2, 4, 0}});
@@ -26,13 +25,12 @@ protected:
         Build(h);
         StartLevel();
         ASSERT_TRUE(device(7)->isUnlock);
-        nurseRoot = engine::GameObject::Create("NurseRoot");
-        nurseController = nurseRoot->AddComponent<game::NurseController>();
+        AddNurse();
         desk = dynamic_cast<game::DevicesMedicalRecord*>(device(7));
         ASSERT_NE(desk, nullptr);
         desk->_wordTime = 2;
     }
-    game::NurseMovement& nurseAgent() { return *nurseController->nurseMovement.Get(); }
+    game::NurseMovement& nurseAgent() { return *nurse; }
 
     // The nurse at the desk takes the head record and is held until it is typed.
     int TypeHeadRecord() {
@@ -43,8 +41,6 @@ protected:
         return record;
     }
 
-    engine::Handle<engine::GameObject> nurseRoot;
-    game::NurseController* nurseController = nullptr;
     game::DevicesMedicalRecord* desk = nullptr;
 };
 

@@ -25,10 +25,7 @@ protected:
     void SetUp() override {
         StationsBench::SetUp();
         SetPlayerLevel(30);
-        SetHospital(1);
-        game::ConnectDB::LoadInfoItem(1);
-        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(1);
-        game::GameSetting::LoadGroup();
+        LoadHospitalTables(1);
         game::GameSetting::SpeedDoctorNPC = 2;
         hospital = engine::Templates::Instantiate("Prefabs/Hospital/Hospital1");
         Frame();

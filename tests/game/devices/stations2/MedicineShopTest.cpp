@@ -41,10 +41,7 @@ protected:
                         d["components"][0]["_NextPoint"] = paths;
                         d["components"][0]["_PointStart"] = "Shop/Start";
                     }
-        SetHospital(3);
-        game::ConnectDB::LoadInfoItem(3);
-        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(3);
-        GameSetting::LoadGroup();
+        LoadHospitalTables(3);
         hospital = engine::Templates::FromJson(tpl, "ShopHospital")->Instantiate();
         Frame();
         GameSetting::isPlayGame = true;

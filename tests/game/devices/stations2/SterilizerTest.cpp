@@ -21,10 +21,7 @@ protected:
     game::DataHospital& store(int h) { return game::DataManager::GetInstance()->GetDataHospital(h); }
 
     void BuildArea(int hospitalId, int areaLevel, float workTime = 3) {
-        SetHospital(hospitalId);
-        game::ConnectDB::LoadInfoItem(hospitalId);
-        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(hospitalId);
-        GameSetting::LoadGroup();
+        LoadHospitalTables(hospitalId);
         GameSetting::DeviceID = {8};
         GameSetting::DeviceSpeed = {workTime};
         GameSetting::DeviceSlot = {1};

@@ -19,10 +19,7 @@ using game::GameSetting;
 class WaterVendingTest : public testsupport::LevelBench {
 protected:
     void BuildMachine(int level, int capacity, float refillTime, float switchOn = 1) {
-        SetHospital(4);
-        game::ConnectDB::LoadInfoItem(4);
-        game::GameConfigManager::Instance()->upgradeData = game::UpgradeData::LoadLocalCfg(4);
-        GameSetting::LoadGroup();
+        LoadHospitalTables(4);
         GameSetting::DeviceID = {26};
         GameSetting::DeviceSpeed = {refillTime};
         GameSetting::DeviceSlot = {capacity};

@@ -13,7 +13,7 @@
 #include "game/popups/effects/EffectController.h"
 #include "tests/support/LevelBench.h"
 
-namespace test {
+namespace testsupport {
 
 class NurseLevelBench : public testsupport::LevelBench {
 protected:
@@ -60,4 +60,4 @@ protected:
     game::NurseMovement* nurse = nullptr;
 };
 
-}  // namespace test
+}  // namespace testsupport
