@@ -20,6 +20,8 @@ struct Traits {
     bool waterVending = false;
     // The drugstore has a fourth shelf.
     bool fourShelves = false;
+    // Inputs of the needle sterilizer (device 8) the nurse fills and empties at once.
+    int sterilizerInputs = 1;
 };
 
 // Index 0 stands for no hospital (or one not built): nothing special.
@@ -27,10 +29,10 @@ inline constexpr Traits kByHospital[] = {
     {},
     {},
     {.sosBay = true},
-    {.sterilizationArea = true, .shopCustomers = true, .fourShelves = true},
+    {.sterilizationArea = true, .shopCustomers = true, .fourShelves = true, .sterilizerInputs = 3},
     {.waterVending = true, .fourShelves = true},
-    {.sterilizationArea = true, .shopCustomers = true, .fourShelves = true},
-    {.medicalRobots = true},
+    {.sterilizationArea = true, .shopCustomers = true, .fourShelves = true, .sterilizerInputs = 3},
+    {.medicalRobots = true, .sterilizerInputs = 2},
     {.sosBay = true},
 };
 
@@ -49,6 +51,7 @@ inline bool HasShopCustomers() { return Current().shopCustomers; }
 inline bool HasMedicalRobots() { return Current().medicalRobots; }
 inline bool HasWaterVending() { return Current().waterVending; }
 inline bool HasFourShelves() { return Current().fourShelves; }
+inline int SterilizerInputs() { return Current().sterilizerInputs; }
 // Beds 7 and 8 of the robot hospital belong to its two medical robots.
 inline bool IsRobotBed(int idBed) { return HasMedicalRobots() && (idBed == 7 || idBed == 8); }
 

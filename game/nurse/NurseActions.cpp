@@ -10,6 +10,7 @@
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesHarmonic.h"
 #include "game/level/GameController.h"
+#include "game/level/HospitalTraits.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseDeviceLookup.h"
 #include "game/nurse/NurseItemSprites.h"
@@ -26,10 +27,7 @@ bool In(int id, std::initializer_list<int> ids) { return std::find(ids.begin(), 
 
 using nurse::DeviceOf;
 
-bool SterilizerHospital() {
-    const int h = GameSetting::IDHospital();
-    return h == 3 || h == 5 || h == 6;
-}
+bool SterilizerHospital() { return HospitalTraits::SterilizerInputs() > 1; }
 
 // Walk poses of the action pose table: O out, U up, R right, L left; one letter per hospital 1..7.
 const char* PoseRow(int id) {
@@ -111,10 +109,11 @@ void NurseMovement::LoadNurseTake() {
     if (id == 32 || id == 33) return MedicalRobot(id);
     if (id == 7) return AtMedicalRecordDesk();
     if (id == 8) {
-        const int h = GameSetting::IDHospital();
-        if (h == 3 || h == 5) return SterilizerFinish3Item(false);
-        if (h == 6) return SterilizerFinish2Item(false);
-        return SterilizerFinish1Item(false);
+        switch (HospitalTraits::SterilizerInputs()) {
+            case 3: return SterilizerFinish3Item(false);
+            case 2: return SterilizerFinish2Item(false);
+            default: return SterilizerFinish1Item(false);
+        }
     }
     if (id == 10) return (void)StartRoutine(TakeSamplesForTesting(false));
     if (id == 31) return (void)StartRoutine(TakeSamplesEvaluateTest(false));

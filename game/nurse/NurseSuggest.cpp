@@ -10,6 +10,7 @@
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/TubeCounter.h"
+#include "game/level/HospitalTraits.h"
 #include "game/level/ManagerHospital.h"
 #include "game/popups/effects/EffectController.h"
 
@@ -23,10 +24,7 @@ bool StockEmpty(int id) {
     return device && device->_Min < 1;
 }
 
-bool SterilizerHospital() {
-    const int hospital = GameSetting::IDHospital();
-    return hospital == 3 || hospital == 5 || hospital == 6;
-}
+bool SterilizerHospital() { return HospitalTraits::SterilizerInputs() > 1; }
 
 void PlaySuggestSound() {
     Sound(&AudioManager::Sound_SuggestSound);

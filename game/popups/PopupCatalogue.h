@@ -56,7 +56,7 @@
     X(InitSticker, UIStickers, StickerController)                         \
     X(InitUISetting, UISetting, SettingController)                        \
     X(InitUIAccountProgress, UIAccountProgress, UIAccountProgress)        \
-    X(InitUIInfoUser, UIInfoUser, None)                                   \
+    X(InitUIInfoUser, UIInfoUser, AboutUser)                              \
     X(InitUIConfirmDelete, UIConfirmDelete, UIConfirmDeleteData)          \
     X(InitUIAccountDeleted, UIAccountDeleted, UIAccountDeleted)           \
     X(InitUISpeedUp, UISpeedUp, UISpeedUp)                                \

@@ -1,5 +1,6 @@
 #pragma once
-// Least form of the settings popup: the mail tab the warning popup's mailbox button opens.
+// Least form of the settings popup: the mail tab the warning popup's mailbox button opens, and the
+// social log-out button.
 #include <vector>
 
 #include "engine/io/Json.h"
@@ -14,6 +15,8 @@ public:
     void UpdateDataMail(const std::vector<engine::Json>& lstMail) { mails = lstMail; }
     // Switches to the mail tab.
     void SetUITabMail() { mailTab = true; }
+    // Asks for the log-out warning, whose OK signs out.
+    void OnClickLogoutFB();
     bool isOpenSocial = false;
     bool mailTab = false;
     std::vector<engine::Json> mails;

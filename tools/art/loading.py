@@ -1,5 +1,8 @@
-"""Art of the start-up loading screen: the backdrop (the hospital at dawn with an ambulance pulling
-up), the progress bar's frame and fill, and the panel behind the loading tip."""
+"""Art of the loading screens: the backdrop (the hospital at dawn with an ambulance pulling up), the
+start-up bar's frame and fill, the panel behind the loading tip, and the wheel that turns while a later
+scene change loads."""
+import math
+
 from artlib import dark, light
 from hospital import H, W, title_background
 
@@ -7,6 +10,7 @@ BASE = "Sprites/Loading/"
 BAR_W, BAR_H = 720, 48
 FILL_W, FILL_H = 700, 34
 TIP_W, TIP_H = 820, 86
+SPIN = 120
 
 
 def ambulance(s, x, y):
@@ -52,10 +56,21 @@ def tip_panel(s):
     s.line(52, TIP_H / 2 - 14, 52, TIP_H / 2 + 2, stroke="white", width=4)
 
 
+def spinner(s):
+    # Eight beads fading round the wheel; the loading screen turns it, so the bright bead leads.
+    c, ring = SPIN / 2, SPIN / 2 - 16
+    for i in range(8):
+        a = math.radians(90 - 45 * i)
+        s.circle(c + ring * math.cos(a), c - ring * math.sin(a), 11 - i * 0.6, "blue", opacity=1 - i * 0.1)
+    s.rect(c - 7, c - 20, 14, 40, "red", r=3, stroke=None)
+    s.rect(c - 20, c - 7, 40, 14, "red", r=3, stroke=None)
+
+
 def add(sheet, catalogue):
     catalogue["loading"] = {
         "backdrop": sheet.add(BASE + "backdrop", W, H, "start-up loading screen: the hospital at dawn", backdrop),
         "bar_frame": sheet.add(BASE + "bar_frame", BAR_W, BAR_H, "loading bar frame and track", bar_frame),
         "bar_fill": sheet.add(BASE + "bar_fill", FILL_W, FILL_H, "loading bar fill, filled from the left", bar_fill),
         "tip_panel": sheet.add(BASE + "tip_panel", TIP_W, TIP_H, "panel behind the loading tip", tip_panel),
+        "spinner": sheet.add(BASE + "spinner", SPIN, SPIN, "the wheel turning on the loading screen", spinner),
     }

@@ -305,11 +305,6 @@ def screen(name, components, children=(), layer_name=None, order=0):
     return {"name": name, "layer": 5, "components": comps + components, "children": list(children)}
 
 
-def loading_screen():
-    return screen("UILoading", [image("1B2440"), {"type": "LoadingController"}],
-                  [label("txtLoading", "Loading...", 64, outline="000000")], "Loading")
-
-
 def waiting_overlay():
     spinner = {"name": "Spinner", "components": [rect(size=(160, 160)), image("FFFFFF", "CC", sprite="Sprites/Rewards/icon_loading")]}
     return screen("LoadIAP", [image(BACKDROP, "99"), {"type": "LoadSocial"}], [spinner], "Loading", 10)
@@ -541,7 +536,6 @@ def templates(registered):
     out[paths["UIUpgrade"]] = least(paths["UIUpgrade"], "UpgradeController", registered, pool=True)
     out[paths["UISellectLevel"]] = stand_in("UISellectLevel", {"type": "UISellectLevel"} | popup_fields(),
                                             "UISellectLevel")
-    out[paths["UILoading"]] = loading_screen()
     out[paths["UILoadIAP"]] = waiting_overlay()
     out[paths["UIGameplay"]] = gameplay_hud()
     out[paths["UIGameplayMiniGame"]] = minigame_hud()

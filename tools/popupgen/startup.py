@@ -1,4 +1,5 @@
-"""Templates of start-up: the update offer of the menu scene and the thank-you-for-updating popup.
+"""Templates of start-up: the update offer of the menu scene, the thank-you-for-updating popup and the
+loading screen of later scene changes.
 
 Registered by gen_popups.py through AREAS; the building blocks are gen_popups' own."""
 import importlib
@@ -80,5 +81,41 @@ OWN = {"UIThankUpdate": lambda: thank_update("UIThankUpdate", "Thank you!"),
        "UIThankUpdateNewHos": lambda: thank_update("UIThankUpdateNewHos", "A new hospital is here!")}
 
 
+
+
+LOADING = "Moulds/UI/Map/UILoading"
+CURTAIN_SECONDS = 0.5
+
+
+def loading_screen():
+    """The screen of scene changes: the start-up backdrop, a turning wheel and a tip; the black curtain
+    on top rises off the screen once the new scene is in."""
+    g = _g()
+    bg = {"name": "imgBg", "components": [g.stretch(), g.image("FFFFFF", sprite="Sprites/Loading/backdrop")]}
+    spin = {"name": "Spin", "length": 1.2, "wrap": "Loop", "events": [],
+            "tracks": [{"path": "", "property": "rotation", "keys": [[0, [0]], [1.2, [-360]]]}]}
+    wheel = {"name": "aniLoading", "components": [
+        g.rect((1, 0), (1, 0), (120, 120), (-110, 110)),
+        g.image("FFFFFF", sprite="Sprites/Loading/spinner", raycast=False),
+        {"type": "ClipAnimation", "clips": [spin], "clip": "Spin", "playAutomatically": True, "clock": "Real"}]}
+    tip_text = {"name": "txtTip", "components": [g.rect((0, 0), (1, 1), (-140, 0), (30, 0)),
+                                                 {"type": "Text", "text": "", "fontSize": 28,
+                                                  "alignment": g.MIDDLE_CENTER, "color": "3B3551",
+                                                  "raycastTarget": False, "resizeTextForBestFit": True,
+                                                  "resizeTextMinSize": 18, "resizeTextMaxSize": 28}]}
+    tip = {"name": "tipRoot", "components": [g.rect((0.5, 0), (0.5, 0), (820, 86), (0, 120)),
+                                             g.image("FFFFFF", sprite="Sprites/Loading/tip_panel", raycast=False)],
+           "children": [tip_text]}
+    word = g.label("txtLoading", "Loading...", 64, outline="000000", active=False)
+    lift = {"name": "Curtain", "length": CURTAIN_SECONDS, "wrap": "Once", "events": [],
+            "tracks": [{"path": "", "property": "position", "keys": [[0, [0, 0, 0]], [CURTAIN_SECONDS, [0, 1100, 0]]]}]}
+    curtain = {"name": "imgBlack", "active": False, "components": [
+        g.stretch(), g.image("000000"),
+        {"type": "ClipAnimation", "clips": [lift], "clip": "Curtain", "playAutomatically": False}]}
+    comp = {"type": "LoadingController", "imgBg": "imgBg", "_imgBlack": "imgBlack", "txtTip": "tipRoot/txtTip",
+            "tipRoot": "tipRoot", "txtLoading": "txtLoading", "aniLoading": "aniLoading"}
+    return g.screen("UILoading", [comp], [bg, wheel, tip, word, curtain], "Loading")
+
+
 def templates():
-    return {UPDATE: update_app()}
+    return {UPDATE: update_app(), LOADING: loading_screen()}

@@ -1,5 +1,6 @@
-// The map's top bar and its information panels, the reward boxes, the next-hospital popup and the
-// hospital picker in each player state: every text they show has an English text.
+// The map's top bar and its information panels, the reward boxes, the next-hospital popup, the decoration
+// offer, the star progress and the hospital picker in each player state: every text they show has an
+// English text.
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "game/map/UiInforKeyCardStar.h"
 #include "game/popups/BoxReward2020.h"
 #include "game/startup/DownloadBundleHospital.h"
+#include "game/upgrade/ProgressDecoController.h"
+#include "game/upgrade/SelectOptionController.h"
 #include "game/upgrade/UnlockNewHos.h"
 #include "tests/game/decoration/DecorTestKit.h"
 #include "tests/game/i18n/MissingTermsKit.h"
@@ -83,6 +86,39 @@ TEST_P(NewHospitalTerms, TheNextHospitalsPopupShowsTextsNotKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hospitals, NewHospitalTerms, ::testing::Values(2, 3, 4, 5, 6, 7));
+
+class DecorTerms : public decortest::DecorTest {
+public:
+    void TearDown() override {
+        game::ConnectDB::dictStarDecor.Clear();
+        decortest::DecorTest::TearDown();
+    }
+};
+
+TEST_F(DecorTerms, TheDecorationOfferAndTheStarProgressShowTextsNotKeys) {
+    i18ntest::MissingTerms missing;
+    game::TopbarManager::CreateTopbarMap();
+    Player(6, 5);
+    hospital(1).TotalStars(2);
+    Table({{1, 3, 6, "1,-2,0"}});
+    Layer()->ClickChooseDecor([] {});
+    Wait(0.6f);
+    EXPECT_TRUE(game::SelectOptionController::Instance());
+    opener().ClearAllPopWindows();
+    Frame();
+    Player(7, 0);
+    game::StarDecor stars;
+    stars.Hosp = 1;
+    stars.Star1 = 5;
+    stars.Star2 = 10;
+    stars.Star3 = 20;
+    game::ConnectDB::dictStarDecor.Set(1, stars);
+    hospital(1).TotalStars(7);
+    opener().InitUIProgressDeco();
+    Frame();
+    EXPECT_TRUE(game::ProgressDecoController::Instance());
+    EXPECT_EQ(missing.Report(), "");
+}
 
 class PickerTerms : public popuptest::PopupTest {
 protected:

@@ -1,5 +1,6 @@
-// The store screens, the shortage and booster popups and the pause popup: every text they show has an
-// English text.
+// The store screens, the shortage and booster popups, the pause popup and the account deletion dialogs:
+// every text they show has an English text.
+#include "game/startup/AccountDialogs.h"
 #include "game/store/BuyBoostController.h"
 #include "game/store/ConvertController.h"
 #include "tests/game/i18n/MissingTermsKit.h"
@@ -54,6 +55,20 @@ class PauseTerms : public pausetest::PauseTest {};
 TEST_F(PauseTerms, ThePausePopupShowsTextsNotKeys) {
     i18ntest::MissingTerms missing;
     ASSERT_NE(Pause(), nullptr);
+    EXPECT_EQ(missing.Report(), "");
+}
+
+class AccountTerms : public popuptest::PopupTest {};
+
+TEST_F(AccountTerms, TheAccountDeletionDialogsShowTextsNotKeys) {
+    i18ntest::MissingTerms missing;
+    opener().InitUIAccountProgress();
+    Wait(game::UIAccountProgress::kHoldSeconds + 1.f);  // through the held Confirm's countdown
+    opener().ClearAllPopWindows();
+    Frame();
+    opener().InitUIConfirmDelete();
+    Wait(0.6f);
+    EXPECT_TRUE(game::UIConfirmDeleteData::Instance());
     EXPECT_EQ(missing.Report(), "");
 }
 

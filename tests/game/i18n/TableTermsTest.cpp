@@ -92,6 +92,18 @@ TEST_F(TableTerms, EveryGoalKindBoosterAndWarningHasItsText) {
     ExpectNoneMissing();
 }
 
+TEST_F(TableTerms, EveryDecorationOfEveryHospitalHasItsName) {
+    for (int h = 1; h <= kHospitals; ++h) {
+        const auto rows = engine::Resources::LoadJson("Data/Decorate_Hos" + std::to_string(h));
+        ASSERT_TRUE(rows && rows->is_object() && !rows->empty()) << "hospital " << h;
+        // Hospital 5's option popup asks for its names with a "_new" suffix.
+        for (const auto& [id, row] : rows->items())
+            Expect("Decorate/Hos" + std::to_string(h) + "_Item" + std::to_string(row.at("ID").get<int>()) +
+                   (h == 5 ? "_new" : ""));
+    }
+    ExpectNoneMissing();
+}
+
 TEST_F(TableTerms, EveryLoadingTipOfAnyLevelHasItsText) {
     // The loading screen reads its tip straight from the service, past the recording layer.
     for (int level : {1, 4, 50, 1000})

@@ -174,7 +174,8 @@ TEST_F(HospitalPickerTest, EnteringAHospitalSwapsTheBundleAndLoadsItsScene) {
     EXPECT_EQ(GameSetting::IDHospital(), 4);
     EXPECT_EQ(GameSetting::CurrentSceneMap, "MapHos4");
     EXPECT_FALSE(GameSetting::IsEndLess);
-    for (int i = 0; i < 30 && engine::SceneManager::GetActiveScene()->name() != "MapHos4"; ++i) Frame();
+    // The loading screen shows for a moment before it lets the scene in.
+    for (int i = 0; i < 180 && engine::SceneManager::GetActiveScene()->name() != "MapHos4"; ++i) Frame();
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MapHos4");
     EXPECT_EQ(hidden, 0) << "the chain that opened the picker does not go on";
 }

@@ -15,6 +15,8 @@
 #include "game/data/DataCurrency.h"
 #include "game/offers/PiggyBankManager.h"
 #include "game/popups/WarningController.h"
+#include "game/profile/AboutUser.h"
+#include "game/profile/SettingController.h"
 #include "game/services/SkeletonIRVExample.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/AccountDialogs.h"
@@ -282,6 +284,30 @@ TEST_F(AccountDialogs, TheLogOutWarningErasesTheDeviceAndStartsANewGame) {
     testserver::Account kept;
     EXPECT_TRUE(gameServer->FindAccount(account, kept));
     EXPECT_EQ(Hits("user_delete_data"), 0);
+}
+
+// The settings' two ways in: the account screen's delete button and the log-out button.
+TEST_F(AccountDialogs, TheSettingsOpenTheDeletionSummaryAndTheLogOutWarning) {
+    opener().InitUIInfoUser();
+    Wait(0.6f);
+    AboutUser* about = AboutUser::Instance();
+    ASSERT_NE(about, nullptr);
+    AnalyticsRecorder::Clear();
+    about->OnClickBtnDelete();
+    Frame();
+    EXPECT_NE(dynamic_cast<UIAccountProgress*>(Top()), nullptr);
+    EXPECT_EQ(AboutUser::Instance(), about) << "the account screen stays under the summary";
+    const auto events = AnalyticsRecorder::CallsOf("CustomEventTracking");
+    EXPECT_NE(std::find(events.begin(), events.end(),
+                        AnalyticsCall{"CustomEventTracking", {"Popup_About", "State=ClicKButtonDelete"}}),
+              events.end());
+
+    opener().InitUISetting();
+    Wait(0.6f);
+    ASSERT_NE(SettingController::Instance(), nullptr);
+    SettingController::Instance()->OnClickLogoutFB();
+    Wait(0.6f);
+    EXPECT_NE(WarningLogoutFBController::Instance(), nullptr);
 }
 
 TEST_F(AccountDialogs, TheDialogsAreDrawnFromTheirLayouts) {
