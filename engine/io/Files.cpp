@@ -53,8 +53,8 @@ std::optional<Container> ReadWhole(const std::string& path) {
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in) return std::nullopt;
-    // Block reads into a buffer of the file's size (a character at a time was a quarter of loading the
-    // tables); one byte more, so that a file which grew meanwhile is read on to its end.
+    // Block reads into a buffer of the file's size, one byte more, so that a file which grew meanwhile
+    // is read on to its end.
     const std::uintmax_t size = fs::file_size(path, ec);
     Container out;
     out.resize(ec ? 64 * 1024 : static_cast<std::size_t>(size) + 1);
