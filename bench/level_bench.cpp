@@ -33,6 +33,7 @@
 #include "game/nurse/NurseMovement.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusOrder.h"
+#include "game/upgrade/UpgradeData.h"
 #include "tests/support/LevelBench.h"
 #include "Medians.h"
 
@@ -119,8 +120,12 @@ public:
     // device farthest from her. Empty when the moment stands, else what is missing.
     std::string BuildBusyMoment(bool full) {
         HireDoctors({1, 2, 3, 4, 5});
-        game::DataManager::GetInstance()->GetDataHospital(1).SetFloat("DeviceSlot15",
-                                                                      3);  // three beds bought
+        // Three beds bought: the slot key follows the beds' row in hospital 1's upgrade table.
+        int bedsRow = 0;
+        for (const auto& row : game::UpgradeData::LoadLocalCfg(1).Device)
+            if (row.NameKey == "Beds") bedsRow = row.ID;
+        if (bedsRow == 0) return "no beds row in hospital 1's upgrade table";
+        game::DataManager::GetInstance()->GetDataHospital(1).SetFloat("DeviceSlot" + std::to_string(bedsRow), 3);
         if (!Enter(kBusyLevel, full)) return "level did not start";
         Frame();
         auto onBeds = [] {

@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -45,9 +45,9 @@ void Audio::CloseDevice() {
     AudioState& s = S();
     for (AudioSource* source : s.playing) source->channel_ = -1;
     if (s.open) {
-        Mix_HaltChannel(-1);
+        Mixer().HaltChannel(-1);
         AudioClips::Clear();
-        Mix_CloseAudio();
+        Mixer().CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
         AudioClips::Clear();
@@ -95,17 +95,21 @@ bool Audio::EnsureOpen() {
     if (s.open) return true;
     if (s.forcedSilent || s.triedOpen) return false;
     s.triedOpen = true;
+    if (!Mixer().ok) {
+        ENGINE_LOG_WARNING(kCategory, "no sound mixer library; running silent");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         ENGINE_LOG_WARNING(kCategory, "no audio ({}); running silent", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
-        ENGINE_LOG_WARNING(kCategory, "audio device did not open ({}); running silent", Mix_GetError());
+    if (Mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
+        ENGINE_LOG_WARNING(kCategory, "audio device did not open ({}); running silent", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     s.open = true;
-    s.channelUsed.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), false);
+    s.channelUsed.assign(static_cast<std::size_t>(Mixer().AllocateChannels(kFirstChannels)), false);
     return true;
 }
 
@@ -115,7 +119,7 @@ int Audio::AcquireChannel() {
     auto it = std::find(s.channelUsed.begin(), s.channelUsed.end(), false);
     if (it == s.channelUsed.end()) {
         int more = std::max(kFirstChannels, static_cast<int>(s.channelUsed.size()) * 2);
-        s.channelUsed.resize(static_cast<std::size_t>(Mix_AllocateChannels(more)), false);
+        s.channelUsed.resize(static_cast<std::size_t>(Mixer().AllocateChannels(more)), false);
         it = std::find(s.channelUsed.begin(), s.channelUsed.end(), false);
         if (it == s.channelUsed.end()) return -1;
     }
@@ -126,7 +130,7 @@ int Audio::AcquireChannel() {
 void Audio::ReleaseChannel(int channel) {
     AudioState& s = S();
     if (channel < 0 || channel >= static_cast<int>(s.channelUsed.size())) return;
-    if (s.open) Mix_HaltChannel(channel);
+    if (s.open) Mixer().HaltChannel(channel);
     s.channelUsed[static_cast<std::size_t>(channel)] = false;
 }
 

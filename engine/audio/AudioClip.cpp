@@ -1,12 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <filesystem>
 #include <map>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ bool SafeName(std::string_view name) {
 float ChunkSeconds(const Mix_Chunk* chunk) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&freq, &format, &channels) || freq <= 0 || channels <= 0) return 0;
+    if (!Mixer().QuerySpec(&freq, &format, &channels) || freq <= 0 || channels <= 0) return 0;
     const int bytes = SDL_AUDIO_BITSIZE(format) / 8;
     return static_cast<float>(chunk->alen) / static_cast<float>(freq * channels * bytes);
 }
@@ -61,12 +61,12 @@ void Load(AudioClip& clip) {
         if (!std::filesystem::is_regular_file(path, ec)) continue;
         clip.found = true;
         if (audible) {
-            clip.chunk = Mix_LoadWAV(path.c_str());
+            clip.chunk = Mixer().LoadWAV(path.c_str());
             if (clip.chunk) {
                 clip.length = ChunkSeconds(clip.chunk);
                 return;
             }
-            ENGINE_LOG_WARNING(kCategory, "clip '{}' unreadable: {}", clip.name, Mix_GetError());
+            ENGINE_LOG_WARNING(kCategory, "clip '{}' unreadable: {}", clip.name, SDL_GetError());
         }
         clip.length = std::string_view(ext) == ".wav" ? WavSeconds(path) : 0;
         return;
@@ -88,7 +88,7 @@ const AudioClip* AudioClips::Get(std::string_view name) {
 
 void AudioClips::Clear() {
     for (auto& [name, clip] : Cache())
-        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+        if (clip.chunk) Mixer().FreeChunk(clip.chunk);
     Cache().clear();
 }
 

@@ -1,12 +1,12 @@
 #include "engine/audio/AudioSource.h"
 
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ float AudioSource::clipLength() const { return clip_.empty() ? 0.f : AudioClips:
 void AudioSource::Play() {
     // A channel that is switched off stays silent; switching it on plays it (playOnAwake).
     if (clip_.empty() || !isActiveAndEnabled()) return;
-    if (channel_ >= 0) Mix_HaltChannel(channel_);
+    if (channel_ >= 0) Mixer().HaltChannel(channel_);
     position_ = 0;
     state_ = State::Playing;
     Audio::Track(this);
@@ -53,7 +53,7 @@ void AudioSource::StartChannel() {
     if (channel_ < 0) channel_ = Audio::AcquireChannel();
     if (channel_ < 0) return;
     ApplyVolume();
-    Mix_PlayChannel(channel_, clip->chunk, loop_ ? -1 : 0);
+    Mixer().PlayChannel(channel_, clip->chunk, loop_ ? -1 : 0);
 }
 
 void AudioSource::Stop() {
@@ -67,18 +67,18 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
     if (state_ != State::Playing) return;
     state_ = State::Paused;
-    if (channel_ >= 0) Mix_Pause(channel_);
+    if (channel_ >= 0) Mixer().Pause(channel_);
 }
 
 void AudioSource::UnPause() {
     if (state_ != State::Paused) return;
     state_ = State::Playing;
-    if (channel_ >= 0) Mix_Resume(channel_);
+    if (channel_ >= 0) Mixer().Resume(channel_);
 }
 
 void AudioSource::ApplyVolume() {
     if (channel_ < 0 || !Audio::IsAudible()) return;
-    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * Audio::masterVolume() * MIX_MAX_VOLUME)));
+    Mixer().Volume(channel_, static_cast<int>(std::lround(volume_ * Audio::masterVolume() * MIX_MAX_VOLUME)));
 }
 
 // The bookkeeping is the authority on playing; the mixer channel follows it.
@@ -93,7 +93,7 @@ void AudioSource::Advance(float seconds) {
     }
     position_ = length > 0 ? std::fmod(position_, length) : 0.f;
     // Looping switched on while playing: the channel played once and went quiet.
-    if (channel_ >= 0 && !Mix_Playing(channel_)) StartChannel();
+    if (channel_ >= 0 && !Mixer().Playing(channel_)) StartChannel();
 }
 
 }  // namespace engine

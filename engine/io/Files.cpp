@@ -3,10 +3,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -50,13 +51,24 @@ template <typename Container>
 std::optional<Container> ReadWhole(const std::string& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in) return std::nullopt;
-    Container out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // Block reads into a buffer of the file's size, one byte more, so that a file which grew meanwhile
+    // is read on to its end.
+    const std::uintmax_t size = fs::file_size(path, ec);
+    Container out;
+    out.resize(ec ? 64 * 1024 : static_cast<std::size_t>(size) + 1);
+    std::size_t used = 0;
+    for (;;) {
+        used += std::fread(out.data() + used, 1, out.size() - used, in.get());
+        if (used < out.size()) break;
+        out.resize(out.size() * 2);
+    }
+    if (std::ferror(in.get())) {
         ENGINE_LOG_WARNING(kCategory, "read failed: {}", path);
         return std::nullopt;
     }
+    out.resize(used);
     return out;
 }
 

@@ -3,6 +3,7 @@
 // found through a hash index once an object is large, so parsing, look-up and building a big object
 // stay linear. A duplicate key keeps its first place (the parser gives it the last value). The index is
 // built lazily and dropped by an erase; small objects (records of a few fields) never build one.
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -98,6 +99,7 @@ public:
     std::pair<iterator, bool> emplace(K&& key, T&& value) {
         if (const std::size_t i = Locate(key); i != kNone)
             return {begin() + static_cast<difference_type>(i), false};
+        MakeRoom();
         Container::emplace_back(std::forward<K>(key), std::forward<T>(value));
         Appended();
         return {std::prev(end()), true};
@@ -131,6 +133,7 @@ public:
     std::pair<iterator, bool> insert(const value_type& value) {
         if (const std::size_t i = Locate(value.first); i != kNone)
             return {begin() + static_cast<difference_type>(i), false};
+        MakeRoom();
         Container::push_back(value);
         Appended();
         return {std::prev(end()), true};
@@ -215,6 +218,16 @@ private:
         index_.reserve(size());
         for (std::size_t i = 0; i < size(); ++i) index_.emplace(Container::operator[](i).first, i);
         indexed_ = size();
+    }
+
+    // The vector's own growth copies every member, values and all, because a pair with a const key
+    // cannot be moved without a possible throw; here the keys are copied and the values moved.
+    void MakeRoom() {
+        if (size() < Container::capacity()) return;
+        Container bigger(get_allocator());
+        bigger.reserve(std::max<size_type>(4, Container::capacity() * 2));
+        for (auto& member : static_cast<Container&>(*this)) bigger.emplace_back(member.first, std::move(member.second));
+        Container::swap(bigger);
     }
 
     void Appended() {

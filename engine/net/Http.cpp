@@ -1,7 +1,5 @@
 #include "engine/net/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/net/Curl.h"
 
 namespace engine {
 namespace {
@@ -44,7 +43,7 @@ struct Transfer {
     curl_slist* headers = nullptr;  // the request's extra headers, alive as long as the handle uses them
 
     ~Transfer() {
-        if (headers) curl_slist_free_all(headers);
+        if (headers) Curl().slist_free_all(headers);
     }
 };
 
@@ -74,21 +73,22 @@ struct ParsedUrl {
 
 ParsedUrl Parse(const std::string& url) {
     ParsedUrl out;
-    CURLU* u = curl_url();
+    if (!Curl().ok) return out;
+    CURLU* u = Curl().url();
     if (!u) return out;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    if (Curl().url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         char* part = nullptr;
-        if (curl_url_get(u, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) out.scheme = Lower(part);
-        curl_free(part);
+        if (Curl().url_get(u, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) out.scheme = Lower(part);
+        Curl().free(part);
         part = nullptr;
-        if (curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK) out.host = Lower(part);
-        curl_free(part);
+        if (Curl().url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK) out.host = Lower(part);
+        Curl().free(part);
         part = nullptr;
-        if (curl_url_get(u, CURLUPART_PATH, &part, CURLU_URLDECODE) == CURLUE_OK) out.path = part;
-        curl_free(part);
+        if (Curl().url_get(u, CURLUPART_PATH, &part, CURLU_URLDECODE) == CURLUE_OK) out.path = part;
+        Curl().free(part);
         out.ok = true;
     }
-    curl_url_cleanup(u);
+    Curl().url_cleanup(u);
     return out;
 }
 
@@ -127,7 +127,7 @@ std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user)
     auto* t = static_cast<Transfer*>(user);
     const std::size_t n = size * count;
     curl_off_t announced = -1;
-    curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    Curl().easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (announced >= 0 && static_cast<std::uint64_t>(announced) > t->options.maxBodyBytes) {
         t->abortReason = "announced length " + std::to_string(announced) + " is over the limit";
         return 0;
@@ -166,32 +166,32 @@ void CloseFile(Transfer& t, bool keep) {
 // Sets the easy handle up for the transfer's current URL and (re)opens the file; false with a reason.
 std::string Configure(Transfer& t) {
     CURL* e = t.easy;
-    curl_easy_reset(e);
-    curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);  // redirects are checked and followed here
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_reset(e);
+    Curl().easy_setopt(e, CURLOPT_URL, t.url.c_str());
+    Curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    Curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);  // redirects are checked and followed here
+    Curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     // A time-out of 0 or less waits as long as the peer keeps the connection (the connect still gives up).
     const long timeoutMs = t.options.timeoutSeconds > 0
                                ? std::max(1L, static_cast<long>(t.options.timeoutSeconds * 1000))
                                : 0L;
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs > 0 ? std::min(timeoutMs, 10000L) : 10000L);
-    if (t.headers) curl_slist_free_all(t.headers);
+    Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs > 0 ? std::min(timeoutMs, 10000L) : 10000L);
+    if (t.headers) Curl().slist_free_all(t.headers);
     t.headers = nullptr;
     for (const auto& [name, value] : t.options.headers)
-        t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
-    if (t.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.options.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+        t.headers = Curl().slist_append(t.headers, (name + ": " + value).c_str());
+    if (t.headers) Curl().easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    Curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.options.maxBodyBytes));
+    Curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
+    Curl().easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    Curl().easy_setopt(e, CURLOPT_PRIVATE, &t);
     if (t.post) {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.form.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.form.c_str());
+        Curl().easy_setopt(e, CURLOPT_POST, 1L);
+        Curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.form.size()));
+        Curl().easy_setopt(e, CURLOPT_POSTFIELDS, t.form.c_str());
     }
     t.received = 0;
     t.body.clear();
@@ -212,10 +212,11 @@ void Install() {
     State& s = S();
     if (s.installed) return;
     s.installed = true;
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    s.multi = curl_multi_init();
     World::hooks().beforeUpdate.Connect([] { Http::Poll(); });
     World::hooks().reset.Connect([] { Http::CancelAll(); });
+    if (!Curl().ok) return;   // logged by the loader; every request is then refused
+    Curl().global_init(CURL_GLOBAL_DEFAULT);
+    s.multi = Curl().multi_init();
 }
 
 void Refuse(Http::Callback done, std::string why) {
@@ -228,6 +229,10 @@ void Refuse(Http::Callback done, std::string why) {
 HttpRequest Start(std::unique_ptr<Transfer> t) {
     Install();
     State& s = S();
+    if (!s.multi) {
+        Refuse(std::move(t->done), "no network library");
+        return {};
+    }
     const std::string why = Http::CheckUrl(t->url);
     if (!why.empty()) {
         Refuse(std::move(t->done), why);
@@ -235,18 +240,18 @@ HttpRequest Start(std::unique_ptr<Transfer> t) {
     }
     t->host = Parse(t->url).host;
     t->id = ++s.nextId;
-    t->easy = curl_easy_init();
+    t->easy = Curl().easy_init();
     if (!t->easy) {
         Refuse(std::move(t->done), "no transfer handle");
         return {};
     }
     const std::string error = Configure(*t);
     if (!error.empty()) {
-        curl_easy_cleanup(t->easy);
+        Curl().easy_cleanup(t->easy);
         Refuse(std::move(t->done), error);
         return {};
     }
-    curl_multi_add_handle(s.multi, t->easy);
+    Curl().multi_add_handle(s.multi, t->easy);
     const std::uint64_t id = t->id;
     s.transfers.emplace(id, std::move(t));
     return HttpRequest(id);
@@ -257,8 +262,8 @@ void Drop(std::uint64_t id) {
     auto it = s.transfers.find(id);
     if (it == s.transfers.end()) return;
     Transfer& t = *it->second;
-    curl_multi_remove_handle(s.multi, t.easy);
-    curl_easy_cleanup(t.easy);
+    Curl().multi_remove_handle(s.multi, t.easy);
+    Curl().easy_cleanup(t.easy);
     CloseFile(t, false);
     s.transfers.erase(it);
 }
@@ -267,7 +272,7 @@ void Drop(std::uint64_t id) {
 bool FollowRedirect(Transfer& t, long status, std::string& why) {
     if (status < 300 || status >= 400) return false;
     char* location = nullptr;
-    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    Curl().easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
     if (!location) return false;
     const std::string next = location;
     const ParsedUrl parsed = Parse(next);
@@ -288,18 +293,18 @@ bool FollowRedirect(Transfer& t, long status, std::string& why) {
 // The finished transfer's response; true when it was restarted on a redirect instead.
 bool Finish(Transfer& t, CURLcode code, HttpResponse& r) {
     State& s = S();
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    Curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     if (code != CURLE_OK) {
-        r.error = !t.abortReason.empty() ? t.abortReason : curl_easy_strerror(code);
+        r.error = !t.abortReason.empty() ? t.abortReason : Curl().easy_strerror(code);
         if (code == CURLE_FILESIZE_EXCEEDED) r.error = "body over the limit";
         return false;
     }
     std::string why;
     if (FollowRedirect(t, r.status, why)) {
-        curl_multi_remove_handle(s.multi, t.easy);
+        Curl().multi_remove_handle(s.multi, t.easy);
         why = Configure(t);
         if (why.empty()) {
-            curl_multi_add_handle(s.multi, t.easy);
+            Curl().multi_add_handle(s.multi, t.easy);
             return true;
         }
     }
@@ -330,16 +335,17 @@ HttpRequest Http::PostForm(const std::string& url, const HttpFields& fields, Cal
     auto t = std::make_unique<Transfer>();
     t->url = url;
     t->post = true;
-    CURL* escaper = curl_easy_init();
+    CURL* escaper = S().multi ? Curl().easy_init() : nullptr;
     for (const auto& [key, value] : fields) {
+        if (!escaper) break;
         if (!t->form.empty()) t->form += '&';
-        char* k = curl_easy_escape(escaper, key.data(), static_cast<int>(key.size()));
-        char* v = curl_easy_escape(escaper, value.data(), static_cast<int>(value.size()));
+        char* k = Curl().easy_escape(escaper, key.data(), static_cast<int>(key.size()));
+        char* v = Curl().easy_escape(escaper, value.data(), static_cast<int>(value.size()));
         t->form += std::string(k ? k : "") + "=" + (v ? v : "");
-        curl_free(k);
-        curl_free(v);
+        Curl().free(k);
+        Curl().free(v);
     }
-    curl_easy_cleanup(escaper);
+    if (escaper) Curl().easy_cleanup(escaper);
     t->done = std::move(done);
     t->owner = owner ? static_cast<const Object*>(owner)->Id() : 0;
     t->options = options;
@@ -369,7 +375,7 @@ HttpRequest Http::Download(const std::string& url, const std::string& filePath, 
 
 void Http::Poll() {
     State& s = S();
-    if (!s.multi) return;
+    if (!s.multi && s.refused.empty()) return;
     std::vector<std::pair<Callback, HttpResponse>> ready;
     ready.swap(s.refused);
     std::vector<std::uint64_t> gone;
@@ -378,12 +384,12 @@ void Http::Poll() {
     for (std::uint64_t id : gone) Drop(id);
     if (!s.transfers.empty()) {
         int stillRunning = 0;
-        curl_multi_perform(s.multi, &stillRunning);
+        Curl().multi_perform(s.multi, &stillRunning);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+        while (CURLMsg* msg = Curl().multi_info_read(s.multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             Transfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            Curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
             if (!t) continue;
             HttpResponse r;
             if (Finish(*t, msg->data.result, r)) continue;
@@ -431,13 +437,14 @@ void Http::AllowFileRoot(const std::string& folder) {
 std::string Http::FileUrl(const std::string& path) {
     std::error_code ec;
     std::string absolute = std::filesystem::absolute(path, ec).string();
-    CURL* escaper = curl_easy_init();
+    if (!Curl().ok) return "file://" + absolute;
+    CURL* escaper = Curl().easy_init();
     std::string out = "file://";
     std::string segment;
     auto flush = [&] {
-        char* e = curl_easy_escape(escaper, segment.data(), static_cast<int>(segment.size()));
+        char* e = Curl().easy_escape(escaper, segment.data(), static_cast<int>(segment.size()));
         out += e ? e : "";
-        curl_free(e);
+        Curl().free(e);
         segment.clear();
     };
     for (char c : absolute) {
@@ -449,7 +456,7 @@ std::string Http::FileUrl(const std::string& path) {
         }
     }
     flush();
-    curl_easy_cleanup(escaper);
+    Curl().easy_cleanup(escaper);
     return out;
 }
 

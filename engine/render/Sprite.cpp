@@ -9,8 +9,8 @@ Sprite Sprite::Named(std::string_view name) {
     Sprite s;
     s.name = std::string(name);
     if (name.empty()) return s;
-    if (const SpriteImage* image = SpriteImages::Find(name))
-        s.size = {static_cast<float>(image->width), static_cast<float>(image->height)};
+    if (int width = 0, height = 0; SpriteImages::SizeOf(name, width, height))
+        s.size = {static_cast<float>(width), static_cast<float>(height)};
     else if (auto size = SpriteLooks::For(name).size)
         s.size = *size;
     return s;

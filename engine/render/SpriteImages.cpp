@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -24,9 +25,15 @@ struct Entry {
     }
 };
 
+struct Size {
+    int width = 0, height = 0;
+};
+
 struct State {
     // Null entries remember names without a file.
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> images;
+    // Sizes read from the headers of images not decoded yet.
+    std::map<std::string, Size, std::less<>> headerSizes;
     std::uint64_t nextSerial = 0;
 };
 
@@ -49,7 +56,55 @@ std::unique_ptr<Entry> Decode(std::span<const std::uint8_t> bytes) {
     return entry;
 }
 
+// The size a PNG's header gives (its first chunk, IHDR), when the bytes start as a PNG does.
+bool PngHeaderSize(std::span<const std::uint8_t> bytes, Size& size) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return false;
+    if (!std::equal(bytes.begin() + 12, bytes.begin() + 16, "IHDR")) return false;
+    auto word = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
+    };
+    const std::uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > 1u << 24 || h > 1u << 24) return false;
+    size = {static_cast<int>(w), static_cast<int>(h)};
+    return true;
+}
+
 }  // namespace
+
+bool SpriteImages::SizeOf(std::string_view spriteName, int& width, int& height) {
+    if (spriteName.empty()) return false;
+    State& s = S();
+    const SpriteImage* image = nullptr;
+    if (auto it = s.images.find(spriteName); it != s.images.end()) {
+        image = it->second ? &it->second->image : nullptr;
+    } else if (auto known = s.headerSizes.find(spriteName); known != s.headerSizes.end()) {
+        width = known->second.width;
+        height = known->second.height;
+        return true;
+    } else {
+        if (spriteName.front() != '#') {
+            const std::string file = std::string(spriteName) + ".png";
+            if (!Resources::Exists(file)) {
+                s.images.emplace(std::string(spriteName), nullptr);
+                return false;
+            }
+            Size size;
+            if (auto bytes = Resources::LoadBytes(file); bytes && PngHeaderSize(*bytes, size)) {
+                s.headerSizes.emplace(std::string(spriteName), size);
+                width = size.width;
+                height = size.height;
+                return true;
+            }
+        }
+        image = Find(spriteName);
+    }
+    if (!image) return false;
+    width = image->width;
+    height = image->height;
+    return true;
+}
 
 const SpriteImage* SpriteImages::Find(std::string_view spriteName) {
     if (spriteName.empty()) return nullptr;
@@ -85,6 +140,9 @@ bool SpriteImages::AddFromBytes(const std::string& name, std::span<const std::ui
     return true;
 }
 
-void SpriteImages::ClearCache() { S().images.clear(); }
+void SpriteImages::ClearCache() {
+    S().images.clear();
+    S().headerSizes.clear();
+}
 
 }  // namespace engine

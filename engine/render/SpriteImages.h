@@ -25,6 +25,9 @@ class SpriteImages {
 public:
     // The image for a sprite name, or null when it has none.
     static const SpriteImage* Find(std::string_view spriteName);
+    // The pixel size of a sprite name's image, false when it has none. A PNG not decoded yet is not
+    // decoded for this: its header says its size, and the pixels wait until it is first drawn.
+    static bool SizeOf(std::string_view spriteName, int& width, int& height);
     // Decodes PNG or JPEG bytes into the image of `name`, which must start with "#" (such names are
     // never looked up as files). A name already held keeps its image and decodes nothing. False
     // (logged) when the bytes are not an image.

@@ -1,5 +1,7 @@
 // GameSetting's current hospital: the stored choice, else the world map's highest unlocked hospital
 // (at most 7 when nothing is stored); the endless event's hospital while such a level runs.
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameSetting.h"
@@ -30,14 +32,18 @@ bool EndlessEventLevel() {
 }  // namespace
 
 int GameSetting::IDHospital() {
-    DataModel* model = DataManager::GetDataModel();
-    const int unlocked = model ? model->GetDataWorldmap(IDWorldMap).HospitalUnlocked() : 1;
-    const int fallback = ValidHospital(unlocked) ? unlocked : kLastHospital;
+    // Asked many times a frame: one preference read, and the world map only when it is needed.
+    constexpr int kAbsent = std::numeric_limits<int>::min();
+    auto fallback = [] {
+        DataModel* model = DataManager::GetDataModel();
+        const int unlocked = model ? model->GetDataWorldmap(IDWorldMap).HospitalUnlocked() : 1;
+        return ValidHospital(unlocked) ? unlocked : kLastHospital;
+    };
     if (EndlessEventLevel())
-        return ValidHospital(INTEndLess) ? INTEndLess : Refused("the endless event", INTEndLess, fallback);
-    if (!engine::Prefs::HasKey(kCurrentHosp)) return fallback;
-    const int stored = engine::Prefs::GetInt(kCurrentHosp, fallback);
-    return ValidHospital(stored) ? stored : Refused("the stored preference", stored, fallback);
+        return ValidHospital(INTEndLess) ? INTEndLess : Refused("the endless event", INTEndLess, fallback());
+    const int stored = engine::Prefs::GetInt(kCurrentHosp, kAbsent);
+    if (stored == kAbsent) return fallback();
+    return ValidHospital(stored) ? stored : Refused("the stored preference", stored, fallback());
 }
 
 void GameSetting::IDHospital(int value) {

@@ -131,5 +131,26 @@ TEST(OrderedJson, LargeObjectsKeepInsertionOrderThroughTheIndex) {
     EXPECT_EQ(big.find("k7"), big.end());
 }
 
+// Growing an object moves its members' values: nested rows must come through every regrowth whole.
+TEST(OrderedJson, NestedRowsSurviveTheirObjectGrowing) {
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i)
+        text += (i ? ",\"" : "\"") + std::to_string(i) + "\":{\"name\":\"row " + std::to_string(i) +
+                "\",\"list\":[" + std::to_string(i) + ",{\"deep\":" + std::to_string(i * 2) + "}]}";
+    text += "}";
+    auto json = ParseOrderedJson(text);
+    ASSERT_TRUE(json);
+    ASSERT_EQ(json->size(), 100u);
+    int i = 0;
+    for (const auto& [key, row] : json->items()) {
+        ASSERT_EQ(key, std::to_string(i));
+        EXPECT_EQ(row["name"], "row " + std::to_string(i));
+        EXPECT_EQ(row["list"][0], i);
+        EXPECT_EQ(row["list"][1]["deep"], i * 2);
+        ++i;
+    }
+    EXPECT_EQ((*json)["57"]["list"][1]["deep"], 114) << "found through the index after the regrowths";
+}
+
 }  // namespace
 }  // namespace engine

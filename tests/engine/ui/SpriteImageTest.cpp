@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteImages.h"
 #include "tests/support/PngImage.h"
@@ -124,6 +125,32 @@ TEST_F(SpriteImageTest, ANameWithoutAnImageDrawsItsPlaceholder) {
     ASSERT_TRUE(png.ok());
     EXPECT_NE(png.At(160, 120), kBack);
     EXPECT_TRUE(engine::Renderer::LastFrame().items().front().texture.empty());
+}
+
+// A sprite's size comes from its file's header; the pixels are decoded only when it is first drawn,
+// so an image swapped on disk after naming draws as the new file.
+TEST_F(SpriteImageTest, ASpriteIsSizedFromItsHeaderAndDecodedWhenFirstDrawn) {
+    Art("Sprites/Test/wide", 6, 3, [](int, int) { return kGreen; });
+    const engine::Sprite wide = engine::Sprite::Named("Sprites/Test/wide");
+    EXPECT_EQ(wide.size, (Vec2{6, 3}));
+    Art("Sprites/Test/wide", 2, 2, [](int, int) { return kBlue; });
+    Picture("Sprites/Test/wide", {0, 0}, {80, 80});
+    const Png png = Shot();
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.At(160, 120), kBlue);
+    const engine::SpriteImage* image = engine::SpriteImages::Find("Sprites/Test/wide");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 2);
+}
+
+TEST_F(SpriteImageTest, ABrokenImageKeepsItsHeaderSizeAndIsReportedWhenDrawn) {
+    Art("Sprites/Test/broken", 5, 7, [](int, int) { return kRed; });
+    const auto file = resources_.root() / "Sprites/Test/broken.png";
+    std::filesystem::resize_file(file, 40);   // the header survives, the pixels do not
+    EXPECT_EQ(engine::Sprite::Named("Sprites/Test/broken").size, (Vec2{5, 7}));
+    engine::LogCapture log;
+    EXPECT_EQ(engine::SpriteImages::Find("Sprites/Test/broken"), nullptr);
+    EXPECT_TRUE(log.Contains("is not a readable image"));
 }
 
 }  // namespace
