@@ -22,6 +22,7 @@
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesConverters.h"
 #include "game/devices/DevicesCounterCheckup.h"
 #include "game/devices/DevicesECG.h"
 #include "game/devices/DevicesHarmonic.h"
@@ -78,6 +79,7 @@ public:
 
 private:
     static constexpr int kBin = 12, kCheckup = 13, kWeather = 14, kEcg = 11, kShop = 25;
+    static constexpr int kTool = 4, kSterilizer = 8, kNeedle = 8;
 
     // The devices whose one product the nurse picks on a visit.
     static int ProductOf(int deviceId) {
@@ -99,6 +101,8 @@ private:
     }
     // The device a missing item is fetched from, 0 when the player cannot fetch it by one pick.
     static int PickSourceOf(int item) {
+        // A finished needle is picked like a product; feeding the sterilizer is its own step.
+        if (item == kNeedle) return kSterilizer;
         const int source = game::OrderIds::ServingDevice(item);
         return ProductOf(source) == item ? source : 0;
     }
@@ -148,6 +152,7 @@ private:
         if (ServeTheWeather(*registry)) return true;
         if (CleanABed(*registry)) return true;
         if (FetchEcgResult(*registry)) return true;
+        if (FeedTheSterilizer(*registry)) return true;
         return ServeAnOrder(*registry);
     }
 
@@ -223,6 +228,25 @@ private:
             return true;
         }
         return false;
+    }
+
+    // The single-feed needle sterilizer turns a tool into the sterilized needle an order asks for: it
+    // is fed a tool (fetched first when the tray has none) while open orders miss more needles than the
+    // tray and the sterilizer hold.
+    bool FeedTheSterilizer(game::DevicesController& registry) {
+        auto* sterilizer = game::DevicesController::Find<game::DevicesNeedlesPasteurize>(kSterilizer);
+        if (!sterilizer || sterilizer->_isReady || sterilizer->_Min > 0 || Queued(kSterilizer)) return false;
+        const std::vector<int> tray = Tray();
+        long wanted = -std::count(tray.begin(), tray.end(), kNeedle);
+        for (const Demand& d : Demands(registry)) wanted += std::count(d.items.begin(), d.items.end(), kNeedle);
+        if (wanted <= 0) return false;
+        if (std::find(tray.begin(), tray.end(), kTool) == tray.end()) {
+            game::Devices* tools = registry.GetDevice(kTool);
+            if (!tools || tools->_Min - QueuedCount(kTool) < 1 || !HasFreeSlot()) return false;
+            TapDevice(tools);
+        }
+        TapDevice(sterilizer);
+        return true;
     }
 
     static bool HasFreeSlot() {

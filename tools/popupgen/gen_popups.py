@@ -367,7 +367,9 @@ def gameplay_hud():
     time_bar = hud_image("imgLvTime", (250, 24), (40, -38), "Sprites/HUD/timebar_green")
     info_group = {"name": "grInfo", "components": [rect(size=(320, 130), pos=(280, -12))],
                   "children": [hud_image("imgMode", (90, 90), (-45, 0), "Sprites/HUD/icon_3",
-                                         extra=[{"type": "ClipAnimation"}]),
+                                         extra=[{"type": "ClipAnimation", "playAutomatically": False, "clips": [
+                                             {"name": "img_Info", "length": 0.3, "wrap": "Once", "events": [],
+                                              "tracks": [{"path": "", "property": "scale", "keys": pop}]}]}]),
                                hud_text("txtInfor", "", 52, (230, 70), (90, 12)), time_bar,
                                hud_image("objLastOne", (120, 40), (90, 52), "Sprites/HUD/LastOne", RED, active=False,
                                          children=[hud_text("txtLast", "LAST", 26, (120, 40))])]}

@@ -148,6 +148,21 @@ TEST_F(HospitalOneLevel, TheAutoplayerServesThroughTapsAndBinsWhatNobodyNeeds) {
     EXPECT_EQ(failures, 0);
 }
 
+// From level 13 patients ask for the sterilized needle, which only the sterilizer makes from a tool:
+// the autoplayer fetches a tool, feeds the sterilizer, takes the needle when it is done and serves.
+TEST_F(HospitalOneLevel, TheAutoplayerFeedsTheSterilizerForANeedle) {
+    EnterLevel(13);
+    ASSERT_TRUE(RunUntil(5, [] { return Nurse().isNurseReady; }));
+    AutoPlayer player;
+    for (float t = 0; t < 120 && GameSetting::_CusFinishOrder < 2; t += kFrame) {
+        for (CusObject* cus : patients().LiveCus())
+            if (cus->LstOrder1->empty() && !cus->isCheckOrder && !cus->isOutBed) *cus->LstOrder1 = {8};
+        player.Step();
+        Frame();
+    }
+    EXPECT_GE(GameSetting::_CusFinishOrder, 2);
+}
+
 // Every level of the first ten is won within a few minutes by the autoplayer alone.
 class AutoPlayedLevel : public HospitalOneLevel, public ::testing::WithParamInterface<int> {};
 
