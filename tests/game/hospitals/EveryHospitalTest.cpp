@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/LoopPlayer.h"
@@ -30,6 +28,7 @@
 #include "game/patients/CusObject.h"
 #include "game/startup/DownloadBundle.h"
 #include "tests/support/BuiltInBundles.h"
+#include "tests/support/FrameShot.h"
 #include "tests/support/LevelBench.h"
 
 namespace hospitals {
@@ -122,14 +121,7 @@ protected:
 
     // Draws the next frame into a 1280 x 720 surface, written to the test's temporary folder.
     static std::string Screenshot(const std::string& name) {
-        auto backend = engine::SdlBackend::CreateHeadless(1280, 720);
-        if (!backend) return {};
-        engine::Renderer::SetBackend(backend.get());
-        const std::string path = (std::filesystem::path(::testing::TempDir()) / (name + ".png")).string();
-        engine::Renderer::RequestScreenshot(path);
-        Frame();
-        engine::Renderer::SetBackend(nullptr);
-        return engine::Renderer::LastScreenshotOk() ? path : std::string();
+        return testsupport::ShotNextFrame(name, [] { Frame(); });
     }
 };
 

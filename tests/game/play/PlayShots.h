@@ -5,16 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/ui/RectTransform.h"
 #include "game/map/MapButtonController.h"
 #include "tests/game/play/PlayBench.h"
+#include "tests/support/FrameShot.h"
 #include "tests/support/PngImage.h"
 
 namespace play {
@@ -47,16 +46,7 @@ protected:
         return hud;
     }
     // Draws the next frame at 1280 x 720 into the test's temporary folder; the path, or empty.
-    static std::string Shot(const std::string& name) {
-        auto backend = engine::SdlBackend::CreateHeadless(1280, 720);
-        if (!backend) return {};
-        engine::Renderer::SetBackend(backend.get());
-        const std::string path = (std::filesystem::path(::testing::TempDir()) / (name + ".png")).string();
-        engine::Renderer::RequestScreenshot(path);
-        Frame();
-        engine::Renderer::SetBackend(nullptr);
-        return engine::Renderer::LastScreenshotOk() ? path : std::string();
-    }
+    static std::string Shot(const std::string& name) { return testsupport::ShotNextFrame(name, [] { Frame(); }); }
     // The share of an object's screen rectangle, 4 pixels in from each edge, whose pixels pass `test`.
     static float Share(const testsupport::PngImage& image, const engine::GameObject* object,
                        bool (*test)(testsupport::Rgb)) {
