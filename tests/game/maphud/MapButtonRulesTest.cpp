@@ -287,8 +287,11 @@ TEST_F(MapButtonRules, TheEmergencyRushButtonIsGreyBelowItsLevelAndShowsAClaimab
     EXPECT_EQ(hud.btnEventEmergencyRush->NameAnim, "Active");
     EXPECT_TRUE(Shown(hud.btnEventEmergencyRush));
     const std::string left = Countdown(hud.btnEventEmergencyRush);
-    EXPECT_TRUE(left == game::GameUtils::GetTimeStringUIMap(600) || left == game::GameUtils::GetTimeStringUIMap(599))
-        << left;
+    // Ten minutes from when the end was set, less the wall-clock time the checks above took.
+    bool tenMinutes = false;
+    for (int seconds = 590; seconds <= 600; ++seconds)
+        tenMinutes = tenMinutes || left == game::GameUtils::GetTimeStringUIMap(seconds);
+    EXPECT_TRUE(tenMinutes) << left;
 
     // The event ends with a gift: the button stays with its dot and the finished text.
     EventEmergencyRushManager::giftToClaim = true;
