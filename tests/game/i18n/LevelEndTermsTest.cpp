@@ -46,15 +46,7 @@ class RescueTerms : public losetest::EndPopupTest {
 public:
     void SetUp() override {
         EndPopupTest::SetUp();
-        auto& table = config().tableDontGiveUp;
-        table.NMT = {"NMT", 30, 15, 10, 3, 2, "NMT", 5};
-        table.NMC = {"NMC", 30, 3, 2, 3, 2, "NMC", 5};
-        table.Patient = {"Patient", 30, 50, 30, 3, 2, "Patient", 5};
-        table.NSC = {"NSC", 30, 50, 30, 3, 2, "NSC", 5};
-        game::DataManager::GetInstance()->SetTutorial("NeedMoreCus", 1);
-        game::DataManager::GetInstance()->SetTutorial("NeedMoreTime", 1);
-        game::EventRacingManager::runningEventId = 0;
-        game::EventRacingManager::score = 0;
+        ArmRescueOffers();
     }
 };
 

@@ -2,6 +2,7 @@
 // The level test world with what the end popups ask of it: internet on or off, the ads and purchases
 // scripted, and a level lost straight into the lose popup.
 #include "engine/core/GameObject.h"
+#include "game/events/racing/EventRacingManager.h"
 #include "game/levelend/GameLoseController.h"
 #include "game/services/MaxController.h"
 #include "game/services/SkeletonIRVExample.h"
@@ -55,6 +56,19 @@ public:
         game::GameSetting::_CoinCusFinish = coinsEarned;
         Wait(1.5f);
         return game::GameLoseController::Instance();
+    }
+
+    // The four rescue offers of the don't-give-up table, their tutorials seen, no racing event running.
+    void ArmRescueOffers() {
+        auto& table = config().tableDontGiveUp;
+        table.NMT = {"NMT", 30, 15, 10, 3, 2, "NMT", 5};
+        table.NMC = {"NMC", 30, 3, 2, 3, 2, "NMC", 5};
+        table.Patient = {"Patient", 30, 50, 30, 3, 2, "Patient", 5};
+        table.NSC = {"NSC", 30, 50, 30, 3, 2, "NSC", 5};
+        game::DataManager::GetInstance()->SetTutorial("NeedMoreCus", 1);
+        game::DataManager::GetInstance()->SetTutorial("NeedMoreTime", 1);
+        game::EventRacingManager::runningEventId = 0;
+        game::EventRacingManager::score = 0;
     }
 
     game::SkeletonIRVExample* watcher = nullptr;
