@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/RewardKinds.h"
 #include "game/data/DataManager.h"
 #include "game/map/HeartController.h"
 #include "game/map/TopbarManager.h"
@@ -28,24 +29,6 @@ bool Timed(REWARD_TYPE type) {
     return t == 4 || (t >= 21 && t <= 27);
 }
 
-// The counted boosters the popup grants, by reward kind.
-std::optional<BOOST_TYPE> BoostOf(REWARD_TYPE type) {
-    switch (type) {
-        case REWARD_TYPE::FREEZE: return BOOST_TYPE::Freeze;
-        case REWARD_TYPE::ROCKET: return BOOST_TYPE::Rocket;
-        case REWARD_TYPE::ROBOTSERVICE: return BOOST_TYPE::RobotService;
-        case REWARD_TYPE::SUPERMACHINE: return BOOST_TYPE::SuperMachine;
-        case REWARD_TYPE::DOUBLEREVENUE: return BOOST_TYPE::DoubleRevenue;
-        case REWARD_TYPE::CLEANMACHINE: return BOOST_TYPE::CleanMachine;
-        case REWARD_TYPE::DOCTORSKILL: return BOOST_TYPE::DoctorSkill;
-        case REWARD_TYPE::NMT: return BOOST_TYPE::NMT;
-        case REWARD_TYPE::NMC: return BOOST_TYPE::NMC;
-        case REWARD_TYPE::PATIENCE: return BOOST_TYPE::PATIENCE;
-        case REWARD_TYPE::NSC: return BOOST_TYPE::NSC;
-        default: return std::nullopt;
-    }
-}
-
 std::string Term(const std::string& term) {
     return engine::LocalizationManager::HasTerm(term) ? engine::LocalizationManager::GetTranslation(term) : "";
 }
@@ -54,7 +37,7 @@ std::string Term(const std::string& term) {
 
 bool UIThankUpdate::CanGrant(REWARD_TYPE type) {
     const int t = static_cast<int>(type);
-    return (t >= 1 && t <= 4) || Timed(type) || BoostOf(type).has_value();
+    return (t >= 1 && t <= 4) || Timed(type) || CountedBoostOf(type).has_value();
 }
 
 std::string UIThankUpdate::Label(REWARD_TYPE type, int amount) {
@@ -133,7 +116,7 @@ void UIThankUpdate::Grant(REWARD_TYPE type, int amount) {
         HeartController::AddHeart(amount, false);
     else if (type == REWARD_TYPE::INFINITY_HEART)
         HeartController::AddTimeSecondsInfinity(amount * 60, false);
-    else if (auto boost = BoostOf(type))
+    else if (auto boost = CountedBoostOf(type))
         currency.AddBoost(*boost, kChangeType, kDetail, earn, amount, false);
     else if (Timed(type))
         currency.AddBoostInfi(type, kChangeType, kDetail, earn, amount * 60, false);

@@ -10,6 +10,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/RewardKinds.h"
 #include "game/data/DataManager.h"
 #include "game/popups/UIController.h"
 #include "game/store/InforBoost.h"
@@ -23,23 +24,6 @@ namespace {
 
 constexpr int kRocketReward = static_cast<int>(REWARD_TYPE::ROCKET);
 
-// The booster count a reward type names; none for types that are not boosters.
-std::optional<BOOST_TYPE> BoostOfReward(int rewardType) {
-    switch (static_cast<REWARD_TYPE>(rewardType)) {
-        case REWARD_TYPE::FREEZE: return BOOST_TYPE::Freeze;
-        case REWARD_TYPE::ROCKET: return BOOST_TYPE::Rocket;
-        case REWARD_TYPE::ROBOTSERVICE: return BOOST_TYPE::RobotService;
-        case REWARD_TYPE::SUPERMACHINE: return BOOST_TYPE::SuperMachine;
-        case REWARD_TYPE::DOUBLEREVENUE: return BOOST_TYPE::DoubleRevenue;
-        case REWARD_TYPE::CLEANMACHINE: return BOOST_TYPE::CleanMachine;
-        case REWARD_TYPE::DOCTORSKILL: return BOOST_TYPE::DoctorSkill;
-        case REWARD_TYPE::NMT: return BOOST_TYPE::NMT;
-        case REWARD_TYPE::NMC: return BOOST_TYPE::NMC;
-        case REWARD_TYPE::PATIENCE: return BOOST_TYPE::PATIENCE;
-        case REWARD_TYPE::NSC: return BOOST_TYPE::NSC;
-        default: return std::nullopt;
-    }
-}
 
 void SetSprite(const engine::Handle<engine::Image>& image, const engine::Sprite& sprite) {
     if (engine::Image* i = image.Get()) i->SetSprite(sprite);
@@ -94,7 +78,7 @@ void StoreBoostItem::ShowGemPrice() {
 
 void StoreBoostItem::LoadNumBoost() {
     DataModel* model = DataManager::GetDataModel();
-    const auto boost = BoostOfReward(itemData.ID_Reward);
+    const auto boost = CountedBoostOf(static_cast<REWARD_TYPE>(itemData.ID_Reward));
     if (model && boost) SetLabel(txtNumBoost, std::to_string(model->currency.GetBoost(*boost)));
 }
 
