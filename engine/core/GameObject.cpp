@@ -49,7 +49,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::ActiveUpTheChain() const {
     for (const GameObject* g = this; g; g = g->parent_)
         if (!g->activeSelf_) return false;
     return true;

@@ -18,12 +18,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TreeChange.h"
 
 namespace engine {
 
@@ -45,7 +47,14 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        // Asked many times a frame; holds while the tree stays as it is.
+        if (activeVersion_ != detail::treeVersion) {
+            activeInHierarchy_ = ActiveUpTheChain();
+            activeVersion_ = detail::treeVersion;
+        }
+        return activeInHierarchy_;
+    }
     void SetActive(bool active);
 
     Transform& transform() { return transform_; }
@@ -78,14 +87,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = ComponentCast<T>(c.get()); t && !IsComponentDying(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsDying(t, c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = ComponentCast<T>(c.get()); t && !IsComponentDying(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsDying(t, c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -124,6 +133,16 @@ private:
     explicit GameObject(std::string name);
     void AttachComponent(std::unique_ptr<Component> c);
     static bool IsComponentDying(const Component* c);
+    // Inline through the found type when it is an Object (Component is incomplete here); interfaces
+    // ask the component.
+    template <class T>
+    static bool IsDying(const T* t, const Component* c) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<const Object*>(t)->IsDestroying();
+        else
+            return IsComponentDying(c);
+    }
+    bool ActiveUpTheChain() const;
     // Takes this object out of its parent's children or its scene's roots.
     std::unique_ptr<GameObject> Detach();
     // The list that owns this object: its parent's children or its scene's roots.
@@ -145,6 +164,8 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::uint64_t activeVersion_ = 0;   // tree version activeInHierarchy_ was worked out at
+    mutable bool activeInHierarchy_ = false;
 };
 
 // Deferred destruction: marked now, swept at the end of the frame.

@@ -167,6 +167,7 @@ void Lifecycle::Destroy(GameObject& object) {
     }
     S().graveyard.push_back(object.Detach());
     object.parent_ = nullptr;
+    detail::TreeChanged();
     S().pendingDestroy.push_back({object.Id(), true});
 }
 

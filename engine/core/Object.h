@@ -26,6 +26,20 @@ struct CloneRemap {
     }
 };
 
+class Object;
+
+namespace detail {
+// The id registry (kept by Object.cpp): ids are handed out in order and never reused, so it is an array
+// in pages of consecutive ids. Its table lives here so a lookup, made on every handle use, inlines.
+inline constexpr std::size_t kObjectPageSize = 4096;
+struct ObjectPage {
+    Object* slots[kObjectPageSize]{};
+    std::size_t live = 0;
+};
+inline ObjectPage** objectPages = nullptr;
+inline std::size_t objectPageCount = 0;
+}  // namespace detail
+
 class Object {
 public:
     Object();
@@ -38,7 +52,13 @@ public:
     // True from Destroy() on, even before the end-of-frame sweep deletes it.
     bool IsDestroying() const { return destroying_; }
 
-    static Object* Find(ObjectId id);   // nullptr once deleted
+    // nullptr once deleted
+    static Object* Find(ObjectId id) {
+        const std::size_t page = id / detail::kObjectPageSize;
+        if (page >= detail::objectPageCount) return nullptr;
+        const detail::ObjectPage* p = detail::objectPages[page];
+        return p ? p->slots[id % detail::kObjectPageSize] : nullptr;
+    }
     static std::size_t LiveCount();     // objects not yet deleted (tests check teardown with it)
 
 protected:

@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
+#include <cstdint>
 #include <exception>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifecycle.h"
@@ -60,17 +62,29 @@ Resolved Resolve(Component& c, void (Component::*message)()) { return reinterpre
 Resolved Resolve(Component&, void (Component::*)()) { return nullptr; }
 #endif
 
-// The empty defaults, as seen through a bare component.
+// The three frame messages (protected, so World hands them over) and their empty defaults, as seen
+// through a bare component.
+using Message = void (Component::*)();
 struct Defaults {
+    Message fixedMessage, updateMessage, lateMessage;
     Resolved fixed, update, late;
 };
 
-// The entries of `all` whose message is not the empty default.
-void KeepOverriders(const std::vector<std::pair<Component*, ObjectId>>& all, void (Component::*message)(),
-                    Resolved empty, std::vector<std::pair<Component*, ObjectId>>& out) {
-    out.clear();
-    for (const auto& entry : all)
-        if (!empty || Resolve(*entry.first, message) != empty) out.push_back(entry);
+enum Overrides : std::uint8_t { kKnown = 1, kFixed = 2, kUpdate = 4, kLate = 8 };
+
+// Which of the three frame messages a component's type has its own of; worked out once per type.
+std::uint8_t OverridesOf(Component& c, const Defaults& empty) {
+    static std::vector<std::uint8_t> byType;
+    const auto index = static_cast<std::size_t>(c.CastIndex());
+    if (index >= byType.size()) byType.resize(index + 1, 0);
+    std::uint8_t& mask = byType[index];
+    if (mask == 0) {
+        mask = kKnown;
+        if (!empty.fixed || Resolve(c, empty.fixedMessage) != empty.fixed) mask |= kFixed;
+        if (!empty.update || Resolve(c, empty.updateMessage) != empty.update) mask |= kUpdate;
+        if (!empty.late || Resolve(c, empty.lateMessage) != empty.late) mask |= kLate;
+    }
+    return mask;
 }
 
 // A throwing listener is logged and the frame goes on: an exception that left Step would end the game.
@@ -156,12 +170,21 @@ void World::Step(float realDelta) {
             for (auto& root : scene->roots_) CollectPassList(*root, s.passList);
         static const Defaults defaults = [] {
             Component bare;
-            return Defaults{Resolve(bare, &Component::FixedUpdate), Resolve(bare, &Component::Update),
-                            Resolve(bare, &Component::LateUpdate)};
+            Defaults d{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate, {}, {}, {}};
+            d.fixed = Resolve(bare, d.fixedMessage);
+            d.update = Resolve(bare, d.updateMessage);
+            d.late = Resolve(bare, d.lateMessage);
+            return d;
         }();
-        KeepOverriders(s.passList, &Component::FixedUpdate, defaults.fixed, s.fixedList);
-        KeepOverriders(s.passList, &Component::Update, defaults.update, s.updateList);
-        KeepOverriders(s.passList, &Component::LateUpdate, defaults.late, s.lateList);
+        s.fixedList.clear();
+        s.updateList.clear();
+        s.lateList.clear();
+        for (const PassEntry& entry : s.passList) {
+            const std::uint8_t mask = OverridesOf(*entry.first, defaults);
+            if (mask & kFixed) s.fixedList.push_back(entry);
+            if (mask & kUpdate) s.updateList.push_back(entry);
+            if (mask & kLate) s.lateList.push_back(entry);
+        }
         // LoadedScenes may make the persistent scene and the bare component is deleted, which both
         // mark the tree.
         s.passListVersion = detail::treeVersion;

@@ -93,6 +93,71 @@ TEST_F(TreeCacheTest, EachChangeOfTheTreeShowsInTheNextFrames) {
     }
 }
 
+// An object asked whether it is active, then something above it changes: the next answer is the new
+// one. Each change returns the object to ask.
+struct ActiveCase {
+    const char* what;
+    std::function<GameObject*(Tree&)> change;
+    bool active;
+};
+
+TEST_F(TreeCacheTest, ActiveInHierarchyFollowsEveryChangeAbove) {
+    const std::vector<ActiveCase> cases = {
+        {"its parent deactivated",
+         [](Tree& t) {
+             t.b->SetActive(false);
+             return t.c;
+         },
+         false},
+        {"its parent activated again",
+         [](Tree& t) {
+             t.b->SetActive(false);
+             EXPECT_FALSE(t.c->activeInHierarchy());
+             t.b->SetActive(true);
+             return t.c;
+         },
+         true},
+        {"moved under an inactive object",
+         [](Tree& t) {
+             t.a->SetActive(false);
+             EXPECT_TRUE(t.c->activeInHierarchy());
+             t.c->SetParent(t.a);
+             return t.c;
+         },
+         false},
+        {"moved out from under an inactive object",
+         [](Tree& t) {
+             t.b->SetActive(false);
+             EXPECT_FALSE(t.c->activeInHierarchy());
+             t.c->SetParent(nullptr);
+             return t.c;
+         },
+         true},
+        {"made under an inactive object",
+         [](Tree& t) {
+             t.b->SetActive(false);
+             return GameObject::Create("e", t.c);
+         },
+         false},
+        {"copied from under an inactive object to the roots",
+         [](Tree& t) {
+             t.b->SetActive(false);
+             return Instantiate(t.c);
+         },
+         true},
+    };
+    for (const ActiveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        World::Reset();
+        Tree tree = MakeTree();
+        ASSERT_TRUE(tree.c->activeInHierarchy());
+        GameObject* asked = c.change(tree);
+        EXPECT_EQ(asked->activeInHierarchy(), c.active);
+        World::Step(1.f / 60);
+        EXPECT_EQ(asked->activeInHierarchy(), c.active) << "a frame later";
+    }
+}
+
 // A base that is not the first one: its pointer differs from the component's.
 struct Scored {
     virtual ~Scored() = default;
