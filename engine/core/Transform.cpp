@@ -48,6 +48,7 @@ Vec3 Transform::position() const {
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    ++detail::transformWrites;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -70,6 +71,7 @@ void Transform::SetWorld(Vec3 position, Vec3 scale, float rotationZ) {
     localScale_ = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
                    SafeDivide(scale.z, parentScale.z)};
     localEuler_.z = rotationZ - (p ? p->worldRotationZ() : 0.f);
+    ++detail::transformWrites;
 }
 
 }  // namespace engine

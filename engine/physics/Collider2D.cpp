@@ -24,7 +24,10 @@ Collider2D::~Collider2D() { PhysicsWorld2D::Get().Unregister(this); }
 void Collider2D::OnEnable() { PhysicsWorld2D::Get().Register(this); }
 void Collider2D::OnDisable() { PhysicsWorld2D::Get().Unregister(this); }
 
-void Collider2D::MarkDirty() { dirty_ = true; }
+void Collider2D::MarkDirty() {
+    dirty_ = true;
+    PhysicsWorld2D::Get().MarkShapesDirty();
+}
 
 void Collider2D::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;

@@ -93,6 +93,8 @@ std::set<PhysicsWorld2D::Pair> PhysicsWorld2D::FindTriggerPairs() {
 }
 
 void PhysicsWorld2D::QueueTriggerChanges() {
+    if (triggersMeasuredAt_ == changes_) return;
+    triggersMeasuredAt_ = changes_;
     std::set<Pair> now = FindTriggerPairs();
     for (const Pair& p : triggerPairs_)
         if (!now.contains(p)) events_.push_back({EventKind::TriggerExit, p.first, p.second, {}, {}, {}});

@@ -49,6 +49,35 @@ float TwiceArea(const std::vector<Vec2>& p) {
     return a;
 }
 
+// A transform's world position, z rotation and scale from one walk up its parents, computed exactly as
+// Transform's own position(), worldRotationZ() and lossyScale(): syncing asks all three of every
+// collider at every step.
+struct Pose {
+    Vec3 position;
+    float rotationZ;
+    Vec3 scale;
+};
+
+Vec3 RotateZ(Vec3 v, float degrees) {
+    if (degrees == 0) return v;
+    const float r = degrees * std::numbers::pi_v<float> / 180.f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+Pose WorldPose(const Transform& t) {
+    Pose pose{t.localPosition(), t.localEulerAngles().z, t.localScale()};
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        const Vec3 s = p->localScale();
+        const float z = p->localEulerAngles().z;
+        const Vec3 scaled{pose.position.x * s.x, pose.position.y * s.y, pose.position.z * s.z};
+        pose.position = p->localPosition() + RotateZ(scaled, z);
+        pose.rotationZ += z;
+        pose.scale = {pose.scale.x * s.x, pose.scale.y * s.y, pose.scale.z * s.z};
+    }
+    return pose;
+}
+
 }  // namespace
 
 PhysicsWorld2D& PhysicsWorld2D::Get() {
@@ -97,8 +126,10 @@ void PhysicsWorld2D::Register(Rigidbody2D* rb) {
     rb->syncedPosition_ = {p.x, p.y};
     rb->syncedAngle_ = t.worldRotationZ();
     rb->hasMove_ = false;
+    rb->forcePending_ = false;
     bodies_.push_back(rb);
     attachmentsDirty_ = true;
+    ++changes_;
 }
 
 void PhysicsWorld2D::Unregister(Rigidbody2D* rb) {
@@ -110,12 +141,14 @@ void PhysicsWorld2D::Unregister(Rigidbody2D* rb) {
     world_->DestroyBody(rb->body_);
     rb->body_ = nullptr;
     attachmentsDirty_ = true;
+    ++changes_;
 }
 
 void PhysicsWorld2D::RebuildBody(Rigidbody2D* rb) {
     if (!rb->body_) return;
     rb->body_->SetType(BodyTypeOf(rb->type_));
     rb->ApplyMassData();
+    ++changes_;
 }
 
 void PhysicsWorld2D::Register(Collider2D* c) {
@@ -124,6 +157,7 @@ void PhysicsWorld2D::Register(Collider2D* c) {
     colliders_.push_back(c);
     c->dirty_ = true;
     attachmentsDirty_ = true;
+    ++changes_;
 }
 
 void PhysicsWorld2D::Unregister(Collider2D* c) {
@@ -131,6 +165,7 @@ void PhysicsWorld2D::Unregister(Collider2D* c) {
     if (it == colliders_.end()) return;
     DetachCollider(*c);
     colliders_.erase(it);
+    ++changes_;
 }
 
 void PhysicsWorld2D::DetachCollidersOf(b2Body* body) {
@@ -171,7 +206,7 @@ void PhysicsWorld2D::AttachCollider(Collider2D& c) {
 }
 
 void PhysicsWorld2D::DetachCollider(Collider2D& c) {
-    DestroyFixtures(c);
+    DestroyFixtures(c);   // marks the change
     if (c.ownBody_) world_->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
     c.body_ = nullptr;
@@ -179,6 +214,7 @@ void PhysicsWorld2D::DetachCollider(Collider2D& c) {
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
+    ++changes_;
     if (c.body_)
         for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
     c.fixtures_.clear();
@@ -186,7 +222,7 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
 }
 
 void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
-    DestroyFixtures(c);
+    DestroyFixtures(c);   // marks the change
     c.dirty_ = false;
     Transform& t = c.transform();
     Vec3 scale = t.lossyScale();
@@ -260,28 +296,27 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
         rb.body_->SetTransform({p.x, p.y}, angle * kDegToRad);
         rb.syncedPosition_ = {p.x, p.y};
         rb.syncedAngle_ = angle;
+        ++changes_;
     }
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& c) {
-    Transform& t = c.transform();
+    const Pose pose = WorldPose(c.transform());
+    const Vec2 at{pose.position.x, pose.position.y};
     if (c.ownBody_) {
-        Vec3 p = t.position();
-        float angle = t.worldRotationZ();
-        if (!Near(Vec2{p.x, p.y}, c.syncedPosition_) || !Near(angle, c.syncedAngle_)) {
-            c.ownBody_->SetTransform({p.x, p.y}, angle * kDegToRad);
-            c.syncedPosition_ = {p.x, p.y};
-            c.syncedAngle_ = angle;
+        if (!Near(at, c.syncedPosition_) || !Near(pose.rotationZ, c.syncedAngle_)) {
+            c.ownBody_->SetTransform({at.x, at.y}, pose.rotationZ * kDegToRad);
+            c.syncedPosition_ = at;
+            c.syncedAngle_ = pose.rotationZ;
+            ++changes_;
         }
     }
-    Vec3 scale = t.lossyScale();
-    bool rebuild = c.dirty_ || !Near(Vec2{scale.x, scale.y}, c.builtScale_);
+    bool rebuild = c.dirty_ || !Near(Vec2{pose.scale.x, pose.scale.y}, c.builtScale_);
     if (!rebuild && c.rigidbody_ && c.gameObject() != c.rigidbody_->gameObject()) {
         Vec2 bodyPos = ToVec(c.body_->GetPosition());
         float bodyAngle = c.body_->GetAngle();
-        Vec3 origin = t.position();
-        Vec2 rel = Rotate(Vec2{origin.x, origin.y} - bodyPos, -bodyAngle);
-        float relAngle = t.worldRotationZ() - bodyAngle / kDegToRad;
+        Vec2 rel = Rotate(at - bodyPos, -bodyAngle);
+        float relAngle = pose.rotationZ - bodyAngle / kDegToRad;
         rebuild = !Near(rel, c.builtRelPosition_) || !Near(relAngle, c.builtRelAngle_);
     }
     if (rebuild) BuildFixtures(c);
@@ -289,10 +324,17 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
 
 void PhysicsWorld2D::Sync() {
     if (stepping_) return;
+    // Asked several times a frame: nothing to bring over while no transform was written, no object
+    // moved in the tree and no shape changed since the last time.
+    const std::uint64_t writes = detail::transformWrites, tree = World::TreeVersion();
+    if (!attachmentsDirty_ && !shapesDirty_ && writes == syncedWrites_ && tree == syncedTree_) return;
     if (attachmentsDirty_) ResolveAttachments();
+    shapesDirty_ = false;
     for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
     for (Collider2D* c : colliders_)
         if (c->body_) SyncCollider(*c);
+    syncedWrites_ = detail::transformWrites;
+    syncedTree_ = World::TreeVersion();
 }
 
 void PhysicsWorld2D::BeforeStep(float seconds) {
@@ -304,10 +346,13 @@ void PhysicsWorld2D::BeforeStep(float seconds) {
     }
 }
 
-void PhysicsWorld2D::AfterStep() {
+bool PhysicsWorld2D::AfterStep() {
+    bool moved = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
+        rb->forcePending_ = false;
         if (rb->hasMove_) {
+            moved = true;
             rb->hasMove_ = false;
             body->SetTransform(ToB2(rb->moveTarget_), body->GetAngle());
             body->SetLinearVelocity(ToB2(rb->velocityBeforeMove_));
@@ -319,8 +364,10 @@ void PhysicsWorld2D::AfterStep() {
         if (!Near(p, rb->syncedPosition_)) {
             Vec3 old = t.position();
             t.SetPosition({p.x, p.y, old.z});
+            moved = true;
         }
         if (!Near(angle, rb->syncedAngle_)) {
+            moved = true;
             Transform* parent = t.parent();
             Vec3 e = t.localEulerAngles();
             e.z = angle - (parent ? parent->worldRotationZ() : 0.f);
@@ -330,16 +377,40 @@ void PhysicsWorld2D::AfterStep() {
         rb->syncedPosition_ = {now.x, now.y};
         rb->syncedAngle_ = t.worldRotationZ();
     }
+    return moved;
+}
+
+// Whether a step would change nothing and report nothing: no body moves, is pushed or falls, and no
+// solid contact can exist, because every awake dynamic body has only trigger shapes (Box2D makes no
+// contacts between two non-dynamic bodies). Then the step is skipped, and with it Box2D's own timing.
+bool PhysicsWorld2D::StepWouldDoNothing() const {
+    const b2Vec2 gravity = world_->GetGravity();
+    const bool falls = gravity.x != 0 || gravity.y != 0;
+    for (const Rigidbody2D* rb : bodies_) {
+        if (rb->hasMove_) return false;
+        const b2Body* body = rb->body_;
+        if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+        const b2Vec2 v = body->GetLinearVelocity();
+        if (v.x != 0 || v.y != 0 || body->GetAngularVelocity() != 0) return false;
+        if (body->GetType() == b2_kinematicBody) continue;
+        if (rb->forcePending_ || (falls && body->GetGravityScale() != 0)) return false;
+        for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            if (!f->IsSensor()) return false;
+    }
+    return true;
 }
 
 void PhysicsWorld2D::Simulate(float seconds) {
     Sync();
-    BeforeStep(seconds);
-    stepping_ = true;
-    world_->Step(seconds, 8, 3);
-    stepping_ = false;
-    AfterStep();
-    Sync();   // child colliders follow their moved parents before triggers are measured
+    if (!StepWouldDoNothing()) {
+        BeforeStep(seconds);
+        stepping_ = true;
+        world_->Step(seconds, 8, 3);
+        stepping_ = false;
+        ++changes_;
+        // Child colliders follow their moved parents before triggers are measured.
+        if (AfterStep()) Sync();
+    }
     QueueTriggerChanges();
     Deliver();
 }
@@ -383,6 +454,8 @@ void PhysicsWorld2D::Reset() {
     triggerPairs_.clear();
     events_.clear();
     attachmentsDirty_ = true;
+    shapesDirty_ = true;
+    ++changes_;
     Unhook();
     if (!bodies_.empty() || !colliders_.empty()) Hook();
 }

@@ -33,6 +33,10 @@ public:
     void Unregister(Collider2D* collider);
     void RebuildBody(Rigidbody2D* body);   // after a type change
     void MarkAttachmentsDirty() { attachmentsDirty_ = true; }
+    void MarkShapesDirty() { shapesDirty_ = true; }
+    // Something that decides which triggers overlap changed outside these functions (a body switched
+    // on or off).
+    void MarkChanged() { ++changes_; }
 
     // Brings Box2D up to date with the transforms and the colliders' settings.
     void Sync();
@@ -72,7 +76,8 @@ private:
     void DetachCollider(Collider2D& c);
     void DetachCollidersOf(b2Body* body);
     void BeforeStep(float seconds);
-    void AfterStep();
+    bool AfterStep();   // true when it moved a transform
+    bool StepWouldDoNothing() const;
     std::set<Pair> FindTriggerPairs();
     void QueueTriggerChanges();
     void Deliver();
@@ -85,6 +90,14 @@ private:
     std::set<Pair> triggerPairs_;
     std::vector<Event> events_;
     bool attachmentsDirty_ = false;
+    bool shapesDirty_ = false;   // a collider's shape or settings changed since the last sync
+    // The transform writes and tree version the last sync saw.
+    std::uint64_t syncedWrites_ = 0;
+    std::uint64_t syncedTree_ = 0;
+    // Counts what can change which triggers overlap (moves, shapes, bodies, steps): the pairs are
+    // measured again only when it moved.
+    std::uint64_t changes_ = 0;
+    std::uint64_t triggersMeasuredAt_ = UINT64_MAX;
     bool stepping_ = false;
     ConnectionId hook_ = 0;
 };

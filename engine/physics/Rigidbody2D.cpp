@@ -39,6 +39,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 void Rigidbody2D::SetSimulated(bool simulated) {
     simulated_ = simulated;
     if (body_) body_->SetEnabled(simulated);
+    PhysicsWorld2D::Get().MarkChanged();
 }
 
 Vec2 Rigidbody2D::velocity() const { return body_ ? PhysicsWorld2D::ToVec(body_->GetLinearVelocity()) : velocity_; }
@@ -92,10 +93,12 @@ float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() / kDegToR
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
-    if (mode == ForceMode2D::Force)
+    if (mode == ForceMode2D::Force) {
         body_->ApplyForceToCenter(PhysicsWorld2D::ToB2(force), true);
-    else
+        if (force.x != 0 || force.y != 0) forcePending_ = true;
+    } else {
         body_->ApplyLinearImpulseToCenter(PhysicsWorld2D::ToB2(force), true);
+    }
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {

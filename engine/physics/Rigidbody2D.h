@@ -75,6 +75,7 @@ private:
     Vec2 syncedPosition_;
     float syncedAngle_ = 0;
     bool hasMove_ = false;
+    bool forcePending_ = false;   // a force waits for the next step
     Vec2 moveTarget_;
     Vec2 velocityBeforeMove_;
 };
