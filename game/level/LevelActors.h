@@ -141,7 +141,7 @@ template <class Hooks>
 class LevelActor {
 public:
     Hooks* Get() {
-        if (auto* c = ref_.Get()) return dynamic_cast<Hooks*>(c);
+        if (auto* c = ref_.Get()) return engine::ComponentCast<Hooks>(c);
         const auto frame = engine::Time::frameCount();
         if (searched_ && frame == lastSearch_) return nullptr;
         searched_ = true;

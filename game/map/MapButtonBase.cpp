@@ -134,7 +134,8 @@ bool MapButtonBase::InsideViewport() const {
 
 void MapButtonBase::CheckViewport() {
     engine::GameObject* object = gameObject();
-    if (object->childCount() == 0) return;
+    // Hidden with the map during a level; OnEnable checks again when the map comes back.
+    if (object->childCount() == 0 || !object->activeInHierarchy()) return;
     object->GetChild(0)->SetActive(InsideViewport());
 }
 
