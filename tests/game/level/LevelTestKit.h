@@ -177,7 +177,6 @@ public:
         PopupTest::SetUp();
         calls.clear();
         game::GameSetting::IDHospital(1);
-        game::LevelState::ResetSession();
         auto& cfg = config().tableGameConfig;
         cfg.MaxHeart = cfg.MaxHeartSSP = kMaxHeart;
         cfg.RestoreTime = kRestore;
