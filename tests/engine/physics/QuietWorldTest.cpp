@@ -53,27 +53,12 @@ struct Wake {
 
 TEST_F(QuietWorldTest, AStillBodyMovesAsSoonAsSomethingPushesIt) {
     const std::vector<Wake> wakes = {
-        {"a force",
-         [](Quiet& q) {
-             q.body->AddForce({10, 0});
-         },
-         {0.1f, 0}},  // 10 * 0.02 s per unit of mass, once
-        {"an impulse",
-         [](Quiet& q) {
-             q.body->AddForce({1, 0}, ForceMode2D::Impulse);
-         },
-         {0.5f, 0}},
-        {"a velocity",
-         [](Quiet& q) {
-             q.body->SetVelocity({0, 2});
-         },
-         {0, 1}},
+        // A speed of 100 * 0.02 s per unit of mass from one step's force, kept for the rest.
+        {"a force", [](Quiet& q) { q.body->AddForce({100, 0}); }, {1, 0}},
+        {"an impulse", [](Quiet& q) { q.body->AddForce({1, 0}, ForceMode2D::Impulse); }, {0.5f, 0}},
+        {"a velocity", [](Quiet& q) { q.body->SetVelocity({0, 2}); }, {0, 1}},
         {"its weight back", [](Quiet& q) { q.body->SetGravityScale(1); }, {0, -1.3f}},
-        {"a move",
-         [](Quiet& q) {
-             q.body->MovePosition({3, 0});
-         },
-         {3, 0}},
+        {"a move", [](Quiet& q) { q.body->MovePosition({3, 0}); }, {3, 0}},
         {"a kinematic body with a speed",
          [](Quiet& q) {
              q.body->SetBodyType(RigidbodyType2D::Kinematic);
@@ -168,12 +153,12 @@ TEST_F(QuietWorldTest, AStillBodyThatTurnsSolidCollidesWithWhatItOverlaps) {
 
 TEST_F(QuietWorldTest, APointerFindsACollidersNewPlaceWithoutAStep) {
     GameObject* holder = GameObject::Create("holder");
+    holder->transform().SetPosition({4, 0, 0});
     GameObject* g = GameObject::Create("button");
     g->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
     Run(0.1f);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), g->GetComponent<CircleCollider2D>());
-    holder->transform().SetPosition({4, 0, 0});
-    g->SetParent(holder);  // a move in the tree, no write to the button's own transform
+    g->SetParent(holder);  // a move in the tree, no transform written
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({4, 0}), g->GetComponent<CircleCollider2D>());
     g->GetComponent<CircleCollider2D>()->SetRadius(2);
