@@ -1,7 +1,14 @@
 // Clips and skeletons authored in templates, and what they look like in a frame.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -9,10 +16,12 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteImages.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/PngImage.h"
 
 namespace engine {
 namespace {
@@ -98,6 +107,30 @@ TEST_F(AnimTemplateTest, ASkeletonFromATemplateShowsItsAnimationAndSkinOnItsFigu
     figure->state()->SetAnimation(0, "Idle", true);
     figure->UpdatePose();
     EXPECT_EQ(Renderer::BuildFrame().items()[0].text->runs[0].text, "Idle");
+}
+
+TEST_F(AnimTemplateTest, AFigureTakesUpArtThatArrivesOrGoesAfterItWasDrawn) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>()->SetOrthographicSize(3.75f);
+    std::string nurse = kNurse;
+    nurse.replace(nurse.find("\"hat\""), 5, "\"#cap\"");
+    ASSERT_TRUE(Build(nurse.c_str()));
+    auto texture = [] {
+        DrawList frame = Renderer::BuildFrame();
+        return frame.items().size() == 1 ? frame.items()[0].texture : std::string("?");
+    };
+    EXPECT_EQ(texture(), "");   // the placeholder figure
+    EXPECT_EQ(texture(), "");
+    const auto file = std::filesystem::temp_directory_path() / ("h-anim-cap-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(testsupport::WritePng(file.string(), 2, 2, [](int, int) { return testsupport::Rgb{9, 9, 9}; }));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(file);
+    ASSERT_TRUE(SpriteImages::AddFromBytes("#cap/walk_1", bytes));
+    EXPECT_EQ(texture(), "#cap/walk_1");
+    SpriteImages::ClearCache();
+    EXPECT_EQ(texture(), "");
 }
 
 TEST_F(AnimTemplateTest, ASkeletonGraphicDrawsWithItsCanvas) {
