@@ -1,12 +1,7 @@
 // Clips and skeletons authored in templates, and what they look like in a frame.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,7 +16,6 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
-#include "tests/support/PngImage.h"
 
 namespace engine {
 namespace {
@@ -122,11 +116,12 @@ TEST_F(AnimTemplateTest, AFigureTakesUpArtThatArrivesOrGoesAfterItWasDrawn) {
     };
     EXPECT_EQ(texture(), "");   // the placeholder figure
     EXPECT_EQ(texture(), "");
-    const auto file = std::filesystem::temp_directory_path() / ("h-anim-cap-" + std::to_string(::getpid()) + ".png");
-    ASSERT_TRUE(testsupport::WritePng(file.string(), 2, 2, [](int, int) { return testsupport::Rgb{9, 9, 9}; }));
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::filesystem::remove(file);
+    // A 1 x 1 grey PNG.
+    const std::vector<std::uint8_t> bytes{
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xde, 0x00, 0x00, 0x00,
+        0x0c, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xe0, 0xe4, 0xe4, 0x04, 0x00, 0x00, 0x3a, 0x00, 0x1c, 0xed,
+        0x08, 0x9b, 0x8e, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     ASSERT_TRUE(SpriteImages::AddFromBytes("#cap/walk_1", bytes));
     EXPECT_EQ(texture(), "#cap/walk_1");
     SpriteImages::ClearCache();
