@@ -68,7 +68,7 @@ protected:
         std::vector<engine::Vec3> points;
         for (int i = 0; i < 8; ++i) points.push_back({static_cast<float>(2 * i), 0, 0});
         Graph(points, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}});
-        driver = scene->AddComponent<game::GameController>();
+        driver = AddDriver();
         suggest = nurse->_NurseSuggest.Get();
         game::GameSetting::NotificationGamePlay = 0;
         Frames(1);
@@ -84,7 +84,7 @@ protected:
     // A device of kind K with id `id` standing at waypoint `node`, with its ring point.
     template <class K = TestStation>
     K* Station(int id, int node, int stock = 3) {
-        if (!registry) registry = scene->AddComponent<game::DevicesController>();
+        Registry();
         engine::GameObject* object = engine::GameObject::Create("Device" + std::to_string(id), scene);
         auto* device = object->AddComponent<K>();
         device->Id_Devices = id;

@@ -18,7 +18,7 @@ protected:
         Graph({{0, 0}, {2, 0}, {4, 0}}, {{0, 1}, {1, 2}});
         Device(3, 2);
         StraightRoutes({3});
-        driver = scene->AddComponent<game::GameController>();
+        driver = AddDriver();
         Frames(1);
     }
     void TearDown() override {
