@@ -52,7 +52,6 @@ protected:
         NurseWorld::SetUp();
         RingProbe::lit.clear();
         // A level served by patient count with patients still to come: it does not end by itself.
-        mode_ = game::GameSetting::Mode;
         cus_ = game::GameSetting::Cus;
         game::GameSetting::Mode = 0;
         game::GameSetting::Cus = 5;
@@ -74,9 +73,7 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        game::GameSetting::_CusTrash = false;
         game::GameSetting::NotificationGamePlay = 0;
-        game::GameSetting::Mode = mode_;
         game::GameSetting::Cus = cus_;
         NurseWorld::TearDown();
     }
@@ -123,7 +120,7 @@ protected:
     game::GameController* driver = nullptr;
     game::NurseSuggest* suggest = nullptr;
     engine::GameObject* ring = nullptr;
-    int mode_ = 0, cus_ = 0;
+    int cus_ = 0;
 };
 
 TEST_F(NurseActions, PickingAtStockStations) {
