@@ -19,18 +19,21 @@ constexpr const char* kCategory = "World";
 constexpr double kFixedSlack = 1e-6;
 constexpr int kTeardownRounds = 8;   // OnDestroy may make objects; stop chasing them after this
 
+struct Defaults;
+
 struct State {
     bool stepping = false;
     bool quitting = false;
     double fixedClock = 0;   // game time reached by the fixed steps
     // Kept while the tree stays as it was when the list was made; its pointers are trusted while
-    // nothing has been deleted since.
+    // nothing has been deleted since. Only components whose type has its own FixedUpdate, Update or
+    // LateUpdate: most keep the empty defaults, and calling them costs more than all the rest of a pass.
     std::vector<std::pair<Component*, ObjectId>> passList;
-    // Of those, the ones whose type has its own FixedUpdate, Update, LateUpdate: most components keep
-    // the empty defaults, and calling them costs more than all the rest of a pass.
+    // Of those, the ones of each message.
     std::vector<std::pair<Component*, ObjectId>> fixedList, updateList, lateList;
     std::uint64_t passListVersion = 0;
     std::uint64_t passListDeletions = 0;
+    const Defaults* defaults = nullptr;   // set before the first pass list is made
 };
 
 State& S() {
@@ -109,8 +112,10 @@ std::uint64_t World::TreeVersion() { return detail::treeVersion; }
 
 void World::CollectPassList(GameObject& object, std::vector<PassEntry>& out) {
     if (!object.activeSelf()) return;
+    // Components that keep all three empty defaults never make it into a pass list.
     for (auto& c : object.components_)
-        if (c->started_ && c->enabledCalled_) out.push_back({c.get(), c->Id()});
+        if (c->started_ && c->enabledCalled_ && OverridesOf(*c, *S().defaults) != kKnown)
+            out.push_back({c.get(), c->Id()});
     for (auto& child : object.children_) CollectPassList(*child, out);
 }
 
@@ -165,9 +170,6 @@ void World::Step(float realDelta) {
     EmitGuarded(hooks().beforeUpdate, "beforeUpdate");
     Lifecycle::RunStarts();
     if (s.passListVersion != detail::treeVersion) {
-        s.passList.clear();
-        for (Scene* scene : SceneManager::LoadedScenes())
-            for (auto& root : scene->roots_) CollectPassList(*root, s.passList);
         static const Defaults defaults = [] {
             Component bare;
             Defaults d{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate, {}, {}, {}};
@@ -176,11 +178,15 @@ void World::Step(float realDelta) {
             d.late = Resolve(bare, d.lateMessage);
             return d;
         }();
+        s.defaults = &defaults;
+        s.passList.clear();
+        for (Scene* scene : SceneManager::LoadedScenes())
+            for (auto& root : scene->roots_) CollectPassList(*root, s.passList);
         s.fixedList.clear();
         s.updateList.clear();
         s.lateList.clear();
         for (const PassEntry& entry : s.passList) {
-            const std::uint8_t mask = OverridesOf(*entry.first, defaults);
+            const std::uint8_t mask = OverridesOf(*entry.first, *s.defaults);
             if (mask & kFixed) s.fixedList.push_back(entry);
             if (mask & kUpdate) s.updateList.push_back(entry);
             if (mask & kLate) s.lateList.push_back(entry);
