@@ -92,6 +92,7 @@ std::vector<std::pair<TypeMedicine*, int>> DevicesDrugstores::Shelves() const {
     if (!HospitalTraits::IsBuilt(hospital)) return {};
     // Choosing order; the int is the shelf's work position.
     std::vector<std::pair<TypeMedicine*, int>> shelves;
+    shelves.reserve(4);
     if (HospitalTraits::Of(hospital).fourShelves) shelves.push_back({_Vi2.Get(), 3});
     shelves.push_back({_Tuyp.Get(), 2});
     shelves.push_back({_LoThuoc.Get(), 1});

@@ -134,8 +134,7 @@ bool MapButtonBase::InsideViewport() const {
 
 void MapButtonBase::CheckViewport() {
     engine::GameObject* object = gameObject();
-    // Hidden with the map during a level; OnEnable checks again when the map comes back.
-    if (object->childCount() == 0 || !object->activeInHierarchy()) return;
+    if (object->childCount() == 0) return;
     object->GetChild(0)->SetActive(InsideViewport());
 }
 
