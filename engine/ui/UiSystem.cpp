@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -225,7 +226,7 @@ struct Submitter {
     std::vector<UiNodeState> states;
     std::vector<Placement> placements;
     std::vector<Vec2> sizes;
-    std::vector<float> key;
+    std::array<float, 256> key;
     std::size_t keyLength = 0;
     GraphicMesh scratch;
     std::vector<std::pair<const Canvas*, std::array<Vec2, 4>>> views;
@@ -305,10 +306,11 @@ struct Submitter {
         return views.back().second;
     }
 
-    // The key is written in place: it is built for every graphic every frame.
+    // The key is written in place: it is built for every graphic every frame. A key too long for the
+    // buffer is never equal to the cached one, so such a graphic is rebuilt each frame.
     void Push(float v) {
-        if (keyLength == key.size()) key.resize(key.size() * 2 + 64);
-        key[keyLength++] = v;
+        if (keyLength < key.size()) key[keyLength] = v;
+        ++keyLength;
     }
     void Push(Vec2 v) { Push(v.x), Push(v.y); }
     void Push(Color c) { Push(c.r), Push(c.g), Push(c.b), Push(c.a); }
@@ -427,8 +429,10 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
         Push(text.lineSpacing), Push(text.supportRichText ? 1.f : 0.f);
         same = same && cache.name == text.font && cache.text == text.text();
     }
-    same = same && std::equal(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(keyLength),
-                              cache.key.begin(), cache.key.end());
+    const bool fits = keyLength <= key.size();
+    // Compared as bits: a NaN input then counts as unchanged, a zero changing sign as changed.
+    same = same && fits && keyLength == cache.key.size() &&
+           std::memcmp(key.data(), cache.key.data(), keyLength * sizeof(float)) == 0;
     bool populated = false;
     if (e.kind == GraphicKind::Other) {
         // No list of its inputs: its mesh is built and compared.
@@ -470,7 +474,10 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
                     cache.items.push_back(MapMesh(band, map, {}, std::nullopt, Color::White(), st.alpha));
             }
         }
-        cache.key.assign(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(keyLength));
+        if (fits)
+            cache.key.assign(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(keyLength));
+        else
+            cache.key.clear();
         if (e.kind == GraphicKind::Image) {
             const Sprite& s = static_cast<const Image&>(g).sprite();
             cache.name = s.name;
