@@ -502,7 +502,7 @@ struct State {
     // several times a frame (layout, input, drawing), and the tree rarely changes between frames.
     std::vector<Canvas*> canvases;
     std::uint64_t canvasesVersion = 0;
-    std::vector<std::pair<Canvas*, std::size_t>> found;   // reused by every sort
+    std::vector<std::pair<Canvas*, DrawKey>> found;   // reused by every sort
     std::vector<Canvas*> sorted;
 };
 
@@ -525,15 +525,16 @@ const std::vector<Canvas*>& Sorted() {
     }
     s.found.clear();
     for (Canvas* c : s.canvases)
-        if (IsSortingCanvas(*c)) s.found.emplace_back(c, s.found.size());
+        if (IsSortingCanvas(*c)) s.found.push_back({c, c->sortKey()});
+    // Sequences are equal: stable sorting keeps tree order between equal keys.
     std::stable_sort(s.found.begin(), s.found.end(), [](const auto& a, const auto& b) {
-        const DrawKey ka = a.first->sortKey(), kb = b.first->sortKey();
+        const DrawKey &ka = a.second, &kb = b.second;
         if (ka.queue != kb.queue) return ka.queue < kb.queue;
         if (ka.layer != kb.layer) return ka.layer < kb.layer;
         return ka.order < kb.order;
     });
     s.sorted.clear();
-    for (auto& [c, seq] : s.found) s.sorted.push_back(c);
+    for (auto& [c, key] : s.found) s.sorted.push_back(c);
     return s.sorted;
 }
 
@@ -544,6 +545,7 @@ struct LayoutNode {
     const GameObject* object;
     const RectTransform* rect;
     bool placedByGroup;   // its parent's group sets its position, so the position is read too
+    bool measured = false;   // a fitter on it or its parent's group asks for its sizes
     const ContentSizeFitter* fitter = nullptr;
     const LayoutGroup* group = nullptr;
     const HorizontalOrVerticalLayoutGroup* line = nullptr;
@@ -576,6 +578,7 @@ void AddLayoutNode(LayoutWatch& w, const GameObject& obj, const RectTransform& r
     n.line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(n.group);
     n.grid = dynamic_cast<const GridLayoutGroup*>(n.group);
     n.element = FirstEnabled<LayoutElement>(obj);
+    n.measured = placedByGroup || n.fitter;
     n.graphicBegin = static_cast<int>(w.graphics.size());
     for (const auto& c : obj.components())
         if (auto* g = ComponentCast<Graphic>(c.get()); g && !g->IsDestroying()) {
@@ -630,6 +633,7 @@ void Print(const LayoutWatch& w, std::vector<std::uint32_t>& out) {
             p.Add(g->cellSize), p.Add(g->spacing), p.Add(static_cast<int>(g->startCorner));
             p.Add(static_cast<int>(g->startAxis)), p.Add(static_cast<int>(g->constraint)), p.Add(g->constraintCount);
         }
+        if (!n.measured) continue;
         if (const LayoutElement* e = n.element) {
             p.Add(e->enabled()), p.Add(e->ignoreLayout), p.Add(e->minWidth), p.Add(e->minHeight);
             p.Add(e->preferredWidth), p.Add(e->preferredHeight), p.Add(e->flexibleWidth), p.Add(e->flexibleHeight);
