@@ -14,6 +14,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/ArtVersion.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -112,6 +113,7 @@ struct GraphicCache {
     bool valid = false;
     bool placeholder = false;        // placeholder art hides its label when a text lies under it
     std::uint64_t treeVersion = 0;   // read only for placeholders
+    std::uint64_t artVersion = 0;    // images: whether the sprite has an image, and which
     std::vector<float> key;          // placement, view, colours, alpha, clip, effects, own settings
     std::string name;                // sprite or font
     std::string text;
@@ -420,7 +422,8 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
         Push(static_cast<float>(image.type)), Push(static_cast<float>(image.fillMethod));
         Push(static_cast<float>(image.fillOrigin)), Push(image.fillClockwise ? 1.f : 0.f);
         Push(image.preserveAspect ? 1.f : 0.f), Push(image.fillAmount());
-        same = same && cache.name == s.name && (!cache.placeholder || cache.treeVersion == World::TreeVersion());
+        same = same && cache.name == s.name && cache.artVersion == detail::artVersion &&
+               (!cache.placeholder || cache.treeVersion == World::TreeVersion());
     } else if (e.kind == GraphicKind::Text) {
         const auto& text = static_cast<const Text&>(g);
         Push(static_cast<float>(text.fontSize)), Push(static_cast<float>(text.alignment));
@@ -483,17 +486,21 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
             cache.name = s.name;
             cache.placeholder = s && !s.HasImage();
             cache.treeVersion = World::TreeVersion();
+            cache.artVersion = detail::artVersion;
         } else if (e.kind == GraphicKind::Text) {
             cache.name = static_cast<const Text&>(g).font;
             cache.text = static_cast<const Text&>(g).text();
         }
         cache.valid = !always;
     }
+    // Into the list's kept storage: copying into last frame's vectors seldom allocates.
     for (const DrawItem& item : cache.items) {
-        DrawItem copy = item;
-        copy.key = drawKey;
-        copy.clip = st.clip;
-        list.Submit(std::move(copy));
+        DrawItem& d = list.Add(drawKey);
+        d.clip = st.clip;
+        d.vertices = item.vertices;
+        d.indices = item.indices;
+        d.texture = item.texture;
+        d.text = item.text;
     }
 }
 struct State {
