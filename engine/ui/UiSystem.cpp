@@ -716,8 +716,9 @@ void UiSystem::UpdateLayout() {
             w.images.clear();
             w.texts.clear();
             AddLayoutNode(w, *c->gameObject(), *root, false);
+            // The print and whether it settled stay: the print names the objects it covers, so an
+            // unrelated change elsewhere in the tree leaves it equal and the layout is not run again.
             w.version = World::TreeVersion();
-            w.settled = false;
         }
         Print(w, l.now);
         if (w.settled && l.now == w.print) continue;
