@@ -13,27 +13,27 @@
 namespace engine {
 namespace {
 
+// The first enabled one (no list built: layout asks this for every object several times a frame).
 template <class T>
 T* Enabled(const GameObject* g) {
-    for (T* c : g->GetComponents<T>())
-        if (c->enabled()) return c;
+    for (const auto& c : g->components())
+        if (T* t = ComponentCast<T>(c.get()); t && !t->IsDestroying() && t->enabled()) return t;
     return nullptr;
 }
 
-std::vector<RectTransform*> ActiveChildRects(const RectTransform& rt) {
-    std::vector<RectTransform*> out;
+template <class Fn>
+void ForActiveChildRects(const RectTransform& rt, Fn&& fn) {
     const GameObject* g = rt.gameObject();
     for (int i = 0; i < g->childCount(); ++i) {
         GameObject* c = g->GetChild(i);
         if (c->activeSelf() && !c->IsDestroying())
-            if (auto* r = c->GetComponent<RectTransform>()) out.push_back(r);
+            if (auto* r = c->GetComponent<RectTransform>()) fn(r);
     }
-    return out;
 }
 
 // Sizes first, children before parents: a fitter's content is fitted before the fitter measures it.
 void FitPass(RectTransform* rt) {
-    for (RectTransform* c : ActiveChildRects(*rt)) FitPass(c);
+    ForActiveChildRects(*rt, [](RectTransform* c) { FitPass(c); });
     if (auto* fitter = Enabled<ContentSizeFitter>(rt->gameObject())) fitter->Fit();
 }
 
@@ -41,7 +41,7 @@ void FitPass(RectTransform* rt) {
 void PlacePass(RectTransform* rt) {
     if (auto* group = Enabled<LayoutGroup>(rt->gameObject())) group->SetLayout();
     (void)rt->anchoredPosition();   // brings the Transform up to date with the parent's rectangle
-    for (RectTransform* c : ActiveChildRects(*rt)) PlacePass(c);
+    ForActiveChildRects(*rt, [](RectTransform* c) { PlacePass(c); });
 }
 
 }  // namespace
@@ -64,8 +64,9 @@ LayoutSizes LayoutRebuilder::SizesOf(const RectTransform* rect) {
         pref = group->PreferredSize();
         min = group->MinSize();
     } else {
-        for (const Graphic* gr : g->GetComponents<Graphic>()) {
-            if (!gr->enabled()) continue;
+        for (const auto& c : g->components()) {
+            const Graphic* gr = ComponentCast<const Graphic>(c.get());
+            if (!gr || gr->IsDestroying() || !gr->enabled()) continue;
             const Vec2 p = gr->PreferredSize();
             pref = {std::max(pref.x, p.x), std::max(pref.y, p.y)};
         }

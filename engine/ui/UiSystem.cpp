@@ -1,21 +1,35 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/MeshClip.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShineEffect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextEffect.h"
 #include "engine/ui/UiWalk.h"
 
@@ -90,46 +104,558 @@ void CutHoles(const Material& material, GraphicMesh& mesh) {
     for (const auto& piece : pieces) AppendFan(piece, mesh.vertices, mesh.indices);
 }
 
-void SubmitGraphic(DrawList& list, Graphic& g, const UiNodeState& st, const DrawKey& key,
-                   const Canvas& canvas) {
-    if (st.alpha <= 0) return;
-    if (st.clip && (st.clip->width <= 0 || st.clip->height <= 0)) return;
-    GraphicMesh mesh;
-    g.PopulateMesh(mesh);
-    if (g.material()) CutHoles(*g.material(), mesh);
-    if (mesh.indices.empty() && !mesh.text) return;
-    const Mapper map{g.gameObject()->transform(), canvas};
-    auto submit = [&](DrawItem item) {
-        item.key = key;
-        item.clip = st.clip;
-        list.Submit(std::move(item));
-    };
-    for (TextEffect* e : g.gameObject()->GetComponents<TextEffect>()) {
-        if (!e->enabled()) continue;
-        const EffectColor c{e->effectColor, e->useGraphicAlpha, g.color().a};
-        for (int i = 0; i < e->copyCount(); ++i)
-            submit(MapMesh(mesh, map, e->copyOffset(i), c, g.transitionTint(), st.alpha));
+// What a graphic drew last frame and what it was drawn from. When every input compares equal its items
+// are submitted again as they are: no mesh, no mapping, no effect copies.
+struct GraphicCache {
+    ObjectId id = 0;
+    bool valid = false;
+    bool placeholder = false;        // placeholder art hides its label when a text lies under it
+    std::uint64_t treeVersion = 0;   // read only for placeholders
+    std::vector<float> key;          // placement, view, colours, alpha, clip, effects, own settings
+    std::string name;                // sprite or font
+    std::string text;
+    GraphicMesh mesh;   // other graphics: the mesh the items were mapped from
+    std::vector<DrawItem> items;
+};
+
+enum class GraphicKind : std::uint8_t { Image, Text, Other };
+
+struct GraphicEntry {
+    Graphic* graphic;
+    GraphicKind kind;
+    GraphicCache* cache;
+    int effectBegin, effectEnd;
+    ShineEffect* shine;
+};
+
+struct EnterOp {
+    const CanvasGroup* group;   // else a mask
+    const Component* component;
+};
+
+// One object of a canvas's walk, in hierarchy order.
+struct Node {
+    GameObject* object;
+    const RectTransform* rect;
+    const Canvas* ownCanvas;   // the object's first canvas: a nested one that sorts on its own is skipped
+    const Canvas* canvas;      // nearest canvas at or above: it maps the graphics to the screen
+    int parent, end;           // end: one past the subtree
+    int enterBegin, enterEnd, graphicBegin, graphicEnd;
+};
+
+// A sorting canvas's walk flattened, kept until the tree changes.
+struct CanvasWalk {
+    std::uint64_t version = 0;
+    std::vector<Node> nodes;
+    std::vector<EnterOp> enters;
+    std::vector<GraphicEntry> graphics;
+    std::vector<const TextEffect*> effects;
+};
+
+// x' = l00 x + l01 y + tx, y' = l10 x + l11 y + ty, z' = sz z + tz: where an object's points land in the
+// world, compared between frames to know whether a graphic moved (its items still map exactly through
+// Transform::TransformPoint when rebuilt).
+struct Placement {
+    float l00 = 1, l01 = 0, l10 = 0, l11 = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+};
+
+Placement Compose(const Placement& p, const Transform& t) {
+    const Vec3 pos = t.localPosition(), s = t.localScale();
+    const float deg = t.localEulerAngles().z;
+    float c = 1, sn = 0;
+    if (deg != 0) {
+        const float r = deg * std::numbers::pi_v<float> / 180.f;
+        c = std::cos(r), sn = std::sin(r);
     }
-    submit(MapMesh(mesh, map, {}, std::nullopt, g.transitionTint(), st.alpha));
-    if (auto* shine = g.gameObject()->GetComponent<ShineEffect>(); shine && shine->enabled()) {
-        GraphicMesh band;
-        if (const RectTransform* rt = g.rectTransform())
-            shine->AppendBand(band, rt->rect(), g.transitionTint().a);
-        if (!band.indices.empty()) submit(MapMesh(band, map, {}, std::nullopt, Color::White(), st.alpha));
+    const float a00 = c * s.x, a01 = -sn * s.y, a10 = sn * s.x, a11 = c * s.y;
+    Placement w;
+    w.l00 = p.l00 * a00 + p.l01 * a10;
+    w.l01 = p.l00 * a01 + p.l01 * a11;
+    w.l10 = p.l10 * a00 + p.l11 * a10;
+    w.l11 = p.l10 * a01 + p.l11 * a11;
+    w.tx = p.l00 * pos.x + p.l01 * pos.y + p.tx;
+    w.ty = p.l10 * pos.x + p.l11 * pos.y + p.ty;
+    w.sz = p.sz * s.z;
+    w.tz = p.sz * pos.z + p.tz;
+    return w;
+}
+
+Placement PlacementOf(const GameObject& object) {
+    if (!object.parent()) return Compose({}, object.transform());
+    return Compose(PlacementOf(*object.parent()), object.transform());
+}
+
+Vec2 SizeFrom(const RectTransform& rt, Vec2 parentSize) {
+    const Vec2 span = rt.anchorMax() - rt.anchorMin();
+    return Vec2{parentSize.x * span.x, parentSize.y * span.y} + rt.sizeDelta();
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    const float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    const float x1 = std::min(a->x + a->width, b.x + b.width),
+                y1 = std::min(a->y + a->height, b.y + b.height);
+    return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+Rect ScreenBounds(const RectTransform& rt) {
+    Vec2 c[4];
+    rt.GetScreenCorners(c);
+    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool SameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!(a[i].position == b[i].position) || !(a[i].color == b[i].color) || !(a[i].uv == b[i].uv))
+            return false;
+    return true;
+}
+
+struct Submitter {
+    std::unordered_map<const Graphic*, std::unique_ptr<GraphicCache>> caches;
+    std::unordered_map<const Canvas*, CanvasWalk> walks;
+    std::uint64_t walksVersion = 0;
+    // Per frame, reused.
+    std::vector<UiNodeState> states;
+    std::vector<Placement> placements;
+    std::vector<Vec2> sizes;
+    std::vector<float> key;
+    std::size_t keyLength = 0;
+    GraphicMesh scratch;
+    std::vector<std::pair<const Canvas*, std::array<Vec2, 4>>> views;
+    std::vector<Canvas*> order;
+
+    GraphicCache* CacheFor(Graphic* g) {
+        auto& slot = caches[g];
+        if (!slot || slot->id != g->Id()) {
+            slot = std::make_unique<GraphicCache>();
+            slot->id = g->Id();
+        }
+        return slot.get();
+    }
+
+    void Build(const Canvas& canvas, CanvasWalk& w) {
+        w.nodes.clear();
+        w.enters.clear();
+        w.graphics.clear();
+        w.effects.clear();
+        GameObject* root = canvas.gameObject();
+        if (!root) return;
+        AddNode(w, *root, -1, root->GetComponent<Canvas>());
+        w.version = World::TreeVersion();
+    }
+
+    void AddNode(CanvasWalk& w, GameObject& obj, int parent, const Canvas* inherited) {
+        if (!obj.activeSelf() || obj.IsDestroying()) return;
+        const int index = static_cast<int>(w.nodes.size());
+        Node n{};
+        n.object = &obj;
+        n.rect = obj.GetComponent<RectTransform>();
+        n.ownCanvas = obj.GetComponent<Canvas>();
+        n.canvas = n.ownCanvas ? n.ownCanvas : inherited;
+        n.parent = parent;
+        n.enterBegin = static_cast<int>(w.enters.size());
+        n.graphicBegin = static_cast<int>(w.graphics.size());
+        for (const auto& c : obj.components()) {
+            if (auto* g = ComponentCast<const CanvasGroup>(c.get()))
+                w.enters.push_back({g, c.get()});
+            else if (ComponentCast<const RectMask>(c.get()))
+                w.enters.push_back({nullptr, c.get()});
+            else if (auto* gr = ComponentCast<Graphic>(c.get())) {
+                GraphicEntry e{gr, GraphicKind::Other, CacheFor(gr), 0, 0, nullptr};
+                if (ComponentCast<Image>(c.get()))
+                    e.kind = GraphicKind::Image;
+                else if (ComponentCast<Text>(c.get()))
+                    e.kind = GraphicKind::Text;
+                e.effectBegin = static_cast<int>(w.effects.size());
+                for (const TextEffect* t : obj.GetComponents<TextEffect>()) w.effects.push_back(t);
+                e.effectEnd = static_cast<int>(w.effects.size());
+                e.shine = obj.GetComponent<ShineEffect>();
+                w.graphics.push_back(e);
+            }
+        }
+        n.enterEnd = static_cast<int>(w.enters.size());
+        n.graphicEnd = static_cast<int>(w.graphics.size());
+        w.nodes.push_back(n);
+        for (int i = 0; i < obj.childCount(); ++i) AddNode(w, *obj.GetChild(i), index, n.canvas);
+        w.nodes[index].end = static_cast<int>(w.nodes.size());
+    }
+
+    // Forgets graphics no walk holds any more (they were destroyed, or are no longer drawn).
+    void Sweep() {
+        std::unordered_map<const Graphic*, bool> held;
+        for (auto& [canvas, w] : walks)
+            for (const GraphicEntry& e : w.graphics) held[e.graphic] = true;
+        for (auto it = caches.begin(); it != caches.end();)
+            it = held.count(it->first) ? std::next(it) : caches.erase(it);
+    }
+
+    const std::array<Vec2, 4>& ViewOf(const Canvas& canvas) {
+        for (auto& [c, probes] : views)
+            if (c == &canvas) return probes;
+        views.push_back({&canvas,
+                         {canvas.WorldToScreenPoint({0, 0, 0}), canvas.WorldToScreenPoint({1, 0, 0}),
+                          canvas.WorldToScreenPoint({0, 1, 0}), canvas.WorldToScreenPoint({0, 0, 1})}});
+        return views.back().second;
+    }
+
+    // The key is written in place: it is built for every graphic every frame.
+    void Push(float v) {
+        if (keyLength == key.size()) key.resize(key.size() * 2 + 64);
+        key[keyLength++] = v;
+    }
+    void Push(Vec2 v) { Push(v.x), Push(v.y); }
+    void Push(Color c) { Push(c.r), Push(c.g), Push(c.b), Push(c.a); }
+    void Push(Rect r) { Push(r.x), Push(r.y), Push(r.width), Push(r.height); }
+
+    void SubmitCanvas(DrawList& list, Canvas& c);
+    void SubmitGraphic(DrawList& list, const CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
+                       const DrawKey& drawKey, const Canvas& canvas, const Placement& at, const Rect* rect);
+};
+
+Submitter& Sub() {
+    static Submitter s;
+    return s;
+}
+
+void Submitter::SubmitCanvas(DrawList& list, Canvas& c) {
+    CanvasWalk& w = walks[&c];
+    if (w.version != World::TreeVersion()) Build(c, w);
+    if (w.nodes.empty()) return;
+    const DrawKey drawKey = c.sortKey();
+    const std::size_t n = w.nodes.size();
+    states.resize(n);
+    placements.resize(n);
+    sizes.resize(n);
+    for (std::size_t i = 0; i < n;) {
+        const Node& node = w.nodes[i];
+        GameObject& obj = *node.object;
+        if (!obj.activeSelf() || obj.IsDestroying() ||
+            (i > 0 && node.ownCanvas && node.ownCanvas->enabled() && node.ownCanvas->overrideSorting())) {
+            i = static_cast<std::size_t>(node.end);
+            continue;
+        }
+        UiNodeState st = i == 0 ? InheritedState(&obj) : states[static_cast<std::size_t>(node.parent)];
+        for (int k = node.enterBegin; k < node.enterEnd; ++k) {
+            const EnterOp& op = w.enters[static_cast<std::size_t>(k)];
+            if (!op.component->enabled() || op.component->IsDestroying()) continue;
+            if (const CanvasGroup* g = op.group) {
+                st.alpha = g->ignoreParentGroups ? g->alpha() : st.alpha * g->alpha();
+                st.blocksRaycasts =
+                    g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
+            } else if (node.rect) {
+                st.clip = Intersect(st.clip, ScreenBounds(*node.rect));
+            }
+        }
+        states[i] = st;
+        placements[i] = i == 0 ? PlacementOf(obj)
+                               : Compose(placements[static_cast<std::size_t>(node.parent)], obj.transform());
+        if (node.rect) {
+            const bool parentRect = i > 0 && w.nodes[static_cast<std::size_t>(node.parent)].rect &&
+                                    obj.parent() == w.nodes[static_cast<std::size_t>(node.parent)].object;
+            sizes[i] = i == 0 ? node.rect->size()
+                              : SizeFrom(*node.rect, parentRect ? sizes[static_cast<std::size_t>(node.parent)]
+                                                                : Vec2{});
+        }
+        Rect rect{};
+        if (node.rect) {
+            const Vec2 s = sizes[i], p = node.rect->pivot();
+            rect = {-p.x * s.x, -p.y * s.y, s.x, s.y};
+        }
+        for (int k = node.graphicBegin; k < node.graphicEnd; ++k) {
+            const GraphicEntry& e = w.graphics[static_cast<std::size_t>(k)];
+            Graphic& g = *e.graphic;
+            if (!g.enabled() || g.IsDestroying()) continue;
+            SubmitGraphic(list, w, e, st, drawKey, node.canvas ? *node.canvas : c, placements[i],
+                          node.rect ? &rect : nullptr);
+        }
+        ++i;
     }
 }
 
+void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
+                              const DrawKey& drawKey, const Canvas& canvas, const Placement& at,
+                              const Rect* rect) {
+    if (st.alpha <= 0) return;
+    if (st.clip && (st.clip->width <= 0 || st.clip->height <= 0)) return;
+    Graphic& g = *e.graphic;
+    GraphicCache& cache = *e.cache;
+    const bool shining = e.shine && e.shine->enabled() && !e.shine->IsDestroying();
+    const bool always = g.material() || shining;
+
+    keyLength = 0;
+    Push(at.l00), Push(at.l01), Push(at.l10), Push(at.l11), Push(at.tx), Push(at.ty), Push(at.sz), Push(at.tz);
+    for (Vec2 p : ViewOf(canvas)) Push(p);
+    Push(g.transitionTint());
+    Push(g.color());
+    Push(st.alpha);
+    Push(st.clip ? 1.f : 0.f);
+    if (st.clip) Push(*st.clip);
+    for (int k = e.effectBegin; k < e.effectEnd; ++k) {
+        const TextEffect* t = w.effects[static_cast<std::size_t>(k)];
+        if (!t->enabled() || t->IsDestroying()) continue;
+        Push(static_cast<float>(k));
+        Push(t->effectColor);
+        Push(t->useGraphicAlpha ? 1.f : 0.f);
+        const int copies = t->copyCount();
+        Push(static_cast<float>(copies));
+        for (int i = 0; i < copies; ++i) Push(t->copyOffset(i));
+    }
+    Push(rect ? 1.f : 0.f);
+    if (rect) Push(*rect);
+    bool same = !always && cache.valid;
+    if (e.kind == GraphicKind::Image) {
+        const auto& image = static_cast<const Image&>(g);
+        const Sprite& s = image.sprite();
+        Push(s.size), Push(s.borderLeft), Push(s.borderBottom), Push(s.borderRight), Push(s.borderTop);
+        Push(s.pixelsPerUnit), Push(s.pivot);
+        Push(static_cast<float>(image.type)), Push(static_cast<float>(image.fillMethod));
+        Push(static_cast<float>(image.fillOrigin)), Push(image.fillClockwise ? 1.f : 0.f);
+        Push(image.preserveAspect ? 1.f : 0.f), Push(image.fillAmount());
+        same = same && cache.name == s.name && (!cache.placeholder || cache.treeVersion == World::TreeVersion());
+    } else if (e.kind == GraphicKind::Text) {
+        const auto& text = static_cast<const Text&>(g);
+        Push(static_cast<float>(text.fontSize)), Push(static_cast<float>(text.alignment));
+        Push(text.wrap ? 1.f : 0.f), Push(text.truncate ? 1.f : 0.f), Push(text.resizeTextForBestFit ? 1.f : 0.f);
+        Push(static_cast<float>(text.resizeTextMinSize)), Push(static_cast<float>(text.resizeTextMaxSize));
+        Push(text.lineSpacing), Push(text.supportRichText ? 1.f : 0.f);
+        same = same && cache.name == text.font && cache.text == text.text();
+    }
+    same = same && std::equal(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(keyLength),
+                              cache.key.begin(), cache.key.end());
+    bool populated = false;
+    if (e.kind == GraphicKind::Other) {
+        // No list of its inputs: its mesh is built and compared.
+        scratch.Clear();
+        g.PopulateMesh(scratch);
+        populated = true;
+        same = same && !scratch.text && !cache.mesh.text && scratch.texture == cache.mesh.texture &&
+               scratch.indices == cache.mesh.indices && SameVertices(scratch.vertices, cache.mesh.vertices);
+        std::swap(scratch, cache.mesh);
+    }
+    if (!same) {
+        if (!populated) {
+            cache.mesh.Clear();
+            g.PopulateMesh(cache.mesh);
+        }
+        GraphicMesh* mesh = &cache.mesh;
+        GraphicMesh cut;
+        if (g.material()) {
+            cut = cache.mesh;
+            CutHoles(*g.material(), cut);
+            mesh = &cut;
+        }
+        cache.items.clear();
+        if (!mesh->indices.empty() || mesh->text) {
+            const Mapper map{g.gameObject()->transform(), canvas};
+            for (int k = e.effectBegin; k < e.effectEnd; ++k) {
+                const TextEffect* t = w.effects[static_cast<std::size_t>(k)];
+                if (!t->enabled() || t->IsDestroying()) continue;
+                const EffectColor c{t->effectColor, t->useGraphicAlpha, g.color().a};
+                for (int i = 0; i < t->copyCount(); ++i)
+                    cache.items.push_back(MapMesh(*mesh, map, t->copyOffset(i), c, g.transitionTint(), st.alpha));
+            }
+            cache.items.push_back(MapMesh(*mesh, map, {}, std::nullopt, g.transitionTint(), st.alpha));
+            if (shining) {
+                GraphicMesh band;
+                if (const RectTransform* rt = g.rectTransform())
+                    e.shine->AppendBand(band, rt->rect(), g.transitionTint().a);
+                if (!band.indices.empty())
+                    cache.items.push_back(MapMesh(band, map, {}, std::nullopt, Color::White(), st.alpha));
+            }
+        }
+        cache.key.assign(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(keyLength));
+        if (e.kind == GraphicKind::Image) {
+            const Sprite& s = static_cast<const Image&>(g).sprite();
+            cache.name = s.name;
+            cache.placeholder = s && !s.HasImage();
+            cache.treeVersion = World::TreeVersion();
+        } else if (e.kind == GraphicKind::Text) {
+            cache.name = static_cast<const Text&>(g).font;
+            cache.text = static_cast<const Text&>(g).text();
+        }
+        cache.valid = !always;
+    }
+    for (const DrawItem& item : cache.items) {
+        DrawItem copy = item;
+        copy.key = drawKey;
+        copy.clip = st.clip;
+        list.Submit(std::move(copy));
+    }
+}
 struct State {
     bool installed = false;
     // Every canvas on an active object, in tree order, as of canvasesVersion of the tree; asked for
     // several times a frame (layout, input, drawing), and the tree rarely changes between frames.
     std::vector<Canvas*> canvases;
     std::uint64_t canvasesVersion = 0;
+    std::vector<std::pair<Canvas*, std::size_t>> found;   // reused by every sort
+    std::vector<Canvas*> sorted;
 };
 
 State& S() {
     static State s;
     return s;
+}
+
+const std::vector<Canvas*>& Sorted() {
+    State& s = S();
+    if (s.canvasesVersion != World::TreeVersion()) {
+        s.canvases.clear();
+        World::ForEachObject(
+            [&](GameObject& g) {
+                if (!g.activeInHierarchy()) return;
+                for (Canvas* c : g.GetComponents<Canvas>()) s.canvases.push_back(c);
+            },
+            false);
+        s.canvasesVersion = World::TreeVersion();
+    }
+    s.found.clear();
+    for (Canvas* c : s.canvases)
+        if (IsSortingCanvas(*c)) s.found.emplace_back(c, s.found.size());
+    std::stable_sort(s.found.begin(), s.found.end(), [](const auto& a, const auto& b) {
+        const DrawKey ka = a.first->sortKey(), kb = b.first->sortKey();
+        if (ka.queue != kb.queue) return ka.queue < kb.queue;
+        if (ka.layer != kb.layer) return ka.layer < kb.layer;
+        return ka.order < kb.order;
+    });
+    s.sorted.clear();
+    for (auto& [c, seq] : s.found) s.sorted.push_back(c);
+    return s.sorted;
+}
+
+// What a root canvas's layout reads, kept per canvas: when none of it changed since the layout last ran
+// and found nothing to move, the layout is not run again. The list of objects is what the rebuild walks
+// (active children with rectangles), kept until the tree changes.
+struct LayoutNode {
+    const GameObject* object;
+    const RectTransform* rect;
+    bool placedByGroup;   // its parent's group sets its position, so the position is read too
+    const ContentSizeFitter* fitter = nullptr;
+    const LayoutGroup* group = nullptr;
+    const HorizontalOrVerticalLayoutGroup* line = nullptr;
+    const GridLayoutGroup* grid = nullptr;
+    const LayoutElement* element = nullptr;
+    int graphicBegin = 0, graphicEnd = 0;
+};
+
+struct LayoutWatch {
+    std::uint64_t version = 0;
+    std::vector<LayoutNode> nodes;
+    std::vector<const Graphic*> graphics;
+    std::vector<const Image*> images;   // per graphic, null unless it is one
+    std::vector<const Text*> texts;
+    std::vector<std::uint32_t> print;   // the inputs as the last layout left them
+    bool settled = false;               // that layout moved nothing
+};
+
+template <class T>
+const T* FirstEnabled(const GameObject& g) {
+    for (const auto& c : g.components())
+        if (auto* t = ComponentCast<T>(c.get()); t && !t->IsDestroying() && t->enabled()) return t;
+    return nullptr;
+}
+
+void AddLayoutNode(LayoutWatch& w, const GameObject& obj, const RectTransform& rect, bool placedByGroup) {
+    LayoutNode n{&obj, &rect, placedByGroup};
+    n.fitter = FirstEnabled<ContentSizeFitter>(obj);
+    n.group = FirstEnabled<LayoutGroup>(obj);
+    n.line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(n.group);
+    n.grid = dynamic_cast<const GridLayoutGroup*>(n.group);
+    n.element = FirstEnabled<LayoutElement>(obj);
+    n.graphicBegin = static_cast<int>(w.graphics.size());
+    for (const auto& c : obj.components())
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && !g->IsDestroying()) {
+            w.graphics.push_back(g);
+            w.images.push_back(ComponentCast<const Image>(c.get()));
+            w.texts.push_back(ComponentCast<const Text>(c.get()));
+        }
+    n.graphicEnd = static_cast<int>(w.graphics.size());
+    const bool groups = n.group != nullptr;
+    w.nodes.push_back(n);
+    for (int i = 0; i < obj.childCount(); ++i) {
+        const GameObject* child = obj.GetChild(i);
+        if (!child->activeSelf() || child->IsDestroying()) continue;
+        if (const auto* r = child->GetComponent<RectTransform>()) AddLayoutNode(w, *child, *r, groups);
+    }
+}
+
+struct Printer {
+    std::vector<std::uint32_t>& out;
+    void Add(std::uint32_t v) { out.push_back(v); }
+    void Add(std::uint64_t v) { Add(static_cast<std::uint32_t>(v)), Add(static_cast<std::uint32_t>(v >> 32)); }
+    void Add(int v) { Add(static_cast<std::uint32_t>(v)); }
+    void Add(bool v) { Add(static_cast<std::uint32_t>(v)); }
+    void Add(float v) { Add(std::bit_cast<std::uint32_t>(v)); }
+    void Add(Vec2 v) { Add(v.x), Add(v.y); }
+    void Add(Vec3 v) { Add(v.x), Add(v.y), Add(v.z); }
+};
+
+void Print(const LayoutWatch& w, std::vector<std::uint32_t>& out) {
+    out.clear();
+    Printer p{out};
+    for (const LayoutNode& n : w.nodes) {
+        p.Add(n.object->Id());
+        p.Add(n.object->activeSelf() && !n.object->IsDestroying());
+        const RectTransform& r = *n.rect;
+        p.Add(r.anchorMin()), p.Add(r.anchorMax()), p.Add(r.pivot()), p.Add(r.sizeDelta());
+        if (n.placedByGroup) p.Add(n.object->transform().localPosition());
+        if (const ContentSizeFitter* f = n.fitter) {
+            p.Add(f->enabled());
+            p.Add(static_cast<int>(f->horizontalFit)), p.Add(static_cast<int>(f->verticalFit));
+        }
+        if (const LayoutGroup* g = n.group) {
+            p.Add(g->enabled());
+            p.Add(g->padding.left), p.Add(g->padding.right), p.Add(g->padding.top), p.Add(g->padding.bottom);
+            p.Add(static_cast<int>(g->childAlignment));
+        }
+        if (const auto* g = n.line) {
+            p.Add(g->spacing), p.Add(g->childControlWidth), p.Add(g->childControlHeight);
+            p.Add(g->childForceExpandWidth), p.Add(g->childForceExpandHeight), p.Add(g->reverseArrangement);
+        }
+        if (const GridLayoutGroup* g = n.grid) {
+            p.Add(g->cellSize), p.Add(g->spacing), p.Add(static_cast<int>(g->startCorner));
+            p.Add(static_cast<int>(g->startAxis)), p.Add(static_cast<int>(g->constraint)), p.Add(g->constraintCount);
+        }
+        if (const LayoutElement* e = n.element) {
+            p.Add(e->enabled()), p.Add(e->ignoreLayout), p.Add(e->minWidth), p.Add(e->minHeight);
+            p.Add(e->preferredWidth), p.Add(e->preferredHeight), p.Add(e->flexibleWidth), p.Add(e->flexibleHeight);
+        }
+        for (int k = n.graphicBegin; k < n.graphicEnd; ++k) {
+            const Graphic* g = w.graphics[static_cast<std::size_t>(k)];
+            p.Add(g->enabled());
+            if (!g->enabled()) continue;
+            if (const Image* image = w.images[static_cast<std::size_t>(k)]) {
+                p.Add(image->sprite().valid()), p.Add(image->sprite().size);
+            } else if (const Text* text = w.texts[static_cast<std::size_t>(k)]) {
+                p.Add(static_cast<std::uint64_t>(std::hash<std::string>{}(text->text())));
+                p.Add(static_cast<std::uint64_t>(std::hash<std::string>{}(text->font)));
+                p.Add(text->fontSize), p.Add(text->wrap), p.Add(text->truncate), p.Add(text->resizeTextForBestFit);
+                p.Add(text->resizeTextMinSize), p.Add(text->resizeTextMaxSize), p.Add(text->lineSpacing);
+                p.Add(text->supportRichText), p.Add(static_cast<int>(text->alignment));
+            } else {
+                p.Add(g->PreferredSize());
+            }
+        }
+    }
+}
+
+struct Layouts {
+    std::unordered_map<const Canvas*, LayoutWatch> watches;
+    std::uint64_t version = 0;
+    std::vector<std::uint32_t> now;
+    std::vector<Canvas*> order;
+};
+
+Layouts& L() {
+    static Layouts l;
+    return l;
 }
 
 }  // namespace
@@ -147,50 +673,60 @@ void UiSystem::EnsureInstalled() {
     Renderer::EnsureInstalled();
 }
 
-std::vector<Canvas*> UiSystem::SortedCanvases() {
-    State& s = S();
-    if (s.canvasesVersion != World::TreeVersion()) {
-        s.canvases.clear();
-        World::ForEachObject(
-            [&](GameObject& g) {
-                if (!g.activeInHierarchy()) return;
-                for (Canvas* c : g.GetComponents<Canvas>()) s.canvases.push_back(c);
-            },
-            false);
-        s.canvasesVersion = World::TreeVersion();
-    }
-    std::vector<std::pair<Canvas*, std::size_t>> found;
-    for (Canvas* c : s.canvases)
-        if (IsSortingCanvas(*c)) found.emplace_back(c, found.size());
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        const DrawKey ka = a.first->sortKey(), kb = b.first->sortKey();
-        if (ka.queue != kb.queue) return ka.queue < kb.queue;
-        if (ka.layer != kb.layer) return ka.layer < kb.layer;
-        return ka.order < kb.order;
-    });
-    std::vector<Canvas*> out;
-    for (auto& [c, seq] : found) out.push_back(c);
-    return out;
-}
+std::vector<Canvas*> UiSystem::SortedCanvases() { return Sorted(); }
 
 void UiSystem::UpdateLayout() {
-    for (Canvas* c : SortedCanvases()) {
+    Layouts& l = L();
+    l.order = Sorted();
+    if (l.version != World::TreeVersion()) {
+        for (auto it = l.watches.begin(); it != l.watches.end();)
+            it = std::find(l.order.begin(), l.order.end(), it->first) == l.order.end() ? l.watches.erase(it)
+                                                                                        : std::next(it);
+        l.version = World::TreeVersion();
+    }
+    for (Canvas* c : l.order) {
         if (!c->isRootCanvas()) continue;
         if (auto* scaler = c->gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
             scaler->Apply();
         c->FitToScreen();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(c->gameObject()));
+        RectTransform* root = RectTransform::Of(c->gameObject());
+        if (!root || root->IsDestroying()) continue;
+        LayoutWatch& w = l.watches[c];
+        if (w.version != World::TreeVersion() || w.nodes.empty() || w.nodes.front().rect != root) {
+            w.nodes.clear();
+            w.graphics.clear();
+            w.images.clear();
+            w.texts.clear();
+            AddLayoutNode(w, *c->gameObject(), *root, false);
+            w.version = World::TreeVersion();
+            w.settled = false;
+        }
+        Print(w, l.now);
+        if (w.settled && l.now == w.print) continue;
+        LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+        Print(w, w.print);
+        w.settled = w.print == l.now;
     }
 }
 
 void UiSystem::Submit(DrawList& list) {
-    for (Canvas* c : SortedCanvases()) {
-        const DrawKey key = c->sortKey();
-        WalkCanvas(*c, [&](Graphic& g, const UiNodeState& st) {
-            const Canvas* canvas = g.canvas();
-            SubmitGraphic(list, g, st, key, canvas ? *canvas : *c);
-        });
+    Submitter& sub = Sub();
+    sub.order = Sorted();   // a copy: drawing code may ask for the sorted canvases again
+    const std::vector<Canvas*>& canvases = sub.order;
+    if (sub.walksVersion != World::TreeVersion()) {
+        // Walks of canvases no longer drawn go, and with them the caches of graphics nothing draws.
+        for (auto it = sub.walks.begin(); it != sub.walks.end();)
+            it = std::find(canvases.begin(), canvases.end(), it->first) == canvases.end() ? sub.walks.erase(it)
+                                                                                          : std::next(it);
+        for (Canvas* c : canvases) {
+            CanvasWalk& w = sub.walks[c];
+            if (w.version != World::TreeVersion()) sub.Build(*c, w);
+        }
+        sub.Sweep();
+        sub.walksVersion = World::TreeVersion();
     }
+    sub.views.clear();
+    for (Canvas* c : canvases) sub.SubmitCanvas(list, *c);
 }
 
 }  // namespace engine

@@ -311,9 +311,36 @@ void GameController::ControlPlusEventMinigameEndless(int i) {
 }
 
 namespace {
+// An actor reference read as the path of the object that carries the actor.
+template <class Hooks>
+void ActorField(engine::TypeRegistry::Builder<GameController>& type, const char* name,
+                LevelActor<Hooks> GameController::*member) {
+    type.Custom(
+        name, engine::MemberKind::Field,
+        [member](const GameController& g) {
+            engine::Component* c = (g.*member).component();
+            return c && c->gameObject() ? engine::Json(c->gameObject()->name()) : engine::Json(nullptr);
+        },
+        [member](GameController& g, const engine::Json& j, const engine::FieldContext& ctx) {
+            if (j.is_null()) {
+                (g.*member).Set(nullptr);
+                return true;
+            }
+            engine::GameObject* holder = j.is_string() ? ctx.Resolve(j.get<std::string>()) : nullptr;
+            Hooks* actor = holder ? holder->GetComponent<Hooks>() : nullptr;
+            if (!actor) return false;
+            (g.*member).Set(actor);
+            return true;
+        });
+}
+
 const bool kRegistered = [] {
-    engine::TypeRegistry::Register<GameController>("GameController")
-        .Field("_wordTime", &GameController::_wordTime);
+    auto type = engine::TypeRegistry::Register<GameController>("GameController");
+    type.Field("_wordTime", &GameController::_wordTime);
+    ActorField(type, "_NurseController", &GameController::_NurseController);
+    ActorField(type, "_DevicesController", &GameController::_DevicesController);
+    ActorField(type, "_DoctorController", &GameController::_DoctorController);
+    ActorField(type, "_CusController", &GameController::_CusController);
     return true;
 }();
 }  // namespace

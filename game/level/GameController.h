@@ -22,7 +22,8 @@ public:
     const char* TypeName() const override { return "GameController"; }
     static GameController* Instance() { return instance_.Get(); }
 
-    // The scene's actors; absent ones are skipped.
+    // The hospital's actors, named by its template (the walker is handed over by the nurse controller
+    // that makes it); absent ones are skipped.
     LevelActor<NurseControllerHooks> _NurseController;
     LevelActor<NurseMovementHooks> _NurseMovement;
     LevelActor<DevicesControllerHooks> _DevicesController;

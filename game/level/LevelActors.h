@@ -1,9 +1,9 @@
 #pragma once
 // What the level driver and the HUD call on the hospital's actors: the patient spawner, the doctors,
 // the nurse's job queue and walker, and the device registry. Each actor's controller derives from its
-// hooks class beside its own base and overrides them; the driver finds the live one among the loaded
-// scenes and skips an actor that is not there. The hooks carry the names the actors' own classes
-// use. Main thread only.
+// hooks class beside its own base and overrides them; the driver holds a direct reference to each (the
+// hospital template names them, the nurse controller hands over the walker it makes) and skips an
+// actor that is not there. The hooks carry the names the actors' own classes use. Main thread only.
 #include <functional>
 #include <vector>
 
@@ -11,8 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 
 namespace game {
 
@@ -136,37 +134,22 @@ public:
     virtual engine::GameObject* RingPoint(int deviceId) { return nullptr; }
 };
 
-// The live actor of one kind, looked up again once it is gone (at most once a frame while absent).
+// A reference to the level's actor of one kind. The hospital template sets it before the driver's
+// first enable, so the driver's load already reaches the actors; one that is gone reads as absent.
 template <class Hooks>
 class LevelActor {
 public:
-    Hooks* Get() {
-        if (auto* c = ref_.Get()) return dynamic_cast<Hooks*>(c);
-        const auto frame = engine::Time::frameCount();
-        if (searched_ && frame == lastSearch_) return nullptr;
-        searched_ = true;
-        lastSearch_ = frame;
-        engine::Component* found = nullptr;
-        engine::World::ForEachObject(
-            [&](engine::GameObject& g) {
-                if (found || !g.activeInHierarchy()) return;
-                if (auto* h = g.GetComponent<Hooks>()) found = dynamic_cast<engine::Component*>(h);
-            },
-            false);
-        ref_ = found;
-        return found ? dynamic_cast<Hooks*>(found) : nullptr;
+    Hooks* Get() const {
+        engine::Component* c = ref_.Get();
+        return c ? dynamic_cast<Hooks*>(c) : nullptr;
     }
-    Hooks* operator->() { return Get(); }
-    explicit operator bool() { return Get() != nullptr; }
-    engine::Component* component() {
-        Get();
-        return ref_.Get();
-    }
+    void Set(Hooks* actor) { ref_ = dynamic_cast<engine::Component*>(actor); }
+    Hooks* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    engine::Component* component() const { return ref_.Get(); }
 
 private:
     engine::Handle<engine::Component> ref_;
-    bool searched_ = false;
-    std::int64_t lastSearch_ = 0;
 };
 
 }  // namespace game

@@ -46,6 +46,9 @@ void NurseController::InsNurse() {
     Nurse = nurse;
     nurseMovement = nurse->GetComponent<NurseMovement>();
     if (NurseMovement* agent = nurseMovement.Get()) {
+        // The driver sits on the hospital's root, above the nurse.
+        if (GameController* driver = gameObject()->GetComponentInParent<GameController>())
+            driver->_NurseMovement.Set(agent);
         if (!agent->anmin) agent->anmin = nurse->GetComponentInChildren<engine::SkeletonAnimation>(true);
         if (engine::SkeletonAnimation* figure = agent->anmin.Get()) {
             const int hospital = GameSetting::IDHospital();

@@ -263,6 +263,20 @@ struct BenchHospital {
         if (doctors) children.push_back(DoctorArea());
         return {{"name", "Hospital"}, {"children", children}};
     }
+
+    // The level driver on the tree's root, pointed at the actors the tree holds, as the hospital
+    // templates have it.
+    static void AddDriver(engine::Json& tree) {
+        engine::Json driver = {{"type", "GameController"}};
+        for (const auto& child : tree["children"]) {
+            const std::string name = child.value("name", "");
+            if (name == "Registry") driver["_DevicesController"] = name;
+            if (name == "Patients") driver["_CusController"] = name;
+            if (name == "Doctors") driver["_DoctorController"] = name;
+            if (name == "Nurse") driver["_NurseController"] = name;
+        }
+        tree["components"].push_back(driver);
+    }
 };
 
 }  // namespace testsupport

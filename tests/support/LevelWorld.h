@@ -199,8 +199,9 @@ public:
         for (auto& d : spec.devices)
             if (d.id >= 15 && d.id <= 22 && bedsRow != ids.end())
                 d.rowDevices = static_cast<int>(bedsRow - ids.begin());
-        hospital = engine::Templates::FromJson(spec.ToTemplate(), "BenchHospital")->Instantiate();
-        if (!hospital->GetComponent<game::GameController>()) hospital->AddComponent<game::GameController>();
+        engine::Json tree = spec.ToTemplate();
+        BenchHospital::AddDriver(tree);
+        hospital = engine::Templates::FromJson(tree, "BenchHospital")->Instantiate();
         Frame();
         return hospital.Get();
     }

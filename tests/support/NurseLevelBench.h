@@ -21,6 +21,7 @@ protected:
     void AddNurse() {
         auto* controller = hospital->AddComponent<game::NurseController>();
         nurse = controller->nurseMovement.Get();
+        if (auto* driver = game::GameController::Instance()) driver->_NurseController.Set(controller);
         Frame();
     }
     // She stands at the device's point and acts there, as on arrival.

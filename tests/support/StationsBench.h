@@ -50,8 +50,8 @@ protected:
                {{"name", "PointVi"}, {"position", {-2, 3, 0}}},
                {{"name", "PointLo"}, {"position", {-3, 3, 0}}},
                {{"name", "PointTuyp"}, {"position", {-4, 3, 0}}}}}});
+        BenchHospital::AddDriver(tree);
         hospital = engine::Templates::FromJson(tree, "StationsHospital")->Instantiate();
-        if (!hospital->GetComponent<game::GameController>()) hospital->AddComponent<game::GameController>();
         Frame();
     }
 

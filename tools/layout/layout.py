@@ -617,7 +617,10 @@ def build(desc, nurse):
                       doctors(desc, beds), {"name": "Waypoints", "children": waypoint_objects}, nurse_obj, registry]
     if "ambulance" in desc:
         children.append(ambulance_bay(desc, placed))
-    return {"name": f"Hospital{h}", "components": [{"type": "GameController"}], "children": children}
+    # The driver reaches its actors through these references, set before any of them is enabled.
+    driver = {"type": "GameController", "_NurseController": "Nurse", "_DevicesController": "Registry",
+              "_DoctorController": "Doctors", "_CusController": "Patients"}
+    return {"name": f"Hospital{h}", "components": [driver], "children": children}
 
 
 def clip(name, length, tracks=(), events=(), wrap="Once"):

@@ -11,10 +11,7 @@ using engine::Key;
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::World::Reset();
-        Input::Reset();
-    }
+    void SetUp() override { engine::World::Reset(); }
     static void Frame() { engine::World::Step(1.f / 60.f); }
 };
 

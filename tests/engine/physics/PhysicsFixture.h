@@ -70,9 +70,7 @@ protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
     static void Clean() {
-        World::Reset();
-        Physics2D::Reset();
-        ColliderPointer::Reset();
+        World::Reset();   // also clears physics and the pointer's colliders
         Collider2D::SetOutlineProvider(nullptr);
     }
     // Frames of 1/60 s on the test clock; physics runs at the fixed step.

@@ -41,10 +41,7 @@ protected:
         std::filesystem::remove_all(root_);
     }
     static void Clean() {
-        World::Reset();
-        Physics2D::Reset();
-        ColliderPointer::Reset();
-        Input::Reset();
+        World::Reset();   // also clears physics, the pointer's colliders and input
         Renderer::SetBackend(nullptr);
         SortingLayers::Reset();
         SpriteLooks::Reset();

@@ -25,9 +25,7 @@ protected:
     void TearDown() override { Clean(); }
 
     static void Clean() {
-        engine::World::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
+        engine::World::Reset();   // also clears input and the event system
         engine::Renderer::SetBackend(nullptr);
         engine::SortingLayers::Reset();
         engine::Screen::SetSize(800, 600);

@@ -16,7 +16,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/templates/Template.h"
-#include "engine/tween/Tweens.h"
 #include "game/map/AnimCarMap.h"
 #include "game/map/AnimCusMap.h"
 #include "game/map/AnimDoctorMap.h"
@@ -35,7 +34,6 @@ class AmbienceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Reset();
-        engine::Tweens::Clear();
         engine::Random::Seed(11);
     }
     void TearDown() override { engine::World::Reset(); }

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
 
 namespace game {
 namespace {
@@ -39,11 +38,7 @@ TEST(UIUtilsHexToColor, ShortOrNonHexTextThrows) {
 class UIUtilsWorld : public ::testing::Test {
 protected:
     void SetUp() override { engine::World::Reset(); }
-    void TearDown() override {
-        engine::Tweens::Clear();
-        engine::Time::SetTimeScale(1);
-        engine::World::Reset();
-    }
+    void TearDown() override { engine::World::Reset(); }
     // Steps and keeps each new text the label shows.
     std::vector<std::string> Run(engine::Text* text, int frames, float dt = 0.1f) {
         std::vector<std::string> seen;

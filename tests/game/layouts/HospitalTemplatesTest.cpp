@@ -13,7 +13,10 @@
 #include "game/devices/DevicesSOS.h"
 #include "game/devices/DoctorController.h"
 #include "game/devices/SterilizationArea.h"
+#include "game/devices/DevicesController.h"
+#include "game/level/GameController.h"
 #include "game/level/ManagerHospital.h"
+#include "game/patients/CusController.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/startup/DownloadBundle.h"
@@ -141,6 +144,26 @@ TEST_P(HospitalTemplates, TheNurseAndTheDoctorsWearTheirFigures) {
         auto* skeleton = look->GetComponentInChildren<engine::SkeletonAnimation>(true);
         ASSERT_TRUE(skeleton && skeleton->skeletonData());
         EXPECT_EQ(skeleton->skeletonData()->name, "Doctor");
+    }
+}
+
+// The driver's first load already reaches the template's actors, and the nurse's walker once she exists.
+TEST_P(HospitalTemplates, TheDriverReachesEveryActorOfItsOwnHospital) {
+    ASSERT_TRUE(hospital);
+    auto* driver = hospital->GetComponent<game::GameController>();
+    ASSERT_TRUE(driver);
+    EXPECT_EQ(driver->_CusController.component(), game::CusController::Instance());
+    EXPECT_EQ(driver->_DoctorController.component(), game::DoctorController::Instance());
+    EXPECT_EQ(driver->_NurseController.component(), game::NurseController::Instance());
+    EXPECT_EQ(driver->_DevicesController.component(), game::DevicesController::Instance());
+    ASSERT_TRUE(game::NurseController::Instance());
+    EXPECT_EQ(driver->_NurseMovement.component(), game::NurseController::Instance()->nurseMovement.Get());
+    for (engine::Component* actor :
+         {driver->_CusController.component(), driver->_DoctorController.component(),
+          driver->_NurseController.component(), driver->_DevicesController.component(),
+          driver->_NurseMovement.component()}) {
+        ASSERT_TRUE(actor);
+        EXPECT_EQ(actor->gameObject()->GetComponentInParent<game::GameController>(), driver);
     }
 }
 

@@ -177,7 +177,6 @@ public:
         PopupTest::SetUp();
         calls.clear();
         game::GameSetting::IDHospital(1);
-        game::LevelState::ResetSession();
         auto& cfg = config().tableGameConfig;
         cfg.MaxHeart = cfg.MaxHeartSSP = kMaxHeart;
         cfg.RestoreTime = kRestore;
@@ -209,6 +208,11 @@ public:
         walker = child("Walker")->AddComponent<FakeWalker>();
         devices = child("Devices")->AddComponent<FakeDevices>();
         driver = hospital->AddComponent<game::GameController>();
+        driver->_CusController.Set(cus);
+        driver->_DoctorController.Set(doctors);
+        driver->_NurseController.Set(nurse);
+        driver->_NurseMovement.Set(walker);
+        driver->_DevicesController.Set(devices);
     }
     void Level(int mode, int type, int goal1, float time = 0) {
         game::GameSetting::Mode = mode;

@@ -52,7 +52,6 @@ protected:
         NurseWorld::SetUp();
         RingProbe::lit.clear();
         // A level served by patient count with patients still to come: it does not end by itself.
-        mode_ = game::GameSetting::Mode;
         cus_ = game::GameSetting::Cus;
         game::GameSetting::Mode = 0;
         game::GameSetting::Cus = 5;
@@ -68,15 +67,13 @@ protected:
         std::vector<engine::Vec3> points;
         for (int i = 0; i < 8; ++i) points.push_back({static_cast<float>(2 * i), 0, 0});
         Graph(points, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}});
-        driver = scene->AddComponent<game::GameController>();
+        driver = AddDriver();
         suggest = nurse->_NurseSuggest.Get();
         game::GameSetting::NotificationGamePlay = 0;
         Frames(1);
     }
     void TearDown() override {
-        game::GameSetting::_CusTrash = false;
         game::GameSetting::NotificationGamePlay = 0;
-        game::GameSetting::Mode = mode_;
         game::GameSetting::Cus = cus_;
         NurseWorld::TearDown();
     }
@@ -84,7 +81,7 @@ protected:
     // A device of kind K with id `id` standing at waypoint `node`, with its ring point.
     template <class K = TestStation>
     K* Station(int id, int node, int stock = 3) {
-        if (!registry) registry = scene->AddComponent<game::DevicesController>();
+        Registry();
         engine::GameObject* object = engine::GameObject::Create("Device" + std::to_string(id), scene);
         auto* device = object->AddComponent<K>();
         device->Id_Devices = id;
@@ -123,7 +120,7 @@ protected:
     game::GameController* driver = nullptr;
     game::NurseSuggest* suggest = nullptr;
     engine::GameObject* ring = nullptr;
-    int mode_ = 0, cus_ = 0;
+    int cus_ = 0;
 };
 
 TEST_F(NurseActions, PickingAtStockStations) {

@@ -289,8 +289,8 @@ protected:
                                     {machine("May1", 1), machine("May2", 2), point("P0", 0, 3),
                                      point("P1", -2, 3), point("P2", 2, 3), point("Stop", 0, 2)}}});
         LoadHospitalTables(hospitalId);
+        BenchHospital::AddDriver(tpl);
         hospital = engine::Templates::FromJson(tpl, "SterilizerHospital")->Instantiate();
-        hospital->AddComponent<game::GameController>();
         Frame();
         for (int n : {1, 2}) may(n)._wordTime = workTime;
         GameSetting::isPlayGame = true;

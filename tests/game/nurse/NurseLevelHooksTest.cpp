@@ -11,23 +11,21 @@ protected:
         NurseWorld::SetUp();
         game::GameSetting::isPlayGame = false;
         // A level served by patient count with patients still to come: it does not end by itself.
-        mode_ = game::GameSetting::Mode;
         cus_ = game::GameSetting::Cus;
         game::GameSetting::Mode = 0;
         game::GameSetting::Cus = 5;
         Graph({{0, 0}, {2, 0}, {4, 0}}, {{0, 1}, {1, 2}});
         Device(3, 2);
         StraightRoutes({3});
-        driver = scene->AddComponent<game::GameController>();
+        driver = AddDriver();
         Frames(1);
     }
     void TearDown() override {
-        game::GameSetting::Mode = mode_;
         game::GameSetting::Cus = cus_;
         NurseWorld::TearDown();
     }
     game::GameController* driver = nullptr;
-    int mode_ = 0, cus_ = 0;
+    int cus_ = 0;
 };
 
 TEST_F(NurseLevelHooks, PlayGreetsPauseHoldsResumeGoesOn) {

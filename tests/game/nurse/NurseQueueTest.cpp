@@ -42,7 +42,7 @@ TEST_F(NurseQueue, MarkersRenumberAfterEachPop) {
 
 TEST_F(NurseQueue, WaitingCounterRunsOnRealTimeAndResetsWhenTheQueueEmpties) {
     game::GameSetting::isPlayGame = false;
-    auto* driver = scene->AddComponent<game::GameController>();
+    auto* driver = AddDriver();
     Tap(5);
     Frames(1);
     EXPECT_EQ(controller->movingTime, 1);   // counts at once

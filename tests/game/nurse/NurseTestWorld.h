@@ -48,6 +48,22 @@ protected:
     }
 
 
+    // The level driver on the scene, pointed at the nurse and at the registry (also one made later).
+    game::GameController* AddDriver() {
+        auto* driver = scene->AddComponent<game::GameController>();
+        driver->_NurseController.Set(controller);
+        driver->_NurseMovement.Set(nurse);
+        if (registry) driver->_DevicesController.Set(registry);
+        return driver;
+    }
+    game::DevicesController& Registry() {
+        if (!registry) {
+            registry = scene->AddComponent<game::DevicesController>();
+            if (auto* driver = scene->GetComponent<game::GameController>()) driver->_DevicesController.Set(registry);
+        }
+        return *registry;
+    }
+
     // Waypoints at the given positions joined by the edges; the graph is built at once.
     void Graph(const std::vector<engine::Vec3>& points, const std::vector<game::NodeConnection>& edges) {
         controller->_List_Point.clear();
@@ -74,7 +90,7 @@ protected:
     // A device of the registry that stands at waypoint `node` (or at `point`).
     void Device(int id, int node) { DeviceAt(id, controller->_List_Point[node].Get()); }
     void DeviceAt(int id, engine::GameObject* point) {
-        if (!registry) registry = scene->AddComponent<game::DevicesController>();
+        Registry();
         auto* device = engine::GameObject::Create("Device" + std::to_string(id), scene)->AddComponent<game::Devices>();
         device->Id_Devices = id;
         device->_PointDevices = point;

@@ -152,6 +152,7 @@ TEST_F(BoostsTest, RobotServiceServesEveryOpenOrderHalfASecondLaterAndThoseOpeni
     engine::GameObject* tray = engine::GameObject::Create("Nurse", hospital.Get());
     auto* nurse = tray->AddComponent<game::NurseMovement>();
     nurse->SetEnabled(false);
+    game::GameController::Instance()->_NurseMovement.Set(nurse);
     nurse->_lstIDMedicine_Tray = {1, 25, 22, 30};
     RunFor(1.1f);
     CusObject* cus = Live().front();

@@ -33,6 +33,7 @@
 #include "game/map/TopbarManager.h"
 #include "game/popups/UIController.h"
 #include "game/services/AnalyticsRecorder.h"
+#include "tests/support/FreshState.h"
 
 namespace popuptest {
 
@@ -97,18 +98,11 @@ public:
     }
 
     static void Clean() {
-        engine::World::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
-        engine::Tweens::Clear();
+        testsupport::ClearState();
         engine::Renderer::SetBackend(nullptr);
         game::UIController::popupOrderInLayer(0);
         game::PopWindowsBase::isShowPopup = false;
         game::PopWindowsBase::popupMCCurrent.clear();
-        game::GameSetting::isPauseGame = false;
-        game::GameSetting::isEndGame = false;
-        game::GameSetting::isPlayGame = false;
-        game::GameSetting::IsEndLess = false;
     }
 
     static void Frame(float seconds = 1.f / 60.f) { engine::World::Step(seconds); }

@@ -73,6 +73,7 @@ Json BayHospital(int maxSos) {
         child["children"].push_back(Car("Car0", "XeDefault", "BedXeSos1"));
         child["children"].push_back(Car("Car1", "Xe2Default", "BedXeSos2"));
     }
+    BenchHospital::AddDriver(hospital);
     return hospital;
 }
 
@@ -94,7 +95,6 @@ protected:
         LoadHospitalTables(hospitalId);
         game::GameConfigManager::Instance()->tableGameConfig.DelaySOS = kDelaySOS;
         hospital = engine::Templates::FromJson(BayHospital(maxSos), "BayHospital")->Instantiate();
-        hospital->AddComponent<game::GameController>();
         Frame();
         StartLevel();
     }

@@ -1,0 +1,212 @@
+// Frames drawn after a change must match a first frame drawn in the changed state: nothing the UI keeps
+// between frames (laid-out rectangles, meshes, draw items, walks) may show a stale picture.
+#include "tests/engine/ui/UiTestKit.h"
+
+#include <functional>
+#include <sstream>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextEffect.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Text;
+using engine::Vec2;
+
+// A panel with an icon, an outlined label, a row laid out by a group (one child with a preferred
+// width), a fitted label and a masked area.
+struct Scene {
+    engine::Canvas* canvas;
+    GameObject* panel;
+    engine::CanvasGroup* group;
+    Image* icon;
+    Text* label;
+    engine::Outline* outline;
+    engine::HorizontalLayoutGroup* row;
+    std::vector<RectTransform*> cells;
+    engine::LayoutElement* wide;
+    Text* fitted;
+    RectTransform* masked;
+};
+
+void Describe(std::ostream& o, const engine::DrawItem& item) {
+    o << "key " << static_cast<int>(item.key.queue) << '/' << item.key.layer << '/' << item.key.order << '/'
+      << item.key.sequence << " tex '" << item.texture << "'";
+    if (item.clip) o << " clip " << item.clip->x << ',' << item.clip->y << ',' << item.clip->width << ',' << item.clip->height;
+    for (const auto& v : item.vertices)
+        o << " v(" << v.position.x << ',' << v.position.y << ' ' << v.color.r << ',' << v.color.g << ','
+          << v.color.b << ',' << v.color.a << ' ' << v.uv.x << ',' << v.uv.y << ')';
+    for (int i : item.indices) o << ' ' << i;
+    if (item.text) {
+        const auto& t = *item.text;
+        o << " text at " << t.origin.x << ',' << t.origin.y << " axes " << t.xAxis.x << ',' << t.xAxis.y << ' '
+          << t.yAxis.x << ',' << t.yAxis.y << " alpha " << t.alpha;
+        if (t.colorOverride) o << " override " << t.colorOverride->r << ',' << t.colorOverride->a;
+        for (const auto& r : t.runs)
+            o << " ['" << r.text << "' " << r.font << ' ' << r.size << ' ' << r.color.r << ',' << r.color.g << ','
+              << r.color.b << ',' << r.color.a << " @" << r.position.x << ',' << r.position.y << ' ' << r.width
+              << 'x' << r.height << ']';
+    }
+    o << '\n';
+}
+
+std::string Describe(const std::vector<engine::DrawItem>& items) {
+    std::ostringstream o;
+    o.precision(9);
+    for (const auto& item : items) Describe(o, item);
+    return o.str();
+}
+
+class CachedFrameTest : public uitest::UiTest {
+protected:
+    static Scene Build() {
+        Scene s;
+        s.canvas = MakeCanvas("Canvas", 2);
+        s.panel = MakeRect("Panel", s.canvas->gameObject(), {0, 0}, {600, 500})->gameObject();
+        s.panel->AddComponent<Image>()->SetColor({0.2f, 0.3f, 0.4f, 1});
+        s.group = s.panel->AddComponent<engine::CanvasGroup>();
+        s.icon = MakeRect("Icon", s.panel, {-200, 150}, {80, 80})->gameObject()->AddComponent<Image>();
+        s.icon->SetSprite("Sprites/Test/icon");
+        s.label = MakeRect("Label", s.panel, {50, 150}, {300, 60})->gameObject()->AddComponent<Text>();
+        s.label->SetText("Coins 10");
+        s.label->fontSize = 24;
+        s.outline = s.label->gameObject()->AddComponent<engine::Outline>();
+        auto* row = MakeRect("Row", s.panel, {0, 0}, {500, 60});
+        s.row = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        s.row->spacing = 10;
+        for (int i = 0; i < 3; ++i) {
+            auto* cell = MakeRect("Cell" + std::to_string(i), row->gameObject(), {0, 0}, {40 + 10.f * i, 40});
+            cell->gameObject()->AddComponent<Image>()->SetColor({1, 0.1f * i, 0, 1});
+            s.cells.push_back(cell);
+        }
+        s.wide = s.cells[1]->gameObject()->AddComponent<engine::LayoutElement>();
+        s.row->childControlWidth = true;
+        auto* fit = MakeRect("Fitted", s.panel, {0, -100}, {200, 10});
+        s.fitted = fit->gameObject()->AddComponent<Text>();
+        s.fitted->SetText("Fitted");
+        fit->gameObject()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
+            engine::FitMode::PreferredSize;
+        fit->gameObject()->GetComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
+        s.masked = MakeRect("Mask", s.panel, {0, -200}, {100, 40});
+        s.masked->gameObject()->AddComponent<engine::RectMask>();
+        MakeRect("Inside", s.masked->gameObject(), {30, 0}, {100, 100})->gameObject()->AddComponent<Image>();
+        return s;
+    }
+
+    static std::vector<engine::DrawItem> Items() {
+        Frame();
+        return engine::Renderer::LastFrame().items();
+    }
+};
+
+struct Change {
+    const char* what;
+    std::function<void(Scene&)> apply;
+    bool shows = true;   // false: the right picture is the unchanged one
+};
+
+const Change kChanges[] = {
+    {"text content", [](Scene& s) { s.label->SetText("Coins 11"); }},
+    {"text colour", [](Scene& s) { s.label->SetColor({1, 0, 0, 1}); }},
+    {"text size", [](Scene& s) { s.label->fontSize = 30; }},
+    {"image colour", [](Scene& s) { s.icon->SetColor({0, 1, 0, 0.5f}); }},
+    {"image sprite", [](Scene& s) { s.icon->SetSprite("Sprites/Test/other"); }},
+    {"image fill", [](Scene& s) {
+         s.icon->type = engine::ImageType::Filled;
+         s.icon->SetFillAmount(0.4f);
+     }},
+    {"transition tint", [](Scene& s) { s.icon->SetTransitionTint({0.5f, 0.5f, 0.5f, 1}); }},
+    {"rectangle size", [](Scene& s) { RectTransform::Of(s.icon->gameObject())->SetSizeDelta({120, 60}); }},
+    {"transform moved directly", [](Scene& s) { s.icon->gameObject()->transform().SetLocalPosition({10, 20, 0}); }},
+    {"parent scaled", [](Scene& s) { s.panel->transform().SetLocalScale({0.5f, 0.5f, 1}); }},
+    {"parent turned", [](Scene& s) { s.panel->transform().SetLocalEulerAngles({0, 0, 30}); }},
+    {"object hidden", [](Scene& s) { s.icon->gameObject()->SetActive(false); }},
+    {"graphic disabled", [](Scene& s) { s.label->SetEnabled(false); }},
+    {"sibling order", [](Scene& s) { s.icon->gameObject()->SetAsLastSibling(); }},
+    {"group alpha", [](Scene& s) { s.group->SetAlpha(0.5f); }},
+    {"outline colour", [](Scene& s) { s.outline->effectColor = {0, 0, 1, 1}; }},
+    {"outline disabled", [](Scene& s) { s.outline->SetEnabled(false); }},
+    {"canvas order", [](Scene& s) { s.canvas->SetSortingOrder(7); }},
+    {"screen size", [](Scene& s) { engine::Screen::SetSize(1024, 768); }},
+    {"mask moved", [](Scene& s) { s.masked->SetAnchoredPosition({-50, -180}); }},
+    {"row child added", [](Scene& s) {
+         auto* cell = RectTransform::Ensure(GameObject::Create("Cell3", s.row->gameObject()));
+         cell->SetSizeDelta({30, 40});
+         cell->gameObject()->AddComponent<Image>();
+     }},
+    {"row child removed", [](Scene& s) { engine::Destroy(s.cells[0]->gameObject()); }},
+    {"row child hidden", [](Scene& s) { s.cells[0]->gameObject()->SetActive(false); }},
+    {"row child resized", [](Scene& s) { s.cells[2]->SetSizeDelta({90, 55}); }},
+    {"row child preferred width", [](Scene& s) { s.wide->preferredWidth = 150; }},
+    {"row spacing", [](Scene& s) { s.row->spacing = 30; }},
+    // The group puts it back, as it does every time it lays out.
+    {"row child moved by hand",
+     [](Scene& s) { s.cells[1]->gameObject()->transform().SetLocalPosition({0, 99, 0}); }, false},
+    {"fitted text", [](Scene& s) { s.fitted->SetText("A longer fitted label"); }},
+};
+
+// The change made after frames were drawn (and kept) shows the same as the change made before the first.
+TEST_F(CachedFrameTest, AChangeAfterKeptFramesDrawsLikeAFirstFrame) {
+    for (const Change& c : kChanges) {
+        SCOPED_TRACE(c.what);
+        Clean();
+        Scene cold = Build();
+        c.apply(cold);
+        Frame();   // a removal completes at the end of a frame
+        const std::string expected = Describe(Items());
+
+        Clean();
+        Scene warm = Build();
+        const std::string before = Describe(Items());
+        Items();
+        c.apply(warm);
+        Frame();
+        const std::string after = Describe(Items());
+        if (c.shows) {
+            EXPECT_NE(after, before) << "the change shows nothing: the case does not test the cache";
+        }
+        EXPECT_EQ(after, expected);
+    }
+}
+
+TEST_F(CachedFrameTest, AnUnchangedFrameDrawsTheSameItems) {
+    Build();
+    const std::string first = Describe(Items());
+    EXPECT_EQ(Describe(Items()), first);
+    EXPECT_EQ(Describe(Items()), first);
+}
+
+// Layout kept between frames still follows its children after it has settled.
+TEST_F(CachedFrameTest, ARowReLaysOutWhenAChildIsAddedRemovedOrResized) {
+    Scene s = Build();
+    for (int i = 0; i < 3; ++i) Frame();
+    auto left = [](const RectTransform* r) {
+        engine::Vec3 c[4];
+        r->GetWorldCorners(c);
+        return c[0].x;
+    };
+    const float second = left(s.cells[1]);
+    s.cells[0]->SetSizeDelta({140, 40});
+    s.row->childControlWidth = false;
+    Frame();
+    EXPECT_FLOAT_EQ(left(s.cells[1]), left(s.cells[0]) + 140 + 10);
+    s.cells[0]->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_FLOAT_EQ(left(s.cells[1]), left(s.cells[0]));   // the first place is free again
+    EXPECT_NE(left(s.cells[1]), second);
+    auto* added = MakeRect("First", s.row->gameObject(), {0, 0}, {25, 40});
+    added->gameObject()->SetAsFirstSibling();
+    Frame();
+    EXPECT_FLOAT_EQ(left(s.cells[1]), left(added) + 25 + 10);
+}
+
+}  // namespace
