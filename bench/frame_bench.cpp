@@ -1,16 +1,21 @@
 // One frame of the loop. The idle case: 1,000 active components with an empty Update and 100 timed
 // calls waiting (none due). The screen case adds what a busy screen pays each frame: the UI frame
 // build (layout, meshes and the sorted draw list of a canvas of panels with images and labels) and
-// timers that fall due every frame, some of them rewriting a label as a countdown does.
+// timers that fall due every frame, some of them rewriting a label as a countdown does. The world case
+// is the world's share of a frame: a camera over groups of sprites, some groups moving every frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Timers.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -101,5 +106,41 @@ void BM_FrameOfBusyScreen(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(BM_FrameOfBusyScreen)->Unit(benchmark::kMicrosecond);
+
+// 40 groups of ten sprites under a parent each, as a room holds its furniture; `moving` of the groups
+// move every frame, as walking figures do.
+void BM_FrameOfBusyWorld(benchmark::State& state) {
+    const int moving = static_cast<int>(state.range(0));
+    engine::World::Reset();
+    engine::Screen::SetSize(1920, 1080);
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(5.4f);
+    std::vector<engine::GameObject*> groups;
+    for (int g = 0; g < 40; ++g) {
+        engine::GameObject* group = engine::GameObject::Create("group" + std::to_string(g));
+        group->transform().SetPosition({-8.f + static_cast<float>(g % 8) * 2, -4.f + static_cast<float>(g / 8) * 2, 0});
+        for (int i = 0; i < 10; ++i) {
+            engine::GameObject* item = engine::GameObject::Create("item" + std::to_string(i), group);
+            item->transform().SetLocalPosition({0.1f * static_cast<float>(i), 0.05f * static_cast<float>(i), 0});
+            auto* sprite = item->AddComponent<engine::SpriteRenderer>();
+            sprite->SetSprite("Sprites/Bench/piece_" + std::to_string(i));
+            sprite->SetSortingOrder(i % 3);
+        }
+        groups.push_back(group);
+    }
+    engine::World::Step(kStep);
+    for (auto _ : state) {
+        for (int g = 0; g < moving; ++g) {
+            engine::Transform& at = groups[static_cast<size_t>(g)]->transform();
+            at.SetLocalPosition(at.localPosition() + engine::Vec3{0.01f, 0, 0});
+        }
+        engine::World::Step(kStep);
+    }
+    state.counters["draw_items"] = static_cast<double>(engine::Renderer::LastFrame().items().size());
+    engine::World::Reset();
+}
+BENCHMARK(BM_FrameOfBusyWorld)->ArgName("moving_groups")->Arg(0)->Arg(8)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

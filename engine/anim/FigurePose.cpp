@@ -50,23 +50,34 @@ FigureMotion MotionOf(const Reading& r) {
 
 }  // namespace
 
-FigurePose FigurePoses::Choose(std::string_view base, std::string_view animation, float time,
-                               const std::function<bool(const std::string&)>& exists) {
+const std::string& FigurePoseChoice::SpriteAt(float time) const {
+    if (frames.empty()) return pose.sprite;
+    const int frame = static_cast<int>(std::floor(std::max(0.f, time) / FigurePoses::kFrameSeconds)) %
+                      static_cast<int>(frames.size());
+    return frames[static_cast<std::size_t>(frame)];
+}
+
+FigurePoseChoice FigurePoses::Resolve(std::string_view base, std::string_view animation,
+                                      const std::function<bool(const std::string&)>& exists) {
     const Reading r = Read(animation);
     const std::string lower = Lower(animation);
-    FigurePose pose;
+    FigurePoseChoice choice;
+    FigurePose& pose = choice.pose;
     pose.motion = MotionOf(r);
     pose.mirrored = Has(lower, {"left", "out"});
-    if (base.empty()) return pose;
+    if (base.empty()) return choice;
     const std::string prefix = std::string(base) + "/";
     // Numbered frames first, then the posture with its mood, the bare posture, and standing.
-    int frames = 0;
-    while (frames < 8 && exists(prefix + r.posture + "_" + std::to_string(frames + 1))) ++frames;
-    std::vector<std::string> candidates;
-    if (frames > 0) {
-        const int frame = static_cast<int>(std::floor(std::max(0.f, time) / kFrameSeconds)) % frames;
-        candidates.push_back(r.posture + "_" + std::to_string(frame + 1));
+    while (choice.frames.size() < 8) {
+        std::string frame = prefix + r.posture + "_" + std::to_string(choice.frames.size() + 1);
+        if (!exists(frame)) break;
+        choice.frames.push_back(std::move(frame));
     }
+    if (!choice.frames.empty()) {
+        pose.lying = r.posture.rfind("lie", 0) == 0;
+        return choice;
+    }
+    std::vector<std::string> candidates;
     if (!r.mood.empty()) candidates.push_back(r.posture + "_" + r.mood);
     candidates.push_back(r.posture);
     if (!r.mood.empty()) candidates.push_back("stand_" + r.mood);
@@ -75,11 +86,18 @@ FigurePose FigurePoses::Choose(std::string_view base, std::string_view animation
         if (!exists(prefix + c)) continue;
         pose.sprite = prefix + c;
         pose.lying = c.rfind("lie", 0) == 0;
-        return pose;
+        return choice;
     }
     // A machine's art is one picture per look: it stays and only moves.
     if (exists(std::string(base))) pose.sprite = std::string(base);
-    return pose;
+    return choice;
+}
+
+FigurePose FigurePoses::Choose(std::string_view base, std::string_view animation, float time,
+                               const std::function<bool(const std::string&)>& exists) {
+    FigurePoseChoice choice = Resolve(base, animation, exists);
+    if (!choice.frames.empty()) choice.pose.sprite = choice.SpriteAt(time);
+    return std::move(choice.pose);
 }
 
 void FigurePoses::Place(const FigurePose& pose, float time, const Vec2 in[4], Vec2 out[4]) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -22,6 +23,14 @@ struct FigurePose {
     FigureMotion motion = FigureMotion::None;
 };
 
+// What a base and an animation show at any time, so a caller can keep it and pick per frame.
+struct FigurePoseChoice {
+    FigurePose pose;                   // with frames, everything but the sprite
+    std::vector<std::string> frames;   // the posture's numbered frames, when it has them
+    // The sprite shown at `time`.
+    const std::string& SpriteAt(float time) const;
+};
+
 class FigurePoses {
 public:
     static constexpr float kFrameSeconds = 0.2f;
@@ -29,6 +38,9 @@ public:
     // `exists` tells whether a sprite name has art.
     static FigurePose Choose(std::string_view base, std::string_view animation, float time,
                              const std::function<bool(const std::string&)>& exists);
+    // Choose at every time at once.
+    static FigurePoseChoice Resolve(std::string_view base, std::string_view animation,
+                                    const std::function<bool(const std::string&)>& exists);
     // The figure's quad (bottom-left, top-left, top-right, bottom-right) after the pose's turn, mirror
     // and motion at `time`.
     static void Place(const FigurePose& pose, float time, const Vec2 in[4], Vec2 out[4]);

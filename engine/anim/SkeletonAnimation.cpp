@@ -19,9 +19,10 @@ void SkeletonAnimation::Draw(const WorldDraw& draw) const {
     const Transform& t = transform();
     auto at = [&](float x, float y) { return draw.ToScreen(t.TransformPoint({x, y, 0})); };
     const Vec2 corners[4] = {at(-size.x / 2, 0), at(-size.x / 2, size.y), at(size.x / 2, size.y), at(size.x / 2, 0)};
-    DrawItem item;
+    // Filled in place: the list keeps last frame's storage.
+    DrawItem& item = draw.list->Add(draw.key);
+    item.clip = draw.clip;
     SkeletonFigure::Append(item, *s, corners, Color::White());
-    draw.Submit(std::move(item));
 }
 
 void SkeletonGraphic::Awake() {

@@ -1,10 +1,14 @@
 #include "engine/anim/SkeletonFigure.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/FigurePose.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/render/ArtVersion.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PlaceholderArt.h"
 
@@ -17,9 +21,16 @@ Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a
 bool HasArt(const std::string& sprite) { return Sprite::Named(sprite).HasImage(); }
 
 // The sprite base of the figure: the first slot that shows an attachment with a sprite.
-std::string BaseSprite(const Skeleton& skeleton) {
+std::string_view BaseSprite(const Skeleton& skeleton) {
     for (int i = 0; i < skeleton.slotCount(); ++i)
         if (const Attachment* a = skeleton.CurrentAttachment(i); a && !a->sprite.empty()) return a->sprite;
+    return {};
+}
+
+// Skeleton::CurrentAnimation without the copy.
+std::string_view ShownAnimation(const Skeleton& skeleton) {
+    for (auto it = skeleton.shown().rbegin(); it != skeleton.shown().rend(); ++it)
+        if (!it->animation.empty()) return it->animation;
     return {};
 }
 
@@ -27,6 +38,35 @@ float ShownTime(const Skeleton& skeleton) {
     for (auto it = skeleton.shown().rbegin(); it != skeleton.shown().rend(); ++it)
         if (!it->animation.empty()) return it->time;
     return 0;
+}
+
+// Choosing a pose asks for art under several names; the answer only changes with the art, so it is
+// kept per base and animation.
+struct ChoiceKey {
+    std::string base, animation;
+};
+struct ChoiceLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        const int c = std::string_view(a.base).compare(std::string_view(b.base));
+        return c != 0 ? c < 0 : std::string_view(a.animation) < std::string_view(b.animation);
+    }
+};
+struct ChoiceLookup {
+    std::string_view base, animation;
+};
+
+const FigurePoseChoice& Choice(std::string_view base, std::string_view animation) {
+    static auto* kept = new std::map<ChoiceKey, FigurePoseChoice, ChoiceLess>;
+    static std::uint64_t art = 0;
+    if (art != detail::artVersion) {
+        kept->clear();
+        art = detail::artVersion;
+    }
+    if (auto it = kept->find(ChoiceLookup{base, animation}); it != kept->end()) return it->second;
+    FigurePoseChoice choice = FigurePoses::Resolve(base, animation, HasArt);
+    return kept->emplace(ChoiceKey{std::string(base), std::string(animation)}, std::move(choice)).first->second;
 }
 }  // namespace
 
@@ -36,13 +76,13 @@ void SkeletonFigure::Append(DrawItem& item, const Skeleton& skeleton, const Vec2
     SpriteDrawOptions options;
     options.tint = color;
     options.label = false;
-    const std::string animation = skeleton.CurrentAnimation();
+    const std::string_view animation = ShownAnimation(skeleton);
     const float time = ShownTime(skeleton);
-    const FigurePose pose = FigurePoses::Choose(BaseSprite(skeleton), animation, time, HasArt);
-    if (!pose.sprite.empty()) {
+    const FigurePoseChoice& choice = Choice(BaseSprite(skeleton), animation);
+    if (const std::string& sprite = choice.SpriteAt(time); !sprite.empty()) {
         Vec2 placed[4];
-        FigurePoses::Place(pose, time, corners, placed);
-        item.texture = pose.sprite;
+        FigurePoses::Place(choice.pose, time, corners, placed);
+        item.texture = sprite;
         AppendImageQuad(item, placed, color);
         return;
     }
@@ -51,7 +91,7 @@ void SkeletonFigure::Append(DrawItem& item, const Skeleton& skeleton, const Vec2
     const Vec2 right = corners[3] - corners[0], up = corners[1] - corners[0];
     const float w = right.Length(), h = up.Length();
     if (w < 12 || h < 12) return;
-    const std::string lines[2] = {animation.empty() ? std::string("-") : animation,
+    const std::string lines[2] = {animation.empty() ? std::string("-") : std::string(animation),
                                   skeleton.skinName().empty() ? std::string("default") : skeleton.skinName()};
     int size = static_cast<int>(std::clamp(h * 0.12f, 9.f, 24.f));
     float widest = 0;

@@ -13,9 +13,11 @@
 // sorting layer index, then order in layer, then submission order, which a source keeps equal to its
 // hierarchy order by submitting depth first. Positions are screen pixels, origin bottom-left, y up.
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -78,17 +80,24 @@ class DrawList {
 public:
     // Adds an item, stamping its submission sequence.
     void Submit(DrawItem item);
+    // Adds an empty item with this key (its sequence stamped) and returns it to be filled. Its storage
+    // may be an earlier frame's, kept by Clear, so filling it seldom allocates. The reference holds
+    // until the next Submit or Add.
+    DrawItem& Add(const DrawKey& key);
     // Orders the items for drawing (stable: equal keys keep submission order).
     void Sort();
     const std::vector<DrawItem>& items() const { return items_; }
-    void Clear() {
-        items_.clear();
-        next_ = 0;
-    }
+    // Empties the list; the items' storage is kept for the next Add.
+    void Clear();
     bool Empty() const { return items_.empty(); }
 
 private:
     std::vector<DrawItem> items_;
+    // Storage of cleared items; [0, spareUsed_) is taken.
+    std::vector<DrawItem> spare_;
+    std::size_t spareUsed_ = 0;
+    std::vector<DrawItem> sorted_;
+    std::vector<std::pair<DrawKey, std::uint32_t>> order_;
     std::uint64_t next_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,9 +10,14 @@
 namespace engine {
 namespace {
 
+using Sources = std::vector<std::pair<Renderer::SourceId, Renderer::Source>>;
+using Preparations = std::vector<std::function<void()>>;
+
 struct State {
-    std::vector<std::pair<Renderer::SourceId, Renderer::Source>> sources;
-    std::vector<std::function<void()>> preparations;
+    // Replaced, never changed in place, on every addition or removal: a frame holds the lists it
+    // walks, so a source or step may add or remove others while it runs.
+    std::shared_ptr<const Sources> sources = std::make_shared<Sources>();
+    std::shared_ptr<const Preparations> preparations = std::make_shared<Preparations>();
     bool buildWithoutBackend = true;
     Renderer::SourceId next = 0;
     RenderBackend* backend = nullptr;
@@ -31,15 +37,25 @@ State& S() {
 
 Renderer::SourceId Renderer::AddSource(Source source) {
     State& s = S();
-    s.sources.emplace_back(++s.next, std::move(source));
+    auto sources = std::make_shared<Sources>(*s.sources);
+    sources->emplace_back(++s.next, std::move(source));
+    s.sources = std::move(sources);
     return s.next;
 }
 
 void Renderer::RemoveSource(SourceId id) {
-    std::erase_if(S().sources, [id](const auto& p) { return p.first == id; });
+    State& s = S();
+    auto sources = std::make_shared<Sources>(*s.sources);
+    std::erase_if(*sources, [id](const auto& p) { return p.first == id; });
+    s.sources = std::move(sources);
 }
 
-void Renderer::AddPreparation(std::function<void()> step) { S().preparations.push_back(std::move(step)); }
+void Renderer::AddPreparation(std::function<void()> step) {
+    State& s = S();
+    auto preparations = std::make_shared<Preparations>(*s.preparations);
+    preparations->push_back(std::move(step));
+    s.preparations = std::move(preparations);
+}
 void Renderer::SetBuildWithoutBackend(bool build) { S().buildWithoutBackend = build; }
 
 void Renderer::SetBackend(RenderBackend* backend) { S().backend = backend; }
@@ -52,20 +68,24 @@ bool Renderer::LastScreenshotOk() { return S().screenshotOk; }
 namespace {
 
 void Prepare() {
-    // A step may add steps while it runs; iterate over a copy.
-    auto preparations = S().preparations;
-    for (auto& step : preparations) step();
+    const std::shared_ptr<const Preparations> preparations = S().preparations;
+    for (const auto& step : *preparations) step();
+}
+
+// Builds into `list`, reusing the storage its last frame left.
+void Build(DrawList& list) {
+    Prepare();
+    list.Clear();
+    const std::shared_ptr<const Sources> sources = S().sources;
+    for (const auto& [id, source] : *sources) source(list);
+    list.Sort();
 }
 
 }  // namespace
 
 DrawList Renderer::BuildFrame() {
-    Prepare();
     DrawList list;
-    // A source may add or remove sources while it runs; iterate over a copy.
-    auto sources = S().sources;
-    for (auto& [id, source] : sources) source(list);
-    list.Sort();
+    Build(list);
     return list;
 }
 
@@ -73,10 +93,10 @@ void Renderer::RenderFrame() {
     State& s = S();
     if (!s.backend && !s.buildWithoutBackend) {
         Prepare();
-        s.last = {};
+        s.last.Clear();
         return;
     }
-    s.last = BuildFrame();
+    Build(s.last);
     if (!s.backend) return;
     s.backend->BeginFrame(s.clear);
     for (const DrawItem& item : s.last.items()) s.backend->Draw(item);

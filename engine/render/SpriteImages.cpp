@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/ArtVersion.h"
 
 namespace engine {
 namespace {
@@ -137,10 +138,12 @@ bool SpriteImages::AddFromBytes(const std::string& name, std::span<const std::ui
         return false;
     }
     images[name] = std::move(entry);
+    detail::ArtChanged();
     return true;
 }
 
 void SpriteImages::ClearCache() {
+    detail::ArtChanged();
     S().images.clear();
     S().headerSizes.clear();
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/io/Files.h"
+#include "engine/render/ArtVersion.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -180,6 +181,7 @@ SpriteLook SpriteLooks::For(std::string_view spriteName) {
 }
 
 void SpriteLooks::Reset() {
+    detail::ArtChanged();
     S().loaded = false;
     S().table.clear();
 }

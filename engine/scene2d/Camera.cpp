@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/scene2d/CameraList.h"
 #include "engine/scene2d/WorldRenderer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -76,11 +77,16 @@ bool Camera::ScreenToCanvasPoint(const RectTransform& rect, Vec2 screen, Vec2& l
     return RectTransform::ScreenPointToLocalPointInRectangle(rect, screen, local);
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
+void detail::EnabledCameras(std::vector<Camera*>& out) {
+    out.clear();
     for (Camera* c : Registered())
         if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    detail::EnabledCameras(out);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/scene2d/SpriteDraw.h"
 #include "engine/scene2d/WorldRenderer.h"
 
 namespace engine {
@@ -30,27 +31,33 @@ Rect SpriteRenderer::bounds() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void SpriteRenderer::Draw(const WorldDraw& draw) const {
-    if (!sprite_ || color_.a <= 0) return;
-    const Rect r = localBounds();
-    const Transform& t = transform();
+bool detail::AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const ScreenView& view) {
+    const Sprite& sprite = renderer.sprite();
+    if (!sprite || renderer.color().a <= 0) return false;
+    const Rect r = renderer.localBounds();
+    const Transform& t = renderer.transform();
     const float l = r.x, b = r.y, rt = r.x + r.width, tp = r.y + r.height;
-    auto at = [&](float x, float y) { return draw.ToScreen(t.TransformPoint({x, y, 0})); };
+    auto at = [&](float x, float y) { return view.WorldToScreenPoint(t.TransformPoint({x, y, 0})); };
     const Vec2 upright[4] = {at(l, b), at(l, tp), at(rt, tp), at(rt, b)};
-    // A flip mirrors the shape; the label stays readable.
-    const float fl = flipX_ ? rt : l, fr = flipX_ ? l : rt, fb = flipY_ ? tp : b, ft = flipY_ ? b : tp;
-    const Vec2 flipped[4] = {at(fl, fb), at(fl, ft), at(fr, ft), at(fr, fb)};
-    DrawItem item;
-    if (sprite_.HasImage()) {
-        item.texture = sprite_.name;
-        AppendImageQuad(item, flipped, color_);
+    // A flip mirrors the shape (the same corners in another order); the label stays readable.
+    auto corner = [&](bool right, bool top) { return upright[right ? (top ? 2 : 3) : (top ? 1 : 0)]; };
+    const bool fx = renderer.flipX(), fy = renderer.flipY();
+    const Vec2 flipped[4] = {corner(fx, fy), corner(fx, !fy), corner(!fx, !fy), corner(!fx, fy)};
+    if (sprite.HasImage()) {
+        item.texture = sprite.name;
+        AppendImageQuad(item, flipped, renderer.color());
     } else {
         SpriteDrawOptions options;
-        options.tint = color_;
-        PlaceholderArt::Append(item, sprite_, flipped, options);
-        item.text = PlaceholderArt::Label(sprite_, upright, options);
+        options.tint = renderer.color();
+        PlaceholderArt::Append(item, sprite, flipped, options);
+        item.text = PlaceholderArt::Label(sprite, upright, options);
     }
-    draw.Submit(std::move(item));
+    return true;
+}
+
+void SpriteRenderer::Draw(const WorldDraw& draw) const {
+    DrawItem item;
+    if (detail::AppendSprite(item, *this, *draw.view)) draw.Submit(std::move(item));
 }
 
 }  // namespace engine

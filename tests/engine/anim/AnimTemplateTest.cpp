@@ -1,7 +1,9 @@
 // Clips and skeletons authored in templates, and what they look like in a frame.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -9,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteImages.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/templates/Template.h"
@@ -98,6 +101,31 @@ TEST_F(AnimTemplateTest, ASkeletonFromATemplateShowsItsAnimationAndSkinOnItsFigu
     figure->state()->SetAnimation(0, "Idle", true);
     figure->UpdatePose();
     EXPECT_EQ(Renderer::BuildFrame().items()[0].text->runs[0].text, "Idle");
+}
+
+TEST_F(AnimTemplateTest, AFigureTakesUpArtThatArrivesOrGoesAfterItWasDrawn) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>()->SetOrthographicSize(3.75f);
+    std::string nurse = kNurse;
+    nurse.replace(nurse.find("\"hat\""), 5, "\"#cap\"");
+    ASSERT_TRUE(Build(nurse.c_str()));
+    auto texture = [] {
+        DrawList frame = Renderer::BuildFrame();
+        return frame.items().size() == 1 ? frame.items()[0].texture : std::string("?");
+    };
+    EXPECT_EQ(texture(), "");   // the placeholder figure
+    EXPECT_EQ(texture(), "");
+    // A 1 x 1 grey PNG.
+    const std::vector<std::uint8_t> bytes{
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xde, 0x00, 0x00, 0x00,
+        0x0c, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xe0, 0xe4, 0xe4, 0x04, 0x00, 0x00, 0x3a, 0x00, 0x1c, 0xed,
+        0x08, 0x9b, 0x8e, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    ASSERT_TRUE(SpriteImages::AddFromBytes("#cap/walk_1", bytes));
+    EXPECT_EQ(texture(), "#cap/walk_1");
+    SpriteImages::ClearCache();
+    EXPECT_EQ(texture(), "");
 }
 
 TEST_F(AnimTemplateTest, ASkeletonGraphicDrawsWithItsCanvas) {

@@ -41,6 +41,35 @@ TEST(DrawListTest, SortsByQueueLayerOrderThenSubmission) {
     EXPECT_EQ(tags, (std::vector<int>{4, 3, 5, 2, 6, 1}));
 }
 
+TEST(DrawListTest, ItemsAddedInPlaceStartEmptyAfterAClearAndSortWithSubmittedOnes) {
+    engine::DrawList list;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        list.Clear();
+        // Every other frame leaves members set, so a reused item must come back empty.
+        engine::DrawItem& first = list.Add({DrawQueue::World, 2, 0});
+        EXPECT_FALSE(first.clip.has_value());
+        EXPECT_TRUE(first.vertices.empty() && first.indices.empty() && first.texture.empty());
+        EXPECT_FALSE(first.text.has_value());
+        EXPECT_EQ(first.key.sequence, 0u);
+        first.vertices.push_back({{1, 0}, {}});
+        if (frame % 2 == 0) {
+            first.clip = engine::Rect{0, 0, 5, 5};
+            first.indices = {0, 0, 0};
+            first.texture = "Sprites/Items/some_long_sprite_name";
+            first.text = engine::TextDraw{};
+        }
+        list.Submit(Item(DrawQueue::World, 2, 0, 2));
+        list.Add({DrawQueue::World, 1, 0}).vertices.push_back({{3, 0}, {}});
+        list.Add({DrawQueue::World, 2, 0}).vertices.push_back({{4, 0}, {}});
+        list.Submit(Item(DrawQueue::Overlay, 0, 0, 5));
+        list.Sort();
+        std::vector<int> tags;
+        for (const auto& i : list.items()) tags.push_back(static_cast<int>(i.vertices[0].position.x));
+        EXPECT_EQ(tags, (std::vector<int>{3, 1, 2, 4, 5}));
+    }
+}
+
 TEST(DrawListTest, SourcesFromAnyModuleAreCollectedSorted) {
     const auto a =
         engine::Renderer::AddSource([](engine::DrawList& l) { l.Submit(Item(DrawQueue::Overlay, 0, 0, 1)); });

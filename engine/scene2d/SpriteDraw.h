@@ -1,0 +1,16 @@
+#pragma once
+// Engine-internal: a sprite renderer's geometry, for the world renderer that keeps it between frames.
+#include "engine/render/DrawList.h"
+#include "engine/render/ScreenView.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace engine::detail {
+
+// Appends the sprite as `view` shows it to an empty item (key and clip untouched); false when it
+// draws nothing.
+bool AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const ScreenView& view);
+
+}  // namespace engine::detail
