@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneInstance.h"
 
 namespace game {
 
@@ -19,15 +20,12 @@ public:
 protected:
     // The creation step; a manager that extends it calls this first.
     void Awake() override {
-        if (!instance_)
-            instance_ = static_cast<T*>(this);
-        else if (instance_.Get() != this)
-            engine::Destroy(gameObject());
+        instance_.ClaimOrDestroy(static_cast<T*>(this));
         if (gameObject()->parent() == nullptr) engine::DontDestroyOnLoad(gameObject());
     }
 
 private:
-    static inline engine::Handle<T> instance_;
+    static inline SceneInstance<T> instance_;
 };
 
 }  // namespace game

@@ -71,11 +71,7 @@ engine::GameObject* GameLoseController::Group(std::size_t i) const {
 
 void GameLoseController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     if (const GameConfigManager* config = Config()) data = config->tableConfigBoxReward.GameLose;
     // A popup reopened after a failed ad pass shows the loss again without paying or counting it twice.
     if (isReopenAfterAds) return;
@@ -93,7 +89,6 @@ void GameLoseController::Awake() {
 
 void GameLoseController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void GameLoseController::LoadGameLose() {

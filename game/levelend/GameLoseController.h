@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/core/TableConfigBoxReward.h"
 #include "game/popups/PopWindowsBase.h"
 
@@ -104,7 +105,7 @@ private:
 
     bool accounted_ = false;
     bool leaving_ = false;
-    static inline engine::Handle<GameLoseController> instance_;
+    static inline SceneInstance<GameLoseController> instance_;
 };
 
 }  // namespace game

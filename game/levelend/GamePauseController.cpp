@@ -89,12 +89,10 @@ void Resume() {
 
 void GamePauseController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_ && instance_.Get() != this) {
+    if (!instance_.Claim(this)) {
         duplicate_ = true;
         engine::Destroy(gameObject());
-        return;
     }
-    instance_ = this;
 }
 
 void GamePauseController::OnEnable() {
@@ -119,7 +117,6 @@ void GamePauseController::OnDestroy() {
     StopSlide();
     if (duplicate_) return;
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void GamePauseController::InitButtonEvents() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/level/ManageBoostLevel.h"
 #include "game/popups/PopWindowsBase.h"
 
@@ -64,7 +65,7 @@ private:
     void StopSlide();
     bool listening_ = false;
     bool duplicate_ = false;
-    static inline engine::Handle<GamePauseController> instance_;
+    static inline SceneInstance<GamePauseController> instance_;
 };
 
 }  // namespace game

@@ -71,11 +71,7 @@ void GameWinController::Awake() {
     PopWindowsBase::Awake();
     SaveNewPatients();
     if (CusController* cus = CusController::Instance()) newPatients_ = static_cast<int>(cus->lstSavedPatient.size());
-    if (instance_) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     SetActive(imgwire, false);
     DataManagerEvent::onSSPLevelChange += Delegate<>(this, &GameWinController::OnSSPLevelChange);
     if (const GameConfigManager* config = GameConfigManager::Instance()) data = config->tableConfigBoxReward.GameWin;
@@ -126,7 +122,6 @@ void GameWinController::OnDisable() {
 void GameWinController::OnDestroy() {
     PopWindowsBase::OnDestroy();
     DataManagerEvent::onSSPLevelChange -= Delegate<>(this, &GameWinController::OnSSPLevelChange);
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void GameWinController::OnSSPLevelChange() { SSPLevelUp(); }

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/core/TableConfigBoxReward.h"
 #include "game/popups/PopWindowsBase.h"
 
@@ -148,7 +149,7 @@ private:
     bool continued_ = false;
     bool leaving_ = false;
     int newPatients_ = 0;
-    static inline engine::Handle<GameWinController> instance_;
+    static inline SceneInstance<GameWinController> instance_;
 };
 
 }  // namespace game

@@ -41,11 +41,7 @@ void SetNumber(const engine::Handle<engine::Text>& text, int value) {
 
 void LostHeartController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    instance_.ClaimOrDestroy(this);
 }
 
 void LostHeartController::Start() {
@@ -61,7 +57,6 @@ void LostHeartController::OnDestroy() {
     if (subscribed_) DataManagerEvent::onHeartChange -= Delegate<>(this, &LostHeartController::OnHeartChange);
     StopTicker();
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void LostHeartController::InitButtonEvents() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/startup/DateTimeUtils.h"
 
@@ -56,7 +57,7 @@ private:
 
     engine::RoutineId ticker_{};
     bool subscribed_ = false;
-    static inline engine::Handle<LostHeartController> instance_;
+    static inline SceneInstance<LostHeartController> instance_;
 };
 
 }  // namespace game

@@ -52,16 +52,11 @@ T* At(const std::vector<engine::Handle<T>>& list, DGU_TYPE type) {
 
 void NeedMoreController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    instance_.ClaimOrDestroy(this);
 }
 
 void NeedMoreController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void NeedMoreController::InitButtonEvents() {

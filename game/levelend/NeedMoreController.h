@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/levelend/TableDontGiveUp.h"
 #include "game/popups/PopWindowsBase.h"
 
@@ -93,7 +94,7 @@ private:
     void EndLevel(bool win);
     engine::Routine AfterAd(bool rewarded);
 
-    static inline engine::Handle<NeedMoreController> instance_;
+    static inline SceneInstance<NeedMoreController> instance_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -45,7 +46,7 @@ private:
     engine::Routine ShortHide();
     void Close();
     bool confirmed_ = false;
-    static inline engine::Handle<QuitGameplayController> instance_;
+    static inline SceneInstance<QuitGameplayController> instance_;
 };
 
 }  // namespace game

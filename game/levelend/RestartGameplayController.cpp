@@ -64,16 +64,11 @@ void RestartGameplayController::PlayHeart(engine::SkeletonGraphic* heart) {
 
 void RestartGameplayController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    instance_.ClaimOrDestroy(this);
 }
 
 void RestartGameplayController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void RestartGameplayController::InitButtonEvents() {

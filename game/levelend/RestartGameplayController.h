@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -56,7 +57,7 @@ private:
     void Close();
     void HidePanel();
     bool confirmed_ = false;
-    static inline engine::Handle<RestartGameplayController> instance_;
+    static inline SceneInstance<RestartGameplayController> instance_;
 };
 
 }  // namespace game

@@ -9,12 +9,11 @@ namespace game {
 
 void UIWarningNoAds::Awake() {
     PopWindowsBase::Awake();
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
 }
 
 void UIWarningNoAds::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void UIWarningNoAds::OnClickBtnClose() {

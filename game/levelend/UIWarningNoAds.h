@@ -1,6 +1,7 @@
 #pragma once
 // The notice that no rewarded ad is ready ("Moulds/UI/Map/UIWarningAds"), built under the canvas by
 // UIController::InitUIWarningNoAds. Closing it only removes it, so the screen behind stays usable.
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -18,7 +19,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<UIWarningNoAds> instance_;
+    static inline SceneInstance<UIWarningNoAds> instance_;
 };
 
 }  // namespace game

@@ -10,11 +10,7 @@ namespace game {
 
 void WinStreakInfoController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     if (engine::GameObject* p = panel.Get(); p && GameUtils::IsScreenIpad())
         p->transform().SetLocalScale(p->transform().localScale() * 0.85f);
 }
@@ -32,7 +28,6 @@ void WinStreakInfoController::Start() {
 
 void WinStreakInfoController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // around the current streak. Opened from the streak popup; owned by the popup opener.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -21,7 +22,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<WinStreakInfoController> instance_;
+    static inline SceneInstance<WinStreakInfoController> instance_;
 };
 
 }  // namespace game

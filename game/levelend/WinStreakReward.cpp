@@ -11,12 +11,11 @@ namespace game {
 
 void WinStreakReward::Awake() {
     PopWindowsBase::Awake();
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
 }
 
 void WinStreakReward::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void WinStreakReward::Start() {

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -38,7 +39,7 @@ private:
     engine::Routine HideAfterFlight();
     int landed_ = 0;
     bool claimed_ = false;
-    static inline engine::Handle<WinStreakReward> instance_;
+    static inline SceneInstance<WinStreakReward> instance_;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/core/TableSharedRows.h"
 
 namespace game {
@@ -51,17 +52,15 @@ public:
     static float Spacing(int rewards) { return rewards > 3 ? 0.f : rewards == 3 ? -100.f : -200.f; }
 
 protected:
-    void OnEnable() override { instance_ = this; }
-    void OnDisable() override {
-        if (instance_.Get() == this) instance_ = {};
-    }
+    void OnEnable() override { instance_.Take(this); }
+    void OnDisable() override { instance_.Release(this); }
     void Start() override;
 
 private:
     engine::Routine After(float seconds, void (InfoStar::*step)());
     std::function<void()> onHideCallBack_;
     bool destroyed_ = false;
-    static inline engine::Handle<InfoStar> instance_;
+    static inline SceneInstance<InfoStar> instance_;
 };
 
 }  // namespace game

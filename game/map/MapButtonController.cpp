@@ -90,17 +90,13 @@ void MapButtonController::UnsubscribeEnableEvents() {
 }
 
 void MapButtonController::OnEnable() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     SubscribeEnableEvents();
     LoadCheckShow();
 }
 
 void MapButtonController::OnDisable() {
-    if (instance_.Get() != this) return;
+    if (!instance_.Holds(this)) return;
     for (engine::RoutineId* id : {&tcdDailyReward, &tcdSeasonPass, &tcdEventRacing, &tcdEventEmergencyRush,
                                   &tcdfashionweek, &tcdWinStreak})
         StopRoutine(*id);
@@ -122,7 +118,6 @@ void MapButtonController::OnDestroy() {
     DataManagerEvent::onHappinessTaskComplete -= Delegate<>(this, &MapButtonController::CheckShowHappinessNoti);
     EventManager::onCheckNotiMessageAIHelp -= Delegate<>(this, &MapButtonController::OnSupportMessage);
     for (engine::Tween& slide : slides_) slide.Kill();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void MapButtonController::OnShow() { gameObject()->SetActive(true); }

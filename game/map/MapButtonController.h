@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/SceneInstance.h"
 #include "game/map/MapButtonBase.h"
 #include "game/store/StoreItemData.h"
 
@@ -235,7 +236,7 @@ private:
     bool handRepeating_ = false;
     bool decorHand_ = false;
     std::vector<engine::Tween> slides_;
-    static inline engine::Handle<MapButtonController> instance_;
+    static inline SceneInstance<MapButtonController> instance_;
 };
 
 }  // namespace game

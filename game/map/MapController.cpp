@@ -114,7 +114,7 @@ void MapController::ArriveAtHospital() {
 }
 
 void MapController::Awake() {
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
     ArriveAtHospital();
     // Pull-pin levels played before their per-level keys existed are marked once per installation.
     if (engine::Prefs::GetInt(SelectMiniGameController::kUpdateKeyMinigame, 0) == 0) {
@@ -137,7 +137,6 @@ void MapController::OnDestroy() {
     HideMapButtons();
     if (listening_) WorldmapController::onMapChangeEvent -= Delegate<int>(this, &MapController::OnMapChangeEvent);
     listening_ = false;
-    if (instance_ == this) instance_.Reset();
 }
 
 void MapController::OnMapChangeEvent(int) { ++mapChanges; }

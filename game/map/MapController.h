@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/io/Json.h"
+#include "game/core/SceneInstance.h"
 
 namespace game {
 
@@ -79,7 +80,7 @@ private:
     void SwitchRoots(bool isbool1, bool isbool2);
     void DirectPlay();
     bool listening_ = false;
-    static inline engine::Handle<MapController> instance_;
+    static inline SceneInstance<MapController> instance_;
 };
 
 }  // namespace game

@@ -33,11 +33,7 @@ DataHospital* Hospital(int id) {
 }  // namespace
 
 void MapNavigationController::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     PopWindowsBase::Awake();
     data = TableHospitals::Rows();
 }
@@ -59,12 +55,11 @@ void MapNavigationController::OnEnable() {
 
 void MapNavigationController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() != this) return;
+    if (!instance_.Holds(this)) return;
     DownloadBundleHospital::ReloadUI.Disconnect(reloadConnection_);
     if (DownloadBundleHospital* loader = DownloadBundleHospital::Instance()) loader->SetUINavi(false);
     if (engine::Button* help = btnHelp.Get()) help->onClick.Clear();
     ShowDecoration(true);
-    instance_.Reset();
 }
 
 void MapNavigationController::Start() {

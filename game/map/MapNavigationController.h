@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/SceneInstance.h"
 #include "game/map/TableHospitals.h"
 #include "game/popups/PopWindowsBase.h"
 
@@ -58,7 +59,7 @@ private:
     void PlaceNewHospital();
 
     engine::ConnectionId reloadConnection_ = 0;
-    static inline engine::Handle<MapNavigationController> instance_;
+    static inline SceneInstance<MapNavigationController> instance_;
 };
 
 }  // namespace game

@@ -168,11 +168,7 @@ KeyBoxReward TopbarMapController::DrawKeyBox(const std::vector<ConfigRewardData>
 // --- waking and ending ---
 
 void TopbarMapController::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     BindButtons();
     loop_ = MonoExtensions::InvokeRepeatingSafe(
         this, [this] { OneSecond(); }, engine::WaitForSeconds(0), engine::WaitForSeconds(1));
@@ -221,7 +217,6 @@ void TopbarMapController::OnDestroy() {
     UnbindButtons();
     for (engine::RoutineId* id : {&checkRepeater_, &refillRepeater_, &infinityRepeater_})
         if (*id) StopRoutine(*id);
-    if (instance_.Get() == this) instance_ = {};
 }
 
 void TopbarMapController::Update() {

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/Enums.h"
+#include "game/core/SceneInstance.h"
 #include "game/core/TableRewardConfig.h"
 #include "game/core/TableSharedRows.h"
 #include "game/startup/DateTimeUtils.h"
@@ -182,7 +183,7 @@ private:
     DateTime periodStart_{};
     bool subscribed_ = false;
 
-    static inline engine::Handle<TopbarMapController> instance_;
+    static inline SceneInstance<TopbarMapController> instance_;
 };
 
 }  // namespace game

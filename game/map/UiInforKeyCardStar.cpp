@@ -5,16 +5,11 @@
 namespace game {
 
 void UiInforKeyCardStar::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     PopWindowsBase::Awake();
 }
 
 void UiInforKeyCardStar::OnDestroy() {
-    if (instance_.Get() == this) instance_ = {};
     PopWindowsBase::OnDestroy();
 }
 

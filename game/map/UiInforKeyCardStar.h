@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -32,7 +33,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<UiInforKeyCardStar> instance_;
+    static inline SceneInstance<UiInforKeyCardStar> instance_;
 };
 
 }  // namespace game

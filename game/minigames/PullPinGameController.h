@@ -3,6 +3,7 @@
 // sets before it opens the restart popup.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneInstance.h"
 
 namespace game {
 
@@ -14,11 +15,11 @@ public:
 
 protected:
     void Awake() override {
-        if (!instance_) instance_ = this;
+        instance_.Claim(this);
     }
 
 private:
-    static inline engine::Handle<PullPinGameController> instance_;
+    static inline SceneInstance<PullPinGameController> instance_;
 };
 
 }  // namespace game

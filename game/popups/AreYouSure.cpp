@@ -7,10 +7,7 @@ namespace game {
 
 void AreYouSure::Awake() {
     PopWindowsBase::Awake();
-    if (!instance_)
-        instance_ = this;
-    else if (instance_.Get() != this)
-        engine::Destroy(gameObject());
+    instance_.ClaimOrDestroy(this);
 }
 
 void AreYouSure::InitButtonEvents() {

@@ -5,6 +5,7 @@
 // opener.
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -25,7 +26,7 @@ protected:
     void RemoveButtonEvents() override;
 
 private:
-    static inline engine::Handle<AreYouSure> instance_;
+    static inline SceneInstance<AreYouSure> instance_;
 };
 
 }  // namespace game

@@ -56,7 +56,7 @@ engine::CanvasGroup* GroupOf(GameObject* object) {
 }  // namespace
 
 void BoxReward2020::Awake() {
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
     if (auto* box = animBoxReward.Get()) box->Initialize(true);
     if (auto* b = btnTaptocontinue.Get()) b->onClick.Connect([this] { Hide(); });
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopupBase.h"
 #include "game/popups/effects/ItemReward.h"
 
@@ -90,7 +91,7 @@ private:
     engine::Vec3 IconPosition(std::size_t i) const;
 
     bool latchOpen_ = false;
-    static inline engine::Handle<BoxReward2020> instance_;
+    static inline SceneInstance<BoxReward2020> instance_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -40,11 +41,11 @@ public:
 protected:
     void Awake() override {
         LeastPopup::Awake();
-        if (!instance_) instance_ = static_cast<T*>(this);
+        instance_.Claim(static_cast<T*>(this));
     }
 
 private:
-    static inline engine::Handle<T> instance_;
+    static inline SceneInstance<T> instance_;
 };
 
 // Registers the popup base types with the template factory (idempotent).

@@ -5,16 +5,15 @@
 
 namespace game {
 
-void LoadSocial::OnEnable() { instance_ = this; }
+void LoadSocial::OnEnable() { instance_.Take(this); }
 
 void LoadSocial::OnDisable() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Release(this);
     StopAllRoutines();
     if (UIController* opener = UIController::Instance()) opener->RemoveFormListPopup(gameObject());
 }
 
 void LoadSocial::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void LoadSocial::SefDestroyLoad(float timewait) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/SceneInstance.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ protected:
 
 private:
     engine::Routine WaitThenHide(float timewait);
-    static inline engine::Handle<LoadSocial> instance_;
+    static inline SceneInstance<LoadSocial> instance_;
 };
 
 }  // namespace game

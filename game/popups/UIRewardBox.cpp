@@ -20,10 +20,7 @@ using engine::Handle;
 
 void UIRewardBox::Awake() {
     PopWindowsBase::Awake();
-    if (instance_)
-        engine::Destroy(gameObject());
-    else
-        instance_ = this;
+    instance_.ClaimOrDestroy(this);
 }
 
 void UIRewardBox::Start() {
@@ -36,8 +33,6 @@ void UIRewardBox::Start() {
 
 void UIRewardBox::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    // A second box destroys itself at creation; it must not take the first one's place with it.
-    if (instance_.Get() == this || !instance_) instance_.Reset();
     listRewardItem.clear();
 }
 

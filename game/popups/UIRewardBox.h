@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameRewardItem.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/effects/RewardEffectItemController.h"
 
@@ -62,7 +63,7 @@ protected:
 private:
     void MakeCards(const std::vector<GameRewardItem>& lstReward, bool isShowTxt);
     bool hiding_ = false;
-    static inline engine::Handle<UIRewardBox> instance_;
+    static inline SceneInstance<UIRewardBox> instance_;
 };
 
 }  // namespace game

@@ -71,10 +71,7 @@ const char* WarningController::TermOf(WARNING_TYPE type) {
 
 void WarningController::Awake() {
     PopWindowsBase::Awake();
-    if (!instance_)
-        instance_ = this;
-    else if (instance_.Get() != this)
-        engine::Destroy(gameObject());
+    instance_.ClaimOrDestroy(this);
 }
 
 void WarningController::SetTextContent(WARNING_TYPE warningType, int levelUnlock,

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -74,7 +75,7 @@ protected:
     void RemoveButtonEvents() override;
 
 private:
-    static inline engine::Handle<WarningController> instance_;
+    static inline SceneInstance<WarningController> instance_;
 };
 
 }  // namespace game

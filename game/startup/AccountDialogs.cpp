@@ -122,7 +122,7 @@ std::string UIConfirmDeleteData::Typed() const {
 
 void UIConfirmDeleteData::OnShow() {
     PopWindowsBase::OnShow();
-    instance_ = this;
+    instance_.Take(this);
     Bind();
 }
 
@@ -145,12 +145,11 @@ void UIConfirmDeleteData::RemoveButtonEvents() {
 }
 
 void UIConfirmDeleteData::OnHide(bool close) {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Release(this);
     PopWindowsBase::OnHide(close);
 }
 
 void UIConfirmDeleteData::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
     PopWindowsBase::OnDestroy();
 }
 
@@ -228,15 +227,10 @@ void UIAccountDeleted::OnClickBtnQuit() {
 
 void WarningLogoutFBController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    instance_.ClaimOrDestroy(this);
 }
 
 void WarningLogoutFBController::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
     PopWindowsBase::OnDestroy();
 }
 
@@ -264,15 +258,10 @@ void WarningLogoutFBController::OnClickBtnOK() {
 
 void WarningDeleteData::Awake() {
     PopWindowsBase::Awake();
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    instance_.ClaimOrDestroy(this);
 }
 
 void WarningDeleteData::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
     PopWindowsBase::OnDestroy();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/TextStyle.h"
 
@@ -74,7 +75,7 @@ private:
     void Bind();
     void Deleted();
     bool deleting_ = false;  // a request is on its way; further taps wait for its answer
-    static inline engine::Handle<UIConfirmDeleteData> instance_;
+    static inline SceneInstance<UIConfirmDeleteData> instance_;
 };
 
 class UIAccountDeleted final : public PopWindowsBase {
@@ -108,7 +109,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<WarningLogoutFBController> instance_;
+    static inline SceneInstance<WarningLogoutFBController> instance_;
 };
 
 class WarningDeleteData final : public PopWindowsBase {
@@ -127,7 +128,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<WarningDeleteData> instance_;
+    static inline SceneInstance<WarningDeleteData> instance_;
 };
 
 }  // namespace game

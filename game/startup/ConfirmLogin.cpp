@@ -38,7 +38,7 @@ void FillCard(const StorageData& summary, const std::string& time, const engine:
 
 void ConfirmLogin::Awake() {
     PopWindowsBase::Awake();
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
 }
 
 void ConfirmLogin::OnDestroy() { PopWindowsBase::OnDestroy(); }
@@ -64,7 +64,7 @@ ConfirmLogin* ConfirmLogin::Open(Action chooseServer, const StorageData& serverS
 
 void ConfirmLogin::ShowInfo(Action chooseServer, const StorageData& serverSummary, Action chooseLocal,
                             const StorageData& localSummary) {
-    instance_ = this;
+    instance_.Take(this);
     _actionChooseDataServer = std::move(chooseServer);
     _storageServer = serverSummary;
     _actionChooseDataLocal = std::move(chooseLocal);

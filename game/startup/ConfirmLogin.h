@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/data/StorageData.h"
 #include "game/popups/PopWindowsBase.h"
 
@@ -45,7 +46,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<ConfirmLogin> instance_;
+    static inline SceneInstance<ConfirmLogin> instance_;
 };
 
 }  // namespace game

@@ -104,7 +104,7 @@ void DataController::BuildScene(engine::Scene&) {
 }
 
 void DataController::Awake() {
-    instance_ = this;
+    instance_.Take(this);
     const std::string app = engine::Device::AppVersion();
     if (!engine::Prefs::HasKey("CurrentVersion")) {
         engine::Prefs::SetString("CurrentVersion", app);
@@ -124,7 +124,6 @@ void DataController::OnEnable() {
 }
 
 void DataController::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void DataController::Start() {

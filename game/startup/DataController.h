@@ -13,6 +13,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/Enums.h"
+#include "game/core/SceneInstance.h"
 #include "game/startup/DownloadHandle.h"
 
 namespace engine {
@@ -98,7 +99,7 @@ private:
     std::string startupError_;
     engine::Handle<engine::Text> status_;
     bool menuRequested_ = false;
-    static inline engine::Handle<DataController> instance_;
+    static inline SceneInstance<DataController> instance_;
 };
 
 }  // namespace game

@@ -25,12 +25,11 @@ void CheckResetNewDay() {
 }  // namespace
 
 void LoadingController::Awake() {
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
 }
 
 void LoadingController::OnDestroy() {
     isShow = false;
-    if (instance_.Get() == this) instance_ = nullptr;
 }
 
 void LoadingController::SetActive(const engine::Handle<engine::GameObject>& object, bool active) {

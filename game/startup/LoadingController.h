@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "game/core/SceneInstance.h"
 
 namespace engine {
 class GameObject;
@@ -74,7 +75,7 @@ private:
     void SetActive(const engine::Handle<engine::GameObject>& object, bool active);
     std::function<void()> onHide_;
 
-    static inline engine::Handle<LoadingController> instance_;
+    static inline SceneInstance<LoadingController> instance_;
 };
 
 }  // namespace game

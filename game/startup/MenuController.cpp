@@ -59,12 +59,12 @@ void MenuController::BuildScene(engine::Scene&) {
 }
 
 void MenuController::OnEnable() {
-    instance_ = this;
+    instance_.Take(this);
     ByteBrewTracking::CustomEventTracking("StartScene", {{"SceneName", SceneName::SCENE_MAINMENU}});
 }
 
 void MenuController::OnDisable() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Release(this);
 }
 
 void MenuController::Start() {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/SceneInstance.h"
 
 namespace engine {
 class Scene;
@@ -46,7 +47,7 @@ protected:
 private:
     engine::Routine LoadGame();
     static void DecideTypeUser();
-    static inline engine::Handle<MenuController> instance_;
+    static inline SceneInstance<MenuController> instance_;
 };
 
 }  // namespace game

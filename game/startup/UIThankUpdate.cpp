@@ -58,7 +58,7 @@ void UIThankUpdate::Awake() {
 
 void UIThankUpdate::OnEnable() {
     PopWindowsBase::OnEnable();
-    instance_ = this;
+    instance_.Take(this);
     isClose = false;
     ShowUIReward();
     const std::string area = engine::Device::Platform() == "Android" ? "WhatNew/Content_" : "WhatNewIOS/Content_";
@@ -175,7 +175,7 @@ void UIThankUpdate::Close() {
 
 void UIThankUpdate::OnDisable() {
     PopWindowsBase::OnDisable();
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Release(this);
     if (UIController* opener = UIController::Instance()) opener->RemoveFormListPopup(gameObject());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/startup/ItemThankUpdate.h"
 
@@ -55,7 +56,7 @@ private:
     static void Grant(REWARD_TYPE type, int amount);
     // The reward kinds shown, in list order, with their index in the table's lists.
     std::vector<std::size_t> shown_;
-    static inline engine::Handle<UIThankUpdate> instance_;
+    static inline SceneInstance<UIThankUpdate> instance_;
 };
 
 }  // namespace game

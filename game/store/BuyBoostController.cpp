@@ -26,18 +26,13 @@ int BuyBoostController::TableKey(BOOST_TYPE type) {
 
 void BuyBoostController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     // Nothing is for sale until the opener names the booster.
     SetShown(btnBuy, false);
 }
 
 void BuyBoostController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void BuyBoostController::Start() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/SceneInstance.h"
 #include "game/core/TableSharedRows.h"
 #include "game/popups/PopWindowsBase.h"
 
@@ -48,7 +49,7 @@ protected:
 
 private:
     void UseInLevel();
-    static inline engine::Handle<BuyBoostController> instance_;
+    static inline SceneInstance<BuyBoostController> instance_;
 };
 
 }  // namespace game

@@ -26,16 +26,11 @@ void ClickSound() {
 
 void ConvertController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    instance_.ClaimOrDestroy(this);
 }
 
 void ConvertController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 bool ConvertController::CheckLanguageCJK() {

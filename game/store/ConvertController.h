@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -54,7 +55,7 @@ private:
     void BindConvert(bool dollars);
     void Convert(bool dollars);
     bool pushedTopbar_ = false;
-    static inline engine::Handle<ConvertController> instance_;
+    static inline SceneInstance<ConvertController> instance_;
 };
 
 }  // namespace game

@@ -29,10 +29,7 @@ using engine::Vec3;
 
 void IAPRewardController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_)
-        engine::Destroy(gameObject());
-    else
-        instance_ = this;
+    instance_.ClaimOrDestroy(this);
 }
 
 void IAPRewardController::Start() {
@@ -44,7 +41,6 @@ void IAPRewardController::Start() {
 
 void IAPRewardController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
     listRewardItem.clear();
 }
 

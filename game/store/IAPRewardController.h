@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/Enums.h"
 #include "game/core/GameRewardItem.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/effects/RewardEffectItemController.h"
 
@@ -66,7 +67,7 @@ private:
     engine::Routine IEClose();
     engine::Routine DestroyLater(float seconds, engine::GameObject* go);
     bool closing_ = false;
-    static inline engine::Handle<IAPRewardController> instance_;
+    static inline SceneInstance<IAPRewardController> instance_;
 };
 
 }  // namespace game

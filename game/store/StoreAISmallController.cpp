@@ -22,7 +22,7 @@ namespace game {
 
 void StoreAISmallController::OnEnable() {
     PopWindowsBase::OnEnable();
-    instance_ = this;
+    instance_.Take(this);
     auto& bus = EventDispatcher::Instance();
     const auto handler = EventDispatcher::Handler(this, &StoreAISmallController::ResetUI);
     bus.RemoveListener(EventName::ResetUIConvert, handler);
@@ -38,7 +38,6 @@ void StoreAISmallController::OnDestroy() {
     PopWindowsBase::OnDestroy();
     EventDispatcher::Instance().RemoveListener(EventName::ResetUIConvert,
                                                EventDispatcher::Handler(this, &StoreAISmallController::ResetUI));
-    if (instance_.Get() == this) instance_.Reset();
     UIController* ui = UIController::Instance();
     UpgradeController* upgrade = ui ? ui->upgradeController.Get() : nullptr;
     if (upgrade && upgrade->gameObject()->activeInHierarchy()) TopbarManager::ShowTopbarFull(false, false, true);

@@ -27,11 +27,7 @@ constexpr int kTabCount = 3;
 
 void StoreController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     if (GameConfigManager* config = GameConfigManager::Instance()) config->tableStore = TableStore::LoadLocalCfg();
     SetShown(objFP, false);
     SetNoAds();
@@ -90,8 +86,7 @@ void StoreController::OnDestroy() {
     twen3.Kill();
     EventDispatcher::Instance().RemoveListener(EventName::ReloadFisrtPurchase,
                                                EventDispatcher::Handler(this, &StoreController::ReloadFirstPurchase));
-    if (instance_.Get() != this) return;
-    instance_.Reset();
+    if (!instance_.Holds(this)) return;
     if (typeShow == TYPE_POPUP::CLICK_OPEN && GameUtils::InSceneMap())
         if (UIController* ui = UIController::Instance()) ui->InitUIWantMoreGem();
 }

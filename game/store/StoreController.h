@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/store/IAPController.h"
 #include "game/store/StoreItemData.h"
@@ -99,7 +100,7 @@ private:
     void SetNoAds();
 
     engine::RoutineId popIn_{}, scroll_{}, coinsLater_{};
-    static inline engine::Handle<StoreController> instance_;
+    static inline SceneInstance<StoreController> instance_;
 };
 
 }  // namespace game

@@ -34,7 +34,7 @@ std::vector<size_t> StoreSmallController::PackRows(const std::vector<StoreItemDa
 
 void StoreSmallController::Awake() {
     PopWindowsBase::Awake();
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
     if (const GameConfigManager* config = GameConfigManager::Instance()) data = config->tableStore.Gem;
 }
 
@@ -49,8 +49,7 @@ void StoreSmallController::Start() {
 
 void StoreSmallController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() != this) return;
-    instance_.Reset();
+    if (!instance_.Holds(this)) return;
     TopbarManager::ShowTopbarFull(false, false, true);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/store/IAPController.h"
 #include "game/store/StoreItemData.h"
@@ -55,7 +56,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<StoreSmallController> instance_;
+    static inline SceneInstance<StoreSmallController> instance_;
 };
 
 class StoreAISmallController final : public PopWindowsBase {
@@ -91,7 +92,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<StoreAISmallController> instance_;
+    static inline SceneInstance<StoreAISmallController> instance_;
 };
 
 }  // namespace game

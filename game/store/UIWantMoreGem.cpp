@@ -24,12 +24,11 @@ namespace game {
 
 void UIWantMoreGem::Awake() {
     PopWindowsBase::Awake();
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
 }
 
 void UIWantMoreGem::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void UIWantMoreGem::SetData() { location = kAdPlacement; }

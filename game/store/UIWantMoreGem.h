@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameRewardItem.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -40,7 +41,7 @@ protected:
 
 private:
     engine::Routine GrantAd();
-    static inline engine::Handle<UIWantMoreGem> instance_;
+    static inline SceneInstance<UIWantMoreGem> instance_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneInstance.h"
 #include "game/tutorial/DataTutorialGamePlay.h"
 
 namespace game {
@@ -49,11 +50,11 @@ public:
 
 protected:
     void Awake() override {
-        if (!instance_) instance_ = this;
+        instance_.Claim(this);
     }
 
 private:
-    static inline engine::Handle<TutorialManage> instance_;
+    static inline SceneInstance<TutorialManage> instance_;
 };
 
 }  // namespace game

@@ -50,10 +50,10 @@ void CameraController::Awake() {
     }
 }
 
-void CameraController::OnEnable() { instance_ = this; }
+void CameraController::OnEnable() { instance_.Take(this); }
 
 void CameraController::OnDisable() {
-    if (instance_ == this) instance_.Reset();
+    instance_.Release(this);
 }
 
 void CameraController::ZoomCameraGamePlay() { Frame(Target(), {0, kGameplayY, kDepth}, kGameplaySize); }

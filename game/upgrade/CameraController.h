@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene2d/Camera.h"
+#include "game/core/SceneInstance.h"
 
 namespace game {
 
@@ -64,7 +65,7 @@ private:
     engine::Vec3 OnGrounds(engine::Vec3 target, float size) const;
     void AfterZoomOut();
 
-    static inline engine::Handle<CameraController> instance_;
+    static inline SceneInstance<CameraController> instance_;
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ int FirstId(int hospital) { return hospital == 4 ? 95 : 1; }
 }  // namespace
 
 void DecorateController::Awake() {
-    instance_ = this;
+    instance_.Take(this);
     PlaceScenery();
 }
 
@@ -79,7 +79,6 @@ void DecorateController::Start() {
 void DecorateController::OnEnable() { StartRoutine(IECheckSmileTime()); }
 
 void DecorateController::OnDestroy() {
-    if (instance_ == this) instance_.Reset();
 }
 
 void DecorateController::BuildLayer() {

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/scene2d/Camera.h"
+#include "game/core/SceneInstance.h"
 
 namespace game {
 
@@ -108,7 +109,7 @@ private:
     int IndexOf(int id) const;
 
     bool built_ = false;
-    static inline engine::Handle<DecorateController> instance_;
+    static inline SceneInstance<DecorateController> instance_;
 };
 
 }  // namespace game

@@ -15,11 +15,7 @@ constexpr std::size_t kFigures = 4;
 }  // namespace
 
 void DetailController::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     PopWindowsBase::Awake();
 }
 

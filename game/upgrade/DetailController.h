@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/upgrade/UpgradeData.h"
 #include "game/upgrade/UpgradeItems.h"
@@ -45,7 +46,7 @@ protected:
 private:
     void SetTexts(const UpgradeItemData& data);
     void ShowPair(int pair, int gender);
-    static inline engine::Handle<DetailController> instance_;
+    static inline SceneInstance<DetailController> instance_;
 };
 
 }  // namespace game

@@ -31,11 +31,10 @@ DownloadDecor* DownloadDecor::Create() {
 }
 
 void DownloadDecor::Awake() {
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
 }
 
 void DownloadDecor::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void DownloadDecor::OnEnable() { CheckDownloadJsonDecorEvent(); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneInstance.h"
 #include "game/startup/DownloadHandle.h"
 
 namespace game {
@@ -47,7 +48,7 @@ private:
     void DownloadBundleNow();
     void OnConfigSaved();
     void OnBundleSaved();
-    static inline engine::Handle<DownloadDecor> instance_;
+    static inline SceneInstance<DownloadDecor> instance_;
 };
 
 }  // namespace game

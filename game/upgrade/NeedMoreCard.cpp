@@ -9,13 +9,12 @@
 namespace game {
 
 void NeedMoreCard::OnShow() {
-    instance_ = this;
+    instance_.Take(this);
     PopWindowsBase::OnShow();
 }
 
 void NeedMoreCard::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void NeedMoreCard::InitButtonEvents() {

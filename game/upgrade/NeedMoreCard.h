@@ -3,6 +3,7 @@
 // the next level, where cards are won. Opened by the construction list through the popup opener.
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -23,7 +24,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<NeedMoreCard> instance_;
+    static inline SceneInstance<NeedMoreCard> instance_;
 };
 
 }  // namespace game

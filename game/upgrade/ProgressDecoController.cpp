@@ -18,12 +18,11 @@ float ProgressDecoController::Percent(int stars, int total) {
 
 void ProgressDecoController::Awake() {
     PopWindowsBase::Awake();
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
 }
 
 void ProgressDecoController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void ProgressDecoController::PlayClip(const char* name) {

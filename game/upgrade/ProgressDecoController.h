@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -41,7 +42,7 @@ private:
     engine::Routine IEShow();
     void PlayClip(const char* name);
 
-    static inline engine::Handle<ProgressDecoController> instance_;
+    static inline SceneInstance<ProgressDecoController> instance_;
 };
 
 }  // namespace game

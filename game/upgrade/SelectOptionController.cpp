@@ -48,16 +48,11 @@ void Dispatch(EventName name) { EventDispatcher::Instance().Dispatch(name, std::
 
 void SelectOptionController::Awake() {
     PopWindowsBase::Awake();
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    instance_.ClaimOrDestroy(this);
 }
 
 void SelectOptionController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 void SelectOptionController::OnShow() {

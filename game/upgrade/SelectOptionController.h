@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -60,7 +61,7 @@ private:
     void Celebrate(engine::GameObject* item);
     void Close();
 
-    static inline engine::Handle<SelectOptionController> instance_;
+    static inline SceneInstance<SelectOptionController> instance_;
 };
 
 }  // namespace game

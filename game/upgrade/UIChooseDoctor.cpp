@@ -43,10 +43,7 @@ std::string CardPicture(int number) { return "Res" + Hospital() + "/Item/ChooseD
 
 void UIChooseDoctor::Awake() {
     PopWindowsBase::Awake();
-    if (!instance_)
-        instance_ = this;
-    else if (instance_.Get() != this)
-        engine::Destroy(gameObject());
+    instance_.ClaimOrDestroy(this);
 }
 
 void UIChooseDoctor::Start() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -72,7 +73,7 @@ private:
     void LayOutCards();
     std::string ColorOf(int id) const;
 
-    static inline engine::Handle<UIChooseDoctor> instance_;
+    static inline SceneInstance<UIChooseDoctor> instance_;
 };
 
 }  // namespace game

@@ -7,11 +7,7 @@
 namespace game {
 
 void UIIllnessDifficulty::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     PopWindowsBase::Awake();
 }
 

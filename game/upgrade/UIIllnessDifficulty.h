@@ -3,6 +3,7 @@
 // indicator of the upgrade list; its content is fixed by its layout. Owned by the popup opener.
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -19,7 +20,7 @@ protected:
     void RemoveButtonEvents() override;
 
 private:
-    static inline engine::Handle<UIIllnessDifficulty> instance_;
+    static inline SceneInstance<UIIllnessDifficulty> instance_;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 
 namespace game {
 
@@ -35,12 +36,12 @@ public:
     void ShowGrBtn(int Page);
 
 protected:
-    void OnEnable() override { instance_ = this; }
+    void OnEnable() override { instance_.Take(this); }
 
 private:
     engine::Routine GlideTo(engine::RectTransform* target);
     void SetSprite(int button, int sprite);
-    static inline engine::Handle<UiUpgradeGrBtn> instance_;
+    static inline SceneInstance<UiUpgradeGrBtn> instance_;
 };
 
 }  // namespace game

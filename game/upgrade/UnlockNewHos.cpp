@@ -47,7 +47,7 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void UnlockNewHos::Awake() {
-    if (!instance_) instance_ = this;
+    instance_.Claim(this);
     if (engine::Button* button = btnTapToContinue.Get()) button->onClick.Connect([this] { OnClaim(); });
 }
 
@@ -57,7 +57,6 @@ void UnlockNewHos::Start() {
 }
 
 void UnlockNewHos::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
     if (engine::Button* button = btnTapToContinue.Get()) button->onClick.Clear();
     StopAllRoutines();
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopupBase.h"
 #include "game/popups/effects/ItemReward.h"
 
@@ -61,7 +62,7 @@ private:
     void Leave();
 
     bool closing_ = false;
-    static inline engine::Handle<UnlockNewHos> instance_;
+    static inline SceneInstance<UnlockNewHos> instance_;
 };
 
 }  // namespace game

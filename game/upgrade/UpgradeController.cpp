@@ -39,11 +39,7 @@ int UnlockUpgradeLevel() {
 }  // namespace
 
 void UpgradeController::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!instance_.ClaimOrDestroy(this)) return;
     PopWindowsBase::Awake();
     sceneLoaded_ = engine::SceneManager::sceneLoaded().Connect([this](engine::Scene&, engine::LoadSceneMode) {
         if (CurrentHos != GameSetting::IDHospital()) Load();

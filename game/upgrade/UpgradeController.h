@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/TextStyle.h"
 #include "game/upgrade/ManageItemUpgrade.h"
@@ -126,7 +127,7 @@ private:
 
     engine::ConnectionId sceneLoaded_ = 0;
     int selectedTab_ = -1, selectedSprite_ = -1;
-    static inline engine::Handle<UpgradeController> instance_;
+    static inline SceneInstance<UpgradeController> instance_;
 };
 
 }  // namespace game

@@ -8,8 +8,7 @@
 namespace game {
 
 void AnimationController::Awake() {
-    if (instance_) return;
-    instance_ = this;
+    if (!instance_.Claim(this)) return;
     if (!moveControl) moveControl = gameObject()->GetComponent<MoveControl>();
     if (!moveControl) moveControl = gameObject()->AddComponent<MoveControl>();
     if (!moveControl->parent) {
@@ -26,7 +25,7 @@ void AnimationController::Awake() {
 void AnimationController::Move(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color,
                                engine::Vec3 start, engine::Vec3 target, GiftMoveType moveType,
                                std::function<void()> onComplete, int value, bool ischeckUpdateTopbar) {
-    if (instance_.Get() != this) return;
+    if (!instance_.Holds(this)) return;
     MoveControl* move = moveControl.Get();
     if (!move) {
         if (onComplete) onComplete();  // nothing can fly; the caller still hears back

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/core/SceneInstance.h"
 #include "game/popups/animlib/MoveControl.h"
 
 namespace game {
@@ -29,7 +30,7 @@ protected:
     void Awake() override;
 
 private:
-    static inline engine::Handle<AnimationController> instance_;
+    static inline SceneInstance<AnimationController> instance_;
 };
 
 }  // namespace game

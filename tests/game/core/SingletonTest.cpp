@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "game/core/SceneInstance.h"
 #include "game/core/Singleton.h"
 #include "game/core/SingletonPersistent.h"
 
@@ -24,6 +25,25 @@ class ManagerB : public SingletonPersistent<ManagerB> {};
 class LazyA : public Singleton<LazyA> {};
 class LazyB : public Singleton<LazyB> {};
 class LazyC : public Singleton<LazyC> {};
+
+// A screen that holds the one instance by the rule under test and notes what it sees as it goes.
+class Alone : public engine::Component {
+public:
+    enum Rule { kClaim, kClaimOrDestroy, kTake };
+    static inline SceneInstance<Alone> instance_;
+    static inline Rule rule = kClaim;
+    static inline bool heldWhileDying = false, readWhileDying = false;
+    void Awake() override {
+        if (rule == kClaim) instance_.Claim(this);
+        if (rule == kClaimOrDestroy) instance_.ClaimOrDestroy(this);
+        if (rule == kTake) instance_.Take(this);
+    }
+    void OnDestroy() override {
+        if (!instance_.Holds(this)) return;
+        heldWhileDying = true;
+        readWhileDying = instance_.Get() != nullptr;
+    }
+};
 
 namespace {
 
@@ -115,6 +135,50 @@ TEST_F(SingletonTest, AfterQuitLazyInstanceYieldsNothingWithAWarningEachTime) {
     EXPECT_EQ(LazyC::Instance(), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
     EXPECT_TRUE(log.Contains("[Singleton] Instance 'LazyC' already destroyed. Returning null."));
+}
+
+TEST_F(SingletonTest, EachInstanceRuleNamesItsHolderAndTheHolderKnowsItselfWhileDying) {
+    struct Case {
+        Alone::Rule rule;
+        bool secondHolds, secondLives;
+    };
+    const Case cases[] = {
+        {Alone::kClaim, false, true},
+        {Alone::kClaimOrDestroy, false, false},
+        {Alone::kTake, true, true},
+    };
+    for (const Case& c : cases) {
+        engine::World::Reset();
+        Alone::rule = c.rule;
+        Alone::heldWhileDying = Alone::readWhileDying = false;
+        Alone* first = Root("first")->AddComponent<Alone>();
+        Alone* second = Root("second")->AddComponent<Alone>();
+        const engine::ObjectId secondId = second->gameObject()->Id();
+        Step();
+        EXPECT_EQ(Alone::instance_.Get(), c.secondHolds ? second : first) << c.rule;
+        EXPECT_EQ(engine::Object::Find(secondId) != nullptr, c.secondLives) << c.rule;
+        Alone* holder = Alone::instance_.Get();
+        engine::Destroy(holder->gameObject());
+        EXPECT_EQ(Alone::instance_.Get(), nullptr) << "absent once its destruction begins";
+        Step();
+        EXPECT_TRUE(Alone::heldWhileDying) << c.rule;
+        EXPECT_FALSE(Alone::readWhileDying) << c.rule;
+        if (c.secondLives && !c.secondHolds) {
+            EXPECT_TRUE(Alone::instance_.Claim(second)) << "the next one claims, no release needed";
+        }
+    }
+}
+
+TEST_F(SingletonTest, AReleasedHolderLetsTheNextClaimWhileItLivesOn) {
+    Alone::rule = Alone::kClaim;
+    Alone* first = Root("first")->AddComponent<Alone>();
+    Alone* second = Root("second")->AddComponent<Alone>();
+    EXPECT_FALSE(Alone::instance_.Holds(second));
+    Alone::instance_.Release(second);   // not the holder: nothing changes
+    EXPECT_EQ(Alone::instance_.Get(), first);
+    Alone::instance_.Release(first);
+    EXPECT_TRUE(Alone::instance_.Claim(second));
+    EXPECT_EQ(Alone::instance_.Get(), second);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/startup/DownloadBundleHospital.h"
+#include "game/upgrade/DecorateController.h"
 #include "tests/game/popups/PopupTestKit.h"
 
 namespace maptest {
@@ -207,6 +208,20 @@ TEST_F(HospitalPickerTest, TheCurrentHospitalOnlyClosesThePicker) {
     EXPECT_EQ(MapNavigationController::Instance(), nullptr);
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(GameSetting::CurrentSceneMap, "");
+}
+
+// The picker hides the map's decorations while it is open; its teardown must run when it is
+// destroyed, though by then its own instance handle already reads absent.
+TEST_F(HospitalPickerTest, ClosingThePickerShowsTheDecorationsAgain) {
+    auto* decor = engine::GameObject::Create("Decorate")->AddComponent<game::DecorateController>();
+    Player(41, 2, 2);
+    ASSERT_NE(Open(), nullptr);
+    Frame();
+    EXPECT_FALSE(decor->gameObject()->activeSelf()) << "hidden under the picker";
+    Card(2).OnClickBtnSelect();
+    Wait(1);
+    ASSERT_EQ(MapNavigationController::Instance(), nullptr);
+    EXPECT_TRUE(decor->gameObject()->activeSelf());
 }
 
 TEST_F(HospitalPickerTest, TheDownloadButtonFetchesTheBundleAndTheCardBecomesPlayable) {
