@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -15,11 +16,35 @@ namespace {
 
 constexpr const char* kCategory = "Render";
 
+// Text is measured again each time it is laid out or drawn; the answer only changes with the faces.
+struct MeasureKey {
+    std::string font;
+    int size;
+    std::string text;
+};
+struct MeasureLookup {
+    std::string_view font;
+    int size;
+    std::string_view text;
+};
+struct MeasureLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        if (const int c = std::string_view(a.font).compare(std::string_view(b.font)); c != 0) return c < 0;
+        if (a.size != b.size) return a.size < b.size;
+        return std::string_view(a.text) < std::string_view(b.text);
+    }
+};
+// Countdowns measure a new text every second; past this many the answers start over.
+constexpr std::size_t kMaxMeasured = 8192;
+
 struct State {
     bool ttfReady = false;
     bool mapLoaded = false;
     std::map<std::string, std::string, std::less<>> files;    // font name -> file name
     std::map<std::pair<std::string, int>, TTF_Font*> faces;   // (file, size) -> face
+    std::map<MeasureKey, Vec2, MeasureLess> measured;
 };
 
 State& S() {
@@ -85,14 +110,27 @@ TTF_Font* Fonts::Get(std::string_view name, int size) {
     return Open(FileFor(name), size);
 }
 
-Vec2 Fonts::Measure(std::string_view name, int size, std::string_view utf8) {
-    TTF_Font* face = Get(name, size);
+namespace {
+
+Vec2 MeasureWithFace(std::string_view name, int size, std::string_view utf8) {
+    TTF_Font* face = Fonts::Get(name, size);
     if (!face) return {static_cast<float>(utf8.size()) * size * 0.5f, static_cast<float>(size)};
     if (utf8.empty()) return {0, static_cast<float>(TTF_FontHeight(face))};
     int w = 0, h = 0;
     const std::string text(utf8);
     if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return {0, static_cast<float>(TTF_FontHeight(face))};
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace
+
+Vec2 Fonts::Measure(std::string_view name, int size, std::string_view utf8) {
+    State& s = S();
+    if (auto it = s.measured.find(MeasureLookup{name, size, utf8}); it != s.measured.end()) return it->second;
+    const Vec2 measured = MeasureWithFace(name, size, utf8);
+    if (s.measured.size() >= kMaxMeasured) s.measured.clear();
+    s.measured.emplace(MeasureKey{std::string(name), size, std::string(utf8)}, measured);
+    return measured;
 }
 
 float Fonts::LineHeight(std::string_view name, int size) {
@@ -104,6 +142,7 @@ void Fonts::Shutdown() {
     State& s = S();
     for (auto& [key, face] : s.faces) TTF_CloseFont(face);
     s.faces.clear();
+    s.measured.clear();
     if (s.ttfReady) TTF_Quit();
     s.ttfReady = false;
     s.mapLoaded = false;

@@ -26,6 +26,7 @@ struct Override {
 struct State {
     bool loaded = false;
     std::map<std::string, Override, std::less<>> table;
+    std::map<std::string, SpriteLook, std::less<>> looks;   // by sprite name, as For gave them
 };
 
 State& S() {
@@ -161,8 +162,9 @@ std::optional<SpriteShape> SpriteLooks::ShapeFromName(std::string_view name) {
     return std::nullopt;
 }
 
-SpriteLook SpriteLooks::For(std::string_view spriteName) {
-    EnsureLoaded();
+namespace {
+
+SpriteLook Derive(std::string_view spriteName) {
     const auto slash = spriteName.find_last_of('/');
     const std::string shortName(slash == std::string_view::npos ? spriteName : spriteName.substr(slash + 1));
     const std::string lower = Lower(shortName);
@@ -180,10 +182,26 @@ SpriteLook SpriteLooks::For(std::string_view spriteName) {
     return look;
 }
 
+// A look is asked for every time a placeholder is drawn; it only changes when the table does.
+constexpr std::size_t kMaxKeptLooks = 8192;
+
+}  // namespace
+
+SpriteLook SpriteLooks::For(std::string_view spriteName) {
+    EnsureLoaded();
+    auto& kept = S().looks;
+    if (auto it = kept.find(spriteName); it != kept.end()) return it->second;
+    SpriteLook look = Derive(spriteName);
+    if (kept.size() >= kMaxKeptLooks) kept.clear();
+    kept.emplace(std::string(spriteName), look);
+    return look;
+}
+
 void SpriteLooks::Reset() {
     detail::ArtChanged();
     S().loaded = false;
     S().table.clear();
+    S().looks.clear();
 }
 
 }  // namespace engine

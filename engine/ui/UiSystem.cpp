@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/ArtVersion.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -111,6 +113,7 @@ struct GraphicCache {
     bool valid = false;
     bool placeholder = false;        // placeholder art hides its label when a text lies under it
     std::uint64_t treeVersion = 0;   // read only for placeholders
+    std::uint64_t artVersion = 0;    // images: whether the sprite has an image, and which
     std::vector<float> key;          // placement, view, colours, alpha, clip, effects, own settings
     std::string name;                // sprite or font
     std::string text;
@@ -225,7 +228,7 @@ struct Submitter {
     std::vector<UiNodeState> states;
     std::vector<Placement> placements;
     std::vector<Vec2> sizes;
-    std::vector<float> key;
+    std::array<float, 256> key;
     std::size_t keyLength = 0;
     GraphicMesh scratch;
     std::vector<std::pair<const Canvas*, std::array<Vec2, 4>>> views;
@@ -305,10 +308,11 @@ struct Submitter {
         return views.back().second;
     }
 
-    // The key is written in place: it is built for every graphic every frame.
+    // The key is written in place: it is built for every graphic every frame. A key too long for the
+    // buffer is never equal to the cached one, so such a graphic is rebuilt each frame.
     void Push(float v) {
-        if (keyLength == key.size()) key.resize(key.size() * 2 + 64);
-        key[keyLength++] = v;
+        if (keyLength < key.size()) key[keyLength] = v;
+        ++keyLength;
     }
     void Push(Vec2 v) { Push(v.x), Push(v.y); }
     void Push(Color c) { Push(c.r), Push(c.g), Push(c.b), Push(c.a); }
@@ -418,7 +422,8 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
         Push(static_cast<float>(image.type)), Push(static_cast<float>(image.fillMethod));
         Push(static_cast<float>(image.fillOrigin)), Push(image.fillClockwise ? 1.f : 0.f);
         Push(image.preserveAspect ? 1.f : 0.f), Push(image.fillAmount());
-        same = same && cache.name == s.name && (!cache.placeholder || cache.treeVersion == World::TreeVersion());
+        same = same && cache.name == s.name && cache.artVersion == detail::artVersion &&
+               (!cache.placeholder || cache.treeVersion == World::TreeVersion());
     } else if (e.kind == GraphicKind::Text) {
         const auto& text = static_cast<const Text&>(g);
         Push(static_cast<float>(text.fontSize)), Push(static_cast<float>(text.alignment));
@@ -427,8 +432,10 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
         Push(text.lineSpacing), Push(text.supportRichText ? 1.f : 0.f);
         same = same && cache.name == text.font && cache.text == text.text();
     }
-    same = same && std::equal(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(keyLength),
-                              cache.key.begin(), cache.key.end());
+    const bool fits = keyLength <= key.size();
+    // Compared as bits: a NaN input then counts as unchanged, a zero changing sign as changed.
+    same = same && fits && keyLength == cache.key.size() &&
+           std::memcmp(key.data(), cache.key.data(), keyLength * sizeof(float)) == 0;
     bool populated = false;
     if (e.kind == GraphicKind::Other) {
         // No list of its inputs: its mesh is built and compared.
@@ -470,23 +477,30 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
                     cache.items.push_back(MapMesh(band, map, {}, std::nullopt, Color::White(), st.alpha));
             }
         }
-        cache.key.assign(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(keyLength));
+        if (fits)
+            cache.key.assign(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(keyLength));
+        else
+            cache.key.clear();
         if (e.kind == GraphicKind::Image) {
             const Sprite& s = static_cast<const Image&>(g).sprite();
             cache.name = s.name;
             cache.placeholder = s && !s.HasImage();
             cache.treeVersion = World::TreeVersion();
+            cache.artVersion = detail::artVersion;
         } else if (e.kind == GraphicKind::Text) {
             cache.name = static_cast<const Text&>(g).font;
             cache.text = static_cast<const Text&>(g).text();
         }
         cache.valid = !always;
     }
+    // Into the list's kept storage: copying into last frame's vectors seldom allocates.
     for (const DrawItem& item : cache.items) {
-        DrawItem copy = item;
-        copy.key = drawKey;
-        copy.clip = st.clip;
-        list.Submit(std::move(copy));
+        DrawItem& d = list.Add(drawKey);
+        d.clip = st.clip;
+        d.vertices = item.vertices;
+        d.indices = item.indices;
+        d.texture = item.texture;
+        d.text = item.text;
     }
 }
 struct State {
@@ -495,7 +509,7 @@ struct State {
     // several times a frame (layout, input, drawing), and the tree rarely changes between frames.
     std::vector<Canvas*> canvases;
     std::uint64_t canvasesVersion = 0;
-    std::vector<std::pair<Canvas*, std::size_t>> found;   // reused by every sort
+    std::vector<std::pair<Canvas*, DrawKey>> found;   // reused by every sort
     std::vector<Canvas*> sorted;
 };
 
@@ -518,15 +532,16 @@ const std::vector<Canvas*>& Sorted() {
     }
     s.found.clear();
     for (Canvas* c : s.canvases)
-        if (IsSortingCanvas(*c)) s.found.emplace_back(c, s.found.size());
+        if (IsSortingCanvas(*c)) s.found.push_back({c, c->sortKey()});
+    // Sequences are equal: stable sorting keeps tree order between equal keys.
     std::stable_sort(s.found.begin(), s.found.end(), [](const auto& a, const auto& b) {
-        const DrawKey ka = a.first->sortKey(), kb = b.first->sortKey();
+        const DrawKey &ka = a.second, &kb = b.second;
         if (ka.queue != kb.queue) return ka.queue < kb.queue;
         if (ka.layer != kb.layer) return ka.layer < kb.layer;
         return ka.order < kb.order;
     });
     s.sorted.clear();
-    for (auto& [c, seq] : s.found) s.sorted.push_back(c);
+    for (auto& [c, key] : s.found) s.sorted.push_back(c);
     return s.sorted;
 }
 
@@ -537,6 +552,7 @@ struct LayoutNode {
     const GameObject* object;
     const RectTransform* rect;
     bool placedByGroup;   // its parent's group sets its position, so the position is read too
+    bool measured = false;   // a fitter on it or its parent's group asks for its sizes
     const ContentSizeFitter* fitter = nullptr;
     const LayoutGroup* group = nullptr;
     const HorizontalOrVerticalLayoutGroup* line = nullptr;
@@ -569,6 +585,7 @@ void AddLayoutNode(LayoutWatch& w, const GameObject& obj, const RectTransform& r
     n.line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(n.group);
     n.grid = dynamic_cast<const GridLayoutGroup*>(n.group);
     n.element = FirstEnabled<LayoutElement>(obj);
+    n.measured = placedByGroup || n.fitter;
     n.graphicBegin = static_cast<int>(w.graphics.size());
     for (const auto& c : obj.components())
         if (auto* g = ComponentCast<Graphic>(c.get()); g && !g->IsDestroying()) {
@@ -623,6 +640,7 @@ void Print(const LayoutWatch& w, std::vector<std::uint32_t>& out) {
             p.Add(g->cellSize), p.Add(g->spacing), p.Add(static_cast<int>(g->startCorner));
             p.Add(static_cast<int>(g->startAxis)), p.Add(static_cast<int>(g->constraint)), p.Add(g->constraintCount);
         }
+        if (!n.measured) continue;
         if (const LayoutElement* e = n.element) {
             p.Add(e->enabled()), p.Add(e->ignoreLayout), p.Add(e->minWidth), p.Add(e->minHeight);
             p.Add(e->preferredWidth), p.Add(e->preferredHeight), p.Add(e->flexibleWidth), p.Add(e->flexibleHeight);
@@ -698,8 +716,9 @@ void UiSystem::UpdateLayout() {
             w.images.clear();
             w.texts.clear();
             AddLayoutNode(w, *c->gameObject(), *root, false);
+            // The print and whether it settled stay: the print names the objects it covers, so an
+            // unrelated change elsewhere in the tree leaves it equal and the layout is not run again.
             w.version = World::TreeVersion();
-            w.settled = false;
         }
         Print(w, l.now);
         if (w.settled && l.now == w.print) continue;

@@ -1,6 +1,12 @@
 // Text layout: rich-text tags, wrapping, alignment and best fit, with the DejaVu font.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/io/Files.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
 
@@ -121,6 +127,23 @@ TEST_F(TextLayoutTest, NonLatinTextIsMeasured) {
     const Vec2 vi = engine::Fonts::Measure("ARIAL", 20, "Ưu đãi hôm nay");
     EXPECT_GT(vi.x, 50);
     EXPECT_EQ(engine::Fonts::Measure("ARIAL", 20, "").x, 0);
+}
+
+TEST_F(TextLayoutTest, AFontRemappedAfterAShutdownIsMeasuredWithItsNewFace) {
+    const auto dir = std::filesystem::temp_directory_path() / ("h-fonts-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Engine");
+    const std::string previous = engine::Resources::Root();
+    engine::Resources::SetRoot(dir.string());
+    engine::Fonts::Shutdown();
+    const float sans = engine::Fonts::Measure("Remapped", 20, "iiii").x;
+    EXPECT_EQ(engine::Fonts::Measure("Remapped", 20, "iiii").x, sans);
+    std::ofstream(dir / "Engine" / "Fonts.json") << R"({"Remapped": "DejaVuSansMono.ttf"})";
+    engine::Fonts::Shutdown();
+    const float mono = engine::Fonts::Measure("Remapped", 20, "iiii").x;
+    EXPECT_GT(mono, sans) << "a monospaced i is as wide as any letter";
+    engine::Fonts::Shutdown();
+    engine::Resources::SetRoot(previous);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(TextLayoutTest, TruncateDropsLinesBelowTheBox) {

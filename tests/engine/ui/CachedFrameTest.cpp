@@ -2,7 +2,10 @@
 // between frames (laid-out rectangles, meshes, draw items, walks) may show a stale picture.
 #include "tests/engine/ui/UiTestKit.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "engine/ui/CanvasGroup.h"
@@ -11,7 +14,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/render/SpriteImages.h"
 #include "engine/ui/TextEffect.h"
+#include "tests/support/PngImage.h"
 
 namespace {
 
@@ -183,6 +188,26 @@ TEST_F(CachedFrameTest, AnUnchangedFrameDrawsTheSameItems) {
     const std::string first = Describe(Items());
     EXPECT_EQ(Describe(Items()), first);
     EXPECT_EQ(Describe(Items()), first);
+}
+
+// Art that arrives after an image was drawn as its placeholder is drawn from then on.
+TEST_F(CachedFrameTest, AnImageWhoseArtArrivesLaterDrawsTheArt) {
+    const std::string name = "#arrivesLater";   // art added from bytes is named so
+    auto* image = MakeRect("Late", MakeCanvas("C")->gameObject(), {0, 0}, {40, 40})
+                      ->gameObject()
+                      ->AddComponent<Image>();
+    image->SetSprite(name);
+    Items();
+    ASSERT_FALSE(Items().empty());
+    EXPECT_EQ(Items().front().texture, "");
+
+    const auto file = std::filesystem::path(::testing::TempDir()) / "arrives-later.png";
+    ASSERT_TRUE(testsupport::WritePng(file.string(), 2, 2, [](int, int) { return testsupport::Rgb{0, 255, 0}; }));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_TRUE(engine::SpriteImages::AddFromBytes(name, bytes));
+    EXPECT_EQ(Items().front().texture, name);
+    engine::SpriteImages::ClearCache();
 }
 
 // Layout kept between frames still follows its children after it has settled.
