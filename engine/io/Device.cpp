@@ -1,6 +1,6 @@
 #include "engine/io/Device.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -87,7 +87,7 @@ bool IsDeviceId(std::string_view text) {
 
 std::string NewDeviceId() {
     crypto::Bytes bytes(16);
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+    if (getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
         std::random_device source;
         for (auto& b : bytes) b = static_cast<std::uint8_t>(source());
     }

@@ -165,6 +165,8 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
     if (failure) *failure = Failure::Other;
     CreateOwnerOnlyFolders(std::filesystem::path(path).parent_path());
     CreateOwnerOnlyFile(path);
+    std::error_code sizeError;
+    const bool fresh = std::filesystem::file_size(path, sizeError) == 0 && !sizeError;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db));
@@ -179,7 +181,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
         return nullptr;
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
-    if (!store->Prepare(busyTimeoutMs, error)) {
+    if (!store->Prepare(busyTimeoutMs, fresh, error)) {
         const int code = sqlite3_errcode(db) & 0xff;
         if (failure && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)) *failure = Failure::Damaged;
         return nullptr;
@@ -208,7 +210,11 @@ bool SqlitePrefsStore::LoadReadOnly(const std::string& path, PrefMap& out, std::
     return false;
 }
 
-bool SqlitePrefsStore::Prepare(int busyTimeoutMs, std::string& error) {
+bool SqlitePrefsStore::Prepare(int busyTimeoutMs, bool fresh, std::string& error) {
+    // An empty file holds nothing to lose yet, so it is laid out without syncs (five on a new profile,
+    // the slowest part of a first start); the first checkpoint makes it durable. A per-connection
+    // setting, so a copy that meets another one creating the file cannot upset it.
+    if (fresh && !Exec(db_, "PRAGMA synchronous=OFF", error)) return false;
     std::string journal;
     // Switching a new file to WAL takes an exclusive lock without calling the busy handler, so a copy
     // that meets another one creating the file waits here instead.
@@ -218,7 +224,9 @@ bool SqlitePrefsStore::Prepare(int busyTimeoutMs, std::string& error) {
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (!Exec(db_, "PRAGMA synchronous=NORMAL", error) || !EnsureLayout(db_, error)) return false;
+    if (!fresh && !Exec(db_, "PRAGMA synchronous=NORMAL", error)) return false;
+    if (!EnsureLayout(db_, error)) return false;
+    if (fresh && !Exec(db_, "PRAGMA synchronous=NORMAL", error)) return false;
     // Some file systems cannot hold a WAL; the rollback journal still never tears a write.
     if (journal != "wal") ENGINE_LOG_WARNING(kCategory, "journal mode is {}, not wal", journal);
     auto prepare = [this](const char* sql, sqlite3_stmt** statement) {

@@ -58,7 +58,7 @@ private:
     };
 
     explicit SqlitePrefsStore(sqlite3* db) : db_(db) {}
-    bool Prepare(int busyTimeoutMs, std::string& error);
+    bool Prepare(int busyTimeoutMs, bool fresh, std::string& error);
     bool Apply(const Op& op, bool logFailure);
     bool Submit(Op op);
     bool FlushPending();

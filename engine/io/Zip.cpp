@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/ZipLibrary.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -28,10 +28,10 @@ namespace {
 constexpr const char* kCategory = "Zip";
 
 struct ArchiveClose {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { ZipLib().Discard(archive); }
 };
 struct EntryClose {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { ZipLib().Fclose(file); }
 };
 
 // The entry's relative path when its name is safe to join under a folder, else nullopt.
@@ -60,7 +60,7 @@ std::optional<fs::path> SafeRelativePath(std::string_view name) {
 bool IsPlainEntry(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &opsys, &attributes) != 0) return false;
+    if (ZipLib().FileGetExternalAttributes(archive, index, 0, &opsys, &attributes) != 0) return false;
     if (opsys != ZIP_OPSYS_UNIX) return true;
     mode_t type = static_cast<mode_t>(attributes >> 16) & S_IFMT;
     return type == 0 || type == S_IFREG || type == S_IFDIR;
@@ -75,16 +75,16 @@ bool IsUnder(const fs::path& path, const fs::path& root) {
 // limit still allows); an entry that inflates past either is not written at all.
 bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& dest, std::uint64_t declared,
                 std::uint64_t& budget, std::string& error) {
-    std::unique_ptr<zip_file_t, EntryClose> entry(zip_fopen_index(archive, index, 0));
+    std::unique_ptr<zip_file_t, EntryClose> entry(ZipLib().FopenIndex(archive, index, 0));
     if (!entry) {
-        error = zip_strerror(archive);
+        error = ZipLib().Strerror(archive);
         return false;
     }
     AtomicFile out(dest.string());
     char buffer[64 * 1024];
     std::uint64_t written = 0;
     zip_int64_t n = 0;
-    while ((n = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) {
+    while ((n = ZipLib().Fread(entry.get(), buffer, sizeof buffer)) > 0) {
         written += static_cast<std::uint64_t>(n);
         if (written > declared) {
             error = fmt::format("inflates past its declared {} bytes", declared);
@@ -98,7 +98,7 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const fs::path& dest, std::u
         if (!out.Write(buffer, static_cast<size_t>(n))) break;
     }
     if (n < 0) {
-        error = zip_file_strerror(entry.get());
+        error = ZipLib().FileStrerror(entry.get());
         return false;
     }
     if (!out.Commit()) {
@@ -139,15 +139,15 @@ std::vector<PlannedEntry> Plan(zip_t* archive, zip_int64_t count, const fs::path
     std::uint64_t total = 0;
     for (zip_int64_t i = 0; i < count && result.error.empty(); ++i) {
         auto index = static_cast<zip_uint64_t>(i);
-        const char* name = zip_get_name(archive, index, 0);
+        const char* name = ZipLib().GetName(archive, index, 0);
         auto dest = Destination(archive, index, name, root);
         if (!dest) {
             ++result.refused;
             continue;
         }
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(archive, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        ZipLib().StatInit(&st);
+        if (ZipLib().StatIndex(archive, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
             !(st.valid & ZIP_STAT_COMP_SIZE)) {
             result.error = fmt::format("{}: {}: sizes cannot be read", zipPath, name);
             break;
@@ -220,17 +220,22 @@ int MoveIntoPlace(const std::vector<PlannedEntry>& plan, const fs::path& staging
 
 ZipResult ExtractZip(const std::string& zipPath, const std::string& targetFolder, const ZipLimits& limits) {
     ZipResult result;
-    int code = 0;
-    std::unique_ptr<zip_t, ArchiveClose> archive(zip_open(zipPath.c_str(), ZIP_RDONLY, &code));
-    if (!archive) {
-        zip_error_t err;
-        zip_error_init_with_code(&err, code);
-        result.error = "cannot open " + zipPath + ": " + zip_error_strerror(&err);
-        zip_error_fini(&err);
+    if (!ZipLib().ok) {
+        result.error = "cannot open " + zipPath + ": no archive library";
         Log::Error(kCategory, result.error);
         return result;
     }
-    zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    int code = 0;
+    std::unique_ptr<zip_t, ArchiveClose> archive(ZipLib().Open(zipPath.c_str(), ZIP_RDONLY, &code));
+    if (!archive) {
+        zip_error_t err;
+        ZipLib().ErrorInitWithCode(&err, code);
+        result.error = "cannot open " + zipPath + ": " + ZipLib().ErrorStrerror(&err);
+        ZipLib().ErrorFini(&err);
+        Log::Error(kCategory, result.error);
+        return result;
+    }
+    zip_int64_t count = ZipLib().GetNumEntries(archive.get(), 0);
     if (count > limits.maxEntries) {
         result.error = fmt::format("{} has {} entries, more than the limit of {}; nothing extracted", zipPath,
                                    count, limits.maxEntries);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "game/core/GameConfigManager.h"
 #include "game/data/DataManager.h"
 
 namespace game {
@@ -12,6 +13,12 @@ constexpr const char* kCategory = "Audio";
 }
 
 void AudioConstant::LoadLocalConfig() {
+    // The configuration manager has usually read the table already; the volumes take its copy.
+    if (const GameConfigManager* manager = GameConfigManager::Instance(); manager && manager->IsLoaded()) {
+        tableGameConfig = manager->tableGameConfig;
+        loaded_ = true;
+        return;
+    }
     try {
         tableGameConfig = TableGameConfig::LoadLocalCfg();
         loaded_ = true;

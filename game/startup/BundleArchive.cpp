@@ -1,11 +1,11 @@
 #include "game/startup/BundleArchive.h"
 
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <memory>
 
 #include "engine/io/Zip.h"
+#include "engine/io/ZipLibrary.h"
 
 namespace game {
 namespace {
@@ -41,23 +41,25 @@ std::string BadName(const std::string& name) {
 }  // namespace
 
 std::string BundleArchive::Check(const std::string& zipPath) {
+    const engine::ZipApi& zip = engine::ZipLib();
+    if (!zip.ok) return "no archive library";
     int error = 0;
-    std::unique_ptr<zip_t, int (*)(zip_t*)> archive(zip_open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error),
-                                                     &zip_close);
+    std::unique_ptr<zip_t, int (*)(zip_t*)> archive(zip.Open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error),
+                                                     zip.Close);
     if (!archive) return "not a whole zip archive (" + std::to_string(error) + ")";
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = zip.GetNumEntries(archive.get(), 0);
     if (count <= 0) return "empty archive";
     if (static_cast<zip_uint64_t>(count) > kMaxEntries) return "too many entries";
     zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+        if (zip.StatIndex(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
             return "unreadable entry";
         const std::string name = st.name;
         if (std::string why = BadName(name); !why.empty()) return why;
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(archive.get(), static_cast<zip_uint64_t>(i), 0, &system, &attributes) == 0 &&
+        if (zip.FileGetExternalAttributes(archive.get(), static_cast<zip_uint64_t>(i), 0, &system, &attributes) == 0 &&
             system == ZIP_OPSYS_UNIX) {
             const mode_t mode = static_cast<mode_t>(attributes >> 16);
             // No type bits at all is a plain file too (some zip writers leave them out).

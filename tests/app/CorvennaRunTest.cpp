@@ -130,6 +130,26 @@ TEST_F(CorvennaRunTest, AHeadlessRunShowsTheFirstScenesTitle) {
     EXPECT_TRUE(fs::exists(SaveFolder() / "prefs.sqlite"));
 }
 
+// The first frame loads only what it uses: the game is inside the executable, and the sound, network,
+// archive and cipher libraries are opened when first needed.
+TEST_F(CorvennaRunTest, AFirstFrameLoadsNoLibraryItDoesNotUse) {
+    std::map<std::string, std::string> env = Env();
+    env["LD_DEBUG"] = "files";
+    env["LD_DEBUG_OUTPUT"] = (dir_ / "loader").string();
+    RunResult run = Process({"--headless", "--frames", "1"}, env).Finish();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::string loaded;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        if (entry.path().filename().string().rfind("loader", 0) == 0) {
+            std::ifstream in(entry.path());
+            loaded.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    ASSERT_NE(loaded.find("libSDL2-2.0.so"), std::string::npos) << "no loader trace";
+    for (const char* library :
+         {"libgame.so", "libengine_", "libSDL2_mixer", "libcurl", "libzip", "libcrypto"})
+        EXPECT_EQ(loaded.find(library), std::string::npos) << library;
+}
+
 TEST_F(CorvennaRunTest, AFirstSceneThatCannotLoadItsTablesFailsTheRun) {
     struct Case {
         const char* name;

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Prefs.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataSyncUtils.h"
@@ -186,6 +187,25 @@ TEST_F(AudioManagerTest, FirstVolumeReadStoresTheConfigurationDefault) {
     EXPECT_FLOAT_EQ(AudioConstant::GetMusicVolume(), expected);
     EXPECT_TRUE(model->common.HasKey("music_volume"));
     EXPECT_TRUE(game::DataSyncUtils::IsNeedSync());
+}
+
+// The volumes' defaults come from the configuration manager's table once it has loaded, without
+// reading the table again; before that the table is read.
+TEST(AudioConstantConfig, TheVolumesTakeTheLoadedConfigurationManagersTable) {
+    engine::World::Reset();
+    engine::Prefs::UseMemory();
+    AudioConstant::Reset();
+    AudioConstant::LoadLocalConfig();
+    const float shipped = AudioConstant::GetMusicVolume();
+
+    auto* config = engine::GameObject::Create("GameConfigManager")->AddComponent<game::GameConfigManager>();
+    ASSERT_TRUE(config->IsLoaded()) << config->LoadError();
+    config->tableGameConfig.MusicVolume = shipped + 0.25f;  // not what the file says
+    AudioConstant::LoadLocalConfig();
+    EXPECT_FLOAT_EQ(AudioConstant::GetMusicVolume(), shipped + 0.25f);
+
+    engine::World::Reset();
+    AudioConstant::Reset();
 }
 
 }  // namespace
