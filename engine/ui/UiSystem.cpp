@@ -193,25 +193,6 @@ Vec2 SizeFrom(const RectTransform& rt, Vec2 parentSize) {
     return Vec2{parentSize.x * span.x, parentSize.y * span.y} + rt.sizeDelta();
 }
 
-std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
-    if (!a) return b;
-    const float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
-    const float x1 = std::min(a->x + a->width, b.x + b.width),
-                y1 = std::min(a->y + a->height, b.y + b.height);
-    return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
-Rect ScreenBounds(const RectTransform& rt) {
-    Vec2 c[4];
-    rt.GetScreenCorners(c);
-    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 bool SameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)

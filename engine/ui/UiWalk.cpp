@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -30,6 +29,8 @@ Rect ScreenBounds(const RectTransform& rt) {
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }
+
+namespace {
 
 void Enter(const GameObject& obj, UiNodeState& st) {
     for (const auto& c : obj.components()) {

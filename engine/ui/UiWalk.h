@@ -11,6 +11,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class RectTransform;
 
 struct UiNodeState {
     float alpha = 1;   // product of canvas-group alphas
@@ -24,6 +25,12 @@ void WalkCanvas(const Canvas& canvas, const std::function<void(Graphic&, const U
 
 // What an object inherits from its ancestors (not itself).
 UiNodeState InheritedState(const GameObject* object);
+
+// The part of rectangle `b` inside clip `a`; no clip yet means all of `b`.
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b);
+
+// The screen rectangle around a rect transform's four corners.
+Rect ScreenBounds(const RectTransform& rt);
 
 // Whether a canvas sorts on its own (root or overriding) and is active and enabled.
 bool IsSortingCanvas(const Canvas& canvas);
