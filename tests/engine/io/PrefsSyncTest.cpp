@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/io/Prefs.h"
+#include "tests/engine/io/JournalMode.h"
 #include "tests/engine/io/TempDir.h"
 
 namespace engine {
@@ -114,14 +115,7 @@ TEST_F(PrefsSyncTest, ANewSaveIsLaidOutWithoutSyncsAndACheckpointStillSyncsIt) {
     Prefs::Save();
     EXPECT_GE(g_counts.syncs, 2);
 
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
+    EXPECT_EQ(prefstest::JournalMode(path_), "wal");
 }
 
 }  // namespace
