@@ -3,6 +3,8 @@
 // rectangle's local coordinates (pivot at the origin, y up); the UI renderer maps it to the screen,
 // multiplies in canvas-group alpha and draws shadow and outline effects found on the same object.
 // raycastTarget makes the graphic a pointer receiver (see EventSystem).
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,19 +36,19 @@ struct GraphicMesh {
 class Graphic : public Component {
 public:
     Color color() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) { Set(color_, c); }
     float alpha() const { return color_.a; }
-    void SetAlpha(float a) { color_.a = a; }
+    void SetAlpha(float a) { Set(color_, {color_.r, color_.g, color_.b, a}); }
     bool raycastTarget = true;
 
     // A multiplier that selectables (press tint) and toggles (checkmark) use, so the graphic's own
     // colour stays what the game and tweens set.
     Color transitionTint() const { return tint_; }
-    void SetTransitionTint(Color c) { tint_ = c; }
+    void SetTransitionTint(Color c) { Set(tint_, c); }
 
     // Shared with whoever else holds it (see Material); null draws the graphic as it is.
     const std::shared_ptr<Material>& material() const { return material_; }
-    void SetMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
+    void SetMaterial(std::shared_ptr<Material> m) { material_ = std::move(m), ++changes_; }
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
@@ -58,14 +60,27 @@ public:
     // Whether a screen point hits this graphic (default: inside its rectangle).
     virtual bool Raycast(Vec2 screen) const;
 
+    // Counts changes made through the setters (colour, tint, material and the subclasses' content,
+    // sprite or fill); setting an equal value again does not count, a material always does. Public
+    // fields are not counted. Lets the UI's caches see that nothing set changed without comparing.
+    std::uint32_t changeCount() const { return changes_; }
+
 protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
+    void CountChange() { ++changes_; }
 
 private:
+    // Compared as bits, so a zero changing sign or a NaN still counts as a change.
+    void Set(Color& field, Color c) {
+        if (std::memcmp(&field, &c, sizeof c) != 0) ++changes_;
+        field = c;
+    }
+
     Color color_ = Color::White();
     Color tint_ = Color::White();
     std::shared_ptr<Material> material_;
+    std::uint32_t changes_ = 0;
 };
 
 }  // namespace engine

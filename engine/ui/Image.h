@@ -3,6 +3,8 @@
 // placeholder look. Simple stretches it; sliced keeps the sprite's borders at their pixel size
 // (placeholders look the same as simple); filled shows the part given by the fill amount, for bars and
 // radial timers. Tiled draws as simple.
+#include <cstring>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -16,8 +18,11 @@ public:
     const char* TypeName() const override { return "Image"; }
 
     const Sprite& sprite() const { return sprite_; }
-    void SetSprite(Sprite s) { sprite_ = std::move(s); }
-    void SetSprite(std::string_view name) { sprite_ = Sprite::Named(name); }
+    void SetSprite(Sprite s) {
+        if (!SameSprite(s, sprite_)) CountChange();
+        sprite_ = std::move(s);
+    }
+    void SetSprite(std::string_view name) { SetSprite(Sprite::Named(name)); }
 
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -27,7 +32,11 @@ public:
     bool preserveAspect = false;
 
     float fillAmount() const { return fillAmount_; }
-    void SetFillAmount(float f) { fillAmount_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
+    void SetFillAmount(float f) {
+        f = f < 0 ? 0 : (f > 1 ? 1 : f);
+        if (std::memcmp(&f, &fillAmount_, sizeof f) != 0) CountChange();
+        fillAmount_ = f;
+    }
 
     // Sizes the rectangle to the sprite's native size.
     void SetNativeSize();
@@ -36,6 +45,12 @@ public:
     Vec2 PreferredSize() const override;
 
 private:
+    static bool SameSprite(const Sprite& a, const Sprite& b) {
+        return a.name == b.name && a.size == b.size && a.borderLeft == b.borderLeft &&
+               a.borderBottom == b.borderBottom && a.borderRight == b.borderRight && a.borderTop == b.borderTop &&
+               a.pixelsPerUnit == b.pixelsPerUnit && a.pivot == b.pivot;
+    }
+
     Sprite sprite_;
     float fillAmount_ = 1;
 };

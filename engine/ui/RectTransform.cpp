@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,18 @@ void SyncChain(const RectTransform& rect) {
 }
 
 }  // namespace
+
+// Counts a change of anchors, pivot or size delta made while it lives (compared as bits).
+struct RectTransform::ShapeCounter {
+    RectTransform& rect;
+    Vec2 before[4];
+    explicit ShapeCounter(RectTransform& r)
+        : rect(r), before{r.anchorMin_, r.anchorMax_, r.pivot_, r.sizeDelta_} {}
+    ~ShapeCounter() {
+        const Vec2 after[4] = {rect.anchorMin_, rect.anchorMax_, rect.pivot_, rect.sizeDelta_};
+        if (std::memcmp(before, after, sizeof after) != 0) ++rect.shapeChanges_;
+    }
+};
 
 RectTransform* RectTransform::Of(const GameObject* object) {
     return object ? object->GetComponent<RectTransform>() : nullptr;
@@ -101,18 +114,21 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
 
 // Changing anchors, pivot or size keeps the anchored position, as layout data expects.
 void RectTransform::SetAnchorMin(Vec2 v) {
+    const ShapeCounter counter(*this);
     SyncFromTransform();
     anchorMin_ = v;
     WriteTransform();
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
+    const ShapeCounter counter(*this);
     SyncFromTransform();
     anchorMax_ = v;
     WriteTransform();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    const ShapeCounter counter(*this);
     SyncFromTransform();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -120,12 +136,14 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::SetPivot(Vec2 v) {
+    const ShapeCounter counter(*this);
     SyncFromTransform();
     pivot_ = v;
     WriteTransform();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
+    const ShapeCounter counter(*this);
     SyncFromTransform();
     sizeDelta_ = v;
     WriteTransform();
@@ -135,6 +153,7 @@ Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelt
 Vec2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta_, Vec2{1, 1} - pivot_); }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
+    const ShapeCounter counter(*this);
     const Vec2 offset = v - offsetMin();
     SyncFromTransform();
     sizeDelta_ = sizeDelta_ - offset;
@@ -143,6 +162,7 @@ void RectTransform::SetOffsetMin(Vec2 v) {
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
+    const ShapeCounter counter(*this);
     const Vec2 offset = v - offsetMax();
     SyncFromTransform();
     sizeDelta_ = sizeDelta_ + offset;
@@ -151,6 +171,7 @@ void RectTransform::SetOffsetMax(Vec2 v) {
 }
 
 void RectTransform::Stretch() {
+    const ShapeCounter counter(*this);
     SyncFromTransform();
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
@@ -167,6 +188,7 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float value) {
+    const ShapeCounter counter(*this);
     const Vec2 parent = ParentSize();
     SyncFromTransform();
     if (axis == RectAxis::Horizontal)

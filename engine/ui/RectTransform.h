@@ -6,6 +6,8 @@
 // moving the Transform directly (tweens, game code) and moving the anchored position agree. When a
 // parent's rectangle changes, children keep their anchored positions (they follow their anchors).
 // Local rectangle coordinates have the pivot at the origin, x right and y up.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -51,6 +53,10 @@ public:
     // Corners in screen pixels, through the canvas this rectangle is on.
     void GetScreenCorners(Vec2 out[4]) const;
 
+    // Counts changes to anchors, pivot and size delta (setting equal values does not count), so the
+    // UI's layout can see an unchanged rectangle without comparing it.
+    std::uint32_t shapeChangeCount() const { return shapeChanges_; }
+
     RectTransform* parentRect() const;
     Canvas* canvas() const;   // nearest canvas at or above this object
 
@@ -69,6 +75,7 @@ protected:
     void Awake() override;
 
 private:
+    struct ShapeCounter;
     Vec2 AnchorReference() const;   // where anchoredPosition (0, 0) puts the pivot, in parent space
     Vec2 ParentSize() const;
     void SyncFromTransform() const;
@@ -78,6 +85,7 @@ private:
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};
+    std::uint32_t shapeChanges_ = 0;
     mutable Vec2 anchored_{};
     mutable Vec3 written_{};   // the local position this component last wrote or read
     mutable bool synced_ = false;

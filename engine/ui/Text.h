@@ -1,6 +1,7 @@
 #pragma once
 // A label: UTF-8 content, font, size, colour, alignment, wrapping, best fit, line spacing and the
 // small rich-text subset of TextLayout. The content is shown as given (never used as a format).
+#include <cstdint>
 #include <string>
 
 #include "engine/render/TextLayout.h"
@@ -13,7 +14,15 @@ public:
     const char* TypeName() const override { return "Text"; }
 
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    // Setting the same content again is not a change (callers may set it every frame).
+    void SetText(std::string t) {
+        if (t == text_) return;
+        text_ = std::move(t);
+        CountChange();
+        ++textChanges_;
+    }
+    // Counts content changes only (layout measures content; a colour change does not resize).
+    std::uint32_t textChangeCount() const { return textChanges_; }
 
     std::string font = "FontUpgrade";
     int fontSize = 30;
@@ -39,6 +48,7 @@ public:
 private:
     std::string SettingsKey(Vec2 box) const;
     std::string text_;
+    std::uint32_t textChanges_ = 0;
     mutable TextLayout cached_;
     mutable std::string cachedKey_;
     mutable Vec2 preferred_;
