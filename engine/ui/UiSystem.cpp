@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/ArtVersion.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -106,6 +107,47 @@ void CutHoles(const Material& material, GraphicMesh& mesh) {
     for (const auto& piece : pieces) AppendFan(piece, mesh.vertices, mesh.indices);
 }
 
+// Compared as bits: a NaN input then counts as unchanged, a zero changing sign as changed.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a.has_value() == b.has_value() && (!a || SameBits(*a, *b));
+}
+
+std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+// The public settings of an image or a text that shape its mesh, packed to compare at once; what the
+// setters change is counted by the graphic itself (see Graphic::changeCount).
+using Settings = std::array<std::uint32_t, 6>;
+
+Settings SettingsOf(const Text& t) {
+    return {static_cast<std::uint32_t>(t.fontSize),
+            static_cast<std::uint32_t>(t.alignment),
+            static_cast<std::uint32_t>(t.resizeTextMinSize),
+            static_cast<std::uint32_t>(t.resizeTextMaxSize),
+            Bits(t.lineSpacing),
+            (t.wrap ? 1u : 0u) | (t.truncate ? 2u : 0u) | (t.resizeTextForBestFit ? 4u : 0u) |
+                (t.supportRichText ? 8u : 0u)};
+}
+
+Settings SettingsOf(const Image& i) {
+    return {static_cast<std::uint32_t>(i.type), static_cast<std::uint32_t>(i.fillMethod),
+            static_cast<std::uint32_t>(i.fillOrigin), (i.fillClockwise ? 1u : 0u) | (i.preserveAspect ? 2u : 0u),
+            0, 0};
+}
+
+// x' = l00 x + l01 y + tx, y' = l10 x + l11 y + ty, z' = sz z + tz: where an object's points land in the
+// world, compared between frames to know whether a graphic moved (its items still map exactly through
+// Transform::TransformPoint when rebuilt).
+struct Placement {
+    float l00 = 1, l01 = 0, l10 = 0, l11 = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+};
+
+using View = std::array<Vec2, 4>;   // where a canvas maps the world's origin and unit axes on screen
+
 // What a graphic drew last frame and what it was drawn from. When every input compares equal its items
 // are submitted again as they are: no mesh, no mapping, no effect copies.
 struct GraphicCache {
@@ -114,10 +156,17 @@ struct GraphicCache {
     bool placeholder = false;        // placeholder art hides its label when a text lies under it
     std::uint64_t treeVersion = 0;   // read only for placeholders
     std::uint64_t artVersion = 0;    // images: whether the sprite has an image, and which
-    std::vector<float> key;          // placement, view, colours, alpha, clip, effects, own settings
-    std::string name;                // sprite or font
-    std::string text;
-    GraphicMesh mesh;   // other graphics: the mesh the items were mapped from
+    std::uint32_t changes = 0;       // the graphic's count of set changes
+    Settings settings{};
+    std::string font;
+    Placement at;
+    bool hasRect = false;
+    Rect rect{};
+    View view{};
+    float alpha = 1;
+    std::optional<Rect> clip;
+    std::vector<float> effects;   // each enabled shadow or outline: index, colour, alpha use, offsets
+    GraphicMesh mesh;             // other graphics: the mesh the items were mapped from
     std::vector<DrawItem> items;
 };
 
@@ -144,31 +193,42 @@ struct Node {
     const Canvas* canvas;      // nearest canvas at or above: it maps the graphics to the screen
     int parent, end;           // end: one past the subtree
     int enterBegin, enterEnd, graphicBegin, graphicEnd;
+    bool masks;                // has a mask among its enters
+};
+
+// What a node worked out last time, reused while its inputs are equal.
+struct NodeMemo {
+    float degrees = 0, cos = 1, sin = 0;   // the turn last composed
+    // A mask's screen bounds and the placement, rectangle and view they came from.
+    bool bounded = false;
+    Placement at;
+    Rect rect{};
+    View view{};
+    Rect bounds{};
 };
 
 // A sorting canvas's walk flattened, kept until the tree changes.
 struct CanvasWalk {
     std::uint64_t version = 0;
     std::vector<Node> nodes;
+    std::vector<NodeMemo> memos;
     std::vector<EnterOp> enters;
     std::vector<GraphicEntry> graphics;
     std::vector<const TextEffect*> effects;
 };
 
-// x' = l00 x + l01 y + tx, y' = l10 x + l11 y + ty, z' = sz z + tz: where an object's points land in the
-// world, compared between frames to know whether a graphic moved (its items still map exactly through
-// Transform::TransformPoint when rebuilt).
-struct Placement {
-    float l00 = 1, l01 = 0, l10 = 0, l11 = 1, tx = 0, ty = 0, sz = 1, tz = 0;
-};
-
-Placement Compose(const Placement& p, const Transform& t) {
+Placement Compose(const Placement& p, const Transform& t, NodeMemo* memo = nullptr) {
     const Vec3 pos = t.localPosition(), s = t.localScale();
     const float deg = t.localEulerAngles().z;
     float c = 1, sn = 0;
     if (deg != 0) {
-        const float r = deg * std::numbers::pi_v<float> / 180.f;
-        c = std::cos(r), sn = std::sin(r);
+        if (memo && SameBits(memo->degrees, deg)) {
+            c = memo->cos, sn = memo->sin;
+        } else {
+            const float r = deg * std::numbers::pi_v<float> / 180.f;
+            c = std::cos(r), sn = std::sin(r);
+            if (memo) memo->degrees = deg, memo->cos = c, memo->sin = sn;
+        }
     }
     const float a00 = c * s.x, a01 = -sn * s.y, a10 = sn * s.x, a11 = c * s.y;
     Placement w;
@@ -209,11 +269,12 @@ struct Submitter {
     std::vector<UiNodeState> states;
     std::vector<Placement> placements;
     std::vector<Vec2> sizes;
-    std::array<float, 256> key;
+    std::array<float, 128> key;   // the enabled effects of one graphic
     std::size_t keyLength = 0;
     GraphicMesh scratch;
-    std::vector<std::pair<const Canvas*, std::array<Vec2, 4>>> views;
-    std::vector<Canvas*> order;
+    std::vector<std::pair<const Canvas*, View>> views;
+    std::vector<Canvas*> order;   // copies: drawing code may ask for the sorted canvases again
+    std::vector<DrawKey> keys;
 
     GraphicCache* CacheFor(Graphic* g) {
         auto& slot = caches[g];
@@ -230,8 +291,8 @@ struct Submitter {
         w.graphics.clear();
         w.effects.clear();
         GameObject* root = canvas.gameObject();
-        if (!root) return;
-        AddNode(w, *root, -1, root->GetComponent<Canvas>());
+        if (root) AddNode(w, *root, -1, root->GetComponent<Canvas>());
+        w.memos.assign(w.nodes.size(), NodeMemo{});
         w.version = World::TreeVersion();
     }
 
@@ -247,11 +308,12 @@ struct Submitter {
         n.enterBegin = static_cast<int>(w.enters.size());
         n.graphicBegin = static_cast<int>(w.graphics.size());
         for (const auto& c : obj.components()) {
-            if (auto* g = ComponentCast<const CanvasGroup>(c.get()))
+            if (auto* g = ComponentCast<const CanvasGroup>(c.get())) {
                 w.enters.push_back({g, c.get()});
-            else if (ComponentCast<const RectMask>(c.get()))
+            } else if (ComponentCast<const RectMask>(c.get())) {
                 w.enters.push_back({nullptr, c.get()});
-            else if (auto* gr = ComponentCast<Graphic>(c.get())) {
+                n.masks = true;
+            } else if (auto* gr = ComponentCast<Graphic>(c.get())) {
                 GraphicEntry e{gr, GraphicKind::Other, CacheFor(gr), 0, 0, nullptr};
                 if (ComponentCast<Image>(c.get()))
                     e.kind = GraphicKind::Image;
@@ -280,28 +342,32 @@ struct Submitter {
             it = held.count(it->first) ? std::next(it) : caches.erase(it);
     }
 
-    const std::array<Vec2, 4>& ViewOf(const Canvas& canvas) {
+    View ViewOf(const Canvas& canvas) {
         for (auto& [c, probes] : views)
             if (c == &canvas) return probes;
-        views.push_back({&canvas,
-                         {canvas.WorldToScreenPoint({0, 0, 0}), canvas.WorldToScreenPoint({1, 0, 0}),
-                          canvas.WorldToScreenPoint({0, 1, 0}), canvas.WorldToScreenPoint({0, 0, 1})}});
+        // What Canvas::WorldToScreenPoint maps through, looked up once for the four probes.
+        const Canvas* root = canvas.rootCanvas();
+        const ScreenView* through = root && root->renderMode() != RenderMode::ScreenSpaceOverlay
+                                        ? dynamic_cast<const ScreenView*>(root->worldCamera())
+                                        : nullptr;
+        const auto map = [through](Vec3 p) { return through ? through->WorldToScreenPoint(p) : p.xy(); };
+        views.push_back({&canvas, {map({0, 0, 0}), map({1, 0, 0}), map({0, 1, 0}), map({0, 0, 1})}});
         return views.back().second;
     }
 
-    // The key is written in place: it is built for every graphic every frame. A key too long for the
-    // buffer is never equal to the cached one, so such a graphic is rebuilt each frame.
+    // A key too long for the buffer is never equal to the cached one, so such a graphic is rebuilt
+    // each frame.
     void Push(float v) {
         if (keyLength < key.size()) key[keyLength] = v;
         ++keyLength;
     }
     void Push(Vec2 v) { Push(v.x), Push(v.y); }
     void Push(Color c) { Push(c.r), Push(c.g), Push(c.b), Push(c.a); }
-    void Push(Rect r) { Push(r.x), Push(r.y), Push(r.width), Push(r.height); }
 
-    void SubmitCanvas(DrawList& list, Canvas& c);
+    void SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey);
     void SubmitGraphic(DrawList& list, const CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
-                       const DrawKey& drawKey, const Canvas& canvas, const Placement& at, const Rect* rect);
+                       const DrawKey& drawKey, const Canvas& canvas, const View& view, const Placement& at,
+                       const Rect* rect);
 };
 
 Submitter& Sub() {
@@ -309,24 +375,43 @@ Submitter& Sub() {
     return s;
 }
 
-void Submitter::SubmitCanvas(DrawList& list, Canvas& c) {
+void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) {
     CanvasWalk& w = walks[&c];
     if (w.version != World::TreeVersion()) Build(c, w);
     if (w.nodes.empty()) return;
-    const DrawKey drawKey = c.sortKey();
     const std::size_t n = w.nodes.size();
+    const Canvas* viewed = nullptr;   // consecutive objects mostly share their canvas
+    View view{};
     states.resize(n);
     placements.resize(n);
     sizes.resize(n);
     for (std::size_t i = 0; i < n;) {
         const Node& node = w.nodes[i];
+        NodeMemo& memo = w.memos[i];
         GameObject& obj = *node.object;
         if (!obj.activeSelf() || obj.IsDestroying() ||
             (i > 0 && node.ownCanvas && node.ownCanvas->enabled() && node.ownCanvas->overrideSorting())) {
             i = static_cast<std::size_t>(node.end);
             continue;
         }
-        UiNodeState st = i == 0 ? InheritedState(&obj) : states[static_cast<std::size_t>(node.parent)];
+        const std::size_t parent = static_cast<std::size_t>(node.parent);
+        auto place = [&] {
+            placements[i] = i == 0 ? PlacementOf(obj) : Compose(placements[parent], obj.transform(), &memo);
+        };
+        place();
+        if (node.rect) {
+            const bool parentRect = i > 0 && w.nodes[parent].rect && obj.parent() == w.nodes[parent].object;
+            sizes[i] = i == 0 ? node.rect->size() : SizeFrom(*node.rect, parentRect ? sizes[parent] : Vec2{});
+        }
+        Rect rect{};
+        if (node.rect) {
+            const Vec2 s = sizes[i], p = node.rect->pivot();
+            rect = {-p.x * s.x, -p.y * s.y, s.x, s.y};
+        }
+        const Canvas& canvas = node.canvas ? *node.canvas : c;
+        if (&canvas != viewed) view = ViewOf(canvas), viewed = &canvas;
+        UiNodeState& st = states[i];
+        st = i == 0 ? InheritedState(&obj) : states[parent];
         for (int k = node.enterBegin; k < node.enterEnd; ++k) {
             const EnterOp& op = w.enters[static_cast<std::size_t>(k)];
             if (!op.component->enabled() || op.component->IsDestroying()) continue;
@@ -335,37 +420,28 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c) {
                 st.blocksRaycasts =
                     g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
             } else if (node.rect) {
-                st.clip = Intersect(st.clip, ScreenBounds(*node.rect));
+                // Worked out again only when the mask moved, was resized or its canvas's view changed.
+                if (!memo.bounded || !SameBits(memo.at, placements[i]) || !SameBits(memo.rect, rect) ||
+                    !SameBits(memo.view, view)) {
+                    memo.bounds = ScreenBounds(*node.rect);
+                    place();   // the bounds bring the rectangles up to date first
+                    memo.bounded = true, memo.at = placements[i], memo.rect = rect, memo.view = view;
+                }
+                st.clip = Intersect(st.clip, memo.bounds);
             }
-        }
-        states[i] = st;
-        placements[i] = i == 0 ? PlacementOf(obj)
-                               : Compose(placements[static_cast<std::size_t>(node.parent)], obj.transform());
-        if (node.rect) {
-            const bool parentRect = i > 0 && w.nodes[static_cast<std::size_t>(node.parent)].rect &&
-                                    obj.parent() == w.nodes[static_cast<std::size_t>(node.parent)].object;
-            sizes[i] = i == 0 ? node.rect->size()
-                              : SizeFrom(*node.rect, parentRect ? sizes[static_cast<std::size_t>(node.parent)]
-                                                                : Vec2{});
-        }
-        Rect rect{};
-        if (node.rect) {
-            const Vec2 s = sizes[i], p = node.rect->pivot();
-            rect = {-p.x * s.x, -p.y * s.y, s.x, s.y};
         }
         for (int k = node.graphicBegin; k < node.graphicEnd; ++k) {
             const GraphicEntry& e = w.graphics[static_cast<std::size_t>(k)];
             Graphic& g = *e.graphic;
             if (!g.enabled() || g.IsDestroying()) continue;
-            SubmitGraphic(list, w, e, st, drawKey, node.canvas ? *node.canvas : c, placements[i],
-                          node.rect ? &rect : nullptr);
+            SubmitGraphic(list, w, e, st, drawKey, canvas, view, placements[i], node.rect ? &rect : nullptr);
         }
         ++i;
     }
 }
 
 void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
-                              const DrawKey& drawKey, const Canvas& canvas, const Placement& at,
+                              const DrawKey& drawKey, const Canvas& canvas, const View& view, const Placement& at,
                               const Rect* rect) {
     if (st.alpha <= 0) return;
     if (st.clip && (st.clip->width <= 0 || st.clip->height <= 0)) return;
@@ -375,13 +451,6 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
     const bool always = g.material() || shining;
 
     keyLength = 0;
-    Push(at.l00), Push(at.l01), Push(at.l10), Push(at.l11), Push(at.tx), Push(at.ty), Push(at.sz), Push(at.tz);
-    for (Vec2 p : ViewOf(canvas)) Push(p);
-    Push(g.transitionTint());
-    Push(g.color());
-    Push(st.alpha);
-    Push(st.clip ? 1.f : 0.f);
-    if (st.clip) Push(*st.clip);
     for (int k = e.effectBegin; k < e.effectEnd; ++k) {
         const TextEffect* t = w.effects[static_cast<std::size_t>(k)];
         if (!t->enabled() || t->IsDestroying()) continue;
@@ -392,31 +461,20 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
         Push(static_cast<float>(copies));
         for (int i = 0; i < copies; ++i) Push(t->copyOffset(i));
     }
-    Push(rect ? 1.f : 0.f);
-    if (rect) Push(*rect);
-    bool same = !always && cache.valid;
+    const bool fits = keyLength <= key.size();
+    bool same = !always && cache.valid && fits && cache.changes == g.changeCount() && SameBits(cache.at, at) &&
+                cache.hasRect == (rect != nullptr) && (!rect || SameBits(cache.rect, *rect)) &&
+                SameBits(cache.view, view) && SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
+                keyLength == cache.effects.size() &&
+                std::memcmp(key.data(), cache.effects.data(), keyLength * sizeof(float)) == 0;
     if (e.kind == GraphicKind::Image) {
         const auto& image = static_cast<const Image&>(g);
-        const Sprite& s = image.sprite();
-        Push(s.size), Push(s.borderLeft), Push(s.borderBottom), Push(s.borderRight), Push(s.borderTop);
-        Push(s.pixelsPerUnit), Push(s.pivot);
-        Push(static_cast<float>(image.type)), Push(static_cast<float>(image.fillMethod));
-        Push(static_cast<float>(image.fillOrigin)), Push(image.fillClockwise ? 1.f : 0.f);
-        Push(image.preserveAspect ? 1.f : 0.f), Push(image.fillAmount());
-        same = same && cache.name == s.name && cache.artVersion == detail::artVersion &&
+        same = same && cache.settings == SettingsOf(image) && cache.artVersion == detail::artVersion &&
                (!cache.placeholder || cache.treeVersion == World::TreeVersion());
     } else if (e.kind == GraphicKind::Text) {
         const auto& text = static_cast<const Text&>(g);
-        Push(static_cast<float>(text.fontSize)), Push(static_cast<float>(text.alignment));
-        Push(text.wrap ? 1.f : 0.f), Push(text.truncate ? 1.f : 0.f), Push(text.resizeTextForBestFit ? 1.f : 0.f);
-        Push(static_cast<float>(text.resizeTextMinSize)), Push(static_cast<float>(text.resizeTextMaxSize));
-        Push(text.lineSpacing), Push(text.supportRichText ? 1.f : 0.f);
-        same = same && cache.name == text.font && cache.text == text.text();
+        same = same && cache.settings == SettingsOf(text) && cache.font == text.font;
     }
-    const bool fits = keyLength <= key.size();
-    // Compared as bits: a NaN input then counts as unchanged, a zero changing sign as changed.
-    same = same && fits && keyLength == cache.key.size() &&
-           std::memcmp(key.data(), cache.key.data(), keyLength * sizeof(float)) == 0;
     bool populated = false;
     if (e.kind == GraphicKind::Other) {
         // No list of its inputs: its mesh is built and compared.
@@ -458,26 +516,35 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
                     cache.items.push_back(MapMesh(band, map, {}, std::nullopt, Color::White(), st.alpha));
             }
         }
+        for (DrawItem& item : cache.items) item.clip = st.clip;
+        cache.changes = g.changeCount();
+        cache.at = at;
+        cache.hasRect = rect != nullptr;
+        cache.rect = rect ? *rect : Rect{};
+        cache.view = view;
+        cache.alpha = st.alpha;
+        cache.clip = st.clip;
         if (fits)
-            cache.key.assign(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(keyLength));
+            cache.effects.assign(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(keyLength));
         else
-            cache.key.clear();
+            cache.effects.clear();
         if (e.kind == GraphicKind::Image) {
-            const Sprite& s = static_cast<const Image&>(g).sprite();
-            cache.name = s.name;
-            cache.placeholder = s && !s.HasImage();
+            const auto& image = static_cast<const Image&>(g);
+            cache.settings = SettingsOf(image);
+            cache.placeholder = image.sprite() && !image.sprite().HasImage();
             cache.treeVersion = World::TreeVersion();
             cache.artVersion = detail::artVersion;
         } else if (e.kind == GraphicKind::Text) {
-            cache.name = static_cast<const Text&>(g).font;
-            cache.text = static_cast<const Text&>(g).text();
+            const auto& text = static_cast<const Text&>(g);
+            cache.settings = SettingsOf(text);
+            cache.font = text.font;
         }
         cache.valid = !always;
     }
     // Into the list's kept storage: copying into last frame's vectors seldom allocates.
     for (const DrawItem& item : cache.items) {
         DrawItem& d = list.Add(drawKey);
-        d.clip = st.clip;
+        d.clip = item.clip;
         d.vertices = item.vertices;
         d.indices = item.indices;
         d.texture = item.texture;
@@ -492,6 +559,10 @@ struct State {
     std::uint64_t canvasesVersion = 0;
     std::vector<std::pair<Canvas*, DrawKey>> found;   // reused by every sort
     std::vector<Canvas*> sorted;
+    // The order and keys layout used, handed to the drawing that follows it in the same frame.
+    std::vector<std::pair<Canvas*, DrawKey>> prepared;
+    std::uint64_t preparedVersion = 0;
+    bool preparedFresh = false;
 };
 
 State& S() {
@@ -514,13 +585,16 @@ const std::vector<Canvas*>& Sorted() {
     s.found.clear();
     for (Canvas* c : s.canvases)
         if (IsSortingCanvas(*c)) s.found.push_back({c, c->sortKey()});
-    // Sequences are equal: stable sorting keeps tree order between equal keys.
-    std::stable_sort(s.found.begin(), s.found.end(), [](const auto& a, const auto& b) {
-        const DrawKey &ka = a.second, &kb = b.second;
-        if (ka.queue != kb.queue) return ka.queue < kb.queue;
-        if (ka.layer != kb.layer) return ka.layer < kb.layer;
-        return ka.order < kb.order;
-    });
+    // Sequences are equal: a stable sort keeps tree order between equal keys. Insertion: a handful of
+    // canvases, mostly in order already, and no buffer to allocate.
+    const auto before = [](const DrawKey& a, const DrawKey& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.order < b.order;
+    };
+    for (std::size_t i = 1; i < s.found.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(s.found[j].second, s.found[j - 1].second); --j)
+            std::swap(s.found[j], s.found[j - 1]);
     s.sorted.clear();
     for (auto& [c, key] : s.found) s.sorted.push_back(c);
     return s.sorted;
@@ -540,6 +614,9 @@ struct LayoutNode {
     const GridLayoutGroup* grid = nullptr;
     const LayoutElement* element = nullptr;
     int graphicBegin = 0, graphicEnd = 0;
+    // No child rectangles, no fitter or group, not placed by one: nothing the layout does depends on
+    // its rectangle (its own setters place it), so only its id is printed.
+    bool plain = false;
 };
 
 struct LayoutWatch {
@@ -549,6 +626,7 @@ struct LayoutWatch {
     std::vector<const Image*> images;   // per graphic, null unless it is one
     std::vector<const Text*> texts;
     std::vector<std::uint32_t> print;   // the inputs as the last layout left them
+    std::vector<std::string> fonts;
     bool settled = false;               // that layout moved nothing
 };
 
@@ -576,33 +654,61 @@ void AddLayoutNode(LayoutWatch& w, const GameObject& obj, const RectTransform& r
         }
     n.graphicEnd = static_cast<int>(w.graphics.size());
     const bool groups = n.group != nullptr;
+    const std::size_t index = w.nodes.size();
     w.nodes.push_back(n);
     for (int i = 0; i < obj.childCount(); ++i) {
         const GameObject* child = obj.GetChild(i);
         if (!child->activeSelf() || child->IsDestroying()) continue;
         if (const auto* r = child->GetComponent<RectTransform>()) AddLayoutNode(w, *child, *r, groups);
     }
+    w.nodes[index].plain = w.nodes.size() == index + 1 && !placedByGroup && !n.fitter && !n.group;
 }
 
+// Writes the print of what a layout reads, or (check) compares it with a written one, stopping at the
+// first difference. Fonts are strings and kept beside the numbers.
 struct Printer {
-    std::vector<std::uint32_t>& out;
-    void Add(std::uint32_t v) { out.push_back(v); }
+    std::vector<std::uint32_t>& print;
+    std::vector<std::string>& fonts;
+    bool check;
+    std::size_t at = 0, fontAt = 0;
+    bool same = true;
+
+    void Add(std::uint32_t v) {
+        if (!check) {
+            print.push_back(v);
+            return;
+        }
+        if (at >= print.size() || print[at] != v) same = false;
+        ++at;
+    }
     void Add(std::uint64_t v) { Add(static_cast<std::uint32_t>(v)), Add(static_cast<std::uint32_t>(v >> 32)); }
     void Add(int v) { Add(static_cast<std::uint32_t>(v)); }
     void Add(bool v) { Add(static_cast<std::uint32_t>(v)); }
     void Add(float v) { Add(std::bit_cast<std::uint32_t>(v)); }
     void Add(Vec2 v) { Add(v.x), Add(v.y); }
     void Add(Vec3 v) { Add(v.x), Add(v.y), Add(v.z); }
+    void AddFont(const std::string& font) {
+        if (!check) {
+            fonts.push_back(font);
+            return;
+        }
+        if (fontAt >= fonts.size() || fonts[fontAt] != font) same = false;
+        ++fontAt;
+    }
+    // Check: whether everything compared equal and nothing was left over.
+    bool Equal() const { return same && at == print.size() && fontAt == fonts.size(); }
 };
 
-void Print(const LayoutWatch& w, std::vector<std::uint32_t>& out) {
-    out.clear();
-    Printer p{out};
+// Rectangles and text content are read through their change counts, with their ids so that another
+// component on the same object never passes for the old one.
+void Print(const LayoutWatch& w, Printer& p) {
     for (const LayoutNode& n : w.nodes) {
+        if (!p.same) return;
         p.Add(n.object->Id());
+        if (n.plain) continue;
         p.Add(n.object->activeSelf() && !n.object->IsDestroying());
         const RectTransform& r = *n.rect;
-        p.Add(r.anchorMin()), p.Add(r.anchorMax()), p.Add(r.pivot()), p.Add(r.sizeDelta());
+        p.Add(r.Id()), p.Add(r.shapeChangeCount());
         if (n.placedByGroup) p.Add(n.object->transform().localPosition());
         if (const ContentSizeFitter* f = n.fitter) {
             p.Add(f->enabled());
@@ -633,8 +739,8 @@ void Print(const LayoutWatch& w, std::vector<std::uint32_t>& out) {
             if (const Image* image = w.images[static_cast<std::size_t>(k)]) {
                 p.Add(image->sprite().valid()), p.Add(image->sprite().size);
             } else if (const Text* text = w.texts[static_cast<std::size_t>(k)]) {
-                p.Add(static_cast<std::uint64_t>(std::hash<std::string>{}(text->text())));
-                p.Add(static_cast<std::uint64_t>(std::hash<std::string>{}(text->font)));
+                p.Add(text->Id()), p.Add(text->textChangeCount());
+                p.AddFont(text->font);
                 p.Add(text->fontSize), p.Add(text->wrap), p.Add(text->truncate), p.Add(text->resizeTextForBestFit);
                 p.Add(text->resizeTextMinSize), p.Add(text->resizeTextMaxSize), p.Add(text->lineSpacing);
                 p.Add(text->supportRichText), p.Add(static_cast<int>(text->alignment));
@@ -649,6 +755,7 @@ struct Layouts {
     std::unordered_map<const Canvas*, LayoutWatch> watches;
     std::uint64_t version = 0;
     std::vector<std::uint32_t> now;
+    std::vector<std::string> nowFonts;
     std::vector<Canvas*> order;
 };
 
@@ -701,17 +808,37 @@ void UiSystem::UpdateLayout() {
             // unrelated change elsewhere in the tree leaves it equal and the layout is not run again.
             w.version = World::TreeVersion();
         }
-        Print(w, l.now);
-        if (w.settled && l.now == w.print) continue;
+        if (w.settled) {
+            Printer check{w.print, w.fonts, true};
+            Print(w, check);
+            if (check.Equal()) continue;
+        }
+        l.now.clear(), l.nowFonts.clear();
+        Printer before{l.now, l.nowFonts, false};
+        Print(w, before);
         LayoutRebuilder::ForceRebuildLayoutImmediate(root);
-        Print(w, w.print);
-        w.settled = w.print == l.now;
+        w.print.clear(), w.fonts.clear();
+        Printer after{w.print, w.fonts, false};
+        Print(w, after);
+        w.settled = w.print == l.now && w.fonts == l.nowFonts;
     }
+    State& s = S();
+    s.prepared = s.found;
+    s.preparedVersion = World::TreeVersion();
+    s.preparedFresh = true;
 }
 
 void UiSystem::Submit(DrawList& list) {
     Submitter& sub = Sub();
-    sub.order = Sorted();   // a copy: drawing code may ask for the sorted canvases again
+    State& s = S();
+    // Layout ran just before as the frame's preparation: nothing between it and here reorders canvases.
+    if (!s.preparedFresh || s.preparedVersion != World::TreeVersion()) {
+        Sorted();
+        s.prepared = s.found;
+    }
+    s.preparedFresh = false;
+    sub.order.clear();
+    for (const auto& [c, key] : s.prepared) sub.order.push_back(c);
     const std::vector<Canvas*>& canvases = sub.order;
     if (sub.walksVersion != World::TreeVersion()) {
         // Walks of canvases no longer drawn go, and with them the caches of graphics nothing draws.
@@ -726,7 +853,9 @@ void UiSystem::Submit(DrawList& list) {
         sub.walksVersion = World::TreeVersion();
     }
     sub.views.clear();
-    for (Canvas* c : canvases) sub.SubmitCanvas(list, *c);
+    sub.keys.clear();
+    for (const auto& entry : s.prepared) sub.keys.push_back(entry.second);
+    for (std::size_t i = 0; i < canvases.size(); ++i) sub.SubmitCanvas(list, *canvases[i], sub.keys[i]);
 }
 
 }  // namespace engine

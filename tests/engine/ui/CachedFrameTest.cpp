@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/render/ScreenView.h"
 #include "engine/render/SpriteImages.h"
 #include "engine/ui/TextEffect.h"
 #include "tests/support/PngImage.h"
@@ -28,7 +29,7 @@ using engine::Text;
 using engine::Vec2;
 
 // A panel with an icon, an outlined label, a row laid out by a group (one child with a preferred
-// width), a fitted label and a masked area.
+// width), a fitted label, a masked area, a half-filled bar and a tilted image.
 struct Scene {
     engine::Canvas* canvas;
     GameObject* panel;
@@ -41,6 +42,9 @@ struct Scene {
     engine::LayoutElement* wide;
     Text* fitted;
     RectTransform* masked;
+    Image* bar;
+    GameObject* tilted;
+    RectTransform* corner;   // anchored to the panel's top-right corner
 };
 
 void Describe(std::ostream& o, const engine::DrawItem& item) {
@@ -104,6 +108,16 @@ protected:
         s.masked = MakeRect("Mask", s.panel, {0, -200}, {100, 40});
         s.masked->gameObject()->AddComponent<engine::RectMask>();
         MakeRect("Inside", s.masked->gameObject(), {30, 0}, {100, 100})->gameObject()->AddComponent<Image>();
+        s.bar = MakeRect("Bar", s.panel, {150, -150}, {200, 20})->gameObject()->AddComponent<Image>();
+        s.bar->type = engine::ImageType::Filled;
+        s.bar->SetFillAmount(0.5f);
+        s.tilted = MakeRect("Tilted", s.panel, {-150, -150}, {60, 30})->gameObject();
+        s.tilted->AddComponent<Image>()->SetColor({0, 0, 1, 1});
+        s.tilted->transform().SetLocalEulerAngles({0, 0, 10});
+        s.corner = MakeRect("Corner", s.panel, {-20, -20}, {30, 30});
+        s.corner->SetAnchors({1, 1}, {1, 1});
+        s.corner->SetAnchoredPosition({-20, -20});
+        s.corner->gameObject()->AddComponent<Image>()->SetColor({1, 1, 0, 1});
         return s;
     }
 
@@ -123,17 +137,23 @@ const Change kChanges[] = {
     {"text content", [](Scene& s) { s.label->SetText("Coins 11"); }},
     {"text colour", [](Scene& s) { s.label->SetColor({1, 0, 0, 1}); }},
     {"text size", [](Scene& s) { s.label->fontSize = 30; }},
+    {"text font", [](Scene& s) { s.label->font = "FontUpgradeMedium"; }},
     {"image colour", [](Scene& s) { s.icon->SetColor({0, 1, 0, 0.5f}); }},
+    {"image alpha", [](Scene& s) { s.icon->SetAlpha(0.25f); }},
     {"image sprite", [](Scene& s) { s.icon->SetSprite("Sprites/Test/other"); }},
     {"image fill", [](Scene& s) {
          s.icon->type = engine::ImageType::Filled;
          s.icon->SetFillAmount(0.4f);
      }},
+    {"bar fill amount", [](Scene& s) { s.bar->SetFillAmount(0.8f); }},
+    {"bar fill origin", [](Scene& s) { s.bar->fillOrigin = 1; }},
     {"transition tint", [](Scene& s) { s.icon->SetTransitionTint({0.5f, 0.5f, 0.5f, 1}); }},
     {"rectangle size", [](Scene& s) { RectTransform::Of(s.icon->gameObject())->SetSizeDelta({120, 60}); }},
+    {"parent resized", [](Scene& s) { RectTransform::Of(s.panel)->SetSizeDelta({500, 400}); }},
     {"transform moved directly", [](Scene& s) { s.icon->gameObject()->transform().SetLocalPosition({10, 20, 0}); }},
     {"parent scaled", [](Scene& s) { s.panel->transform().SetLocalScale({0.5f, 0.5f, 1}); }},
     {"parent turned", [](Scene& s) { s.panel->transform().SetLocalEulerAngles({0, 0, 30}); }},
+    {"turned object turned further", [](Scene& s) { s.tilted->transform().SetLocalEulerAngles({0, 0, 25}); }},
     {"object hidden", [](Scene& s) { s.icon->gameObject()->SetActive(false); }},
     {"graphic disabled", [](Scene& s) { s.label->SetEnabled(false); }},
     {"sibling order", [](Scene& s) { s.icon->gameObject()->SetAsLastSibling(); }},
@@ -143,6 +163,7 @@ const Change kChanges[] = {
     {"canvas order", [](Scene& s) { s.canvas->SetSortingOrder(7); }},
     {"screen size", [](Scene& s) { engine::Screen::SetSize(1024, 768); }},
     {"mask moved", [](Scene& s) { s.masked->SetAnchoredPosition({-50, -180}); }},
+    {"mask resized", [](Scene& s) { s.masked->SetSizeDelta({40, 40}); }},
     {"row child added", [](Scene& s) {
          auto* cell = RectTransform::Ensure(GameObject::Create("Cell3", s.row->gameObject()));
          cell->SetSizeDelta({30, 40});
@@ -157,6 +178,7 @@ const Change kChanges[] = {
     {"row child moved by hand",
      [](Scene& s) { s.cells[1]->gameObject()->transform().SetLocalPosition({0, 99, 0}); }, false},
     {"fitted text", [](Scene& s) { s.fitted->SetText("A longer fitted label"); }},
+    {"fitted text font", [](Scene& s) { s.fitted->font = "FontUpgradeMedium"; }},
 };
 
 // The change made after frames were drawn (and kept) shows the same as the change made before the first.
@@ -188,6 +210,39 @@ TEST_F(CachedFrameTest, AnUnchangedFrameDrawsTheSameItems) {
     const std::string first = Describe(Items());
     EXPECT_EQ(Describe(Items()), first);
     EXPECT_EQ(Describe(Items()), first);
+}
+
+// A world canvas seen through a view that pans: the same objects land elsewhere on screen.
+class PanView final : public engine::ComponentOf<PanView>, public engine::ScreenView {
+public:
+    const char* TypeName() const override { return "PanView"; }
+    Vec2 WorldToScreenPoint(engine::Vec3 world) const override { return world.xy() + offset; }
+    engine::Vec3 ScreenToWorldPoint(Vec2 screen) const override {
+        return {screen.x - offset.x, screen.y - offset.y, 0};
+    }
+    Vec2 offset{};
+};
+
+TEST_F(CachedFrameTest, AWorldCanvasFollowsItsPanningView) {
+    auto build = [](Vec2 offset) {
+        auto* view = GameObject::Create("View")->AddComponent<PanView>();
+        view->offset = offset;
+        engine::Canvas* canvas = MakeCanvas("World");
+        canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+        canvas->SetWorldCamera(view);
+        MakeRect("Sign", canvas->gameObject(), {0, 0}, {50, 20})->gameObject()->AddComponent<Image>();
+        return view;
+    };
+    build({40, 10});
+    const std::string expected = Describe(Items());
+    Clean();
+    PanView* view = build({0, 0});
+    const std::string before = Describe(Items());
+    Items();
+    view->offset = {40, 10};
+    const std::string after = Describe(Items());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, expected);
 }
 
 // Art that arrives after an image was drawn as its placeholder is drawn from then on.
