@@ -541,14 +541,10 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
         }
         cache.valid = !always;
     }
-    // Into the list's kept storage: copying into last frame's vectors seldom allocates.
-    for (const DrawItem& item : cache.items) {
-        DrawItem& d = list.Add(drawKey);
-        d.clip = item.clip;
-        d.vertices = item.vertices;
-        d.indices = item.indices;
-        d.texture = item.texture;
-        d.text = item.text;
+    // Handed over as they are: caches change only while a frame is built, after the list was cleared.
+    for (DrawItem& item : cache.items) {
+        item.key = drawKey;   // the canvas's order may change without anything else changing
+        list.Keep(item);
     }
 }
 struct State {
