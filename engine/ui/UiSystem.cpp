@@ -152,6 +152,7 @@ using View = std::array<Vec2, 4>;   // where a canvas maps the world's origin an
 // are submitted again as they are: no mesh, no mapping, no effect copies.
 struct GraphicCache {
     ObjectId id = 0;
+    std::uint64_t held = 0;   // the tree version of the last walk built with it
     bool valid = false;
     bool placeholder = false;        // placeholder art hides its label when a text lies under it
     std::uint64_t treeVersion = 0;   // read only for placeholders
@@ -207,9 +208,17 @@ struct NodeMemo {
     Rect bounds{};
 };
 
+// A group or mask on an object above a canvas: what the canvas inherits.
+struct AboveOp {
+    const Component* component;
+    const CanvasGroup* group;   // else a mask
+    const RectTransform* rect;  // the mask's object's, if any
+};
+
 // A sorting canvas's walk flattened, kept until the tree changes.
 struct CanvasWalk {
     std::uint64_t version = 0;
+    std::vector<AboveOp> above;   // from the top down
     std::vector<Node> nodes;
     std::vector<NodeMemo> memos;
     std::vector<EnterOp> enters;
@@ -282,6 +291,7 @@ struct Submitter {
             slot = std::make_unique<GraphicCache>();
             slot->id = g->Id();
         }
+        slot->held = World::TreeVersion();
         return slot.get();
     }
 
@@ -290,8 +300,20 @@ struct Submitter {
         w.enters.clear();
         w.graphics.clear();
         w.effects.clear();
+        w.above.clear();
         GameObject* root = canvas.gameObject();
-        if (root) AddNode(w, *root, -1, root->GetComponent<Canvas>());
+        if (root) {
+            std::vector<const GameObject*> chain;
+            for (const GameObject* p = root->parent(); p; p = p->parent()) chain.push_back(p);
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                for (const auto& c : (*it)->components()) {
+                    if (auto* g = ComponentCast<const CanvasGroup>(c.get()))
+                        w.above.push_back({c.get(), g, nullptr});
+                    else if (ComponentCast<const RectMask>(c.get()))
+                        w.above.push_back({c.get(), nullptr, (*it)->GetComponent<RectTransform>()});
+                }
+            AddNode(w, *root, -1, root->GetComponent<Canvas>());
+        }
         w.memos.assign(w.nodes.size(), NodeMemo{});
         w.version = World::TreeVersion();
     }
@@ -320,9 +342,13 @@ struct Submitter {
                 else if (ComponentCast<Text>(c.get()))
                     e.kind = GraphicKind::Text;
                 e.effectBegin = static_cast<int>(w.effects.size());
-                for (const TextEffect* t : obj.GetComponents<TextEffect>()) w.effects.push_back(t);
+                for (const auto& other : obj.components()) {
+                    if (auto* t = ComponentCast<const TextEffect>(other.get()))
+                        w.effects.push_back(t);
+                    else if (auto* shine = ComponentCast<ShineEffect>(other.get()); shine && !e.shine)
+                        e.shine = shine;
+                }
                 e.effectEnd = static_cast<int>(w.effects.size());
-                e.shine = obj.GetComponent<ShineEffect>();
                 w.graphics.push_back(e);
             }
         }
@@ -333,13 +359,11 @@ struct Submitter {
         w.nodes[index].end = static_cast<int>(w.nodes.size());
     }
 
-    // Forgets graphics no walk holds any more (they were destroyed, or are no longer drawn).
+    // Forgets graphics no walk holds any more (they were destroyed, or are no longer drawn): every walk
+    // was just built again, marking what it holds.
     void Sweep() {
-        std::unordered_map<const Graphic*, bool> held;
-        for (auto& [canvas, w] : walks)
-            for (const GraphicEntry& e : w.graphics) held[e.graphic] = true;
         for (auto it = caches.begin(); it != caches.end();)
-            it = held.count(it->first) ? std::next(it) : caches.erase(it);
+            it = it->second->held == World::TreeVersion() ? std::next(it) : caches.erase(it);
     }
 
     View ViewOf(const Canvas& canvas) {
@@ -363,6 +387,21 @@ struct Submitter {
     }
     void Push(Vec2 v) { Push(v.x), Push(v.y); }
     void Push(Color c) { Push(c.r), Push(c.g), Push(c.b), Push(c.a); }
+
+    // What the canvas inherits from the groups and masks above it, as InheritedState works it out.
+    static UiNodeState Inherited(const CanvasWalk& w) {
+        UiNodeState st;
+        for (const AboveOp& op : w.above) {
+            if (!op.component->enabled() || op.component->IsDestroying()) continue;
+            if (const CanvasGroup* g = op.group) {
+                st.alpha = g->ignoreParentGroups ? g->alpha() : st.alpha * g->alpha();
+                st.blocksRaycasts = g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
+            } else if (op.rect) {
+                st.clip = Intersect(st.clip, ScreenBounds(*op.rect));
+            }
+        }
+        return st;
+    }
 
     void SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey);
     void SubmitGraphic(DrawList& list, const CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
@@ -411,7 +450,11 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
         const Canvas& canvas = node.canvas ? *node.canvas : c;
         if (&canvas != viewed) view = ViewOf(canvas), viewed = &canvas;
         UiNodeState& st = states[i];
-        st = i == 0 ? InheritedState(&obj) : states[parent];
+        if (i == 0) {
+            st = Inherited(w);
+        } else {
+            st = states[parent];
+        }
         for (int k = node.enterBegin; k < node.enterEnd; ++k) {
             const EnterOp& op = w.enters[static_cast<std::size_t>(k)];
             if (!op.component->enabled() || op.component->IsDestroying()) continue;
@@ -466,7 +509,7 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
                 cache.hasRect == (rect != nullptr) && (!rect || SameBits(cache.rect, *rect)) &&
                 SameBits(cache.view, view) && SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
                 keyLength == cache.effects.size() &&
-                std::memcmp(key.data(), cache.effects.data(), keyLength * sizeof(float)) == 0;
+                (keyLength == 0 || std::memcmp(key.data(), cache.effects.data(), keyLength * sizeof(float)) == 0);
     if (e.kind == GraphicKind::Image) {
         const auto& image = static_cast<const Image&>(g);
         same = same && cache.settings == SettingsOf(image) && cache.artVersion == detail::artVersion &&
@@ -618,6 +661,9 @@ struct LayoutNode {
 struct LayoutWatch {
     std::uint64_t version = 0;
     std::vector<LayoutNode> nodes;
+    // The objects and components the nodes hold, in order: compared when the walk is built again, so
+    // the print need not name them every frame.
+    std::vector<ObjectId> names;
     std::vector<const Graphic*> graphics;
     std::vector<const Image*> images;   // per graphic, null unless it is one
     std::vector<const Text*> texts;
@@ -632,6 +678,8 @@ const T* FirstEnabled(const GameObject& g) {
         if (auto* t = ComponentCast<T>(c.get()); t && !t->IsDestroying() && t->enabled()) return t;
     return nullptr;
 }
+
+ObjectId IdOf(const Object* o) { return o ? o->Id() : 0; }
 
 void AddLayoutNode(LayoutWatch& w, const GameObject& obj, const RectTransform& rect, bool placedByGroup) {
     LayoutNode n{&obj, &rect, placedByGroup};
@@ -649,6 +697,8 @@ void AddLayoutNode(LayoutWatch& w, const GameObject& obj, const RectTransform& r
             w.texts.push_back(ComponentCast<const Text>(c.get()));
         }
     n.graphicEnd = static_cast<int>(w.graphics.size());
+    w.names.insert(w.names.end(), {obj.Id(), rect.Id(), IdOf(n.fitter), IdOf(n.group), IdOf(n.element)});
+    for (int k = n.graphicBegin; k < n.graphicEnd; ++k) w.names.push_back(w.graphics[static_cast<std::size_t>(k)]->Id());
     const bool groups = n.group != nullptr;
     const std::size_t index = w.nodes.size();
     w.nodes.push_back(n);
@@ -695,16 +745,13 @@ struct Printer {
     bool Equal() const { return same && at == print.size() && fontAt == fonts.size(); }
 };
 
-// Rectangles and text content are read through their change counts, with their ids so that another
-// component on the same object never passes for the old one.
+// Rectangles and text content are read through their change counts. Which objects and components
+// there are only changes with the tree (see LayoutWatch::names).
 void Print(const LayoutWatch& w, Printer& p) {
     for (const LayoutNode& n : w.nodes) {
         if (!p.same) return;
-        p.Add(n.object->Id());
         if (n.plain) continue;
-        p.Add(n.object->activeSelf() && !n.object->IsDestroying());
-        const RectTransform& r = *n.rect;
-        p.Add(r.Id()), p.Add(r.shapeChangeCount());
+        p.Add(n.rect->shapeChangeCount());
         if (n.placedByGroup) p.Add(n.object->transform().localPosition());
         if (const ContentSizeFitter* f = n.fitter) {
             p.Add(f->enabled());
@@ -735,7 +782,7 @@ void Print(const LayoutWatch& w, Printer& p) {
             if (const Image* image = w.images[static_cast<std::size_t>(k)]) {
                 p.Add(image->sprite().valid()), p.Add(image->sprite().size);
             } else if (const Text* text = w.texts[static_cast<std::size_t>(k)]) {
-                p.Add(text->Id()), p.Add(text->textChangeCount());
+                p.Add(text->textChangeCount());
                 p.AddFont(text->font);
                 p.Add(text->fontSize), p.Add(text->wrap), p.Add(text->truncate), p.Add(text->resizeTextForBestFit);
                 p.Add(text->resizeTextMinSize), p.Add(text->resizeTextMaxSize), p.Add(text->lineSpacing);
@@ -752,6 +799,7 @@ struct Layouts {
     std::uint64_t version = 0;
     std::vector<std::uint32_t> now;
     std::vector<std::string> nowFonts;
+    std::vector<ObjectId> names;
     std::vector<Canvas*> order;
 };
 
@@ -799,9 +847,12 @@ void UiSystem::UpdateLayout() {
             w.graphics.clear();
             w.images.clear();
             w.texts.clear();
+            l.names.swap(w.names);
+            w.names.clear();
             AddLayoutNode(w, *c->gameObject(), *root, false);
-            // The print and whether it settled stay: the print names the objects it covers, so an
-            // unrelated change elsewhere in the tree leaves it equal and the layout is not run again.
+            // The print and whether it settled stay while the walk holds the same objects: an unrelated
+            // change elsewhere in the tree does not run the layout again.
+            if (w.names != l.names) w.settled = false;
             w.version = World::TreeVersion();
         }
         if (w.settled) {
