@@ -21,14 +21,7 @@ struct KeptDraw {
     bool moved = true;               // the object, a parent or the camera moved since the last Draw
 };
 
-// Puts a kept item into this frame's list.
-inline void ShowKept(DrawList& list, const DrawItem& kept) {
-    DrawItem& item = list.Add(kept.key);
-    item.clip = kept.clip;
-    item.vertices = kept.vertices;
-    item.indices = kept.indices;
-    item.texture = kept.texture;
-    item.text = kept.text;
-}
+// Puts a kept item into this frame's list, by reference: it must not change before the next build.
+inline void ShowKept(DrawList& list, const DrawItem& kept) { list.Keep(kept); }
 
 }  // namespace engine::detail
