@@ -155,7 +155,8 @@ struct GraphicCache {
     std::uint64_t held = 0;   // the tree version of the last walk built with it
     bool valid = false;
     bool placeholder = false;        // placeholder art hides its label when a text lies under it
-    std::uint64_t treeVersion = 0;   // read only for placeholders
+    bool textUnder = false;          // whether one did
+    std::uint64_t treeVersion = 0;   // when that was last seen
     std::uint64_t artVersion = 0;    // images: whether the sprite has an image, and which
     std::uint32_t changes = 0;       // the graphic's count of set changes
     Settings settings{};
@@ -207,6 +208,17 @@ struct NodeMemo {
     View view{};
     Rect bounds{};
 };
+
+bool TextUnder(const Graphic& g) { return g.gameObject()->GetComponentInChildren<Text>() != nullptr; }
+
+// Whether a placeholder's label would still be hidden, or still shown: asked again only after the tree
+// changed, since a text coming or going under it is a tree change.
+bool SameTextUnder(const Graphic& g, GraphicCache& cache) {
+    if (cache.treeVersion == World::TreeVersion()) return true;
+    if (TextUnder(g) != cache.textUnder) return false;
+    cache.treeVersion = World::TreeVersion();
+    return true;
+}
 
 // A group or mask on an object above a canvas: what the canvas inherits.
 struct AboveOp {
@@ -513,7 +525,7 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
     if (e.kind == GraphicKind::Image) {
         const auto& image = static_cast<const Image&>(g);
         same = same && cache.settings == SettingsOf(image) && cache.artVersion == detail::artVersion &&
-               (!cache.placeholder || cache.treeVersion == World::TreeVersion());
+               (!cache.placeholder || SameTextUnder(g, cache));
     } else if (e.kind == GraphicKind::Text) {
         const auto& text = static_cast<const Text&>(g);
         same = same && cache.settings == SettingsOf(text) && cache.font == text.font;
@@ -575,6 +587,7 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
             const auto& image = static_cast<const Image&>(g);
             cache.settings = SettingsOf(image);
             cache.placeholder = image.sprite() && !image.sprite().HasImage();
+            cache.textUnder = cache.placeholder && TextUnder(g);
             cache.treeVersion = World::TreeVersion();
             cache.artVersion = detail::artVersion;
         } else if (e.kind == GraphicKind::Text) {

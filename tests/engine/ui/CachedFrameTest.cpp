@@ -141,6 +141,12 @@ const Change kChanges[] = {
     {"image colour", [](Scene& s) { s.icon->SetColor({0, 1, 0, 0.5f}); }},
     {"image alpha", [](Scene& s) { s.icon->SetAlpha(0.25f); }},
     {"image sprite", [](Scene& s) { s.icon->SetSprite("Sprites/Test/other"); }},
+    // The icon is drawn as its placeholder, whose own label gives way to a real one under it.
+    {"label put under the icon", [](Scene& s) {
+         auto* count = RectTransform::Ensure(GameObject::Create("Count", s.icon->gameObject()));
+         count->SetSizeDelta({80, 30});
+         count->gameObject()->AddComponent<Text>()->SetText("3");
+     }},
     {"image fill", [](Scene& s) {
          s.icon->type = engine::ImageType::Filled;
          s.icon->SetFillAmount(0.4f);
