@@ -4,52 +4,103 @@
 
 namespace engine {
 
+DrawList::DrawList(const DrawList& other) { *this = other; }
+
+DrawList& DrawList::operator=(const DrawList& other) {
+    if (this == &other) return *this;
+    owned_.clear();
+    ownedUsed_ = 0;
+    items_.clear();
+    kept_.clear();
+    lastKeys_.clear();
+    lastOrder_.clear();
+    for (const DrawItem* item : other.items_) {
+        owned_.push_back(*item);
+        items_.push_back(&owned_.back());
+        kept_.push_back(false);
+    }
+    ownedUsed_ = owned_.size();
+    next_ = other.next_;
+    return *this;
+}
+
+DrawItem& DrawList::NextOwned() {
+    if (ownedUsed_ == owned_.size()) owned_.emplace_back();
+    DrawItem& item = owned_[ownedUsed_++];
+    items_.push_back(&item);
+    kept_.push_back(false);
+    return item;
+}
+
 void DrawList::Submit(DrawItem item) {
     item.key.sequence = next_++;
-    items_.push_back(std::move(item));
-    // The new item stands in for a kept one, so what is kept never outgrows a frame.
-    if (spareUsed_ < spare_.size()) ++spareUsed_;
+    NextOwned() = std::move(item);
 }
 
 DrawItem& DrawList::Add(const DrawKey& key) {
-    if (spareUsed_ < spare_.size()) {
-        items_.push_back(std::move(spare_[spareUsed_++]));
-        DrawItem& item = items_.back();
-        item.clip.reset();
-        item.vertices.clear();
-        item.indices.clear();
-        item.texture.clear();
-        item.text.reset();
-    } else {
-        items_.emplace_back();
-    }
-    DrawItem& item = items_.back();
+    DrawItem& item = NextOwned();
+    item.clip.reset();
+    item.vertices.clear();
+    item.indices.clear();
+    item.texture.clear();
+    item.text.reset();
     item.key = key;
     item.key.sequence = next_++;
     return item;
 }
 
+void DrawList::Keep(const DrawItem& item) {
+    items_.push_back(&item);
+    kept_.push_back(true);
+    ++next_;
+}
+
 void DrawList::Clear() {
-    // This frame's items become the spares, followed by the spares it did not take.
-    for (std::size_t i = spareUsed_; i < spare_.size(); ++i) items_.push_back(std::move(spare_[i]));
-    spare_.clear();
-    items_.swap(spare_);
-    spareUsed_ = 0;
+    ownedUsed_ = 0;
+    items_.clear();
+    kept_.clear();
     next_ = 0;
 }
 
+void DrawList::OwnAll() {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (!kept_[i]) continue;
+        DrawItem copy = *items_[i];
+        NextOwned() = std::move(copy);
+        // NextOwned appended a slot: move it into place.
+        items_[i] = items_.back();
+        items_.pop_back();
+        kept_.pop_back();
+        kept_[i] = false;
+    }
+}
+
 void DrawList::Sort() {
-    if (std::is_sorted(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; }))
-        return;
-    // Ties break on position, so sorting compact keys and moving each item once keeps the stable order.
-    order_.clear();
-    for (std::size_t i = 0; i < items_.size(); ++i) order_.emplace_back(items_[i].key, static_cast<std::uint32_t>(i));
-    std::sort(order_.begin(), order_.end());
-    sorted_.clear();
-    sorted_.reserve(items_.size());
-    for (const auto& entry : order_) sorted_.push_back(std::move(items_[entry.second]));
+    // Queue, then layer and order (signed, biased to sort as unsigned), then submission position.
+    const std::size_t n = items_.size();
+    keys_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawKey& k = items_[i]->key;
+        keys_[i].high = static_cast<std::uint64_t>(k.queue) << 32 | (static_cast<std::uint32_t>(k.layer) ^ 0x80000000u);
+        keys_[i].low = static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.order) ^ 0x80000000u) << 32 | i;
+    }
+    if (keys_ != lastKeys_) {
+        lastKeys_ = keys_;
+        lastOrder_.clear();
+        if (!std::is_sorted(keys_.begin(), keys_.end())) {
+            std::sort(keys_.begin(), keys_.end());
+            for (const PackedKey& k : keys_) lastOrder_.push_back(static_cast<std::uint32_t>(k.low));
+        }
+    }
+    if (lastOrder_.empty()) return;   // already in order
+    sorted_.resize(n);
+    sortedKept_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        sorted_[i] = items_[lastOrder_[i]];
+        sortedKept_[i] = kept_[lastOrder_[i]];
+    }
     items_.swap(sorted_);
-    sorted_.clear();
+    kept_.swap(sortedKept_);
 }
 
 void AppendQuad(DrawItem& item, const Vec2 corners[4], Color color) {

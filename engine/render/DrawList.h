@@ -12,9 +12,12 @@
 // Items sort by queue (the world, seen through cameras, first; screen-overlay canvases above it), then
 // sorting layer index, then order in layer, then submission order, which a source keeps equal to its
 // hierarchy order by submitting depth first. Positions are screen pixels, origin bottom-left, y up.
+// A source that keeps its items between frames hands them over with Keep instead of copying them.
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -76,28 +79,101 @@ struct DrawItem {
     std::optional<TextDraw> text;   // when set, the item draws text after its triangles
 };
 
+// The items of a list in drawing order (after Sort), as a random-access range of items.
+class DrawItems {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = DrawItem;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const DrawItem*;
+        using reference = const DrawItem&;
+        iterator() = default;
+        explicit iterator(const DrawItem* const* at) : at_(at) {}
+        reference operator*() const { return **at_; }
+        pointer operator->() const { return *at_; }
+        reference operator[](difference_type n) const { return *at_[n]; }
+        iterator& operator++() { return ++at_, *this; }
+        iterator operator++(int) { iterator old = *this; ++at_; return old; }
+        iterator& operator--() { return --at_, *this; }
+        iterator operator--(int) { iterator old = *this; --at_; return old; }
+        iterator& operator+=(difference_type n) { return at_ += n, *this; }
+        iterator& operator-=(difference_type n) { return at_ -= n, *this; }
+        friend iterator operator+(iterator i, difference_type n) { return i += n; }
+        friend iterator operator+(difference_type n, iterator i) { return i += n; }
+        friend iterator operator-(iterator i, difference_type n) { return i -= n; }
+        friend difference_type operator-(iterator a, iterator b) { return a.at_ - b.at_; }
+        friend auto operator<=>(iterator a, iterator b) = default;
+
+    private:
+        const DrawItem* const* at_ = nullptr;
+    };
+    using const_iterator = iterator;
+    using value_type = DrawItem;
+    using size_type = std::size_t;
+
+    DrawItems(const DrawItem* const* begin, std::size_t size) : begin_(begin), size_(size) {}
+    iterator begin() const { return iterator(begin_); }
+    iterator end() const { return iterator(begin_ + size_); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const DrawItem& operator[](std::size_t i) const { return *begin_[i]; }
+    const DrawItem& front() const { return *begin_[0]; }
+    const DrawItem& back() const { return *begin_[size_ - 1]; }
+    // A copy that outlives the list.
+    operator std::vector<DrawItem>() const { return {begin(), end()}; }
+
+private:
+    const DrawItem* const* begin_;
+    std::size_t size_;
+};
+
 class DrawList {
 public:
+    DrawList() = default;
+    // A copy owns every item, kept ones included, so it stays valid after later frames.
+    DrawList(const DrawList& other);
+    DrawList& operator=(const DrawList& other);
+    DrawList(DrawList&&) noexcept = default;
+    DrawList& operator=(DrawList&&) noexcept = default;
+
     // Adds an item, stamping its submission sequence.
     void Submit(DrawItem item);
     // Adds an empty item with this key (its sequence stamped) and returns it to be filled. Its storage
     // may be an earlier frame's, kept by Clear, so filling it seldom allocates. The reference holds
-    // until the next Submit or Add.
+    // until the list is cleared.
     DrawItem& Add(const DrawKey& key);
+    // Draws the caller's item as it stands, key and clip included, without copying it: a source that
+    // keeps its geometry between frames hands it over for nothing. The item must stay alive and
+    // unchanged until the list is next cleared.
+    void Keep(const DrawItem& item);
     // Orders the items for drawing (stable: equal keys keep submission order).
     void Sort();
-    const std::vector<DrawItem>& items() const { return items_; }
-    // Empties the list; the items' storage is kept for the next Add.
+    DrawItems items() const { return {items_.data(), items_.size()}; }
+    // Empties the list; the storage of its own items is kept for the next Add.
     void Clear();
     bool Empty() const { return items_.empty(); }
+    // Copies the kept items the list points at into its own storage.
+    void OwnAll();
 
 private:
-    std::vector<DrawItem> items_;
-    // Storage of cleared items; [0, spareUsed_) is taken.
-    std::vector<DrawItem> spare_;
-    std::size_t spareUsed_ = 0;
-    std::vector<DrawItem> sorted_;
-    std::vector<std::pair<DrawKey, std::uint32_t>> order_;
+    DrawItem& NextOwned();
+
+    // Items the list owns; a deque, so adding never moves the ones already handed out.
+    std::deque<DrawItem> owned_;
+    std::size_t ownedUsed_ = 0;
+    std::vector<const DrawItem*> items_;
+    std::vector<bool> kept_;   // per item of items_: the caller's, not the list's
+    // Packed keys in submission order and the order they sorted into: an unchanged frame reuses it.
+    struct PackedKey {
+        std::uint64_t high, low;
+        auto operator<=>(const PackedKey&) const = default;
+    };
+    std::vector<PackedKey> keys_, lastKeys_;
+    std::vector<std::uint32_t> lastOrder_;
+    std::vector<const DrawItem*> sorted_;
+    std::vector<bool> sortedKept_;
     std::uint64_t next_ = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/render/Fonts.h"
 
-#include <SDL_ttf.h>
-
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/FontLibrary.h"
 
 namespace engine {
 namespace {
@@ -41,6 +40,7 @@ constexpr std::size_t kMaxMeasured = 8192;
 
 struct State {
     bool ttfReady = false;
+    bool ttfMissing = false;   // reported once
     bool mapLoaded = false;
     std::map<std::string, std::string, std::less<>> files;    // font name -> file name
     std::map<std::pair<std::string, int>, TTF_Font*> faces;   // (file, size) -> face
@@ -84,9 +84,9 @@ TTF_Font* Open(const std::string& file, int size) {
     auto key = std::make_pair(file, size);
     if (auto it = s.faces.find(key); it != s.faces.end()) return it->second;
     const std::string path = std::string(Fonts::kFolder) + file;
-    TTF_Font* face = TTF_OpenFont(path.c_str(), size);
+    TTF_Font* face = FontLib().OpenFont(path.c_str(), size);
     if (!face) {
-        ENGINE_LOG_WARNING(kCategory, "Cannot open font {}: {}", path, TTF_GetError());
+        ENGINE_LOG_WARNING(kCategory, "Cannot open font {}: {}", path, SDL_GetError());
         if (file != Fonts::kDefaultFile) return Open(Fonts::kDefaultFile, size);
         return nullptr;
     }
@@ -99,8 +99,13 @@ TTF_Font* Open(const std::string& file, int size) {
 TTF_Font* Fonts::Get(std::string_view name, int size) {
     State& s = S();
     if (!s.ttfReady) {
-        if (TTF_Init() != 0) {
-            ENGINE_LOG_ERROR(kCategory, "SDL_ttf failed to start: {}", TTF_GetError());
+        if (!FontLib().ok) {
+            if (!s.ttfMissing) ENGINE_LOG_ERROR(kCategory, "no font library; text is not drawn");
+            s.ttfMissing = true;
+            return nullptr;
+        }
+        if (FontLib().Init() != 0) {
+            ENGINE_LOG_ERROR(kCategory, "SDL_ttf failed to start: {}", SDL_GetError());
             return nullptr;
         }
         s.ttfReady = true;
@@ -115,10 +120,10 @@ namespace {
 Vec2 MeasureWithFace(std::string_view name, int size, std::string_view utf8) {
     TTF_Font* face = Fonts::Get(name, size);
     if (!face) return {static_cast<float>(utf8.size()) * size * 0.5f, static_cast<float>(size)};
-    if (utf8.empty()) return {0, static_cast<float>(TTF_FontHeight(face))};
+    if (utf8.empty()) return {0, static_cast<float>(FontLib().FontHeight(face))};
     int w = 0, h = 0;
     const std::string text(utf8);
-    if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return {0, static_cast<float>(TTF_FontHeight(face))};
+    if (FontLib().SizeUTF8(face, text.c_str(), &w, &h) != 0) return {0, static_cast<float>(FontLib().FontHeight(face))};
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
@@ -135,15 +140,15 @@ Vec2 Fonts::Measure(std::string_view name, int size, std::string_view utf8) {
 
 float Fonts::LineHeight(std::string_view name, int size) {
     TTF_Font* face = Get(name, size);
-    return face ? static_cast<float>(TTF_FontLineSkip(face)) : static_cast<float>(size);
+    return face ? static_cast<float>(FontLib().FontLineSkip(face)) : static_cast<float>(size);
 }
 
 void Fonts::Shutdown() {
     State& s = S();
-    for (auto& [key, face] : s.faces) TTF_CloseFont(face);
+    for (auto& [key, face] : s.faces) FontLib().CloseFont(face);
     s.faces.clear();
     s.measured.clear();
-    if (s.ttfReady) TTF_Quit();
+    if (s.ttfReady) FontLib().Quit();
     s.ttfReady = false;
     s.mapLoaded = false;
 }

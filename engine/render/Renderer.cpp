@@ -86,6 +86,8 @@ void Build(DrawList& list) {
 DrawList Renderer::BuildFrame() {
     DrawList list;
     Build(list);
+    // The caller may hold it past later frames, which rebuild what sources keep.
+    list.OwnAll();
     return list;
 }
 

@@ -38,9 +38,9 @@ public:
 
     // Builds, sorts and draws one frame; the frame loop calls it through the render hook.
     static void RenderFrame();
-    // Prepares, builds and sorts a frame without drawing it.
+    // Prepares, builds and sorts a frame without drawing it; the list owns all its items.
     static DrawList BuildFrame();
-    // The list drawn by the last RenderFrame.
+    // The list drawn by the last RenderFrame; items sources keep are valid until the next frame.
     static const DrawList& LastFrame();
 
     // Connects RenderFrame to World::hooks().render (idempotent; safe after World::Reset).

@@ -1,15 +1,15 @@
 #include "engine/render/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/SpriteImages.h"
 
 namespace engine {
@@ -258,7 +258,7 @@ SDL_Texture* SdlBackend::RunTexture(const TextRun& run) {
         CachedText cached;
         if (TTF_Font* face = Fonts::Get(run.font, run.size)) {
             if (SDL_Surface* s =
-                    TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                    FontLib().RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
                 cached.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 cached.width = s->w;
                 cached.height = s->h;
@@ -300,8 +300,8 @@ void SdlBackend::DrawText(const TextDraw& text) {
 bool SdlBackend::SavePng(const std::string& path) {
     SDL_RenderFlush(renderer_);
     if (surface_) {
-        if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
-        ENGINE_LOG_ERROR(kCategory, "Cannot write {}: {}", path, IMG_GetError());
+        if (ImageLibReady() && ImageLib().SavePNG(surface_, path.c_str()) == 0) return true;
+        ENGINE_LOG_ERROR(kCategory, "Cannot write {}: {}", path, SDL_GetError());
         return false;
     }
     int w = 0, h = 0;
@@ -311,7 +311,7 @@ bool SdlBackend::SavePng(const std::string& path) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     bool ok =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, path.c_str()) == 0;
+        ImageLibReady() && ImageLib().SavePNG(shot, path.c_str()) == 0;
     if (!ok) ENGINE_LOG_ERROR(kCategory, "Cannot write {}: {}", path, SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;

@@ -1,7 +1,6 @@
 #include "engine/render/SpriteImages.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <map>
@@ -10,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/ArtVersion.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine {
 namespace {
@@ -44,10 +44,10 @@ State& S() {
 }
 
 std::unique_ptr<Entry> Decode(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) return nullptr;
+    if (bytes.empty() || !ImageLibReady()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SDL_Surface* raw = IMG_Load_RW(rw, 1);
+    SDL_Surface* raw = ImageLib().LoadRW(rw, 1);
     if (!raw) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
@@ -117,7 +117,7 @@ const SpriteImage* SpriteImages::Find(std::string_view spriteName) {
         const std::string file = std::string(spriteName) + ".png";
         if (Resources::Exists(file)) {
             if (auto bytes = Resources::LoadBytes(file)) entry = Decode(*bytes);
-            if (!entry) ENGINE_LOG_ERROR(kCategory, "{} is not a readable image: {}", file, IMG_GetError());
+            if (!entry) ENGINE_LOG_ERROR(kCategory, "{} is not a readable image: {}", file, SDL_GetError());
         }
     }
     const SpriteImage* found = entry ? &entry->image : nullptr;
@@ -134,7 +134,7 @@ bool SpriteImages::AddFromBytes(const std::string& name, std::span<const std::ui
     if (auto it = images.find(name); it != images.end() && it->second) return true;
     auto entry = Decode(bytes);
     if (!entry) {
-        ENGINE_LOG_ERROR(kCategory, "Image bytes ({} bytes) do not decode: {}", bytes.size(), IMG_GetError());
+        ENGINE_LOG_ERROR(kCategory, "Image bytes ({} bytes) do not decode: {}", bytes.size(), SDL_GetError());
         return false;
     }
     images[name] = std::move(entry);

@@ -1,12 +1,12 @@
 #include "game/core/Texture2D.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace game {
 
@@ -22,10 +22,11 @@ Texture2D::Texture2D(int width, int height)
 
 bool Texture2D::LoadImage(const Bytes& bytes) {
     if (bytes.empty()) return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr decoded(rw ? IMG_Load_RW(rw, 1) : nullptr, SDL_FreeSurface);
+    SDL_RWops* rw =
+        engine::ImageLibReady() ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
+    SurfacePtr decoded(rw ? engine::ImageLib().LoadRW(rw, 1) : nullptr, SDL_FreeSurface);
     if (!decoded) {
-        engine::Log::Warning("core", std::string("Texture2D: picture not decoded: ") + IMG_GetError());
+        engine::Log::Warning("core", std::string("Texture2D: picture not decoded: ") + SDL_GetError());
         return false;
     }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
@@ -41,7 +42,7 @@ bool Texture2D::LoadImage(const Bytes& bytes) {
 }
 
 Texture2D::Bytes Texture2D::EncodeToPNG() const {
-    if (width_ == 0 || height_ == 0) return {};
+    if (width_ == 0 || height_ == 0 || !engine::ImageLibReady()) return {};
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_, height_,
                                                           32, width_ * 4, SDL_PIXELFORMAT_ABGR8888),
                        SDL_FreeSurface);
@@ -64,7 +65,7 @@ Texture2D::Bytes Texture2D::EncodeToPNG() const {
     rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
     rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) return {};
+    if (engine::ImageLib().SavePNG_RW(surface.get(), rw, 1) != 0) return {};
     return out;
 }
 

@@ -131,7 +131,8 @@ TEST_F(CorvennaRunTest, AHeadlessRunShowsTheFirstScenesTitle) {
 }
 
 // The first frame loads only what it uses: the game is inside the executable, and the sound, network,
-// archive and cipher libraries are opened when first needed.
+// archive, cipher, image and font libraries are opened when first needed (a headless first frame reads
+// image sizes from headers and draws nothing).
 TEST_F(CorvennaRunTest, AFirstFrameLoadsNoLibraryItDoesNotUse) {
     std::map<std::string, std::string> env = Env();
     env["LD_DEBUG"] = "files";
@@ -146,7 +147,8 @@ TEST_F(CorvennaRunTest, AFirstFrameLoadsNoLibraryItDoesNotUse) {
         }
     ASSERT_NE(loaded.find("libSDL2-2.0.so"), std::string::npos) << "no loader trace";
     for (const char* library :
-         {"libgame.so", "libengine_", "libSDL2_mixer", "libcurl", "libzip", "libcrypto"})
+         {"libgame.so", "libengine_", "libSDL2_mixer", "libcurl", "libzip", "libcrypto", "libSDL2_image",
+          "libSDL2_ttf", "libpng", "libfreetype"})
         EXPECT_EQ(loaded.find(library), std::string::npos) << library;
 }
 

@@ -1,5 +1,5 @@
-"""Upgrade screen art: the rank marks of a row, the rows' icons of the built-in hospitals and the
-doctor choice cards (a man and a woman of the specialty's colour)."""
+"""Upgrade screen art: the rank marks of a row, the rows' icons (of the built-in hospitals, and by bare name
+for the bundled ones) and the doctor choice cards (a man and a woman of the specialty's colour)."""
 import json
 import os
 
@@ -111,6 +111,14 @@ def doctor_card(kind):
     return draw
 
 
+def icon_ranks(table, name):
+    """The ranks appended to an icon name: [None] when no row changes its icon with the rank."""
+    source = [r for group in table.values() for r in group if r["IconName"] == name]
+    if any(r["ChangeIcon"] == 1 for r in source):
+        return range(1, max(r["MaxRank"] for r in source) + 1)
+    return [None]
+
+
 def add(sheet, catalogue):
     marks = {}
     for m in range(1, 5):
@@ -125,14 +133,19 @@ def add(sheet, catalogue):
     for h in (1, 2, 3):
         rows, table = row_icons(h)
         for name, (colour, kind, number) in sorted(rows.items()):
-            ranks = [None]
-            source = [r for group in table.values() for r in group if r["IconName"] == name]
-            if any(r["ChangeIcon"] == 1 for r in source):
-                ranks = range(1, max(r["MaxRank"] for r in source) + 1)
-            for r in ranks:
+            for r in icon_ranks(table, name):
                 full = "Res%d/Upgrade/%s%s" % (h, name, "" if r is None else r)
                 icons[full] = sheet.add(full, ICON, ICON, "hospital %d upgrade row icon %s%s" % (
                     h, name, "" if r is None else " at rank %d" % r), icon(light(colour, 0.1 * (r or 0)), kind, number))
+    # Hospitals 4 to 7 come in bundles whose rows name their icons bare, so one image per name serves all four.
+    for h in (4, 5, 6, 7):
+        rows, table = row_icons(h)
+        for name, (colour, kind, number) in sorted(rows.items()):
+            for r in icon_ranks(table, name):
+                full = name + ("" if r is None else str(r))
+                if full not in icons:
+                    icons[full] = sheet.add(full, ICON, ICON, "bundled hospitals' upgrade row icon %s%s" % (
+                        name, "" if r is None else " at rank %d" % r), icon(light(colour, 0.1 * (r or 0)), kind, number))
     for name, kind in (("NurseTray", "tray"), ("NurseSpeed", "speed")):
         icons["Res1/Upgrade/" + name] = sheet.add("Res1/Upgrade/" + name, ICON, ICON, "nurse upgrade row icon " + name,
                                                   icon("#f7a8c0", kind))

@@ -4,7 +4,7 @@
 A bundle archive "<archive>.zip" holds the bundle file "<bundle>" (a JSON manifest listing each asset's
 name, kind and file) and the asset files under "<bundle>.d/". Hospitals 4 to 7 carry their hospital
 template ("Hospital<N>", an object template), their art (the PNG sprites under Res<N>/, by resource
-name) and their decorations (each decoration's object template and choice icon, named by its id); the wardrobe bundle "fashion" (archive "hos100") carries the wardrobe part sprites that exist.
+name), the icons their upgrade rows name (bare) and their decorations (each decoration's object template and choice icon, named by its id); the wardrobe bundle "fashion" (archive "hos100") carries the wardrobe part sprites that exist.
 
 Run at build time: make_bundles.py --resources assets/Resources --out <build>/content. Entries are
 written in a fixed order with a fixed time stamp, so the same input gives the same bytes."""
@@ -43,6 +43,28 @@ def decorations(resources, h):
     return out
 
 
+def upgrade_icons(resources, h):
+    """The icons the hospital's upgrade rows name (bare, the rank appended where the icon changes with
+    it), drawn once for all bundled hospitals at the top of the resources. Nurse rows use built-in art."""
+    with open(os.path.join(resources, "Data", "table_upgrade_%d.json" % h), encoding="utf-8") as f:
+        table = json.load(f)
+    names = set()
+    for group in ("AutoDevice", "Device", "Revenue", "Patience"):
+        for row in table.get(group, []):
+            name = row["IconName"]
+            if row.get("ChangeIcon") == 1:
+                names.update(name + str(r) for r in range(1, row["MaxRank"] + 1))
+            else:
+                names.add(name)
+    out = []
+    for name in sorted(names):
+        path = os.path.join(resources, name + ".png")
+        if not os.path.exists(path):
+            sys.exit("hospital %d: missing upgrade icon %s (run tools/art/build.py)" % (h, path))
+        out.append((name, SPRITE, path, ".png"))
+    return out
+
+
 def write_bundle(out_dir, archive, bundle, assets):
     """assets: (name, kind, source path, extension) in manifest order."""
     entries, manifest = [], {"bundle": bundle, "assets": []}
@@ -76,6 +98,7 @@ def main():
             sys.exit("missing hospital template " + template)
         assets = [("Hospital%d" % h, OBJECT_TEMPLATE, template, ".json")]
         assets += [(name, SPRITE, path, ".png") for name, path in sprites_under(args.resources, "Res%d" % h)]
+        assets += upgrade_icons(args.resources, h)
         assets += decorations(args.resources, h)
         write_bundle(bundles, "hos%d" % h, "hos%d" % h, assets)
     fashion = [(name.rsplit("/", 1)[-1], SPRITE, path, ".png")

@@ -5,6 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/render/DrawList.h"
@@ -27,6 +31,12 @@ DrawItem Item(DrawQueue q, int layer, int order, int tag) {
     return i;
 }
 
+std::vector<int> Tags(const engine::DrawList& list) {
+    std::vector<int> tags;
+    for (const auto& i : list.items()) tags.push_back(static_cast<int>(i.vertices[0].position.x));
+    return tags;
+}
+
 TEST(DrawListTest, SortsByQueueLayerOrderThenSubmission) {
     engine::DrawList list;
     list.Submit(Item(DrawQueue::Overlay, 0, 0, 1));
@@ -36,9 +46,7 @@ TEST(DrawListTest, SortsByQueueLayerOrderThenSubmission) {
     list.Submit(Item(DrawQueue::World, 3, 1, 5));
     list.Submit(Item(DrawQueue::Overlay, 0, -1, 6));
     list.Sort();
-    std::vector<int> tags;
-    for (const auto& i : list.items()) tags.push_back(static_cast<int>(i.vertices[0].position.x));
-    EXPECT_EQ(tags, (std::vector<int>{4, 3, 5, 2, 6, 1}));
+    EXPECT_EQ(Tags(list), (std::vector<int>{4, 3, 5, 2, 6, 1}));
 }
 
 TEST(DrawListTest, ItemsAddedInPlaceStartEmptyAfterAClearAndSortWithSubmittedOnes) {
@@ -64,10 +72,88 @@ TEST(DrawListTest, ItemsAddedInPlaceStartEmptyAfterAClearAndSortWithSubmittedOne
         list.Add({DrawQueue::World, 2, 0}).vertices.push_back({{4, 0}, {}});
         list.Submit(Item(DrawQueue::Overlay, 0, 0, 5));
         list.Sort();
-        std::vector<int> tags;
-        for (const auto& i : list.items()) tags.push_back(static_cast<int>(i.vertices[0].position.x));
-        EXPECT_EQ(tags, (std::vector<int>{3, 1, 2, 4, 5}));
+        EXPECT_EQ(Tags(list), (std::vector<int>{3, 1, 2, 4, 5}));
     }
+}
+
+// Frame after frame the list may reuse the order it sorted into last time; each frame must still come
+// out as a stable sort of its own keys.
+TEST(DrawListTest, EveryFrameSortsItsOwnKeysWhetherOrNotTheyChanged) {
+    struct K {
+        DrawQueue queue;
+        int layer, order;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const std::vector<std::vector<K>> frames = {
+        {{DrawQueue::Overlay, 0, 0}, {DrawQueue::World, 2, 5}, {DrawQueue::World, 2, -5}, {DrawQueue::World, -1, 0}},
+        {{DrawQueue::Overlay, 0, 0}, {DrawQueue::World, 2, 5}, {DrawQueue::World, 2, -5}, {DrawQueue::World, -1, 0}},
+        {{DrawQueue::Overlay, 0, 0}, {DrawQueue::World, 2, -6}, {DrawQueue::World, 2, -5}, {DrawQueue::World, -1, 0}},
+        {{DrawQueue::World, 0, 1}, {DrawQueue::World, 0, 2}, {DrawQueue::World, 0, 3}},   // already in order
+        {{DrawQueue::World, 0, 3}, {DrawQueue::World, 0, 2}, {DrawQueue::World, 0, 1}},
+        {{DrawQueue::World, 0, kMax}, {DrawQueue::World, 0, kMin}, {DrawQueue::World, kMin, 0},
+         {DrawQueue::World, kMax, kMin}, {DrawQueue::World, 0, -1}, {DrawQueue::World, 0, 0}},
+        {{DrawQueue::World, 1, 1}, {DrawQueue::World, 1, 1}, {DrawQueue::World, 0, 9}, {DrawQueue::World, 1, 1}},
+        {},
+        {{DrawQueue::World, 0, 3}, {DrawQueue::World, 0, 2}, {DrawQueue::World, 0, 1}},
+    };
+    engine::DrawList list;
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        SCOPED_TRACE(f);
+        list.Clear();
+        std::vector<int> expected;
+        for (std::size_t i = 0; i < frames[f].size(); ++i) {
+            const K& k = frames[f][i];
+            list.Add({k.queue, k.layer, k.order}).vertices.push_back({{static_cast<float>(i), 0}, {}});
+            expected.push_back(static_cast<int>(i));
+        }
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const K &x = frames[f][static_cast<std::size_t>(a)], &y = frames[f][static_cast<std::size_t>(b)];
+            return std::tie(x.queue, x.layer, x.order) < std::tie(y.queue, y.layer, y.order);
+        });
+        list.Sort();
+        EXPECT_EQ(Tags(list), expected);
+    }
+}
+
+TEST(DrawListTest, KeptItemsAreDrawnInPlaceAndCopiesOwnThem) {
+    auto kept = std::make_unique<DrawItem>(Item(DrawQueue::World, 1, 0, 10));
+    engine::DrawList list;
+    list.Submit(Item(DrawQueue::World, 2, 0, 1));
+    list.Keep(*kept);
+    list.Add({DrawQueue::World, 1, 0}).vertices.push_back({{2, 0}, {}});
+    list.Sort();
+    ASSERT_EQ(Tags(list), (std::vector<int>{10, 2, 1}));
+    EXPECT_EQ(&list.items()[0], kept.get());
+
+    // Its key is read when sorting, so a source may move a kept item between frames.
+    kept->key.layer = 3;
+    list.Clear();
+    list.Keep(*kept);
+    list.Submit(Item(DrawQueue::World, 2, 0, 1));
+    list.Sort();
+    EXPECT_EQ(Tags(list), (std::vector<int>{1, 10}));
+
+    engine::DrawList copy = list;
+    std::vector<DrawItem> items = list.items();
+    engine::DrawList owner = list;
+    owner.OwnAll();
+    kept.reset();   // the source forgets it: the copies must not point at it
+    EXPECT_EQ(Tags(copy), (std::vector<int>{1, 10}));
+    EXPECT_EQ(items.size(), 2u);
+    EXPECT_EQ(Tags(owner), (std::vector<int>{1, 10}));
+    owner.Clear();
+    owner.Add({DrawQueue::World, 0, 0}).vertices.push_back({{7, 0}, {}});
+    owner.Sort();
+    EXPECT_EQ(Tags(owner), (std::vector<int>{7}));
+}
+
+TEST(DrawListTest, ABuiltFrameOutlivesWhatItsSourcesKept) {
+    auto kept = std::make_unique<DrawItem>(Item(DrawQueue::World, 0, 0, 4));
+    const auto id = engine::Renderer::AddSource([&](engine::DrawList& l) { l.Keep(*kept); });
+    const engine::DrawList frame = engine::Renderer::BuildFrame();
+    kept.reset();
+    engine::Renderer::RemoveSource(id);
+    EXPECT_EQ(Tags(frame), (std::vector<int>{4}));
 }
 
 TEST(DrawListTest, SourcesFromAnyModuleAreCollectedSorted) {

@@ -27,6 +27,8 @@
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
 #include "game/startup/DownloadBundle.h"
+#include "game/upgrade/UpgradeData.h"
+#include "game/upgrade/UpgradeItemBase.h"
 #include "tests/support/BuiltInBundles.h"
 #include "tests/support/FrameShot.h"
 #include "tests/support/LevelBench.h"
@@ -389,6 +391,36 @@ TEST(HospitalBundle, HoldsItsOwnHospitalsTemplateAsAnObjectTemplate) {
     // An index handed in is read instead of one built from the bundle.
     EXPECT_FALSE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), std::make_shared<game::AssetBundleData>(),
                                           TypeFileAsset::Prefab, prefab, "Hospital4"));
+}
+
+// Every icon an upgrade row of a bundled hospital names, at every rank, is in that hospital's bundle and
+// drawn from an image (a missing one leaves the row's icon blank).
+TEST(HospitalBundle, HoldsTheIconOfEveryUpgradeRowAtEveryRank) {
+    using game::DownloadBundle;
+    using game::TypeFileAsset;
+    testsupport::UseBuiltInHospitalBundles();
+    const int was = GameSetting::IDHospital();
+    for (int h = 4; h <= 7; ++h) {
+        SCOPED_TRACE(h);
+        GameSetting::IDHospital(h);
+        const auto bundle = DownloadBundle::LoadBundle("hos" + std::to_string(h));
+        ASSERT_TRUE(bundle);
+        const auto index = game::AssetBundleData::LoadConfig(bundle);
+        const game::UpgradeData table = game::UpgradeData::ReadTable(h);
+        int rows = 0;
+        for (const auto* group : {&table.AutoDevice, &table.Device, &table.Revenue, &table.Patience})
+            for (const game::UpgradeItemData& row : *group)
+                for (int rank = 1; rank <= row.MaxRank; ++rank) {
+                    const std::string path = game::UpgradeItemBase::IconPath(row, rank, false);
+                    SCOPED_TRACE(path);
+                    engine::Sprite sprite;
+                    ASSERT_TRUE(DownloadBundle::LoadFile(bundle, index, TypeFileAsset::Sprite, sprite, path));
+                    EXPECT_TRUE(sprite.HasImage());
+                    ++rows;
+                }
+        EXPECT_GT(rows, 20);
+    }
+    GameSetting::IDHospital(was);
 }
 
 }  // namespace
