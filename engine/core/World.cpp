@@ -146,7 +146,13 @@ void World::RunPass(void (Component::*message)(), const char* what) {
                        : message == &Component::Update    ? s.updateList
                        : message == &Component::LateUpdate ? s.lateList
                                                           : s.passList;
-    for (const PassEntry& entry : list) {
+    // Components lie scattered in memory and most of their calls are short, so the pass waits on
+    // memory more than on the calls: the components a few entries ahead are asked for early.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead].first);
+        const PassEntry& entry = list[i];
         Component* c = entry.first;
         if (detail::deletedObjects != s.passListDeletions) {
             Object* o = Object::Find(entry.second);
