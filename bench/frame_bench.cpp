@@ -2,16 +2,19 @@
 // calls waiting (none due). The screen case adds what a busy screen pays each frame: the UI frame
 // build (layout, meshes and the sorted draw list of a canvas of panels with images and labels) and
 // timers that fall due every frame, some of them rewriting a label as a countdown does. The world case
-// is the world's share of a frame: a camera over groups of sprites, some groups moving every frame.
+// is the world's share of a frame: a camera over groups of sprites, some groups moving every frame;
+// the figures case a camera over animated skeleton figures, some of them walking.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Timers.h"
 #include "engine/core/World.h"
+#include "engine/io/Json.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene2d/Camera.h"
@@ -142,5 +145,46 @@ void BM_FrameOfBusyWorld(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(BM_FrameOfBusyWorld)->ArgName("moving_groups")->Arg(0)->Arg(8)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// 24 figures (placeholder look, animation and skin written on them) as a level's staff and patients;
+// `walking` of them move every frame and the others stand.
+void BM_FrameOfFigures(benchmark::State& state) {
+    const int walking = static_cast<int>(state.range(0));
+    engine::World::Reset();
+    engine::Screen::SetSize(1920, 1080);
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(5.4f);
+    const auto data = engine::SkeletonDataCache::From(engine::Json::parse(R"({"name": "BenchFigure", "size": [0.8, 1.6],
+        "slots": [{"name": "body", "attachment": "body"}],
+        "skins": [{"name": "default", "attachments": {"body": {"body": {"sprite": "Bench/figure"}}}},
+                  {"name": "Outfit/Outfit2", "attachments": {}}],
+        "animations": {"Idle": {"duration": 1}, "WalkDown": {"duration": 0.8}}})"));
+    std::vector<engine::GameObject*> figures;
+    for (int i = 0; i < 24; ++i) {
+        engine::GameObject* room = engine::GameObject::Create("room" + std::to_string(i));
+        room->transform().SetPosition({-8.f + static_cast<float>(i % 8) * 2, -4.f + static_cast<float>(i / 8) * 3, 0});
+        engine::GameObject* g = engine::GameObject::Create("figure", room);
+        g->SetActive(false);
+        auto* figure = g->AddComponent<engine::SkeletonAnimation>();
+        figure->SetSkeletonData(data);
+        figure->SetInitialSkin("Outfit/Outfit2");
+        figure->SetAnimationName(i < walking ? "WalkDown" : "Idle");
+        g->SetActive(true);
+        figures.push_back(g);
+    }
+    engine::World::Step(kStep);
+    for (auto _ : state) {
+        for (int i = 0; i < walking; ++i) {
+            engine::Transform& at = figures[static_cast<size_t>(i)]->transform();
+            at.SetLocalPosition(at.localPosition() + engine::Vec3{0, -0.01f, 0});
+        }
+        engine::World::Step(kStep);
+    }
+    state.counters["draw_items"] = static_cast<double>(engine::Renderer::LastFrame().items().size());
+    engine::World::Reset();
+}
+BENCHMARK(BM_FrameOfFigures)->ArgName("walking")->Arg(0)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -122,10 +122,18 @@ void AnimationState::Update(float delta) {
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {
-    skeleton.shown_.assign(tracks_.size(), {});
-    for (std::size_t i = 0; i < tracks_.size(); ++i)
-        if (const TrackEntry* e = tracks_[i].get(); e && !e->isEmpty())
-            skeleton.shown_[i] = {e->animationName(), e->animationTime()};
+    // Written in place every frame: the names keep their storage.
+    skeleton.shown_.resize(tracks_.size());
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        Skeleton::Shown& shown = skeleton.shown_[i];
+        if (const TrackEntry* e = tracks_[i].get(); e && !e->isEmpty()) {
+            shown.animation.assign(e->animationName());
+            shown.time = e->animationTime();
+        } else {
+            shown.animation.clear();
+            shown.time = 0;
+        }
+    }
 }
 
 void AnimationState::Drain() {

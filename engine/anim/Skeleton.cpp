@@ -2,6 +2,12 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t slotWrites = 0;
+}
+
+void Skeleton::SlotsChanged() { slotsStamp_ = ++slotWrites; }
+
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     slots_.resize(data_->slots.size());
     SetSlotsToSetupPose();
@@ -18,6 +24,7 @@ void Skeleton::SetSkin(const Skin& skin) {
     const bool first = !hasSkin_;
     skin_ = skin;
     hasSkin_ = true;
+    SlotsChanged();
     if (first) SetSlotsToSetupPose();
 }
 
@@ -26,6 +33,7 @@ void Skeleton::SetSlotsToSetupPose() {
         slots_[i].attachment = data_->slots[i].attachment;
         slots_[i].color = data_->slots[i].color;
     }
+    SlotsChanged();
 }
 
 const Attachment* Skeleton::GetAttachment(int slot, std::string_view name) const {
@@ -50,11 +58,15 @@ bool Skeleton::SetAttachment(std::string_view slotName, std::string_view name) {
     if (slot < 0) return false;
     if (!name.empty() && !GetAttachment(slot, name)) return false;
     slots_[static_cast<std::size_t>(slot)].attachment = std::string(name);
+    SlotsChanged();
     return true;
 }
 
 void Skeleton::SetSlotColor(int slot, Color color) {
-    if (slot >= 0 && slot < slotCount()) slots_[static_cast<std::size_t>(slot)].color = color;
+    if (slot >= 0 && slot < slotCount()) {
+        slots_[static_cast<std::size_t>(slot)].color = color;
+        SlotsChanged();
+    }
 }
 
 std::string Skeleton::CurrentAnimation() const {

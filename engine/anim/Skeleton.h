@@ -2,6 +2,7 @@
 // One figure made from skeleton data: its current skin (a copy, so skins built at run time can be
 // dropped after setting), each slot's current attachment and colour, a tint, and what its tracks show
 // (written by AnimationState::Apply). Owned by its SkeletonAnimation.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ public:
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
 
+    // A new value after every change of the skin or of a slot, unique across skeletons (the world
+    // keeps a figure's geometry while it holds).
+    std::uint64_t slotsStamp() const { return slotsStamp_; }
+
     // Track by track, the animation shown and its time (empty name for an empty or cleared track).
     struct Shown {
         std::string animation;
@@ -59,12 +64,15 @@ public:
 
 private:
     friend class AnimationState;
+    void SlotsChanged();
+
     std::shared_ptr<const SkeletonData> data_;
     Skin skin_;
     bool hasSkin_ = false;
     std::vector<SlotState> slots_;
     Color color_ = Color::White();
     std::vector<Shown> shown_;
+    std::uint64_t slotsStamp_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include <memory>
+
 #include "engine/anim/SkeletonFigure.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene2d/KeptDraw.h"
 #include "engine/scene2d/WorldRenderer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -12,17 +15,45 @@ void SkeletonAnimation::Awake() {
     WakeSkeleton();
 }
 
+namespace {
+// What the world renderer keeps of a figure it drew: the pose it was drawn in.
+struct KeptFigure final : detail::KeptDraw::Inputs {
+    FigureInputs figure;
+};
+}  // namespace
+
 void SkeletonAnimation::Draw(const WorldDraw& draw) const {
     const Skeleton* s = skeleton();
     if (!s) return;
-    const Vec2 size = s->data().size;
-    const Transform& t = transform();
-    auto at = [&](float x, float y) { return draw.ToScreen(t.TransformPoint({x, y, 0})); };
-    const Vec2 corners[4] = {at(-size.x / 2, 0), at(-size.x / 2, size.y), at(size.x / 2, size.y), at(size.x / 2, 0)};
-    // Filled in place: the list keeps last frame's storage.
-    DrawItem& item = draw.list->Add(draw.key);
-    item.clip = draw.clip;
-    SkeletonFigure::Append(item, *s, corners, Color::White());
+    auto cornersAt = [&](Vec2 out[4]) {
+        const Vec2 size = s->data().size;
+        const Transform& t = transform();
+        auto at = [&](float x, float y) { return draw.ToScreen(t.TransformPoint({x, y, 0})); };
+        out[0] = at(-size.x / 2, 0);
+        out[1] = at(-size.x / 2, size.y);
+        out[2] = at(size.x / 2, size.y);
+        out[3] = at(size.x / 2, 0);
+    };
+    Vec2 corners[4];
+    if (!draw.kept) {
+        cornersAt(corners);
+        // Filled in place: the list keeps last frame's storage.
+        DrawItem& item = draw.list->Add(draw.key);
+        item.clip = draw.clip;
+        SkeletonFigure::Append(item, *s, corners, Color::White());
+        return;
+    }
+    detail::KeptDraw& kept = *draw.kept;
+    kept.keeps = true;
+    if (!kept.inputs) kept.inputs = std::make_unique<KeptFigure>();
+    FigureInputs& inputs = static_cast<KeptFigure&>(*kept.inputs).figure;
+    // Read every frame, so the inputs always describe this frame's pose.
+    const bool samePose = SkeletonFigure::Read(inputs, *s, Color::White());
+    if (kept.moved || !samePose) {
+        cornersAt(corners);
+        SkeletonFigure::Fill(kept.item, inputs, *s, corners);
+    }
+    detail::ShowKept(*draw.list, kept.item);
 }
 
 void SkeletonGraphic::Awake() {

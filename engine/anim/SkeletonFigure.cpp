@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonFigure.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -70,46 +71,104 @@ const FigurePoseChoice& Choice(std::string_view base, std::string_view animation
 }
 }  // namespace
 
-void SkeletonFigure::Append(DrawItem& item, const Skeleton& skeleton, const Vec2 corners[4], Color tint) {
+bool SkeletonFigure::Read(FigureInputs& in, const Skeleton& skeleton, Color tint) {
     const SkeletonData& data = skeleton.data();
-    const Color color = Mul(Mul(data.color, skeleton.color()), tint);
-    SpriteDrawOptions options;
-    options.tint = color;
-    options.label = false;
     const std::string_view animation = ShownAnimation(skeleton);
     const float time = ShownTime(skeleton);
-    const FigurePoseChoice& choice = Choice(BaseSprite(skeleton), animation);
-    if (const std::string& sprite = choice.SpriteAt(time); !sprite.empty()) {
+    bool same = in.art == detail::artVersion && in.slots == skeleton.slotsStamp() && in.data == &data &&
+                in.animation == animation;
+    if (!same) {
+        // The choice stays valid until the art changes, which the art version above tells.
+        in.choice = &Choice(BaseSprite(skeleton), animation);
+        if (in.art != detail::artVersion || in.data != &data)
+            in.placeholder = Sprite::Named(data.name.empty() ? "skeleton" : data.name);
+        in.art = detail::artVersion;
+        in.slots = skeleton.slotsStamp();
+        in.data = &data;
+        in.animation.assign(animation);
+    }
+    const std::string* sprite = &in.choice->SpriteAt(time);
+    const float shownTime = !sprite->empty() && in.choice->pose.motion != FigureMotion::None ? time : 0.f;
+    const Color color = Mul(Mul(data.color, skeleton.color()), tint);
+    same = same && in.sprite == sprite && std::memcmp(&in.time, &shownTime, sizeof shownTime) == 0 &&
+           in.color == color;
+    in.sprite = sprite;
+    in.time = shownTime;
+    in.color = color;
+    return same;
+}
+
+void SkeletonFigure::Fill(DrawItem& item, const FigureInputs& in, const Skeleton& skeleton, const Vec2 corners[4]) {
+    item.vertices.clear();
+    item.indices.clear();
+    item.texture.clear();
+    const Color color = in.color;
+    if (!in.sprite->empty()) {
         Vec2 placed[4];
-        FigurePoses::Place(choice.pose, time, corners, placed);
-        item.texture = sprite;
+        FigurePoses::Place(in.choice->pose, in.time, corners, placed);
+        item.texture = *in.sprite;
+        item.text.reset();
         AppendImageQuad(item, placed, color);
         return;
     }
-    PlaceholderArt::Append(item, Sprite::Named(data.name.empty() ? "skeleton" : data.name), corners, options);
+    SpriteDrawOptions options;
+    options.tint = color;
+    options.label = false;
+    PlaceholderArt::Append(item, in.placeholder, corners, options);
 
     const Vec2 right = corners[3] - corners[0], up = corners[1] - corners[0];
     const float w = right.Length(), h = up.Length();
-    if (w < 12 || h < 12) return;
-    const std::string lines[2] = {animation.empty() ? std::string("-") : std::string(animation),
-                                  skeleton.skinName().empty() ? std::string("default") : skeleton.skinName()};
+    if (w < 12 || h < 12) {
+        item.text.reset();
+        return;
+    }
+    const std::string_view lines[2] = {in.animation.empty() ? std::string_view("-") : std::string_view(in.animation),
+                                       skeleton.skinName().empty() ? std::string_view("default")
+                                                                   : std::string_view(skeleton.skinName())};
     int size = static_cast<int>(std::clamp(h * 0.12f, 9.f, 24.f));
     float widest = 0;
     for (const auto& l : lines) widest = std::max(widest, Fonts::Measure(kFont, size, l).x);
     if (widest > w * 0.95f && widest > 0) size = std::max(7, static_cast<int>(size * w * 0.95f / widest));
     const float lineHeight = Fonts::LineHeight(kFont, size);
-    TextDraw text;
+    // Filled in place: the runs and their strings keep their storage from the last fill.
+    TextDraw& text = item.text ? *item.text : item.text.emplace();
+    text.runs.resize(2);
     text.xAxis = right / w;
     text.yAxis = up / (-h);
     // Centred on the figure, one line above the other.
     const Vec2 centre = corners[0] + right * 0.5f + up * 0.5f;
     text.origin = centre - text.yAxis * lineHeight;
+    text.colorOverride.reset();
+    text.alpha = 1;
     const Color ink{0.08f, 0.08f, 0.08f, color.a};
     for (int i = 0; i < 2; ++i) {
         const Vec2 extent = Fonts::Measure(kFont, size, lines[i]);
-        text.runs.push_back({lines[i], kFont, size, ink, {-extent.x / 2, i * lineHeight}, extent.x, extent.y});
+        TextRun& run = text.runs[static_cast<std::size_t>(i)];
+        run.text.assign(lines[i]);
+        run.font.assign(kFont);
+        run.size = size;
+        run.color = ink;
+        run.position = {-extent.x / 2, i * lineHeight};
+        run.width = extent.x;
+        run.height = extent.y;
     }
-    item.text = std::move(text);
+}
+
+void SkeletonFigure::Append(DrawItem& item, const Skeleton& skeleton, const Vec2 corners[4], Color tint) {
+    FigureInputs inputs;
+    Read(inputs, skeleton, tint);
+    if (item.vertices.empty() && item.indices.empty() && item.texture.empty() && !item.text) {
+        Fill(item, inputs, skeleton, corners);
+        return;
+    }
+    DrawItem figure;
+    Fill(figure, inputs, skeleton, corners);
+    // Appended after what the item already holds.
+    const int base = static_cast<int>(item.vertices.size());
+    item.vertices.insert(item.vertices.end(), figure.vertices.begin(), figure.vertices.end());
+    for (int i : figure.indices) item.indices.push_back(base + i);
+    if (!figure.texture.empty()) item.texture = std::move(figure.texture);
+    if (figure.text) item.text = std::move(figure.text);
 }
 
 }  // namespace engine

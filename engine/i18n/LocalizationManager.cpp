@@ -45,6 +45,68 @@ const std::vector<std::string>& LanguagesOnDisk() {
     return *s.onDisk;
 }
 
+// A JSON string at `at` (its opening quote) of plain ASCII with the short escapes, into `out`; false
+// for anything else (\u escapes, other bytes), which the full reader then decides.
+bool PlainString(std::string_view text, std::size_t& at, std::string& out) {
+    if (at >= text.size() || text[at] != '"') return false;
+    out.clear();
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"') {
+            at = i + 1;
+            return true;
+        }
+        if (c < 0x20 || c >= 0x80) return false;
+        if (c != '\\') {
+            out += static_cast<char>(c);
+            continue;
+        }
+        static constexpr std::string_view kEscaped = "\"\\/bfnrt", kMeant = "\"\\/\b\f\n\r\t";
+        const std::size_t kind = ++i < text.size() ? kEscaped.find(text[i]) : std::string_view::npos;
+        if (kind == std::string_view::npos) return false;
+        out += kMeant[kind];
+    }
+    return false;
+}
+
+void SkipSpace(std::string_view text, std::size_t& at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
+        ++at;
+}
+
+// A term file as it usually is, one flat object of plain texts, read straight into `out`: every start
+// reads one, and the general JSON reader was the slow part of that. False, and `out` untouched, for
+// any other text, which goes through the general reader instead.
+bool ReadPlainTerms(std::string_view text, TermTable& out) {
+    TermTable terms;
+    std::string term, value;
+    std::size_t at = 0;
+    SkipSpace(text, at);
+    if (at >= text.size() || text[at++] != '{') return false;
+    SkipSpace(text, at);
+    bool first = true;
+    while (at < text.size() && text[at] != '}') {
+        if (!first) {
+            if (text[at++] != ',') return false;
+            SkipSpace(text, at);
+        }
+        first = false;
+        if (!PlainString(text, at, term)) return false;
+        SkipSpace(text, at);
+        if (at >= text.size() || text[at++] != ':') return false;
+        SkipSpace(text, at);
+        if (!PlainString(text, at, value)) return false;
+        terms.insert_or_assign(term, value);  // a repeated term keeps its last text, as JSON objects do
+        SkipSpace(text, at);
+    }
+    if (at >= text.size()) return false;
+    ++at;
+    SkipSpace(text, at);
+    if (at != text.size()) return false;
+    out = std::move(terms);
+    return true;
+}
+
 // The language's table, read on first use; empty (and logged) when its file is missing or not an
 // object of texts.
 TermTable& Table(std::string_view language) {
@@ -53,6 +115,9 @@ TermTable& Table(std::string_view language) {
     TermTable& table = s.tables[std::string(language)];
     const std::string path = std::string(LocalizationManager::kFolder) + "/" +
                              LocalizationManager::kFilePrefix + std::string(language) + ".json";
+    if (const std::optional<std::string> text = Resources::LoadText(path);
+        text && ReadPlainTerms(*text, table))
+        return table;
     const std::optional<Json> json = Resources::LoadJson(path);
     if (!json || !json->is_object()) {
         if (!s.added.contains(language)) Log::Warning("i18n", "no readable term table \"" + path + "\"");

@@ -14,6 +14,7 @@ constexpr const char* kResource = "Engine/SortingLayers";
 
 struct State {
     bool loaded = false;
+    std::uint64_t version = 1;
     std::vector<std::string> names;
     std::set<std::string, std::less<>> warned;
 };
@@ -29,6 +30,7 @@ void EnsureLoaded() {
     State& s = S();
     if (s.loaded) return;
     s.loaded = true;
+    ++s.version;
     std::vector<std::string> names;
     if (auto json = Resources::LoadJson(kResource); json && json->is_object() && json->contains("layers")) {
         for (const auto& n : (*json)["layers"])
@@ -68,6 +70,7 @@ void SortingLayers::SetOrder(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), kDefault) == names.end()) names.insert(names.begin(), kDefault);
     s.names = std::move(names);
     s.loaded = true;
+    ++s.version;
 }
 
 void SortingLayers::Reset() {
@@ -75,6 +78,12 @@ void SortingLayers::Reset() {
     s.loaded = false;
     s.names.clear();
     s.warned.clear();
+    ++s.version;
+}
+
+std::uint64_t SortingLayers::Version() {
+    EnsureLoaded();
+    return S().version;
 }
 
 }  // namespace engine

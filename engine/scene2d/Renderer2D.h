@@ -3,6 +3,7 @@
 // asked. Items sort by sorting layer (in the configured order) and then order in layer, which may be
 // negative; equal keys keep hierarchy order. Under a canvas a renderer is placed through that canvas
 // (and sorts with the canvases of its queue) instead of through each camera.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@
 
 namespace engine {
 
+namespace detail {
+struct KeptDraw;
+}
+
 // One renderer's drawing call: where the world maps to on screen, and the key and clip its items take.
 struct WorldDraw {
     const ScreenView* view = nullptr;
@@ -19,6 +24,9 @@ struct WorldDraw {
     std::optional<Rect> clip;
     float pixelsPerUnit = 100;   // screen pixels per world unit at this view
     DrawList* list = nullptr;
+    // Engine-internal: the world renderer's storage for this renderer through this camera, kept
+    // between frames (see KeptDraw.h); null where nothing is kept (under a canvas, tests).
+    detail::KeptDraw* kept = nullptr;
 
     Vec2 ToScreen(Vec3 world) const { return view->WorldToScreenPoint(world); }
     void Submit(DrawItem item) const {
@@ -33,7 +41,10 @@ public:
     virtual ~Renderer2D() = default;
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        sortingLayerName_ = std::move(name);
+        layerVersion_ = 0;
+    }
     int sortingLayerIndex() const;
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -43,6 +54,9 @@ public:
 private:
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
+    // The index of the name, found once per version of the layer order (asked every frame).
+    mutable int layerIndex_ = 0;
+    mutable std::uint64_t layerVersion_ = 0;
 };
 
 }  // namespace engine

@@ -10,7 +10,19 @@
 
 namespace engine {
 
-int Renderer2D::sortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayerName_); }
+int Renderer2D::sortingLayerIndex() const {
+    const std::uint64_t version = SortingLayers::Version();
+    if (layerVersion_ != version) {
+        layerIndex_ = SortingLayers::IndexOf(sortingLayerName_);
+        layerVersion_ = version;
+    }
+    return layerIndex_;
+}
+
+std::uint64_t detail::NextSpriteLook() {
+    static std::uint64_t writes = 0;
+    return ++writes;
+}
 
 void SpriteRenderer::Awake() { WorldRenderer::EnsureInstalled(); }
 

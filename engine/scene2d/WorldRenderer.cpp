@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLooks.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/scene2d/KeptDraw.h"
 #include "engine/scene2d/CameraList.h"
 #include "engine/scene2d/Renderer2D.h"
 #include "engine/scene2d/Scene2DTypes.h"
@@ -87,24 +88,33 @@ std::optional<PointerSample> MainCameraPointer() {
     return s;
 }
 
-// Geometry a sprite renderer gave through one camera, and what it was made from: while none of that
-// changes, the next frame copies it instead of placing the sprite again.
-struct KeptSprite {
+// What a renderer drew through one camera, and what of that the world renderer watches: while the
+// camera and the object's placement hold, a sprite (or a renderer that keeps its own item) shows the
+// same item again instead of placing it afresh.
+struct Slot {
+    detail::KeptDraw draw;
+    std::uint64_t placement = 0;   // the camera placement's stamp at the last Draw
+    // Sprites: whether the item is valid, shows anything, and the art and look it was made from.
     bool valid = false;
     bool drawn = false;
-    std::uint64_t placement = 0;   // the camera placement's stamp
     std::uint64_t art = 0;
+    std::uint64_t look = 0;
     std::string sprite;
     Vec2 size, pivot;
     float pixelsPerUnit = 0;
     Color color;
     bool flipX = false, flipY = false;
-    std::vector<float> chain;   // local placement of the object and each parent
-    DrawItem item;
 };
 
+constexpr std::uint64_t kCompareChain = ~std::uint64_t{0};
+
 struct Kept {
-    std::vector<KeptSprite> perCamera;
+    std::vector<Slot> perCamera;
+    // Local placement of the object and each parent when last read, and the count of transform writes
+    // then: while no transform was written the chain cannot have moved.
+    std::vector<float> chain;
+    std::uint64_t chainWrites = kCompareChain;
+    bool chainRead = false;
     bool seen = false;
 };
 
@@ -113,7 +123,7 @@ struct Entry {
     const Renderer2D* renderer;
     const SpriteRenderer* sprite;   // drawn from kept geometry when set
     const Canvas* canvas;           // the canvas it sits under, if any
-    Kept* kept;
+    Kept* kept;                     // null under a canvas
 };
 
 // A camera's view of the world for one frame, with what it reads worked out once (the same
@@ -159,7 +169,6 @@ struct State {
     std::vector<Camera*> cameras;
     std::vector<View> views;
     std::uint64_t placements = 0;
-    std::vector<float> chain;
 };
 
 State& S() {
@@ -175,13 +184,14 @@ void CollectRenderers(State& s) {
             for (const auto& c : g.components()) {
                 const auto* r = ComponentCast<const Renderer2D>(c.get());
                 if (!r) continue;
-                const auto* sprite = ComponentCast<const SpriteRenderer>(c.get());
+                const Canvas* canvas = g.GetComponentInParent<Canvas>();
                 Kept* kept = nullptr;
-                if (sprite) {
+                if (!canvas) {
                     kept = &s.kept[c->Id()];
                     kept->seen = true;
+                    kept->chainWrites = kCompareChain;   // a parent may have changed
                 }
-                s.entries.push_back({c.get(), r, sprite, g.GetComponentInParent<Canvas>(), kept});
+                s.entries.push_back({c.get(), r, ComponentCast<const SpriteRenderer>(c.get()), canvas, kept});
             }
         },
         false);
@@ -206,53 +216,72 @@ void PlaceCameras(State& s) {
     }
 }
 
-// The object's own placement and each parent's, as TransformPoint composes them.
-void ReadChain(const Transform& transform, std::vector<float>& out) {
-    out.clear();
-    for (const Transform* t = &transform; t; t = t->parent()) {
-        const Vec3 p = t->localPosition(), sc = t->localScale();
-        out.insert(out.end(), {p.x, p.y, p.z, sc.x, sc.y, sc.z, t->localEulerAngles().z});
+// Whether the object or a parent moved since the chain was last read (bit for bit, as TransformPoint
+// composes them); the chain is brought up to date.
+bool ChainMoved(const GameObject& object, Kept& kept) {
+    if (kept.chainRead && kept.chainWrites == detail::transformWrites) return false;
+    std::size_t at = 0;
+    bool moved = !kept.chainRead;
+    for (const GameObject* g = &object; g; g = g->parent()) {
+        const Transform& t = g->transform();
+        const Vec3 p = t.localPosition(), sc = t.localScale();
+        const float values[7] = {p.x, p.y, p.z, sc.x, sc.y, sc.z, t.localEulerAngles().z};
+        if (at + 7 > kept.chain.size()) {
+            kept.chain.resize(at + 7);
+            moved = true;
+        }
+        if (std::memcmp(kept.chain.data() + at, values, sizeof values) != 0) {
+            std::memcpy(kept.chain.data() + at, values, sizeof values);
+            moved = true;
+        }
+        at += 7;
     }
+    if (at != kept.chain.size()) {
+        kept.chain.resize(at);
+        moved = true;
+    }
+    kept.chainRead = true;
+    kept.chainWrites = detail::transformWrites;
+    return moved;
 }
 
-bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
-}
-
-void SubmitSprite(State& s, const SpriteRenderer& renderer, KeptSprite& kept, const View& view, const DrawKey& key,
-                  DrawList& list) {
+// Whether the sprite's look is what the slot drew: a look written since may still hold the same values
+// (game code sets colours and sprites every frame).
+bool SameLook(Slot& slot, const SpriteRenderer& renderer) {
+    if (slot.look == renderer.lookStamp()) return true;
     const Sprite& sprite = renderer.sprite();
-    ReadChain(renderer.transform(), s.chain);
-    const bool same = kept.valid && kept.placement == view.placement && kept.art == detail::artVersion &&
-                      kept.color == renderer.color() && kept.flipX == renderer.flipX() &&
-                      kept.flipY == renderer.flipY() && kept.sprite == sprite.name && kept.size == sprite.size &&
-                      kept.pivot == sprite.pivot && kept.pixelsPerUnit == sprite.pixelsPerUnit &&
-                      SameBits(kept.chain, s.chain);
-    if (!same) {
-        kept.item.vertices.clear();
-        kept.item.indices.clear();
-        kept.item.texture.clear();
-        kept.item.text.reset();
-        kept.drawn = detail::AppendSprite(kept.item, renderer, view.frame);
-        kept.valid = true;
-        kept.placement = view.placement;
-        kept.art = detail::artVersion;
-        kept.color = renderer.color();
-        kept.flipX = renderer.flipX();
-        kept.flipY = renderer.flipY();
-        kept.sprite = sprite.name;
-        kept.size = sprite.size;
-        kept.pivot = sprite.pivot;
-        kept.pixelsPerUnit = sprite.pixelsPerUnit;
-        kept.chain.swap(s.chain);
+    if (!(slot.color == renderer.color() && slot.flipX == renderer.flipX() && slot.flipY == renderer.flipY() &&
+          slot.sprite == sprite.name && slot.size == sprite.size && slot.pivot == sprite.pivot &&
+          slot.pixelsPerUnit == sprite.pixelsPerUnit))
+        return false;
+    slot.look = renderer.lookStamp();
+    return true;
+}
+
+void SubmitSprite(const SpriteRenderer& renderer, Slot& slot, const View& view, const DrawKey& key, DrawList& list) {
+    DrawItem& item = slot.draw.item;
+    if (!slot.valid || slot.draw.moved || slot.art != detail::artVersion || !SameLook(slot, renderer)) {
+        item.vertices.clear();
+        item.indices.clear();
+        item.texture.clear();
+        item.text.reset();
+        slot.drawn = detail::AppendSprite(item, renderer, view.frame);
+        slot.valid = true;
+        slot.art = detail::artVersion;
+        const Sprite& sprite = renderer.sprite();
+        slot.look = renderer.lookStamp();
+        slot.sprite = sprite.name;
+        slot.size = sprite.size;
+        slot.pivot = sprite.pivot;
+        slot.pixelsPerUnit = sprite.pixelsPerUnit;
+        slot.color = renderer.color();
+        slot.flipX = renderer.flipX();
+        slot.flipY = renderer.flipY();
     }
-    if (!kept.drawn) return;
-    DrawItem& item = list.Add(key);
+    if (!slot.drawn) return;
+    item.key = key;
     item.clip = view.clip;
-    item.vertices = kept.item.vertices;
-    item.indices = kept.item.indices;
-    item.texture = kept.item.texture;
-    item.text = kept.item.text;
+    detail::ShowKept(list, item);
 }
 
 }  // namespace
@@ -289,15 +318,24 @@ void WorldRenderer::Submit(DrawList& list) {
         }
         if (s.views.empty()) continue;
         const int layer = renderer->sortingLayerIndex(), order = renderer->sortingOrder();
-        if (e.sprite && e.kept->perCamera.size() < s.views.size()) e.kept->perCamera.resize(s.views.size());
+        Kept& kept = *e.kept;
+        if (kept.perCamera.size() < s.views.size()) kept.perCamera.resize(s.views.size());
+        // Placement is read only for renderers whose items are kept.
+        const bool watched = e.sprite || kept.perCamera[0].draw.keeps;
+        const bool chainMoved = watched && ChainMoved(*e.component->gameObject(), kept);
         for (std::size_t k = 0; k < s.views.size(); ++k) {
             const View& view = s.views[k];
+            Slot& slot = kept.perCamera[k];
+            slot.draw.moved = chainMoved || slot.placement != view.placement;
+            slot.placement = view.placement;
             const DrawKey key{DrawQueue::World, layer + static_cast<int>(k) * kCameraLayerStride, order};
             if (e.sprite) {
-                SubmitSprite(s, *e.sprite, e.kept->perCamera[k], view, key, list);
+                SubmitSprite(*e.sprite, slot, view, key, list);
                 continue;
             }
-            WorldDraw draw{&view.frame, key, view.clip, view.pixelsPerUnit, &list};
+            slot.draw.item.key = key;
+            slot.draw.item.clip = view.clip;
+            WorldDraw draw{&view.frame, key, view.clip, view.pixelsPerUnit, &list, &slot.draw};
             renderer->Draw(draw);
         }
     }

@@ -5,6 +5,7 @@
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/KeptTable.h"
 #include "game/data/DataManager.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
@@ -163,8 +164,9 @@ void ConnectDB::SetDataLoadCus(int level) {
 
 void ConnectDB::LoadInfoItem(int idHospital) {
     const std::string name = "LevelUnlock_Hosp" + std::to_string(idHospital);
+    static KeptTable<TableMap<int, std::vector<TableLevelUnlock>>> kept;
     const auto rows = AsLevelLoad([&] {
-        auto lists = TableReader::RowLists<TableLevelUnlock>(name);
+        const auto& lists = KeptRowLists(kept, name);
         const auto* first = lists.Find(1);
         if (!first) throw LevelLoadError(name, "no list under key 1");
         return *first;

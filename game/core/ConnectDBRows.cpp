@@ -2,6 +2,7 @@
 // upgrades granted for an ad.
 #include "game/core/ConnectDB.h"
 #include "game/core/GameSetting.h"
+#include "game/core/KeptTable.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
@@ -14,7 +15,8 @@ constexpr int kDefaultGender = 0;
 
 void ConnectDB::LoadInfoDoctor(int idHospital) {
     const int level = GameData::OnGetLevel();
-    auto lists = TableReader::RowLists<TableinfoDoctor>("UnlockDoctor");
+    static KeptTable<TableMap<int, std::vector<TableinfoDoctor>>> kept;
+    const auto& lists = KeptRowLists(kept, "UnlockDoctor");
     const auto* rows = lists.Find(idHospital);
     if (!rows)
         throw TableLoadError("UnlockDoctor", "no doctor list for hospital " + std::to_string(idHospital));
@@ -103,7 +105,8 @@ void ConnectDB::LoadInfoEmergencyRush(int idHospital) {
 }
 
 void ConnectDB::LoadInfoAdsUpgrade() {
-    auto lists = TableReader::RowLists<AdsUiUpgrade>("AdsBelongToUpgrade");
+    static KeptTable<TableMap<int, std::vector<AdsUiUpgrade>>> kept;
+    const auto& lists = KeptRowLists(kept, "AdsBelongToUpgrade");
     const auto* rows = lists.Find(1);
     if (!rows) throw TableLoadError("AdsBelongToUpgrade", "no list under key 1");
     GameSetting::_LoadInfoAdsUpgrade.clear();

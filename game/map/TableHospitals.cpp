@@ -4,12 +4,14 @@
 #include "engine/io/Files.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/KeptTable.h"
 #include "game/startup/DownloadBundleHospital.h"
 
 namespace game {
 
 TableMap<int, std::vector<HospitalItemData>> TableHospitals::LoadLocalCfg() {
-    return TableReader::RowLists<HospitalItemData>(TABLE_NAME);
+    static KeptTable<TableMap<int, std::vector<HospitalItemData>>> kept;
+    return KeptRowLists(kept, TABLE_NAME);
 }
 
 const std::vector<HospitalItemData>& TableHospitals::Rows() {

@@ -2,6 +2,7 @@
 
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/KeptTable.h"
 
 namespace game {
 namespace {
@@ -59,10 +60,14 @@ std::string UpgradeData::Check() const {
 }
 
 UpgradeData UpgradeData::ReadTable(int hospitalID) {
-    const std::string name = TABLE_NAME + std::to_string(hospitalID);
-    auto table = TableReader::Record<UpgradeData>(name);
-    if (std::string problem = table.Check(); !problem.empty()) throw TableLoadError(name, problem);
-    return table;
+    static KeptTable<UpgradeData> kept;
+    return kept.Get(TABLE_NAME + std::to_string(hospitalID),
+                    [](std::string_view name, const TableReader::Doc& doc) {
+                        auto table = TableReader::RecordOf<UpgradeData>(name, doc);
+                        if (std::string problem = table.Check(); !problem.empty())
+                            throw TableLoadError(std::string(name), problem);
+                        return table;
+                    });
 }
 
 UpgradeData UpgradeData::LoadLocalCfg(int hospitalID) {

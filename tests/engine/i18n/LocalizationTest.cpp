@@ -13,6 +13,7 @@
 #include "engine/i18n/Localize.h"
 #include "engine/i18n/LocalizeParams.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 namespace {
@@ -170,6 +171,45 @@ TEST_F(LocalizationTest, ARemovedBindingNoLongerWrites) {
     World::Step(0.016f);
     LocalizationManager::SetCurrentLanguage("French");
     EXPECT_EQ(shown_["label"], "Player#1");
+}
+
+// Term files are read without the general JSON reader when they can be; either way a table holds
+// exactly the texts the general reader finds in the file.
+TEST_F(LocalizationTest, ATermTableHoldsWhatTheJsonSays) {
+    const char* texts[] = {
+        R"({"A": "plain", "B": "", "C": "Level {[0]}"})",
+        " \r\n\t{ \"A\" :\t\"spaced\" ,\n\"B\":\"x\" }\n ",
+        R"({})",
+        R"({"A": "quote \" slash \\ \/ tab \t line \n feed \f back \b ret \r"})",
+        R"({"A": "first", "A": "last"})",
+        R"({"A": "caf\u00e9", "B": "\ud83d\ude00", "C": "plain"})",
+        "{\"A\": \"caf\xc3\xa9\", \"B\": \"plain\"}",
+        "\xef\xbb\xbf{\"A\": \"after a byte order mark\"}",
+        R"({"A": "text", "B": 12, "C": null, "D": ["x"]})",
+        R"({"A": "text", "B": "bad escape \q"})",
+        "{\"A\": \"raw\ttab\"}",
+        R"({"A": "trailing comma",})",
+        R"({"A": "unclosed")",
+        R"({"A": "text"} {"B": "more"})",
+        R"(["A", "B"])",
+        R"("A")",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Write("Terms_German.json", text);
+        LocalizationManager::Reset();
+        ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("German"));
+        const std::optional<Json> json = ParseJson(text);
+        for (const char* term : {"A", "B", "C", "D"}) {
+            const bool isText =
+                json && json->is_object() && json->contains(term) && json->at(term).is_string();
+            // English, the fallback for an empty German text, has none of these terms.
+            EXPECT_EQ(LocalizationManager::GetTranslation(term),
+                      isText ? json->at(term).get<std::string>() : "")
+                << term;
+            EXPECT_EQ(LocalizationManager::HasTerm(term), isText) << term;
+        }
+    }
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ TEST_F(KeptGeometryTest, AChangeAfterAKeptFrameShowsInTheNextFrame) {
          }},
         {"sorting order", [](KeptGeometryTest& t) { t.sprite->SetSortingOrder(-4); }},
         {"sorting layer", [](KeptGeometryTest& t) { t.sprite->SetSortingLayerName("GamePlay"); }},
+        {"layer order", [](KeptGeometryTest&) { SortingLayers::SetOrder({"Back", "Default", "GamePlay"}); }},
         {"camera moved", [](KeptGeometryTest& t) { t.camera->transform().SetPosition({2, -1, -10}); }},
         {"camera zoomed", [](KeptGeometryTest& t) { t.camera->SetOrthographicSize(2); }},
         {"screen resized", [](KeptGeometryTest&) { Screen::SetSize(640, 240); }},
@@ -130,6 +131,30 @@ TEST_F(KeptGeometryTest, AHiddenOrRemovedSpriteDisappearsFromTheNextFrame) {
         EXPECT_EQ(Renderer::BuildFrame().items().size(), 0u) << "before the sweep";
         World::Step(1.f / 60);
         EXPECT_EQ(Renderer::BuildFrame().items().size(), 0u) << "after the sweep";
+    }
+}
+
+TEST_F(KeptGeometryTest, ASpriteMovedWhileHiddenShowsWhereItIsNowWhenShownAgain) {
+    const std::vector<std::pair<const char*, std::function<void(KeptGeometryTest&, bool)>>> hides = {
+        {"renderer disabled", [](KeptGeometryTest& t, bool hidden) { t.sprite->SetEnabled(!hidden); }},
+        {"parent deactivated", [](KeptGeometryTest& t, bool hidden) { t.parent->SetActive(!hidden); }},
+    };
+    for (const auto& [what, hide] : hides) {
+        SCOPED_TRACE(what);
+        TearDown();
+        SetUp();
+        World::Step(1.f / 60);
+        for (int i = 0; i < 2; ++i) Renderer::BuildFrame();
+        hide(*this, true);
+        Renderer::BuildFrame();
+        parent->transform().SetLocalPosition({-2, -1, 0});
+        Renderer::BuildFrame();
+        // Shown again in a frame in which nothing moves.
+        hide(*this, false);
+        World::Step(1.f / 60);
+        const DrawList frame = Renderer::BuildFrame();
+        ASSERT_EQ(frame.items().size(), 1u);
+        ExpectSame(frame.items()[0], Fresh());
     }
 }
 
