@@ -12,7 +12,10 @@ constexpr const char* kCategory = "Library";
 
 SharedLibrary::SharedLibrary(std::string soname) : soname_(std::move(soname)) {
     handle_ = dlopen(soname_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) ENGINE_LOG_ERROR(kCategory, "{} did not open: {}", soname_, dlerror());
+    if (!handle_) {
+        const char* why = dlerror();
+        ENGINE_LOG_ERROR(kCategory, "{} did not open: {}", soname_, why ? why : "no reason given");
+    }
 }
 
 // Never closed: callbacks and handles the library gave out may outlive any owner here.

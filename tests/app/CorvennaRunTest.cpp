@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -146,10 +147,34 @@ TEST_F(CorvennaRunTest, AFirstFrameLoadsNoLibraryItDoesNotUse) {
             loaded.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
     ASSERT_NE(loaded.find("libSDL2-2.0.so"), std::string::npos) << "no loader trace";
-    for (const char* library :
-         {"libgame.so", "libengine_", "libSDL2_mixer", "libcurl", "libzip", "libcrypto", "libSDL2_image",
-          "libSDL2_ttf", "libpng", "libfreetype"})
+    for (const char* library : {"libgame.so", "libengine_", "libSDL2_mixer", "libcurl", "libzip", "libcrypto",
+                                "libSDL2_image", "libSDL2_ttf", "libpng", "libfreetype"})
         EXPECT_EQ(loaded.find(library), std::string::npos) << library;
+}
+
+// Without the image and font libraries a run still plays: it says once which library is missing,
+// shows no picture or text, and fails only the screenshot it was asked for.
+TEST_F(CorvennaRunTest, WithoutTheImageAndFontLibrariesARunSaysSoAndFailsOnlyItsScreenshot) {
+    std::map<std::string, std::string> env = Env();
+    env["LD_PRELOAD"] = HIDE_LIBRARIES_SHIM;
+    env["CORVENNA_TEST_HIDE"] = "libSDL2_image,libSDL2_ttf";
+    // The sanitizer build wants its runtime loaded first, before any preloaded library.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env["ASAN_OPTIONS"] =
+        std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "verify_asan_link_order=0";
+    RunResult run = Process({"--headless", "--frames", "60", "--screenshot", Shot()}, env).Finish();
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("starting scene"), std::string::npos) << run.output;
+    const std::string lines[] = {"libSDL2_image-2.0.so.0 did not open", "libSDL2_ttf-2.0.so.0 did not open",
+                                 "no font library; text is not drawn",
+                                 "Sprites/Loading/backdrop.png is not a readable image: no image library",
+                                 "Cannot write " + Shot() + ": no image library"};
+    for (const std::string& line : lines) {
+        const std::size_t first = run.output.find(line);
+        EXPECT_NE(first, std::string::npos) << line << "\n" << run.output;
+        EXPECT_EQ(run.output.find(line, first + 1), std::string::npos) << "said once: " << line;
+    }
+    EXPECT_FALSE(fs::exists(Shot()));
 }
 
 TEST_F(CorvennaRunTest, AFirstSceneThatCannotLoadItsTablesFailsTheRun) {
@@ -249,14 +274,16 @@ TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) 
 // map's Play starts it now and in the next run; a level the hospital does not have stops the run.
 TEST_F(CorvennaRunTest, TheCommandLinePicksAHospitalAndALevelAndTheSaveKeepsThem) {
     // Long enough for the arrival's decoration teaser and offer before the map's Play.
-    RunResult asked = Corvenna({"--headless", "--autoplay", "--frames", "1200", "--hospital", "3", "--level", "2"});
+    RunResult asked =
+        Corvenna({"--headless", "--autoplay", "--frames", "1200", "--hospital", "3", "--level", "2"});
     ASSERT_EQ(asked.exitCode, 0) << asked.output;
     EXPECT_NE(asked.output.find("play level 82 of hospital 3"), std::string::npos) << asked.output;
     RunResult next = Corvenna({"--headless", "--autoplay", "--frames", "300"});
     ASSERT_EQ(next.exitCode, 0) << next.output;
     EXPECT_NE(next.output.find("play level 82 of hospital 3"), std::string::npos) << next.output;
     RunResult hospitalOnly = Corvenna({"--headless", "--autoplay", "--frames", "1200", "--hospital", "2"});
-    EXPECT_NE(hospitalOnly.output.find("play level 41 of hospital 2"), std::string::npos) << hospitalOnly.output;
+    EXPECT_NE(hospitalOnly.output.find("play level 41 of hospital 2"), std::string::npos)
+        << hospitalOnly.output;
 
     RunResult tooFar = Corvenna({"--headless", "--frames", "300", "--hospital", "1", "--level", "99"});
     EXPECT_EQ(tooFar.exitCode, 2) << tooFar.output;
@@ -270,7 +297,8 @@ TEST_F(CorvennaRunTest, ANormalStartAndAnAutoplayedLevelLogNoWarningOrError) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("play level 1 of hospital 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("level 1 won"), std::string::npos) << "the level did not end: " << run.output;
-    for (const char* level : {"] warning ", "] error "}) EXPECT_EQ(run.output.find(level), std::string::npos) << run.output;
+    for (const char* level : {"] warning ", "] error "})
+        EXPECT_EQ(run.output.find(level), std::string::npos) << run.output;
 }
 
 }  // namespace
