@@ -91,10 +91,16 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Camera* Camera::main() {
-    std::vector<Camera*> all = allCameras();
-    for (Camera* c : all)
-        if (c->gameObject()->CompareTag("MainCamera")) return c;
-    return all.empty() ? nullptr : all.front();
+    // Asked several times a frame: one walk over the registered cameras instead of a sorted copy. The
+    // first of equal depths in enable order wins, as in allCameras().
+    Camera* tagged = nullptr;
+    Camera* lowest = nullptr;
+    for (Camera* c : Registered()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (!lowest || c->depth() < lowest->depth()) lowest = c;
+        if (c->gameObject()->CompareTag("MainCamera") && (!tagged || c->depth() < tagged->depth())) tagged = c;
+    }
+    return tagged ? tagged : lowest;
 }
 
 }  // namespace engine

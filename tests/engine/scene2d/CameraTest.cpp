@@ -64,6 +64,29 @@ TEST_F(CameraTest, TheMainCameraIsTheTaggedOneElseTheFirstByDepth) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(CameraTest, AmongEqualDepthsTheMainCameraIsTheFirstEnabled) {
+    auto camera = [](const char* name, float depth, bool tagged) {
+        GameObject* g = GameObject::Create(name);
+        if (tagged) g->SetTag("MainCamera");
+        auto* c = g->AddComponent<Camera>();
+        c->SetDepth(depth);
+        return c;
+    };
+    Camera* deep = camera("Deep", 3, true);
+    Camera* first = camera("First", 1, false);
+    Camera* second = camera("Second", 1, false);
+    EXPECT_EQ(Camera::main(), deep);
+    deep->gameObject()->SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), first);
+    second->gameObject()->SetTag("MainCamera");
+    Camera* third = camera("Third", 1, true);
+    EXPECT_EQ(Camera::main(), second);
+    second->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), third);
+    second->SetEnabled(true);   // enabled again, so now after the third
+    EXPECT_EQ(Camera::main(), third);
+}
+
 TEST_F(CameraTest, AScreenRayLandsOnAPlane) {
     Camera* camera = MainCamera();
     Ray ray = camera->ScreenPointToRay({192, 120});
