@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kCategory = "Audio";
 constexpr const char* kExtensions[] = {".wav", ".ogg", ".mp3"};
 
+std::uint64_t generation = 0;
+
 std::map<std::string, AudioClip, std::less<>>& Cache() {
     static auto* cache = new std::map<std::string, AudioClip, std::less<>>;
     return *cache;
@@ -90,6 +92,9 @@ void AudioClips::Clear() {
     for (auto& [name, clip] : Cache())
         if (clip.chunk) Mixer().FreeChunk(clip.chunk);
     Cache().clear();
+    ++generation;
 }
+
+std::uint64_t AudioClips::Generation() { return generation; }
 
 }  // namespace engine

@@ -35,7 +35,16 @@ void AudioSource::SetVolume(float volume) {
     ApplyVolume();
 }
 
-float AudioSource::clipLength() const { return clip_.empty() ? 0.f : AudioClips::Get(clip_)->length; }
+// Kept while the records stay loaded and the name is the same; looked up by name otherwise.
+const AudioClip* AudioSource::Clip() const {
+    if (!clipRecord_ || clipGeneration_ != AudioClips::Generation() || clipRecord_->name != clip_) {
+        clipRecord_ = AudioClips::Get(clip_);
+        clipGeneration_ = AudioClips::Generation();   // after Get, which may open the device and clear
+    }
+    return clipRecord_;
+}
+
+float AudioSource::clipLength() const { return clip_.empty() ? 0.f : Clip()->length; }
 
 void AudioSource::Play() {
     // A channel that is switched off stays silent; switching it on plays it (playOnAwake).
@@ -48,7 +57,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::StartChannel() {
-    const AudioClip* clip = AudioClips::Get(clip_);
+    const AudioClip* clip = Clip();
     if (!clip->chunk || !Audio::IsAudible()) return;
     if (channel_ < 0) channel_ = Audio::AcquireChannel();
     if (channel_ < 0) return;

@@ -2,6 +2,7 @@
 // One playback channel on an object: a clip by name, looping or not, with its own volume. When enabled
 // with playOnAwake it starts its clip from the beginning; disabling stops it. Play while playing restarts.
 // Time runs on the real clock (see Audio.h).
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,7 @@ private:
     void ApplyVolume();
     void Advance(float seconds);
     void StartChannel();
+    const AudioClip* Clip() const;
 
     std::string clip_;
     bool loop_ = false;
@@ -55,6 +57,9 @@ private:
     State state_ = State::Stopped;
     float position_ = 0;
     int channel_ = -1;
+    // The clip's record, asked every frame while playing; see Clip().
+    mutable const AudioClip* clipRecord_ = nullptr;
+    mutable std::uint64_t clipGeneration_ = 0;
 };
 
 }  // namespace engine

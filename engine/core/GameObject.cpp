@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/PassListChange.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Timers.h"
 #include "engine/core/TreeChange.h"
@@ -111,6 +112,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         scene_->roots_.push_back(std::move(self));
     }
     detail::TreeChanged();
+    detail::PassListChanged();
     if (worldPositionStays) transform_.SetWorld(worldPosition, worldScale, worldRotation);
     if (newParent && newParent->destroying_) {
         // Moving under a dying parent means dying with it; it still gets its OnDisable/OnDestroy.
@@ -152,6 +154,7 @@ void GameObject::SetSiblingIndex(int index) {
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
     detail::TreeChanged();
+    detail::PassListChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PassListChange.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Timers.h"
@@ -88,6 +89,7 @@ void Lifecycle::AwakeAndEnable(Component& c) {
     if (c.destroying_ || !c.enabled_ || c.enabledCalled_ || !c.owner_->activeInHierarchy()) return;
     c.enabledCalled_ = true;
     detail::TreeChanged();
+    detail::FrameComponentChanged(c);
     if (!c.started_) S().pendingStart.push_back(c.Id());
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
 }
@@ -96,6 +98,7 @@ void Lifecycle::Disable(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
     detail::TreeChanged();
+    detail::FrameComponentChanged(c);
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -150,6 +153,7 @@ void Lifecycle::RunStarts() {
         if (!c || c->started_ || !c->enabledCalled_) continue;
         c->started_ = true;
         detail::TreeChanged();
+        detail::FrameComponentChanged(*c);
         Guarded(*c, "Start", [&] { c->Start(); });
     }
 }

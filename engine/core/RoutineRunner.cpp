@@ -154,6 +154,8 @@ void Pass(bool endOfFramePass) {
     for (std::size_t i = 0; i < n && i < s.entries.size(); ++i) {
         Entry& e = *s.entries[i];
         if (e.stopped || e.finished || e.running) continue;
+        // Only end-of-frame waits resume here; the next frame's pass stops a routine whose owner went.
+        if (endOfFramePass && Innermost(e.top).promise().wait.kind != RoutineWait::Kind::EndOfFrame) continue;
         if (!OwnerActive(e.owner)) {
             StopEntry(e);
             continue;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/PassListChange.h"
 #include "engine/core/TreeChange.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ Scene* SceneManager::GetActiveScene() {
         s.scenes.push_back(std::make_unique<Scene>(kPlaceholderScene));
         s.scenes.back()->loaded_ = true;
         detail::TreeChanged();
+        detail::PassListChanged();
     }
     return s.scenes.front().get();
 }
@@ -109,6 +111,7 @@ Scene* SceneManager::PersistentScene() {
         s.persistent = std::make_unique<Scene>(kPersistentScene);
         s.persistent->loaded_ = true;
         detail::TreeChanged();
+        detail::PassListChanged();
     }
     return s.persistent.get();
 }
@@ -143,6 +146,7 @@ void SceneManager::UnloadAll() {
     auto old = std::move(s.scenes);
     s.scenes.clear();
     detail::TreeChanged();
+    detail::PassListChanged();
     for (auto& scene : old) {
         scene->loaded_ = false;
         s.unloaded.Emit(*scene);
@@ -181,6 +185,7 @@ void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
     }
     s.scenes.push_back(std::move(scene));
     detail::TreeChanged();
+    detail::PassListChanged();
     RunBuilder(builder, *raw);
     s.loaded.Emit(*raw, mode);
 }
@@ -213,6 +218,7 @@ void SceneManager::Clear() {
     s.scenes.clear();
     s.persistent.reset();
     detail::TreeChanged();
+    detail::PassListChanged();
     s.building = nullptr;
     s.loaded.Clear();
     s.unloaded.Clear();
@@ -235,6 +241,7 @@ void SceneManager::KeepAcrossLoads(GameObject& root) {
     root.SetSceneRecursive(persistent);
     persistent->roots_.push_back(std::move(owned));
     detail::TreeChanged();
+    detail::PassListChanged();
 }
 
 // Searches one root's subtree for an active object on the path (the first segment names the root).

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/PassListChange.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
@@ -25,15 +26,14 @@ struct State {
     bool stepping = false;
     bool quitting = false;
     double fixedClock = 0;   // game time reached by the fixed steps
-    // Kept while the tree stays as it was when the list was made; its pointers are trusted while
-    // nothing has been deleted since. Only components whose type has its own FixedUpdate, Update or
+    // Kept while the pass-list mark stays as it was when the list was made; its pointers are trusted
+    // while nothing has been deleted since. Only components whose type has its own FixedUpdate, Update or
     // LateUpdate: most keep the empty defaults, and calling them costs more than all the rest of a pass.
     std::vector<std::pair<Component*, ObjectId>> passList;
     // Of those, the ones of each message.
     std::vector<std::pair<Component*, ObjectId>> fixedList, updateList, lateList;
     std::uint64_t passListVersion = 0;
     std::uint64_t passListDeletions = 0;
-    const Defaults* defaults = nullptr;   // set before the first pass list is made
 };
 
 State& S() {
@@ -73,15 +73,34 @@ struct Defaults {
     Resolved fixed, update, late;
 };
 
+// Names the protected messages; a derived class may form pointers to them.
+struct Messages : Component {
+    static Defaults Of() { return {&Messages::FixedUpdate, &Messages::Update, &Messages::LateUpdate, {}, {}, {}}; }
+};
+
+// Made on first use; the bare component made and deleted here marks the tree.
+const Defaults& TheDefaults() {
+    static const Defaults defaults = [] {
+        Component bare;
+        Defaults d = Messages::Of();
+        d.fixed = Resolve(bare, d.fixedMessage);
+        d.update = Resolve(bare, d.updateMessage);
+        d.late = Resolve(bare, d.lateMessage);
+        return d;
+    }();
+    return defaults;
+}
+
 enum Overrides : std::uint8_t { kKnown = 1, kFixed = 2, kUpdate = 4, kLate = 8 };
 
 // Which of the three frame messages a component's type has its own of; worked out once per type.
-std::uint8_t OverridesOf(Component& c, const Defaults& empty) {
+std::uint8_t OverridesOf(Component& c) {
     static std::vector<std::uint8_t> byType;
     const auto index = static_cast<std::size_t>(c.CastIndex());
     if (index >= byType.size()) byType.resize(index + 1, 0);
     std::uint8_t& mask = byType[index];
     if (mask == 0) {
+        const Defaults& empty = TheDefaults();
         mask = kKnown;
         if (!empty.fixed || Resolve(c, empty.fixedMessage) != empty.fixed) mask |= kFixed;
         if (!empty.update || Resolve(c, empty.updateMessage) != empty.update) mask |= kUpdate;
@@ -103,6 +122,8 @@ void EmitGuarded(const Signal<>& signal, const char* what) {
 
 }  // namespace
 
+bool detail::HasFrameMessages(Component& c) { return OverridesOf(c) != kKnown; }
+
 World::Hooks& World::hooks() {
     static Hooks hooks;
     return hooks;
@@ -114,7 +135,7 @@ void World::CollectPassList(GameObject& object, std::vector<PassEntry>& out) {
     if (!object.activeSelf()) return;
     // Components that keep all three empty defaults never make it into a pass list.
     for (auto& c : object.components_)
-        if (c->started_ && c->enabledCalled_ && OverridesOf(*c, *S().defaults) != kKnown)
+        if (c->started_ && c->enabledCalled_ && OverridesOf(*c) != kKnown)
             out.push_back({c.get(), c->Id()});
     for (auto& child : object.children_) CollectPassList(*child, out);
 }
@@ -125,7 +146,13 @@ void World::RunPass(void (Component::*message)(), const char* what) {
                        : message == &Component::Update    ? s.updateList
                        : message == &Component::LateUpdate ? s.lateList
                                                           : s.passList;
-    for (const PassEntry& entry : list) {
+    // Components lie scattered in memory and most of their calls are short, so the pass waits on
+    // memory more than on the calls: the components a few entries ahead are asked for early.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead].first);
+        const PassEntry& entry = list[i];
         Component* c = entry.first;
         if (detail::deletedObjects != s.passListDeletions) {
             Object* o = Object::Find(entry.second);
@@ -169,16 +196,8 @@ void World::Step(float realDelta) {
     SceneManager::ProcessPending();
     EmitGuarded(hooks().beforeUpdate, "beforeUpdate");
     Lifecycle::RunStarts();
-    if (s.passListVersion != detail::treeVersion) {
-        static const Defaults defaults = [] {
-            Component bare;
-            Defaults d{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate, {}, {}, {}};
-            d.fixed = Resolve(bare, d.fixedMessage);
-            d.update = Resolve(bare, d.updateMessage);
-            d.late = Resolve(bare, d.lateMessage);
-            return d;
-        }();
-        s.defaults = &defaults;
+    if (s.passListVersion != detail::passListVersion) {
+        TheDefaults();   // before the walk: making it marks the tree
         s.passList.clear();
         for (Scene* scene : SceneManager::LoadedScenes())
             for (auto& root : scene->roots_) CollectPassList(*root, s.passList);
@@ -186,16 +205,15 @@ void World::Step(float realDelta) {
         s.updateList.clear();
         s.lateList.clear();
         for (const PassEntry& entry : s.passList) {
-            const std::uint8_t mask = OverridesOf(*entry.first, *s.defaults);
+            const std::uint8_t mask = OverridesOf(*entry.first);
             if (mask & kFixed) s.fixedList.push_back(entry);
             if (mask & kUpdate) s.updateList.push_back(entry);
             if (mask & kLate) s.lateList.push_back(entry);
         }
-        // LoadedScenes may make the persistent scene and the bare component is deleted, which both
-        // mark the tree.
-        s.passListVersion = detail::treeVersion;
+        // LoadedScenes may make the persistent scene, which moves the mark.
+        s.passListVersion = detail::passListVersion;
+        s.passListDeletions = detail::deletedObjects;
     }
-    s.passListDeletions = detail::deletedObjects;
     RunFixedSteps();
     RunPass(&Component::Update, "Update");
     RoutineRunner::ResumePass();

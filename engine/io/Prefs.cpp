@@ -20,6 +20,7 @@ struct Backend {
     std::unique_ptr<SqlitePrefsStore> file;  // null in memory
     bool chosen = false;
     std::string notice;
+    std::uint64_t version = 0;
 };
 
 Backend& State() {
@@ -70,6 +71,7 @@ void Adopt(std::unique_ptr<SqlitePrefsStore> file, PrefMap values, std::string n
     state.values = std::move(values);
     state.chosen = true;
     state.notice = std::move(notice);
+    ++state.version;
 }
 
 template <typename T>
@@ -86,6 +88,7 @@ void Store(std::string_view key, PrefValue value) {
         it = state.values.emplace(std::string(key), std::move(value)).first;
     else
         it->second = std::move(value);
+    ++state.version;
     if (state.file) state.file->Put(key, it->second);
 }
 
@@ -128,12 +131,14 @@ void Prefs::DeleteKey(std::string_view key) {
     auto it = state.values.find(key);
     if (it == state.values.end()) return;
     state.values.erase(it);
+    ++state.version;
     if (state.file) state.file->Remove(key);
 }
 
 void Prefs::DeleteAll() {
     Backend& state = Ready();
     state.values.clear();
+    ++state.version;
     if (state.file) state.file->Clear();
 }
 
@@ -141,6 +146,8 @@ void Prefs::Save() {
     Backend& state = State();  // a save never opened has nothing to flush
     if (state.file) state.file->Checkpoint();
 }
+
+std::uint64_t Prefs::Version() { return State().version; }
 
 void Prefs::UseMemory() { Adopt(nullptr, {}, {}); }
 

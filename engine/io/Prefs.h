@@ -6,6 +6,7 @@
 // persistent folder.
 // A key holds one type; setting another type replaces it, and reading it as another type gives the
 // default.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();  // flush: also safe against a power loss once it returns
+    // Moves on every write, delete and change of backend: a value read from the store holds while
+    // this stays the same.
+    static std::uint64_t Version();
 
     static void UseMemory();                         // a fresh, empty in-memory backend
     static bool UseFile(const std::string& dbPath);  // false (previous backend kept) when it cannot open

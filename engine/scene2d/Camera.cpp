@@ -81,7 +81,14 @@ void detail::EnabledCameras(std::vector<Camera*>& out) {
     out.clear();
     for (Camera* c : Registered())
         if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    // By depth, equal depths in enable order: an insertion sort, as a frame has a handful of cameras
+    // (std::stable_sort takes a buffer every call).
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Camera* c = out[i];
+        std::size_t j = i;
+        for (; j > 0 && c->depth() < out[j - 1]->depth(); --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 std::vector<Camera*> Camera::allCameras() {
@@ -91,10 +98,16 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Camera* Camera::main() {
-    std::vector<Camera*> all = allCameras();
-    for (Camera* c : all)
-        if (c->gameObject()->CompareTag("MainCamera")) return c;
-    return all.empty() ? nullptr : all.front();
+    // Asked several times a frame: one walk over the registered cameras instead of a sorted copy. The
+    // first of equal depths in enable order wins, as in allCameras().
+    Camera* tagged = nullptr;
+    Camera* lowest = nullptr;
+    for (Camera* c : Registered()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (!lowest || c->depth() < lowest->depth()) lowest = c;
+        if (c->gameObject()->CompareTag("MainCamera") && (!tagged || c->depth() < tagged->depth())) tagged = c;
+    }
+    return tagged ? tagged : lowest;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // GameSetting's current hospital: the stored choice, else the world map's highest unlocked hospital
 // (at most 7 when nothing is stored); the endless event's hospital while such a level runs.
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -29,10 +30,21 @@ bool EndlessEventLevel() {
     return GameSetting::IsEndLess && !GameSetting::isMiniEndLess && !GameSetting::isEmergencyRush;
 }
 
+// Asked many times a frame: the stored choice is read again only once the store has changed.
+int StoredHospital(int absent) {
+    static std::uint64_t readAt = std::numeric_limits<std::uint64_t>::max();
+    static int stored = absent;
+    if (readAt != engine::Prefs::Version()) {
+        stored = engine::Prefs::GetInt(kCurrentHosp, absent);
+        readAt = engine::Prefs::Version();   // after the read, which may open the save
+    }
+    return stored;
+}
+
 }  // namespace
 
 int GameSetting::IDHospital() {
-    // Asked many times a frame: one preference read, and the world map only when it is needed.
+    // The world map is asked only when nothing is stored.
     constexpr int kAbsent = std::numeric_limits<int>::min();
     auto fallback = [] {
         DataModel* model = DataManager::GetDataModel();
@@ -41,7 +53,7 @@ int GameSetting::IDHospital() {
     };
     if (EndlessEventLevel())
         return ValidHospital(INTEndLess) ? INTEndLess : Refused("the endless event", INTEndLess, fallback());
-    const int stored = engine::Prefs::GetInt(kCurrentHosp, kAbsent);
+    const int stored = StoredHospital(kAbsent);
     if (stored == kAbsent) return fallback();
     return ValidHospital(stored) ? stored : Refused("the stored preference", stored, fallback());
 }

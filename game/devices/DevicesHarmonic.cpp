@@ -148,7 +148,7 @@ void DevicesHarmonic::LoadLevelUp() {
 
 void DevicesHarmonic::Update() {
     if (!LevelRuns()) return;
-    const int level = GameData::OnGetLevel();
+    const int level = TutorialManage::HaveTutorials ? GameData::OnGetLevel() : 0;   // only tutorials ask
     const bool tutorialLevel =
         std::find(std::begin(kTutorialWeatherLevels), std::end(kTutorialWeatherLevels), level) !=
         std::end(kTutorialWeatherLevels);

@@ -24,7 +24,7 @@ Devices* Device(int id) {
 }
 
 bool WeatherOn() {
-    auto* machine = dynamic_cast<DevicesHarmonic*>(Device(14));
+    auto* machine = engine::ComponentCast<DevicesHarmonic>(Device(14));
     return machine && machine->isWeather;
 }
 

@@ -95,6 +95,23 @@ TEST_P(AudioSourceTest, SecondPlayRestartsTheSameChannel) {
     EXPECT_EQ(Audio::PlayingCount(), 0);
 }
 
+// A source keeps its clip's record between frames; a new clip or records loaded again must show.
+TEST_P(AudioSourceTest, TheClipLengthFollowsANewClipAndRecordsLoadedAgain) {
+    WriteWav(folder_ / "long.wav", 2.0f);
+    AudioSource* s = Channel("beep");
+    EXPECT_NEAR(s->clipLength(), 1.f, 1e-3f);
+    s->SetClip("long");
+    EXPECT_NEAR(s->clipLength(), 2.f, 1e-3f);
+    const std::filesystem::path other = folder_ / "other";
+    std::filesystem::create_directories(other);
+    WriteWav(other / "long.wav", 0.5f);
+    Audio::SetClipFolder(other.string());
+    EXPECT_NEAR(s->clipLength(), 0.5f, 1e-3f) << "the same name from another folder";
+    s->Play();
+    Run(0.6f);
+    EXPECT_FALSE(s->isPlaying()) << "it ends by the new length";
+}
+
 TEST_P(AudioSourceTest, LoopingClipWrapsAndPlaysOn) {
     AudioSource* s = Channel("beep", true);
     s->Play();

@@ -80,6 +80,38 @@ TEST_F(TreeCacheTest, EachChangeOfTheTreeShowsInTheNextFrames) {
          {"a", "b", "c", "e", "d"}, {"a", "b", "c", "e", "d"}},
         {"a copy made", [](Tree& t) { Instantiate(t.d, t.a); }, {"a", "d", "b", "c", "d"},
          {"a", "d", "b", "c", "d"}},
+        // Objects whose components have no frame messages change the tree but not what a pass runs,
+        // except through what lies below them.
+        {"objects without frame messages made, hidden and destroyed",
+         [](Tree& t) {
+             GameObject* plain = GameObject::Create("plain", t.b);
+             plain->AddComponent<Owner>();
+             plain->SetActive(false);
+             Destroy(GameObject::Create("gone", t.a));
+         },
+         all, all},
+        {"a parent without components deactivated",
+         [](Tree& t) {
+             GameObject* holder = GameObject::Create("holder");
+             t.a->SetParent(holder);
+             holder->SetActive(false);
+         },
+         {"b", "c", "d"}, {"b", "c", "d"}},
+        {"an object moved under a hidden one, which is then shown",
+         [](Tree& t) {
+             GameObject* hidden = GameObject::Create("hidden", t.d);
+             hidden->AddComponent<Owner>();
+             hidden->SetActive(false);
+             t.a->SetParent(hidden);
+             hidden->SetActive(true);
+         },
+         {"b", "c", "d", "a"}, {"b", "c", "d", "a"}},
+        {"a plain object deleted while a frame component is destroyed",
+         [](Tree& t) {
+             Destroy(GameObject::Create("plain", t.c));
+             Destroy(t.b->GetComponent<Probe>());
+         },
+         {"a", "c", "d"}, {"a", "c", "d"}},
     };
     for (const TreeChange& c : changes) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "tests/engine/io/JournalMode.h"
@@ -62,6 +65,34 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
     EXPECT_TRUE(Prefs::HasKey("b"));
     Prefs::DeleteAll();
     EXPECT_FALSE(Prefs::HasKey("b"));
+}
+
+// Callers keep values they read while the version stays; a change that left it would leave them stale.
+TEST_F(PrefsTest, TheVersionMovesOnEveryChangeAndNotOnReads) {
+    Prefs::SetInt("a", 1);
+    const std::pair<const char*, void (*)()> changes[] = {
+        {"SetInt", [] { Prefs::SetInt("a", 2); }},
+        {"SetInt to the same value", [] { Prefs::SetInt("a", 2); }},
+        {"SetFloat", [] { Prefs::SetFloat("f", 1.5f); }},
+        {"SetString", [] { Prefs::SetString("s", "x"); }},
+        {"DeleteKey", [] { Prefs::DeleteKey("a"); }},
+        {"DeleteAll", [] { Prefs::DeleteAll(); }},
+        {"UseMemory", [] { Prefs::UseMemory(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const std::uint64_t before = Prefs::Version();
+        change();
+        EXPECT_NE(Prefs::Version(), before) << what;
+    }
+    Prefs::SetInt("a", 3);
+    const std::uint64_t before = Prefs::Version();
+    EXPECT_EQ(Prefs::GetInt("a"), 3);
+    EXPECT_TRUE(Prefs::HasKey("a"));
+    Prefs::DeleteKey("never-set");
+    Prefs::Save();
+    EXPECT_EQ(Prefs::Version(), before) << "reads, a delete of nothing and a flush change nothing";
+    ASSERT_TRUE(Prefs::UseFile(path_));
+    EXPECT_NE(Prefs::Version(), before) << "another backend";
 }
 
 TEST_F(PrefsTest, UseMemoryStartsEmpty) {

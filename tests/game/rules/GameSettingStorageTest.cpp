@@ -48,6 +48,35 @@ TEST_F(GameSettingStorageTest, TheCurrentHospitalDefaultsToTheHighestUnlockedUpT
     EXPECT_EQ(GameSetting::IDHospital(), 4);
 }
 
+// The stored choice is kept between reads; every way the store can change it must show at once.
+TEST_F(GameSettingStorageTest, TheCurrentHospitalFollowsEveryChangeOfTheStore) {
+    world(1).HospitalUnlocked(4);
+    struct Case {
+        const char* what;
+        void (*change)();
+        int expected;
+    };
+    const Case cases[] = {
+        {"set through GameSetting", [] { GameSetting::IDHospital(3); }, 3},
+        {"written straight to the store", [] { engine::Prefs::SetInt("CurrentHosp", 5); }, 5},
+        {"deleted", [] { engine::Prefs::DeleteKey("CurrentHosp"); }, 4},
+        {"written again", [] { engine::Prefs::SetInt("CurrentHosp", 2); }, 2},
+        {"stored as another type", [] { engine::Prefs::SetString("CurrentHosp", "6"); }, 4},
+        {"written once more", [] { engine::Prefs::SetInt("CurrentHosp", 6); }, 6},
+        {"everything deleted", [] { engine::Prefs::DeleteAll(); }, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_GE(GameSetting::IDHospital(), 1) << "a read before the change";
+        c.change();
+        EXPECT_EQ(GameSetting::IDHospital(), c.expected) << c.what;
+    }
+    GameSetting::IDHospital(5);
+    EXPECT_EQ(GameSetting::IDHospital(), 5);
+    engine::Prefs::UseMemory();
+    world(1).HospitalUnlocked(4);
+    EXPECT_EQ(GameSetting::IDHospital(), 4) << "a fresh store holds no choice";
+}
+
 TEST_F(GameSettingStorageTest, DeviceLocalPropertiesReadTheirDefaultsAndStayOutOfTheSync) {
     EXPECT_EQ(GameSetting::idMC(), 1);
     EXPECT_EQ(GameSetting::DifficultLevel(), 1);
