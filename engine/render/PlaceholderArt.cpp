@@ -25,9 +25,9 @@ struct QuadMap {
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color Darker(Color c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}; }
 
-// Outline of a shape in unit coordinates, inset by (du, dv) on each side.
-std::vector<Vec2> Outline(SpriteShape shape, float du, float dv, float ru, float rv) {
-    std::vector<Vec2> p;
+// Outline of a shape in unit coordinates, inset by (du, dv) on each side, into `p`.
+void Outline(SpriteShape shape, float du, float dv, float ru, float rv, std::vector<Vec2>& p) {
+    p.clear();
     const float l = du, r = 1 - du, b = dv, t = 1 - dv;
     const float pi = std::numbers::pi_v<float>;
     switch (shape) {
@@ -50,15 +50,14 @@ std::vector<Vec2> Outline(SpriteShape shape, float du, float dv, float ru, float
         }
         default: p = {{l, b}, {r, b}, {r, t}, {l, t}}; break;
     }
-    return p;
 }
 
 void AppendStar(DrawItem& item, const QuadMap& map, Color color) {
     const float pi = std::numbers::pi_v<float>;
-    std::vector<Vec2> ring;
+    Vec2 ring[10];
     for (int i = 0; i < 10; ++i) {
         const float a = pi / 2 + i * pi / 5, rad = i % 2 ? 0.2f : 0.5f;
-        ring.push_back(map(0.5f + rad * std::cos(a), 0.5f + rad * std::sin(a)));
+        ring[i] = map(0.5f + rad * std::cos(a), 0.5f + rad * std::sin(a));
     }
     const int base = static_cast<int>(item.vertices.size());
     item.vertices.push_back({map(0.5f, 0.5f), color});
@@ -81,8 +80,11 @@ void AppendFrame(DrawItem& item, const QuadMap& map, Color color, float bu, floa
 
 void AppendShape(DrawItem& item, const QuadMap& map, SpriteShape shape, float du, float dv, float ru,
                  float rv, Color color) {
-    std::vector<Vec2> pts;
-    for (const Vec2& q : Outline(shape, du, dv, ru, rv)) pts.push_back(map(q.x, q.y));
+    // Scratch kept between calls: moving placeholders are redrawn every frame.
+    static thread_local std::vector<Vec2> unit, pts;
+    Outline(shape, du, dv, ru, rv, unit);
+    pts.clear();
+    for (const Vec2& q : unit) pts.push_back(map(q.x, q.y));
     AppendPolygon(item, pts, color);
 }
 

@@ -81,7 +81,14 @@ void detail::EnabledCameras(std::vector<Camera*>& out) {
     out.clear();
     for (Camera* c : Registered())
         if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    // By depth, equal depths in enable order: an insertion sort, as a frame has a handful of cameras
+    // (std::stable_sort takes a buffer every call).
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Camera* c = out[i];
+        std::size_t j = i;
+        for (; j > 0 && c->depth() < out[j - 1]->depth(); --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/Ray.h"
 #include "tests/engine/scene2d/SceneFixture.h"
@@ -85,6 +87,19 @@ TEST_F(CameraTest, AmongEqualDepthsTheMainCameraIsTheFirstEnabled) {
     EXPECT_EQ(Camera::main(), third);
     second->SetEnabled(true);   // enabled again, so now after the third
     EXPECT_EQ(Camera::main(), third);
+}
+
+TEST_F(CameraTest, CamerasComeInDepthOrderAndEqualDepthsInEnableOrder) {
+    std::vector<Camera*> made;
+    for (float depth : {2.f, 0.f, 1.f, 0.f, 2.f, -1.f}) {
+        auto* c = GameObject::Create("Camera")->AddComponent<Camera>();
+        c->SetDepth(depth);
+        made.push_back(c);
+    }
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{made[5], made[1], made[3], made[2], made[0], made[4]}));
+    made[1]->SetEnabled(false);
+    made[1]->SetEnabled(true);   // now after the other camera of its depth
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{made[5], made[3], made[1], made[2], made[0], made[4]}));
 }
 
 TEST_F(CameraTest, AScreenRayLandsOnAPlane) {
