@@ -140,6 +140,17 @@ bool Ready(Entry& e, bool endOfFramePass) {
     }
 }
 
+// Whether an entry cannot resume in this pass, judged without running game code: then its owner need
+// not be asked either. A routine whose owner went is stopped by the first pass that could resume it.
+bool PlainlyWaiting(Entry& e, bool endOfFramePass) {
+    const RoutineWait& w = Innermost(e.top).promise().wait;
+    if (endOfFramePass) return w.kind != RoutineWait::Kind::EndOfFrame;
+    if (w.kind == RoutineWait::Kind::EndOfFrame || Time::frameCount() <= e.frame) return true;
+    if (w.kind == RoutineWait::Kind::Seconds) return Time::Now(Clock::Game) + kDueSlack < e.due;
+    if (w.kind == RoutineWait::Kind::SecondsRealtime) return Time::Now(Clock::Real) + kDueSlack < e.due;
+    return false;
+}
+
 void Compact() {
     State& s = S();
     if (s.busy != 0) return;
@@ -154,8 +165,7 @@ void Pass(bool endOfFramePass) {
     for (std::size_t i = 0; i < n && i < s.entries.size(); ++i) {
         Entry& e = *s.entries[i];
         if (e.stopped || e.finished || e.running) continue;
-        // Only end-of-frame waits resume here; the next frame's pass stops a routine whose owner went.
-        if (endOfFramePass && Innermost(e.top).promise().wait.kind != RoutineWait::Kind::EndOfFrame) continue;
+        if (PlainlyWaiting(e, endOfFramePass)) continue;
         if (!OwnerActive(e.owner)) {
             StopEntry(e);
             continue;

@@ -417,15 +417,30 @@ void PhysicsWorld2D::Simulate(float seconds) {
 
 std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 point) {
     Sync();
-    std::vector<Collider2D*> hits;
-    for (Collider2D* c : colliders_) {
-        if (!c->body_ || !c->body_->IsEnabled()) continue;
-        for (b2Fixture* f : c->fixtures_)
-            if (f->TestPoint(ToB2(point))) {
-                hits.push_back(c);
-                break;
-            }
+    // The pointer asks every frame: Box2D's tree of shape bounds names the few fixtures near the point
+    // (fixtures of disabled bodies are not in it), and only those are tested.
+    struct Query final : b2QueryCallback {
+        b2Vec2 at;
+        std::vector<ObjectId> ids;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->TestPoint(at)) ids.push_back(static_cast<ObjectId>(f->GetUserData().pointer));
+            return true;
+        }
+    } query;
+    query.at = ToB2(point);
+    world_->QueryAABB(&query, b2AABB{query.at, query.at});
+    // In enable order, once each (a collider may have several pieces).
+    std::vector<std::pair<std::size_t, Collider2D*>> found;
+    for (ObjectId id : query.ids) {
+        const Object* o = Object::Find(id);
+        const auto it = std::find(colliders_.begin(), colliders_.end(), o);
+        if (o && it != colliders_.end()) found.push_back({static_cast<std::size_t>(it - colliders_.begin()), *it});
     }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<Collider2D*> hits;
+    hits.reserve(found.size());
+    for (const auto& [index, c] : found) hits.push_back(c);
     // Later-enabled first, then nearest the camera (stable keeps that order among equal z).
     std::reverse(hits.begin(), hits.end());
     std::stable_sort(hits.begin(), hits.end(),

@@ -84,6 +84,8 @@ void Build(DrawList& list) {
 }  // namespace
 
 DrawList Renderer::BuildFrame() {
+    // Building rebuilds or drops what sources keep, which the last drawn frame may point at.
+    S().last.OwnAll();
     DrawList list;
     Build(list);
     // The caller may hold it past later frames, which rebuild what sources keep.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "CoreTestKit.h"
 #include "engine/core/Log.h"
@@ -173,6 +175,38 @@ TEST_F(RoutineTest, StoppedRoutinesNeverResumeAndTheirFramesAreFreed) {
             Steps(2);
             EXPECT_EQ(ticks, 4) << "reactivation does not bring routines back";
         }
+    }
+}
+
+// Passes skip waits that cannot end yet without looking at their owners; a deactivated owner still
+// ends each kind of wait for good.
+TEST_F(RoutineTest, EveryKindOfWaitEndsWithItsDeactivatedObject) {
+    const std::pair<const char*, std::function<RoutineAwaiter()>> waits[] = {
+        {"seconds", [] { return WaitForSeconds(0.5f); }},
+        {"real seconds", [] { return WaitForSecondsRealtime(0.5f); }},
+        {"end of frame", [] { return EndOfFrame(); }},
+        {"next frame", [] { return NextFrame(); }},
+        {"condition", [] { return WaitUntil([] { return true; }); }},
+    };
+    for (const auto& [what, wait] : waits) {
+        SCOPED_TRACE(what);
+        World::Reset();
+        SetUp();
+        int resumed = 0, destroyed = 0;
+        auto body = [&](RoutineAwaiter w) -> Routine {
+            Guard guard{&destroyed};
+            co_await std::move(w);
+            ++resumed;
+        };
+        RoutineId id = owner->StartRoutine(body(wait()));
+        holder->SetActive(false);
+        Steps(40, 0.1f);
+        EXPECT_EQ(resumed, 0);
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_FALSE(RoutineRunner::IsRunning(id));
+        holder->SetActive(true);
+        Steps(10, 0.1f);
+        EXPECT_EQ(resumed, 0) << "reactivation does not bring it back";
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -114,6 +115,29 @@ TEST(ConvexPiecesTest, SplitsWhatBox2DCannotTake) {
     ASSERT_EQ(square.size(), 1u);
     EXPECT_EQ(square[0].size(), 4u);
     EXPECT_TRUE(ConvexPieces({{0, 0}, {1, 1}, {2, 2}}).empty());
+}
+
+// The point query goes through Box2D's tree of shape bounds: it must see shapes where they are now and
+// name a collider of several pieces once.
+TEST_F(BodyTest, APointFindsEachColliderUnderItOnceWhereItIsNow) {
+    GameObject* ell = GameObject::Create("ell");
+    auto* concave = ell->AddComponent<PolygonCollider2D>();
+    concave->SetPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});   // an L: several pieces
+    GameObject* mover = GameObject::Create("mover");
+    mover->transform().SetPosition({20, 0, 0});
+    mover->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+    GameObject* far = GameObject::Create("far");
+    far->transform().SetPosition({-20, 0, 0});
+    far->AddComponent<CircleCollider2D>();
+    Run(0.05f);
+    EXPECT_EQ(Physics2D::OverlapPointAll({0.5f, 0.5f}), (std::vector<Collider2D*>{concave}));
+    EXPECT_TRUE(Physics2D::OverlapPointAll({2, 2}).empty()) << "inside the bounds, outside the L";
+    mover->transform().SetPosition({0.5f, 0.5f, 0});
+    EXPECT_EQ(Physics2D::OverlapPointAll({0.5f, 0.5f}).size(), 2u) << "moved since the last step";
+    EXPECT_TRUE(Physics2D::OverlapPointAll({20, 0}).empty()) << "gone from where it was";
+    far->transform().SetLocalScale({0.1f, 0.1f, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({-20.2f, 0}), nullptr) << "shrunk";
+    EXPECT_NE(Physics2D::OverlapPoint({-20.02f, 0}), nullptr);
 }
 
 TEST_F(BodyTest, FittedCollidersTakeTheSpriteOutline) {

@@ -156,6 +156,20 @@ TEST(DrawListTest, ABuiltFrameOutlivesWhatItsSourcesKept) {
     EXPECT_EQ(Tags(frame), (std::vector<int>{4}));
 }
 
+TEST(DrawListTest, TheLastDrawnFrameOutlivesABuiltFrameThatDropsWhatItKept) {
+    auto kept = std::make_unique<DrawItem>(Item(DrawQueue::World, 0, 0, 6));
+    // Kept for the first frame, forgotten while the next is built.
+    const auto id = engine::Renderer::AddSource([&, first = true](engine::DrawList& l) mutable {
+        if (first) l.Keep(*kept);
+        else kept.reset();
+        first = false;
+    });
+    engine::Renderer::RenderFrame();
+    EXPECT_TRUE(engine::Renderer::BuildFrame().Empty());
+    engine::Renderer::RemoveSource(id);
+    EXPECT_EQ(Tags(engine::Renderer::LastFrame()), (std::vector<int>{6}));
+}
+
 TEST(DrawListTest, SourcesFromAnyModuleAreCollectedSorted) {
     const auto a =
         engine::Renderer::AddSource([](engine::DrawList& l) { l.Submit(Item(DrawQueue::Overlay, 0, 0, 1)); });
