@@ -220,6 +220,20 @@ bool SameTextUnder(const Graphic& g, GraphicCache& cache) {
     return true;
 }
 
+// The ids of a subtree as the walks below read it: each object with its active and destroying flags,
+// its components with their enabled and destroying flags, and its children (an inactive object's
+// subtree is not walked). Ids are never reused, so an equal shape means nothing the walks hold changed.
+void ShapeOf(const GameObject& obj, std::vector<std::uint64_t>& out) {
+    const bool walked = obj.activeSelf() && !obj.IsDestroying();
+    out.push_back(obj.Id());
+    out.push_back((walked ? 1u : 0u) | static_cast<std::uint64_t>(obj.components().size()) << 1 |
+                  static_cast<std::uint64_t>(obj.childCount()) << 32);
+    if (!walked) return;
+    for (const auto& c : obj.components())
+        out.push_back(c->Id() << 2 | (c->enabled() ? 1u : 0u) | (c->IsDestroying() ? 2u : 0u));
+    for (int i = 0; i < obj.childCount(); ++i) ShapeOf(*obj.GetChild(i), out);
+}
+
 // A group or mask on an object above a canvas: what the canvas inherits.
 struct AboveOp {
     const Component* component;
@@ -230,6 +244,7 @@ struct AboveOp {
 // A sorting canvas's walk flattened, kept until the tree changes.
 struct CanvasWalk {
     std::uint64_t version = 0;
+    std::vector<std::uint64_t> shape;   // of the canvas's subtree and the objects above it
     std::vector<AboveOp> above;   // from the top down
     std::vector<Node> nodes;
     std::vector<NodeMemo> memos;
@@ -296,6 +311,7 @@ struct Submitter {
     std::vector<std::pair<const Canvas*, View>> views;
     std::vector<Canvas*> order;   // copies: drawing code may ask for the sorted canvases again
     std::vector<DrawKey> keys;
+    std::vector<std::uint64_t> shapeNow;
 
     GraphicCache* CacheFor(Graphic* g) {
         auto& slot = caches[g];
@@ -327,6 +343,31 @@ struct Submitter {
             AddNode(w, *root, -1, root->GetComponent<Canvas>());
         }
         w.memos.assign(w.nodes.size(), NodeMemo{});
+        WalkShape(canvas, w.shape);
+        w.version = World::TreeVersion();
+    }
+
+    static void WalkShape(const Canvas& canvas, std::vector<std::uint64_t>& out) {
+        out.clear();
+        const GameObject* root = canvas.gameObject();
+        if (!root) return;
+        for (const GameObject* p = root->parent(); p; p = p->parent()) {
+            out.push_back(p->Id());
+            out.push_back(p->components().size());
+            for (const auto& c : p->components()) out.push_back(c->Id());
+        }
+        ShapeOf(*root, out);
+    }
+
+    // After a tree change: a walk whose shape is unchanged is kept (with what it marks as held).
+    void Refresh(const Canvas& canvas, CanvasWalk& w) {
+        if (w.version == World::TreeVersion()) return;
+        WalkShape(canvas, shapeNow);
+        if (w.version == 0 || shapeNow != w.shape) {
+            Build(canvas, w);
+            return;
+        }
+        for (const GraphicEntry& e : w.graphics) e.cache->held = World::TreeVersion();
         w.version = World::TreeVersion();
     }
 
@@ -428,7 +469,7 @@ Submitter& Sub() {
 
 void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) {
     CanvasWalk& w = walks[&c];
-    if (w.version != World::TreeVersion()) Build(c, w);
+    Refresh(c, w);
     if (w.nodes.empty()) return;
     const std::size_t n = w.nodes.size();
     const Canvas* viewed = nullptr;   // consecutive objects mostly share their canvas
@@ -524,11 +565,11 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
                 (keyLength == 0 || std::memcmp(key.data(), cache.effects.data(), keyLength * sizeof(float)) == 0);
     if (e.kind == GraphicKind::Image) {
         const auto& image = static_cast<const Image&>(g);
-        same = same && cache.settings == SettingsOf(image) && cache.artVersion == detail::artVersion &&
+        same = same && SameBits(cache.settings, SettingsOf(image)) && cache.artVersion == detail::artVersion &&
                (!cache.placeholder || SameTextUnder(g, cache));
     } else if (e.kind == GraphicKind::Text) {
         const auto& text = static_cast<const Text&>(g);
-        same = same && cache.settings == SettingsOf(text) && cache.font == text.font;
+        same = same && SameBits(cache.settings, SettingsOf(text)) && cache.font == text.font;
     }
     bool populated = false;
     if (e.kind == GraphicKind::Other) {
@@ -629,7 +670,9 @@ const std::vector<Canvas*>& Sorted() {
         World::ForEachObject(
             [&](GameObject& g) {
                 if (!g.activeInHierarchy()) return;
-                for (Canvas* c : g.GetComponents<Canvas>()) s.canvases.push_back(c);
+                for (const auto& c : g.components())   // no list made per object: most have no canvas
+                    if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && !canvas->IsDestroying())
+                        s.canvases.push_back(canvas);
             },
             false);
         s.canvasesVersion = World::TreeVersion();
@@ -677,6 +720,7 @@ struct LayoutWatch {
     // The objects and components the nodes hold, in order: compared when the walk is built again, so
     // the print need not name them every frame.
     std::vector<ObjectId> names;
+    std::vector<std::uint64_t> shape;   // of the canvas's subtree when the nodes were found
     std::vector<const Graphic*> graphics;
     std::vector<const Image*> images;   // per graphic, null unless it is one
     std::vector<const Text*> texts;
@@ -813,6 +857,7 @@ struct Layouts {
     std::vector<std::uint32_t> now;
     std::vector<std::string> nowFonts;
     std::vector<ObjectId> names;
+    std::vector<std::uint64_t> shape;
     std::vector<Canvas*> order;
 };
 
@@ -855,7 +900,14 @@ void UiSystem::UpdateLayout() {
         RectTransform* root = RectTransform::Of(c->gameObject());
         if (!root || root->IsDestroying()) continue;
         LayoutWatch& w = l.watches[c];
+        if (w.version != World::TreeVersion() && !w.nodes.empty() && w.nodes.front().rect == root) {
+            l.shape.clear();
+            ShapeOf(*c->gameObject(), l.shape);
+            if (l.shape == w.shape) w.version = World::TreeVersion();
+        }
         if (w.version != World::TreeVersion() || w.nodes.empty() || w.nodes.front().rect != root) {
+            w.shape.clear();
+            ShapeOf(*c->gameObject(), w.shape);
             w.nodes.clear();
             w.graphics.clear();
             w.images.clear();
@@ -905,10 +957,7 @@ void UiSystem::Submit(DrawList& list) {
         for (auto it = sub.walks.begin(); it != sub.walks.end();)
             it = std::find(canvases.begin(), canvases.end(), it->first) == canvases.end() ? sub.walks.erase(it)
                                                                                           : std::next(it);
-        for (Canvas* c : canvases) {
-            CanvasWalk& w = sub.walks[c];
-            if (w.version != World::TreeVersion()) sub.Build(*c, w);
-        }
+        for (Canvas* c : canvases) sub.Refresh(*c, sub.walks[c]);
         sub.Sweep();
         sub.walksVersion = World::TreeVersion();
     }

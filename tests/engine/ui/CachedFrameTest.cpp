@@ -170,6 +170,8 @@ const Change kChanges[] = {
     {"screen size", [](Scene& s) { engine::Screen::SetSize(1024, 768); }},
     {"mask moved", [](Scene& s) { s.masked->SetAnchoredPosition({-50, -180}); }},
     {"mask resized", [](Scene& s) { s.masked->SetSizeDelta({40, 40}); }},
+    // A tree change outside the canvas keeps what the canvas's walks found.
+    {"object made outside the canvas", [](Scene&) { GameObject::Create("Elsewhere"); }, false},
     {"row child added", [](Scene& s) {
          auto* cell = RectTransform::Ensure(GameObject::Create("Cell3", s.row->gameObject()));
          cell->SetSizeDelta({30, 40});
