@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -84,7 +85,7 @@ TEST(DrawListTest, EveryFrameSortsItsOwnKeysWhetherOrNotTheyChanged) {
         int layer, order;
     };
     constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
-    const std::vector<std::vector<K>> frames = {
+    std::vector<std::vector<K>> frames = {
         {{DrawQueue::Overlay, 0, 0}, {DrawQueue::World, 2, 5}, {DrawQueue::World, 2, -5}, {DrawQueue::World, -1, 0}},
         {{DrawQueue::Overlay, 0, 0}, {DrawQueue::World, 2, 5}, {DrawQueue::World, 2, -5}, {DrawQueue::World, -1, 0}},
         {{DrawQueue::Overlay, 0, 0}, {DrawQueue::World, 2, -6}, {DrawQueue::World, 2, -5}, {DrawQueue::World, -1, 0}},
@@ -96,6 +97,16 @@ TEST(DrawListTest, EveryFrameSortsItsOwnKeysWhetherOrNotTheyChanged) {
         {},
         {{DrawQueue::World, 0, 3}, {DrawQueue::World, 0, 2}, {DrawQueue::World, 0, 1}},
     };
+    // Long frames: in order, reversed (too far from the last order to insert), shuffled, the same
+    // shuffle again, then a few neighbours swapped.
+    std::vector<K> ascending;
+    for (int i = 0; i < 300; ++i) ascending.push_back({i % 7 == 0 ? DrawQueue::Overlay : DrawQueue::World, i / 50, i % 50});
+    std::vector<K> reversed(ascending.rbegin(), ascending.rend());
+    std::vector<K> shuffled = ascending;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    std::vector<K> nudged = shuffled;
+    for (std::size_t i = 0; i + 1 < nudged.size(); i += 40) std::swap(nudged[i], nudged[i + 1]);
+    for (const auto* f : {&ascending, &reversed, &shuffled, &shuffled, &nudged, &ascending}) frames.push_back(*f);
     engine::DrawList list;
     for (std::size_t f = 0; f < frames.size(); ++f) {
         SCOPED_TRACE(f);
@@ -112,7 +123,17 @@ TEST(DrawListTest, EveryFrameSortsItsOwnKeysWhetherOrNotTheyChanged) {
         });
         list.Sort();
         EXPECT_EQ(Tags(list), expected);
+        list.Sort();
+        EXPECT_EQ(Tags(list), expected) << "sorted again";
     }
+    // Added to after sorting, then sorted again.
+    list.Add({DrawQueue::World, -5, 0}).vertices.push_back({{-1, 0}, {}});
+    list.Add({DrawQueue::Overlay, 99, 0}).vertices.push_back({{-2, 0}, {}});
+    list.Sort();
+    const std::vector<int> tags = Tags(list);
+    ASSERT_EQ(tags.size(), frames.back().size() + 2);
+    EXPECT_EQ(tags.front(), -1);
+    EXPECT_EQ(tags.back(), -2);
 }
 
 TEST(DrawListTest, KeptItemsAreDrawnInPlaceAndCopiesOwnThem) {
