@@ -110,16 +110,21 @@ void BM_FrameOfBusyScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfBusyScreen)->Unit(benchmark::kMicrosecond);
 
-// 40 groups of ten sprites under a parent each, as a room holds its furniture; `moving` of the groups
-// move every frame, as walking figures do.
-void BM_FrameOfBusyWorld(benchmark::State& state) {
-    const int moving = static_cast<int>(state.range(0));
+// An empty full-HD world seen through a main camera 10.8 units high.
+void FreshWorldWithMainCamera() {
     engine::World::Reset();
     engine::Screen::SetSize(1920, 1080);
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 0, -10});
     cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(5.4f);
+}
+
+// 40 groups of ten sprites under a parent each, as a room holds its furniture; `moving` of the groups
+// move every frame, as walking figures do.
+void BM_FrameOfBusyWorld(benchmark::State& state) {
+    const int moving = static_cast<int>(state.range(0));
+    FreshWorldWithMainCamera();
     std::vector<engine::GameObject*> groups;
     for (int g = 0; g < 40; ++g) {
         engine::GameObject* group = engine::GameObject::Create("group" + std::to_string(g));
@@ -150,12 +155,7 @@ BENCHMARK(BM_FrameOfBusyWorld)->ArgName("moving_groups")->Arg(0)->Arg(8)->Arg(40
 // `walking` of them move every frame and the others stand.
 void BM_FrameOfFigures(benchmark::State& state) {
     const int walking = static_cast<int>(state.range(0));
-    engine::World::Reset();
-    engine::Screen::SetSize(1920, 1080);
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -10});
-    cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(5.4f);
+    FreshWorldWithMainCamera();
     const auto data = engine::SkeletonDataCache::From(engine::Json::parse(R"({"name": "BenchFigure", "size": [0.8, 1.6],
         "slots": [{"name": "body", "attachment": "body"}],
         "skins": [{"name": "default", "attachments": {"body": {"body": {"sprite": "Bench/figure"}}}},
