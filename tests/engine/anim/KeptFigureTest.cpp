@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteImages.h"
 #include "engine/scene2d/Camera.h"
+#include "tests/support/DrawAlone.h"
 
 namespace engine {
 namespace {
@@ -65,14 +66,7 @@ protected:
     }
 
     // What the figure draws through the camera when nothing is kept.
-    DrawItem Fresh() const {
-        DrawList list;
-        const WorldDraw draw{camera, {DrawQueue::World, figure->sortingLayerIndex(), figure->sortingOrder()}, std::nullopt,
-                             camera->pixelRect().height / (2 * camera->orthographicSize()), &list};
-        figure->Draw(draw);
-        EXPECT_EQ(list.items().size(), 1u);
-        return list.items().empty() ? DrawItem{} : list.items()[0];
-    }
+    DrawItem Fresh() const { return testsupport::DrawAlone(*figure, *camera); }
 
     static std::vector<float> Numbers(const DrawItem& item) {
         std::vector<float> out;

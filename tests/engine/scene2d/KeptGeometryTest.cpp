@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/engine/scene2d/SceneFixture.h"
+#include "tests/support/DrawAlone.h"
 
 namespace engine {
 namespace {
@@ -30,14 +31,7 @@ protected:
     }
 
     // What the sprite draws through the camera when nothing is kept.
-    DrawItem Fresh() const {
-        DrawList list;
-        const WorldDraw draw{camera, {DrawQueue::World, sprite->sortingLayerIndex(), sprite->sortingOrder()}, std::nullopt,
-                             camera->pixelRect().height / (2 * camera->orthographicSize()), &list};
-        sprite->Draw(draw);
-        EXPECT_EQ(list.items().size(), 1u);
-        return list.items().empty() ? DrawItem{} : list.items()[0];
-    }
+    DrawItem Fresh() const { return testsupport::DrawAlone(*sprite, *camera); }
 
     static bool SamePlace(const DrawItem& a, const DrawItem& b) {
         if (a.key.layer != b.key.layer || a.key.order != b.key.order || a.vertices.size() != b.vertices.size()) return false;
