@@ -16,6 +16,10 @@ int detail::CastTypeIndex(const std::type_info& type) {
     return indices.try_emplace(std::type_index(type), static_cast<int>(indices.size())).first->second;
 }
 
+void Component::TouchMark() const {
+    if (owner_) owner_->transform().Touch();
+}
+
 Transform& Component::transform() const {
     assert(owner_ && "transform() of an unattached component");
     static Transform detached(nullptr);

@@ -31,6 +31,8 @@ public:
 
     GameObject* gameObject() const { return owner_; }   // null only for an unattached copy
     Transform& transform() const;
+    // Moves the object's change mark (Transform::Touch): for a component whose drawn state changed.
+    void TouchMark() const;
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }

@@ -179,6 +179,7 @@ void Lifecycle::Destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
     MarkComponent(component);
+    detail::TreeChanged();   // it is no longer drawn or walked from now on
     S().pendingDestroy.push_back({component.Id(), false});
 }
 

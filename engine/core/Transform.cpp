@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <cstring>
+
 #include <cmath>
 #include <numbers>
 
@@ -47,7 +49,9 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    const Vec3 local = p ? p->InverseTransformPoint(world) : world;
+    if (std::memcmp(&local, &localPosition_, sizeof local) != 0) Touch();
+    localPosition_ = local;
     ++detail::transformWrites;
 }
 
@@ -66,12 +70,17 @@ float Transform::worldRotationZ() const {
 
 void Transform::SetWorld(Vec3 position, Vec3 scale, float rotationZ) {
     SetPosition(position);
+    const Vec3 scaleBefore = localScale_;
+    const float turnBefore = localEuler_.z;
     const Transform* p = parent();
     const Vec3 parentScale = p ? p->lossyScale() : Vec3::One();
     localScale_ = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
                    SafeDivide(scale.z, parentScale.z)};
     localEuler_.z = rotationZ - (p ? p->worldRotationZ() : 0.f);
     ++detail::transformWrites;
+    if (std::memcmp(&scaleBefore, &localScale_, sizeof scaleBefore) != 0 ||
+        std::memcmp(&turnBefore, &localEuler_.z, sizeof turnBefore) != 0)
+        Touch();
 }
 
 }  // namespace engine

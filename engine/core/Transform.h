@@ -2,6 +2,8 @@
 // Local placement of a GameObject relative to its parent: position, scale and rotation (Euler degrees;
 // the 2D game turns about z). World values compose through the parent chain.
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -13,6 +15,26 @@ namespace detail {
 // Counts writes to any transform: a copy of world placements (the physics bodies) that saw the same
 // count, and the same tree version, is still up to date.
 inline std::uint64_t transformWrites = 0;
+// Change marks: a reader of many objects (the UI's drawing) gives each object it reads a mark, and
+// every write to a marked object's placement or drawn state moves that mark's count. A reader that
+// finds the counts of all its objects' marks unchanged knows that nothing it reads through a setter
+// was written. Mark 0 is "none"; its count moves too, so a write needs no test.
+inline std::vector<std::uint64_t> markCounts(1);
+inline std::vector<std::uint32_t> freeMarks;
+// A mark for a reader to give objects, and its return when the reader goes. Objects may still carry
+// a returned mark: their writes then only cost its next owner a needless look.
+inline std::uint32_t NewMark() {
+    if (!freeMarks.empty()) {
+        const std::uint32_t m = freeMarks.back();
+        freeMarks.pop_back();
+        return m;
+    }
+    markCounts.push_back(0);
+    return static_cast<std::uint32_t>(markCounts.size() - 1);
+}
+inline void FreeMark(std::uint32_t mark) {
+    if (mark != 0) freeMarks.push_back(mark);
+}
 }  // namespace detail
 
 class Transform {
@@ -21,16 +43,19 @@ public:
 
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
+        if (std::memcmp(&localPosition_, &p, sizeof p) != 0) Touch();
         localPosition_ = p;
         ++detail::transformWrites;
     }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (std::memcmp(&localScale_, &s, sizeof s) != 0) Touch();
         localScale_ = s;
         ++detail::transformWrites;
     }
     Vec3 localEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vec3 e) {
+        if (std::memcmp(&localEuler_, &e, sizeof e) != 0) Touch();
         localEuler_ = e;
         ++detail::transformWrites;
     }
@@ -47,11 +72,18 @@ public:
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const;
 
+    // The object's change mark (see detail::markCounts), and moving it for a change of something
+    // else on the object that a mark's reader draws. Writing an equal placement does not move it.
+    std::uint32_t mark() const { return mark_; }
+    void SetMark(std::uint32_t mark) { mark_ = mark; }
+    void Touch() const { ++detail::markCounts[mark_]; }
+
 private:
     GameObject* owner_;
     Vec3 localPosition_{};
     Vec3 localScale_ = Vec3::One();
     Vec3 localEuler_{};
+    std::uint32_t mark_ = 0;
 };
 
 }  // namespace engine

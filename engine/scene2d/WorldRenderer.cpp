@@ -1,5 +1,6 @@
 #include "engine/scene2d/WorldRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -109,6 +110,10 @@ struct Slot {
 constexpr std::uint64_t kCompareChain = ~std::uint64_t{0};
 
 struct Kept {
+    Kept() = default;
+    Kept(const Kept&) = delete;
+    ~Kept() { detail::FreeMark(mark); }
+
     std::vector<Slot> perCamera;
     // Local placement of the object and each parent when last read, and the count of transform writes
     // then: while no transform was written the chain cannot have moved.
@@ -116,6 +121,10 @@ struct Kept {
     std::uint64_t chainWrites = kCompareChain;
     bool chainRead = false;
     bool seen = false;
+    // The change marks the chain's objects carry and their counts when it was last read: while they
+    // hold, no object of the chain moved (see Transform::Touch).
+    std::uint32_t mark = 0;
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> marks;
 };
 
 struct Entry {
@@ -218,8 +227,31 @@ void PlaceCameras(State& s) {
 
 // Whether the object or a parent moved since the chain was last read (bit for bit, as TransformPoint
 // composes them); the chain is brought up to date.
+bool MarksHold(const Kept& kept) {
+    for (const auto& [m, count] : kept.marks)
+        if (detail::markCounts[m] != count) return false;
+    return true;
+}
+
+void WatchChain(const GameObject& object, Kept& kept) {
+    if (kept.mark == 0) kept.mark = detail::NewMark();
+    kept.marks.clear();
+    for (const GameObject* g = &object; g; g = g->parent()) {
+        Transform& t = const_cast<GameObject*>(g)->transform();
+        if (t.mark() == 0) t.SetMark(kept.mark);
+        if (std::none_of(kept.marks.begin(), kept.marks.end(), [&](const auto& m) { return m.first == t.mark(); }))
+            kept.marks.push_back({t.mark(), 0});
+    }
+    for (auto& [m, count] : kept.marks) count = detail::markCounts[m];
+}
+
 bool ChainMoved(const GameObject& object, Kept& kept) {
     if (kept.chainRead && kept.chainWrites == detail::transformWrites) return false;
+    // After a tree change (kCompareChain) the parents themselves may be others: read them.
+    if (kept.chainRead && kept.chainWrites != kCompareChain && MarksHold(kept)) {
+        kept.chainWrites = detail::transformWrites;
+        return false;
+    }
     std::size_t at = 0;
     bool moved = !kept.chainRead;
     for (const GameObject* g = &object; g; g = g->parent()) {
@@ -242,6 +274,7 @@ bool ChainMoved(const GameObject& object, Kept& kept) {
     }
     kept.chainRead = true;
     kept.chainWrites = detail::transformWrites;
+    WatchChain(object, kept);
     return moved;
 }
 

@@ -2,6 +2,8 @@
 // Alpha and input switches for a whole subtree: alpha multiplies every graphic below; interactable
 // false disables the selectables below; blocksRaycasts false lets pointer events pass through the
 // subtree's graphics. Nested groups multiply unless ignoreParentGroups is set.
+#include <cstring>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -11,7 +13,11 @@ public:
     const char* TypeName() const override { return "CanvasGroup"; }
 
     float alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
+    void SetAlpha(float a) {
+        a = a < 0 ? 0 : (a > 1 ? 1 : a);
+        if (std::memcmp(&a, &alpha_, sizeof a) != 0) TouchMark();
+        alpha_ = a;
+    }
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;

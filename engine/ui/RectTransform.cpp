@@ -30,7 +30,7 @@ struct RectTransform::ShapeCounter {
         : rect(r), before{r.anchorMin_, r.anchorMax_, r.pivot_, r.sizeDelta_} {}
     ~ShapeCounter() {
         const Vec2 after[4] = {rect.anchorMin_, rect.anchorMax_, rect.pivot_, rect.sizeDelta_};
-        if (std::memcmp(before, after, sizeof after) != 0) ++rect.shapeChanges_;
+        if (std::memcmp(before, after, sizeof after) != 0) ++rect.shapeChanges_, rect.TouchMark();
     }
 };
 

@@ -241,9 +241,49 @@ struct AboveOp {
     const RectTransform* rect;  // the mask's object's, if any
 };
 
+// A graphic the last full walk drew: what no change mark covers (its own changes and public settings)
+// as it read them, where its items lie in QuietRecord::items, and where it was drawn, so that it alone
+// can be drawn again when only its own content changed (a fill, a colour, a text).
+struct QuietGraphic {
+    const GraphicEntry* entry;
+    std::uint32_t changes;
+    Settings settings;
+    std::string font;
+    std::size_t effectBegin, effectLength;   // its effects' key in QuietRecord::effects
+    std::size_t itemBegin, itemEnd;
+    UiNodeState state;
+    const Canvas* canvas;
+    View view;
+    Placement at;
+    bool hasRect;
+    Rect rect;
+};
+
+// What the last full walk of a canvas read besides what the change marks cover. While the marks'
+// counts and all of this are unchanged, a frame draws the same items: they are kept as they are.
+struct QuietRecord {
+    bool eligible = false;   // no graphic redrawn every frame, nothing read without a record
+    // The drawing it was last submitted in: only a walk drawn in every frame since holds items that no
+    // other walk rebuilt (an inner canvas that stopped sorting on its own is drawn by the outer one).
+    std::uint64_t submitted = 0;
+    std::uint64_t treeVersion = 0;
+    std::uint64_t artVersion = 0;
+    DrawKey key;
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> marks;   // each mark and its count then
+    std::vector<std::pair<const Canvas*, View>> views;
+    std::vector<std::pair<const Canvas*, bool>> nested;       // whether each inner canvas sorted alone
+    std::vector<std::pair<const CanvasGroup*, bool>> groups;  // whether each ignored the groups above
+    std::vector<QuietGraphic> graphics;
+    std::vector<float> effects;
+    std::vector<const DrawItem*> items;
+};
+
 // A sorting canvas's walk flattened, kept until the tree changes.
 struct CanvasWalk {
     std::uint64_t version = 0;
+    std::uint32_t mark = 0;               // given to the objects it reads that had none
+    std::vector<std::uint32_t> watched;   // the marks those objects carry
+    QuietRecord quiet;
     std::vector<std::uint64_t> shape;   // of the canvas's subtree and the objects above it
     std::vector<AboveOp> above;   // from the top down
     std::vector<Node> nodes;
@@ -312,6 +352,7 @@ struct Submitter {
     std::vector<Canvas*> order;   // copies: drawing code may ask for the sorted canvases again
     std::vector<DrawKey> keys;
     std::vector<std::uint64_t> shapeNow;
+    std::uint64_t submits = 0;   // drawings so far
 
     GraphicCache* CacheFor(Graphic* g) {
         auto& slot = caches[g];
@@ -341,10 +382,27 @@ struct Submitter {
                         w.above.push_back({c.get(), nullptr, (*it)->GetComponent<RectTransform>()});
                 }
             AddNode(w, *root, -1, root->GetComponent<Canvas>());
+            Watch(w, chain);
         }
         w.memos.assign(w.nodes.size(), NodeMemo{});
+        w.quiet.eligible = false;
         WalkShape(canvas, w.shape);
         w.version = World::TreeVersion();
+    }
+
+    // Marks every object the walk reads (its nodes and everything above the canvas): objects without a
+    // mark get the walk's own, and the walk watches whichever marks they carry.
+    void Watch(CanvasWalk& w, const std::vector<const GameObject*>& above) {
+        if (w.mark == 0) w.mark = detail::NewMark();
+        w.watched.clear();
+        const auto claim = [&](const GameObject& g) {
+            Transform& t = const_cast<GameObject&>(g).transform();
+            if (t.mark() == 0) t.SetMark(w.mark);
+            if (std::find(w.watched.begin(), w.watched.end(), t.mark()) == w.watched.end())
+                w.watched.push_back(t.mark());
+        };
+        for (const GameObject* g : above) claim(*g);
+        for (const Node& n : w.nodes) claim(*n.object);
     }
 
     static void WalkShape(const Canvas& canvas, std::vector<std::uint64_t>& out) {
@@ -441,12 +499,33 @@ struct Submitter {
     void Push(Vec2 v) { Push(v.x), Push(v.y); }
     void Push(Color c) { Push(c.r), Push(c.g), Push(c.b), Push(c.a); }
 
+    // The enabled shadows and outlines of a graphic, packed into key (keyLength).
+    void EffectKey(const CanvasWalk& w, const GraphicEntry& e) {
+        keyLength = 0;
+        for (int k = e.effectBegin; k < e.effectEnd; ++k) {
+            const TextEffect* t = w.effects[static_cast<std::size_t>(k)];
+            if (!t->enabled() || t->IsDestroying()) continue;
+            Push(static_cast<float>(k));
+            Push(t->effectColor);
+            Push(t->useGraphicAlpha ? 1.f : 0.f);
+            const int copies = t->copyCount();
+            Push(static_cast<float>(copies));
+            for (int i = 0; i < copies; ++i) Push(t->copyOffset(i));
+        }
+    }
+
+    bool Quiet(CanvasWalk& w, DrawList& list, const DrawKey& drawKey);
+    void Record(QuietRecord& q, const GraphicEntry& e, const UiNodeState& st, const Canvas& canvas,
+                const View& view, const Placement& at, const Rect* rect);
+    std::vector<const DrawItem*> quietItems;   // reused
+
     // What the canvas inherits from the groups and masks above it, as InheritedState works it out.
-    static UiNodeState Inherited(const CanvasWalk& w) {
+    static UiNodeState Inherited(const CanvasWalk& w, QuietRecord& q) {
         UiNodeState st;
         for (const AboveOp& op : w.above) {
             if (!op.component->enabled() || op.component->IsDestroying()) continue;
             if (const CanvasGroup* g = op.group) {
+                q.groups.push_back({g, g->ignoreParentGroups});
                 st.alpha = g->ignoreParentGroups ? g->alpha() : st.alpha * g->alpha();
                 st.blocksRaycasts = g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
             } else if (op.rect) {
@@ -457,7 +536,10 @@ struct Submitter {
     }
 
     void SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey);
-    void SubmitGraphic(DrawList& list, const CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
+    // Hidden: nothing drawn; Kept: its items are kept until an input changes; Always: drawn afresh
+    // each frame (a material, a shine, a mesh without a list of inputs).
+    enum class Drawn { Hidden, Kept, Always };
+    Drawn SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
                        const DrawKey& drawKey, const Canvas& canvas, const View& view, const Placement& at,
                        const Rect* rect);
 };
@@ -471,6 +553,12 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
     CanvasWalk& w = walks[&c];
     Refresh(c, w);
     if (w.nodes.empty()) return;
+    QuietRecord& q = w.quiet;
+    const bool quiet = Quiet(w, list, drawKey);
+    q.submitted = submits;
+    if (quiet) return;
+    q.eligible = true;
+    q.views.clear(), q.nested.clear(), q.groups.clear(), q.graphics.clear(), q.effects.clear(), q.items.clear();
     const std::size_t n = w.nodes.size();
     const Canvas* viewed = nullptr;   // consecutive objects mostly share their canvas
     View view{};
@@ -481,6 +569,7 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
         const Node& node = w.nodes[i];
         NodeMemo& memo = w.memos[i];
         GameObject& obj = *node.object;
+        if (i > 0 && node.ownCanvas) q.nested.push_back({node.ownCanvas, node.ownCanvas->overrideSorting()});
         if (!obj.activeSelf() || obj.IsDestroying() ||
             (i > 0 && node.ownCanvas && node.ownCanvas->enabled() && node.ownCanvas->overrideSorting())) {
             i = static_cast<std::size_t>(node.end);
@@ -501,10 +590,14 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
             rect = {-p.x * s.x, -p.y * s.y, s.x, s.y};
         }
         const Canvas& canvas = node.canvas ? *node.canvas : c;
-        if (&canvas != viewed) view = ViewOf(canvas), viewed = &canvas;
+        if (&canvas != viewed) {
+            view = ViewOf(canvas), viewed = &canvas;
+            if (std::none_of(q.views.begin(), q.views.end(), [&](const auto& v) { return v.first == &canvas; }))
+                q.views.push_back({&canvas, view});
+        }
         UiNodeState& st = states[i];
         if (i == 0) {
-            st = Inherited(w);
+            st = Inherited(w, q);
         } else {
             st = states[parent];
         }
@@ -512,6 +605,7 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
             const EnterOp& op = w.enters[static_cast<std::size_t>(k)];
             if (!op.component->enabled() || op.component->IsDestroying()) continue;
             if (const CanvasGroup* g = op.group) {
+                q.groups.push_back({g, g->ignoreParentGroups});
                 st.alpha = g->ignoreParentGroups ? g->alpha() : st.alpha * g->alpha();
                 st.blocksRaycasts =
                     g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
@@ -530,33 +624,114 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
             const GraphicEntry& e = w.graphics[static_cast<std::size_t>(k)];
             Graphic& g = *e.graphic;
             if (!g.enabled() || g.IsDestroying()) continue;
-            SubmitGraphic(list, w, e, st, drawKey, canvas, view, placements[i], node.rect ? &rect : nullptr);
+            const Rect* r = node.rect ? &rect : nullptr;
+            switch (SubmitGraphic(list, w, e, st, drawKey, canvas, view, placements[i], r)) {
+            case Drawn::Kept: Record(q, e, st, canvas, view, placements[i], r); break;
+            case Drawn::Always: q.eligible = false; break;
+            case Drawn::Hidden: break;
+            }
         }
         ++i;
     }
+    // Counted after the walk: writes made while drawing (caches) are not changes.
+    q.marks.clear();
+    for (const std::uint32_t m : w.watched) q.marks.push_back({m, detail::markCounts[m]});
+    q.treeVersion = World::TreeVersion();
+    q.artVersion = detail::artVersion;
+    q.key = drawKey;
 }
 
-void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
+// A frame in which nothing the canvas's last full walk read was written keeps that walk's items;
+// graphics whose own content alone changed are drawn again where they were. False: walk it in full.
+bool Submitter::Quiet(CanvasWalk& w, DrawList& list, const DrawKey& drawKey) {
+    QuietRecord& q = w.quiet;
+    if (!q.eligible || q.submitted + 1 != submits || q.treeVersion != World::TreeVersion() ||
+        q.artVersion != detail::artVersion)
+        return false;
+    if (q.key.queue != drawKey.queue || q.key.layer != drawKey.layer || q.key.order != drawKey.order) return false;
+    for (const auto& [m, count] : q.marks)
+        if (detail::markCounts[m] != count) return false;
+    for (const auto& [canvas, view] : q.views)
+        if (!SameBits(ViewOf(*canvas), view)) return false;
+    for (const auto& [canvas, sorts] : q.nested)
+        if (canvas->overrideSorting() != sorts) return false;
+    for (const auto& [group, ignores] : q.groups)
+        if (group->ignoreParentGroups != ignores) return false;
+    bool changed = false;
+    for (const QuietGraphic& g : q.graphics) {
+        const GraphicEntry& e = *g.entry;
+        changed = changed || g.changes != e.graphic->changeCount();
+        if (e.kind == GraphicKind::Image) {
+            if (!SameBits(g.settings, SettingsOf(static_cast<const Image&>(*e.graphic)))) return false;
+        } else {
+            const auto& text = static_cast<const Text&>(*e.graphic);
+            if (!SameBits(g.settings, SettingsOf(text)) || g.font != text.font) return false;
+        }
+        if (e.effectBegin == e.effectEnd) continue;
+        EffectKey(w, e);
+        if (keyLength != g.effectLength ||
+            std::memcmp(key.data(), q.effects.data() + g.effectBegin, keyLength * sizeof(float)) != 0)
+            return false;
+    }
+    if (!changed) {
+        for (const DrawItem* item : q.items) list.Keep(*item);
+        return true;
+    }
+    quietItems.clear();
+    for (QuietGraphic& g : q.graphics) {
+        const GraphicEntry& e = *g.entry;
+        if (g.changes == e.graphic->changeCount()) {
+            for (std::size_t k = g.itemBegin; k < g.itemEnd; ++k) {
+                list.Keep(*q.items[k]);
+                quietItems.push_back(q.items[k]);
+            }
+        } else {
+            const Drawn drawn = SubmitGraphic(list, w, e, g.state, drawKey, *g.canvas, g.view, g.at,
+                                              g.hasRect ? &g.rect : nullptr);
+            if (drawn == Drawn::Always) q.eligible = false;
+            g.changes = e.graphic->changeCount();
+            g.itemBegin = quietItems.size();
+            for (const DrawItem& item : e.cache->items) quietItems.push_back(&item);
+        }
+        g.itemEnd = quietItems.size();
+    }
+    q.items.swap(quietItems);
+    return true;
+}
+
+void Submitter::Record(QuietRecord& q, const GraphicEntry& e, const UiNodeState& st, const Canvas& canvas,
+                       const View& view, const Placement& at, const Rect* rect) {
+    const GraphicCache& cache = *e.cache;
+    QuietGraphic g{&e,
+                   e.graphic->changeCount(),
+                   cache.settings,
+                   e.kind == GraphicKind::Text ? cache.font : std::string{},
+                   q.effects.size(),
+                   cache.effects.size(),
+                   q.items.size(),
+                   q.items.size() + cache.items.size(),
+                   st,
+                   &canvas,
+                   view,
+                   at,
+                   rect != nullptr,
+                   rect ? *rect : Rect{}};
+    q.effects.insert(q.effects.end(), cache.effects.begin(), cache.effects.end());
+    q.graphics.push_back(std::move(g));
+    for (const DrawItem& item : cache.items) q.items.push_back(&item);
+}
+
+Submitter::Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
                               const DrawKey& drawKey, const Canvas& canvas, const View& view, const Placement& at,
                               const Rect* rect) {
-    if (st.alpha <= 0) return;
-    if (st.clip && (st.clip->width <= 0 || st.clip->height <= 0)) return;
+    if (st.alpha <= 0) return Drawn::Hidden;
+    if (st.clip && (st.clip->width <= 0 || st.clip->height <= 0)) return Drawn::Hidden;
     Graphic& g = *e.graphic;
     GraphicCache& cache = *e.cache;
     const bool shining = e.shine && e.shine->enabled() && !e.shine->IsDestroying();
     const bool always = g.material() || shining;
 
-    keyLength = 0;
-    for (int k = e.effectBegin; k < e.effectEnd; ++k) {
-        const TextEffect* t = w.effects[static_cast<std::size_t>(k)];
-        if (!t->enabled() || t->IsDestroying()) continue;
-        Push(static_cast<float>(k));
-        Push(t->effectColor);
-        Push(t->useGraphicAlpha ? 1.f : 0.f);
-        const int copies = t->copyCount();
-        Push(static_cast<float>(copies));
-        for (int i = 0; i < copies; ++i) Push(t->copyOffset(i));
-    }
+    EffectKey(w, e);
     const bool fits = keyLength <= key.size();
     bool same = !always && cache.valid && fits && cache.changes == g.changeCount() && SameBits(cache.at, at) &&
                 cache.hasRect == (rect != nullptr) && (!rect || SameBits(cache.rect, *rect)) &&
@@ -643,6 +818,7 @@ void Submitter::SubmitGraphic(DrawList& list, const CanvasWalk& w, const Graphic
         item.key = drawKey;   // the canvas's order may change without anything else changing
         list.Keep(item);
     }
+    return always || populated || !fits ? Drawn::Always : Drawn::Kept;
 }
 struct State {
     bool installed = false;
@@ -955,12 +1131,17 @@ void UiSystem::Submit(DrawList& list) {
     if (sub.walksVersion != World::TreeVersion()) {
         // Walks of canvases no longer drawn go, and with them the caches of graphics nothing draws.
         for (auto it = sub.walks.begin(); it != sub.walks.end();)
-            it = std::find(canvases.begin(), canvases.end(), it->first) == canvases.end() ? sub.walks.erase(it)
-                                                                                          : std::next(it);
+            if (std::find(canvases.begin(), canvases.end(), it->first) == canvases.end()) {
+                detail::FreeMark(it->second.mark);
+                it = sub.walks.erase(it);
+            } else {
+                ++it;
+            }
         for (Canvas* c : canvases) sub.Refresh(*c, sub.walks[c]);
         sub.Sweep();
         sub.walksVersion = World::TreeVersion();
     }
+    ++sub.submits;
     sub.views.clear();
     sub.keys.clear();
     for (const auto& entry : s.prepared) sub.keys.push_back(entry.second);

@@ -74,6 +74,13 @@ TEST_F(KeptGeometryTest, AChangeAfterAKeptFrameShowsInTheNextFrame) {
         {"parent turned", [](KeptGeometryTest& t) { t.parent->transform().SetLocalEulerAngles({0, 0, 30}); }},
         {"parent scaled", [](KeptGeometryTest& t) { t.parent->transform().SetLocalScale({2, 3, 1}); }},
         {"own move", [](KeptGeometryTest& t) { t.sprite->transform().SetLocalPosition({0, -1, 0}); }},
+        {"moved under another parent", [](KeptGeometryTest& t) {
+             GameObject* other = GameObject::Create("other");
+             other->transform().SetPosition({-3, 2, 0});
+             World::Step(1.f / 60);
+             Renderer::BuildFrame();   // the new object's frame: the chain is read and kept again
+             t.sprite->gameObject()->SetParent(other);
+         }},
         {"sprite", [](KeptGeometryTest& t) { t.sprite->SetSprite("blue_star"); }},
         {"colour", [](KeptGeometryTest& t) { t.sprite->SetColor({1, 1, 1, 0.5f}); }},
         {"flip", [](KeptGeometryTest& t) {

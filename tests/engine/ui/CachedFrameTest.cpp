@@ -45,6 +45,8 @@ struct Scene {
     Image* bar;
     GameObject* tilted;
     RectTransform* corner;   // anchored to the panel's top-right corner
+    engine::CanvasGroup* labelGroup;   // under the panel's half-transparent group
+    engine::Canvas* inner;             // a nested canvas drawn with the outer one
 };
 
 void Describe(std::ostream& o, const engine::DrawItem& item) {
@@ -83,12 +85,14 @@ protected:
         s.panel = MakeRect("Panel", s.canvas->gameObject(), {0, 0}, {600, 500})->gameObject();
         s.panel->AddComponent<Image>()->SetColor({0.2f, 0.3f, 0.4f, 1});
         s.group = s.panel->AddComponent<engine::CanvasGroup>();
+        s.group->SetAlpha(0.75f);
         s.icon = MakeRect("Icon", s.panel, {-200, 150}, {80, 80})->gameObject()->AddComponent<Image>();
         s.icon->SetSprite("Sprites/Test/icon");
         s.label = MakeRect("Label", s.panel, {50, 150}, {300, 60})->gameObject()->AddComponent<Text>();
         s.label->SetText("Coins 10");
         s.label->fontSize = 24;
         s.outline = s.label->gameObject()->AddComponent<engine::Outline>();
+        s.labelGroup = s.label->gameObject()->AddComponent<engine::CanvasGroup>();
         auto* row = MakeRect("Row", s.panel, {0, 0}, {500, 60});
         s.row = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
         s.row->spacing = 10;
@@ -118,6 +122,10 @@ protected:
         s.corner->SetAnchors({1, 1}, {1, 1});
         s.corner->SetAnchoredPosition({-20, -20});
         s.corner->gameObject()->AddComponent<Image>()->SetColor({1, 1, 0, 1});
+        auto* inner = MakeRect("Inner", s.panel, {200, -50}, {60, 60})->gameObject();
+        s.inner = inner->AddComponent<engine::Canvas>();
+        s.inner->SetSortingOrder(-5);
+        MakeRect("InnerIcon", inner, {0, 0}, {40, 40})->gameObject()->AddComponent<Image>()->SetColor({0, 1, 1, 1});
         return s;
     }
 
@@ -164,6 +172,10 @@ const Change kChanges[] = {
     {"graphic disabled", [](Scene& s) { s.label->SetEnabled(false); }},
     {"sibling order", [](Scene& s) { s.icon->gameObject()->SetAsLastSibling(); }},
     {"group alpha", [](Scene& s) { s.group->SetAlpha(0.5f); }},
+    {"inner group ignores the one above", [](Scene& s) { s.labelGroup->ignoreParentGroups = true; }},
+    {"inner canvas sorts on its own", [](Scene& s) { s.inner->SetOverrideSorting(true); }},
+    {"label destroyed", [](Scene& s) { engine::Destroy(s.label); }},
+    {"bar fill method", [](Scene& s) { s.bar->fillMethod = engine::FillMethod::Vertical; }},
     {"outline colour", [](Scene& s) { s.outline->effectColor = {0, 0, 1, 1}; }},
     {"outline disabled", [](Scene& s) { s.outline->SetEnabled(false); }},
     {"canvas order", [](Scene& s) { s.canvas->SetSortingOrder(7); }},
@@ -251,6 +263,55 @@ TEST_F(CachedFrameTest, AWorldCanvasFollowsItsPanningView) {
     const std::string after = Describe(Items());
     EXPECT_NE(after, before);
     EXPECT_EQ(after, expected);
+}
+
+// A graphic destroyed between kept frames is gone from the very next picture, before its removal
+// completes at the end of that frame.
+TEST_F(CachedFrameTest, AGraphicDestroyedAfterKeptFramesIsNotDrawnAgain) {
+    Scene s = Build();
+    Items();
+    Items();
+    engine::Destroy(s.label);
+    Frame();
+    std::size_t texts = 0;
+    for (const auto& item : engine::Renderer::LastFrame().items())
+        if (item.text)
+            for (const auto& run : item.text->runs) texts += run.text == "Coins 10";
+    EXPECT_EQ(texts, 0u);
+}
+
+// A world canvas hung under a moving object (a bar over someone's head) moves with it; so does an
+// inner canvas that sorts on its own, and stops when it sorts with the outer one again.
+TEST_F(CachedFrameTest, CanvasesFollowTheObjectsAboveThem) {
+    struct Case {
+        const char* what;
+        bool innerSortsAlone;
+    };
+    for (const Case c : {Case{"world canvas", false}, Case{"inner canvas sorting alone", true}}) {
+        SCOPED_TRACE(c.what);
+        auto build = [&](engine::Vec3 at) {
+            GameObject* holder = GameObject::Create("Holder");
+            holder->transform().SetLocalPosition(at);
+            engine::Canvas* canvas = MakeCanvas("Over");
+            canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+            canvas->gameObject()->SetParent(holder);
+            auto* inner = MakeRect("Inner", canvas->gameObject(), {10, 0}, {30, 30})->gameObject();
+            inner->AddComponent<engine::Canvas>()->SetOverrideSorting(c.innerSortsAlone);
+            MakeRect("Bar", inner, {0, 0}, {50, 8})->gameObject()->AddComponent<Image>();
+            return holder;
+        };
+        Clean();
+        build({30, -12, 0});
+        const std::string expected = Describe(Items());
+        Clean();
+        GameObject* holder = build({0, 0, 0});
+        const std::string before = Describe(Items());
+        Items();
+        holder->transform().SetLocalPosition({30, -12, 0});
+        const std::string after = Describe(Items());
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, expected);
+    }
 }
 
 // Art that arrives after an image was drawn as its placeholder is drawn from then on.
