@@ -1,7 +1,10 @@
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
 #include "engine/core/TreeChange.h"
+#include "engine/core/TreeOrder.h"
 
 namespace engine {
 namespace {
@@ -120,7 +124,91 @@ void EmitGuarded(const Signal<>& signal, const char* what) {
     }
 }
 
+// Where an object sits among its siblings. Long sibling lists (a scene's roots, a spawner's children)
+// are indexed once per call of InTreeOrder, so many members under one parent cost no more than one
+// pass over it.
+class SiblingIndex {
+public:
+    void Clear() {
+        indexed_.clear();
+        at_.clear();
+    }
+    // The index of `g` among the `count` siblings `at(i)` gives (a parent's children or a scene's roots,
+    // named by `list`), or -1 when it is not one of them.
+    template <class At>
+    std::ptrdiff_t Of(const void* list, std::size_t count, const At& at, const GameObject& g) {
+        constexpr std::size_t kShort = 16;
+        if (count <= kShort) {
+            for (std::size_t i = 0; i < count; ++i)
+                if (at(i) == &g) return static_cast<std::ptrdiff_t>(i);
+            return -1;
+        }
+        if (indexed_.insert(list).second)
+            for (std::size_t i = 0; i < count; ++i) at_[at(i)] = i;
+        const auto it = at_.find(&g);
+        return it == at_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+    }
+
+private:
+    std::unordered_set<const void*> indexed_;
+    std::unordered_map<const GameObject*, std::size_t> at_;
+};
+
 }  // namespace
+
+void detail::InTreeOrder(const std::vector<const Component*>& components, std::vector<std::size_t>& order) {
+    // Each member's place as one sequence: scene, root and child indices (each plus one), a zero that
+    // closes the object, then the component's index. Compared in sequence, an object comes before its
+    // children, and its components before theirs.
+    struct Place {
+        std::size_t index, begin, end;
+    };
+    static std::vector<std::uint32_t> keys;
+    static std::vector<Place> places;
+    static std::vector<const GameObject*> chain;
+    static SiblingIndex siblings;
+    keys.clear();
+    places.clear();
+    siblings.Clear();
+    order.clear();
+    const std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const Component* c = components[i];
+        const GameObject* owner = c->gameObject();
+        if (!owner || !owner->activeInHierarchy()) continue;
+        chain.clear();
+        for (const GameObject* g = owner; g; g = g->parent()) chain.push_back(g);
+        // A destroyed tree is already unlinked, so its top is found among no scene's roots; objects made
+        // while a scene is being replaced sit in one that is not loaded yet.
+        const GameObject* root = chain.back();
+        const auto scene = std::find(scenes.begin(), scenes.end(), root->scene());
+        if (scene == scenes.end()) continue;
+        const auto& roots = (*scene)->roots();
+        const std::ptrdiff_t rootAt =
+            siblings.Of(*scene, roots.size(), [&](std::size_t r) { return roots[r].get(); }, *root);
+        if (rootAt < 0) continue;
+        const std::size_t begin = keys.size();
+        keys.push_back(static_cast<std::uint32_t>(scene - scenes.begin()) + 1);
+        keys.push_back(static_cast<std::uint32_t>(rootAt) + 1);
+        for (std::size_t k = chain.size() - 1; k > 0; --k) {
+            const GameObject* parent = chain[k];
+            const std::ptrdiff_t at = siblings.Of(
+                parent, static_cast<std::size_t>(parent->childCount()),
+                [&](std::size_t n) { return parent->GetChild(static_cast<int>(n)); }, *chain[k - 1]);
+            keys.push_back(static_cast<std::uint32_t>(at) + 1);
+        }
+        const auto& list = owner->components();
+        const auto self = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+        keys.push_back(0);
+        keys.push_back(static_cast<std::uint32_t>(self - list.begin()));
+        places.push_back({i, begin, keys.size()});
+    }
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return std::lexicographical_compare(keys.begin() + a.begin, keys.begin() + a.end, keys.begin() + b.begin,
+                                            keys.begin() + b.end);
+    });
+    for (const Place& p : places) order.push_back(p.index);
+}
 
 bool detail::HasFrameMessages(Component& c) { return OverridesOf(c) != kKnown; }
 

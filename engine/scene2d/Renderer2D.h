@@ -3,9 +3,11 @@
 // asked. Items sort by sorting layer (in the configured order) and then order in layer, which may be
 // negative; equal keys keep hierarchy order. Under a canvas a renderer is placed through that canvas
 // (and sorts with the canvases of its queue) instead of through each camera.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -13,9 +15,15 @@
 
 namespace engine {
 
+class Component;
+class Renderer2D;
+
 namespace detail {
 struct KeptDraw;
-}
+// Every renderer that exists, attached or not, in no particular order: what the world renderer walks
+// instead of the whole world. Main thread only.
+const std::vector<Renderer2D*>& LiveRenderers();
+}  // namespace detail
 
 // One renderer's drawing call: where the world maps to on screen, and the key and clip its items take.
 struct WorldDraw {
@@ -38,7 +46,10 @@ struct WorldDraw {
 
 class Renderer2D {
 public:
-    virtual ~Renderer2D() = default;
+    Renderer2D();
+    Renderer2D(const Renderer2D& o);
+    Renderer2D& operator=(const Renderer2D& o);
+    virtual ~Renderer2D();
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) {
@@ -51,12 +62,17 @@ public:
 
     virtual void Draw(const WorldDraw& draw) const = 0;
 
+    // Engine-internal: the component this renderer is (every renderer is one), found once.
+    const Component* component() const;
+
 private:
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
     // The index of the name, found once per version of the layer order (asked every frame).
     mutable int layerIndex_ = 0;
     mutable std::uint64_t layerVersion_ = 0;
+    mutable const Component* component_ = nullptr;
+    std::size_t liveAt_ = 0;   // place in the list of live renderers
 };
 
 }  // namespace engine

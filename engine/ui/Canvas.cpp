@@ -14,6 +14,12 @@ namespace {
 
 Component* (*g_fallbackWorldCamera)() = nullptr;
 
+// Never freed: canvases may outlive static destruction.
+std::vector<Canvas*>& Live() {
+    static auto* live = new std::vector<Canvas*>;
+    return *live;
+}
+
 const ScreenView* ViewOf(const Canvas& canvas) {
     const Canvas* root = canvas.rootCanvas();
     if (!root || root->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
@@ -21,6 +27,32 @@ const ScreenView* ViewOf(const Canvas& canvas) {
 }
 
 }  // namespace
+
+const std::vector<Canvas*>& detail::LiveCanvases() { return Live(); }
+
+Canvas::Canvas() {
+    liveAt_ = Live().size();
+    Live().push_back(this);
+}
+
+Canvas::Canvas(const Canvas& o)
+    : ComponentOf<Canvas>(o),
+      renderMode_(o.renderMode_),
+      worldCamera_(o.worldCamera_),
+      sortingLayerName_(o.sortingLayerName_),
+      sortingOrder_(o.sortingOrder_),
+      overrideSorting_(o.overrideSorting_),
+      scaleFactor_(o.scaleFactor_) {
+    liveAt_ = Live().size();
+    Live().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::vector<Canvas*>& live = Live();
+    live[liveAt_] = live.back();
+    live[liveAt_]->liveAt_ = liveAt_;
+    live.pop_back();
+}
 
 Component* Canvas::worldCamera() const {
     if (Component* own = worldCamera_.Get()) return own;
@@ -35,7 +67,14 @@ void Canvas::Awake() {
     if (isRootCanvas()) FitToScreen();
 }
 
-int Canvas::sortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayerName_); }
+int Canvas::sortingLayerIndex() const {
+    const std::uint64_t version = SortingLayers::Version();
+    if (layerVersion_ != version) {
+        layerIndex_ = SortingLayers::IndexOf(sortingLayerName_);
+        layerVersion_ = version;
+    }
+    return layerIndex_;
+}
 
 bool Canvas::isRootCanvas() const {
     GameObject* g = gameObject();
