@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <unordered_map>
-#include <unordered_set>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -126,32 +126,46 @@ void EmitGuarded(const Signal<>& signal, const char* what) {
 
 // Where an object sits among its siblings. Long sibling lists (a scene's roots, a spawner's children)
 // are indexed once per call of InTreeOrder, so many members under one parent cost no more than one
-// pass over it.
+// pass over it and a search each. The storage is kept, so a call allocates nothing once warm.
 class SiblingIndex {
 public:
+    static constexpr std::size_t kShort = 32;   // searched in place
     void Clear() {
-        indexed_.clear();
-        at_.clear();
+        lists_.clear();
+        entries_.clear();
     }
     // The index of `g` among the `count` siblings `at(i)` gives (a parent's children or a scene's roots,
     // named by `list`), or -1 when it is not one of them.
     template <class At>
     std::ptrdiff_t Of(const void* list, std::size_t count, const At& at, const GameObject& g) {
-        constexpr std::size_t kShort = 16;
         if (count <= kShort) {
             for (std::size_t i = 0; i < count; ++i)
                 if (at(i) == &g) return static_cast<std::ptrdiff_t>(i);
             return -1;
         }
-        if (indexed_.insert(list).second)
-            for (std::size_t i = 0; i < count; ++i) at_[at(i)] = i;
-        const auto it = at_.find(&g);
-        return it == at_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+        auto indexed = std::find_if(lists_.begin(), lists_.end(), [&](const List& l) { return l.list == list; });
+        if (indexed == lists_.end()) {
+            const std::size_t begin = entries_.size();
+            for (std::size_t i = 0; i < count; ++i) entries_.push_back({at(i), i});
+            std::sort(entries_.begin() + static_cast<std::ptrdiff_t>(begin), entries_.end(), Before);
+            lists_.push_back({list, begin, entries_.size()});
+            indexed = lists_.end() - 1;
+        }
+        const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(indexed->begin);
+        const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(indexed->end);
+        const auto found = std::lower_bound(first, last, Entry{&g, 0}, Before);
+        return found != last && found->first == &g ? static_cast<std::ptrdiff_t>(found->second) : -1;
     }
 
 private:
-    std::unordered_set<const void*> indexed_;
-    std::unordered_map<const GameObject*, std::size_t> at_;
+    using Entry = std::pair<const GameObject*, std::size_t>;   // sorted by object
+    static bool Before(const Entry& a, const Entry& b) { return std::less<const GameObject*>()(a.first, b.first); }
+    struct List {
+        const void* list;
+        std::size_t begin, end;   // its entries
+    };
+    std::vector<List> lists_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace
@@ -192,9 +206,13 @@ void detail::InTreeOrder(const std::vector<const Component*>& components, std::v
         keys.push_back(static_cast<std::uint32_t>(rootAt) + 1);
         for (std::size_t k = chain.size() - 1; k > 0; --k) {
             const GameObject* parent = chain[k];
-            const std::ptrdiff_t at = siblings.Of(
-                parent, static_cast<std::size_t>(parent->childCount()),
-                [&](std::size_t n) { return parent->GetChild(static_cast<int>(n)); }, *chain[k - 1]);
+            const GameObject& child = *chain[k - 1];
+            const auto count = static_cast<std::size_t>(parent->childCount());
+            const std::ptrdiff_t at =
+                count <= SiblingIndex::kShort
+                    ? child.GetSiblingIndex()
+                    : siblings.Of(parent, count, [&](std::size_t n) { return parent->GetChild(static_cast<int>(n)); },
+                                  child);
             keys.push_back(static_cast<std::uint32_t>(at) + 1);
         }
         const auto& list = owner->components();

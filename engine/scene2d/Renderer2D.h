@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -16,14 +15,10 @@
 namespace engine {
 
 class Component;
-class Renderer2D;
 
 namespace detail {
 struct KeptDraw;
-// Every renderer that exists, attached or not, in no particular order: what the world renderer walks
-// instead of the whole world. Main thread only.
-const std::vector<Renderer2D*>& LiveRenderers();
-}  // namespace detail
+}
 
 // One renderer's drawing call: where the world maps to on screen, and the key and clip its items take.
 struct WorldDraw {
@@ -48,7 +43,7 @@ class Renderer2D {
 public:
     Renderer2D();
     Renderer2D(const Renderer2D& o);
-    Renderer2D& operator=(const Renderer2D& o);
+    Renderer2D& operator=(const Renderer2D&) = delete;
     virtual ~Renderer2D();
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
@@ -72,7 +67,7 @@ private:
     mutable int layerIndex_ = 0;
     mutable std::uint64_t layerVersion_ = 0;
     mutable const Component* component_ = nullptr;
-    std::size_t liveAt_ = 0;   // place in the list of live renderers
+    std::size_t liveAt_ = 0;   // place in the world renderer's list of every renderer that exists
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/scene2d/WorldRenderer.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <cstddef>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -180,14 +180,15 @@ State& S() {
     return *s;
 }
 
-// Never freed: renderers may outlive static destruction.
+// Every renderer that exists, attached or not, in no particular order. Never freed: renderers may
+// outlive static destruction.
 std::vector<Renderer2D*>& Live() {
     static auto* live = new std::vector<Renderer2D*>;
     return *live;
 }
 
 // The live renderers on active objects, in tree order, instead of a walk of the whole world: a level
-// has thousands of objects and a few dozen renderers.
+// holds thousands of objects and a few hundred renderers, most of them on hidden objects.
 void CollectRenderers(State& s) {
     s.entries.clear();
     for (auto& [id, kept] : s.kept) kept.seen = false;
@@ -297,8 +298,6 @@ void SubmitSprite(const SpriteRenderer& renderer, Slot& slot, const View& view, 
 
 }  // namespace
 
-const std::vector<Renderer2D*>& detail::LiveRenderers() { return Live(); }
-
 Renderer2D::Renderer2D() {
     liveAt_ = Live().size();
     Live().push_back(this);
@@ -311,15 +310,6 @@ Renderer2D::Renderer2D(const Renderer2D& o)
       layerVersion_(o.layerVersion_) {
     liveAt_ = Live().size();
     Live().push_back(this);
-}
-
-// Settings only: the copy stays where it is in the list of live renderers.
-Renderer2D& Renderer2D::operator=(const Renderer2D& o) {
-    sortingLayerName_ = o.sortingLayerName_;
-    sortingOrder_ = o.sortingOrder_;
-    layerIndex_ = o.layerIndex_;
-    layerVersion_ = o.layerVersion_;
-    return *this;
 }
 
 Renderer2D::~Renderer2D() {

@@ -4,6 +4,7 @@
 // screen: its rectangle is the screen size divided by its scale factor (see CanvasScaler). In screen
 // space overlay mode world coordinates of UI objects are screen pixels; in camera mode they are the
 // camera's world units (the camera must implement ScreenView).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

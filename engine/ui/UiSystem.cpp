@@ -669,14 +669,14 @@ State& S() {
 const std::vector<Canvas*>& Sorted() {
     State& s = S();
     if (s.canvasesVersion != World::TreeVersion()) {
-        // From the live canvases, not a walk of the world: a level has thousands of objects and a few
-        // dozen canvases.
+        // From the live canvases, not a walk of the world: a level holds thousands of objects and about
+        // ten canvases.
         const std::vector<Canvas*>& live = detail::LiveCanvases();
         s.live.assign(live.begin(), live.end());
         detail::InTreeOrder(s.live, s.order);
+        // A destroyed canvas may stay until the sweep; the sorting check below leaves it out.
         s.canvases.clear();
-        for (std::size_t i : s.order)
-            if (!live[i]->IsDestroying()) s.canvases.push_back(live[i]);
+        for (std::size_t i : s.order) s.canvases.push_back(live[i]);
         s.canvasesVersion = World::TreeVersion();
     }
     s.found.clear();

@@ -61,7 +61,7 @@ std::vector<std::string> Ordered(std::vector<const Component*> given) {
 // long row of siblings and a root kept across loads.
 struct Tree {
     GameObject* a;
-    GameObject* b;
+    GameObject* b;   // three components
     GameObject* c;   // under b, two components
     GameObject* d;   // under b, inactive
     GameObject* e;   // under d
@@ -79,6 +79,8 @@ Tree MakeTree() {
     Tree t;
     t.a = With(GameObject::Create("a"), "a");
     t.b = With(GameObject::Create("b"), "b");
+    t.b->AddComponent<Probe>("b2");
+    t.b->AddComponent<Probe>("b3");
     t.c = With(GameObject::Create("c", t.b), "c");
     t.c->AddComponent<Probe>("c2");
     t.d = With(GameObject::Create("d", t.b), "d");
