@@ -1,8 +1,11 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TreeChange.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenView.h"
 #include "engine/render/SortingLayers.h"
@@ -20,6 +23,45 @@ std::vector<Canvas*>& Live() {
     return *live;
 }
 
+// The canvases a canvas finds on its parents, the nearest and the topmost, as of a version of the tree;
+// asked for many times a frame (for every point a canvas maps). Every change that could alter them
+// moves the tree, except a canvas destroyed and not yet swept, which is checked. Kept beside the list
+// of live canvases, at the same place.
+struct Above {
+    std::uint64_t version = 0;
+    Canvas* nearest = nullptr;
+    Canvas* top = nullptr;
+};
+
+std::vector<Above>& Aboves() {
+    static auto* aboves = new std::vector<Above>;
+    return *aboves;
+}
+
+const Above& AboveOf(const Canvas& canvas, std::size_t at) {
+    Above& a = Aboves()[at];
+    // The version first: the pointers may be stale when it moved.
+    if (a.version == detail::treeVersion && !(a.nearest && a.nearest->IsDestroying()) &&
+        !(a.top && a.top->IsDestroying()))
+        return a;
+    a.nearest = a.top = nullptr;
+    const GameObject* g = canvas.gameObject();
+    for (const GameObject* p = g ? g->parent() : nullptr; p; p = p->parent()) {
+        if (auto* c = p->GetComponent<Canvas>()) {
+            if (!a.nearest) a.nearest = c;
+            a.top = c;
+        }
+    }
+    a.version = detail::treeVersion;
+    return a;
+}
+
+void Enlist(Canvas* canvas, std::size_t& at) {
+    at = Live().size();
+    Live().push_back(canvas);
+    Aboves().emplace_back();
+}
+
 const ScreenView* ViewOf(const Canvas& canvas) {
     const Canvas* root = canvas.rootCanvas();
     if (!root || root->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
@@ -30,10 +72,7 @@ const ScreenView* ViewOf(const Canvas& canvas) {
 
 const std::vector<Canvas*>& detail::LiveCanvases() { return Live(); }
 
-Canvas::Canvas() {
-    liveAt_ = Live().size();
-    Live().push_back(this);
-}
+Canvas::Canvas() { Enlist(this, liveAt_); }
 
 Canvas::Canvas(const Canvas& o)
     : ComponentOf<Canvas>(o),
@@ -43,15 +82,17 @@ Canvas::Canvas(const Canvas& o)
       sortingOrder_(o.sortingOrder_),
       overrideSorting_(o.overrideSorting_),
       scaleFactor_(o.scaleFactor_) {
-    liveAt_ = Live().size();
-    Live().push_back(this);
+    Enlist(this, liveAt_);
 }
 
 Canvas::~Canvas() {
     std::vector<Canvas*>& live = Live();
+    std::vector<Above>& aboves = Aboves();
     live[liveAt_] = live.back();
+    aboves[liveAt_] = aboves.back();
     live[liveAt_]->liveAt_ = liveAt_;
     live.pop_back();
+    aboves.pop_back();
 }
 
 Component* Canvas::worldCamera() const {
@@ -76,25 +117,17 @@ int Canvas::sortingLayerIndex() const {
     return layerIndex_;
 }
 
-bool Canvas::isRootCanvas() const {
-    GameObject* g = gameObject();
-    return !g || !g->parent() || !g->parent()->GetComponentInParent<Canvas>();
-}
+bool Canvas::isRootCanvas() const { return !AboveOf(*this, liveAt_).nearest; }
 
 Canvas* Canvas::rootCanvas() const {
-    Canvas* root = const_cast<Canvas*>(this);
-    GameObject* g = gameObject();
-    for (GameObject* p = g ? g->parent() : nullptr; p; p = p->parent())
-        if (auto* c = p->GetComponent<Canvas>()) root = c;
-    return root;
+    Canvas* top = AboveOf(*this, liveAt_).top;
+    return top ? top : const_cast<Canvas*>(this);
 }
 
 const Canvas* Canvas::sortingCanvas() const {
-    if (overrideSorting_ || isRootCanvas()) return this;
-    GameObject* g = gameObject();
-    for (GameObject* p = g->parent(); p; p = p->parent())
-        if (auto* c = p->GetComponent<Canvas>()) return c->sortingCanvas();
-    return this;
+    if (overrideSorting_) return this;
+    const Canvas* nearest = AboveOf(*this, liveAt_).nearest;
+    return nearest ? nearest->sortingCanvas() : this;
 }
 
 DrawKey Canvas::sortKey() const {

@@ -1,6 +1,7 @@
 // The UI keeps its list of canvases between frames and rebuilds it when the tree changes. Canvases of
 // equal keys draw, and take the pointer, in tree order, so after any change the list must be what a
-// walk of the active objects meets.
+// walk of the active objects meets; each canvas keeps what it found on its parents, which must follow
+// the tree as well.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,17 +25,48 @@ std::vector<std::string> Names(const std::vector<Canvas*>& canvases) {
     return out;
 }
 
+// The canvases on the parents of a canvas's object, nearest first, found afresh.
+std::vector<Canvas*> CanvasesAbove(const Canvas& canvas) {
+    std::vector<Canvas*> out;
+    for (GameObject* p = canvas.gameObject()->parent(); p; p = p->parent())
+        if (auto* c = p->GetComponent<Canvas>()) out.push_back(c);
+    return out;
+}
+
 // The sorting canvases a walk of the active objects meets; every canvas here has the same key.
 std::vector<std::string> Walked() {
     std::vector<Canvas*> out;
     World::ForEachObject(
         [&](GameObject& g) {
-            for (const auto& c : g.components())
-                if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && IsSortingCanvas(*canvas))
+            for (const auto& c : g.components()) {
+                auto* canvas = dynamic_cast<Canvas*>(c.get());
+                if (canvas && canvas->isActiveAndEnabled() && !canvas->IsDestroying() &&
+                    (canvas->overrideSorting() || CanvasesAbove(*canvas).empty()))
                     out.push_back(canvas);
+            }
         },
         false);
     return Names(out);
+}
+
+// Each canvas's root and the canvas it sorts with are what its parents hold now.
+void ExpectCanvasesAboveAsFound() {
+    World::ForEachObject(
+        [&](GameObject& g) {
+            for (const auto& c : g.components()) {
+                const auto* canvas = dynamic_cast<const Canvas*>(c.get());
+                if (!canvas) continue;
+                SCOPED_TRACE(g.name());
+                const std::vector<Canvas*> above = CanvasesAbove(*canvas);
+                EXPECT_EQ(canvas->isRootCanvas(), above.empty());
+                EXPECT_EQ(canvas->rootCanvas(), above.empty() ? canvas : above.back());
+                const Canvas* sorting = canvas;
+                while (!sorting->overrideSorting() && !CanvasesAbove(*sorting).empty())
+                    sorting = CanvasesAbove(*sorting).front();
+                EXPECT_EQ(canvas->sortingCanvas(), sorting);
+            }
+        },
+        true);
 }
 
 struct Tree {
@@ -94,6 +126,23 @@ TEST_F(CanvasListTest, AfterEveryChangeOfTheTreeTheCanvasesComeInTheOrderOfAWalk
         {"a canvas disabled", [](Tree& t) { t.a->GetComponent<Canvas>()->SetEnabled(false); }},
         {"an object destroyed", [](Tree& t) { Destroy(t.b); }},
         {"only the canvas destroyed", [](Tree& t) { Destroy(t.a->GetComponent<Canvas>()); }},
+        {"the canvas above others destroyed", [](Tree& t) { Destroy(t.b->GetComponent<Canvas>()); }},
+        {"a canvas added above others", [](Tree& t) { t.nested->parent()->AddComponent<Canvas>(); }},
+        // Asked between, so what was found above is kept when the canvas goes.
+        {"the nearer of two canvases above destroyed",
+         [](Tree& t) {
+             Canvas* nearer = t.nested->parent()->AddComponent<Canvas>();
+             nearer->SetOverrideSorting(true);
+             WithCanvas(GameObject::Create("deep", t.nested->parent()));
+             ExpectCanvasesAboveAsFound();
+             Destroy(nearer);
+         }},
+        {"the topmost of two canvases above destroyed",
+         [](Tree& t) {
+             t.nested->parent()->AddComponent<Canvas>()->SetOverrideSorting(true);
+             ExpectCanvasesAboveAsFound();
+             Destroy(t.b->GetComponent<Canvas>());
+         }},
         {"a copy made", [](Tree& t) { Instantiate(t.b, t.kept); }},
     };
     for (const ListCase& c : cases) {
@@ -102,10 +151,13 @@ TEST_F(CanvasListTest, AfterEveryChangeOfTheTreeTheCanvasesComeInTheOrderOfAWalk
         Tree tree = MakeTree();
         World::Step(1.f / 60);
         ASSERT_EQ(Names(UiSystem::SortedCanvases()), Walked()) << "before the change";
+        ExpectCanvasesAboveAsFound();
         c.change(tree);
         EXPECT_EQ(Names(UiSystem::SortedCanvases()), Walked());
+        ExpectCanvasesAboveAsFound();
         World::Step(1.f / 60);
         EXPECT_EQ(Names(UiSystem::SortedCanvases()), Walked()) << "after the sweep";
+        ExpectCanvasesAboveAsFound();
     }
 }
 
