@@ -3,7 +3,9 @@
 // build (layout, meshes and the sorted draw list of a canvas of panels with images and labels) and
 // timers that fall due every frame, some of them rewriting a label as a countdown does. The world case
 // is the world's share of a frame: a camera over groups of sprites, some groups moving every frame;
-// the figures case a camera over animated skeleton figures, some of them walking.
+// the figures case a camera over animated skeleton figures, some of them walking. The tree-change case
+// is what the UI and the world renderer pay to list their canvases and renderers again after the
+// tree changed, in a big world that holds few of them.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,10 +17,12 @@
 #include "engine/core/Timers.h"
 #include "engine/core/World.h"
 #include "engine/io/Json.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/scene2d/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -186,5 +190,70 @@ void BM_FrameOfFigures(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(BM_FrameOfFigures)->ArgName("walking")->Arg(0)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// 3,000 objects with a plain component each, 4 canvases and 40 sprites in 4 rooms; each iteration
+// deactivates or activates one plain object (the tree changes, nothing drawn does) and asks for the
+// sorted canvases and the world's items. `change` 0 asks without changing the tree, the cost of
+// asking alone; `walk` 1 makes both lists the way a walk of the whole world does instead, the
+// anchor the kept lists are measured against.
+void BM_ListsAfterTreeChange(benchmark::State& state) {
+    const bool change = state.range(0) != 0;
+    const bool walk = state.range(1) != 0;
+    FreshWorldWithMainCamera();
+    engine::GameObject* toggled = nullptr;
+    for (int panel = 0; panel < 10; ++panel) {
+        engine::GameObject* root = engine::GameObject::Create("panel" + std::to_string(panel));
+        for (int i = 0; i < 300; ++i) {
+            engine::GameObject* g = engine::GameObject::Create("item" + std::to_string(i), root);
+            g->AddComponent<Idle>();
+            if (panel == 5 && i == 150) toggled = g;
+        }
+    }
+    for (int c = 0; c < 4; ++c)
+        engine::GameObject::Create("canvas" + std::to_string(c))->AddComponent<engine::Canvas>()->SetSortingOrder(c);
+    for (int r = 0; r < 4; ++r) {
+        engine::GameObject* room = engine::GameObject::Create("room" + std::to_string(r));
+        for (int i = 0; i < 10; ++i)
+            engine::GameObject::Create("piece" + std::to_string(i), room)
+                ->AddComponent<engine::SpriteRenderer>()
+                ->SetSprite("Sprites/Bench/piece_" + std::to_string(i));
+    }
+    engine::World::Step(kStep);
+    engine::DrawList list;
+    std::vector<const engine::Component*> walked;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        if (change) toggled->SetActive(!toggled->activeSelf());
+        if (walk) {
+            walked.clear();
+            engine::World::ForEachObject(
+                [&](engine::GameObject& g) {
+                    for (const auto& c : g.components()) {
+                        if (engine::ComponentCast<engine::Canvas>(c.get())) walked.push_back(c.get());
+                        if (engine::ComponentCast<const engine::Renderer2D>(c.get())) {
+                            benchmark::DoNotOptimize(g.GetComponentInParent<engine::Canvas>());
+                            walked.push_back(c.get());
+                        }
+                    }
+                },
+                false);
+            found = walked.size();
+        } else {
+            list.Clear();
+            found = engine::UiSystem::SortedCanvases().size();
+            engine::WorldRenderer::Submit(list);
+            found += list.items().size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = static_cast<double>(found);
+    engine::World::Reset();
+}
+BENCHMARK(BM_ListsAfterTreeChange)
+    ->ArgNames({"change", "walk"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

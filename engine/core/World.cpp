@@ -1,7 +1,10 @@
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
 #include "engine/core/TreeChange.h"
+#include "engine/core/TreeOrder.h"
 
 namespace engine {
 namespace {
@@ -120,7 +124,109 @@ void EmitGuarded(const Signal<>& signal, const char* what) {
     }
 }
 
+// Where an object sits among its siblings. Long sibling lists (a scene's roots, a spawner's children)
+// are indexed once per call of InTreeOrder, so many members under one parent cost no more than one
+// pass over it and a search each. The storage is kept, so a call allocates nothing once warm.
+class SiblingIndex {
+public:
+    static constexpr std::size_t kShort = 32;   // searched in place
+    void Clear() {
+        lists_.clear();
+        entries_.clear();
+    }
+    // The index of `g` among the `count` siblings `at(i)` gives (a parent's children or a scene's roots,
+    // named by `list`), or -1 when it is not one of them.
+    template <class At>
+    std::ptrdiff_t Of(const void* list, std::size_t count, const At& at, const GameObject& g) {
+        if (count <= kShort) {
+            for (std::size_t i = 0; i < count; ++i)
+                if (at(i) == &g) return static_cast<std::ptrdiff_t>(i);
+            return -1;
+        }
+        auto indexed = std::find_if(lists_.begin(), lists_.end(), [&](const List& l) { return l.list == list; });
+        if (indexed == lists_.end()) {
+            const std::size_t begin = entries_.size();
+            for (std::size_t i = 0; i < count; ++i) entries_.push_back({at(i), i});
+            std::sort(entries_.begin() + static_cast<std::ptrdiff_t>(begin), entries_.end(), Before);
+            lists_.push_back({list, begin, entries_.size()});
+            indexed = lists_.end() - 1;
+        }
+        const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(indexed->begin);
+        const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(indexed->end);
+        const auto found = std::lower_bound(first, last, Entry{&g, 0}, Before);
+        return found != last && found->first == &g ? static_cast<std::ptrdiff_t>(found->second) : -1;
+    }
+
+private:
+    using Entry = std::pair<const GameObject*, std::size_t>;   // sorted by object
+    static bool Before(const Entry& a, const Entry& b) { return std::less<const GameObject*>()(a.first, b.first); }
+    struct List {
+        const void* list;
+        std::size_t begin, end;   // its entries
+    };
+    std::vector<List> lists_;
+    std::vector<Entry> entries_;
+};
+
 }  // namespace
+
+void detail::InTreeOrder(const std::vector<const Component*>& components, std::vector<std::size_t>& order) {
+    // Each member's place as one sequence: scene, root and child indices (each plus one), a zero that
+    // closes the object, then the component's index. Compared in sequence, an object comes before its
+    // children, and its components before theirs.
+    struct Place {
+        std::size_t index, begin, end;
+    };
+    static std::vector<std::uint32_t> keys;
+    static std::vector<Place> places;
+    static std::vector<const GameObject*> chain;
+    static SiblingIndex siblings;
+    keys.clear();
+    places.clear();
+    siblings.Clear();
+    order.clear();
+    const std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const Component* c = components[i];
+        const GameObject* owner = c->gameObject();
+        if (!owner || !owner->activeInHierarchy()) continue;
+        chain.clear();
+        for (const GameObject* g = owner; g; g = g->parent()) chain.push_back(g);
+        // A destroyed tree is already unlinked, so its top is found among no scene's roots; objects made
+        // while a scene is being replaced sit in one that is not loaded yet.
+        const GameObject* root = chain.back();
+        const auto scene = std::find(scenes.begin(), scenes.end(), root->scene());
+        if (scene == scenes.end()) continue;
+        const auto& roots = (*scene)->roots();
+        const std::ptrdiff_t rootAt =
+            siblings.Of(*scene, roots.size(), [&](std::size_t r) { return roots[r].get(); }, *root);
+        if (rootAt < 0) continue;
+        const std::size_t begin = keys.size();
+        keys.push_back(static_cast<std::uint32_t>(scene - scenes.begin()) + 1);
+        keys.push_back(static_cast<std::uint32_t>(rootAt) + 1);
+        for (std::size_t k = chain.size() - 1; k > 0; --k) {
+            const GameObject* parent = chain[k];
+            const GameObject& child = *chain[k - 1];
+            const auto count = static_cast<std::size_t>(parent->childCount());
+            const std::ptrdiff_t at =
+                count <= SiblingIndex::kShort
+                    ? child.GetSiblingIndex()
+                    : siblings.Of(parent, count, [&](std::size_t n) { return parent->GetChild(static_cast<int>(n)); },
+                                  child);
+            keys.push_back(static_cast<std::uint32_t>(at) + 1);
+        }
+        const auto& list = owner->components();
+        const auto self = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+        keys.push_back(0);
+        keys.push_back(static_cast<std::uint32_t>(self - list.begin()));
+        places.push_back({i, begin, keys.size()});
+    }
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return std::lexicographical_compare(keys.begin() + a.begin, keys.begin() + a.end, keys.begin() + b.begin,
+                                            keys.begin() + b.end);
+    });
+    for (const Place& p : places) order.push_back(p.index);
+}
 
 bool detail::HasFrameMessages(Component& c) { return OverridesOf(c) != kKnown; }
 

@@ -3,6 +3,7 @@
 // asked. Items sort by sorting layer (in the configured order) and then order in layer, which may be
 // negative; equal keys keep hierarchy order. Under a canvas a renderer is placed through that canvas
 // (and sorts with the canvases of its queue) instead of through each camera.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/render/ScreenView.h"
 
 namespace engine {
+
+class Component;
 
 namespace detail {
 struct KeptDraw;
@@ -38,7 +41,10 @@ struct WorldDraw {
 
 class Renderer2D {
 public:
-    virtual ~Renderer2D() = default;
+    Renderer2D();
+    Renderer2D(const Renderer2D& o);
+    Renderer2D& operator=(const Renderer2D&) = delete;
+    virtual ~Renderer2D();
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) {
@@ -51,12 +57,17 @@ public:
 
     virtual void Draw(const WorldDraw& draw) const = 0;
 
+    // Engine-internal: the component this renderer is (every renderer is one), found once.
+    const Component* component() const;
+
 private:
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
     // The index of the name, found once per version of the layer order (asked every frame).
     mutable int layerIndex_ = 0;
     mutable std::uint64_t layerVersion_ = 0;
+    mutable const Component* component_ = nullptr;
+    std::size_t liveAt_ = 0;   // place in the world renderer's list of every renderer that exists
 };
 
 }  // namespace engine

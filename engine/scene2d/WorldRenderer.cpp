@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <numbers>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TreeOrder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -174,6 +176,8 @@ struct View {
 struct State {
     std::uint64_t treeVersion = 0;
     std::vector<Entry> entries;
+    std::vector<const Component*> live;   // reused by every collection
+    std::vector<std::size_t> order;
     std::unordered_map<ObjectId, Kept> kept;
     std::vector<Camera*> cameras;
     std::vector<View> views;
@@ -185,25 +189,33 @@ State& S() {
     return *s;
 }
 
+// Every renderer that exists, attached or not, in no particular order. Never freed: renderers may
+// outlive static destruction.
+std::vector<Renderer2D*>& Live() {
+    static auto* live = new std::vector<Renderer2D*>;
+    return *live;
+}
+
+// The live renderers on active objects, in tree order, instead of a walk of the whole world: a level
+// holds thousands of objects and a few hundred renderers, most of them on hidden objects.
 void CollectRenderers(State& s) {
     s.entries.clear();
     for (auto& [id, kept] : s.kept) kept.seen = false;
-    World::ForEachObject(
-        [&](GameObject& g) {
-            for (const auto& c : g.components()) {
-                const auto* r = ComponentCast<const Renderer2D>(c.get());
-                if (!r) continue;
-                const Canvas* canvas = g.GetComponentInParent<Canvas>();
-                Kept* kept = nullptr;
-                if (!canvas) {
-                    kept = &s.kept[c->Id()];
-                    kept->seen = true;
-                    kept->chainWrites = kCompareChain;   // a parent may have changed
-                }
-                s.entries.push_back({c.get(), r, ComponentCast<const SpriteRenderer>(c.get()), canvas, kept});
-            }
-        },
-        false);
+    s.live.clear();
+    for (const Renderer2D* r : Live()) s.live.push_back(r->component());
+    detail::InTreeOrder(s.live, s.order);
+    const std::vector<Renderer2D*>& live = Live();
+    for (std::size_t i : s.order) {
+        const Component* c = s.live[i];
+        const Canvas* canvas = c->gameObject()->GetComponentInParent<Canvas>();
+        Kept* kept = nullptr;
+        if (!canvas) {
+            kept = &s.kept[c->Id()];
+            kept->seen = true;
+            kept->chainWrites = kCompareChain;   // a parent may have changed
+        }
+        s.entries.push_back({c, live[i], ComponentCast<const SpriteRenderer>(c), canvas, kept});
+    }
     std::erase_if(s.kept, [](const auto& p) { return !p.second.seen; });
     s.treeVersion = World::TreeVersion();
 }
@@ -318,6 +330,33 @@ void SubmitSprite(const SpriteRenderer& renderer, Slot& slot, const View& view, 
 }
 
 }  // namespace
+
+Renderer2D::Renderer2D() {
+    liveAt_ = Live().size();
+    Live().push_back(this);
+}
+
+Renderer2D::Renderer2D(const Renderer2D& o)
+    : sortingLayerName_(o.sortingLayerName_),
+      sortingOrder_(o.sortingOrder_),
+      layerIndex_(o.layerIndex_),
+      layerVersion_(o.layerVersion_) {
+    liveAt_ = Live().size();
+    Live().push_back(this);
+}
+
+Renderer2D::~Renderer2D() {
+    std::vector<Renderer2D*>& live = Live();
+    live[liveAt_] = live.back();
+    live[liveAt_]->liveAt_ = liveAt_;
+    live.pop_back();
+}
+
+const Component* Renderer2D::component() const {
+    // A cross cast, made once: every renderer is also a component.
+    if (!component_) component_ = dynamic_cast<const Component*>(this);
+    return component_;
+}
 
 void WorldRenderer::EnsureInstalled() {
     static bool installed = false;

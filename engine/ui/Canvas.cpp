@@ -1,8 +1,11 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TreeChange.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenView.h"
 #include "engine/render/SortingLayers.h"
@@ -14,6 +17,51 @@ namespace {
 
 Component* (*g_fallbackWorldCamera)() = nullptr;
 
+// Never freed: canvases may outlive static destruction.
+std::vector<Canvas*>& Live() {
+    static auto* live = new std::vector<Canvas*>;
+    return *live;
+}
+
+// The canvases a canvas finds on its parents, the nearest and the topmost, as of a version of the tree;
+// asked for many times a frame (for every point a canvas maps). Every change that could alter them
+// moves the tree, except a canvas destroyed and not yet swept, which is checked. Kept beside the list
+// of live canvases, at the same place.
+struct Above {
+    std::uint64_t version = 0;
+    Canvas* nearest = nullptr;
+    Canvas* top = nullptr;
+};
+
+std::vector<Above>& Aboves() {
+    static auto* aboves = new std::vector<Above>;
+    return *aboves;
+}
+
+const Above& AboveOf(const Canvas& canvas, std::size_t at) {
+    Above& a = Aboves()[at];
+    // The version first: the pointers may be stale when it moved.
+    if (a.version == detail::treeVersion && !(a.nearest && a.nearest->IsDestroying()) &&
+        !(a.top && a.top->IsDestroying()))
+        return a;
+    a.nearest = a.top = nullptr;
+    const GameObject* g = canvas.gameObject();
+    for (const GameObject* p = g ? g->parent() : nullptr; p; p = p->parent()) {
+        if (auto* c = p->GetComponent<Canvas>()) {
+            if (!a.nearest) a.nearest = c;
+            a.top = c;
+        }
+    }
+    a.version = detail::treeVersion;
+    return a;
+}
+
+void Enlist(Canvas* canvas, std::size_t& at) {
+    at = Live().size();
+    Live().push_back(canvas);
+    Aboves().emplace_back();
+}
+
 const ScreenView* ViewOf(const Canvas& canvas) {
     const Canvas* root = canvas.rootCanvas();
     if (!root || root->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
@@ -21,6 +69,31 @@ const ScreenView* ViewOf(const Canvas& canvas) {
 }
 
 }  // namespace
+
+const std::vector<Canvas*>& detail::LiveCanvases() { return Live(); }
+
+Canvas::Canvas() { Enlist(this, liveAt_); }
+
+Canvas::Canvas(const Canvas& o)
+    : ComponentOf<Canvas>(o),
+      renderMode_(o.renderMode_),
+      worldCamera_(o.worldCamera_),
+      sortingLayerName_(o.sortingLayerName_),
+      sortingOrder_(o.sortingOrder_),
+      overrideSorting_(o.overrideSorting_),
+      scaleFactor_(o.scaleFactor_) {
+    Enlist(this, liveAt_);
+}
+
+Canvas::~Canvas() {
+    std::vector<Canvas*>& live = Live();
+    std::vector<Above>& aboves = Aboves();
+    live[liveAt_] = live.back();
+    aboves[liveAt_] = aboves.back();
+    live[liveAt_]->liveAt_ = liveAt_;
+    live.pop_back();
+    aboves.pop_back();
+}
 
 Component* Canvas::worldCamera() const {
     if (Component* own = worldCamera_.Get()) return own;
@@ -35,27 +108,26 @@ void Canvas::Awake() {
     if (isRootCanvas()) FitToScreen();
 }
 
-int Canvas::sortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayerName_); }
-
-bool Canvas::isRootCanvas() const {
-    GameObject* g = gameObject();
-    return !g || !g->parent() || !g->parent()->GetComponentInParent<Canvas>();
+int Canvas::sortingLayerIndex() const {
+    const std::uint64_t version = SortingLayers::Version();
+    if (layerVersion_ != version) {
+        layerIndex_ = SortingLayers::IndexOf(sortingLayerName_);
+        layerVersion_ = version;
+    }
+    return layerIndex_;
 }
 
+bool Canvas::isRootCanvas() const { return !AboveOf(*this, liveAt_).nearest; }
+
 Canvas* Canvas::rootCanvas() const {
-    Canvas* root = const_cast<Canvas*>(this);
-    GameObject* g = gameObject();
-    for (GameObject* p = g ? g->parent() : nullptr; p; p = p->parent())
-        if (auto* c = p->GetComponent<Canvas>()) root = c;
-    return root;
+    Canvas* top = AboveOf(*this, liveAt_).top;
+    return top ? top : const_cast<Canvas*>(this);
 }
 
 const Canvas* Canvas::sortingCanvas() const {
-    if (overrideSorting_ || isRootCanvas()) return this;
-    GameObject* g = gameObject();
-    for (GameObject* p = g->parent(); p; p = p->parent())
-        if (auto* c = p->GetComponent<Canvas>()) return c->sortingCanvas();
-    return this;
+    if (overrideSorting_) return this;
+    const Canvas* nearest = AboveOf(*this, liveAt_).nearest;
+    return nearest ? nearest->sortingCanvas() : this;
 }
 
 DrawKey Canvas::sortKey() const {

@@ -4,7 +4,10 @@
 // screen: its rectangle is the screen size divided by its scale factor (see CanvasScaler). In screen
 // space overlay mode world coordinates of UI objects are screen pixels; in camera mode they are the
 // camera's world units (the camera must implement ScreenView).
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -19,6 +22,9 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 class Canvas final : public ComponentOf<Canvas> {
 public:
+    Canvas();
+    Canvas(const Canvas& o);
+    ~Canvas() override;
     const char* TypeName() const override { return "Canvas"; }
 
     RenderMode renderMode() const { return renderMode_; }
@@ -31,7 +37,10 @@ public:
     static void SetFallbackWorldCamera(Component* (*fallback)());
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        sortingLayerName_ = std::move(name);
+        layerVersion_ = 0;
+    }
     int sortingLayerIndex() const;
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -64,6 +73,16 @@ private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1;
+    // The index of the name, found once per version of the layer order (asked every frame).
+    mutable int layerIndex_ = 0;
+    mutable std::uint64_t layerVersion_ = 0;
+    std::size_t liveAt_ = 0;   // place in the list of live canvases
 };
+
+namespace detail {
+// Every canvas that exists, attached or not, in no particular order: what the UI walks instead of the
+// whole world. Main thread only.
+const std::vector<Canvas*>& LiveCanvases();
+}  // namespace detail
 
 }  // namespace engine

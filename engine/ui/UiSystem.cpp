@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/TreeOrder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/ArtVersion.h"
@@ -826,6 +827,8 @@ struct State {
     // several times a frame (layout, input, drawing), and the tree rarely changes between frames.
     std::vector<Canvas*> canvases;
     std::uint64_t canvasesVersion = 0;
+    std::vector<const Component*> live;   // reused by every rebuild of canvases
+    std::vector<std::size_t> order;
     std::vector<std::pair<Canvas*, DrawKey>> found;   // reused by every sort
     std::vector<Canvas*> sorted;
     // The order and keys layout used, handed to the drawing that follows it in the same frame.
@@ -842,15 +845,14 @@ State& S() {
 const std::vector<Canvas*>& Sorted() {
     State& s = S();
     if (s.canvasesVersion != World::TreeVersion()) {
+        // From the live canvases, not a walk of the world: a level holds thousands of objects and about
+        // ten canvases.
+        const std::vector<Canvas*>& live = detail::LiveCanvases();
+        s.live.assign(live.begin(), live.end());
+        detail::InTreeOrder(s.live, s.order);
+        // A destroyed canvas may stay until the sweep; the sorting check below leaves it out.
         s.canvases.clear();
-        World::ForEachObject(
-            [&](GameObject& g) {
-                if (!g.activeInHierarchy()) return;
-                for (const auto& c : g.components())   // no list made per object: most have no canvas
-                    if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && !canvas->IsDestroying())
-                        s.canvases.push_back(canvas);
-            },
-            false);
+        for (std::size_t i : s.order) s.canvases.push_back(live[i]);
         s.canvasesVersion = World::TreeVersion();
     }
     s.found.clear();
