@@ -17,7 +17,7 @@ DrawList& DrawList::operator=(const DrawList& other) {
     for (const DrawItem* item : other.items_) {
         owned_.push_back(*item);
         items_.push_back(&owned_.back());
-        kept_.push_back(false);
+        kept_.push_back(0);
     }
     ownedUsed_ = owned_.size();
     keys_ = other.keys_;
@@ -39,7 +39,7 @@ DrawItem& DrawList::NextOwned() {
 void DrawList::Push(const DrawItem* item, bool kept, const DrawKey& key) {
     keys_.push_back(Pack(key, items_.size()));
     items_.push_back(item);
-    kept_.push_back(kept);
+    kept_.push_back(kept ? 1 : 0);
 }
 
 void DrawList::Submit(DrawItem item) {
@@ -88,7 +88,7 @@ void DrawList::OwnAll() {
         DrawItem& owned = NextOwned();
         owned = *items_[i];
         items_[i] = &owned;
-        kept_[i] = false;
+        kept_[i] = 0;
     }
 }
 

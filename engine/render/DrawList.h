@@ -174,7 +174,8 @@ private:
     std::deque<DrawItem> owned_;
     std::size_t ownedUsed_ = 0;
     std::vector<const DrawItem*> items_;
-    std::vector<bool> kept_;   // per item of items_: the caller's, not the list's
+    // Per item of items_: 1 for the caller's, 0 for the list's (bytes: sorting moves them one by one).
+    std::vector<std::uint8_t> kept_;
     // Per item of items_, its key packed when it arrived, so sorting reads no item.
     std::vector<PackedKey> keys_;
     // The last sort's keys (in the order they arrived) and the order they sorted into: an unchanged
@@ -182,7 +183,7 @@ private:
     std::vector<PackedKey> lastKeys_;
     std::vector<std::uint32_t> lastOrder_;
     std::vector<const DrawItem*> sorted_;
-    std::vector<bool> sortedKept_;
+    std::vector<std::uint8_t> sortedKept_;
     std::vector<PackedKey> sortedKeys_;
     std::uint64_t next_ = 0;
 };

@@ -107,7 +107,22 @@ struct Slot {
     float pixelsPerUnit = 0;
     Color color;
     bool flipX = false, flipY = false;
+    // The key and clip last written into the item, so an unchanged item is not written (nor its
+    // memory touched) again.
+    bool labelled = false;
+    DrawKey key;
+    std::optional<Rect> clip;
 };
+
+// Gives the slot's item this frame's key and clip.
+void Label(Slot& slot, const DrawKey& key, const std::optional<Rect>& clip) {
+    if (slot.labelled && slot.key == key && slot.clip == clip) return;
+    slot.draw.item.key = key;
+    slot.draw.item.clip = clip;
+    slot.key = key;
+    slot.clip = clip;
+    slot.labelled = true;
+}
 
 constexpr std::uint64_t kCompareChain = ~std::uint64_t{0};
 
@@ -324,8 +339,7 @@ void SubmitSprite(const SpriteRenderer& renderer, Slot& slot, const View& view, 
         slot.flipY = renderer.flipY();
     }
     if (!slot.drawn) return;
-    item.key = key;
-    item.clip = view.clip;
+    Label(slot, key, view.clip);
     detail::ShowKept(list, item, key);
 }
 
@@ -405,8 +419,7 @@ void WorldRenderer::Submit(DrawList& list) {
                 SubmitSprite(*e.sprite, slot, view, key, list);
                 continue;
             }
-            slot.draw.item.key = key;
-            slot.draw.item.clip = view.clip;
+            Label(slot, key, view.clip);
             WorldDraw draw{&view.frame, key, view.clip, view.pixelsPerUnit, &list, &slot.draw};
             renderer->Draw(draw);
         }

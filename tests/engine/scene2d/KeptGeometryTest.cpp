@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,14 +189,21 @@ TEST_F(KeptGeometryTest, EachCameraKeepsItsOwnView) {
     const DrawList frame = Renderer::BuildFrame();
     ASSERT_EQ(frame.items().size(), 2u);
     ExpectSame(frame.items()[0], Fresh());
-    // The small camera sees the same world in a quarter of the screen.
+    // The small camera sees the same world in a quarter of the screen, clipped to it.
     EXPECT_FALSE(frame.items()[1].vertices[0].position == frame.items()[0].vertices[0].position);
+    EXPECT_FALSE(frame.items()[0].clip.has_value());
+    EXPECT_EQ(frame.items()[1].clip, std::optional<Rect>(mini->pixelRect()));
     mini->transform().SetPosition({3, 0, 0});
     const DrawList moved = Renderer::BuildFrame();
     ASSERT_EQ(moved.items().size(), 2u);
     ExpectSame(moved.items()[0], Fresh());
     // 10 units high in 120 pixels: 12 pixels a unit.
     EXPECT_NEAR(moved.items()[1].vertices[0].position.x, frame.items()[1].vertices[0].position.x - 3 * 12, 1e-3f);
+    // Another viewport: the kept item follows it.
+    mini->SetRect({0, 0, 0.5f, 0.5f});
+    const DrawList reclipped = Renderer::BuildFrame();
+    ASSERT_EQ(reclipped.items().size(), 2u);
+    EXPECT_EQ(reclipped.items()[1].clip, std::optional<Rect>(mini->pixelRect()));
 }
 
 }  // namespace
