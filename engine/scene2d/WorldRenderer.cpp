@@ -1,6 +1,5 @@
 #include "engine/scene2d/WorldRenderer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
