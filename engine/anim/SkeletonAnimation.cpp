@@ -53,7 +53,7 @@ void SkeletonAnimation::Draw(const WorldDraw& draw) const {
         cornersAt(corners);
         SkeletonFigure::Fill(kept.item, inputs, *s, corners);
     }
-    detail::ShowKept(*draw.list, kept.item);
+    detail::ShowKept(*draw.list, kept.item, draw.key);
 }
 
 void SkeletonGraphic::Awake() {

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 
@@ -9,7 +10,6 @@ DrawList::DrawList(const DrawList& other) { *this = other; }
 DrawList& DrawList::operator=(const DrawList& other) {
     if (this == &other) return *this;
     owned_.clear();
-    ownedUsed_ = 0;
     items_.clear();
     kept_.clear();
     lastKeys_.clear();
@@ -20,21 +20,33 @@ DrawList& DrawList::operator=(const DrawList& other) {
         kept_.push_back(false);
     }
     ownedUsed_ = owned_.size();
+    keys_ = other.keys_;
     next_ = other.next_;
     return *this;
 }
 
+// Queue, then layer and order (signed, biased to sort as unsigned), then position in the list.
+DrawList::PackedKey DrawList::Pack(const DrawKey& key, std::size_t position) {
+    return {static_cast<std::uint64_t>(key.queue) << 32 | (static_cast<std::uint32_t>(key.layer) ^ 0x80000000u),
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u) << 32 | position};
+}
+
 DrawItem& DrawList::NextOwned() {
     if (ownedUsed_ == owned_.size()) owned_.emplace_back();
-    DrawItem& item = owned_[ownedUsed_++];
-    items_.push_back(&item);
-    kept_.push_back(false);
-    return item;
+    return owned_[ownedUsed_++];
+}
+
+void DrawList::Push(const DrawItem* item, bool kept, const DrawKey& key) {
+    keys_.push_back(Pack(key, items_.size()));
+    items_.push_back(item);
+    kept_.push_back(kept);
 }
 
 void DrawList::Submit(DrawItem item) {
     item.key.sequence = next_++;
-    NextOwned() = std::move(item);
+    DrawItem& owned = NextOwned();
+    owned = std::move(item);
+    Push(&owned, false, owned.key);
 }
 
 DrawItem& DrawList::Add(const DrawKey& key) {
@@ -46,12 +58,19 @@ DrawItem& DrawList::Add(const DrawKey& key) {
     item.text.reset();
     item.key = key;
     item.key.sequence = next_++;
+    Push(&item, false, key);
     return item;
 }
 
 void DrawList::Keep(const DrawItem& item) {
-    items_.push_back(&item);
-    kept_.push_back(true);
+    Push(&item, true, item.key);
+    ++next_;
+}
+
+void DrawList::Keep(const DrawItem& item, const DrawKey& key) {
+    assert(key.queue == item.key.queue && key.layer == item.key.layer && key.order == item.key.order &&
+           "a kept item is handed with its own key");
+    Push(&item, true, key);
     ++next_;
 }
 
@@ -59,48 +78,45 @@ void DrawList::Clear() {
     ownedUsed_ = 0;
     items_.clear();
     kept_.clear();
+    keys_.clear();
     next_ = 0;
 }
 
 void DrawList::OwnAll() {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (!kept_[i]) continue;
-        DrawItem copy = *items_[i];
-        NextOwned() = std::move(copy);
-        // NextOwned appended a slot: move it into place.
-        items_[i] = items_.back();
-        items_.pop_back();
-        kept_.pop_back();
+        DrawItem& owned = NextOwned();
+        owned = *items_[i];
+        items_[i] = &owned;
         kept_[i] = false;
     }
 }
 
 void DrawList::Sort() {
-    // Queue, then layer and order (signed, biased to sort as unsigned), then submission position.
     const std::size_t n = items_.size();
-    keys_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const DrawKey& k = items_[i]->key;
-        keys_[i].high = static_cast<std::uint64_t>(k.queue) << 32 | (static_cast<std::uint32_t>(k.layer) ^ 0x80000000u);
-        keys_[i].low = static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.order) ^ 0x80000000u) << 32 | i;
-    }
     if (keys_ != lastKeys_) {
         lastKeys_ = keys_;
         lastOrder_.clear();
         if (!std::is_sorted(keys_.begin(), keys_.end())) {
-            std::sort(keys_.begin(), keys_.end());
-            for (const PackedKey& k : keys_) lastOrder_.push_back(static_cast<std::uint32_t>(k.low));
+            sortedKeys_ = keys_;
+            std::sort(sortedKeys_.begin(), sortedKeys_.end());
+            for (const PackedKey& k : sortedKeys_) lastOrder_.push_back(static_cast<std::uint32_t>(k.low));
         }
     }
     if (lastOrder_.empty()) return;   // already in order
     sorted_.resize(n);
     sortedKept_.resize(n);
+    sortedKeys_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        sorted_[i] = items_[lastOrder_[i]];
-        sortedKept_[i] = kept_[lastOrder_[i]];
+        const std::uint32_t from = lastOrder_[i];
+        sorted_[i] = items_[from];
+        sortedKept_[i] = kept_[from];
+        // Renumbered to the new positions, so items added after this sort still tie after these.
+        sortedKeys_[i] = {keys_[from].high, (keys_[from].low & ~std::uint64_t{0xffffffffu}) | i};
     }
     items_.swap(sorted_);
     kept_.swap(sortedKept_);
+    keys_.swap(sortedKeys_);
 }
 
 void AppendQuad(DrawItem& item, const Vec2 corners[4], Color color) {

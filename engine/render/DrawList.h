@@ -148,6 +148,10 @@ public:
     // keeps its geometry between frames hands it over for nothing. The item must stay alive and
     // unchanged until the list is next cleared.
     void Keep(const DrawItem& item);
+    // The same, for a source that has the item's key at hand: the list sorts by `key` without reading
+    // the item, so an item nothing else touches this frame stays out of the cache. `key` must equal
+    // the item's own (sequence aside); debug builds assert it.
+    void Keep(const DrawItem& item, const DrawKey& key);
     // Orders the items for drawing (stable: equal keys keep submission order).
     void Sort();
     DrawItems items() const { return {items_.data(), items_.size()}; }
@@ -158,22 +162,28 @@ public:
     void OwnAll();
 
 private:
+    struct PackedKey {
+        std::uint64_t high, low;
+        auto operator<=>(const PackedKey&) const = default;
+    };
+    static PackedKey Pack(const DrawKey& key, std::size_t position);
     DrawItem& NextOwned();
+    void Push(const DrawItem* item, bool kept, const DrawKey& key);
 
     // Items the list owns; a deque, so adding never moves the ones already handed out.
     std::deque<DrawItem> owned_;
     std::size_t ownedUsed_ = 0;
     std::vector<const DrawItem*> items_;
     std::vector<bool> kept_;   // per item of items_: the caller's, not the list's
-    // Packed keys in submission order and the order they sorted into: an unchanged frame reuses it.
-    struct PackedKey {
-        std::uint64_t high, low;
-        auto operator<=>(const PackedKey&) const = default;
-    };
-    std::vector<PackedKey> keys_, lastKeys_;
+    // Per item of items_, its key packed when it arrived, so sorting reads no item.
+    std::vector<PackedKey> keys_;
+    // The last sort's keys (in the order they arrived) and the order they sorted into: an unchanged
+    // frame reuses it.
+    std::vector<PackedKey> lastKeys_;
     std::vector<std::uint32_t> lastOrder_;
     std::vector<const DrawItem*> sorted_;
     std::vector<bool> sortedKept_;
+    std::vector<PackedKey> sortedKeys_;
     std::uint64_t next_ = 0;
 };
 

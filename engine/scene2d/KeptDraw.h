@@ -22,6 +22,7 @@ struct KeptDraw {
 };
 
 // Puts a kept item into this frame's list, by reference: it must not change before the next build.
-inline void ShowKept(DrawList& list, const DrawItem& kept) { list.Keep(kept); }
+// `key` is the one the item was given this frame, handed on so the list need not read the item.
+inline void ShowKept(DrawList& list, const DrawItem& kept, const DrawKey& key) { list.Keep(kept, key); }
 
 }  // namespace engine::detail

@@ -316,7 +316,7 @@ void SubmitSprite(const SpriteRenderer& renderer, Slot& slot, const View& view, 
     if (!slot.drawn) return;
     item.key = key;
     item.clip = view.clip;
-    detail::ShowKept(list, item);
+    detail::ShowKept(list, item, key);
 }
 
 }  // namespace

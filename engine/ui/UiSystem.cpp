@@ -867,6 +867,7 @@ struct LayoutWatch {
     // the print need not name them every frame.
     std::vector<ObjectId> names;
     std::vector<std::uint64_t> shape;   // of the canvas's subtree when the nodes were found
+    std::vector<int> printed;           // the nodes that are not plain, in order
     std::vector<const Graphic*> graphics;
     std::vector<const Image*> images;   // per graphic, null unless it is one
     std::vector<const Text*> texts;
@@ -913,22 +914,23 @@ void AddLayoutNode(LayoutWatch& w, const GameObject& obj, const RectTransform& r
     w.nodes[index].plain = w.nodes.size() == index + 1 && !placedByGroup && !n.fitter && !n.group;
 }
 
-// Writes the print of what a layout reads, or (check) compares it with a written one, stopping at the
-// first difference. Fonts are strings and kept beside the numbers.
+// Writes the print of what a layout reads, or (Check) compares it with a written one, stopping at the
+// first difference. Fonts are strings and kept beside the numbers. The mode is a template argument so
+// that the check, run for every settled canvas each frame, is a plain inlined compare.
+template <bool Check>
 struct Printer {
     std::vector<std::uint32_t>& print;
     std::vector<std::string>& fonts;
-    bool check;
     std::size_t at = 0, fontAt = 0;
     bool same = true;
 
     void Add(std::uint32_t v) {
-        if (!check) {
+        if constexpr (!Check) {
             print.push_back(v);
-            return;
+        } else {
+            if (at >= print.size() || print[at] != v) same = false;
+            ++at;
         }
-        if (at >= print.size() || print[at] != v) same = false;
-        ++at;
     }
     void Add(std::uint64_t v) { Add(static_cast<std::uint32_t>(v)), Add(static_cast<std::uint32_t>(v >> 32)); }
     void Add(int v) { Add(static_cast<std::uint32_t>(v)); }
@@ -937,12 +939,12 @@ struct Printer {
     void Add(Vec2 v) { Add(v.x), Add(v.y); }
     void Add(Vec3 v) { Add(v.x), Add(v.y), Add(v.z); }
     void AddFont(const std::string& font) {
-        if (!check) {
+        if constexpr (!Check) {
             fonts.push_back(font);
-            return;
+        } else {
+            if (fontAt >= fonts.size() || fonts[fontAt] != font) same = false;
+            ++fontAt;
         }
-        if (fontAt >= fonts.size() || fonts[fontAt] != font) same = false;
-        ++fontAt;
     }
     // Check: whether everything compared equal and nothing was left over.
     bool Equal() const { return same && at == print.size() && fontAt == fonts.size(); }
@@ -950,10 +952,11 @@ struct Printer {
 
 // Rectangles and text content are read through their change counts. Which objects and components
 // there are only changes with the tree (see LayoutWatch::names).
-void Print(const LayoutWatch& w, Printer& p) {
-    for (const LayoutNode& n : w.nodes) {
+template <bool Check>
+void Print(const LayoutWatch& w, Printer<Check>& p) {
+    for (const int index : w.printed) {
         if (!p.same) return;
-        if (n.plain) continue;
+        const LayoutNode& n = w.nodes[static_cast<std::size_t>(index)];
         p.Add(n.rect->shapeChangeCount());
         if (n.placedByGroup) p.Add(n.object->transform().localPosition());
         if (const ContentSizeFitter* f = n.fitter) {
@@ -1061,22 +1064,25 @@ void UiSystem::UpdateLayout() {
             l.names.swap(w.names);
             w.names.clear();
             AddLayoutNode(w, *c->gameObject(), *root, false);
+            w.printed.clear();
+            for (std::size_t i = 0; i < w.nodes.size(); ++i)
+                if (!w.nodes[i].plain) w.printed.push_back(static_cast<int>(i));
             // The print and whether it settled stay while the walk holds the same objects: an unrelated
             // change elsewhere in the tree does not run the layout again.
             if (w.names != l.names) w.settled = false;
             w.version = World::TreeVersion();
         }
         if (w.settled) {
-            Printer check{w.print, w.fonts, true};
+            Printer<true> check{w.print, w.fonts};
             Print(w, check);
             if (check.Equal()) continue;
         }
         l.now.clear(), l.nowFonts.clear();
-        Printer before{l.now, l.nowFonts, false};
+        Printer<false> before{l.now, l.nowFonts};
         Print(w, before);
         LayoutRebuilder::ForceRebuildLayoutImmediate(root);
         w.print.clear(), w.fonts.clear();
-        Printer after{w.print, w.fonts, false};
+        Printer<false> after{w.print, w.fonts};
         Print(w, after);
         w.settled = w.print == l.now && w.fonts == l.nowFonts;
     }

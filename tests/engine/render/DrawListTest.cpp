@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -108,14 +109,29 @@ TEST(DrawListTest, EveryFrameSortsItsOwnKeysWhetherOrNotTheyChanged) {
     for (std::size_t i = 0; i + 1 < nudged.size(); i += 40) std::swap(nudged[i], nudged[i + 1]);
     for (const auto* f : {&ascending, &reversed, &shuffled, &shuffled, &nudged, &ascending}) frames.push_back(*f);
     engine::DrawList list;
+    std::deque<DrawItem> keptItems;   // a source's own items, alive until the list is cleared
     for (std::size_t f = 0; f < frames.size(); ++f) {
         SCOPED_TRACE(f);
         list.Clear();
+        keptItems.clear();
         std::vector<int> expected;
+        // Every way in, mixed differently each frame: the same keys may arrive another way next time.
         for (std::size_t i = 0; i < frames[f].size(); ++i) {
             const K& k = frames[f][i];
-            list.Add({k.queue, k.layer, k.order}).vertices.push_back({{static_cast<float>(i), 0}, {}});
-            expected.push_back(static_cast<int>(i));
+            const DrawKey key{k.queue, k.layer, k.order};
+            const int tag = static_cast<int>(i);
+            switch ((i + f) % 4) {
+                case 0: list.Add(key).vertices.push_back({{static_cast<float>(tag), 0}, {}}); break;
+                case 1: list.Submit(Item(k.queue, k.layer, k.order, tag)); break;
+                case 2: list.Keep(keptItems.emplace_back(Item(k.queue, k.layer, k.order, tag))); break;
+                default: {
+                    // The source's key carries its own sequence, which the list ignores.
+                    DrawItem& kept = keptItems.emplace_back(Item(k.queue, k.layer, k.order, tag));
+                    kept.key.sequence = 1000 - i;
+                    list.Keep(kept, {k.queue, k.layer, k.order, 7});
+                }
+            }
+            expected.push_back(tag);
         }
         std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
             const K &x = frames[f][static_cast<std::size_t>(a)], &y = frames[f][static_cast<std::size_t>(b)];
@@ -146,7 +162,7 @@ TEST(DrawListTest, KeptItemsAreDrawnInPlaceAndCopiesOwnThem) {
     ASSERT_EQ(Tags(list), (std::vector<int>{10, 2, 1}));
     EXPECT_EQ(&list.items()[0], kept.get());
 
-    // Its key is read when sorting, so a source may move a kept item between frames.
+    // Its key is read when it is kept, so a source may move a kept item between frames.
     kept->key.layer = 3;
     list.Clear();
     list.Keep(*kept);
@@ -155,6 +171,10 @@ TEST(DrawListTest, KeptItemsAreDrawnInPlaceAndCopiesOwnThem) {
     EXPECT_EQ(Tags(list), (std::vector<int>{1, 10}));
 
     engine::DrawList copy = list;
+    engine::DrawList grown = list;   // a copy sorts with the keys it was copied with
+    grown.Add({DrawQueue::World, 2, 0}).vertices.push_back({{3, 0}, {}});
+    grown.Sort();
+    EXPECT_EQ(Tags(grown), (std::vector<int>{1, 3, 10}));
     std::vector<DrawItem> items = list.items();
     engine::DrawList owner = list;
     owner.OwnAll();
@@ -166,6 +186,19 @@ TEST(DrawListTest, KeptItemsAreDrawnInPlaceAndCopiesOwnThem) {
     owner.Add({DrawQueue::World, 0, 0}).vertices.push_back({{7, 0}, {}});
     owner.Sort();
     EXPECT_EQ(Tags(owner), (std::vector<int>{7}));
+}
+
+// A source that hands a key with its item vouches that it is the item's own: the list sorts by it
+// without looking. One that disagrees is a source's bug, caught in debug builds.
+TEST(DrawListTest, AKeptItemHandedWithAnotherKeyIsCaughtInDebugBuilds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const DrawItem item = Item(DrawQueue::World, 2, 5, 1);
+    const DrawKey wrong[] = {{DrawQueue::Overlay, 2, 5}, {DrawQueue::World, 3, 5}, {DrawQueue::World, 2, -5}};
+    for (const DrawKey& key : wrong) {
+        SCOPED_TRACE(key.layer);
+        engine::DrawList list;
+        EXPECT_DEBUG_DEATH(list.Keep(item, key), "its own key");
+    }
 }
 
 TEST(DrawListTest, ABuiltFrameOutlivesWhatItsSourcesKept) {
