@@ -624,7 +624,7 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
             if (!redo && gl.valid) {
                 if (gl.drawn == Drawn::Hidden) continue;
                 if (gl.drawn == Drawn::Kept && SameInputs(w, e, gl)) {
-                    for (const DrawItem& item : e.cache->items) list.Keep(item);
+                    for (const DrawItem& item : e.cache->items) list.Keep(item, drawKey);
                     continue;
                 }
             }
@@ -785,7 +785,7 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
     // Handed over as they are: caches change only while a frame is built, after the list was cleared.
     for (DrawItem& item : cache.items) {
         item.key = drawKey;   // the canvas's order may change without anything else changing
-        list.Keep(item);
+        list.Keep(item, drawKey);
     }
     return always || populated || !fits ? Drawn::Always : Drawn::Kept;
 }
