@@ -841,6 +841,23 @@ const std::vector<Canvas*>& Sorted() {
     return s.sorted;
 }
 
+// Whether ShapeOf would write `shape` from `at` on: compared while walking, so an unchanged subtree
+// (the common case after a change elsewhere in the tree) writes nothing and a changed one stops early.
+bool SameShape(const GameObject& obj, const std::vector<std::uint64_t>& shape, std::size_t& at) {
+    const bool walked = obj.activeSelf() && !obj.IsDestroying();
+    const auto next = [&](std::uint64_t v) { return at < shape.size() && shape[at++] == v; };
+    if (!next(obj.Id())) return false;
+    if (!next((walked ? 1u : 0u) | static_cast<std::uint64_t>(obj.components().size()) << 1 |
+              static_cast<std::uint64_t>(obj.childCount()) << 32))
+        return false;
+    if (!walked) return true;
+    for (const auto& c : obj.components())
+        if (!next(c->Id() << 2 | (c->enabled() ? 1u : 0u) | (c->IsDestroying() ? 2u : 0u))) return false;
+    for (int i = 0; i < obj.childCount(); ++i)
+        if (!SameShape(*obj.GetChild(i), shape, at)) return false;
+    return true;
+}
+
 // What a root canvas's layout reads, kept per canvas: when none of it changed since the layout last ran
 // and found nothing to move, the layout is not run again. The list of objects is what the rebuild walks
 // (active children with rectangles), kept until the tree changes.
@@ -1006,7 +1023,6 @@ struct Layouts {
     std::vector<std::uint32_t> now;
     std::vector<std::string> nowFonts;
     std::vector<ObjectId> names;
-    std::vector<std::uint64_t> shape;
     std::vector<Canvas*> order;
 };
 
@@ -1050,9 +1066,8 @@ void UiSystem::UpdateLayout() {
         if (!root || root->IsDestroying()) continue;
         LayoutWatch& w = l.watches[c];
         if (w.version != World::TreeVersion() && !w.nodes.empty() && w.nodes.front().rect == root) {
-            l.shape.clear();
-            ShapeOf(*c->gameObject(), l.shape);
-            if (l.shape == w.shape) w.version = World::TreeVersion();
+            std::size_t at = 0;
+            if (SameShape(*c->gameObject(), w.shape, at) && at == w.shape.size()) w.version = World::TreeVersion();
         }
         if (w.version != World::TreeVersion() || w.nodes.empty() || w.nodes.front().rect != root) {
             w.shape.clear();
