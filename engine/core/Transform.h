@@ -15,31 +15,23 @@ namespace detail {
 // Counts writes to any transform: a copy of world placements (the physics bodies) that saw the same
 // count, and the same tree version, is still up to date.
 inline std::uint64_t transformWrites = 0;
-// Change marks: a reader of many objects (the UI's drawing) gives each object it reads a mark, and
-// every write to a marked object's placement or drawn state moves that mark's count. A reader that
-// finds the counts of all its objects' marks unchanged knows that nothing it reads through a setter
-// was written. Mark 0 is "none"; its count moves too, so a write needs no test.
-inline std::vector<std::uint64_t> markCounts(1);
-inline std::vector<std::uint32_t> freeMarks;
-// A mark for a reader to give objects, and its return when the reader goes. Objects may still carry
-// a returned mark: their writes then only cost its next owner a needless look.
-inline std::uint32_t NewMark() {
-    if (!freeMarks.empty()) {
-        const std::uint32_t m = freeMarks.back();
-        freeMarks.pop_back();
-        return m;
-    }
-    markCounts.push_back(0);
-    return static_cast<std::uint32_t>(markCounts.size() - 1);
-}
-inline void FreeMark(std::uint32_t mark) {
-    if (mark != 0) freeMarks.push_back(mark);
-}
+// Change marks: a reader of many objects (the UI's drawing, kept sprites) gives each object it reads a
+// mark of its own, and every write to the object's placement or drawn state moves that mark's count.
+// A reader that finds an object's count unchanged knows that nothing it reads there through a setter
+// was written. Mark 0 is "none"; its count moves too, so a write needs no test. Never destroyed: an
+// object going at exit still hands its mark back.
+inline std::vector<std::uint64_t>& markCounts = *new std::vector<std::uint64_t>(1);
+inline std::vector<std::uint32_t>& freeMarks = *new std::vector<std::uint32_t>;
 }  // namespace detail
 
 class Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;   // a mark has one owner
+    Transform& operator=(const Transform&) = delete;
+    ~Transform() {
+        if (mark_ != 0) detail::freeMarks.push_back(mark_);
+    }
 
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
@@ -72,10 +64,21 @@ public:
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const;
 
-    // The object's change mark (see detail::markCounts), and moving it for a change of something
-    // else on the object that a mark's reader draws. Writing an equal placement does not move it.
-    std::uint32_t mark() const { return mark_; }
-    void SetMark(std::uint32_t mark) { mark_ = mark; }
+    // The object's change mark (see detail::markCounts), given on first asking, and moving it for a
+    // change of something else on the object that a mark's reader draws. Writing an equal placement
+    // does not move it.
+    std::uint32_t Mark() {
+        if (mark_ == 0) {
+            if (detail::freeMarks.empty()) {
+                detail::markCounts.push_back(0);
+                mark_ = static_cast<std::uint32_t>(detail::markCounts.size() - 1);
+            } else {
+                mark_ = detail::freeMarks.back();
+                detail::freeMarks.pop_back();
+            }
+        }
+        return mark_;
+    }
     void Touch() const { ++detail::markCounts[mark_]; }
 
 private:

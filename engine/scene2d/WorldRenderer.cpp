@@ -1,6 +1,5 @@
 #include "engine/scene2d/WorldRenderer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -127,10 +126,6 @@ void Label(Slot& slot, const DrawKey& key, const std::optional<Rect>& clip) {
 constexpr std::uint64_t kCompareChain = ~std::uint64_t{0};
 
 struct Kept {
-    Kept() = default;
-    Kept(const Kept&) = delete;
-    ~Kept() { detail::FreeMark(mark); }
-
     std::vector<Slot> perCamera;
     // Local placement of the object and each parent when last read, and the count of transform writes
     // then: while no transform was written the chain cannot have moved.
@@ -138,9 +133,8 @@ struct Kept {
     std::uint64_t chainWrites = kCompareChain;
     bool chainRead = false;
     bool seen = false;
-    // The change marks the chain's objects carry and their counts when it was last read: while they
-    // hold, no object of the chain moved (see Transform::Touch).
-    std::uint32_t mark = 0;
+    // The change marks of the chain's objects and their counts when it was last read: while they hold,
+    // no object of the chain moved (see Transform::Touch).
     std::vector<std::pair<std::uint32_t, std::uint64_t>> marks;
 };
 
@@ -261,15 +255,11 @@ bool MarksHold(const Kept& kept) {
 }
 
 void WatchChain(const GameObject& object, Kept& kept) {
-    if (kept.mark == 0) kept.mark = detail::NewMark();
     kept.marks.clear();
     for (const GameObject* g = &object; g; g = g->parent()) {
-        Transform& t = const_cast<GameObject*>(g)->transform();
-        if (t.mark() == 0) t.SetMark(kept.mark);
-        if (std::none_of(kept.marks.begin(), kept.marks.end(), [&](const auto& m) { return m.first == t.mark(); }))
-            kept.marks.push_back({t.mark(), 0});
+        const std::uint32_t m = const_cast<GameObject*>(g)->transform().Mark();
+        kept.marks.push_back({m, detail::markCounts[m]});
     }
-    for (auto& [m, count] : kept.marks) count = detail::markCounts[m];
 }
 
 bool ChainMoved(const GameObject& object, Kept& kept) {

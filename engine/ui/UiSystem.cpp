@@ -197,6 +197,7 @@ struct Node {
     int parent, end;           // end: one past the subtree
     int enterBegin, enterEnd, graphicBegin, graphicEnd;
     bool masks;                // has a mask among its enters
+    std::uint32_t mark;        // the object's change mark
 };
 
 // What a node worked out last time, reused while its inputs are equal.
@@ -242,49 +243,55 @@ struct AboveOp {
     const RectTransform* rect;  // the mask's object's, if any
 };
 
-// A graphic the last full walk drew: what no change mark covers (its own changes and public settings)
-// as it read them, where its items lie in QuietRecord::items, and where it was drawn, so that it alone
-// can be drawn again when only its own content changed (a fill, a colour, a text).
-struct QuietGraphic {
-    const GraphicEntry* entry;
-    std::uint32_t changes;
-    Settings settings;
-    std::string font;
-    std::size_t effectBegin, effectLength;   // its effects' key in QuietRecord::effects
-    std::size_t itemBegin, itemEnd;
-    UiNodeState state;
-    const Canvas* canvas;
-    View view;
+// Hidden: nothing drawn; Kept: its items are kept until an input changes; Always: drawn afresh each
+// frame (a material, a shine, a mesh without a list of inputs).
+enum class Drawn : std::uint8_t { Hidden, Kept, Always };
+
+// What the last drawing of a walk worked out for a node. A node whose object's change mark held, and
+// whose parent was not worked out again, keeps it all: nothing it is worked out from was written.
+struct NodeLast {
+    bool drawn = false;   // the last drawing reached it (not under an inner canvas sorting alone)
+    bool redone = false;  // this drawing worked it out again
+    std::uint64_t count = 0;
     Placement at;
-    bool hasRect;
-    Rect rect;
+    Vec2 size{};
+    Rect rect{};
+    UiNodeState state;
+    View view{};
 };
 
-// What the last full walk of a canvas read besides what the change marks cover. While the marks'
-// counts and all of this are unchanged, a frame draws the same items: they are kept as they are.
-struct QuietRecord {
-    bool eligible = false;   // no graphic redrawn every frame, nothing read without a record
-    // The drawing it was last submitted in: only a walk drawn in every frame since holds items that no
-    // other walk rebuilt (an inner canvas that stopped sorting on its own is drawn by the outer one).
+// What the last drawing of a walk made of a graphic, and what it read that no change mark covers (its
+// own changes and public settings): while those hold on a kept node, its items are kept.
+struct GraphicLast {
+    bool valid = false;
+    Drawn drawn = Drawn::Hidden;
+    std::uint32_t changes = 0;
+    Settings settings{};
+    std::string font;
+};
+
+// What a walk's last drawing read above and around its nodes.
+struct WalkLast {
+    bool valid = false;
+    // The drawing it was made in: only a walk drawn in every drawing since holds items no other walk
+    // rebuilt (an inner canvas that stopped sorting on its own is drawn by the outer one).
     std::uint64_t submitted = 0;
     std::uint64_t treeVersion = 0;
     std::uint64_t artVersion = 0;
     DrawKey key;
-    std::vector<std::pair<std::uint32_t, std::uint64_t>> marks;   // each mark and its count then
+    std::vector<std::uint64_t> aboveCounts;      // of the objects above the canvas, top down
+    std::vector<bool> aboveIgnores;              // each enabled group's ignoreParentGroups above it
     std::vector<std::pair<const Canvas*, View>> views;
-    std::vector<std::pair<const Canvas*, bool>> nested;       // whether each inner canvas sorted alone
-    std::vector<std::pair<const CanvasGroup*, bool>> groups;  // whether each ignored the groups above
-    std::vector<QuietGraphic> graphics;
-    std::vector<float> effects;
-    std::vector<const DrawItem*> items;
 };
 
 // A sorting canvas's walk flattened, kept until the tree changes.
 struct CanvasWalk {
     std::uint64_t version = 0;
-    std::uint32_t mark = 0;               // given to the objects it reads that had none
-    std::vector<std::uint32_t> watched;   // the marks those objects carry
-    QuietRecord quiet;
+    std::vector<std::uint32_t> aboveMarks;   // of the objects above the canvas, top down
+    WalkLast last;
+    std::vector<NodeLast> nodeLast;
+    std::vector<GraphicLast> graphicLast;
+    std::vector<bool> enterIgnores;   // per enter: a group's ignoreParentGroups when last worked out
     std::vector<std::uint64_t> shape;   // of the canvas's subtree and the objects above it
     std::vector<AboveOp> above;   // from the top down
     std::vector<Node> nodes;
@@ -343,9 +350,6 @@ struct Submitter {
     std::unordered_map<const Canvas*, CanvasWalk> walks;
     std::uint64_t walksVersion = 0;
     // Per frame, reused.
-    std::vector<UiNodeState> states;
-    std::vector<Placement> placements;
-    std::vector<Vec2> sizes;
     std::array<float, 128> key;   // the enabled effects of one graphic
     std::size_t keyLength = 0;
     GraphicMesh scratch;
@@ -383,27 +387,17 @@ struct Submitter {
                         w.above.push_back({c.get(), nullptr, (*it)->GetComponent<RectTransform>()});
                 }
             AddNode(w, *root, -1, root->GetComponent<Canvas>());
-            Watch(w, chain);
+            w.aboveMarks.clear();
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                w.aboveMarks.push_back(const_cast<GameObject*>(*it)->transform().Mark());
         }
         w.memos.assign(w.nodes.size(), NodeMemo{});
-        w.quiet.eligible = false;
+        w.last.valid = false;
+        w.nodeLast.assign(w.nodes.size(), NodeLast{});
+        w.graphicLast.assign(w.graphics.size(), GraphicLast{});
+        w.enterIgnores.assign(w.enters.size(), false);
         WalkShape(canvas, w.shape);
         w.version = World::TreeVersion();
-    }
-
-    // Marks every object the walk reads (its nodes and everything above the canvas): objects without a
-    // mark get the walk's own, and the walk watches whichever marks they carry.
-    void Watch(CanvasWalk& w, const std::vector<const GameObject*>& above) {
-        if (w.mark == 0) w.mark = detail::NewMark();
-        w.watched.clear();
-        const auto claim = [&](const GameObject& g) {
-            Transform& t = const_cast<GameObject&>(g).transform();
-            if (t.mark() == 0) t.SetMark(w.mark);
-            if (std::find(w.watched.begin(), w.watched.end(), t.mark()) == w.watched.end())
-                w.watched.push_back(t.mark());
-        };
-        for (const GameObject* g : above) claim(*g);
-        for (const Node& n : w.nodes) claim(*n.object);
     }
 
     static void WalkShape(const Canvas& canvas, std::vector<std::uint64_t>& out) {
@@ -439,6 +433,7 @@ struct Submitter {
         n.ownCanvas = obj.GetComponent<Canvas>();
         n.canvas = n.ownCanvas ? n.ownCanvas : inherited;
         n.parent = parent;
+        n.mark = obj.transform().Mark();
         n.enterBegin = static_cast<int>(w.enters.size());
         n.graphicBegin = static_cast<int>(w.graphics.size());
         for (const auto& c : obj.components()) {
@@ -515,18 +510,16 @@ struct Submitter {
         }
     }
 
-    bool Quiet(CanvasWalk& w, DrawList& list, const DrawKey& drawKey);
-    void Record(QuietRecord& q, const GraphicEntry& e, const UiNodeState& st, const Canvas& canvas,
-                const View& view, const Placement& at, const Rect* rect);
-    std::vector<const DrawItem*> quietItems;   // reused
+    bool AboveHeld(const CanvasWalk& w, const DrawKey& drawKey);
+    bool SameInputs(const CanvasWalk& w, const GraphicEntry& e, const GraphicLast& last);
 
     // What the canvas inherits from the groups and masks above it, as InheritedState works it out.
-    static UiNodeState Inherited(const CanvasWalk& w, QuietRecord& q) {
+    static UiNodeState Inherited(const CanvasWalk& w, std::vector<bool>& ignores) {
         UiNodeState st;
         for (const AboveOp& op : w.above) {
             if (!op.component->enabled() || op.component->IsDestroying()) continue;
             if (const CanvasGroup* g = op.group) {
-                q.groups.push_back({g, g->ignoreParentGroups});
+                ignores.push_back(g->ignoreParentGroups);
                 st.alpha = g->ignoreParentGroups ? g->alpha() : st.alpha * g->alpha();
                 st.blocksRaycasts = g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
             } else if (op.rect) {
@@ -537,9 +530,6 @@ struct Submitter {
     }
 
     void SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey);
-    // Hidden: nothing drawn; Kept: its items are kept until an input changes; Always: drawn afresh
-    // each frame (a material, a shine, a mesh without a list of inputs).
-    enum class Drawn { Hidden, Kept, Always };
     Drawn SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
                        const DrawKey& drawKey, const Canvas& canvas, const View& view, const Placement& at,
                        const Rect* rect);
@@ -554,175 +544,153 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
     CanvasWalk& w = walks[&c];
     Refresh(c, w);
     if (w.nodes.empty()) return;
-    QuietRecord& q = w.quiet;
-    const bool quiet = Quiet(w, list, drawKey);
-    q.submitted = submits;
-    if (quiet) return;
-    q.eligible = true;
-    q.views.clear(), q.nested.clear(), q.groups.clear(), q.graphics.clear(), q.effects.clear(), q.items.clear();
+    WalkLast& last = w.last;
+    // Nothing is kept from a drawing that is not the last one, or from another tree, art or order.
+    const bool keep = AboveHeld(w, drawKey);
+    if (!keep) last.views.clear();
+    last.valid = true;
+    last.submitted = submits;
+    last.treeVersion = World::TreeVersion();
+    last.artVersion = detail::artVersion;
+    last.key = drawKey;
     const std::size_t n = w.nodes.size();
-    const Canvas* viewed = nullptr;   // consecutive objects mostly share their canvas
-    View view{};
-    states.resize(n);
-    placements.resize(n);
-    sizes.resize(n);
     for (std::size_t i = 0; i < n;) {
         const Node& node = w.nodes[i];
-        NodeMemo& memo = w.memos[i];
-        GameObject& obj = *node.object;
-        if (i > 0 && node.ownCanvas) q.nested.push_back({node.ownCanvas, node.ownCanvas->overrideSorting()});
-        if (!obj.activeSelf() || obj.IsDestroying() ||
-            (i > 0 && node.ownCanvas && node.ownCanvas->enabled() && node.ownCanvas->overrideSorting())) {
+        NodeLast& nl = w.nodeLast[i];
+        if (i > 0 && node.ownCanvas && node.ownCanvas->enabled() && node.ownCanvas->overrideSorting()) {
+            nl.drawn = false;   // and with it the subtree, which is worked out again when reached
             i = static_cast<std::size_t>(node.end);
             continue;
         }
         const std::size_t parent = static_cast<std::size_t>(node.parent);
-        auto place = [&] {
-            placements[i] = i == 0 ? PlacementOf(obj) : Compose(placements[parent], obj.transform(), &memo);
-        };
-        place();
-        if (node.rect) {
-            const bool parentRect = i > 0 && w.nodes[parent].rect && obj.parent() == w.nodes[parent].object;
-            sizes[i] = i == 0 ? node.rect->size() : SizeFrom(*node.rect, parentRect ? sizes[parent] : Vec2{});
-        }
-        Rect rect{};
-        if (node.rect) {
-            const Vec2 s = sizes[i], p = node.rect->pivot();
-            rect = {-p.x * s.x, -p.y * s.y, s.x, s.y};
+        bool redo = !keep || !nl.drawn || detail::markCounts[node.mark] != nl.count ||
+                    (i > 0 && w.nodeLast[parent].redone);
+        for (int k = node.enterBegin; k < node.enterEnd && !redo; ++k) {
+            const EnterOp& op = w.enters[static_cast<std::size_t>(k)];
+            redo = op.group && op.group->ignoreParentGroups != w.enterIgnores[static_cast<std::size_t>(k)];
         }
         const Canvas& canvas = node.canvas ? *node.canvas : c;
-        if (&canvas != viewed) {
-            view = ViewOf(canvas), viewed = &canvas;
-            if (std::none_of(q.views.begin(), q.views.end(), [&](const auto& v) { return v.first == &canvas; }))
-                q.views.push_back({&canvas, view});
-        }
-        UiNodeState& st = states[i];
-        if (i == 0) {
-            st = Inherited(w, q);
-        } else {
-            st = states[parent];
-        }
-        for (int k = node.enterBegin; k < node.enterEnd; ++k) {
-            const EnterOp& op = w.enters[static_cast<std::size_t>(k)];
-            if (!op.component->enabled() || op.component->IsDestroying()) continue;
-            if (const CanvasGroup* g = op.group) {
-                q.groups.push_back({g, g->ignoreParentGroups});
-                st.alpha = g->ignoreParentGroups ? g->alpha() : st.alpha * g->alpha();
-                st.blocksRaycasts =
-                    g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
-            } else if (node.rect) {
-                // Worked out again only when the mask moved, was resized or its canvas's view changed.
-                if (!memo.bounded || !SameBits(memo.at, placements[i]) || !SameBits(memo.rect, rect) ||
-                    !SameBits(memo.view, view)) {
-                    memo.bounds = ScreenBounds(*node.rect);
-                    place();   // the bounds bring the rectangles up to date first
-                    memo.bounded = true, memo.at = placements[i], memo.rect = rect, memo.view = view;
-                }
-                st.clip = Intersect(st.clip, memo.bounds);
+        if (redo) {
+            GameObject& obj = *node.object;
+            if (!obj.activeSelf() || obj.IsDestroying()) {
+                nl.drawn = false;
+                i = static_cast<std::size_t>(node.end);
+                continue;
             }
+            NodeMemo& memo = w.memos[i];
+            const NodeLast* up = i > 0 ? &w.nodeLast[parent] : nullptr;
+            auto place = [&] { nl.at = up ? Compose(up->at, obj.transform(), &memo) : PlacementOf(obj); };
+            place();
+            if (node.rect) {
+                const bool parentRect = up && w.nodes[parent].rect && obj.parent() == w.nodes[parent].object;
+                nl.size = !up ? node.rect->size() : SizeFrom(*node.rect, parentRect ? up->size : Vec2{});
+                const Vec2 s = nl.size, p = node.rect->pivot();
+                nl.rect = {-p.x * s.x, -p.y * s.y, s.x, s.y};
+            } else {
+                nl.rect = {};
+            }
+            nl.view = ViewOf(canvas);
+            if (std::none_of(last.views.begin(), last.views.end(), [&](const auto& v) { return v.first == &canvas; }))
+                last.views.push_back({&canvas, nl.view});
+            if (!up) last.aboveIgnores.clear();
+            nl.state = up ? up->state : Inherited(w, last.aboveIgnores);
+            UiNodeState& st = nl.state;
+            for (int k = node.enterBegin; k < node.enterEnd; ++k) {
+                const EnterOp& op = w.enters[static_cast<std::size_t>(k)];
+                if (!op.component->enabled() || op.component->IsDestroying()) continue;
+                if (const CanvasGroup* g = op.group) {
+                    w.enterIgnores[static_cast<std::size_t>(k)] = g->ignoreParentGroups;
+                    st.alpha = g->ignoreParentGroups ? g->alpha() : st.alpha * g->alpha();
+                    st.blocksRaycasts =
+                        g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
+                } else if (node.rect) {
+                    // Worked out again only when the mask moved, was resized or its canvas's view changed.
+                    if (!memo.bounded || !SameBits(memo.at, nl.at) || !SameBits(memo.rect, nl.rect) ||
+                        !SameBits(memo.view, nl.view)) {
+                        memo.bounds = ScreenBounds(*node.rect);
+                        place();   // the bounds bring the rectangles up to date first
+                        memo.bounded = true, memo.at = nl.at, memo.rect = nl.rect, memo.view = nl.view;
+                    }
+                    st.clip = Intersect(st.clip, memo.bounds);
+                }
+            }
+            nl.count = detail::markCounts[node.mark];
         }
+        nl.redone = redo;
+        nl.drawn = true;
         for (int k = node.graphicBegin; k < node.graphicEnd; ++k) {
             const GraphicEntry& e = w.graphics[static_cast<std::size_t>(k)];
+            GraphicLast& gl = w.graphicLast[static_cast<std::size_t>(k)];
+            if (!redo && gl.valid) {
+                if (gl.drawn == Drawn::Hidden) continue;
+                if (gl.drawn == Drawn::Kept && SameInputs(w, e, gl)) {
+                    for (const DrawItem& item : e.cache->items) list.Keep(item, drawKey);
+                    continue;
+                }
+            }
             Graphic& g = *e.graphic;
-            if (!g.enabled() || g.IsDestroying()) continue;
-            const Rect* r = node.rect ? &rect : nullptr;
-            switch (SubmitGraphic(list, w, e, st, drawKey, canvas, view, placements[i], r)) {
-            case Drawn::Kept: Record(q, e, st, canvas, view, placements[i], r); break;
-            case Drawn::Always: q.eligible = false; break;
-            case Drawn::Hidden: break;
+            gl.valid = true;
+            if (!g.enabled() || g.IsDestroying()) {
+                gl.drawn = Drawn::Hidden;
+                continue;
+            }
+            gl.drawn = SubmitGraphic(list, w, e, nl.state, drawKey, canvas, nl.view, nl.at,
+                                     node.rect ? &nl.rect : nullptr);
+            gl.changes = g.changeCount();
+            if (e.kind == GraphicKind::Image) {
+                gl.settings = SettingsOf(static_cast<const Image&>(g));
+            } else if (e.kind == GraphicKind::Text) {
+                const auto& text = static_cast<const Text&>(g);
+                gl.settings = SettingsOf(text);
+                gl.font = text.font;
             }
         }
         ++i;
     }
-    // Counted after the walk: writes made while drawing (caches) are not changes.
-    q.marks.clear();
-    for (const std::uint32_t m : w.watched) q.marks.push_back({m, detail::markCounts[m]});
-    q.treeVersion = World::TreeVersion();
-    q.artVersion = detail::artVersion;
-    q.key = drawKey;
+    last.aboveCounts.resize(w.aboveMarks.size());
+    for (std::size_t k = 0; k < w.aboveMarks.size(); ++k) last.aboveCounts[k] = detail::markCounts[w.aboveMarks[k]];
 }
 
-// A frame in which nothing the canvas's last full walk read was written keeps that walk's items;
-// graphics whose own content alone changed are drawn again where they were. False: walk it in full.
-bool Submitter::Quiet(CanvasWalk& w, DrawList& list, const DrawKey& drawKey) {
-    QuietRecord& q = w.quiet;
-    if (!q.eligible || q.submitted + 1 != submits || q.treeVersion != World::TreeVersion() ||
-        q.artVersion != detail::artVersion)
+// Whether the last drawing's work may be kept at all: it was the previous drawing, of the same tree,
+// art and order, nothing above the canvas changed and every canvas's view is where it was.
+bool Submitter::AboveHeld(const CanvasWalk& w, const DrawKey& drawKey) {
+    const WalkLast& last = w.last;
+    if (!last.valid || last.submitted + 1 != submits || last.treeVersion != World::TreeVersion() ||
+        last.artVersion != detail::artVersion)
         return false;
-    if (q.key.queue != drawKey.queue || q.key.layer != drawKey.layer || q.key.order != drawKey.order) return false;
-    for (const auto& [m, count] : q.marks)
-        if (detail::markCounts[m] != count) return false;
-    for (const auto& [canvas, view] : q.views)
+    if (last.key.queue != drawKey.queue || last.key.layer != drawKey.layer || last.key.order != drawKey.order)
+        return false;
+    if (last.aboveCounts.size() != w.aboveMarks.size()) return false;
+    for (std::size_t k = 0; k < w.aboveMarks.size(); ++k)
+        if (detail::markCounts[w.aboveMarks[k]] != last.aboveCounts[k]) return false;
+    std::size_t ignore = 0;
+    for (const AboveOp& op : w.above) {
+        if (!op.group || !op.component->enabled() || op.component->IsDestroying()) continue;
+        if (ignore >= last.aboveIgnores.size() || op.group->ignoreParentGroups != last.aboveIgnores[ignore]) return false;
+        ++ignore;
+    }
+    for (const auto& [canvas, view] : last.views)
         if (!SameBits(ViewOf(*canvas), view)) return false;
-    for (const auto& [canvas, sorts] : q.nested)
-        if (canvas->overrideSorting() != sorts) return false;
-    for (const auto& [group, ignores] : q.groups)
-        if (group->ignoreParentGroups != ignores) return false;
-    bool changed = false;
-    for (const QuietGraphic& g : q.graphics) {
-        const GraphicEntry& e = *g.entry;
-        changed = changed || g.changes != e.graphic->changeCount();
-        if (e.kind == GraphicKind::Image) {
-            if (!SameBits(g.settings, SettingsOf(static_cast<const Image&>(*e.graphic)))) return false;
-        } else {
-            const auto& text = static_cast<const Text&>(*e.graphic);
-            if (!SameBits(g.settings, SettingsOf(text)) || g.font != text.font) return false;
-        }
-        if (e.effectBegin == e.effectEnd) continue;
-        EffectKey(w, e);
-        if (keyLength != g.effectLength ||
-            std::memcmp(key.data(), q.effects.data() + g.effectBegin, keyLength * sizeof(float)) != 0)
-            return false;
-    }
-    if (!changed) {
-        for (const DrawItem* item : q.items) list.Keep(*item);
-        return true;
-    }
-    quietItems.clear();
-    for (QuietGraphic& g : q.graphics) {
-        const GraphicEntry& e = *g.entry;
-        if (g.changes == e.graphic->changeCount()) {
-            for (std::size_t k = g.itemBegin; k < g.itemEnd; ++k) {
-                list.Keep(*q.items[k]);
-                quietItems.push_back(q.items[k]);
-            }
-        } else {
-            const Drawn drawn = SubmitGraphic(list, w, e, g.state, drawKey, *g.canvas, g.view, g.at,
-                                              g.hasRect ? &g.rect : nullptr);
-            if (drawn == Drawn::Always) q.eligible = false;
-            g.changes = e.graphic->changeCount();
-            g.itemBegin = quietItems.size();
-            for (const DrawItem& item : e.cache->items) quietItems.push_back(&item);
-        }
-        g.itemEnd = quietItems.size();
-    }
-    q.items.swap(quietItems);
     return true;
 }
 
-void Submitter::Record(QuietRecord& q, const GraphicEntry& e, const UiNodeState& st, const Canvas& canvas,
-                       const View& view, const Placement& at, const Rect* rect) {
-    const GraphicCache& cache = *e.cache;
-    QuietGraphic g{&e,
-                   e.graphic->changeCount(),
-                   cache.settings,
-                   e.kind == GraphicKind::Text ? cache.font : std::string{},
-                   q.effects.size(),
-                   cache.effects.size(),
-                   q.items.size(),
-                   q.items.size() + cache.items.size(),
-                   st,
-                   &canvas,
-                   view,
-                   at,
-                   rect != nullptr,
-                   rect ? *rect : Rect{}};
-    q.effects.insert(q.effects.end(), cache.effects.begin(), cache.effects.end());
-    q.graphics.push_back(std::move(g));
-    for (const DrawItem& item : cache.items) q.items.push_back(&item);
+// A kept graphic's own inputs that no change mark covers: its changes, settings and effects.
+bool Submitter::SameInputs(const CanvasWalk& w, const GraphicEntry& e, const GraphicLast& last) {
+    if (last.changes != e.graphic->changeCount()) return false;
+    if (e.kind == GraphicKind::Image) {
+        if (!SameBits(last.settings, SettingsOf(static_cast<const Image&>(*e.graphic)))) return false;
+    } else if (e.kind == GraphicKind::Text) {
+        const auto& text = static_cast<const Text&>(*e.graphic);
+        if (!SameBits(last.settings, SettingsOf(text)) || last.font != text.font) return false;
+    }
+    if (e.effectBegin == e.effectEnd) return true;
+    EffectKey(w, e);
+    const std::vector<float>& kept = e.cache->effects;
+    return keyLength == kept.size() &&
+           (keyLength == 0 || std::memcmp(key.data(), kept.data(), keyLength * sizeof(float)) == 0);
 }
 
-Submitter::Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
+Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
                               const DrawKey& drawKey, const Canvas& canvas, const View& view, const Placement& at,
                               const Rect* rect) {
     if (st.alpha <= 0) return Drawn::Hidden;
@@ -817,7 +785,7 @@ Submitter::Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const G
     // Handed over as they are: caches change only while a frame is built, after the list was cleared.
     for (DrawItem& item : cache.items) {
         item.key = drawKey;   // the canvas's order may change without anything else changing
-        list.Keep(item);
+        list.Keep(item, drawKey);
     }
     return always || populated || !fits ? Drawn::Always : Drawn::Kept;
 }
@@ -1154,12 +1122,8 @@ void UiSystem::Submit(DrawList& list) {
     if (sub.walksVersion != World::TreeVersion()) {
         // Walks of canvases no longer drawn go, and with them the caches of graphics nothing draws.
         for (auto it = sub.walks.begin(); it != sub.walks.end();)
-            if (std::find(canvases.begin(), canvases.end(), it->first) == canvases.end()) {
-                detail::FreeMark(it->second.mark);
-                it = sub.walks.erase(it);
-            } else {
-                ++it;
-            }
+            it = std::find(canvases.begin(), canvases.end(), it->first) == canvases.end() ? sub.walks.erase(it)
+                                                                                          : std::next(it);
         for (Canvas* c : canvases) sub.Refresh(*c, sub.walks[c]);
         sub.Sweep();
         sub.walksVersion = World::TreeVersion();

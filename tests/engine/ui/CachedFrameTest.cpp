@@ -174,6 +174,21 @@ const Change kChanges[] = {
     {"group alpha", [](Scene& s) { s.group->SetAlpha(0.5f); }},
     {"inner group ignores the one above", [](Scene& s) { s.labelGroup->ignoreParentGroups = true; }},
     {"inner canvas sorts on its own", [](Scene& s) { s.inner->SetOverrideSorting(true); }},
+    {"inner canvas and its parent moved while it sorts alone, then back with the outer one", [](Scene& s) {
+         s.inner->SetOverrideSorting(true);
+         engine::World::Step(1.f / 60.f);
+         s.inner->gameObject()->GetChild(0)->transform().SetLocalPosition({12, -9, 0});
+         s.panel->transform().SetLocalPosition({-15, 6, 0});
+         engine::World::Step(1.f / 60.f);
+         s.inner->SetOverrideSorting(false);
+     }},
+    {"inner canvas sorts alone, with the outer one, then alone again", [](Scene& s) {
+         s.inner->SetOverrideSorting(true);
+         engine::World::Step(1.f / 60.f);
+         s.inner->SetOverrideSorting(false);
+         engine::World::Step(1.f / 60.f);
+         s.inner->SetOverrideSorting(true);
+     }},
     {"label destroyed", [](Scene& s) { engine::Destroy(s.label); }},
     {"bar fill method", [](Scene& s) { s.bar->fillMethod = engine::FillMethod::Vertical; }},
     {"outline colour", [](Scene& s) { s.outline->effectColor = {0, 0, 1, 1}; }},
@@ -312,6 +327,73 @@ TEST_F(CachedFrameTest, CanvasesFollowTheObjectsAboveThem) {
         EXPECT_NE(after, before);
         EXPECT_EQ(after, expected);
     }
+}
+
+// An inner canvas drawn on its own while its parent moved is drawn where the parent is now once the
+// outer canvas draws it again.
+TEST_F(CachedFrameTest, AnInnerCanvasBackWithTheOuterOneFollowsWhatMovedMeanwhile) {
+    auto build = [] {
+        engine::Canvas* outer = MakeCanvas("Outer");
+        GameObject* holder = MakeRect("Holder", outer->gameObject(), {0, 0}, {100, 100})->gameObject();
+        auto* inner = MakeRect("Inner", holder, {10, 0}, {30, 30})->gameObject()->AddComponent<engine::Canvas>();
+        inner->SetSortingOrder(3);   // its own items sort apart from the outer canvas's
+        MakeRect("Icon", inner->gameObject(), {0, 0}, {20, 20})->gameObject()->AddComponent<Image>();
+        return std::pair{holder, inner};
+    };
+    build().first->transform().SetLocalPosition({40, -25, 0});
+    const std::string expected = Describe(Items());
+    Clean();
+    auto [holder, inner] = build();
+    Items();
+    Items();
+    inner->SetOverrideSorting(true);
+    Frame();
+    holder->transform().SetLocalPosition({40, -25, 0});
+    Frame();
+    inner->SetOverrideSorting(false);
+    EXPECT_EQ(Describe(Items()), expected);
+
+    // And on its own again: its items, last drawn by the outer canvas, sort as its own once more.
+    Clean();
+    auto fresh = build();
+    fresh.first->transform().SetLocalPosition({40, -25, 0});
+    fresh.second->SetOverrideSorting(true);
+    const std::string alone = Describe(Items());
+    Clean();
+    auto [holder2, inner2] = build();
+    holder2->transform().SetLocalPosition({40, -25, 0});
+    inner2->SetOverrideSorting(true);
+    Items();
+    Items();
+    inner2->SetOverrideSorting(false);
+    Items();
+    inner2->SetOverrideSorting(true);
+    EXPECT_EQ(Describe(Items()), alone);
+}
+
+// Groups above a canvas: the nearer one stops multiplying in the farther one's alpha.
+TEST_F(CachedFrameTest, ACanvasFollowsTheGroupsAboveIt) {
+    auto build = [](bool ignores) {
+        GameObject* outer = GameObject::Create("Outer");
+        outer->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+        GameObject* inner = GameObject::Create("Inner", outer);
+        auto* group = inner->AddComponent<engine::CanvasGroup>();
+        group->ignoreParentGroups = ignores;
+        engine::Canvas* canvas = MakeCanvas("Under");
+        canvas->gameObject()->SetParent(inner);
+        MakeRect("Sign", canvas->gameObject(), {0, 0}, {50, 20})->gameObject()->AddComponent<Image>();
+        return group;
+    };
+    build(true);
+    const std::string expected = Describe(Items());
+    Clean();
+    engine::CanvasGroup* group = build(false);
+    const std::string before = Describe(Items());
+    Items();
+    group->ignoreParentGroups = true;
+    const std::string after = Describe(Items());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, expected);
 }
 
 // Art that arrives after an image was drawn as its placeholder is drawn from then on.
