@@ -301,6 +301,12 @@ struct CanvasWalk {
     std::vector<const TextEffect*> effects;
 };
 
+// Both lines of a graphic that its own inputs are read from.
+void Fetch(const Graphic& g) {
+    __builtin_prefetch(&g);
+    __builtin_prefetch(reinterpret_cast<const char*>(&g) + 64);
+}
+
 Placement Compose(const Placement& p, const Transform& t, NodeMemo* memo = nullptr) {
     const Vec3 pos = t.localPosition(), s = t.localScale();
     const float deg = t.localEulerAngles().z;
@@ -554,9 +560,17 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
     last.artVersion = detail::artVersion;
     last.key = drawKey;
     const std::size_t n = w.nodes.size();
+    // Kept nodes cost little besides a look at each graphic's own inputs, scattered in memory: the
+    // graphics a few ahead are asked for early.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t graphics = w.graphics.size();
+    for (std::size_t k = 0; k < std::min(kAhead, graphics); ++k) Fetch(*w.graphics[k].graphic);
     for (std::size_t i = 0; i < n;) {
         const Node& node = w.nodes[i];
         NodeLast& nl = w.nodeLast[i];
+        for (int k = node.graphicBegin; k < node.graphicEnd; ++k)
+            if (const std::size_t ahead = static_cast<std::size_t>(k) + kAhead; ahead < graphics)
+                Fetch(*w.graphics[ahead].graphic);
         if (i > 0 && node.ownCanvas && node.ownCanvas->enabled() && node.ownCanvas->overrideSorting()) {
             nl.drawn = false;   // and with it the subtree, which is worked out again when reached
             i = static_cast<std::size_t>(node.end);
