@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace engine {
 
@@ -11,24 +12,27 @@ DrawList& DrawList::operator=(const DrawList& other) {
     if (this == &other) return *this;
     owned_.clear();
     items_.clear();
-    kept_.clear();
     lastKeys_.clear();
     lastOrder_.clear();
+    keysBehind_ = false;
     for (const DrawItem* item : other.items_) {
         owned_.push_back(*item);
         items_.push_back(&owned_.back());
-        kept_.push_back(0);
     }
     ownedUsed_ = owned_.size();
-    keys_ = other.keys_;
-    next_ = other.next_;
+    if (other.keysBehind_)
+        Reorder(other.keys_, other.lastOrder_, keys_);
+    else
+        keys_ = other.keys_;
+    for (PackedKey& k : keys_) k.low &= ~std::uint64_t{1};   // every item is the copy's own
     return *this;
 }
 
-// Queue, then layer and order (signed, biased to sort as unsigned), then position in the list.
-DrawList::PackedKey DrawList::Pack(const DrawKey& key, std::size_t position) {
-    return {static_cast<std::uint64_t>(key.queue) << 32 | (static_cast<std::uint32_t>(key.layer) ^ 0x80000000u),
-            static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u) << 32 | position};
+DrawList::PackedKey DrawList::Pack(const DrawKey& key, std::size_t position, bool kept) {
+    return {
+        static_cast<std::uint64_t>(key.queue) << 32 | (static_cast<std::uint32_t>(key.layer) ^ 0x80000000u),
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u) << 32 |
+            static_cast<std::uint64_t>(position) << 1 | (kept ? 1u : 0u)};
 }
 
 DrawItem& DrawList::NextOwned() {
@@ -36,14 +40,8 @@ DrawItem& DrawList::NextOwned() {
     return owned_[ownedUsed_++];
 }
 
-void DrawList::Push(const DrawItem* item, bool kept, const DrawKey& key) {
-    keys_.push_back(Pack(key, items_.size()));
-    items_.push_back(item);
-    kept_.push_back(kept ? 1 : 0);
-}
-
 void DrawList::Submit(DrawItem item) {
-    item.key.sequence = next_++;
+    item.key.sequence = items_.size();
     DrawItem& owned = NextOwned();
     owned = std::move(item);
     Push(&owned, false, owned.key);
@@ -57,66 +55,78 @@ DrawItem& DrawList::Add(const DrawKey& key) {
     item.texture.clear();
     item.text.reset();
     item.key = key;
-    item.key.sequence = next_++;
+    item.key.sequence = items_.size();
     Push(&item, false, key);
     return item;
 }
 
-void DrawList::Keep(const DrawItem& item) {
-    Push(&item, true, item.key);
-    ++next_;
-}
+void DrawList::Keep(const DrawItem& item) { Push(&item, true, item.key); }
 
 void DrawList::Keep(const DrawItem& item, const DrawKey& key) {
     assert(key.queue == item.key.queue && key.layer == item.key.layer && key.order == item.key.order &&
            "a kept item is handed with its own key");
     Push(&item, true, key);
-    ++next_;
 }
 
 void DrawList::Clear() {
     ownedUsed_ = 0;
     items_.clear();
-    kept_.clear();
     keys_.clear();
-    next_ = 0;
+    keysBehind_ = false;
 }
 
 void DrawList::OwnAll() {
+    if (keysBehind_) SettleKeys();
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (!kept_[i]) continue;
+        if (!Kept(keys_[i])) continue;
         DrawItem& owned = NextOwned();
         owned = *items_[i];
         items_[i] = &owned;
-        kept_[i] = 0;
+        keys_[i].low &= ~std::uint64_t{1};
     }
 }
 
+// Renumbered to the new positions, so items added after a sort still tie after the sorted ones.
+void DrawList::Reorder(const std::vector<PackedKey>& keys, const std::vector<std::uint32_t>& order,
+                       std::vector<PackedKey>& out) {
+    out.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const PackedKey& k = keys[order[i]];
+        out[i] = {k.high,
+                  (k.low & ~std::uint64_t{0xffffffffu}) | static_cast<std::uint64_t>(i) << 1 | (k.low & 1)};
+    }
+}
+
+void DrawList::SettleKeys() {
+    Reorder(keys_, lastOrder_, sortedKeys_);
+    keys_.swap(sortedKeys_);
+    keysBehind_ = false;
+}
+
 void DrawList::Sort() {
+    // Nothing came in since the last sort (an item coming in settles the keys first).
+    if (keysBehind_) return;
     const std::size_t n = items_.size();
-    if (keys_ != lastKeys_) {
+    // Keys are plain integers without padding: compared as bytes.
+    if (n != lastKeys_.size() ||
+        (n != 0 && std::memcmp(keys_.data(), lastKeys_.data(), n * sizeof(PackedKey)) != 0)) {
         lastKeys_ = keys_;
         lastOrder_.clear();
         if (!std::is_sorted(keys_.begin(), keys_.end())) {
             sortedKeys_ = keys_;
             std::sort(sortedKeys_.begin(), sortedKeys_.end());
-            for (const PackedKey& k : sortedKeys_) lastOrder_.push_back(static_cast<std::uint32_t>(k.low));
+            for (const PackedKey& k : sortedKeys_)
+                lastOrder_.push_back(static_cast<std::uint32_t>(k.low >> 1) & 0x7fffffffu);
         }
     }
     if (lastOrder_.empty()) return;   // already in order
     sorted_.resize(n);
-    sortedKept_.resize(n);
-    sortedKeys_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t from = lastOrder_[i];
-        sorted_[i] = items_[from];
-        sortedKept_[i] = kept_[from];
-        // Renumbered to the new positions, so items added after this sort still tie after these.
-        sortedKeys_[i] = {keys_[from].high, (keys_[from].low & ~std::uint64_t{0xffffffffu}) | i};
-    }
+    const DrawItem* const* from = items_.data();
+    const DrawItem** to = sorted_.data();
+    const std::uint32_t* order = lastOrder_.data();
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[order[i]];
     items_.swap(sorted_);
-    kept_.swap(sortedKept_);
-    keys_.swap(sortedKeys_);
+    keysBehind_ = true;
 }
 
 void AppendQuad(DrawItem& item, const Vec2 corners[4], Color color) {

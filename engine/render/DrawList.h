@@ -162,20 +162,30 @@ public:
     void OwnAll();
 
 private:
+    // Queue, then layer and order (signed, biased to sort as unsigned), then position in the list, then
+    // in the lowest bit whether the item is the caller's: positions are unique, so that bit never
+    // decides an order.
     struct PackedKey {
         std::uint64_t high, low;
         auto operator<=>(const PackedKey&) const = default;
     };
-    static PackedKey Pack(const DrawKey& key, std::size_t position);
+    static PackedKey Pack(const DrawKey& key, std::size_t position, bool kept);
+    static bool Kept(const PackedKey& key) { return (key.low & 1) != 0; }
     DrawItem& NextOwned();
-    void Push(const DrawItem* item, bool kept, const DrawKey& key);
+    void Push(const DrawItem* item, bool kept, const DrawKey& key) {
+        if (keysBehind_) SettleKeys();
+        keys_.push_back(Pack(key, items_.size(), kept));
+        items_.push_back(item);
+    }
+    // Puts keys_ in the order of items_ after a sort that reused the last order and moved only items.
+    void SettleKeys();
+    static void Reorder(const std::vector<PackedKey>& keys, const std::vector<std::uint32_t>& order,
+                        std::vector<PackedKey>& out);
 
     // Items the list owns; a deque, so adding never moves the ones already handed out.
     std::deque<DrawItem> owned_;
     std::size_t ownedUsed_ = 0;
     std::vector<const DrawItem*> items_;
-    // Per item of items_: 1 for the caller's, 0 for the list's (bytes: sorting moves them one by one).
-    std::vector<std::uint8_t> kept_;
     // Per item of items_, its key packed when it arrived, so sorting reads no item.
     std::vector<PackedKey> keys_;
     // The last sort's keys (in the order they arrived) and the order they sorted into: an unchanged
@@ -183,9 +193,10 @@ private:
     std::vector<PackedKey> lastKeys_;
     std::vector<std::uint32_t> lastOrder_;
     std::vector<const DrawItem*> sorted_;
-    std::vector<std::uint8_t> sortedKept_;
     std::vector<PackedKey> sortedKeys_;
-    std::uint64_t next_ = 0;
+    // keys_ still in arrival order while items_ is in lastOrder_'s: most frames are cleared before
+    // anything reads the keys again, so they are put in order only when needed.
+    bool keysBehind_ = false;
 };
 
 // Geometry helpers for sources.

@@ -152,6 +152,71 @@ TEST(DrawListTest, EveryFrameSortsItsOwnKeysWhetherOrNotTheyChanged) {
     EXPECT_EQ(tags.back(), -2);
 }
 
+// A frame whose keys arrive as last frame's did reuses that order: what is done with the list after such
+// a sort (a copy, owning, adding, sorting again) must see the sorted order, and a frame arriving in
+// another order must not reuse it.
+TEST(DrawListTest, AfterASortReusedFromTheLastFrameTheListActsAsSorted) {
+    const auto frame = [](engine::DrawList& list, std::deque<DrawItem>& kept, const std::vector<int>& layers) {
+        list.Clear();
+        kept.clear();
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            const int tag = static_cast<int>(i);
+            if (i % 2 == 0)
+                list.Keep(kept.emplace_back(Item(DrawQueue::World, layers[i], 0, tag)));
+            else
+                list.Submit(Item(DrawQueue::World, layers[i], 0, tag));
+        }
+        list.Sort();
+    };
+    const std::vector<int> layers = {3, 1, 2, 1, 0};   // equal layers keep submission order
+    const std::vector<int> sorted = {4, 1, 3, 2, 0};
+    engine::DrawList list;
+    std::deque<DrawItem> kept;
+    frame(list, kept, layers);
+    ASSERT_EQ(Tags(list), sorted);
+
+    struct Case {
+        const char* name;
+        void (*after)(engine::DrawList& list, std::deque<DrawItem>& kept);
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"sorted again", [](engine::DrawList& l, std::deque<DrawItem>&) { l.Sort(); }, sorted},
+        {"added to and sorted",
+         [](engine::DrawList& l, std::deque<DrawItem>&) {
+             l.Submit(Item(DrawQueue::World, 1, 0, 9));
+             l.Add({DrawQueue::World, -1, 0}).vertices.push_back({{8, 0}, {}});
+             l.Sort();
+         },
+         {8, 4, 1, 3, 9, 2, 0}},
+        {"owned, then the source forgets its items",
+         [](engine::DrawList& l, std::deque<DrawItem>& k) {
+             l.OwnAll();
+             for (DrawItem& item : k) item.vertices[0].position.x = -1;
+         },
+         sorted},
+        {"copied, the copy added to and sorted",
+         [](engine::DrawList& l, std::deque<DrawItem>&) {
+             engine::DrawList copy = l;
+             copy.Submit(Item(DrawQueue::World, 2, 0, 9));
+             copy.Sort();
+             l = copy;
+         },
+         {4, 1, 3, 2, 9, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame(list, kept, layers);   // the same keys as the frame before: the order is reused
+        c.after(list, kept);
+        EXPECT_EQ(Tags(list), c.expected);
+    }
+    // The same keys in another order.
+    frame(list, kept, {1, 3, 1, 2, 0});
+    EXPECT_EQ(Tags(list), (std::vector<int>{4, 0, 2, 3, 1}));
+    frame(list, kept, layers);
+    EXPECT_EQ(Tags(list), sorted);
+}
+
 TEST(DrawListTest, KeptItemsAreDrawnInPlaceAndCopiesOwnThem) {
     auto kept = std::make_unique<DrawItem>(Item(DrawQueue::World, 1, 0, 10));
     engine::DrawList list;
