@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -100,7 +101,10 @@ Component* Canvas::worldCamera() const {
     return renderMode_ == RenderMode::WorldSpace && g_fallbackWorldCamera ? g_fallbackWorldCamera() : nullptr;
 }
 
-void Canvas::SetFallbackWorldCamera(Component* (*fallback)()) { g_fallbackWorldCamera = fallback; }
+void Canvas::SetFallbackWorldCamera(Component* (*fallback)()) {
+    g_fallbackWorldCamera = fallback;
+    ++detail::canvasSettings;
+}
 
 void Canvas::Awake() {
     UiSystem::EnsureInstalled();
@@ -168,11 +172,19 @@ void Canvas::FitToScreen() {
         const Vec3 a = view->ScreenToWorldPoint({0, 0}), b = view->ScreenToWorldPoint({1, 0});
         unitsPerPixel = (b - a).Length();
     }
+    Transform& t = gameObject()->transform();
+    // Under a parent, a move above it would not show in the canvas's own counts.
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (fitted_.valid && !t.parent() && same(fitted_.screen, screen) && same(fitted_.scaleFactor, scaleFactor_) &&
+        same(fitted_.centre, centre) && same(fitted_.unitsPerPixel, unitsPerPixel) && fitted_.rect == rt->Id() &&
+        fitted_.markCount == detail::markCounts[t.Mark()])
+        return;
     const float s = scaleFactor_ * unitsPerPixel;
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(screen / scaleFactor_);
-    gameObject()->transform().SetWorld(centre, {s, s, s}, 0);
+    t.SetWorld(centre, {s, s, s}, 0);
+    fitted_ = {true, screen, scaleFactor_, centre, unitsPerPixel, rt->Id(), detail::markCounts[t.Mark()]};
 }
 
 }  // namespace engine

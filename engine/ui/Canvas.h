@@ -20,6 +20,12 @@ namespace engine {
 // camera (the 2D scene gives it the main camera when none is set).
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
+namespace detail {
+// Moves when any canvas's render mode, camera or sorting settings change: with the tree version it
+// tells a reader of the canvases' sort keys whether they may have changed.
+inline std::uint64_t canvasSettings = 0;
+}  // namespace detail
+
 class Canvas final : public ComponentOf<Canvas> {
 public:
     Canvas();
@@ -28,24 +34,37 @@ public:
     const char* TypeName() const override { return "Canvas"; }
 
     RenderMode renderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode) {
+        if (mode != renderMode_) ++detail::canvasSettings;
+        renderMode_ = mode;
+    }
     // The camera set on this canvas, else for a world-space canvas the fallback's (the 2D scene's
     // main camera), looked up when asked so no per-frame pass over the world is needed.
     Component* worldCamera() const;
     Component* ownWorldCamera() const { return worldCamera_.Get(); }
-    void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
+    void SetWorldCamera(Component* camera) {
+        worldCamera_ = camera;
+        ++detail::canvasSettings;
+    }
     static void SetFallbackWorldCamera(Component* (*fallback)());
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) {
         sortingLayerName_ = std::move(name);
         layerVersion_ = 0;
+        ++detail::canvasSettings;
     }
     int sortingLayerIndex() const;
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        if (order != sortingOrder_) ++detail::canvasSettings;
+        sortingOrder_ = order;
+    }
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on) {
+        if (on != overrideSorting_) ++detail::canvasSettings;
+        overrideSorting_ = on;
+    }
 
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1; }
@@ -77,6 +96,18 @@ private:
     mutable int layerIndex_ = 0;
     mutable std::uint64_t layerVersion_ = 0;
     std::size_t liveAt_ = 0;   // place in the list of live canvases
+    // What FitToScreen last placed, from what, and the counts its writes left: while all of them hold,
+    // the canvas is where it would be placed again.
+    struct Fitted {
+        bool valid = false;
+        Vec2 screen{};
+        float scaleFactor = 0;
+        Vec3 centre{};
+        float unitsPerPixel = 0;
+        ObjectId rect = 0;
+        std::uint64_t markCount = 0;   // its object's: moved by any write to its placement or rectangle
+    };
+    Fitted fitted_;
 };
 
 namespace detail {

@@ -1,8 +1,10 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TreeChange.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 
@@ -18,10 +20,20 @@ float CanvasScaler::ComputeScale(Vec2 screen) const {
 }
 
 void CanvasScaler::Apply() {
-    Canvas* canvas = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
+    // A copy starts with its original's canvas: the owner tells them apart.
+    if (canvasVersion_ != detail::treeVersion || (canvas_ && canvas_->gameObject() != gameObject())) {
+        canvas_ = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
+        canvasVersion_ = detail::treeVersion;
+    }
+    Canvas* canvas = canvas_;
     if (!canvas || !canvas->isRootCanvas()) return;
-    canvas->SetScaleFactor(
-        ComputeScale({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
+    const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    Computed& c = computed_;
+    if (!c.valid || !same(c.screen, screen) || c.mode != uiScaleMode || !same(c.reference, referenceResolution) ||
+        !same(c.match, matchWidthOrHeight) || !same(c.constant, scaleFactor))
+        c = {true, screen, uiScaleMode, referenceResolution, matchWidthOrHeight, scaleFactor, ComputeScale(screen)};
+    canvas->SetScaleFactor(c.factor);
 }
 
 }  // namespace engine

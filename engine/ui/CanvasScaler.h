@@ -1,10 +1,14 @@
 #pragma once
 // Sets its canvas's scale factor from the screen size: a constant factor, or scaled to a reference
 // resolution, matching the width (0), the height (1) or a blend between them.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class Canvas;
 
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
@@ -25,6 +29,22 @@ public:
 
 protected:
     void Awake() override { Apply(); }
+
+private:
+    // The canvas on the same object as of a tree version, and the factor worked out for the last
+    // screen and settings: asked every frame, and both seldom change.
+    Canvas* canvas_ = nullptr;
+    std::uint64_t canvasVersion_ = 0;
+    struct Computed {
+        bool valid = false;
+        Vec2 screen{};
+        ScaleMode mode = ScaleMode::ScaleWithScreenSize;
+        Vec2 reference{};
+        float match = 0;
+        float constant = 0;
+        float factor = 1;
+    };
+    Computed computed_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/render/ArtVersion.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenView.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -222,10 +224,7 @@ bool SameTextUnder(const Graphic& g, GraphicCache& cache) {
     return true;
 }
 
-// The ids of a subtree as the walks below read it: each object with its active and destroying flags,
-// its components with their enabled and destroying flags, and its children (an inactive object's
-// subtree is not walked). Ids are never reused, so an equal shape means nothing the walks hold changed.
-void ShapeOf(const GameObject& obj, std::vector<std::uint64_t>& out) {
+void AppendShape(const GameObject& obj, std::vector<std::uint64_t>& out) {
     const bool walked = obj.activeSelf() && !obj.IsDestroying();
     out.push_back(obj.Id());
     out.push_back((walked ? 1u : 0u) | static_cast<std::uint64_t>(obj.components().size()) << 1 |
@@ -233,7 +232,45 @@ void ShapeOf(const GameObject& obj, std::vector<std::uint64_t>& out) {
     if (!walked) return;
     for (const auto& c : obj.components())
         out.push_back(c->Id() << 2 | (c->enabled() ? 1u : 0u) | (c->IsDestroying() ? 2u : 0u));
-    for (int i = 0; i < obj.childCount(); ++i) ShapeOf(*obj.GetChild(i), out);
+    for (int i = 0; i < obj.childCount(); ++i) AppendShape(*obj.GetChild(i), out);
+}
+
+// Subtree shapes worked out in the current tree version, by their top object: after a tree change the
+// layout and the drawing both check each root canvas's subtree, and the second finds it here.
+struct ShapeMemo {
+    const GameObject* top;
+    std::vector<std::uint64_t> shape;
+};
+
+struct ShapeMemos {
+    std::uint64_t version = 0;
+    std::deque<ShapeMemo> memos;   // a deque: a shape handed out stays put while more are added
+    std::size_t used = 0;
+};
+
+// The ids of a subtree as the walks below read it: each object with its active and destroying flags,
+// its components with their enabled and destroying flags, and its children (an inactive object's
+// subtree is not walked). Ids are never reused, so an equal shape means nothing the walks hold changed.
+// Everything read moves the tree version when it changes, so it is worked out once per version.
+const std::vector<std::uint64_t>& SubtreeShape(const GameObject& obj) {
+    static ShapeMemos m;
+    if (m.version != World::TreeVersion()) {
+        m.version = World::TreeVersion();
+        m.used = 0;
+    }
+    for (std::size_t i = 0; i < m.used; ++i)
+        if (m.memos[i].top == &obj) return m.memos[i].shape;
+    if (m.used == m.memos.size()) m.memos.emplace_back();
+    ShapeMemo& memo = m.memos[m.used++];
+    memo.top = &obj;
+    memo.shape.clear();
+    AppendShape(obj, memo.shape);
+    return memo.shape;
+}
+
+void ShapeOf(const GameObject& obj, std::vector<std::uint64_t>& out) {
+    const std::vector<std::uint64_t>& shape = SubtreeShape(obj);
+    out.insert(out.end(), shape.begin(), shape.end());
 }
 
 // A group or mask on an object above a canvas: what the canvas inherits.
@@ -813,6 +850,9 @@ struct State {
     std::vector<std::size_t> order;
     std::vector<std::pair<Canvas*, DrawKey>> found;   // reused by every sort
     std::vector<Canvas*> sorted;
+    // What the sort read besides the canvases' own keys: while these hold, so do the keys. (Whether a
+    // world-space canvas has a camera moves with the tree: cameras come and go by enabling.)
+    std::uint64_t sortedTree = 0, sortedSettings = 0, sortedLayers = 0;
     // The order and keys layout used, handed to the drawing that follows it in the same frame.
     std::vector<std::pair<Canvas*, DrawKey>> prepared;
     std::uint64_t preparedVersion = 0;
@@ -837,6 +877,12 @@ const std::vector<Canvas*>& Sorted() {
         for (std::size_t i : s.order) s.canvases.push_back(live[i]);
         s.canvasesVersion = World::TreeVersion();
     }
+    const std::uint64_t layers = SortingLayers::Version();
+    if (s.sortedTree == World::TreeVersion() && s.sortedSettings == detail::canvasSettings && s.sortedLayers == layers)
+        return s.sorted;
+    s.sortedTree = World::TreeVersion();
+    s.sortedSettings = detail::canvasSettings;
+    s.sortedLayers = layers;
     s.found.clear();
     for (Canvas* c : s.canvases)
         if (IsSortingCanvas(*c)) s.found.push_back({c, c->sortKey()});
@@ -853,23 +899,6 @@ const std::vector<Canvas*>& Sorted() {
     s.sorted.clear();
     for (auto& [c, key] : s.found) s.sorted.push_back(c);
     return s.sorted;
-}
-
-// Whether ShapeOf would write `shape` from `at` on: compared while walking, so an unchanged subtree
-// (the common case after a change elsewhere in the tree) writes nothing and a changed one stops early.
-bool SameShape(const GameObject& obj, const std::vector<std::uint64_t>& shape, std::size_t& at) {
-    const bool walked = obj.activeSelf() && !obj.IsDestroying();
-    const auto next = [&](std::uint64_t v) { return at < shape.size() && shape[at++] == v; };
-    if (!next(obj.Id())) return false;
-    if (!next((walked ? 1u : 0u) | static_cast<std::uint64_t>(obj.components().size()) << 1 |
-              static_cast<std::uint64_t>(obj.childCount()) << 32))
-        return false;
-    if (!walked) return true;
-    for (const auto& c : obj.components())
-        if (!next(c->Id() << 2 | (c->enabled() ? 1u : 0u) | (c->IsDestroying() ? 2u : 0u))) return false;
-    for (int i = 0; i < obj.childCount(); ++i)
-        if (!SameShape(*obj.GetChild(i), shape, at)) return false;
-    return true;
 }
 
 // What a root canvas's layout reads, kept per canvas: when none of it changed since the layout last ran
@@ -985,9 +1014,20 @@ struct Printer {
 // there are only changes with the tree (see LayoutWatch::names).
 template <bool Check>
 void Print(const LayoutWatch& w, Printer<Check>& p) {
-    for (const int index : w.printed) {
+    // Each node's rectangle is another object's memory, mostly not in the cache: asked for a few
+    // nodes ahead, their reads overlap.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t count = w.printed.size();
+    const auto fetch = [&](std::size_t k) {
+        const char* rect = reinterpret_cast<const char*>(w.nodes[static_cast<std::size_t>(w.printed[k])].rect);
+        __builtin_prefetch(rect);
+        __builtin_prefetch(rect + 64);
+    };
+    for (std::size_t k = 0; k < std::min(kAhead, count); ++k) fetch(k);
+    for (std::size_t k = 0; k < count; ++k) {
         if (!p.same) return;
-        const LayoutNode& n = w.nodes[static_cast<std::size_t>(index)];
+        if (k + kAhead < count) fetch(k + kAhead);
+        const LayoutNode& n = w.nodes[static_cast<std::size_t>(w.printed[k])];
         p.Add(n.rect->shapeChangeCount());
         if (n.placedByGroup) p.Add(n.object->transform().localPosition());
         if (const ContentSizeFitter* f = n.fitter) {
@@ -1031,9 +1071,20 @@ void Print(const LayoutWatch& w, Printer<Check>& p) {
     }
 }
 
+// A root canvas the layout visits, with what it finds on it, kept while the tree and the sorted
+// canvases hold.
+struct LayoutEntry {
+    Canvas* canvas;
+    CanvasScaler* scaler;
+    RectTransform* root;
+    LayoutWatch* watch;   // in Layouts::watches, whose nodes stay put until erased
+};
+
 struct Layouts {
     std::unordered_map<const Canvas*, LayoutWatch> watches;
     std::uint64_t version = 0;
+    std::vector<LayoutEntry> entries;
+    std::uint64_t entriesVersion = 0;
     std::vector<std::uint32_t> now;
     std::vector<std::string> nowFonts;
     std::vector<ObjectId> names;
@@ -1064,28 +1115,36 @@ std::vector<Canvas*> UiSystem::SortedCanvases() { return Sorted(); }
 
 void UiSystem::UpdateLayout() {
     Layouts& l = L();
-    l.order = Sorted();
+    const std::vector<Canvas*>& sorted = Sorted();
     if (l.version != World::TreeVersion()) {
         for (auto it = l.watches.begin(); it != l.watches.end();)
-            it = std::find(l.order.begin(), l.order.end(), it->first) == l.order.end() ? l.watches.erase(it)
-                                                                                        : std::next(it);
+            it = std::find(sorted.begin(), sorted.end(), it->first) == sorted.end() ? l.watches.erase(it)
+                                                                                    : std::next(it);
         l.version = World::TreeVersion();
     }
-    for (Canvas* c : l.order) {
-        if (!c->isRootCanvas()) continue;
-        if (auto* scaler = c->gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-            scaler->Apply();
-        c->FitToScreen();
-        RectTransform* root = RectTransform::Of(c->gameObject());
-        if (!root || root->IsDestroying()) continue;
-        LayoutWatch& w = l.watches[c];
-        if (w.version != World::TreeVersion() && !w.nodes.empty() && w.nodes.front().rect == root) {
-            std::size_t at = 0;
-            if (SameShape(*c->gameObject(), w.shape, at) && at == w.shape.size()) w.version = World::TreeVersion();
+    if (l.entriesVersion != World::TreeVersion() || l.order != sorted) {
+        l.order = sorted;
+        l.entries.clear();
+        for (Canvas* c : l.order) {
+            if (!c->isRootCanvas()) continue;
+            l.entries.push_back({c, c->gameObject()->GetComponent<CanvasScaler>(), RectTransform::Of(c->gameObject()),
+                                 &l.watches[c]});
         }
+        l.entriesVersion = World::TreeVersion();
+    }
+    for (const LayoutEntry& e : l.entries) {
+        Canvas* c = e.canvas;
+        if (e.scaler && e.scaler->enabled()) e.scaler->Apply();
+        c->FitToScreen();
+        // Fitting gives the canvas a rectangle if it had none.
+        RectTransform* root = e.root ? e.root : RectTransform::Of(c->gameObject());
+        if (!root || root->IsDestroying()) continue;
+        LayoutWatch& w = *e.watch;
+        if (w.version != World::TreeVersion() && !w.nodes.empty() && w.nodes.front().rect == root &&
+            SubtreeShape(*c->gameObject()) == w.shape)
+            w.version = World::TreeVersion();
         if (w.version != World::TreeVersion() || w.nodes.empty() || w.nodes.front().rect != root) {
-            w.shape.clear();
-            ShapeOf(*c->gameObject(), w.shape);
+            w.shape = SubtreeShape(*c->gameObject());
             w.nodes.clear();
             w.graphics.clear();
             w.images.clear();

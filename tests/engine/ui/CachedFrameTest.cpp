@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -32,6 +33,7 @@ using engine::Vec2;
 // width), a fitted label, a masked area, a half-filled bar and a tilted image.
 struct Scene {
     engine::Canvas* canvas;
+    engine::CanvasScaler* scaler;   // follows the screen's width: a factor of 1 at the test's screen
     GameObject* panel;
     engine::CanvasGroup* group;
     Image* icon;
@@ -82,6 +84,10 @@ protected:
     static Scene Build() {
         Scene s;
         s.canvas = MakeCanvas("Canvas", 2);
+        s.scaler = s.canvas->gameObject()->AddComponent<engine::CanvasScaler>();
+        s.scaler->referenceResolution = {800, 300};
+        s.scaler->scaleFactor = 1.5f;   // unused while it follows the screen
+        s.scaler->Apply();
         s.panel = MakeRect("Panel", s.canvas->gameObject(), {0, 0}, {600, 500})->gameObject();
         s.panel->AddComponent<Image>()->SetColor({0.2f, 0.3f, 0.4f, 1});
         s.group = s.panel->AddComponent<engine::CanvasGroup>();
@@ -195,6 +201,14 @@ const Change kChanges[] = {
     {"outline disabled", [](Scene& s) { s.outline->SetEnabled(false); }},
     {"canvas order", [](Scene& s) { s.canvas->SetSortingOrder(7); }},
     {"screen size", [](Scene& s) { engine::Screen::SetSize(1024, 768); }},
+    {"scaler reference resolution", [](Scene& s) { s.scaler->referenceResolution = {400, 300}; }},
+    {"scaler matches the height", [](Scene& s) { s.scaler->SetMatchWidthOrHeight(1); }},
+    {"scaler keeps a constant size", [](Scene& s) { s.scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize; }},
+    {"scaler's constant factor", [](Scene& s) {
+         s.scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize;
+         Frame();
+         s.scaler->scaleFactor = 0.8f;
+     }},
     {"mask moved", [](Scene& s) { s.masked->SetAnchoredPosition({-50, -180}); }},
     {"mask resized", [](Scene& s) { s.masked->SetSizeDelta({40, 40}); }},
     // A tree change outside the canvas keeps what the canvas's walks found.
@@ -278,6 +292,121 @@ TEST_F(CachedFrameTest, AWorldCanvasFollowsItsPanningView) {
     const std::string after = Describe(Items());
     EXPECT_NE(after, before);
     EXPECT_EQ(after, expected);
+}
+
+// A view that, like a camera, centres the world point `centre` on the screen whatever its size, at
+// `zoom` world units per pixel.
+class ZoomView final : public engine::ComponentOf<ZoomView>, public engine::ScreenView {
+public:
+    const char* TypeName() const override { return "ZoomView"; }
+    Vec2 WorldToScreenPoint(engine::Vec3 world) const override {
+        return {(world.x - centre.x) / zoom + engine::Screen::width() / 2.f,
+                (world.y - centre.y) / zoom + engine::Screen::height() / 2.f};
+    }
+    engine::Vec3 ScreenToWorldPoint(Vec2 screen) const override {
+        return {centre.x + (screen.x - engine::Screen::width() / 2.f) * zoom,
+                centre.y + (screen.y - engine::Screen::height() / 2.f) * zoom, 0};
+    }
+    Vec2 centre{100, 50};
+    float zoom = 0.5f;
+};
+
+struct FitChange {
+    const char* what;
+    std::function<void(engine::Canvas&, ZoomView&)> apply;
+    bool shows = true;   // false: the fit puts the canvas back
+};
+
+// A canvas drawn through a view is fitted to what the view shows: after kept frames it follows the
+// view, the screen and its own scale, and is put back when moved by hand.
+TEST_F(CachedFrameTest, ACanvasSeenThroughAViewStaysFittedToIt) {
+    const auto build = [] {
+        auto* view = GameObject::Create("View")->AddComponent<ZoomView>();
+        engine::Canvas* canvas = MakeCanvas("Through");
+        canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(view);
+        auto* corner = MakeRect("Corner", canvas->gameObject(), {0, 0}, {50, 20});
+        corner->SetAnchors({1, 1}, {1, 1});
+        corner->SetAnchoredPosition({-30, -15});
+        corner->gameObject()->AddComponent<Image>()->SetColor({1, 0, 0, 1});
+        return std::pair{canvas, view};
+    };
+    const FitChange changes[] = {
+        {"view panned", [](engine::Canvas&, ZoomView& v) { v.centre = {-20, 10}; }},
+        {"view zoomed", [](engine::Canvas&, ZoomView& v) { v.zoom = 2; }},
+        {"screen size", [](engine::Canvas&, ZoomView&) { engine::Screen::SetSize(1024, 768); }},
+        {"canvas scale factor", [](engine::Canvas& c, ZoomView&) { c.SetScaleFactor(2); }},
+        {"canvas moved by hand",
+         [](engine::Canvas& c, ZoomView&) { c.gameObject()->transform().SetLocalPosition({5, 5, 0}); }, false},
+        {"canvas scaled by hand",
+         [](engine::Canvas& c, ZoomView&) { c.gameObject()->transform().SetLocalScale({3, 3, 3}); }, false},
+        {"canvas resized by hand",
+         [](engine::Canvas& c, ZoomView&) { RectTransform::Of(c.gameObject())->SetSizeDelta({10, 10}); }, false},
+        // Removed at the end of the frame; the next fit gives the canvas a new one.
+        {"canvas's rectangle destroyed",
+         [](engine::Canvas& c, ZoomView&) { engine::Destroy(RectTransform::Of(c.gameObject())); }, false},
+    };
+    for (const FitChange& c : changes) {
+        SCOPED_TRACE(c.what);
+        Clean();
+        auto [coldCanvas, coldView] = build();
+        c.apply(*coldCanvas, *coldView);
+        Frame();
+        const std::string expected = Describe(Items());
+
+        Clean();
+        auto [canvas, view] = build();
+        const std::string before = Describe(Items());
+        Items();
+        c.apply(*canvas, *view);
+        Frame();
+        const std::string after = Describe(Items());
+        if (c.shows) {
+            EXPECT_NE(after, before) << "the change shows nothing: the case does not test the fit";
+        }
+        EXPECT_EQ(after, expected);
+    }
+}
+
+// Two canvases side by side: a tree change inside one must show there, whatever the other kept.
+TEST_F(CachedFrameTest, EachCanvasFollowsTheChangesInItsOwnTree) {
+    struct Pair {
+        GameObject* left;
+        GameObject* right;
+    };
+    const auto build = [] {
+        Pair p{MakeCanvas("Left", 1)->gameObject(), MakeCanvas("Right", 2)->gameObject()};
+        for (GameObject* side : {p.left, p.right})
+            for (int i = 0; i < 2; ++i)
+                MakeRect("Cell" + std::to_string(i), side, {-100 + 60.f * i, 0}, {40, 40})
+                    ->gameObject()
+                    ->AddComponent<Image>();
+        return p;
+    };
+    const std::pair<const char*, void (*)(Pair&)> changes[] = {
+        {"a cell added to the second",
+         [](Pair& p) { MakeRect("New", p.right, {100, 100}, {30, 30})->gameObject()->AddComponent<Image>(); }},
+        {"a cell of the second hidden", [](Pair& p) { p.right->GetChild(1)->SetActive(false); }},
+        {"a cell of the first destroyed", [](Pair& p) { engine::Destroy(p.left->GetChild(0)); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Clean();
+        Pair cold = build();
+        change(cold);
+        Frame();
+        const std::string expected = Describe(Items());
+
+        Clean();
+        Pair warm = build();
+        const std::string before = Describe(Items());
+        Items();
+        change(warm);
+        Frame();
+        const std::string after = Describe(Items());
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, expected);
+    }
 }
 
 // A graphic destroyed between kept frames is gone from the very next picture, before its removal

@@ -4,8 +4,10 @@
 // the tree as well.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "UiTestKit.h"
@@ -158,6 +160,63 @@ TEST_F(CanvasListTest, AfterEveryChangeOfTheTreeTheCanvasesComeInTheOrderOfAWalk
         World::Step(1.f / 60);
         EXPECT_EQ(Names(UiSystem::SortedCanvases()), Walked()) << "after the sweep";
         ExpectCanvasesAboveAsFound();
+    }
+}
+
+// The sorting canvases a walk meets, in drawing order: a stable sort of their keys, asked afresh.
+std::vector<std::string> WalkedInDrawingOrder() {
+    std::vector<Canvas*> out;
+    World::ForEachObject(
+        [&](GameObject& g) {
+            for (const auto& c : g.components())
+                if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && IsSortingCanvas(*canvas))
+                    out.push_back(canvas);
+        },
+        false);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        const DrawKey x = a->sortKey(), y = b->sortKey();
+        return std::tie(x.queue, x.layer, x.order) < std::tie(y.queue, y.layer, y.order);
+    });
+    return Names(out);
+}
+
+// The sorted canvases are kept between frames while nothing they are sorted by changed: every
+// setting a key is made of must show at once, with no change to the tree.
+TEST_F(CanvasListTest, TheSortedCanvasesFollowEveryKeyChangedAfterKeptFrames) {
+    const std::vector<ListCase> cases = {
+        {"an order raised", [](Tree& t) { t.a->GetComponent<Canvas>()->SetSortingOrder(5); }},
+        {"an order lowered", [](Tree& t) { t.kept->GetComponent<Canvas>()->SetSortingOrder(-5); }},
+        {"a layer named", [](Tree& t) { t.a->GetComponent<Canvas>()->SetSortingLayerName("Popup"); }},
+        {"the layer order changed", [](Tree&) { SortingLayers::SetOrder({"Popup", "Default"}); }},
+        {"a nested canvas sorts with its parent", [](Tree& t) { t.nested->GetComponent<Canvas>()->SetOverrideSorting(false); }},
+        {"an inner canvas sorts on its own",
+         [](Tree& t) {
+             t.inner->GetComponent<Canvas>()->SetOverrideSorting(true);
+             t.inner->GetComponent<Canvas>()->SetSortingOrder(-1);
+         }},
+        {"a canvas drawn through a camera",
+         [](Tree& t) {
+             auto* canvas = t.kept->GetComponent<Canvas>();
+             canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+             canvas->SetWorldCamera(t.a->GetComponent<RectTransform>());
+         }},
+        // Without its camera it draws as an overlay, until one is set.
+        {"a camera set", [](Tree& t) { t.b->GetComponent<Canvas>()->SetWorldCamera(t.a->GetComponent<RectTransform>()); }},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clean();
+        SortingLayers::SetOrder({"Default", "Popup"});
+        Tree tree = MakeTree();
+        tree.b->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+        tree.nested->GetComponent<Canvas>()->SetSortingLayerName("Popup");
+        World::Step(1.f / 60);
+        World::Step(1.f / 60);
+        const std::vector<std::string> before = Names(UiSystem::SortedCanvases());
+        ASSERT_EQ(before, WalkedInDrawingOrder());
+        c.change(tree);
+        EXPECT_EQ(Names(UiSystem::SortedCanvases()), WalkedInDrawingOrder());
+        EXPECT_NE(Names(UiSystem::SortedCanvases()), before) << "the change shows nothing";
     }
 }
 
