@@ -120,28 +120,6 @@ bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a.has_value() == b.has_value() && (!a || SameBits(*a, *b));
 }
 
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
-
-// The public settings of an image or a text that shape its mesh, packed to compare at once; what the
-// setters change is counted by the graphic itself (see Graphic::changeCount).
-using Settings = std::array<std::uint32_t, 6>;
-
-Settings SettingsOf(const Text& t) {
-    return {static_cast<std::uint32_t>(t.fontSize),
-            static_cast<std::uint32_t>(t.alignment),
-            static_cast<std::uint32_t>(t.resizeTextMinSize),
-            static_cast<std::uint32_t>(t.resizeTextMaxSize),
-            Bits(t.lineSpacing),
-            (t.wrap ? 1u : 0u) | (t.truncate ? 2u : 0u) | (t.resizeTextForBestFit ? 4u : 0u) |
-                (t.supportRichText ? 8u : 0u)};
-}
-
-Settings SettingsOf(const Image& i) {
-    return {static_cast<std::uint32_t>(i.type), static_cast<std::uint32_t>(i.fillMethod),
-            static_cast<std::uint32_t>(i.fillOrigin), (i.fillClockwise ? 1u : 0u) | (i.preserveAspect ? 2u : 0u),
-            0, 0};
-}
-
 // x' = l00 x + l01 y + tx, y' = l10 x + l11 y + ty, z' = sz z + tz: where an object's points land in the
 // world, compared between frames to know whether a graphic moved (its items still map exactly through
 // Transform::TransformPoint when rebuilt).
@@ -161,9 +139,7 @@ struct GraphicCache {
     bool textUnder = false;          // whether one did
     std::uint64_t treeVersion = 0;   // when that was last seen
     std::uint64_t artVersion = 0;    // images: whether the sprite has an image, and which
-    std::uint32_t changes = 0;       // the graphic's count of set changes
-    Settings settings{};
-    std::string font;
+    std::uint32_t changes = 0;       // the graphic's count of set changes, settings included
     Placement at;
     bool hasRect = false;
     Rect rect{};
@@ -297,14 +273,14 @@ struct NodeLast {
     View view{};
 };
 
-// What the last drawing of a walk made of a graphic, and what it read that no change mark covers (its
-// own changes and public settings): while those hold on a kept node, its items are kept.
+// What the last drawing of a walk made of a graphic. Everything a graphic is drawn from moves its
+// object's change mark (its placement, its setters, its effects' setters), so on a kept node its items
+// are kept as they are, handed over without reading the graphic or its cache.
 struct GraphicLast {
     bool valid = false;
     Drawn drawn = Drawn::Hidden;
-    std::uint32_t changes = 0;
-    Settings settings{};
-    std::string font;
+    const DrawItem* items = nullptr;   // the cache's, while Kept: only its SubmitGraphic changes them
+    std::uint32_t itemCount = 0;
 };
 
 // What a walk's last drawing read above and around its nodes.
@@ -337,12 +313,6 @@ struct CanvasWalk {
     std::vector<GraphicEntry> graphics;
     std::vector<const TextEffect*> effects;
 };
-
-// Both lines of a graphic that its own inputs are read from.
-void Fetch(const Graphic& g) {
-    __builtin_prefetch(&g);
-    __builtin_prefetch(reinterpret_cast<const char*>(&g) + 64);
-}
 
 Placement Compose(const Placement& p, const Transform& t, NodeMemo* memo = nullptr) {
     const Vec3 pos = t.localPosition(), s = t.localScale();
@@ -545,8 +515,8 @@ struct Submitter {
             const TextEffect* t = w.effects[static_cast<std::size_t>(k)];
             if (!t->enabled() || t->IsDestroying()) continue;
             Push(static_cast<float>(k));
-            Push(t->effectColor);
-            Push(t->useGraphicAlpha ? 1.f : 0.f);
+            Push(t->effectColor());
+            Push(t->useGraphicAlpha() ? 1.f : 0.f);
             const int copies = t->copyCount();
             Push(static_cast<float>(copies));
             for (int i = 0; i < copies; ++i) Push(t->copyOffset(i));
@@ -554,7 +524,6 @@ struct Submitter {
     }
 
     bool AboveHeld(const CanvasWalk& w, const DrawKey& drawKey);
-    bool SameInputs(const CanvasWalk& w, const GraphicEntry& e, const GraphicLast& last);
 
     // What the canvas inherits from the groups and masks above it, as InheritedState works it out.
     static UiNodeState Inherited(const CanvasWalk& w, std::vector<bool>& ignores) {
@@ -597,17 +566,9 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
     last.artVersion = detail::artVersion;
     last.key = drawKey;
     const std::size_t n = w.nodes.size();
-    // Kept nodes cost little besides a look at each graphic's own inputs, scattered in memory: the
-    // graphics a few ahead are asked for early.
-    constexpr std::size_t kAhead = 4;
-    const std::size_t graphics = w.graphics.size();
-    for (std::size_t k = 0; k < std::min(kAhead, graphics); ++k) Fetch(*w.graphics[k].graphic);
     for (std::size_t i = 0; i < n;) {
         const Node& node = w.nodes[i];
         NodeLast& nl = w.nodeLast[i];
-        for (int k = node.graphicBegin; k < node.graphicEnd; ++k)
-            if (const std::size_t ahead = static_cast<std::size_t>(k) + kAhead; ahead < graphics)
-                Fetch(*w.graphics[ahead].graphic);
         if (i > 0 && node.ownCanvas && node.ownCanvas->enabled() && node.ownCanvas->overrideSorting()) {
             nl.drawn = false;   // and with it the subtree, which is worked out again when reached
             i = static_cast<std::size_t>(node.end);
@@ -674,8 +635,8 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
             GraphicLast& gl = w.graphicLast[static_cast<std::size_t>(k)];
             if (!redo && gl.valid) {
                 if (gl.drawn == Drawn::Hidden) continue;
-                if (gl.drawn == Drawn::Kept && SameInputs(w, e, gl)) {
-                    for (const DrawItem& item : e.cache->items) list.Keep(item, drawKey);
+                if (gl.drawn == Drawn::Kept) {
+                    for (std::uint32_t j = 0; j < gl.itemCount; ++j) list.Keep(gl.items[j], drawKey);
                     continue;
                 }
             }
@@ -687,14 +648,8 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
             }
             gl.drawn = SubmitGraphic(list, w, e, nl.state, drawKey, canvas, nl.view, nl.at,
                                      node.rect ? &nl.rect : nullptr);
-            gl.changes = g.changeCount();
-            if (e.kind == GraphicKind::Image) {
-                gl.settings = SettingsOf(static_cast<const Image&>(g));
-            } else if (e.kind == GraphicKind::Text) {
-                const auto& text = static_cast<const Text&>(g);
-                gl.settings = SettingsOf(text);
-                gl.font = text.font;
-            }
+            gl.items = e.cache->items.data();
+            gl.itemCount = static_cast<std::uint32_t>(e.cache->items.size());
         }
         ++i;
     }
@@ -725,22 +680,6 @@ bool Submitter::AboveHeld(const CanvasWalk& w, const DrawKey& drawKey) {
     return true;
 }
 
-// A kept graphic's own inputs that no change mark covers: its changes, settings and effects.
-bool Submitter::SameInputs(const CanvasWalk& w, const GraphicEntry& e, const GraphicLast& last) {
-    if (last.changes != e.graphic->changeCount()) return false;
-    if (e.kind == GraphicKind::Image) {
-        if (!SameBits(last.settings, SettingsOf(static_cast<const Image&>(*e.graphic)))) return false;
-    } else if (e.kind == GraphicKind::Text) {
-        const auto& text = static_cast<const Text&>(*e.graphic);
-        if (!SameBits(last.settings, SettingsOf(text)) || last.font != text.font) return false;
-    }
-    if (e.effectBegin == e.effectEnd) return true;
-    EffectKey(w, e);
-    const std::vector<float>& kept = e.cache->effects;
-    return keyLength == kept.size() &&
-           (keyLength == 0 || std::memcmp(key.data(), kept.data(), keyLength * sizeof(float)) == 0);
-}
-
 Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
                               const DrawKey& drawKey, const Canvas& canvas, const View& view, const Placement& at,
                               const Rect* rect) {
@@ -758,14 +697,8 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
                 SameBits(cache.view, view) && SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
                 keyLength == cache.effects.size() &&
                 (keyLength == 0 || std::memcmp(key.data(), cache.effects.data(), keyLength * sizeof(float)) == 0);
-    if (e.kind == GraphicKind::Image) {
-        const auto& image = static_cast<const Image&>(g);
-        same = same && SameBits(cache.settings, SettingsOf(image)) && cache.artVersion == detail::artVersion &&
-               (!cache.placeholder || SameTextUnder(g, cache));
-    } else if (e.kind == GraphicKind::Text) {
-        const auto& text = static_cast<const Text&>(g);
-        same = same && SameBits(cache.settings, SettingsOf(text)) && cache.font == text.font;
-    }
+    if (e.kind == GraphicKind::Image)
+        same = same && cache.artVersion == detail::artVersion && (!cache.placeholder || SameTextUnder(g, cache));
     bool populated = false;
     if (e.kind == GraphicKind::Other) {
         // No list of its inputs: its mesh is built and compared.
@@ -794,7 +727,7 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
             for (int k = e.effectBegin; k < e.effectEnd; ++k) {
                 const TextEffect* t = w.effects[static_cast<std::size_t>(k)];
                 if (!t->enabled() || t->IsDestroying()) continue;
-                const EffectColor c{t->effectColor, t->useGraphicAlpha, g.color().a};
+                const EffectColor c{t->effectColor(), t->useGraphicAlpha(), g.color().a};
                 for (int i = 0; i < t->copyCount(); ++i)
                     cache.items.push_back(MapMesh(*mesh, map, t->copyOffset(i), c, g.transitionTint(), st.alpha));
             }
@@ -821,15 +754,10 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
             cache.effects.clear();
         if (e.kind == GraphicKind::Image) {
             const auto& image = static_cast<const Image&>(g);
-            cache.settings = SettingsOf(image);
             cache.placeholder = image.sprite() && !image.sprite().HasImage();
             cache.textUnder = cache.placeholder && TextUnder(g);
             cache.treeVersion = World::TreeVersion();
             cache.artVersion = detail::artVersion;
-        } else if (e.kind == GraphicKind::Text) {
-            const auto& text = static_cast<const Text&>(g);
-            cache.settings = SettingsOf(text);
-            cache.font = text.font;
         }
         cache.valid = !always;
     }
@@ -1060,10 +988,10 @@ void Print(const LayoutWatch& w, Printer<Check>& p) {
                 p.Add(image->sprite().valid()), p.Add(image->sprite().size);
             } else if (const Text* text = w.texts[static_cast<std::size_t>(k)]) {
                 p.Add(text->textChangeCount());
-                p.AddFont(text->font);
-                p.Add(text->fontSize), p.Add(text->wrap), p.Add(text->truncate), p.Add(text->resizeTextForBestFit);
-                p.Add(text->resizeTextMinSize), p.Add(text->resizeTextMaxSize), p.Add(text->lineSpacing);
-                p.Add(text->supportRichText), p.Add(static_cast<int>(text->alignment));
+                p.AddFont(text->font());
+                p.Add(text->fontSize()), p.Add(text->wrap()), p.Add(text->truncate()), p.Add(text->resizeTextForBestFit());
+                p.Add(text->resizeTextMinSize()), p.Add(text->resizeTextMaxSize()), p.Add(text->lineSpacing());
+                p.Add(text->supportRichText()), p.Add(static_cast<int>(text->alignment()));
             } else {
                 p.Add(g->PreferredSize());
             }
