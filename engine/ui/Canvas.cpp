@@ -173,18 +173,34 @@ void Canvas::FitToScreen() {
         unitsPerPixel = (b - a).Length();
     }
     Transform& t = gameObject()->transform();
-    // Under a parent, a move above it would not show in the canvas's own counts.
-    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (fitted_.valid && !t.parent() && same(fitted_.screen, screen) && same(fitted_.scaleFactor, scaleFactor_) &&
-        same(fitted_.centre, centre) && same(fitted_.unitsPerPixel, unitsPerPixel) && fitted_.rect == rt->Id() &&
-        fitted_.markCount == detail::markCounts[t.Mark()])
-        return;
+    if (StillFitted(screen, centre, unitsPerPixel)) return;
     const float s = scaleFactor_ * unitsPerPixel;
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(screen / scaleFactor_);
     t.SetWorld(centre, {s, s, s}, 0);
-    fitted_ = {true, screen, scaleFactor_, centre, unitsPerPixel, rt->Id(), detail::markCounts[t.Mark()]};
+    fitted_.valid = true;
+    fitted_.tree = detail::treeVersion;
+    fitted_.screen = screen;
+    fitted_.scaleFactor = scaleFactor_;
+    fitted_.centre = centre;
+    fitted_.unitsPerPixel = unitsPerPixel;
+    fitted_.markCount = detail::markCounts[t.Mark()];
+    fitted_.above.clear();
+    for (Transform* p = t.parent(); p; p = p->parent())
+        fitted_.above.push_back({p->Mark(), detail::markCounts[p->Mark()]});
+}
+
+bool Canvas::StillFitted(Vec2 screen, Vec3 centre, float unitsPerPixel) const {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const Fitted& f = fitted_;
+    if (!f.valid || f.tree != detail::treeVersion || !same(f.screen, screen) || !same(f.scaleFactor, scaleFactor_) ||
+        !same(f.centre, centre) || !same(f.unitsPerPixel, unitsPerPixel) || f.markCount != detail::markCounts[gameObject()->transform().Mark()])
+        return false;
+    // A move above the canvas moves it in the world without touching its own mark.
+    for (const auto& [mark, count] : f.above)
+        if (detail::markCounts[mark] != count) return false;
+    return true;
 }
 
 }  // namespace engine

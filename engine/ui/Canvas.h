@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -100,14 +101,16 @@ private:
     // the canvas is where it would be placed again.
     struct Fitted {
         bool valid = false;
+        std::uint64_t tree = 0;   // its rectangle and the objects above stay the same while the tree does
         Vec2 screen{};
         float scaleFactor = 0;
         Vec3 centre{};
         float unitsPerPixel = 0;
-        ObjectId rect = 0;
         std::uint64_t markCount = 0;   // its object's: moved by any write to its placement or rectangle
+        std::vector<std::pair<std::uint32_t, std::uint64_t>> above;   // the marks above it and their counts
     };
     Fitted fitted_;
+    bool StillFitted(Vec2 screen, Vec3 centre, float unitsPerPixel) const;
 };
 
 namespace detail {

@@ -214,7 +214,7 @@ const Change kChanges[] = {
     {"scaler keeps a constant size", [](Scene& s) { s.scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize; }},
     {"scaler's constant factor", [](Scene& s) {
          s.scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize;
-         Frame();
+         engine::World::Step(1.f / 60.f);
          s.scaler->scaleFactor = 0.8f;
      }},
     {"mask moved", [](Scene& s) { s.masked->SetAnchoredPosition({-50, -180}); }},
@@ -322,15 +322,16 @@ public:
 struct FitChange {
     const char* what;
     std::function<void(engine::Canvas&, ZoomView&)> apply;
-    bool shows = true;   // false: the fit puts the canvas back
+    bool shows = true;   // false: the fit puts the canvas back where it was on screen
 };
 
 // A canvas drawn through a view is fitted to what the view shows: after kept frames it follows the
-// view, the screen and its own scale, and is put back when moved by hand.
+// view, the screen and its own scale, and is put back when it or the object holding it is moved.
 TEST_F(CachedFrameTest, ACanvasSeenThroughAViewStaysFittedToIt) {
     const auto build = [] {
         auto* view = GameObject::Create("View")->AddComponent<ZoomView>();
         engine::Canvas* canvas = MakeCanvas("Through");
+        canvas->gameObject()->SetParent(GameObject::Create("Holder"));
         canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
         canvas->SetWorldCamera(view);
         auto* corner = MakeRect("Corner", canvas->gameObject(), {0, 0}, {50, 20});
@@ -340,14 +341,20 @@ TEST_F(CachedFrameTest, ACanvasSeenThroughAViewStaysFittedToIt) {
         return std::pair{canvas, view};
     };
     const FitChange changes[] = {
-        {"view panned", [](engine::Canvas&, ZoomView& v) { v.centre = {-20, 10}; }},
-        {"view zoomed", [](engine::Canvas&, ZoomView& v) { v.zoom = 2; }},
+        // Fitted again, the canvas stays where it was on screen.
+        {"view panned", [](engine::Canvas&, ZoomView& v) { v.centre = {-20, 10}; }, false},
+        {"view zoomed", [](engine::Canvas&, ZoomView& v) { v.zoom = 2; }, false},
         {"screen size", [](engine::Canvas&, ZoomView&) { engine::Screen::SetSize(1024, 768); }},
         {"canvas scale factor", [](engine::Canvas& c, ZoomView&) { c.SetScaleFactor(2); }},
         {"canvas moved by hand",
          [](engine::Canvas& c, ZoomView&) { c.gameObject()->transform().SetLocalPosition({5, 5, 0}); }, false},
         {"canvas scaled by hand",
          [](engine::Canvas& c, ZoomView&) { c.gameObject()->transform().SetLocalScale({3, 3, 3}); }, false},
+        {"holder moved",
+         [](engine::Canvas& c, ZoomView&) { c.gameObject()->parent()->transform().SetLocalPosition({7, -3, 0}); },
+         false},
+        {"holder scaled",
+         [](engine::Canvas& c, ZoomView&) { c.gameObject()->parent()->transform().SetLocalScale({2, 2, 1}); }, false},
         {"canvas resized by hand",
          [](engine::Canvas& c, ZoomView&) { RectTransform::Of(c.gameObject())->SetSizeDelta({10, 10}); }, false},
         // Removed at the end of the frame; the next fit gives the canvas a new one.
