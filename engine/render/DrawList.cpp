@@ -1,7 +1,6 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 
 namespace engine {
@@ -28,13 +27,6 @@ DrawList& DrawList::operator=(const DrawList& other) {
     return *this;
 }
 
-DrawList::PackedKey DrawList::Pack(const DrawKey& key, std::size_t position, bool kept) {
-    return {
-        static_cast<std::uint64_t>(key.queue) << 32 | (static_cast<std::uint32_t>(key.layer) ^ 0x80000000u),
-        static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u) << 32 |
-            static_cast<std::uint64_t>(position) << 1 | (kept ? 1u : 0u)};
-}
-
 DrawItem& DrawList::NextOwned() {
     if (ownedUsed_ == owned_.size()) owned_.emplace_back();
     return owned_[ownedUsed_++];
@@ -58,14 +50,6 @@ DrawItem& DrawList::Add(const DrawKey& key) {
     item.key.sequence = items_.size();
     Push(&item, false, key);
     return item;
-}
-
-void DrawList::Keep(const DrawItem& item) { Push(&item, true, item.key); }
-
-void DrawList::Keep(const DrawItem& item, const DrawKey& key) {
-    assert(key.queue == item.key.queue && key.layer == item.key.layer && key.order == item.key.order &&
-           "a kept item is handed with its own key");
-    Push(&item, true, key);
 }
 
 void DrawList::Clear() {

@@ -13,6 +13,7 @@
 // sorting layer index, then order in layer, then submission order, which a source keeps equal to its
 // hierarchy order by submitting depth first. Positions are screen pixels, origin bottom-left, y up.
 // A source that keeps its items between frames hands them over with Keep instead of copying them.
+#include <cassert>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -147,11 +148,15 @@ public:
     // Draws the caller's item as it stands, key and clip included, without copying it: a source that
     // keeps its geometry between frames hands it over for nothing. The item must stay alive and
     // unchanged until the list is next cleared.
-    void Keep(const DrawItem& item);
+    void Keep(const DrawItem& item) { Push(&item, true, item.key); }
     // The same, for a source that has the item's key at hand: the list sorts by `key` without reading
     // the item, so an item nothing else touches this frame stays out of the cache. `key` must equal
-    // the item's own (sequence aside); debug builds assert it.
-    void Keep(const DrawItem& item, const DrawKey& key);
+    // the item's own (sequence aside); debug builds assert it. Inline: sources keep many items a frame.
+    void Keep(const DrawItem& item, const DrawKey& key) {
+        assert(key.queue == item.key.queue && key.layer == item.key.layer && key.order == item.key.order &&
+               "a kept item is handed with its own key");
+        Push(&item, true, key);
+    }
     // Orders the items for drawing (stable: equal keys keep submission order).
     void Sort();
     DrawItems items() const { return {items_.data(), items_.size()}; }
@@ -169,7 +174,13 @@ private:
         std::uint64_t high, low;
         auto operator<=>(const PackedKey&) const = default;
     };
-    static PackedKey Pack(const DrawKey& key, std::size_t position, bool kept);
+    static PackedKey Pack(const DrawKey& key, std::size_t position, bool kept) {
+        const std::uint32_t layer = static_cast<std::uint32_t>(key.layer) ^ 0x80000000u;
+        const std::uint32_t order = static_cast<std::uint32_t>(key.order) ^ 0x80000000u;
+        return {static_cast<std::uint64_t>(key.queue) << 32 | layer,
+                static_cast<std::uint64_t>(order) << 32 | static_cast<std::uint64_t>(position) << 1 |
+                    (kept ? 1u : 0u)};
+    }
     static bool Kept(const PackedKey& key) { return (key.low & 1) != 0; }
     DrawItem& NextOwned();
     void Push(const DrawItem* item, bool kept, const DrawKey& key) {

@@ -30,9 +30,11 @@ void CanvasScaler::Apply() {
     const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     Computed& c = computed_;
-    if (!c.valid || !same(c.screen, screen) || c.mode != uiScaleMode || !same(c.reference, referenceResolution) ||
-        !same(c.match, matchWidthOrHeight) || !same(c.constant, scaleFactor))
-        c = {true, screen, uiScaleMode, referenceResolution, matchWidthOrHeight, scaleFactor, ComputeScale(screen)};
+    if (!c.valid || !same(c.screen, screen) || c.mode != uiScaleMode ||
+        !same(c.reference, referenceResolution) || !same(c.match, matchWidthOrHeight) ||
+        !same(c.constant, scaleFactor))
+        c = {true, screen, uiScaleMode, referenceResolution, matchWidthOrHeight, scaleFactor,
+             ComputeScale(screen)};
     canvas->SetScaleFactor(c.factor);
 }
 

@@ -1055,8 +1055,8 @@ void UiSystem::UpdateLayout() {
         l.entries.clear();
         for (Canvas* c : l.order) {
             if (!c->isRootCanvas()) continue;
-            l.entries.push_back({c, c->gameObject()->GetComponent<CanvasScaler>(), RectTransform::Of(c->gameObject()),
-                                 &l.watches[c]});
+            GameObject* g = c->gameObject();
+            l.entries.push_back({c, g->GetComponent<CanvasScaler>(), RectTransform::Of(g), &l.watches[c]});
         }
         l.entriesVersion = World::TreeVersion();
     }
