@@ -705,13 +705,16 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
 
     EffectKey(w, e);
     const bool fits = keyLength <= key.size();
-    bool same = !always && cache.valid && fits && cache.changes == g.changeCount() && SameBits(cache.at, at) &&
-                cache.hasRect == (rect != nullptr) && (!rect || SameBits(cache.rect, *rect)) &&
-                SameBits(cache.view, view) && SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
+    // The local mesh depends on the graphic's own state (its setters count) and its rectangle only: a
+    // graphic that merely moved, faded or was clipped is mapped again from the mesh it had.
+    bool meshSame = !always && cache.valid && cache.changes == g.changeCount() &&
+                    cache.hasRect == (rect != nullptr) && (!rect || SameBits(cache.rect, *rect));
+    if (e.kind == GraphicKind::Image)
+        meshSame = meshSame && cache.artVersion == detail::artVersion && (!cache.placeholder || SameTextUnder(g, cache));
+    bool same = meshSame && fits && SameBits(cache.at, at) && SameBits(cache.view, view) &&
+                SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
                 keyLength == cache.effects.size() &&
                 (keyLength == 0 || std::memcmp(key.data(), cache.effects.data(), keyLength * sizeof(float)) == 0);
-    if (e.kind == GraphicKind::Image)
-        same = same && cache.artVersion == detail::artVersion && (!cache.placeholder || SameTextUnder(g, cache));
     bool populated = false;
     if (e.kind == GraphicKind::Other) {
         // No list of its inputs: its mesh is built and compared.
@@ -723,7 +726,7 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
         std::swap(scratch, cache.mesh);
     }
     if (!same) {
-        if (!populated) {
+        if (!populated && !meshSame) {
             cache.mesh.Clear();
             g.PopulateMesh(cache.mesh);
         }
