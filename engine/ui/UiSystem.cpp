@@ -297,8 +297,20 @@ struct WalkLast {
     std::vector<std::pair<const Canvas*, View>> views;
 };
 
+// A walk whose last drawing changed nothing: what the next drawing must find as it was to hand over
+// the same items without visiting the nodes (their marks, their groups' ignoreParentGroups, whether
+// each inner canvas sorted on its own).
+struct QuietWalk {
+    bool valid = false;
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> marks;   // of each node drawn, with its count
+    std::vector<int> groups;                                       // enters that are groups, of nodes drawn
+    std::vector<std::pair<const Canvas*, bool>> inner;
+    std::vector<const DrawItem*> items;                            // in the order they were handed over
+};
+
 // A sorting canvas's walk flattened, kept until the tree changes.
 struct CanvasWalk {
+    QuietWalk quiet;
     std::uint64_t version = 0;
     std::vector<std::uint32_t> aboveMarks;   // of the objects above the canvas, top down
     WalkLast last;
@@ -406,6 +418,7 @@ struct Submitter {
         }
         w.memos.assign(w.nodes.size(), NodeMemo{});
         w.last.valid = false;
+        w.quiet.valid = false;
         w.nodeLast.assign(w.nodes.size(), NodeLast{});
         w.graphicLast.assign(w.graphics.size(), GraphicLast{});
         w.enterIgnores.assign(w.enters.size(), false);
@@ -524,6 +537,7 @@ struct Submitter {
     }
 
     bool AboveHeld(const CanvasWalk& w, const DrawKey& drawKey);
+    static bool StillQuiet(const CanvasWalk& w);
 
     // What the canvas inherits from the groups and masks above it, as InheritedState works it out.
     static UiNodeState Inherited(const CanvasWalk& w, std::vector<bool>& ignores) {
@@ -565,14 +579,26 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
     last.treeVersion = World::TreeVersion();
     last.artVersion = detail::artVersion;
     last.key = drawKey;
+    QuietWalk& quiet = w.quiet;
+    if (keep && quiet.valid && StillQuiet(w)) {
+        for (const DrawItem* item : quiet.items) list.Keep(*item, drawKey);
+        return;   // nothing above changed either (AboveHeld), so last's counts stand
+    }
+    // Whether this drawing changes nothing; what it finds is recorded for the next one meanwhile.
+    bool still = keep;
+    quiet.marks.clear(), quiet.groups.clear(), quiet.inner.clear(), quiet.items.clear();
     const std::size_t n = w.nodes.size();
     for (std::size_t i = 0; i < n;) {
         const Node& node = w.nodes[i];
         NodeLast& nl = w.nodeLast[i];
-        if (i > 0 && node.ownCanvas && node.ownCanvas->enabled() && node.ownCanvas->overrideSorting()) {
-            nl.drawn = false;   // and with it the subtree, which is worked out again when reached
-            i = static_cast<std::size_t>(node.end);
-            continue;
+        if (i > 0 && node.ownCanvas) {
+            const bool alone = node.ownCanvas->enabled() && node.ownCanvas->overrideSorting();
+            quiet.inner.push_back({node.ownCanvas, alone});
+            if (alone) {
+                nl.drawn = false;   // and with it the subtree, which is worked out again when reached
+                i = static_cast<std::size_t>(node.end);
+                continue;
+            }
         }
         const std::size_t parent = static_cast<std::size_t>(node.parent);
         bool redo = !keep || !nl.drawn || detail::markCounts[node.mark] != nl.count ||
@@ -627,19 +653,27 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
                 }
             }
             nl.count = detail::markCounts[node.mark];
+            still = false;
         }
         nl.redone = redo;
         nl.drawn = true;
+        quiet.marks.push_back({node.mark, nl.count});
+        for (int k = node.enterBegin; k < node.enterEnd; ++k)
+            if (w.enters[static_cast<std::size_t>(k)].group) quiet.groups.push_back(k);
         for (int k = node.graphicBegin; k < node.graphicEnd; ++k) {
             const GraphicEntry& e = w.graphics[static_cast<std::size_t>(k)];
             GraphicLast& gl = w.graphicLast[static_cast<std::size_t>(k)];
             if (!redo && gl.valid) {
                 if (gl.drawn == Drawn::Hidden) continue;
                 if (gl.drawn == Drawn::Kept) {
-                    for (std::uint32_t j = 0; j < gl.itemCount; ++j) list.Keep(gl.items[j], drawKey);
+                    for (std::uint32_t j = 0; j < gl.itemCount; ++j) {
+                        list.Keep(gl.items[j], drawKey);
+                        quiet.items.push_back(&gl.items[j]);
+                    }
                     continue;
                 }
             }
+            still = false;
             Graphic& g = *e.graphic;
             gl.valid = true;
             if (!g.enabled() || g.IsDestroying()) {
@@ -653,8 +687,24 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
         }
         ++i;
     }
+    quiet.valid = still;
     last.aboveCounts.resize(w.aboveMarks.size());
     for (std::size_t k = 0; k < w.aboveMarks.size(); ++k) last.aboveCounts[k] = detail::markCounts[w.aboveMarks[k]];
+}
+
+// Whether a walk whose last drawing changed nothing would change nothing again: the checks its node
+// loop makes, without visiting the nodes.
+bool Submitter::StillQuiet(const CanvasWalk& w) {
+    const QuietWalk& q = w.quiet;
+    for (const auto& [mark, count] : q.marks)
+        if (detail::markCounts[mark] != count) return false;
+    for (int k : q.groups)
+        if (w.enters[static_cast<std::size_t>(k)].group->ignoreParentGroups !=
+            w.enterIgnores[static_cast<std::size_t>(k)])
+            return false;
+    for (const auto& [canvas, alone] : q.inner)
+        if ((canvas->enabled() && canvas->overrideSorting()) != alone) return false;
+    return true;
 }
 
 // Whether the last drawing's work may be kept at all: it was the previous drawing, of the same tree,
@@ -692,13 +742,16 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
 
     EffectKey(w, e);
     const bool fits = keyLength <= key.size();
-    bool same = !always && cache.valid && fits && cache.changes == g.changeCount() && SameBits(cache.at, at) &&
-                cache.hasRect == (rect != nullptr) && (!rect || SameBits(cache.rect, *rect)) &&
-                SameBits(cache.view, view) && SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
+    // The local mesh depends on the graphic's own state (its setters count) and its rectangle only: a
+    // graphic that merely moved, faded or was clipped is mapped again from the mesh it had.
+    bool meshSame = !always && cache.valid && cache.changes == g.changeCount() &&
+                    cache.hasRect == (rect != nullptr) && (!rect || SameBits(cache.rect, *rect));
+    if (e.kind == GraphicKind::Image)
+        meshSame = meshSame && cache.artVersion == detail::artVersion && (!cache.placeholder || SameTextUnder(g, cache));
+    bool same = meshSame && fits && SameBits(cache.at, at) && SameBits(cache.view, view) &&
+                SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
                 keyLength == cache.effects.size() &&
                 (keyLength == 0 || std::memcmp(key.data(), cache.effects.data(), keyLength * sizeof(float)) == 0);
-    if (e.kind == GraphicKind::Image)
-        same = same && cache.artVersion == detail::artVersion && (!cache.placeholder || SameTextUnder(g, cache));
     bool populated = false;
     if (e.kind == GraphicKind::Other) {
         // No list of its inputs: its mesh is built and compared.
@@ -710,7 +763,7 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
         std::swap(scratch, cache.mesh);
     }
     if (!same) {
-        if (!populated) {
+        if (!populated && !meshSame) {
             cache.mesh.Clear();
             g.PopulateMesh(cache.mesh);
         }
