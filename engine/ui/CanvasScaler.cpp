@@ -20,8 +20,8 @@ float CanvasScaler::ComputeScale(Vec2 screen) const {
 }
 
 void CanvasScaler::Apply() {
-    // A copy starts with its original's canvas: the owner tells them apart.
-    if (canvasVersion_ != detail::treeVersion || (canvas_ && canvas_->gameObject() != gameObject())) {
+    // A copy made since has moved the tree, so it never uses its original's canvas.
+    if (canvasVersion_ != detail::treeVersion) {
         canvas_ = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
         canvasVersion_ = detail::treeVersion;
     }

@@ -1052,8 +1052,7 @@ void Print(const LayoutWatch& w, Printer<Check>& p) {
     }
 }
 
-// A root canvas the layout visits, with what it finds on it, kept while the tree and the sorted
-// canvases hold.
+// A root canvas the layout visits, with what it finds on it, kept while the tree holds.
 struct LayoutEntry {
     Canvas* canvas;
     CanvasScaler* scaler;
@@ -1103,7 +1102,9 @@ void UiSystem::UpdateLayout() {
                                                                                     : std::next(it);
         l.version = World::TreeVersion();
     }
-    if (l.entriesVersion != World::TreeVersion() || l.order != sorted) {
+    // Which canvases are roots changes only with the tree (their order may change without it, but
+    // each root's layout stands alone).
+    if (l.entriesVersion != World::TreeVersion()) {
         l.order = sorted;
         l.entries.clear();
         for (Canvas* c : l.order) {
