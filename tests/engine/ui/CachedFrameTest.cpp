@@ -191,6 +191,18 @@ const Change kChanges[] = {
      }},
     {"label destroyed", [](Scene& s) { engine::Destroy(s.label); }},
     {"bar fill method", [](Scene& s) { s.bar->fillMethod = engine::FillMethod::Vertical; }},
+    {"bar radial fill, then less of it", [](Scene& s) {
+         s.bar->fillMethod = engine::FillMethod::Radial360;
+         s.bar->SetFillAmount(0.9f);
+         engine::World::Step(1.f / 60.f);
+         s.bar->SetFillAmount(0.2f);
+     }},
+    {"bar radial fill turned the other way", [](Scene& s) {
+         s.bar->fillMethod = engine::FillMethod::Radial360;
+         engine::World::Step(1.f / 60.f);
+         s.bar->fillClockwise = false;
+     }},
+    {"anchored rectangle moved under another parent", [](Scene& s) { s.corner->gameObject()->SetParent(s.bar->gameObject()); }},
     {"outline colour", [](Scene& s) { s.outline->effectColor = {0, 0, 1, 1}; }},
     {"outline disabled", [](Scene& s) { s.outline->SetEnabled(false); }},
     {"canvas order", [](Scene& s) { s.canvas->SetSortingOrder(7); }},
