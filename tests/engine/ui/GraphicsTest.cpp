@@ -43,13 +43,13 @@ TEST_F(GraphicsTest, HorizontalFillCoversItsShareFromTheOrigin) {
     auto* img = MakeRect("Bar", MakeCanvas("C")->gameObject(), {0, 0}, {200, 20})
                     ->gameObject()
                     ->AddComponent<engine::Image>();
-    img->type = engine::ImageType::Filled;
+    img->SetType(engine::ImageType::Filled);
     img->SetFillAmount(0.25f);
     auto items = Frame1();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_FLOAT_EQ(XRange(items[0]).first, 300);
     EXPECT_FLOAT_EQ(XRange(items[0]).second, 350);
-    img->fillOrigin = 1;
+    img->SetFillOrigin(1);
     items = Frame1();
     EXPECT_FLOAT_EQ(XRange(items[0]).first, 450);
     img->SetFillAmount(0);
@@ -89,14 +89,14 @@ TEST_F(GraphicsTest, AFillCoversItsShareAsItsAmountMethodAndOriginChange) {
     };
     const Vec2 size{200, 100};
     auto* img = MakeRect("Bar", MakeCanvas("C")->gameObject(), {0, 0}, size)->gameObject()->AddComponent<engine::Image>();
-    img->type = engine::ImageType::Filled;
+    img->SetType(engine::ImageType::Filled);
     const float pi = 3.14159265f;
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << "method " << static_cast<int>(k.method) << " origin " << k.origin
                                           << (k.clockwise ? " clockwise " : " counter-clockwise ") << k.amount);
-        img->fillMethod = k.method;
-        img->fillOrigin = k.origin;
-        img->fillClockwise = k.clockwise;
+        img->SetFillMethod(k.method);
+        img->SetFillOrigin(k.origin);
+        img->SetFillClockwise(k.clockwise);
         img->SetFillAmount(k.amount);
         const auto items = Frame1();
         ASSERT_EQ(items.size(), 1u);
@@ -218,8 +218,8 @@ TEST_F(GraphicsTest, ShadowDrawsAnOffsetCopyUnderneathInItsColour) {
     auto* img = rt->gameObject()->AddComponent<engine::Image>();
     img->SetColor({1, 1, 1, 0.5f});
     auto* shadow = rt->gameObject()->AddComponent<engine::Shadow>();
-    shadow->effectColor = {0, 0, 0, 1};
-    shadow->effectDistance = {4, -4};
+    shadow->SetEffectColor({0, 0, 0, 1});
+    shadow->SetEffectDistance({4, -4});
     auto items = Frame1();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_FLOAT_EQ(XRange(items[0]).first, 354);
