@@ -44,11 +44,21 @@ namespace {
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// Where a graphic's local points land on screen. An object's chain of placements and a canvas's view are
+// both affine in the plane, so the map is composed once from three probes; each point then costs a few
+// multiply-adds instead of a walk up the chain and a view lookup. The probes lie far apart (a power of
+// two, so the division is exact) to keep the axes as precise as mapping each point would be.
 struct Mapper {
-    const Transform& transform;
-    const Canvas& canvas;
+    Vec2 origin, xAxis, yAxis;
+    Mapper(const Transform& transform, const Canvas& canvas) {
+        constexpr float kReach = 1024;
+        const auto probe = [&](Vec2 local) { return canvas.WorldToScreenPoint(transform.TransformPoint(Vec3(local))); };
+        origin = probe({0, 0});
+        xAxis = (probe({kReach, 0}) - origin) * (1 / kReach);
+        yAxis = (probe({0, kReach}) - origin) * (1 / kReach);
+    }
     Vec2 operator()(Vec2 local) const {
-        return canvas.WorldToScreenPoint(transform.TransformPoint(Vec3(local)));
+        return {origin.x + xAxis.x * local.x + yAxis.x * local.y, origin.y + xAxis.y * local.x + yAxis.y * local.y};
     }
 };
 
