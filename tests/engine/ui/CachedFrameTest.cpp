@@ -88,7 +88,6 @@ protected:
         s.scaler = s.canvas->gameObject()->AddComponent<engine::CanvasScaler>();
         s.scaler->referenceResolution = {800, 300};
         s.scaler->scaleFactor = 1.5f;   // unused while it follows the screen
-        s.scaler->Apply();
         s.panel = MakeRect("Panel", s.canvas->gameObject(), {0, 0}, {600, 500})->gameObject();
         s.panel->AddComponent<Image>()->SetColor({0.2f, 0.3f, 0.4f, 1});
         s.group = s.panel->AddComponent<engine::CanvasGroup>();
@@ -223,7 +222,8 @@ const Change kChanges[] = {
     {"screen size", [](Scene& s) { engine::Screen::SetSize(1024, 768); }},
     {"scaler reference resolution", [](Scene& s) { s.scaler->referenceResolution = {400, 300}; }},
     {"scaler matches the height", [](Scene& s) { s.scaler->SetMatchWidthOrHeight(1); }},
-    {"scaler keeps a constant size", [](Scene& s) { s.scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize; }},
+    {"scaler keeps a constant size",
+     [](Scene& s) { s.scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize; }},
     {"scaler's constant factor", [](Scene& s) {
          s.scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize;
          engine::World::Step(1.f / 60.f);
@@ -366,7 +366,8 @@ TEST_F(CachedFrameTest, ACanvasSeenThroughAViewStaysFittedToIt) {
          [](engine::Canvas& c, ZoomView&) { c.gameObject()->parent()->transform().SetLocalPosition({7, -3, 0}); },
          false},
         {"holder scaled",
-         [](engine::Canvas& c, ZoomView&) { c.gameObject()->parent()->transform().SetLocalScale({2, 2, 1}); }, false},
+         [](engine::Canvas& c, ZoomView&) { c.gameObject()->parent()->transform().SetLocalScale({2, 2, 1}); },
+         false},
         {"canvas resized by hand",
          [](engine::Canvas& c, ZoomView&) { RectTransform::Of(c.gameObject())->SetSizeDelta({10, 10}); }, false},
         // Removed at the end of the frame; the next fit gives the canvas a new one.

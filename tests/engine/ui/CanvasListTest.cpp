@@ -188,7 +188,8 @@ TEST_F(CanvasListTest, TheSortedCanvasesFollowEveryKeyChangedAfterKeptFrames) {
         {"an order lowered", [](Tree& t) { t.kept->GetComponent<Canvas>()->SetSortingOrder(-5); }},
         {"a layer named", [](Tree& t) { t.a->GetComponent<Canvas>()->SetSortingLayerName("Popup"); }},
         {"the layer order changed", [](Tree&) { SortingLayers::SetOrder({"Popup", "Default"}); }},
-        {"a nested canvas sorts with its parent", [](Tree& t) { t.nested->GetComponent<Canvas>()->SetOverrideSorting(false); }},
+        {"a nested canvas sorts with its parent",
+         [](Tree& t) { t.nested->GetComponent<Canvas>()->SetOverrideSorting(false); }},
         {"an inner canvas sorts on its own",
          [](Tree& t) {
              t.inner->GetComponent<Canvas>()->SetOverrideSorting(true);
@@ -201,7 +202,8 @@ TEST_F(CanvasListTest, TheSortedCanvasesFollowEveryKeyChangedAfterKeptFrames) {
              canvas->SetWorldCamera(t.a->GetComponent<RectTransform>());
          }},
         // Without its camera it draws as an overlay, until one is set.
-        {"a camera set", [](Tree& t) { t.b->GetComponent<Canvas>()->SetWorldCamera(t.a->GetComponent<RectTransform>()); }},
+        {"a camera set",
+         [](Tree& t) { t.b->GetComponent<Canvas>()->SetWorldCamera(t.a->GetComponent<RectTransform>()); }},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.what);

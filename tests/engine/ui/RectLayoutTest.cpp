@@ -52,6 +52,48 @@ TEST_F(RectLayoutTest, ScalerMatchesWidthHeightOrBetween) {
     }
 }
 
+// The scaler keeps the factor it worked out between frames: after kept frames a new screen size or
+// setting must give the canvas the factor worked out afresh. The scaler comes before its canvas, which
+// it must find when the canvas arrives.
+TEST_F(RectLayoutTest, AKeptScaleFollowsTheScreenAndEverySetting) {
+    using engine::ScaleMode;
+    struct Case {
+        const char* what;
+        ScaleMode mode;
+        std::function<void(engine::CanvasScaler&)> change;
+    };
+    const Case cases[] = {
+        {"screen size", ScaleMode::ScaleWithScreenSize, [](auto&) { engine::Screen::SetSize(1024, 768); }},
+        {"reference resolution", ScaleMode::ScaleWithScreenSize,
+         [](auto& s) { s.referenceResolution = {400, 300}; }},
+        {"match", ScaleMode::ScaleWithScreenSize, [](auto& s) { s.SetMatchWidthOrHeight(1); }},
+        {"mode", ScaleMode::ScaleWithScreenSize, [](auto& s) { s.uiScaleMode = ScaleMode::ConstantPixelSize; }},
+        {"constant factor", ScaleMode::ConstantPixelSize, [](auto& s) { s.scaleFactor = 3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clean();
+        auto* g = engine::GameObject::Create("C");
+        auto* scaler = g->AddComponent<engine::CanvasScaler>();
+        scaler->uiScaleMode = c.mode;
+        scaler->referenceResolution = {800, 300};
+        scaler->scaleFactor = 2;
+        auto* canvas = g->AddComponent<engine::Canvas>();
+        const auto fresh = [&] {
+            return scaler->ComputeScale(
+                {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+        };
+        Frame();
+        Frame();
+        ASSERT_EQ(canvas->scaleFactor(), fresh());
+        const float before = canvas->scaleFactor();
+        c.change(*scaler);
+        Frame();
+        EXPECT_NE(fresh(), before) << "the change does not change the factor";
+        EXPECT_EQ(canvas->scaleFactor(), fresh());
+    }
+}
+
 TEST_F(RectLayoutTest, AnchoredChildrenFollowTheirParentsEdges) {
     auto* canvas = MakeCanvas("C")->gameObject();
     auto* panel = MakeRect("Panel", canvas, {0, 0}, {400, 200});
