@@ -37,8 +37,8 @@ void ShowSaveNotice(const std::string& text) {
     labelRect->SetOffsetMax({-24, -8});
     auto* message = label->AddComponent<engine::Text>();
     message->SetText(text);
-    message->fontSize = 28;
-    message->alignment = engine::TextAnchor::MiddleCenter;
+    message->SetFontSize(28);
+    message->SetAlignment(engine::TextAnchor::MiddleCenter);
 
     engine::Handle<engine::GameObject> shown = root;
     engine::Timers::After(

@@ -69,6 +69,14 @@ public:
             info_.members.push_back(std::move(m));
             return *this;
         }
+        // A field kept behind a getter and a setter (so that the class sees it written): looked up as a
+        // field, read and written like Property.
+        template <class G, class S>
+        Builder& Field(std::string name, G getter, S setter) {
+            Property(std::move(name), getter, setter);
+            info_.members.back().kind = MemberKind::Field;
+            return *this;
+        }
         // Getter returning V (by value or const ref); setter taking V (by value or const ref), or none.
         template <class G, class S = std::nullptr_t>
         Builder& Property(std::string name, G getter, S setter = nullptr) {

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Differs.h"
 
 namespace engine {
 
@@ -48,7 +49,10 @@ public:
 
     // Shared with whoever else holds it (see Material); null draws the graphic as it is.
     const std::shared_ptr<Material>& material() const { return material_; }
-    void SetMaterial(std::shared_ptr<Material> m) { material_ = std::move(m), ++changes_; }
+    void SetMaterial(std::shared_ptr<Material> m) {
+        material_ = std::move(m);
+        CountChange();
+    }
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
@@ -60,20 +64,29 @@ public:
     // Whether a screen point hits this graphic (default: inside its rectangle).
     virtual bool Raycast(Vec2 screen) const;
 
-    // Counts changes made through the setters (colour, tint, material and the subclasses' content,
-    // sprite or fill); setting an equal value again does not count, a material always does. Public
-    // fields are not counted. Lets the UI's caches see that nothing set changed without comparing.
+    // Counts changes made through the setters (colour, tint, material and the subclasses' content and
+    // settings); setting an equal value again does not count, a material always does. Each change also
+    // moves the object's change mark, so the UI keeps a graphic's drawing while its object's mark holds.
     std::uint32_t changeCount() const { return changes_; }
 
 protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
-    void CountChange() { ++changes_; }
+    void CountChange() {
+        ++changes_;
+        TouchMark();
+    }
+    // For the subclasses' settings: a change only when the value differs (see Differs).
+    template <class V>
+    void Change(V& field, V value) {
+        if (!Differs(field, value)) return;
+        field = std::move(value);
+        CountChange();
+    }
 
 private:
-    // Compared as bits, so a zero changing sign or a NaN still counts as a change.
     void Set(Color& field, Color c) {
-        if (std::memcmp(&field, &c, sizeof c) != 0) ++changes_;
+        if (Differs(field, c)) CountChange();
         field = c;
     }
 

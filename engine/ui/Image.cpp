@@ -17,18 +17,18 @@ using Region = std::vector<std::pair<Vec2, float>>;   // half-planes dot(n, p) <
 // The filled part of the rectangle as convex regions (radial fills are cut into wedges of <= 90).
 std::vector<Region> FillRegions(const Image& img, Rect r) {
     const float a = img.fillAmount();
-    if (img.fillMethod == FillMethod::Horizontal) {
-        if (img.fillOrigin == 1) return {{{{-1, 0}, -(r.x + r.width - a * r.width)}}};
+    if (img.fillMethod() == FillMethod::Horizontal) {
+        if (img.fillOrigin() == 1) return {{{{-1, 0}, -(r.x + r.width - a * r.width)}}};
         return {{{{1, 0}, r.x + a * r.width}}};
     }
-    if (img.fillMethod == FillMethod::Vertical) {
-        if (img.fillOrigin == 1) return {{{{0, -1}, -(r.y + r.height - a * r.height)}}};
+    if (img.fillMethod() == FillMethod::Vertical) {
+        if (img.fillOrigin() == 1) return {{{{0, -1}, -(r.y + r.height - a * r.height)}}};
         return {{{{0, 1}, r.y + a * r.height}}};
     }
     const float pi = std::numbers::pi_v<float>;
     static const float kStart[4] = {-90, 0, 90, 180};   // bottom, right, top, left
-    const float start = kStart[std::clamp(img.fillOrigin, 0, 3)] * pi / 180;
-    const float sweep = a * 2 * pi * (img.fillClockwise ? -1.f : 1.f);
+    const float start = kStart[std::clamp(img.fillOrigin(), 0, 3)] * pi / 180;
+    const float sweep = a * 2 * pi * (img.fillClockwise() ? -1.f : 1.f);
     const Vec2 c = r.Center();
     std::vector<Region> out;
     const int pieces = static_cast<int>(std::ceil(std::fabs(sweep) / (pi / 2) - 1e-4f));
@@ -77,7 +77,7 @@ void Image::PopulateMesh(GraphicMesh& mesh) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
     Rect r = rt->rect();
-    if (preserveAspect && sprite_ && sprite_.size.x > 0 && sprite_.size.y > 0) {
+    if (preserveAspect_ && sprite_ && sprite_.size.x > 0 && sprite_.size.y > 0) {
         const float s = std::min(r.width / sprite_.size.x, r.height / sprite_.size.y);
         const Vec2 size = sprite_.size * s, c = r.Center();
         r = {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
@@ -87,7 +87,7 @@ void Image::PopulateMesh(GraphicMesh& mesh) const {
     DrawItem art;
     if (sprite_.HasImage()) {
         art.texture = sprite_.name;
-        if (type == ImageType::Sliced)
+        if (type_ == ImageType::Sliced)
             AppendSliced(art, sprite_, r, color());
         else
             AppendImageQuad(art, corners, color());
@@ -96,7 +96,7 @@ void Image::PopulateMesh(GraphicMesh& mesh) const {
         options.tint = color();
         PlaceholderArt::Append(art, sprite_, corners, options);
         // The generated label names the sprite; a real label on or under the image says more.
-        if (type != ImageType::Filled || fillAmount_ >= 1) {
+        if (type_ != ImageType::Filled || fillAmount_ >= 1) {
             mesh.text = PlaceholderArt::Label(sprite_, corners, options);
             if (mesh.text && gameObject()->GetComponentInChildren<Text>()) mesh.text.reset();
         }
@@ -104,7 +104,7 @@ void Image::PopulateMesh(GraphicMesh& mesh) const {
         AppendQuad(art, corners, color());   // no sprite: a plain rectangle of the colour
     }
     mesh.texture = art.texture;
-    if (type != ImageType::Filled || fillAmount_ >= 1) {
+    if (type_ != ImageType::Filled || fillAmount_ >= 1) {
         const int base = static_cast<int>(mesh.vertices.size());
         mesh.vertices.insert(mesh.vertices.end(), art.vertices.begin(), art.vertices.end());
         for (int i : art.indices) mesh.indices.push_back(base + i);

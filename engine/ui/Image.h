@@ -24,12 +24,18 @@ public:
     }
     void SetSprite(std::string_view name) { SetSprite(Sprite::Named(name)); }
 
-    ImageType type = ImageType::Simple;
-    FillMethod fillMethod = FillMethod::Horizontal;
+    // The settings that shape the mesh, behind setters so that a change is counted (changeCount).
+    ImageType type() const { return type_; }
+    void SetType(ImageType t) { Change(type_, t); }
+    FillMethod fillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod m) { Change(fillMethod_, m); }
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.
-    int fillOrigin = 0;
-    bool fillClockwise = true;
-    bool preserveAspect = false;
+    int fillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { Change(fillOrigin_, origin); }
+    bool fillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise) { Change(fillClockwise_, clockwise); }
+    bool preserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool keep) { Change(preserveAspect_, keep); }
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float f) {
@@ -53,6 +59,11 @@ private:
 
     Sprite sprite_;
     float fillAmount_ = 1;
+    ImageType type_ = ImageType::Simple;
+    FillMethod fillMethod_ = FillMethod::Horizontal;
+    int fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
 };
 
 }  // namespace engine

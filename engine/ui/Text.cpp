@@ -15,24 +15,24 @@ constexpr Color kUntagged{-1, -1, -1, 1};
 
 TextSettings Text::settings() const {
     TextSettings s;
-    s.font = font;
-    s.size = fontSize;
+    s.font = font_;
+    s.size = fontSize_;
     s.color = kUntagged;
-    s.alignment = alignment;
-    s.wrap = wrap;
-    s.truncate = truncate;
-    s.lineSpacing = lineSpacing;
-    s.richText = supportRichText;
-    s.bestFit = resizeTextForBestFit;
-    s.minSize = resizeTextMinSize;
-    s.maxSize = resizeTextMaxSize;
+    s.alignment = alignment_;
+    s.wrap = wrap_;
+    s.truncate = truncate_;
+    s.lineSpacing = lineSpacing_;
+    s.richText = supportRichText_;
+    s.bestFit = resizeTextForBestFit_;
+    s.minSize = resizeTextMinSize_;
+    s.maxSize = resizeTextMaxSize_;
     return s;
 }
 
 std::string Text::SettingsKey(Vec2 box) const {
-    std::string key = fmt::format("{}|{}|{}|{}|{}{}{}{}|{}|{}|{}|{}", font, fontSize,
-                                  static_cast<int>(alignment), lineSpacing, wrap, truncate, supportRichText,
-                                  resizeTextForBestFit, resizeTextMinSize, resizeTextMaxSize, box.x, box.y);
+    std::string key = fmt::format("{}|{}|{}|{}|{}{}{}{}|{}|{}|{}|{}", font_, fontSize_,
+                                  static_cast<int>(alignment_), lineSpacing_, wrap_, truncate_, supportRichText_,
+                                  resizeTextForBestFit_, resizeTextMinSize_, resizeTextMaxSize_, box.x, box.y);
     key += '\n';
     key += text_;
     return key;
@@ -51,7 +51,7 @@ const TextLayout& Text::layout() const {
 
 Vec2 Text::PreferredSize() const {
     const RectTransform* rt = rectTransform();
-    const float width = wrap && rt ? rt->size().x : 0;
+    const float width = wrap_ && rt ? rt->size().x : 0;
     std::string key = SettingsKey({width, 0});
     if (key != preferredKey_) {
         const TextSettings s = settings();

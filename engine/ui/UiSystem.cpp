@@ -118,28 +118,6 @@ bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a.has_value() == b.has_value() && (!a || SameBits(*a, *b));
 }
 
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
-
-// The public settings of an image or a text that shape its mesh, packed to compare at once; what the
-// setters change is counted by the graphic itself (see Graphic::changeCount).
-using Settings = std::array<std::uint32_t, 6>;
-
-Settings SettingsOf(const Text& t) {
-    return {static_cast<std::uint32_t>(t.fontSize),
-            static_cast<std::uint32_t>(t.alignment),
-            static_cast<std::uint32_t>(t.resizeTextMinSize),
-            static_cast<std::uint32_t>(t.resizeTextMaxSize),
-            Bits(t.lineSpacing),
-            (t.wrap ? 1u : 0u) | (t.truncate ? 2u : 0u) | (t.resizeTextForBestFit ? 4u : 0u) |
-                (t.supportRichText ? 8u : 0u)};
-}
-
-Settings SettingsOf(const Image& i) {
-    return {static_cast<std::uint32_t>(i.type), static_cast<std::uint32_t>(i.fillMethod),
-            static_cast<std::uint32_t>(i.fillOrigin), (i.fillClockwise ? 1u : 0u) | (i.preserveAspect ? 2u : 0u),
-            0, 0};
-}
-
 // x' = l00 x + l01 y + tx, y' = l10 x + l11 y + ty, z' = sz z + tz: where an object's points land in the
 // world, compared between frames to know whether a graphic moved (its items still map exactly through
 // Transform::TransformPoint when rebuilt).
@@ -159,9 +137,7 @@ struct GraphicCache {
     bool textUnder = false;          // whether one did
     std::uint64_t treeVersion = 0;   // when that was last seen
     std::uint64_t artVersion = 0;    // images: whether the sprite has an image, and which
-    std::uint32_t changes = 0;       // the graphic's count of set changes
-    Settings settings{};
-    std::string font;
+    std::uint32_t changes = 0;       // the graphic's count of set changes, settings included
     Placement at;
     bool hasRect = false;
     Rect rect{};
@@ -260,14 +236,14 @@ struct NodeLast {
     View view{};
 };
 
-// What the last drawing of a walk made of a graphic, and what it read that no change mark covers (its
-// own changes and public settings): while those hold on a kept node, its items are kept.
+// What the last drawing of a walk made of a graphic. Everything a graphic is drawn from moves its
+// object's change mark (its placement, its setters, its effects' setters), so on a kept node its items
+// are kept as they are, handed over without reading the graphic or its cache.
 struct GraphicLast {
     bool valid = false;
     Drawn drawn = Drawn::Hidden;
-    std::uint32_t changes = 0;
-    Settings settings{};
-    std::string font;
+    const DrawItem* items = nullptr;   // the cache's, while Kept: only its SubmitGraphic changes them
+    std::uint32_t itemCount = 0;
 };
 
 // What a walk's last drawing read above and around its nodes.
@@ -284,8 +260,20 @@ struct WalkLast {
     std::vector<std::pair<const Canvas*, View>> views;
 };
 
+// A walk whose last drawing changed nothing: what the next drawing must find as it was to hand over
+// the same items without visiting the nodes (their marks, their groups' ignoreParentGroups, whether
+// each inner canvas sorted on its own).
+struct QuietWalk {
+    bool valid = false;
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> marks;   // of each node drawn, with its count
+    std::vector<int> groups;                                       // enters that are groups, of nodes drawn
+    std::vector<std::pair<const Canvas*, bool>> inner;
+    std::vector<const DrawItem*> items;                            // in the order they were handed over
+};
+
 // A sorting canvas's walk flattened, kept until the tree changes.
 struct CanvasWalk {
+    QuietWalk quiet;
     std::uint64_t version = 0;
     std::vector<std::uint32_t> aboveMarks;   // of the objects above the canvas, top down
     WalkLast last;
@@ -300,12 +288,6 @@ struct CanvasWalk {
     std::vector<GraphicEntry> graphics;
     std::vector<const TextEffect*> effects;
 };
-
-// Both lines of a graphic that its own inputs are read from.
-void Fetch(const Graphic& g) {
-    __builtin_prefetch(&g);
-    __builtin_prefetch(reinterpret_cast<const char*>(&g) + 64);
-}
 
 Placement Compose(const Placement& p, const Transform& t, NodeMemo* memo = nullptr) {
     const Vec3 pos = t.localPosition(), s = t.localScale();
@@ -399,6 +381,7 @@ struct Submitter {
         }
         w.memos.assign(w.nodes.size(), NodeMemo{});
         w.last.valid = false;
+        w.quiet.valid = false;
         w.nodeLast.assign(w.nodes.size(), NodeLast{});
         w.graphicLast.assign(w.graphics.size(), GraphicLast{});
         w.enterIgnores.assign(w.enters.size(), false);
@@ -508,8 +491,8 @@ struct Submitter {
             const TextEffect* t = w.effects[static_cast<std::size_t>(k)];
             if (!t->enabled() || t->IsDestroying()) continue;
             Push(static_cast<float>(k));
-            Push(t->effectColor);
-            Push(t->useGraphicAlpha ? 1.f : 0.f);
+            Push(t->effectColor());
+            Push(t->useGraphicAlpha() ? 1.f : 0.f);
             const int copies = t->copyCount();
             Push(static_cast<float>(copies));
             for (int i = 0; i < copies; ++i) Push(t->copyOffset(i));
@@ -517,7 +500,7 @@ struct Submitter {
     }
 
     bool AboveHeld(const CanvasWalk& w, const DrawKey& drawKey);
-    bool SameInputs(const CanvasWalk& w, const GraphicEntry& e, const GraphicLast& last);
+    static bool StillQuiet(const CanvasWalk& w);
 
     // What the canvas inherits from the groups and masks above it, as InheritedState works it out.
     static UiNodeState Inherited(const CanvasWalk& w, std::vector<bool>& ignores) {
@@ -559,22 +542,26 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
     last.treeVersion = World::TreeVersion();
     last.artVersion = detail::artVersion;
     last.key = drawKey;
+    QuietWalk& quiet = w.quiet;
+    if (keep && quiet.valid && StillQuiet(w)) {
+        for (const DrawItem* item : quiet.items) list.Keep(*item, drawKey);
+        return;   // nothing above changed either (AboveHeld), so last's counts stand
+    }
+    // Whether this drawing changes nothing; what it finds is recorded for the next one meanwhile.
+    bool still = keep;
+    quiet.marks.clear(), quiet.groups.clear(), quiet.inner.clear(), quiet.items.clear();
     const std::size_t n = w.nodes.size();
-    // Kept nodes cost little besides a look at each graphic's own inputs, scattered in memory: the
-    // graphics a few ahead are asked for early.
-    constexpr std::size_t kAhead = 4;
-    const std::size_t graphics = w.graphics.size();
-    for (std::size_t k = 0; k < std::min(kAhead, graphics); ++k) Fetch(*w.graphics[k].graphic);
     for (std::size_t i = 0; i < n;) {
         const Node& node = w.nodes[i];
         NodeLast& nl = w.nodeLast[i];
-        for (int k = node.graphicBegin; k < node.graphicEnd; ++k)
-            if (const std::size_t ahead = static_cast<std::size_t>(k) + kAhead; ahead < graphics)
-                Fetch(*w.graphics[ahead].graphic);
-        if (i > 0 && node.ownCanvas && node.ownCanvas->enabled() && node.ownCanvas->overrideSorting()) {
-            nl.drawn = false;   // and with it the subtree, which is worked out again when reached
-            i = static_cast<std::size_t>(node.end);
-            continue;
+        if (i > 0 && node.ownCanvas) {
+            const bool alone = node.ownCanvas->enabled() && node.ownCanvas->overrideSorting();
+            quiet.inner.push_back({node.ownCanvas, alone});
+            if (alone) {
+                nl.drawn = false;   // and with it the subtree, which is worked out again when reached
+                i = static_cast<std::size_t>(node.end);
+                continue;
+            }
         }
         const std::size_t parent = static_cast<std::size_t>(node.parent);
         bool redo = !keep || !nl.drawn || detail::markCounts[node.mark] != nl.count ||
@@ -629,19 +616,27 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
                 }
             }
             nl.count = detail::markCounts[node.mark];
+            still = false;
         }
         nl.redone = redo;
         nl.drawn = true;
+        quiet.marks.push_back({node.mark, nl.count});
+        for (int k = node.enterBegin; k < node.enterEnd; ++k)
+            if (w.enters[static_cast<std::size_t>(k)].group) quiet.groups.push_back(k);
         for (int k = node.graphicBegin; k < node.graphicEnd; ++k) {
             const GraphicEntry& e = w.graphics[static_cast<std::size_t>(k)];
             GraphicLast& gl = w.graphicLast[static_cast<std::size_t>(k)];
             if (!redo && gl.valid) {
                 if (gl.drawn == Drawn::Hidden) continue;
-                if (gl.drawn == Drawn::Kept && SameInputs(w, e, gl)) {
-                    for (const DrawItem& item : e.cache->items) list.Keep(item, drawKey);
+                if (gl.drawn == Drawn::Kept) {
+                    for (std::uint32_t j = 0; j < gl.itemCount; ++j) {
+                        list.Keep(gl.items[j], drawKey);
+                        quiet.items.push_back(&gl.items[j]);
+                    }
                     continue;
                 }
             }
+            still = false;
             Graphic& g = *e.graphic;
             gl.valid = true;
             if (!g.enabled() || g.IsDestroying()) {
@@ -650,19 +645,29 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
             }
             gl.drawn = SubmitGraphic(list, w, e, nl.state, drawKey, canvas, nl.view, nl.at,
                                      node.rect ? &nl.rect : nullptr);
-            gl.changes = g.changeCount();
-            if (e.kind == GraphicKind::Image) {
-                gl.settings = SettingsOf(static_cast<const Image&>(g));
-            } else if (e.kind == GraphicKind::Text) {
-                const auto& text = static_cast<const Text&>(g);
-                gl.settings = SettingsOf(text);
-                gl.font = text.font;
-            }
+            gl.items = e.cache->items.data();
+            gl.itemCount = static_cast<std::uint32_t>(e.cache->items.size());
         }
         ++i;
     }
+    quiet.valid = still;
     last.aboveCounts.resize(w.aboveMarks.size());
     for (std::size_t k = 0; k < w.aboveMarks.size(); ++k) last.aboveCounts[k] = detail::markCounts[w.aboveMarks[k]];
+}
+
+// Whether a walk whose last drawing changed nothing would change nothing again: the checks its node
+// loop makes, without visiting the nodes.
+bool Submitter::StillQuiet(const CanvasWalk& w) {
+    const QuietWalk& q = w.quiet;
+    for (const auto& [mark, count] : q.marks)
+        if (detail::markCounts[mark] != count) return false;
+    for (int k : q.groups)
+        if (w.enters[static_cast<std::size_t>(k)].group->ignoreParentGroups !=
+            w.enterIgnores[static_cast<std::size_t>(k)])
+            return false;
+    for (const auto& [canvas, alone] : q.inner)
+        if ((canvas->enabled() && canvas->overrideSorting()) != alone) return false;
+    return true;
 }
 
 // Whether the last drawing's work may be kept at all: it was the previous drawing, of the same tree,
@@ -688,22 +693,6 @@ bool Submitter::AboveHeld(const CanvasWalk& w, const DrawKey& drawKey) {
     return true;
 }
 
-// A kept graphic's own inputs that no change mark covers: its changes, settings and effects.
-bool Submitter::SameInputs(const CanvasWalk& w, const GraphicEntry& e, const GraphicLast& last) {
-    if (last.changes != e.graphic->changeCount()) return false;
-    if (e.kind == GraphicKind::Image) {
-        if (!SameBits(last.settings, SettingsOf(static_cast<const Image&>(*e.graphic)))) return false;
-    } else if (e.kind == GraphicKind::Text) {
-        const auto& text = static_cast<const Text&>(*e.graphic);
-        if (!SameBits(last.settings, SettingsOf(text)) || last.font != text.font) return false;
-    }
-    if (e.effectBegin == e.effectEnd) return true;
-    EffectKey(w, e);
-    const std::vector<float>& kept = e.cache->effects;
-    return keyLength == kept.size() &&
-           (keyLength == 0 || std::memcmp(key.data(), kept.data(), keyLength * sizeof(float)) == 0);
-}
-
 Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
                               const DrawKey& drawKey, const Canvas& canvas, const View& view, const Placement& at,
                               const Rect* rect) {
@@ -721,14 +710,8 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
                 SameBits(cache.view, view) && SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
                 keyLength == cache.effects.size() &&
                 (keyLength == 0 || std::memcmp(key.data(), cache.effects.data(), keyLength * sizeof(float)) == 0);
-    if (e.kind == GraphicKind::Image) {
-        const auto& image = static_cast<const Image&>(g);
-        same = same && SameBits(cache.settings, SettingsOf(image)) && cache.artVersion == detail::artVersion &&
-               (!cache.placeholder || SameTextUnder(g, cache));
-    } else if (e.kind == GraphicKind::Text) {
-        const auto& text = static_cast<const Text&>(g);
-        same = same && SameBits(cache.settings, SettingsOf(text)) && cache.font == text.font;
-    }
+    if (e.kind == GraphicKind::Image)
+        same = same && cache.artVersion == detail::artVersion && (!cache.placeholder || SameTextUnder(g, cache));
     bool populated = false;
     if (e.kind == GraphicKind::Other) {
         // No list of its inputs: its mesh is built and compared.
@@ -757,7 +740,7 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
             for (int k = e.effectBegin; k < e.effectEnd; ++k) {
                 const TextEffect* t = w.effects[static_cast<std::size_t>(k)];
                 if (!t->enabled() || t->IsDestroying()) continue;
-                const EffectColor c{t->effectColor, t->useGraphicAlpha, g.color().a};
+                const EffectColor c{t->effectColor(), t->useGraphicAlpha(), g.color().a};
                 for (int i = 0; i < t->copyCount(); ++i)
                     cache.items.push_back(MapMesh(*mesh, map, t->copyOffset(i), c, g.transitionTint(), st.alpha));
             }
@@ -784,15 +767,10 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
             cache.effects.clear();
         if (e.kind == GraphicKind::Image) {
             const auto& image = static_cast<const Image&>(g);
-            cache.settings = SettingsOf(image);
             cache.placeholder = image.sprite() && !image.sprite().HasImage();
             cache.textUnder = cache.placeholder && TextUnder(g);
             cache.treeVersion = World::TreeVersion();
             cache.artVersion = detail::artVersion;
-        } else if (e.kind == GraphicKind::Text) {
-            const auto& text = static_cast<const Text&>(g);
-            cache.settings = SettingsOf(text);
-            cache.font = text.font;
         }
         cache.valid = !always;
     }
@@ -1020,10 +998,10 @@ void Print(const LayoutWatch& w, Printer<Check>& p) {
                 p.Add(image->sprite().valid()), p.Add(image->sprite().size);
             } else if (const Text* text = w.texts[static_cast<std::size_t>(k)]) {
                 p.Add(text->textChangeCount());
-                p.AddFont(text->font);
-                p.Add(text->fontSize), p.Add(text->wrap), p.Add(text->truncate), p.Add(text->resizeTextForBestFit);
-                p.Add(text->resizeTextMinSize), p.Add(text->resizeTextMaxSize), p.Add(text->lineSpacing);
-                p.Add(text->supportRichText), p.Add(static_cast<int>(text->alignment));
+                p.AddFont(text->font());
+                p.Add(text->fontSize()), p.Add(text->wrap()), p.Add(text->truncate()), p.Add(text->resizeTextForBestFit());
+                p.Add(text->resizeTextMinSize()), p.Add(text->resizeTextMaxSize()), p.Add(text->lineSpacing());
+                p.Add(text->supportRichText()), p.Add(static_cast<int>(text->alignment()));
             } else {
                 p.Add(g->PreferredSize());
             }

@@ -78,7 +78,7 @@ void UIGameplay::Awake() {
     // The time bar and the boosters' time-left images show their fill.
     for (engine::Image* fill : {_imgLvTime.Get(), _imgProcessFreeze.Get(), _imgProcessRobotService.Get(),
                                 _imgProcessCleanMachine.Get()})
-        if (fill) fill->type = engine::ImageType::Filled;
+        if (fill) fill->SetType(engine::ImageType::Filled);
 }
 
 void UIGameplay::OnEnable() {
@@ -292,7 +292,7 @@ void UIGameplay::TweenBar(float greenThreshold, int value) {
                               if (b->value() > greenThreshold) {
                                   hud->fontComplete = "ButtonGreen";
                                   if (engine::Text* label = hud->txtComplete.Get())
-                                      label->fontSize = 20 * kFontScale;
+                                      label->SetFontSize(20 * kFontScale);
                               }
                           })
         .SetClock(engine::Clock::Real)
@@ -397,7 +397,7 @@ void UIGameplay::SetFinishGoal(int value, int modeGamePlay) {
 void UIGameplay::SetTimeBarSprite(int sprite) {
     SetSprite(_imgLvTime.Get(), SpriteAt(_Spr_proces, sprite));
     fontInfor = "ButtonBlue";
-    if (engine::Text* info = txtInfor.Get()) info->fontSize = 16 * kFontScale;
+    if (engine::Text* info = txtInfor.Get()) info->SetFontSize(16 * kFontScale);
 }
 
 void UIGameplay::SetTextInfo(const std::string& text, float value, bool isLastOne) {
@@ -411,7 +411,7 @@ void UIGameplay::SetTextInfo(const std::string& text, float value, bool isLastOn
             fontInfor = "ButtonBlue";
             if (info) {
                 info->SetText(text);
-                info->fontSize = 18 * kFontScale;
+                info->SetFontSize(18 * kFontScale);
             }
             const TutorialManage* tutorial = TutorialManage::Instance();
             Show(objLastOne.Get(), isLastOne && !(tutorial && tutorial->hasTutorial));

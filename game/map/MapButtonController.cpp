@@ -133,7 +133,7 @@ void MapButtonController::LoadCheckShow() {
     }
     isClickSmile = false;
     const int level = GameData::OnGetLevel();
-    if (engine::Text* label = txtLevel.Get()) label->fontSize = level <= 8 ? 70 : (level <= 99 ? 60 : 40);
+    if (engine::Text* label = txtLevel.Get()) label->SetFontSize(level <= 8 ? 70 : (level <= 99 ? 60 : 40));
     time = 0;
     checksRun.clear();
     CheckShowBtnDailyReward();

@@ -110,8 +110,8 @@ void Apply(engine::TextEffect* effect, bool on, const std::string& color, engine
     if (!effect) return;
     effect->SetEnabled(on);
     if (!on) return;
-    if (auto c = Hex(color)) effect->effectColor = *c;
-    effect->effectDistance = offset;
+    if (auto c = Hex(color)) effect->SetEffectColor(*c);
+    effect->SetEffectDistance(offset);
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ void TextStyle::SetBitmapOrNomalText() {
 bool TextStyle::LoadStyle(std::string_view name) {
     for (const Row& row : Rows()) {
         if (name != row.name) continue;
-        if (engine::Text* label = text.Get()) label->font = row.font;
+        if (engine::Text* label = text.Get()) label->SetFont(row.font);
         colorText = row.color;
         Load(row.outline, customOutline, hasOutline, effectColorOutline, effectDistanceOutline);
         Load(row.shadow, customShadow, hasShadow, effectColorShadow, effectDistanceShadow);
@@ -168,7 +168,7 @@ bool TextStyle::LoadStyle(std::string_view name) {
 void TextStyle::SetStyleText() {
     engine::Text* label = text.Get();
     if (label) {
-        label->lineSpacing = lineSpacing;
+        label->SetLineSpacing(lineSpacing);
         label->alignByGeometry = false;
     }
     if (typeText.empty() || typeText == "None") return;
@@ -186,9 +186,9 @@ void TextStyle::ApplyFields() {
     Apply(outline.Get(), hasOutline, effectColorOutline, effectDistanceOutline);
     Apply(shadow.Get(), hasShadow, effectColorShadow, effectDistanceShadow);
     if (hasBestFit && label) {
-        label->resizeTextForBestFit = true;
-        label->resizeTextMinSize = resizeTextMinSize;
-        label->resizeTextMaxSize = resizeTextMaxSize;
+        label->SetResizeTextForBestFit(true);
+        label->SetResizeTextMinSize(resizeTextMinSize);
+        label->SetResizeTextMaxSize(resizeTextMaxSize);
     }
 }
 
@@ -200,11 +200,11 @@ void TextStyle::ChangeTextColor(const std::string& textColor, const std::string&
         if (auto c = Hex(textColor)) label->SetColor(*c);
     if (engine::Outline* effect = outline.Get()) {
         effect->SetEnabled(!outlineColor.empty());
-        if (auto c = Hex(outlineColor)) effect->effectColor = *c;
+        if (auto c = Hex(outlineColor)) effect->SetEffectColor(*c);
     }
     if (engine::Shadow* effect = shadow.Get()) {
         effect->SetEnabled(!shadowColor.empty());
-        if (auto c = Hex(shadowColor)) effect->effectColor = *c;
+        if (auto c = Hex(shadowColor)) effect->SetEffectColor(*c);
     }
 }
 

@@ -28,7 +28,7 @@ void UIRewardBox::Start() {
     TopbarManager::ShowTopbarFull(true, true, false);
     EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
     if (GameObject* boost = transformBoost.Get()) boost->SetActive(false);
-    if (engine::Text* title = txtTile.Get()) title->lineSpacing = 1.3f;
+    if (engine::Text* title = txtTile.Get()) title->SetLineSpacing(1.3f);
 }
 
 void UIRewardBox::OnDestroy() {

@@ -93,8 +93,8 @@ void DataController::BuildScene(engine::Scene&) {
     rect->SetOffsetMin({0, 0});
     rect->SetOffsetMax({0, 0});
     auto* text = label->AddComponent<engine::Text>();
-    text->fontSize = 36;
-    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->SetFontSize(36);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetColor({0.85f, 0.1f, 0.1f, 1});
     auto* controller = engine::GameObject::Create("DataController")->AddComponent<DataController>();
     controller->status_ = text;

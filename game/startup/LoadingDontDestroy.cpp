@@ -26,8 +26,8 @@ engine::GameObject* Child(const char* name, engine::GameObject* parent, engine::
 
 engine::Text* Label(engine::GameObject* object, int size, engine::Color colour) {
     auto* text = object->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->SetFontSize(size);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetColor(colour);
     return text;
 }
@@ -49,8 +49,8 @@ LoadingDontDestroy* LoadingDontDestroy::Create() {
     engine::Text* title = Label(logo, 120, {0.894f, 0.341f, 0.31f, 1});
     title->SetText("Corvenna");
     auto* titleOutline = logo->AddComponent<engine::Outline>();
-    titleOutline->effectColor = kInk;
-    titleOutline->effectDistance = {3, -3};
+    titleOutline->SetEffectColor(kInk);
+    titleOutline->SetEffectDistance({3, -3});
 
     auto* tipRoot = Child("Tip", root, {0.18f, 0.15f}, {0.82f, 0.27f});
     tipRoot->AddComponent<engine::Image>()->SetSprite(kTipPanel);
@@ -62,15 +62,15 @@ LoadingDontDestroy* LoadingDontDestroy::Create() {
     auto* fillObject = Child("Fill", frame, {0.012f, 0.14f}, {0.988f, 0.86f});
     auto* fill = fillObject->AddComponent<engine::Image>();
     fill->SetSprite(kBarFill);
-    fill->type = engine::ImageType::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     auto* percentObject = Child("Percent", frame, {0, 0}, {1, 1});
     engine::Text* percent = Label(percentObject, 28, engine::Color::White());
     auto* outline = percentObject->AddComponent<engine::Outline>();
-    outline->effectColor = kInk;
+    outline->SetEffectColor(kInk);
     auto* shadow = percentObject->AddComponent<engine::Shadow>();
-    shadow->effectColor = kInk;
+    shadow->SetEffectColor(kInk);
 
     auto* loading = root->AddComponent<LoadingDontDestroy>();
     loading->_progressBar = fill;

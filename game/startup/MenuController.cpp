@@ -155,8 +155,8 @@ void MenuController::MoveBar(float percent, bool* outlineSwitched) {
     LoadingDontDestroy* bar = LoadingDontDestroy::Instance();
     if (!bar || percent <= bar->value()) return;
     if (outlineSwitched && !*outlineSwitched && percent >= 0.5f) {
-        if (engine::Outline* outline = bar->_outlinePercent.Get()) outline->effectColor = kHalfWayInk;
-        if (engine::Shadow* shadow = bar->_shadowPercent.Get()) shadow->effectColor = kHalfWayInk;
+        if (engine::Outline* outline = bar->_outlinePercent.Get()) outline->SetEffectColor(kHalfWayInk);
+        if (engine::Shadow* shadow = bar->_shadowPercent.Get()) shadow->SetEffectColor(kHalfWayInk);
         *outlineSwitched = true;
     }
     bar->Show(percent, static_cast<int>(percent * 100));

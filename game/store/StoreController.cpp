@@ -64,8 +64,8 @@ void StoreController::Start() {
             auto* rect = engine::RectTransform::Of(banner);
             rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vec2{0, 100});
             if (auto* caption = banner->GetComponentInChildren<engine::Text>(true)) {
-                caption->fontSize = 50;
-                caption->resizeTextMaxSize = 50;
+                caption->SetFontSize(50);
+                caption->SetResizeTextMaxSize(50);
             }
         }
     }

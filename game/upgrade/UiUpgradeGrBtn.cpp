@@ -70,7 +70,7 @@ void UiUpgradeGrBtn::ShowGrBtn(int Page) {
         label->SetColor(chosen ? UIUtils::HexToColor(colorSelect) : UIUtils::HexToColor("FFFFFF"));
         for (engine::TextEffect* effect : label->gameObject()->GetComponents<engine::TextEffect>()) {
             effect->SetEnabled(!chosen);
-            effect->effectColor = deselect;
+            effect->SetEffectColor(deselect);
         }
     }
     SetSprite(Page, Page == 0 ? 0 : Page == 3 ? 2 : 1);

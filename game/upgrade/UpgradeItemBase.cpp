@@ -87,7 +87,7 @@ void UpgradeItemBase::OnSetItemData() {
     if (lock && !lock->sprite() && !NameSpriteBgLock.empty()) {
         if (bg) bg->SetSprite(NameSpriteBgLock);
         lock->SetSprite(NameSpriteBgLock);
-        lock->type = engine::ImageType::Sliced;
+        lock->SetType(engine::ImageType::Sliced);
     }
 }
 

@@ -62,7 +62,7 @@ GameObject* MoveControl::Spawn(const engine::Sprite& sprite, engine::Vec2 size, 
         engine::RectTransform::Ensure(icon);
         auto* image = icon->AddComponent<engine::Image>();
         image->raycastTarget = false;
-        image->preserveAspect = true;
+        image->SetPreserveAspect(true);
     }
     icon->transform().SetPosition(position);
     icon->transform().SetLocalScale({0, 0, 0});

@@ -70,7 +70,7 @@ void TipText::Init(GameObject* worldPoint, TipDirection direction, const std::st
     engine::Text* label = txtMsg.Get();
     if (outlineColor && label)
         for (auto* effect : label->gameObject()->GetComponents<engine::TextEffect>())
-            effect->effectColor = HexToColor(*outlineColor);
+            effect->SetEffectColor(HexToColor(*outlineColor));
     UIController* opener = UIController::Instance();
     GameObject* parent = worldPoint ? worldPoint : (opener ? opener->canvasObject() : nullptr);
     if (parent) gameObject()->SetParent(parent, false);

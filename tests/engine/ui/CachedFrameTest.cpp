@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/fields/TypeRegistry.h"
 #include "engine/render/ScreenView.h"
 #include "engine/render/SpriteImages.h"
 #include "engine/ui/TextEffect.h"
@@ -90,7 +91,7 @@ protected:
         s.icon->SetSprite("Sprites/Test/icon");
         s.label = MakeRect("Label", s.panel, {50, 150}, {300, 60})->gameObject()->AddComponent<Text>();
         s.label->SetText("Coins 10");
-        s.label->fontSize = 24;
+        s.label->SetFontSize(24);
         s.outline = s.label->gameObject()->AddComponent<engine::Outline>();
         s.labelGroup = s.label->gameObject()->AddComponent<engine::CanvasGroup>();
         auto* row = MakeRect("Row", s.panel, {0, 0}, {500, 60});
@@ -113,7 +114,7 @@ protected:
         s.masked->gameObject()->AddComponent<engine::RectMask>();
         MakeRect("Inside", s.masked->gameObject(), {30, 0}, {100, 100})->gameObject()->AddComponent<Image>();
         s.bar = MakeRect("Bar", s.panel, {150, -150}, {200, 20})->gameObject()->AddComponent<Image>();
-        s.bar->type = engine::ImageType::Filled;
+        s.bar->SetType(engine::ImageType::Filled);
         s.bar->SetFillAmount(0.5f);
         s.tilted = MakeRect("Tilted", s.panel, {-150, -150}, {60, 30})->gameObject();
         s.tilted->AddComponent<Image>()->SetColor({0, 0, 1, 1});
@@ -144,8 +145,8 @@ struct Change {
 const Change kChanges[] = {
     {"text content", [](Scene& s) { s.label->SetText("Coins 11"); }},
     {"text colour", [](Scene& s) { s.label->SetColor({1, 0, 0, 1}); }},
-    {"text size", [](Scene& s) { s.label->fontSize = 30; }},
-    {"text font", [](Scene& s) { s.label->font = "FontUpgradeMedium"; }},
+    {"text size", [](Scene& s) { s.label->SetFontSize(30); }},
+    {"text font", [](Scene& s) { s.label->SetFont("FontUpgradeMedium"); }},
     {"image colour", [](Scene& s) { s.icon->SetColor({0, 1, 0, 0.5f}); }},
     {"image alpha", [](Scene& s) { s.icon->SetAlpha(0.25f); }},
     {"image sprite", [](Scene& s) { s.icon->SetSprite("Sprites/Test/other"); }},
@@ -156,11 +157,11 @@ const Change kChanges[] = {
          count->gameObject()->AddComponent<Text>()->SetText("3");
      }},
     {"image fill", [](Scene& s) {
-         s.icon->type = engine::ImageType::Filled;
+         s.icon->SetType(engine::ImageType::Filled);
          s.icon->SetFillAmount(0.4f);
      }},
     {"bar fill amount", [](Scene& s) { s.bar->SetFillAmount(0.8f); }},
-    {"bar fill origin", [](Scene& s) { s.bar->fillOrigin = 1; }},
+    {"bar fill origin", [](Scene& s) { s.bar->SetFillOrigin(1); }},
     {"transition tint", [](Scene& s) { s.icon->SetTransitionTint({0.5f, 0.5f, 0.5f, 1}); }},
     {"rectangle size", [](Scene& s) { RectTransform::Of(s.icon->gameObject())->SetSizeDelta({120, 60}); }},
     {"parent resized", [](Scene& s) { RectTransform::Of(s.panel)->SetSizeDelta({500, 400}); }},
@@ -190,8 +191,15 @@ const Change kChanges[] = {
          s.inner->SetOverrideSorting(true);
      }},
     {"label destroyed", [](Scene& s) { engine::Destroy(s.label); }},
-    {"bar fill method", [](Scene& s) { s.bar->fillMethod = engine::FillMethod::Vertical; }},
-    {"outline colour", [](Scene& s) { s.outline->effectColor = {0, 0, 1, 1}; }},
+    {"bar fill method", [](Scene& s) { s.bar->SetFillMethod(engine::FillMethod::Vertical); }},
+    {"outline colour", [](Scene& s) { s.outline->SetEffectColor({0, 0, 1, 1}); }},
+    {"outline distance", [](Scene& s) { s.outline->SetEffectDistance({3, -3}); }},
+    // Templates and the scene's data binder write settings by name.
+    {"text size set by name", [](Scene& s) { ASSERT_TRUE(engine::TypeRegistry::Set(*s.label, "fontSize", 36)); }},
+    {"bar fill method set by name",
+     [](Scene& s) { ASSERT_TRUE(engine::TypeRegistry::Set(*s.bar, "fillMethod", 1)); }},
+    {"outline colour set by name",
+     [](Scene& s) { ASSERT_TRUE(engine::TypeRegistry::Set(*s.outline, "effectColor", engine::Json::array({0, 0, 1, 1}))); }},
     {"outline disabled", [](Scene& s) { s.outline->SetEnabled(false); }},
     {"canvas order", [](Scene& s) { s.canvas->SetSortingOrder(7); }},
     {"screen size", [](Scene& s) { engine::Screen::SetSize(1024, 768); }},
@@ -213,7 +221,7 @@ const Change kChanges[] = {
     {"row child moved by hand",
      [](Scene& s) { s.cells[1]->gameObject()->transform().SetLocalPosition({0, 99, 0}); }, false},
     {"fitted text", [](Scene& s) { s.fitted->SetText("A longer fitted label"); }},
-    {"fitted text font", [](Scene& s) { s.fitted->font = "FontUpgradeMedium"; }},
+    {"fitted text font", [](Scene& s) { s.fitted->SetFont("FontUpgradeMedium"); }},
 };
 
 // The change made after frames were drawn (and kept) shows the same as the change made before the first.

@@ -42,13 +42,13 @@ TEST_F(GraphicsTest, HorizontalFillCoversItsShareFromTheOrigin) {
     auto* img = MakeRect("Bar", MakeCanvas("C")->gameObject(), {0, 0}, {200, 20})
                     ->gameObject()
                     ->AddComponent<engine::Image>();
-    img->type = engine::ImageType::Filled;
+    img->SetType(engine::ImageType::Filled);
     img->SetFillAmount(0.25f);
     auto items = Frame1();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_FLOAT_EQ(XRange(items[0]).first, 300);
     EXPECT_FLOAT_EQ(XRange(items[0]).second, 350);
-    img->fillOrigin = 1;
+    img->SetFillOrigin(1);
     items = Frame1();
     EXPECT_FLOAT_EQ(XRange(items[0]).first, 450);
     img->SetFillAmount(0);
@@ -89,8 +89,8 @@ TEST_F(GraphicsTest, ShadowDrawsAnOffsetCopyUnderneathInItsColour) {
     auto* img = rt->gameObject()->AddComponent<engine::Image>();
     img->SetColor({1, 1, 1, 0.5f});
     auto* shadow = rt->gameObject()->AddComponent<engine::Shadow>();
-    shadow->effectColor = {0, 0, 0, 1};
-    shadow->effectDistance = {4, -4};
+    shadow->SetEffectColor({0, 0, 0, 1});
+    shadow->SetEffectDistance({4, -4});
     auto items = Frame1();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_FLOAT_EQ(XRange(items[0]).first, 354);

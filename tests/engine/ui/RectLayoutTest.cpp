@@ -155,7 +155,7 @@ TEST_F(RectLayoutTest, GridTakesColumnsFromItsConstraint) {
 TEST_F(RectLayoutTest, FitterSizesToWrappedTextInTheSameFrame) {
     auto* box = MakeRect("Box", MakeCanvas("C")->gameObject(), {0, 0}, {200, 10});
     auto* text = box->gameObject()->AddComponent<engine::Text>();
-    text->fontSize = 20;
+    text->SetFontSize(20);
     text->SetText("one two three four five six seven eight nine ten");
     auto* fitter = box->gameObject()->AddComponent<engine::ContentSizeFitter>();
     fitter->verticalFit = engine::FitMode::PreferredSize;

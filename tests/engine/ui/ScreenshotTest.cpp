@@ -53,9 +53,9 @@ protected:
         auto* label = MakeRect("Label", panel->gameObject(), {70, 0}, {120, 40});
         auto* text = label->gameObject()->AddComponent<engine::Text>();
         text->SetText("Xin chào Ưu đãi");
-        text->fontSize = 16;
+        text->SetFontSize(16);
         text->SetColor(engine::Color::Black());
-        text->alignment = engine::TextAnchor::MiddleCenter;
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
     }
 
     std::string Shot(const std::string& name) {

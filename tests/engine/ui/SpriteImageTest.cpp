@@ -99,12 +99,12 @@ TEST_F(SpriteImageTest, SlicedKeepsTheBordersAtTheirPixelSizeAndFilledShowsItsPa
     frame.borderLeft = frame.borderRight = frame.borderTop = frame.borderBottom = 2;
     auto* sliced = Picture("sliced", {-60, 40}, {120, 60});   // x 40..160, y 130..190
     sliced->SetSprite(frame);
-    sliced->type = engine::ImageType::Sliced;
+    sliced->SetType(engine::ImageType::Sliced);
     auto* simple = Picture("simple", {-60, -50}, {120, 60});   // x 40..160, y 40..100: borders stretch 15x
     simple->SetSprite(frame);
     auto* filled = Picture("Sprites/Test/quarters", {90, 0}, {80, 80});   // x 210..290
-    filled->type = engine::ImageType::Filled;
-    filled->fillMethod = engine::FillMethod::Horizontal;
+    filled->SetType(engine::ImageType::Filled);
+    filled->SetFillMethod(engine::FillMethod::Horizontal);
     filled->SetFillAmount(0.5f);
     const Png png = Shot();
     ASSERT_TRUE(png.ok());

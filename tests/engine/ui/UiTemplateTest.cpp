@@ -53,8 +53,8 @@ TEST_F(UiTemplateTest, PopupTemplateBuildsWorkingUi) {
     EXPECT_EQ(ok->GetComponent<engine::Image>()->color(), (engine::Color{1, 128 / 255.f, 128 / 255.f, 1}));
     auto* text = popup->Find("BtnOK/txtOK")->GetComponent<engine::Text>();
     EXPECT_EQ(text->text(), "Đồng ý");
-    EXPECT_EQ(text->alignment, engine::TextAnchor::MiddleCenter);
-    EXPECT_EQ(popup->Find("BtnOK/txtOK")->GetComponent<engine::Outline>()->effectDistance,
+    EXPECT_EQ(text->alignment(), engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(popup->Find("BtnOK/txtOK")->GetComponent<engine::Outline>()->effectDistance(),
               (engine::Vec2{1.5f, -1.5f}));
     EXPECT_EQ(*engine::TypeRegistry::Get(*text, "text"), Json("Đồng ý"));
 

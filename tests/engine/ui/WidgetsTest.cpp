@@ -80,7 +80,7 @@ TEST_F(WidgetsTest, ProgressBarDrivesItsFill) {
     auto* rt = MakeRect("Bar", MakeCanvas("C")->gameObject(), {0, 0}, {200, 20});
     auto* img =
         MakeRect("Fill", rt->gameObject(), {0, 0}, {200, 20})->gameObject()->AddComponent<engine::Image>();
-    img->type = engine::ImageType::Filled;
+    img->SetType(engine::ImageType::Filled);
     auto* bar = rt->gameObject()->AddComponent<engine::ProgressBar>();
     bar->SetFillImage(img);
     for (auto [in, out] : {std::pair{0.4f, 0.4f}, {1.5f, 1.f}, {-1.f, 0.f}}) {

@@ -67,7 +67,7 @@ TEST_F(MapHud, TheLevelLabelShrinksWithTheNumbersLength) {
     for (const auto& c : cases) {
         SetLevel(c.level);
         Hud().LoadCheckShow();
-        EXPECT_EQ(Hud().txtLevel->fontSize, c.size) << "level " << c.level;
+        EXPECT_EQ(Hud().txtLevel->fontSize(), c.size) << "level " << c.level;
     }
 }
 

@@ -42,14 +42,14 @@ protected:
 TEST_F(TextStyleTest, TheTableHoldsEveryNamedStyle) {
     EXPECT_EQ(TextStyle::StyleNames().size(), 37u);
     Apply("ButtonGreen");
-    EXPECT_EQ(text->font, "FontUpgrade");
+    EXPECT_EQ(text->font(), "FontUpgrade");
     EXPECT_EQ(text->color(), Color::White());
     EXPECT_TRUE(outline->enabled());
-    EXPECT_EQ(outline->effectColor, Hex(0x035902));
-    EXPECT_EQ(outline->effectDistance, (Vec2{1.5f, -1.5f}));
-    EXPECT_EQ(shadow->effectDistance, (Vec2{0, -1}));
+    EXPECT_EQ(outline->effectColor(), Hex(0x035902));
+    EXPECT_EQ(outline->effectDistance(), (Vec2{1.5f, -1.5f}));
+    EXPECT_EQ(shadow->effectDistance(), (Vec2{0, -1}));
     Apply("TextGray");
-    EXPECT_EQ(text->font, "ARIAL");
+    EXPECT_EQ(text->font(), "ARIAL");
     EXPECT_EQ(text->color(), Hex(0x292929));
 }
 
@@ -59,13 +59,13 @@ TEST_F(TextStyleTest, NoneChangesOnlyLineSpacingAndGeometryAlignment) {
     text->alignByGeometry = true;
     style->lineSpacing = 1.4f;
     style->hasBestFit = true;
-    text->resizeTextForBestFit = false;
+    text->SetResizeTextForBestFit(false);
     Apply("None");
-    EXPECT_FLOAT_EQ(text->lineSpacing, 1.4f);
+    EXPECT_FLOAT_EQ(text->lineSpacing(), 1.4f);
     EXPECT_FALSE(text->alignByGeometry);
     EXPECT_EQ(text->color(), Hex(0x123456));
     EXPECT_TRUE(outline->enabled());
-    EXPECT_FALSE(text->resizeTextForBestFit);
+    EXPECT_FALSE(text->resizeTextForBestFit());
 }
 
 TEST_F(TextStyleTest, CustomOffsetsKeepTheObjectsOwnExceptWhereTheRowSaysOtherwise) {
@@ -81,14 +81,14 @@ TEST_F(TextStyleTest, CustomOffsetsKeepTheObjectsOwnExceptWhereTheRowSaysOtherwi
         style->customOutline = c.custom;
         style->effectDistanceOutline = {7, 7};
         Apply(c.style);
-        EXPECT_EQ(outline->effectDistance, c.outlineOffset) << c.style << " custom " << c.custom;
+        EXPECT_EQ(outline->effectDistance(), c.outlineOffset) << c.style << " custom " << c.custom;
     }
 }
 
 TEST_F(TextStyleTest, SeventhColourDigitIsIgnored) {
     Apply("HeaderPink");
-    EXPECT_EQ(outline->effectColor, Hex(0x7563ac));
-    EXPECT_EQ(shadow->effectColor, Hex(0x7563ac));
+    EXPECT_EQ(outline->effectColor(), Hex(0x7563ac));
+    EXPECT_EQ(shadow->effectColor(), Hex(0x7563ac));
 }
 
 TEST_F(TextStyleTest, SwitchingToAPlainStyleTurnsTheEffectsOffAndBackOn) {
@@ -100,8 +100,8 @@ TEST_F(TextStyleTest, SwitchingToAPlainStyleTurnsTheEffectsOffAndBackOn) {
     Apply("ButtonBlue");
     EXPECT_TRUE(outline->enabled());
     EXPECT_TRUE(shadow->enabled());
-    EXPECT_EQ(outline->effectColor, Hex(0x033A89));
-    EXPECT_EQ(outline->effectDistance, (Vec2{1.5f, -1.5f}));
+    EXPECT_EQ(outline->effectColor(), Hex(0x033A89));
+    EXPECT_EQ(outline->effectDistance(), (Vec2{1.5f, -1.5f}));
 }
 
 TEST_F(TextStyleTest, UnknownNameReappliesWhatTheFieldsHold) {
@@ -111,7 +111,7 @@ TEST_F(TextStyleTest, UnknownNameReappliesWhatTheFieldsHold) {
     Apply("NoSuchStyle");
     EXPECT_EQ(text->color(), Color::White());
     EXPECT_TRUE(outline->enabled());
-    EXPECT_EQ(outline->effectColor, Hex(0xAF1218));
+    EXPECT_EQ(outline->effectColor(), Hex(0xAF1218));
 }
 
 TEST_F(TextStyleTest, FreeColoursDropTheStyle) {
@@ -121,14 +121,14 @@ TEST_F(TextStyleTest, FreeColoursDropTheStyle) {
     EXPECT_EQ(text->color(), Hex(0xFF0000));
     EXPECT_FALSE(outline->enabled());
     EXPECT_TRUE(shadow->enabled());
-    EXPECT_EQ(shadow->effectColor, Hex(0x00FF00));
-    EXPECT_EQ(shadow->effectDistance, (Vec2{0, -1}));  // offsets stay
+    EXPECT_EQ(shadow->effectColor(), Hex(0x00FF00));
+    EXPECT_EQ(shadow->effectDistance(), (Vec2{0, -1}));  // offsets stay
 }
 
 TEST_F(TextStyleTest, ALanguageChangeReappliesEveryLiveStyle) {
     style->typeText = "ButtonYellow";
     engine::World::Step(1.f / 60.f);  // starts: applies and listens
-    EXPECT_EQ(outline->effectColor, Hex(0xae4700));
+    EXPECT_EQ(outline->effectColor(), Hex(0xae4700));
     text->SetColor(Hex(0x101010));
     game::EventDispatcher::Instance().Dispatch(game::EventName::ChangeLanguage, std::any{});
     EXPECT_EQ(text->color(), Color::White());

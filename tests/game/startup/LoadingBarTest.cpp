@@ -26,7 +26,7 @@ protected:
 TEST_F(LoadingBarTest, TheBarOnlyMovesForward) {
     LoadingDontDestroy* bar = LoadingDontDestroy::Create();
     bar->strLoading = "Loading ";
-    const engine::Color before = bar->_outlinePercent.Get()->effectColor;
+    const engine::Color before = bar->_outlinePercent.Get()->effectColor();
     bool switched = false;
     MenuController::MoveBar(0.4f, &switched);
     EXPECT_FALSE(switched);
@@ -35,7 +35,7 @@ TEST_F(LoadingBarTest, TheBarOnlyMovesForward) {
     EXPECT_FLOAT_EQ(bar->value(), 0.6f);
     EXPECT_EQ(bar->_txtPercent.Get()->text(), "Loading 60%");
     EXPECT_TRUE(switched);
-    EXPECT_NE(bar->_outlinePercent.Get()->effectColor.g, before.g) << "the text's outline changes at half way";
+    EXPECT_NE(bar->_outlinePercent.Get()->effectColor().g, before.g) << "the text's outline changes at half way";
     MenuController::MoveBar(1.f, &switched);
     EXPECT_EQ(bar->_txtPercent.Get()->text(), "Loading 100%");
 }
