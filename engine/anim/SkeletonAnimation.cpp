@@ -16,9 +16,14 @@ void SkeletonAnimation::Awake() {
 }
 
 namespace {
-// What the world renderer keeps of a figure it drew: the pose it was drawn in.
+// What the world renderer keeps of a figure it drew: the pose it was drawn in, and where on screen
+// its corners were for which size, which hold while nothing moved (a pose that only changes with
+// time, like a bob, is drawn again at the same corners).
 struct KeptFigure final : detail::KeptDraw::Inputs {
     FigureInputs figure;
+    Vec2 corners[4];
+    Vec2 size;
+    bool placed = false;
 };
 }  // namespace
 
@@ -46,13 +51,18 @@ void SkeletonAnimation::Draw(const WorldDraw& draw) const {
     detail::KeptDraw& kept = *draw.kept;
     kept.keeps = true;
     if (!kept.inputs) kept.inputs = std::make_unique<KeptFigure>();
-    FigureInputs& inputs = static_cast<KeptFigure&>(*kept.inputs).figure;
+    KeptFigure& figure = static_cast<KeptFigure&>(*kept.inputs);
     // Read every frame, so the inputs always describe this frame's pose.
-    const bool samePose = SkeletonFigure::Read(inputs, *s, Color::White());
-    if (kept.moved || !samePose) {
-        cornersAt(corners);
-        SkeletonFigure::Fill(kept.item, inputs, *s, corners);
+    const bool samePose = SkeletonFigure::Read(figure.figure, *s, Color::White());
+    if (kept.moved || !figure.placed || !(figure.size == s->data().size)) {
+        cornersAt(figure.corners);
+        figure.size = s->data().size;
+        figure.placed = true;
+    } else if (samePose) {
+        detail::ShowKept(*draw.list, kept.item, draw.key);
+        return;
     }
+    SkeletonFigure::Fill(kept.item, figure.figure, *s, figure.corners);
     detail::ShowKept(*draw.list, kept.item, draw.key);
 }
 

@@ -40,6 +40,7 @@ void EnsureLoaded() {
     if (std::find(names.begin(), names.end(), SortingLayers::kDefault) == names.end())
         names.insert(names.begin(), SortingLayers::kDefault);
     s.names = std::move(names);
+    detail::sortingLayersVersion = s.version;
 }
 
 }  // namespace
@@ -71,6 +72,7 @@ void SortingLayers::SetOrder(std::vector<std::string> names) {
     s.names = std::move(names);
     s.loaded = true;
     ++s.version;
+    detail::sortingLayersVersion = s.version;
 }
 
 void SortingLayers::Reset() {
@@ -79,6 +81,7 @@ void SortingLayers::Reset() {
     s.names.clear();
     s.warned.clear();
     ++s.version;
+    detail::sortingLayersVersion = 0;
 }
 
 std::uint64_t SortingLayers::Version() {

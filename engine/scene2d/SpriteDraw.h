@@ -12,5 +12,7 @@ namespace engine::detail {
 // Appends the sprite as `view` shows it to an empty item (key and clip untouched); false when it
 // draws nothing.
 bool AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const ScreenView& view);
+// The same, for a caller that knows whether the sprite has an image (see Sprite::HasImage).
+bool AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const ScreenView& view, bool hasImage);
 
 }  // namespace engine::detail

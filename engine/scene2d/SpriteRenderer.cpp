@@ -11,12 +11,7 @@
 namespace engine {
 
 int Renderer2D::sortingLayerIndex() const {
-    const std::uint64_t version = SortingLayers::Version();
-    if (layerVersion_ != version) {
-        layerIndex_ = SortingLayers::IndexOf(sortingLayerName_);
-        layerVersion_ = version;
-    }
-    return layerIndex_;
+    return SortingLayers::IndexOf(sortingLayerName_, layerIndex_, layerVersion_);
 }
 
 std::uint64_t detail::NextSpriteLook() {
@@ -46,6 +41,12 @@ Rect SpriteRenderer::bounds() const {
 bool detail::AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const ScreenView& view) {
     const Sprite& sprite = renderer.sprite();
     if (!sprite || renderer.color().a <= 0) return false;
+    return AppendSprite(item, renderer, view, sprite.HasImage());
+}
+
+bool detail::AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const ScreenView& view, bool hasImage) {
+    const Sprite& sprite = renderer.sprite();
+    if (!sprite || renderer.color().a <= 0) return false;
     const Rect r = renderer.localBounds();
     const Transform& t = renderer.transform();
     const float l = r.x, b = r.y, rt = r.x + r.width, tp = r.y + r.height;
@@ -55,7 +56,7 @@ bool detail::AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const 
     auto corner = [&](bool right, bool top) { return upright[right ? (top ? 2 : 3) : (top ? 1 : 0)]; };
     const bool fx = renderer.flipX(), fy = renderer.flipY();
     const Vec2 flipped[4] = {corner(fx, fy), corner(fx, !fy), corner(!fx, !fy), corner(!fx, fy)};
-    if (sprite.HasImage()) {
+    if (hasImage) {
         item.texture = sprite.name;
         AppendImageQuad(item, flipped, renderer.color());
     } else {

@@ -1,9 +1,11 @@
 #include "engine/scene2d/WorldRenderer.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -90,60 +92,81 @@ std::optional<PointerSample> MainCameraPointer() {
     return s;
 }
 
-// What a renderer drew through one camera, and what of that the world renderer watches: while the
-// camera and the object's placement hold, a sprite (or a renderer that keeps its own item) shows the
-// same item again instead of placing it afresh.
-struct Slot {
+// What a sprite's item was made from, and the item itself: apart from the slot, so an unchanged
+// sprite's frame reads none of it, and at an address that holds while the renderer is listed.
+struct Made {
     detail::KeptDraw draw;
-    std::uint64_t placement = 0;   // the camera placement's stamp at the last Draw
-    // Sprites: whether the item is valid, shows anything, and the art and look it was made from.
-    bool valid = false;
-    bool drawn = false;
-    std::uint64_t art = 0;
-    std::uint64_t look = 0;
     std::string sprite;
     Vec2 size, pivot;
     float pixelsPerUnit = 0;
     Color color;
     bool flipX = false, flipY = false;
+    bool hasImage = false;   // whether `sprite` had an image under the slot's art version
+};
+
+// What a renderer drew through one camera, and what of that the world renderer watches: while the
+// camera and the object's placement hold, a sprite (or a renderer that keeps its own item) shows the
+// same item again instead of placing it afresh.
+struct Slot {
+    std::uint64_t placement = 0;   // the camera placement's stamp at the last Draw
+    // Sprites: the art and look the item was made from, whether it is valid and shows anything.
+    std::uint64_t art = 0;
+    std::uint64_t look = 0;
+    bool valid = false;
+    bool drawn = false;
     // The key and clip last written into the item, so an unchanged item is not written (nor its
     // memory touched) again.
     bool labelled = false;
     DrawKey key;
     std::optional<Rect> clip;
+    std::unique_ptr<Made> made;
+
+    Made& Of() {
+        if (!made) made = std::make_unique<Made>();
+        return *made;
+    }
 };
 
 // Gives the slot's item this frame's key and clip.
 void Label(Slot& slot, const DrawKey& key, const std::optional<Rect>& clip) {
     if (slot.labelled && slot.key == key && slot.clip == clip) return;
-    slot.draw.item.key = key;
-    slot.draw.item.clip = clip;
+    DrawItem& item = slot.Of().draw.item;
+    item.key = key;
+    item.clip = clip;
     slot.key = key;
     slot.clip = clip;
     slot.labelled = true;
 }
 
 constexpr std::uint64_t kCompareChain = ~std::uint64_t{0};
+// Chains up to this deep keep their marks in the entry itself.
+constexpr std::uint32_t kNearMarks = 6;
 
-struct Kept {
-    std::vector<Slot> perCamera;
-    // Local placement of the object and each parent when last read, and the count of transform writes
-    // then: while no transform was written the chain cannot have moved.
-    std::vector<float> chain;
-    std::uint64_t chainWrites = kCompareChain;
-    bool chainRead = false;
-    bool seen = false;
-    // The change marks of the chain's objects and their counts when it was last read: while they hold,
-    // no object of the chain moved (see Transform::Touch).
-    std::vector<std::pair<std::uint32_t, std::uint64_t>> marks;
-};
-
+// One listed renderer with what is kept of it (not under a canvas), in list order: an unchanged
+// sprite's frame reads its entry and little else.
 struct Entry {
-    const Component* component;
-    const Renderer2D* renderer;
-    const SpriteRenderer* sprite;   // drawn from kept geometry when set
-    const Canvas* canvas;           // the canvas it sits under, if any
-    Kept* kept;                     // null under a canvas
+    const Component* component = nullptr;
+    const Renderer2D* renderer = nullptr;
+    const SpriteRenderer* sprite = nullptr;   // drawn from kept geometry when set
+    const Canvas* canvas = nullptr;           // the canvas it sits under, if any
+    ObjectId id = 0;
+    // The count of transform writes when the chain was last read: while none was written the chain
+    // cannot have moved.
+    std::uint64_t chainWrites = kCompareChain;
+    // The change marks of the chain's objects (see Transform::Touch) and the sum of their counts when
+    // it was last read. Counts only grow, so while the sum holds no object of the chain moved.
+    std::uint64_t markSum = 0;
+    std::uint32_t markCount = 0;
+    std::array<std::uint32_t, kNearMarks> marks{};
+    std::vector<std::uint32_t> farMarks;   // all of them, for a deeper chain
+    bool chainRead = false;
+    Slot first;                // the first camera's
+    std::vector<Slot> more;    // the others'
+    // Local placement of the object and each parent when last read.
+    std::vector<float> chain;
+
+    Slot& slot(std::size_t camera) { return camera == 0 ? first : more[camera - 1]; }
+    const std::uint32_t* markList() const { return markCount > kNearMarks ? farMarks.data() : marks.data(); }
 };
 
 // A camera's view of the world for one frame, with what it reads worked out once (the same
@@ -185,9 +208,10 @@ struct View {
 struct State {
     std::uint64_t treeVersion = 0;
     std::vector<Entry> entries;
-    std::vector<const Component*> live;   // reused by every collection
+    std::vector<Entry> previous;                     // the last list, while a new one takes its state
+    std::unordered_map<ObjectId, std::size_t> was;   // where each renderer stood in `previous`
+    std::vector<const Component*> live;              // reused by every collection
     std::vector<std::size_t> order;
-    std::unordered_map<ObjectId, Kept> kept;
     std::vector<Camera*> cameras;
     std::vector<View> views;
     std::uint64_t placements = 0;
@@ -206,26 +230,49 @@ std::vector<Renderer2D*>& Live() {
 }
 
 // The live renderers on active objects, in tree order, instead of a walk of the whole world: a level
-// holds thousands of objects and a few hundred renderers, most of them on hidden objects.
+// holds thousands of objects and a few hundred renderers, most of them on hidden objects. Each keeps
+// what was kept of it, unless it is under a canvas now.
 void CollectRenderers(State& s) {
+    s.previous.swap(s.entries);
     s.entries.clear();
-    for (auto& [id, kept] : s.kept) kept.seen = false;
+    s.was.clear();
     s.live.clear();
     for (const Renderer2D* r : Live()) s.live.push_back(r->component());
     detail::InTreeOrder(s.live, s.order);
     const std::vector<Renderer2D*>& live = Live();
+    s.entries.reserve(s.order.size());
+    // The new list is mostly the old one in the same order: each renderer is looked for where the last
+    // match left off, and only then by id.
+    std::size_t next = 0;
     for (std::size_t i : s.order) {
         const Component* c = s.live[i];
+        const ObjectId id = c->Id();
         const Canvas* canvas = c->gameObject()->GetComponentInParent<Canvas>();
-        Kept* kept = nullptr;
+        Entry& e = s.entries.emplace_back();
         if (!canvas) {
-            kept = &s.kept[c->Id()];
-            kept->seen = true;
-            kept->chainWrites = kCompareChain;   // a parent may have changed
+            std::size_t at = s.previous.size();
+            if (next < s.previous.size() && s.previous[next].id == id) {
+                at = next;
+            } else {
+                if (s.was.empty())
+                    for (std::size_t k = 0; k < s.previous.size(); ++k) s.was.emplace(s.previous[k].id, k);
+                if (auto it = s.was.find(id); it != s.was.end()) at = it->second;
+            }
+            // Under a canvas nothing was kept.
+            if (at < s.previous.size() && !s.previous[at].canvas && s.previous[at].id == id) {
+                e = std::move(s.previous[at]);
+                s.previous[at].id = 0;   // taken
+                next = at + 1;
+            }
         }
-        s.entries.push_back({c, live[i], ComponentCast<const SpriteRenderer>(c), canvas, kept});
+        e.component = c;
+        e.renderer = live[i];
+        e.sprite = ComponentCast<const SpriteRenderer>(c);
+        e.canvas = canvas;
+        e.id = id;
+        e.chainWrites = kCompareChain;   // a parent may have changed
     }
-    std::erase_if(s.kept, [](const auto& p) { return !p.second.seen; });
+    s.previous.clear();
     s.treeVersion = World::TreeVersion();
 }
 
@@ -246,53 +293,76 @@ void PlaceCameras(State& s) {
     }
 }
 
+bool MarksHold(const Entry& e) {
+    const std::uint32_t* m = e.markList();
+    std::uint64_t sum = 0;
+    for (std::uint32_t i = 0; i < e.markCount; ++i) sum += detail::markCounts[m[i]];
+    return sum == e.markSum;
+}
+
+void WatchChain(const GameObject& object, Entry& e) {
+    std::uint32_t n = 0;
+    std::uint64_t sum = 0;
+    e.farMarks.clear();
+    for (const GameObject* g = &object; g; g = g->parent(), ++n) {
+        const std::uint32_t m = const_cast<GameObject*>(g)->transform().Mark();
+        sum += detail::markCounts[m];
+        if (n < kNearMarks) {
+            e.marks[n] = m;
+            continue;
+        }
+        if (n == kNearMarks) e.farMarks.assign(e.marks.begin(), e.marks.end());
+        e.farMarks.push_back(m);
+    }
+    e.markCount = n;
+    e.markSum = sum;
+}
+
 // Whether the object or a parent moved since the chain was last read (bit for bit, as TransformPoint
 // composes them); the chain is brought up to date.
-bool MarksHold(const Kept& kept) {
-    for (const auto& [m, count] : kept.marks)
-        if (detail::markCounts[m] != count) return false;
-    return true;
-}
-
-void WatchChain(const GameObject& object, Kept& kept) {
-    kept.marks.clear();
-    for (const GameObject* g = &object; g; g = g->parent()) {
-        const std::uint32_t m = const_cast<GameObject*>(g)->transform().Mark();
-        kept.marks.push_back({m, detail::markCounts[m]});
-    }
-}
-
-bool ChainMoved(const GameObject& object, Kept& kept) {
-    if (kept.chainRead && kept.chainWrites == detail::transformWrites) return false;
+bool ChainMoved(const GameObject& object, Entry& e) {
+    if (e.chainRead && e.chainWrites == detail::transformWrites) return false;
     // After a tree change (kCompareChain) the parents themselves may be others: read them.
-    if (kept.chainRead && kept.chainWrites != kCompareChain && MarksHold(kept)) {
-        kept.chainWrites = detail::transformWrites;
+    if (e.chainRead && e.chainWrites != kCompareChain && MarksHold(e)) {
+        e.chainWrites = detail::transformWrites;
         return false;
     }
     std::size_t at = 0;
-    bool moved = !kept.chainRead;
+    bool moved = !e.chainRead;
     for (const GameObject* g = &object; g; g = g->parent()) {
         const Transform& t = g->transform();
         const Vec3 p = t.localPosition(), sc = t.localScale();
         const float values[7] = {p.x, p.y, p.z, sc.x, sc.y, sc.z, t.localEulerAngles().z};
-        if (at + 7 > kept.chain.size()) {
-            kept.chain.resize(at + 7);
+        if (at + 7 > e.chain.size()) {
+            e.chain.resize(at + 7);
             moved = true;
         }
-        if (std::memcmp(kept.chain.data() + at, values, sizeof values) != 0) {
-            std::memcpy(kept.chain.data() + at, values, sizeof values);
+        if (std::memcmp(e.chain.data() + at, values, sizeof values) != 0) {
+            std::memcpy(e.chain.data() + at, values, sizeof values);
             moved = true;
         }
         at += 7;
     }
-    if (at != kept.chain.size()) {
-        kept.chain.resize(at);
+    if (at != e.chain.size()) {
+        e.chain.resize(at);
         moved = true;
     }
-    kept.chainRead = true;
-    kept.chainWrites = detail::transformWrites;
-    WatchChain(object, kept);
+    e.chainRead = true;
+    e.chainWrites = detail::transformWrites;
+    WatchChain(object, e);
     return moved;
+}
+
+// Asks early for what an entry's frame reads outside the entry, most of it waits otherwise: the
+// component's flags, the renderer's layer and order, a sprite's look stamp (its last member), the
+// chain's mark counts. Inlined by force: a call that only prefetches counts as having no effect and
+// is dropped.
+[[gnu::always_inline]] inline void Prefetch(const Entry& e) {
+    __builtin_prefetch(e.component);
+    __builtin_prefetch(reinterpret_cast<const char*>(e.renderer) + sizeof(Renderer2D) / 2);
+    if (e.sprite) __builtin_prefetch(reinterpret_cast<const char*>(e.sprite) + sizeof(SpriteRenderer) - 1);
+    const std::uint32_t* m = e.markList();
+    for (std::uint32_t i = 0; i < e.markCount && i < kNearMarks; ++i) __builtin_prefetch(detail::markCounts.data() + m[i]);
 }
 
 // Whether the sprite's look is what the slot drew: a look written since may still hold the same values
@@ -300,37 +370,42 @@ bool ChainMoved(const GameObject& object, Kept& kept) {
 bool SameLook(Slot& slot, const SpriteRenderer& renderer) {
     if (slot.look == renderer.lookStamp()) return true;
     const Sprite& sprite = renderer.sprite();
-    if (!(slot.color == renderer.color() && slot.flipX == renderer.flipX() && slot.flipY == renderer.flipY() &&
-          slot.sprite == sprite.name && slot.size == sprite.size && slot.pivot == sprite.pivot &&
-          slot.pixelsPerUnit == sprite.pixelsPerUnit))
+    const Made& m = slot.Of();
+    if (!(m.color == renderer.color() && m.flipX == renderer.flipX() && m.flipY == renderer.flipY() &&
+          m.sprite == sprite.name && m.size == sprite.size && m.pivot == sprite.pivot &&
+          m.pixelsPerUnit == sprite.pixelsPerUnit))
         return false;
     slot.look = renderer.lookStamp();
     return true;
 }
 
-void SubmitSprite(const SpriteRenderer& renderer, Slot& slot, const View& view, const DrawKey& key, DrawList& list) {
-    DrawItem& item = slot.draw.item;
-    if (!slot.valid || slot.draw.moved || slot.art != detail::artVersion || !SameLook(slot, renderer)) {
+void SubmitSprite(const SpriteRenderer& renderer, Slot& slot, bool moved, const View& view, const DrawKey& key,
+                  DrawList& list) {
+    if (!slot.valid || moved || slot.art != detail::artVersion || !SameLook(slot, renderer)) {
+        Made& m = slot.Of();
+        DrawItem& item = m.draw.item;
         item.vertices.clear();
         item.indices.clear();
         item.texture.clear();
         item.text.reset();
-        slot.drawn = detail::AppendSprite(item, renderer, view.frame);
+        const Sprite& sprite = renderer.sprite();
+        // Whether a name has an image changes only with the art.
+        if (!slot.valid || slot.art != detail::artVersion || m.sprite != sprite.name) m.hasImage = sprite.HasImage();
+        slot.drawn = detail::AppendSprite(item, renderer, view.frame, m.hasImage);
         slot.valid = true;
         slot.art = detail::artVersion;
-        const Sprite& sprite = renderer.sprite();
         slot.look = renderer.lookStamp();
-        slot.sprite = sprite.name;
-        slot.size = sprite.size;
-        slot.pivot = sprite.pivot;
-        slot.pixelsPerUnit = sprite.pixelsPerUnit;
-        slot.color = renderer.color();
-        slot.flipX = renderer.flipX();
-        slot.flipY = renderer.flipY();
+        m.sprite = sprite.name;
+        m.size = sprite.size;
+        m.pivot = sprite.pivot;
+        m.pixelsPerUnit = sprite.pixelsPerUnit;
+        m.color = renderer.color();
+        m.flipX = renderer.flipX();
+        m.flipY = renderer.flipY();
     }
     if (!slot.drawn) return;
     Label(slot, key, view.clip);
-    detail::ShowKept(list, item, key);
+    detail::ShowKept(list, slot.made->draw.item, key);
 }
 
 }  // namespace
@@ -382,7 +457,11 @@ void WorldRenderer::Submit(DrawList& list) {
     if (s.treeVersion != World::TreeVersion()) CollectRenderers(s);
     if (s.entries.empty()) return;
     PlaceCameras(s);
-    for (const Entry& e : s.entries) {
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < kAhead && i < s.entries.size(); ++i) Prefetch(s.entries[i]);
+    for (std::size_t i = 0; i < s.entries.size(); ++i) {
+        if (i + kAhead < s.entries.size()) Prefetch(s.entries[i + kAhead]);
+        Entry& e = s.entries[i];
         if (e.component->IsDestroying() || !e.component->enabled()) continue;
         const Renderer2D* renderer = e.renderer;
         if (e.canvas) {
@@ -394,23 +473,24 @@ void WorldRenderer::Submit(DrawList& list) {
         }
         if (s.views.empty()) continue;
         const int layer = renderer->sortingLayerIndex(), order = renderer->sortingOrder();
-        Kept& kept = *e.kept;
-        if (kept.perCamera.size() < s.views.size()) kept.perCamera.resize(s.views.size());
+        if (e.more.size() + 1 < s.views.size()) e.more.resize(s.views.size() - 1);
         // Placement is read only for renderers whose items are kept.
-        const bool watched = e.sprite || kept.perCamera[0].draw.keeps;
-        const bool chainMoved = watched && ChainMoved(*e.component->gameObject(), kept);
+        const bool watched = e.sprite || (e.first.made && e.first.made->draw.keeps);
+        const bool chainMoved = watched && ChainMoved(*e.component->gameObject(), e);
         for (std::size_t k = 0; k < s.views.size(); ++k) {
             const View& view = s.views[k];
-            Slot& slot = kept.perCamera[k];
-            slot.draw.moved = chainMoved || slot.placement != view.placement;
+            Slot& slot = e.slot(k);
+            const bool moved = chainMoved || slot.placement != view.placement;
             slot.placement = view.placement;
             const DrawKey key{DrawQueue::World, layer + static_cast<int>(k) * kCameraLayerStride, order};
             if (e.sprite) {
-                SubmitSprite(*e.sprite, slot, view, key, list);
+                SubmitSprite(*e.sprite, slot, moved, view, key, list);
                 continue;
             }
             Label(slot, key, view.clip);
-            WorldDraw draw{&view.frame, key, view.clip, view.pixelsPerUnit, &list, &slot.draw};
+            detail::KeptDraw& kept = slot.Of().draw;
+            kept.moved = moved;
+            WorldDraw draw{&view.frame, key, view.clip, view.pixelsPerUnit, &list, &kept};
             renderer->Draw(draw);
         }
     }

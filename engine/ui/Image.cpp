@@ -1,9 +1,11 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/ArtVersion.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/ui/MeshClip.h"
 #include "engine/ui/RectTransform.h"
@@ -12,34 +14,74 @@
 namespace engine {
 namespace {
 
-using Region = std::vector<std::pair<Vec2, float>>;   // half-planes dot(n, p) <= d
+struct HalfPlane {
+    Vec2 normal;
+    float limit;   // inside where dot(normal, p) <= limit
+};
+
+struct Region {
+    HalfPlane planes[2];
+    int count = 0;
+};
+
+// Convex pieces of a fill: one for bars, a wedge of at most 90 degrees each for radial fills.
+struct Regions {
+    Region pieces[4];
+    int count = 0;
+    void Add(HalfPlane a) { pieces[count++] = {{a, {}}, 1}; }
+    void Add(HalfPlane a, HalfPlane b) { pieces[count++] = {{a, b}, 2}; }
+};
 
 // The filled part of the rectangle as convex regions (radial fills are cut into wedges of <= 90).
-std::vector<Region> FillRegions(const Image& img, Rect r) {
+Regions FillRegions(const Image& img, Rect r) {
     const float a = img.fillAmount();
+    Regions out;
     if (img.fillMethod() == FillMethod::Horizontal) {
-        if (img.fillOrigin() == 1) return {{{{-1, 0}, -(r.x + r.width - a * r.width)}}};
-        return {{{{1, 0}, r.x + a * r.width}}};
+        if (img.fillOrigin() == 1)
+            out.Add({{-1, 0}, -(r.x + r.width - a * r.width)});
+        else
+            out.Add({{1, 0}, r.x + a * r.width});
+        return out;
     }
     if (img.fillMethod() == FillMethod::Vertical) {
-        if (img.fillOrigin() == 1) return {{{{0, -1}, -(r.y + r.height - a * r.height)}}};
-        return {{{{0, 1}, r.y + a * r.height}}};
+        if (img.fillOrigin() == 1)
+            out.Add({{0, -1}, -(r.y + r.height - a * r.height)});
+        else
+            out.Add({{0, 1}, r.y + a * r.height});
+        return out;
     }
     const float pi = std::numbers::pi_v<float>;
     static const float kStart[4] = {-90, 0, 90, 180};   // bottom, right, top, left
     const float start = kStart[std::clamp(img.fillOrigin(), 0, 3)] * pi / 180;
     const float sweep = a * 2 * pi * (img.fillClockwise() ? -1.f : 1.f);
     const Vec2 c = r.Center();
-    std::vector<Region> out;
-    const int pieces = static_cast<int>(std::ceil(std::fabs(sweep) / (pi / 2) - 1e-4f));
+    const int pieces = std::min(4, static_cast<int>(std::ceil(std::fabs(sweep) / (pi / 2) - 1e-4f)));
     for (int i = 0; i < pieces; ++i) {
         float a0 = start + sweep * i / pieces, a1 = start + sweep * (i + 1) / pieces;
         if (a1 < a0) std::swap(a0, a1);
         // Inside the wedge: left of the a0 ray and right of the a1 ray (counter-clockwise order).
         const Vec2 n0{std::sin(a0), -std::cos(a0)}, n1{-std::sin(a1), std::cos(a1)};
-        out.push_back({{n0, n0.x * c.x + n0.y * c.y}, {n1, n1.x * c.x + n1.y * c.y}});
+        out.Add({n0, n0.x * c.x + n0.y * c.y}, {n1, n1.x * c.x + n1.y * c.y});
     }
     return out;
+}
+
+// Whether an image's sprite draws its image, asked at every rebuild: the answer is a lookup by name, so
+// it is kept per image until its sprite (or anything else it sets) or the art changes. Slots are taken
+// by id; two images sharing one only ask again. Main thread only.
+struct ImageAnswer {
+    ObjectId id = 0;
+    std::uint32_t changes = 0;
+    std::uint64_t artVersion = 0;
+    bool hasImage = false;
+};
+
+bool DrawsImage(const Image& img) {
+    static std::array<ImageAnswer, 256> answers;
+    ImageAnswer& a = answers[img.Id() % answers.size()];
+    if (a.id != img.Id() || a.changes != img.changeCount() || a.artVersion != detail::artVersion)
+        a = {img.Id(), img.changeCount(), detail::artVersion, img.sprite().HasImage()};
+    return a.hasImage;
 }
 
 // Nine quads: the corners keep the sprite's border size in pixels (shrunk evenly when the rectangle is
@@ -84,8 +126,12 @@ void Image::PopulateMesh(GraphicMesh& mesh) const {
     }
     const Vec2 corners[4] = {
         {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-    DrawItem art;
-    if (sprite_.HasImage()) {
+    // The art before any fill cuts it, reused so that bars changing every frame allocate nothing.
+    static DrawItem art;
+    art.vertices.clear();
+    art.indices.clear();
+    art.texture.clear();
+    if (DrawsImage(*this)) {
         art.texture = sprite_.name;
         if (type_ == ImageType::Sliced)
             AppendSliced(art, sprite_, r, color());
@@ -111,11 +157,14 @@ void Image::PopulateMesh(GraphicMesh& mesh) const {
         return;
     }
     if (fillAmount_ <= 0) return;
-    for (const Region& region : FillRegions(*this, r)) {
+    const Regions regions = FillRegions(*this, r);
+    for (int k = 0; k < regions.count; ++k) {
+        const Region& region = regions.pieces[k];
         for (std::size_t t = 0; t + 2 < art.indices.size(); t += 3) {
-            std::vector<Vertex> poly{art.vertices[art.indices[t]], art.vertices[art.indices[t + 1]],
-                                     art.vertices[art.indices[t + 2]]};
-            for (const auto& [n, d] : region) poly = ClipHalfPlane(poly, n, d);
+            ClipPolygon poly;
+            for (std::size_t j = 0; j < 3; ++j) poly.Add(art.vertices[art.indices[t + j]]);
+            for (int h = 0; h < region.count; ++h)
+                poly = ClipHalfPlane(poly, region.planes[h].normal, region.planes[h].limit);
             AppendFan(poly, mesh.vertices, mesh.indices);
         }
     }

@@ -1,8 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstdint>
 #include <cstring>
-#include <vector>
 
+#include "engine/core/TreeChange.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
@@ -15,10 +16,13 @@ Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 // Brings every rectangle from the top of the chain down to `rect` up to date, so world positions
 // read through the Transforms reflect current anchors and parent sizes.
 void SyncChain(const RectTransform& rect) {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = &rect; r; r = r->parentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (void)(*it)->anchoredPosition();
+    if (const RectTransform* parent = rect.parentRect()) SyncChain(*parent);
+    (void)rect.anchoredPosition();
 }
+
+// Moves with every change of any rectangle's anchors, pivot or size delta: a kept size is good while
+// neither this nor the tree moved.
+std::uint64_t g_shapes = 1;
 
 }  // namespace
 
@@ -30,7 +34,7 @@ struct RectTransform::ShapeCounter {
         : rect(r), before{r.anchorMin_, r.anchorMax_, r.pivot_, r.sizeDelta_} {}
     ~ShapeCounter() {
         const Vec2 after[4] = {rect.anchorMin_, rect.anchorMax_, rect.pivot_, rect.sizeDelta_};
-        if (std::memcmp(before, after, sizeof after) != 0) ++rect.shapeChanges_, rect.TouchMark();
+        if (std::memcmp(before, after, sizeof after) != 0) ++rect.shapeChanges_, ++g_shapes, rect.TouchMark();
     }
 };
 
@@ -49,9 +53,15 @@ void RectTransform::Awake() {
     SyncFromTransform();
 }
 
+// Every change that could give another answer (a new parent, a rectangle added, destroyed or deleted)
+// moves the tree version.
 RectTransform* RectTransform::parentRect() const {
-    GameObject* g = gameObject();
-    return g && g->parent() ? g->parent()->GetComponent<RectTransform>() : nullptr;
+    if (kept_.parentTree != detail::treeVersion) {
+        GameObject* g = gameObject();
+        kept_.parent = g && g->parent() ? g->parent()->GetComponent<RectTransform>() : nullptr;
+        kept_.parentTree = detail::treeVersion;
+    }
+    return kept_.parent;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -180,7 +190,14 @@ void RectTransform::Stretch() {
     WriteTransform();
 }
 
-Vec2 RectTransform::size() const { return Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_; }
+Vec2 RectTransform::size() const {
+    if (kept_.sizeTree != detail::treeVersion || kept_.sizeShapes != g_shapes) {
+        kept_.size = Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+        kept_.sizeTree = detail::treeVersion;
+        kept_.sizeShapes = g_shapes;
+    }
+    return kept_.size;
+}
 
 Rect RectTransform::rect() const {
     const Vec2 s = size();

@@ -89,6 +89,19 @@ private:
     mutable Vec2 anchored_{};
     mutable Vec3 written_{};   // the local position this component last wrote or read
     mutable bool synced_ = false;
+
+    // The parent's rectangle and this size, asked many times a frame down whole chains: kept while the
+    // tree (and, for the size, every rectangle's shape) is as it was. A copy starts without them.
+    struct Kept {
+        std::uint64_t parentTree = 0;
+        RectTransform* parent = nullptr;
+        std::uint64_t sizeTree = 0, sizeShapes = 0;
+        Vec2 size{};
+        Kept() = default;
+        Kept(const Kept&) {}
+        Kept& operator=(const Kept&) { return *this; }
+    };
+    mutable Kept kept_;
 };
 
 }  // namespace engine

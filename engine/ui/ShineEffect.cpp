@@ -43,11 +43,12 @@ void ShineEffect::AppendBand(GraphicMesh& mesh, Rect rect, float alpha) const {
     for (int s = 0; s < 3; ++s) {
         if (stops[s + 1] - stops[s] <= 1e-4f) continue;
         // The rectangle cut to this slab, each vertex coloured by its distance along the normal.
-        std::vector<Vertex> clipped;
-        for (const Vec2& c : corners) clipped.push_back({c, {1, 1, 1, 0}});
+        ClipPolygon clipped;
+        for (const Vec2& c : corners) clipped.Add({c, {1, 1, 1, 0}});
         clipped = ClipHalfPlane(clipped, n, stops[s + 1]);
         clipped = ClipHalfPlane(clipped, n * -1.f, -stops[s]);
-        for (Vertex& v : clipped) {
+        for (int k = 0; k < clipped.size; ++k) {
+            Vertex& v = clipped.vertices[k];
             const float t = (n.x * v.position.x + n.y * v.position.y - stops[s]) / (stops[s + 1] - stops[s]);
             v.color = {1, 1, 1, Lerp(alphas[s], alphas[s + 1], std::clamp(t, 0.f, 1.f))};
         }

@@ -42,11 +42,21 @@ namespace {
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// Where a graphic's local points land on screen. An object's chain of placements and a canvas's view are
+// both affine in the plane, so the map is composed once from three probes; each point then costs a few
+// multiply-adds instead of a walk up the chain and a view lookup. The probes lie far apart (a power of
+// two, so the division is exact) to keep the axes as precise as mapping each point would be.
 struct Mapper {
-    const Transform& transform;
-    const Canvas& canvas;
+    Vec2 origin, xAxis, yAxis;
+    Mapper(const Transform& transform, const Canvas& canvas) {
+        constexpr float kReach = 1024;
+        const auto probe = [&](Vec2 local) { return canvas.WorldToScreenPoint(transform.TransformPoint(Vec3(local))); };
+        origin = probe({0, 0});
+        xAxis = (probe({kReach, 0}) - origin) * (1 / kReach);
+        yAxis = (probe({0, kReach}) - origin) * (1 / kReach);
+    }
     Vec2 operator()(Vec2 local) const {
-        return canvas.WorldToScreenPoint(transform.TransformPoint(Vec3(local)));
+        return {origin.x + xAxis.x * local.x + yAxis.x * local.y, origin.y + xAxis.y * local.x + yAxis.y * local.y};
     }
 };
 
@@ -705,13 +715,16 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
 
     EffectKey(w, e);
     const bool fits = keyLength <= key.size();
-    bool same = !always && cache.valid && fits && cache.changes == g.changeCount() && SameBits(cache.at, at) &&
-                cache.hasRect == (rect != nullptr) && (!rect || SameBits(cache.rect, *rect)) &&
-                SameBits(cache.view, view) && SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
+    // The local mesh depends on the graphic's own state (its setters count) and its rectangle only: a
+    // graphic that merely moved, faded or was clipped is mapped again from the mesh it had.
+    bool meshSame = !always && cache.valid && cache.changes == g.changeCount() &&
+                    cache.hasRect == (rect != nullptr) && (!rect || SameBits(cache.rect, *rect));
+    if (e.kind == GraphicKind::Image)
+        meshSame = meshSame && cache.artVersion == detail::artVersion && (!cache.placeholder || SameTextUnder(g, cache));
+    bool same = meshSame && fits && SameBits(cache.at, at) && SameBits(cache.view, view) &&
+                SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
                 keyLength == cache.effects.size() &&
                 (keyLength == 0 || std::memcmp(key.data(), cache.effects.data(), keyLength * sizeof(float)) == 0);
-    if (e.kind == GraphicKind::Image)
-        same = same && cache.artVersion == detail::artVersion && (!cache.placeholder || SameTextUnder(g, cache));
     bool populated = false;
     if (e.kind == GraphicKind::Other) {
         // No list of its inputs: its mesh is built and compared.
@@ -723,7 +736,7 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
         std::swap(scratch, cache.mesh);
     }
     if (!same) {
-        if (!populated) {
+        if (!populated && !meshSame) {
             cache.mesh.Clear();
             g.PopulateMesh(cache.mesh);
         }

@@ -2,7 +2,6 @@
 // looks shows in the very next frame, as if it had been drawn afresh.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,16 +14,10 @@
 #include "engine/render/SpriteImages.h"
 #include "engine/scene2d/Camera.h"
 #include "tests/support/DrawAlone.h"
+#include "tests/support/OnePixelPng.h"
 
 namespace engine {
 namespace {
-
-// A 1 x 1 grey PNG.
-const std::vector<std::uint8_t> kPixel{
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-    0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xde, 0x00, 0x00, 0x00,
-    0x0c, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xe0, 0xe4, 0xe4, 0x04, 0x00, 0x00, 0x3a, 0x00, 0x1c, 0xed,
-    0x08, 0x9b, 0x8e, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 constexpr const char* kData = R"({"name": "Porter", "size": [2, 4],
     "slots": [{"name": "body", "attachment": "body"}],
@@ -33,6 +26,12 @@ constexpr const char* kData = R"({"name": "Porter", "size": [2, 4],
     "animations": {"Idle": {"duration": 1}, "Walk": {"duration": 0.8}, "Sit": {"duration": 1}}})";
 
 constexpr const char* kOtherData = R"({"name": "Cleaner", "size": [2, 4],
+    "slots": [{"name": "body", "attachment": "body"}],
+    "skins": [{"name": "default", "attachments": {"body": {"body": {"sprite": "plain"}}}}],
+    "animations": {"Idle": {"duration": 1}}})";
+
+// Porter's figure, taller and wider.
+constexpr const char* kBigData = R"({"name": "Porter", "size": [3, 5],
     "slots": [{"name": "body", "attachment": "body"}],
     "skins": [{"name": "default", "attachments": {"body": {"body": {"sprite": "plain"}}}}],
     "animations": {"Idle": {"duration": 1}}})";
@@ -50,7 +49,7 @@ protected:
         camera->SetOrthographicSize(3.75f);
         // Pose art for the coat: standing frames (still) and walking frames (they bob).
         for (const char* name : {"#kf/stand_1", "#kf/stand_2", "#kf/walk_1", "#kf/walk_2"})
-            ASSERT_TRUE(SpriteImages::AddFromBytes(name, kPixel));
+            ASSERT_TRUE(SpriteImages::AddFromBytes(name, testsupport::kOnePixelPng));
         parent = GameObject::Create("room");
         parent->transform().SetPosition({0.5f, -1, 0});
         GameObject* g = GameObject::Create("porter", parent);
@@ -116,6 +115,11 @@ TEST_F(KeptFigureTest, APoseChangeAfterAKeptFrameShowsInTheNextFrame) {
              t.figure->SetSkeletonData(SkeletonDataCache::From(Json::parse(kOtherData)));
              t.figure->Initialize(true);
          }},
+        {"bigger data", nothing,
+         [](KeptFigureTest& t) {
+             t.figure->SetSkeletonData(SkeletonDataCache::From(Json::parse(kBigData)));
+             t.figure->Initialize(true);
+         }},
         {"parent moved", nothing, [](KeptFigureTest& t) { t.parent->transform().SetLocalPosition({-1, 0.25f, 0}); }},
         {"own turn", nothing, [](KeptFigureTest& t) { t.figure->transform().SetLocalEulerAngles({0, 0, 20}); }},
         {"camera moved", nothing, [](KeptFigureTest& t) { t.camera->transform().SetPosition({1, 1, -10}); }},
@@ -127,6 +131,17 @@ TEST_F(KeptFigureTest, APoseChangeAfterAKeptFrameShowsInTheNextFrame) {
              play("Walk")(t);
          },
          [](KeptFigureTest& t) { World::Step(0.05f); }},
+        // The walk's next bob is drawn where the figure stands now.
+        {"walk goes on after a move",
+         [&](KeptFigureTest& t) {
+             wear("coat")(t);
+             play("Walk")(t);
+         },
+         [](KeptFigureTest& t) {
+             t.parent->transform().SetLocalPosition({-1, 0.25f, 0});
+             Renderer::BuildFrame();
+             World::Step(0.05f);
+         }},
         {"art gone", wear("coat"), [](KeptFigureTest&) { SpriteImages::ClearCache(); }},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // shows in the very next frame, as if it had been drawn afresh.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "tests/engine/scene2d/SceneFixture.h"
 #include "tests/support/DrawAlone.h"
+#include "tests/support/OnePixelPng.h"
 
 namespace engine {
 namespace {
@@ -55,6 +57,16 @@ protected:
     }
 
 public:
+    // Gives a sprite name an image file in the resources folder.
+    void WriteArt(const std::string& name) const {
+        std::ofstream(root_ / (name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(testsupport::kOnePixelPng.data()),
+                   static_cast<std::streamsize>(testsupport::kOnePixelPng.size()));
+    }
+    void LoadLayers(const char* json) const {
+        WriteResource("Engine/SortingLayers", Json::parse(json));
+        SortingLayers::Reset();
+    }
     void SetLooks(const char* json) const {
         WriteResource("Engine/SpriteLooks", Json::parse(json));
         SpriteLooks::Reset();
@@ -88,9 +100,28 @@ TEST_F(KeptGeometryTest, AChangeAfterAKeptFrameShowsInTheNextFrame) {
              t.sprite->transform().SetLocalEulerAngles({0, 0, 10});
              t.sprite->SetFlipX(true);
          }},
+        {"art appears", [](KeptGeometryTest& t) {
+             t.WriteArt("red_box");
+             SpriteImages::ClearCache();
+         }},
+        {"another sprite, with art", [](KeptGeometryTest& t) {
+             t.WriteArt("boxed");
+             Renderer::BuildFrame();   // the art is looked up under this art version
+             t.sprite->SetSprite("boxed");
+         }},
         {"sorting order", [](KeptGeometryTest& t) { t.sprite->SetSortingOrder(-4); }},
         {"sorting layer", [](KeptGeometryTest& t) { t.sprite->SetSortingLayerName("GamePlay"); }},
         {"layer order", [](KeptGeometryTest&) { SortingLayers::SetOrder({"Back", "Default", "GamePlay"}); }},
+        {"layer order set after one was loaded", [](KeptGeometryTest& t) {
+             t.LoadLayers(R"({"layers": ["Default", "GamePlay"]})");
+             Renderer::BuildFrame();
+             SortingLayers::SetOrder({"Back", "Default", "GamePlay"});
+         }},
+        {"layer order loaded again", [](KeptGeometryTest& t) { t.LoadLayers(R"({"layers": ["Back", "Default", "GamePlay"]})"); }},
+        {"layer renamed before the order loads", [](KeptGeometryTest& t) {
+             SortingLayers::Reset();
+             t.sprite->SetSortingLayerName("GamePlay");
+         }},
         {"camera moved", [](KeptGeometryTest& t) { t.camera->transform().SetPosition({2, -1, -10}); }},
         {"camera zoomed", [](KeptGeometryTest& t) { t.camera->SetOrthographicSize(2); }},
         {"screen resized", [](KeptGeometryTest&) { Screen::SetSize(640, 240); }},
@@ -111,6 +142,24 @@ TEST_F(KeptGeometryTest, AChangeAfterAKeptFrameShowsInTheNextFrame) {
         ASSERT_EQ(frame.items().size(), 1u);
         ExpectSame(frame.items()[0], after);
         EXPECT_FALSE(SamePlace(before, after)) << "the change changes nothing";
+    }
+}
+
+TEST_F(KeptGeometryTest, ASpriteDeepInTheTreeFollowsEachObjectAboveIt) {
+    // Deeper than the chains kept beside each sprite.
+    std::vector<GameObject*> chain{GameObject::Create("top")};
+    for (int i = 0; i < 9; ++i) chain.push_back(GameObject::Create("level" + std::to_string(i), chain.back()));
+    sprite->gameObject()->SetParent(chain.back());
+    for (GameObject* g : chain) {
+        SCOPED_TRACE(g->name());
+        World::Step(1.f / 60);
+        for (int i = 0; i < 2; ++i) Renderer::BuildFrame();
+        const DrawItem before = Fresh();
+        g->transform().SetLocalPosition(g->transform().localPosition() + Vec3{0.25f, 0, 0});
+        const DrawList frame = Renderer::BuildFrame();
+        ASSERT_EQ(frame.items().size(), 1u);
+        ExpectSame(frame.items()[0], Fresh());
+        EXPECT_FALSE(SamePlace(before, frame.items()[0]));
     }
 }
 

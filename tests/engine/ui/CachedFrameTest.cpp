@@ -192,6 +192,18 @@ const Change kChanges[] = {
      }},
     {"label destroyed", [](Scene& s) { engine::Destroy(s.label); }},
     {"bar fill method", [](Scene& s) { s.bar->SetFillMethod(engine::FillMethod::Vertical); }},
+    {"bar radial fill, then less of it", [](Scene& s) {
+         s.bar->SetFillMethod(engine::FillMethod::Radial360);
+         s.bar->SetFillAmount(0.9f);
+         engine::World::Step(1.f / 60.f);
+         s.bar->SetFillAmount(0.2f);
+     }},
+    {"bar radial fill turned the other way", [](Scene& s) {
+         s.bar->SetFillMethod(engine::FillMethod::Radial360);
+         engine::World::Step(1.f / 60.f);
+         s.bar->SetFillClockwise(false);
+     }},
+    {"anchored rectangle moved under another parent", [](Scene& s) { s.corner->gameObject()->SetParent(s.bar->gameObject()); }},
     {"outline colour", [](Scene& s) { s.outline->SetEffectColor({0, 0, 1, 1}); }},
     {"outline distance", [](Scene& s) { s.outline->SetEffectDistance({3, -3}); }},
     // Templates and the scene's data binder write settings by name.

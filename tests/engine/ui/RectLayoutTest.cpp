@@ -1,6 +1,8 @@
 // Rectangles, their placement in the parent, and layout groups and fitters.
 #include "tests/engine/ui/UiTestKit.h"
 
+#include <functional>
+
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
@@ -71,6 +73,66 @@ TEST_F(RectLayoutTest, AnchoredChildrenFollowTheirParentsEdges) {
     fill->GetWorldCorners(world);
     EXPECT_EQ(world[0], (Vec3{400 - 295, 300 - 145, 0}));
     EXPECT_EQ(world[2], (Vec3{400 + 295, 300 + 145, 0}));
+}
+
+// A stretched rectangle's size comes from the rectangles above it: asked before and after a change up
+// its chain, it always answers for the chain as it is now.
+TEST_F(RectLayoutTest, AStretchedSizeFollowsEveryChangeUpItsChain) {
+    struct Chain {
+        engine::GameObject* canvas;
+        RectTransform* outer;   // 400 x 200
+        RectTransform* inner;   // stretched inside the outer one, 10 in from each edge
+        RectTransform* leaf;    // stretched inside the inner one, 20 narrower
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Chain&)> change;
+        Vec2 leaf;
+    };
+    const Case cases[] = {
+        {"nothing", [](Chain&) {}, {360, 180}},
+        {"outer resized", [](Chain& c) { c.outer->SetSizeDelta({300, 100}); }, {260, 80}},
+        {"inner anchors", [](Chain& c) { c.inner->SetAnchors({0.5f, 0}, {1, 1}); }, {160, 180}},
+        {"leaf size delta", [](Chain& c) { c.leaf->SetSizeDelta({-40, 0}); }, {340, 180}},
+        {"inner moved under a wider parent",
+         [](Chain& c) { c.inner->gameObject()->SetParent(MakeRect("Wide", c.canvas, {0, 0}, {600, 100})->gameObject()); },
+         {560, 80}},
+        {"inner moved under an object without a rectangle",
+         [](Chain& c) { c.inner->gameObject()->SetParent(engine::GameObject::Create("Bare", c.canvas)); }, {-40, -20}},
+        {"outer's rectangle destroyed",
+         [](Chain& c) {
+             engine::Destroy(c.outer);
+             Frame();   // and deleted
+         },
+         {-40, -20}},
+        {"a rectangle given to a bare parent",
+         [](Chain& c) {
+             auto* bare = engine::GameObject::Create("Bare", c.canvas);
+             c.inner->gameObject()->SetParent(bare);
+             (void)c.leaf->size();
+             RectTransform::Ensure(bare)->SetSizeDelta({100, 50});
+         },
+         {60, 30}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Clean();
+        Chain c;
+        c.canvas = MakeCanvas("C")->gameObject();
+        c.outer = MakeRect("Outer", c.canvas, {0, 0}, {400, 200});
+        c.inner = MakeRect("Inner", c.outer->gameObject(), {0, 0}, {0, 0});
+        c.inner->Stretch();
+        c.inner->SetSizeDelta({-20, -20});
+        c.leaf = MakeRect("Leaf", c.inner->gameObject(), {0, 0}, {0, 0});
+        c.leaf->Stretch();
+        c.leaf->SetSizeDelta({-20, 0});
+        Frame();
+        EXPECT_EQ(c.leaf->size(), (Vec2{360, 180}));
+        k.change(c);
+        EXPECT_EQ(c.leaf->size(), k.leaf);
+        EXPECT_EQ(c.leaf->rect().width, k.leaf.x);
+        EXPECT_EQ(c.leaf->parentRect(), c.inner);
+    }
 }
 
 TEST_F(RectLayoutTest, MovingTheTransformMovesTheAnchoredPosition) {

@@ -127,6 +127,26 @@ TEST_F(SpriteImageTest, ANameWithoutAnImageDrawsItsPlaceholder) {
     EXPECT_TRUE(engine::Renderer::LastFrame().items().front().texture.empty());
 }
 
+// Many images drawn side by side, a third with art and the rest without, each draw their own; so does
+// each after its sprite is swapped for the other kind.
+TEST_F(SpriteImageTest, EachImageDrawsItsOwnArtOrPlaceholderAsItsSpriteChanges) {
+    const char* const kArt = "Sprites/Test/quarters";
+    const char* const kNone = "Sprites/Test/not_drawn_yet";
+    std::vector<engine::Image*> images;
+    for (int i = 0; i < 300; ++i)
+        images.push_back(Picture(i % 3 ? kNone : kArt, {static_cast<float>(i % 30) * 10 - 150, 0}, {8, 8}));
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "swapped" : "as made");
+        if (swapped)
+            for (int i = 0; i < 300; ++i) images[i]->SetSprite(i % 3 ? kArt : kNone);
+        Frame();
+        const auto items = engine::Renderer::LastFrame().items();
+        ASSERT_EQ(items.size(), images.size());
+        for (int i = 0; i < 300; ++i)
+            EXPECT_EQ(items[i].texture, (i % 3 != 0) == swapped ? kArt : "") << i;
+    }
+}
+
 // A sprite's size comes from its file's header; the pixels are decoded only when it is first drawn,
 // so an image swapped on disk after naming draws as the new file.
 TEST_F(SpriteImageTest, ASpriteIsSizedFromItsHeaderAndDecodedWhenFirstDrawn) {
