@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <map>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -30,11 +33,21 @@ struct Size {
     int width = 0, height = 0;
 };
 
+// Names are looked up by their text without making a string: every drawn sprite asks whether it has
+// an image, and long names sharing a folder prefix made an ordered map compare most of each name at
+// every step.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+template <class T>
+using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
 struct State {
     // Null entries remember names without a file.
-    std::map<std::string, std::unique_ptr<Entry>, std::less<>> images;
+    ByName<std::unique_ptr<Entry>> images;
     // Sizes read from the headers of images not decoded yet.
-    std::map<std::string, Size, std::less<>> headerSizes;
+    ByName<Size> headerSizes;
     std::uint64_t nextSerial = 0;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/scene2d/Camera.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TreeChange.h"
 #include "engine/render/Screen.h"
 #include "engine/scene2d/CameraList.h"
 #include "engine/scene2d/WorldRenderer.h"
@@ -15,6 +17,20 @@ std::vector<Camera*>& Registered() {
     static auto* cameras = new std::vector<Camera*>;
     return *cameras;
 }
+
+// What mapping a world point works out from the camera, kept for the camera last asked while nothing
+// it reads changed: a world-space canvas maps each of its vertices through it. No transform written
+// and the same tree mean the same position.
+struct Placement {
+    const Camera* camera = nullptr;
+    std::uint64_t writes = 0, tree = 0;
+    int screenWidth = 0, screenHeight = 0;
+    Rect viewport;
+    float size = 0;
+    Rect pixel;
+    Vec3 centre;
+    Vec2 half;
+};
 }  // namespace
 
 Camera::Camera(const Camera& o) : ComponentOf<Camera>(o), size_(o.size_), rect_(o.rect_), depth_(o.depth_) {}
@@ -40,9 +56,15 @@ float Camera::aspect() const {
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Rect p = pixelRect();
-    const Vec3 c = transform().position();
-    const Vec2 half{size_ * aspect(), size_};
+    static Placement kept;
+    const int width = Screen::width(), height = Screen::height();
+    if (kept.camera != this || kept.writes != detail::transformWrites || kept.tree != detail::treeVersion ||
+        kept.screenWidth != width || kept.screenHeight != height || !(kept.viewport == rect_) || kept.size != size_)
+        kept = {this, detail::transformWrites, detail::treeVersion, width,  height, rect_, size_,
+                pixelRect(), transform().position(), {size_ * aspect(), size_}};
+    const Rect& p = kept.pixel;
+    const Vec3& c = kept.centre;
+    const Vec2& half = kept.half;
     return {p.x + (world.x - c.x + half.x) / (2 * half.x) * p.width, p.y + (world.y - c.y + half.y) / (2 * half.y) * p.height};
 }
 

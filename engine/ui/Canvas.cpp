@@ -62,10 +62,22 @@ void Enlist(Canvas* canvas, std::size_t& at) {
     Aboves().emplace_back();
 }
 
+// The view a canvas maps through: asked for every point mapped, nearly always of the one main camera,
+// so the cast of the last camera asked for is kept. A camera deleted and another made in its place
+// moves the tree version on the way.
 const ScreenView* ViewOf(const Canvas& canvas) {
     const Canvas* root = canvas.rootCanvas();
     if (!root || root->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
-    return dynamic_cast<const ScreenView*>(root->worldCamera());
+    static const Component* lastCamera = nullptr;
+    static const ScreenView* lastView = nullptr;
+    static std::uint64_t lastTree = 0;
+    const Component* camera = root->worldCamera();
+    if (camera != lastCamera || lastTree != detail::treeVersion) {
+        lastCamera = camera;
+        lastView = dynamic_cast<const ScreenView*>(camera);
+        lastTree = detail::treeVersion;
+    }
+    return lastView;
 }
 
 }  // namespace

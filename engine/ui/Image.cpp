@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "engine/render/ArtVersion.h"
 #include "engine/render/PlaceholderArt.h"
@@ -66,12 +67,11 @@ Regions FillRegions(const Image& img, Rect r) {
     return out;
 }
 
-// Whether an image's sprite draws its image, asked at every rebuild: the answer is a lookup by name, so
-// it is kept per image until its sprite (or anything else it sets) or the art changes. Slots are taken
-// by id; two images sharing one only ask again. Main thread only.
+// Whether an image's sprite draws its image, asked at every rebuild (bars rebuild nearly every frame):
+// the answer is a lookup by name, so it is kept beside the name until the art changes. Slots are taken
+// by image; two images sharing one only ask again. Main thread only.
 struct ImageAnswer {
-    ObjectId id = 0;
-    std::uint32_t changes = 0;
+    std::string name;
     std::uint64_t artVersion = 0;
     bool hasImage = false;
 };
@@ -79,8 +79,12 @@ struct ImageAnswer {
 bool DrawsImage(const Image& img) {
     static std::array<ImageAnswer, 256> answers;
     ImageAnswer& a = answers[img.Id() % answers.size()];
-    if (a.id != img.Id() || a.changes != img.changeCount() || a.artVersion != detail::artVersion)
-        a = {img.Id(), img.changeCount(), detail::artVersion, img.sprite().HasImage()};
+    const Sprite& sprite = img.sprite();
+    if (a.artVersion != detail::artVersion || a.name != sprite.name) {
+        a.name = sprite.name;
+        a.artVersion = detail::artVersion;
+        a.hasImage = sprite.HasImage();
+    }
     return a.hasImage;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene2d/Camera.h"
@@ -32,6 +33,48 @@ TEST_F(CameraTest, WorldAndScreenMapBothWaysAroundTheCameraPosition) {
     }
     EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint(Vec2{10, 10}).z, 0.f);
     EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint(Vec3{10, 10, 10}).z, 0.f);   // 10 in front of z = -10
+}
+
+TEST_F(CameraTest, MappingFollowsEveryChangeOfTheCamera) {
+    struct Case {
+        const char* what;
+        std::function<void(Camera&, GameObject& holder)> change;
+        bool moves = true;   // what the camera shows
+    };
+    const std::vector<Case> cases = {
+        {"moved", [](Camera& c, GameObject&) { c.transform().SetPosition({3, -1, -10}); }},
+        {"holder moved", [](Camera&, GameObject& holder) { holder.transform().SetPosition({-2, 2, 0}); }},
+        {"taken out of its holder", [](Camera& c, GameObject&) { c.gameObject()->SetParent(nullptr); }},
+        {"zoomed", [](Camera& c, GameObject&) { c.SetOrthographicSize(2); }},
+        {"viewport", [](Camera& c, GameObject&) { c.SetRect({0.5f, 0, 0.5f, 1}); }},
+        {"screen resized", [](Camera&, GameObject&) { Screen::SetSize(640, 240); }},
+        {"another camera asked", [](Camera& c, GameObject&) {
+             GameObject* g = GameObject::Create("Other");
+             g->transform().SetPosition({50, 50, -10});
+             auto* other = g->AddComponent<Camera>();
+             other->SetOrthographicSize(c.orthographicSize());   // alike but for where it stands
+             other->WorldToScreenPoint({0, 0, 0});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World::Reset();
+        Screen::SetSize(320, 240);
+        GameObject* holder = GameObject::Create("holder");
+        holder->transform().SetPosition({1, 1, 0});
+        Camera* camera = MainCamera();
+        camera->gameObject()->SetParent(holder, true);
+        const Vec2 screen{200, 50};
+        const Vec3 world = camera->ScreenToWorldPoint(screen);
+        ExpectNear(camera->WorldToScreenPoint(world), screen);
+        c.change(*camera, *holder);
+        // The way back, worked out afresh, must meet the mapping.
+        ExpectNear(camera->WorldToScreenPoint(camera->ScreenToWorldPoint(screen)), screen);
+        if (c.moves) {
+            EXPECT_GT((camera->WorldToScreenPoint(world) - screen).Length(), 1.f) << "the change moves nothing";
+        }
+    }
 }
 
 TEST_F(CameraTest, ASecondCameraMapsIntoItsViewport) {

@@ -180,6 +180,8 @@ TEST_F(GraphicsTest, AnImageLandsWhereItsCornersMapOnScreen) {
         first->offset = {350, 250};
         expectAtCorners("camera zoomed");
         canvas->SetWorldCamera(second);
+        // At once, before anything else moves.
+        EXPECT_EQ(canvas->WorldToScreenPoint({10, 20, 0}), second->WorldToScreenPoint({10, 20, 0}));
         expectAtCorners("camera replaced");
     }
 }
