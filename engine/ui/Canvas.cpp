@@ -125,12 +125,7 @@ void Canvas::Awake() {
 }
 
 int Canvas::sortingLayerIndex() const {
-    const std::uint64_t version = SortingLayers::Version();
-    if (layerVersion_ != version) {
-        layerIndex_ = SortingLayers::IndexOf(sortingLayerName_);
-        layerVersion_ = version;
-    }
-    return layerIndex_;
+    return SortingLayers::IndexOf(sortingLayerName_, layerIndex_, layerVersion_);
 }
 
 bool Canvas::isRootCanvas() const { return !AboveOf(*this, liveAt_).nearest; }

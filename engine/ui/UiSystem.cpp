@@ -131,8 +131,8 @@ bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 }
 
 // x' = l00 x + l01 y + tx, y' = l10 x + l11 y + ty, z' = sz z + tz: where an object's points land in the
-// world, compared between frames to know whether a graphic moved (its items still map exactly through
-// Transform::TransformPoint when rebuilt).
+// world, compared between frames to know whether a graphic moved (rebuilt items map through the
+// graphic's own Mapper).
 struct Placement {
     float l00 = 1, l01 = 0, l10 = 0, l11 = 1, tx = 0, ty = 0, sz = 1, tz = 0;
 };

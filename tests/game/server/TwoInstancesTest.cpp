@@ -169,7 +169,7 @@ TEST_F(TwoInstances, TwoInstallsOnOneAccountKeepTheMoreAdvancedSaveOnBoth) {
     // The phone starts the account with a fresh save.
     auto phone = Start("phone");
     ASSERT_TRUE(Eventually([&] { return AccountOf(kPhone).lastDevice == kPhone && !AccountOf(kPhone).save.empty(); }))
-        << phone->Stop().output;
+        << Log() << phone->Stop();
     Stop(*phone);
     const int account = AccountOf(kPhone).id;
 
@@ -184,7 +184,7 @@ TEST_F(TwoInstances, TwoInstallsOnOneAccountKeepTheMoreAdvancedSaveOnBoth) {
         testserver::Account a;
         return gameServer->FindAccount(account, a) && a.lastDevice == kTablet &&
                a.save.find(R"(player_gem\":70)") != std::string::npos;
-    })) << tablet->Stop().output;
+    })) << Log() << tablet->Stop();
     Stop(*tablet);
     ASSERT_FALSE(PushesBy(kTablet).empty());
 
@@ -195,7 +195,7 @@ TEST_F(TwoInstances, TwoInstallsOnOneAccountKeepTheMoreAdvancedSaveOnBoth) {
     ASSERT_TRUE(Eventually([&] {
         testserver::Account a;
         return PushesBy(kPhone).size() > phonePushes && gameServer->FindAccount(account, a) && a.lastDevice == kPhone;
-    })) << Log() << phone->Stop().output;
+    })) << Log() << phone->Stop();
     Stop(*phone);
     EXPECT_EQ(Field(PushesBy(kPhone)[phonePushes], "is_force_update"), "1");
     testserver::Account stored;
@@ -226,7 +226,7 @@ TEST_F(TwoInstances, ARunKilledWhilePushingResendsTheWholeSaveAfterTheRestart) {
     ASSERT_TRUE(Eventually([&] {
         std::lock_guard<std::mutex> lock(mutex);
         return held;
-    })) << Log() << phone->Stop().output;
+    })) << Log() << phone->Stop();
     phone->Signal(SIGKILL);
     phone->Finish();
     const int account = AccountOf(kPhone).id;
@@ -239,7 +239,7 @@ TEST_F(TwoInstances, ARunKilledWhilePushingResendsTheWholeSaveAfterTheRestart) {
     // The account holds this device's save, so the next login asks for no whole push of its own.
     const std::size_t before = PushesBy(kPhone).size();
     phone = Start("phone");
-    ASSERT_TRUE(Eventually([&] { return PushesBy(kPhone).size() > before; })) << phone->Stop().output;
+    ASSERT_TRUE(Eventually([&] { return PushesBy(kPhone).size() > before; })) << Log() << phone->Stop();
     Stop(*phone);
     const std::string sent = Field(PushesBy(kPhone)[before], "data_sync");
     EXPECT_NE(sent.find("\"ch\":\"{"), std::string::npos) << "the whole save, not the change log: " << sent;
@@ -271,7 +271,7 @@ TEST_P(TwoInstancesConflict, TheChoiceIsPushedAndTheOtherInstallKeepsItsProgress
         testserver::Account a;
         return gameServer->FindAccount(account, a) && a.lastDevice == kTablet &&
                a.save.find(R"(player_gem\":70)") != std::string::npos;
-    })) << Log() << tablet->Stop().output;
+    })) << Log() << tablet->Stop();
 
     here->m_DataCurrency().CurrentGem(55);
     ASSERT_TRUE(StepUntil([] { return game::ConfirmLogin::Instance() != nullptr; })) << Log();
@@ -305,7 +305,7 @@ TEST_P(TwoInstancesConflict, TheChoiceIsPushedAndTheOtherInstallKeepsItsProgress
             testserver::Account a;
             return gameServer->FindAccount(account, a) && a.lastDevice == kTablet &&
                    a.save.find(R"(player_gem\":70)") != std::string::npos;
-        })) << Log() << tablet->Stop().output;
+        })) << Log() << tablet->Stop();
         Stop(*tablet);
     }
     EXPECT_EQ(gameServer->Accounts().size(), 1u);
