@@ -909,6 +909,7 @@ struct LayoutNode {
     // No child rectangles, no fitter or group, not placed by one: nothing the layout does depends on
     // its rectangle (its own setters place it), so only its id is printed.
     bool plain = false;
+    std::uint32_t mark = 0;   // the object's change mark
 };
 
 struct LayoutWatch {
@@ -919,6 +920,9 @@ struct LayoutWatch {
     std::vector<ObjectId> names;
     std::vector<std::uint64_t> shape;   // of the canvas's subtree when the nodes were found
     std::vector<int> printed;           // the nodes that are not plain, in order
+    // Per printed node, its mark's count when its rectangle and position were last found as printed:
+    // while it holds, neither was written, and they are not read.
+    std::vector<std::uint64_t> marks;
     std::vector<const Graphic*> graphics;
     std::vector<const Image*> images;   // per graphic, null unless it is one
     std::vector<const Text*> texts;
@@ -938,6 +942,7 @@ ObjectId IdOf(const Object* o) { return o ? o->Id() : 0; }
 
 void AddLayoutNode(LayoutWatch& w, const GameObject& obj, const RectTransform& rect, bool placedByGroup) {
     LayoutNode n{&obj, &rect, placedByGroup};
+    n.mark = const_cast<GameObject&>(obj).transform().Mark();
     n.fitter = FirstEnabled<ContentSizeFitter>(obj);
     n.group = FirstEnabled<LayoutGroup>(obj);
     n.line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(n.group);
@@ -1003,24 +1008,21 @@ struct Printer {
 
 // Rectangles and text content are read through their change counts. Which objects and components
 // there are only changes with the tree (see LayoutWatch::names).
+// `marks` (the watch's, or null) is brought up to date where the rectangle and position are read and
+// match; the check skips them where it holds, so an unchanged node's rectangle stays out of the cache.
 template <bool Check>
-void Print(const LayoutWatch& w, Printer<Check>& p) {
-    // Each node's rectangle is another object's memory, mostly not in the cache: asked for a few
-    // nodes ahead, their reads overlap.
-    constexpr std::size_t kAhead = 4;
-    const std::size_t count = w.printed.size();
-    const auto fetch = [&](std::size_t k) {
-        const char* rect = reinterpret_cast<const char*>(w.nodes[static_cast<std::size_t>(w.printed[k])].rect);
-        __builtin_prefetch(rect);
-        __builtin_prefetch(rect + 64);
-    };
-    for (std::size_t k = 0; k < std::min(kAhead, count); ++k) fetch(k);
-    for (std::size_t k = 0; k < count; ++k) {
+void Print(const LayoutWatch& w, Printer<Check>& p, std::uint64_t* marks) {
+    for (std::size_t k = 0; k < w.printed.size(); ++k) {
         if (!p.same) return;
-        if (k + kAhead < count) fetch(k + kAhead);
         const LayoutNode& n = w.nodes[static_cast<std::size_t>(w.printed[k])];
-        p.Add(n.rect->shapeChangeCount());
-        if (n.placedByGroup) p.Add(n.object->transform().localPosition());
+        const std::uint64_t count = detail::markCounts[n.mark];
+        if (Check && marks[k] == count) {
+            p.at += n.placedByGroup ? 4 : 1;   // the count and the position's three numbers
+        } else {
+            p.Add(n.rect->shapeChangeCount());
+            if (n.placedByGroup) p.Add(n.object->transform().localPosition());
+            if (marks && p.same) marks[k] = count;
+        }
         if (const ContentSizeFitter* f = n.fitter) {
             p.Add(f->enabled());
             p.Add(static_cast<int>(f->horizontalFit)), p.Add(static_cast<int>(f->verticalFit));
@@ -1147,6 +1149,7 @@ void UiSystem::UpdateLayout() {
             w.printed.clear();
             for (std::size_t i = 0; i < w.nodes.size(); ++i)
                 if (!w.nodes[i].plain) w.printed.push_back(static_cast<int>(i));
+            w.marks.assign(w.printed.size(), ~std::uint64_t{0});   // a count never reached: read them
             // The print and whether it settled stay while the walk holds the same objects: an unrelated
             // change elsewhere in the tree does not run the layout again.
             if (w.names != l.names) w.settled = false;
@@ -1154,16 +1157,16 @@ void UiSystem::UpdateLayout() {
         }
         if (w.settled) {
             Printer<true> check{w.print, w.fonts};
-            Print(w, check);
+            Print(w, check, w.marks.data());
             if (check.Equal()) continue;
         }
         l.now.clear(), l.nowFonts.clear();
         Printer<false> before{l.now, l.nowFonts};
-        Print(w, before);
+        Print(w, before, nullptr);
         LayoutRebuilder::ForceRebuildLayoutImmediate(root);
         w.print.clear(), w.fonts.clear();
         Printer<false> after{w.print, w.fonts};
-        Print(w, after);
+        Print(w, after, w.marks.data());
         w.settled = w.print == l.now && w.fonts == l.nowFonts;
     }
     State& s = S();
