@@ -139,6 +139,29 @@ protected:
         Frame();
         return engine::Renderer::LastFrame().items();
     }
+
+    // A change made before a fresh scene's first frame and after kept frames of another: both must draw
+    // alike and, when the change shows, unlike the kept frames before it.
+    template <class BuildFn, class ApplyFn>
+    static void ExpectKeptLikeFresh(BuildFn build, ApplyFn apply, bool shows) {
+        Clean();
+        auto cold = build();
+        apply(cold);
+        Frame();   // a removal completes at the end of a frame
+        const std::string expected = Describe(Items());
+
+        Clean();
+        auto warm = build();
+        const std::string before = Describe(Items());
+        Items();
+        apply(warm);
+        Frame();
+        const std::string after = Describe(Items());
+        if (shows) {
+            EXPECT_NE(after, before) << "the change shows nothing: the case does not test what is kept";
+        }
+        EXPECT_EQ(after, expected);
+    }
 };
 
 struct Change {
@@ -254,23 +277,7 @@ const Change kChanges[] = {
 TEST_F(CachedFrameTest, AChangeAfterKeptFramesDrawsLikeAFirstFrame) {
     for (const Change& c : kChanges) {
         SCOPED_TRACE(c.what);
-        Clean();
-        Scene cold = Build();
-        c.apply(cold);
-        Frame();   // a removal completes at the end of a frame
-        const std::string expected = Describe(Items());
-
-        Clean();
-        Scene warm = Build();
-        const std::string before = Describe(Items());
-        Items();
-        c.apply(warm);
-        Frame();
-        const std::string after = Describe(Items());
-        if (c.shows) {
-            EXPECT_NE(after, before) << "the change shows nothing: the case does not test the cache";
-        }
-        EXPECT_EQ(after, expected);
+        ExpectKeptLikeFresh(&Build, c.apply, c.shows);
     }
 }
 
@@ -376,23 +383,7 @@ TEST_F(CachedFrameTest, ACanvasSeenThroughAViewStaysFittedToIt) {
     };
     for (const FitChange& c : changes) {
         SCOPED_TRACE(c.what);
-        Clean();
-        auto [coldCanvas, coldView] = build();
-        c.apply(*coldCanvas, *coldView);
-        Frame();
-        const std::string expected = Describe(Items());
-
-        Clean();
-        auto [canvas, view] = build();
-        const std::string before = Describe(Items());
-        Items();
-        c.apply(*canvas, *view);
-        Frame();
-        const std::string after = Describe(Items());
-        if (c.shows) {
-            EXPECT_NE(after, before) << "the change shows nothing: the case does not test the fit";
-        }
-        EXPECT_EQ(after, expected);
+        ExpectKeptLikeFresh(build, [&](auto& made) { c.apply(*made.first, *made.second); }, c.shows);
     }
 }
 
