@@ -186,20 +186,7 @@ void detail::InTreeOrder(const std::vector<const Component*>& components, std::v
     siblings.Clear();
     order.clear();
     const std::vector<Scene*> scenes = SceneManager::LoadedScenes();
-    // Members and their objects are mostly out of the cache by the time the tree changes: asked for a
-    // few ahead (a member first, its object once the member has arrived), their reads overlap.
-    constexpr std::size_t kAhead = 4;
-    const std::size_t count = components.size();
-    const auto fetchObject = [&](std::size_t k) {
-        const char* g = reinterpret_cast<const char*>(components[k]->gameObject());
-        if (!g) return;
-        for (std::size_t at = 0; at < sizeof(GameObject); at += 64) __builtin_prefetch(g + at);
-    };
-    for (std::size_t k = 0; k < std::min(2 * kAhead, count); ++k) __builtin_prefetch(components[k]);
-    for (std::size_t k = 0; k < std::min(kAhead, count); ++k) fetchObject(k);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) __builtin_prefetch(components[i + 2 * kAhead]);
-        if (i + kAhead < count) fetchObject(i + kAhead);
+    for (std::size_t i = 0; i < components.size(); ++i) {
         const Component* c = components[i];
         const GameObject* owner = c->gameObject();
         if (!owner || !owner->activeInHierarchy()) continue;

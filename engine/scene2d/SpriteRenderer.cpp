@@ -39,9 +39,7 @@ Rect SpriteRenderer::bounds() const {
 }
 
 bool detail::AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const ScreenView& view) {
-    const Sprite& sprite = renderer.sprite();
-    if (!sprite || renderer.color().a <= 0) return false;
-    return AppendSprite(item, renderer, view, sprite.HasImage());
+    return AppendSprite(item, renderer, view, renderer.sprite().HasImage());
 }
 
 bool detail::AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const ScreenView& view, bool hasImage) {

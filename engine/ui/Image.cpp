@@ -1,12 +1,9 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
-#include <string>
 
-#include "engine/render/ArtVersion.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/ui/MeshClip.h"
 #include "engine/ui/RectTransform.h"
@@ -67,27 +64,6 @@ Regions FillRegions(const Image& img, Rect r) {
     return out;
 }
 
-// Whether an image's sprite draws its image, asked at every rebuild (bars rebuild nearly every frame):
-// the answer is a lookup by name, so it is kept beside the name until the art changes. Slots are taken
-// by image; two images sharing one only ask again. Main thread only.
-struct ImageAnswer {
-    std::string name;
-    std::uint64_t artVersion = 0;
-    bool hasImage = false;
-};
-
-bool DrawsImage(const Image& img) {
-    static std::array<ImageAnswer, 256> answers;
-    ImageAnswer& a = answers[img.Id() % answers.size()];
-    const Sprite& sprite = img.sprite();
-    if (a.artVersion != detail::artVersion || a.name != sprite.name) {
-        a.name = sprite.name;
-        a.artVersion = detail::artVersion;
-        a.hasImage = sprite.HasImage();
-    }
-    return a.hasImage;
-}
-
 // Nine quads: the corners keep the sprite's border size in pixels (shrunk evenly when the rectangle is
 // smaller than the borders), the edges and centre stretch.
 void AppendSliced(DrawItem& art, const Sprite& sprite, Rect r, Color color) {
@@ -135,7 +111,7 @@ void Image::PopulateMesh(GraphicMesh& mesh) const {
     art.vertices.clear();
     art.indices.clear();
     art.texture.clear();
-    if (DrawsImage(*this)) {
+    if (sprite_.HasImage()) {
         art.texture = sprite_.name;
         if (type_ == ImageType::Sliced)
             AppendSliced(art, sprite_, r, color());

@@ -410,21 +410,7 @@ TEST_F(CachedFrameTest, EachCanvasFollowsTheChangesInItsOwnTree) {
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
-        Clean();
-        Pair cold = build();
-        change(cold);
-        Frame();
-        const std::string expected = Describe(Items());
-
-        Clean();
-        Pair warm = build();
-        const std::string before = Describe(Items());
-        Items();
-        change(warm);
-        Frame();
-        const std::string after = Describe(Items());
-        EXPECT_NE(after, before);
-        EXPECT_EQ(after, expected);
+        ExpectKeptLikeFresh(build, change, true);
     }
 }
 
