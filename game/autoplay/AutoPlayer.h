@@ -19,17 +19,25 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderPointer.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameSetting.h"
+#include "game/core/GameUtils.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesConverters.h"
 #include "game/devices/DevicesCounterCheckup.h"
+#include "game/devices/DevicesCounterTest.h"
 #include "game/devices/DevicesECG.h"
 #include "game/devices/DevicesHarmonic.h"
+#include "game/devices/DevicesMedicalRecord.h"
 #include "game/devices/DevicesMedicineStore.h"
 #include "game/devices/DoctorMovement.h"
 #include "game/devices/NurseJobHook.h"
+#include "game/devices/TubeCounter.h"
 #include "game/level/GameController.h"
+#include "game/level/UIGameplay.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
 #include "game/patients/CusOrder.h"
@@ -61,7 +69,19 @@ public:
         return {at.x, at.y};
     }
 
+    // A press and release at the centre of a HUD button, delivered to whatever is on top there.
+    static void TapUiNow(const engine::GameObject* object) {
+        auto* rect = object ? engine::RectTransform::Of(const_cast<engine::GameObject*>(object)) : nullptr;
+        if (!rect) return;
+        engine::Vec2 corners[4];
+        rect->GetScreenCorners(corners);
+        const engine::Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        engine::EventSystem::Dispatch({0, engine::PointerPhase::Down, centre});
+        engine::EventSystem::Dispatch({0, engine::PointerPhase::Up, centre});
+    }
+
     std::function<void(const engine::GameObject*)> tap = TapNow;
+    std::function<void(const engine::GameObject*)> tapUi = TapUiNow;
     float pause = 0.5f;
     // Jobs the nurse may have waiting before the player taps more.
     int maxQueued = 3;
@@ -80,6 +100,11 @@ public:
 private:
     static constexpr int kBin = 12, kCheckup = 13, kWeather = 14, kEcg = 11, kShop = 25;
     static constexpr int kTool = 4, kSterilizer = 8, kNeedle = 8;
+    static constexpr int kDesk = 7, kLab = 10, kEvaluation = 31;
+
+    static bool IsRecord(int item) { return item >= 71 && item <= 75; }
+    static bool IsRawTube(int item) { return item == 100 || item == 250; }
+    static bool IsIntermediateTube(int item) { return item >= 251 && item <= 255; }
 
     // The devices whose one product the nurse picks on a visit.
     static int ProductOf(int deviceId) {
@@ -103,8 +128,36 @@ private:
     static int PickSourceOf(int item) {
         // A finished needle is picked like a product; feeding the sterilizer is its own step.
         if (item == kNeedle) return kSterilizer;
+        // Records come off the desk, results off the counter that worked their tubes.
+        if (IsRecord(item)) return kDesk;
+        if (item >= 101 && item <= 105) return kLab;
+        if (item >= 351 && item <= 355) return kEvaluation;
         const int source = game::OrderIds::ServingDevice(item);
         return ProductOf(source) == item ? source : 0;
+    }
+
+    // How many of `item` one visit to `source` can pick now: the stock of a product device, the record the
+    // desk has ready to type, the finished tubes on an idle counter.
+    static int Stock(game::Devices* source, int item) {
+        if (auto* desk = dynamic_cast<game::DevicesMedicalRecord*>(source))
+            return desk->_isWork && !desk->_isReady && !desk->Lst_IdOrder.empty() &&
+                           game::DevicesMedicalRecord::kRecordBase + desk->Lst_IdOrder.front() == item
+                       ? 1
+                       : 0;
+        if (auto* counter = dynamic_cast<game::TubeCounter*>(source))
+            return counter->_isWork ? 0
+                                    : static_cast<int>(std::count(counter->Lst_IDMedicine.begin(),
+                                                                  counter->Lst_IDMedicine.end(), item));
+        return source->_Min;
+    }
+    // What a queued visit will put on the tray.
+    static std::vector<int> ComingFrom(game::DevicesController& registry, int id) {
+        if (const int item = ProductOf(id)) return {item};
+        if (id == kDesk)
+            if (auto* desk = dynamic_cast<game::DevicesMedicalRecord*>(registry.GetDevice(kDesk));
+                desk && !desk->Lst_IdOrder.empty())
+                return {game::DevicesMedicalRecord::kRecordBase + desk->Lst_IdOrder.front()};
+        return {};
     }
 
     static game::NurseJobHook* Nurse() { return game::NurseJobHook::Current(); }
@@ -144,6 +197,7 @@ private:
         game::DevicesController* registry = game::DevicesController::Instance();
         game::CusController* patients = game::CusController::Instance();
         if (!registry) return false;
+        if (UseABooster(*registry)) return true;
         // Taps that give the nurse no job.
         if (patients && PlaceAPatient(*registry, *patients)) return true;
         if (CallADoctor(*registry)) return true;
@@ -153,7 +207,39 @@ private:
         if (CleanABed(*registry)) return true;
         if (FetchEcgResult(*registry)) return true;
         if (FeedTheSterilizer(*registry)) return true;
+        if (TakeASample(*registry)) return true;
+        if (DeliverTubes(*registry)) return true;
+        if (CollectIntermediateTubes(*registry)) return true;
         return ServeAnOrder(*registry);
+    }
+
+    // In a timed level that runs behind its goal, the boosters the player owns: the robot service
+    // while orders stand open, the freeze as the clock runs low. Never one that is not owned, whose
+    // press would open the shop.
+    bool UseABooster(game::DevicesController& registry) {
+        auto* driver = game::GameController::Instance();
+        game::UIGameplay* hud = game::UIGameplay::Instance();
+        if (!driver || !hud || game::GameSetting::Mode != 1 || game::GameSetting::Time <= 0) return false;
+        if (game::GameController::ScoreOfGoalType() >= game::GameController::GoalInForce()) return false;
+        const float left = driver->_TimePlay / game::GameSetting::Time;
+        const auto usable = [](const engine::Handle<engine::Button>& button, game::BOOST_TYPE type) {
+            const engine::Button* b = button.Get();
+            return b && b->gameObject()->activeInHierarchy() && b->IsInteractable() &&
+                   game::GameUtils::CheckEnoughBoost(type);
+        };
+        if (left < 0.6f && !game::GameSetting::isUsingRobotService && Demands(registry).size() >= 2 &&
+            usable(hud->btnRobotService, game::BOOST_TYPE::RobotService)) {
+            tapUi(hud->btnRobotService->gameObject());
+            ++taps;
+            return true;
+        }
+        if (left < 0.35f && !game::GameSetting::isUsingFreeze &&
+            usable(hud->btnFreeze, game::BOOST_TYPE::Freeze)) {
+            tapUi(hud->btnFreeze->gameObject());
+            ++taps;
+            return true;
+        }
+        return false;
     }
 
     static game::DevicesBed* BedOf(const engine::Handle<engine::GameObject>& entry) {
@@ -238,7 +324,8 @@ private:
         if (!sterilizer || sterilizer->_isReady || sterilizer->_Min > 0 || Queued(kSterilizer)) return false;
         const std::vector<int> tray = Tray();
         long wanted = -std::count(tray.begin(), tray.end(), kNeedle);
-        for (const Demand& d : Demands(registry)) wanted += std::count(d.items.begin(), d.items.end(), kNeedle);
+        for (const Demand& d : Demands(registry))
+            wanted += std::count(d.items.begin(), d.items.end(), kNeedle);
         if (wanted <= 0) return false;
         if (std::find(tray.begin(), tray.end(), kTool) == tray.end()) {
             game::Devices* tools = registry.GetDevice(kTool);
@@ -249,11 +336,50 @@ private:
         return true;
     }
 
+    // A bed whose open order is a test: a tap there has the nurse take the sample tube.
+    bool TakeASample(game::DevicesController& registry) {
+        if (!HasFreeSlot()) return false;
+        for (const auto& entry : registry._Devices_Bed) {
+            game::DevicesBed* bed = BedOf(entry);
+            game::CusObject* cus = TreatedOn(bed);
+            if (!cus || !cus->isCheckOrder || cus->Lst_IdOrder->empty()) continue;
+            if (!game::OrderIds::IsTubeOrder(cus->Lst_IdOrder->front()) || Queued(bed->Id_Devices)) continue;
+            TapDevice(bed);
+            return true;
+        }
+        return false;
+    }
+
+    // Tubes on the tray go to the counter that works them, once it is idle.
+    bool DeliverTubes(game::DevicesController& registry) {
+        const std::vector<int> tray = Tray();
+        using Belongs = bool (*)(int);
+        for (const auto& [id, belongs] : {std::pair<int, Belongs>{kLab, IsRawTube},
+                                          std::pair<int, Belongs>{kEvaluation, IsIntermediateTube}}) {
+            if (std::none_of(tray.begin(), tray.end(), belongs) || Queued(id)) continue;
+            auto* counter = dynamic_cast<game::TubeCounter*>(registry.GetDevice(id));
+            if (!counter || counter->_isWork) continue;
+            TapDevice(counter);
+            return true;
+        }
+        return false;
+    }
+
+    // Intermediate tubes finished at the lab are fetched for the evaluation counter.
+    bool CollectIntermediateTubes(game::DevicesController& registry) {
+        auto* lab = dynamic_cast<game::TubeCounter*>(registry.GetDevice(kLab));
+        if (!lab || lab->_isWork || Queued(kLab) || !HasFreeSlot()) return false;
+        if (std::none_of(lab->Lst_IDMedicine.begin(), lab->Lst_IDMedicine.end(), IsIntermediateTube))
+            return false;
+        TapDevice(lab);
+        return true;
+    }
+
     static bool HasFreeSlot() {
         const std::vector<int> tray = Tray();
         int picks = 0;
         if (const std::vector<int>* queue = Queue())
-            for (int id : *queue) picks += ProductOf(id) != 0 || id == kEcg;
+            for (int id : *queue) picks += ProductOf(id) != 0 || id == kEcg || id == kDesk;
         return static_cast<int>(std::count(tray.begin(), tray.end(), 0)) > picks;
     }
 
@@ -301,7 +427,7 @@ private:
             if (item > 0) coming.push_back(item);
         if (const std::vector<int>* queue = Queue())
             for (int id : *queue)
-                if (const int item = ProductOf(id)) coming.push_back(item);
+                for (int item : ComingFrom(registry, id)) coming.push_back(item);
         int free = static_cast<int>(tray.size()) - static_cast<int>(coming.size());
         const bool picksQueued = static_cast<int>(coming.size()) > TrayCount(tray);
         const std::vector<Demand> demands = Demands(registry);
@@ -317,7 +443,7 @@ private:
                 }
                 if (free <= 0) continue;
                 game::Devices* source = registry.GetDevice(PickSourceOf(item));
-                if (!source || source->_Min - QueuedCount(source->Id_Devices) -
+                if (!source || Stock(source, item) - QueuedCount(source->Id_Devices) -
                                        static_cast<int>(std::count(picks.begin(), picks.end(), source)) <
                                    1)
                     continue;

@@ -148,20 +148,36 @@ TEST_F(HospitalOneLevel, TheAutoplayerServesThroughTapsAndBinsWhatNobodyNeeds) {
     EXPECT_EQ(failures, 0);
 }
 
-// From level 13 patients ask for the sterilized needle, which only the sterilizer makes from a tool:
-// the autoplayer fetches a tool, feeds the sterilizer, takes the needle when it is done and serves.
-TEST_F(HospitalOneLevel, TheAutoplayerFeedsTheSterilizerForANeedle) {
-    EnterLevel(13);
+// Orders that no single pick serves, each from the level it unlocks at: the needle the sterilizer makes
+// from a tool, the record the desk types, the sample the lab works and the nurse brings back. Every
+// patient asks for it alone, and the autoplayer alone serves them.
+struct ChainedOrder {
+    const char* name;
+    int level;
+    int order;
+};
+
+class ChainedOrderLevel : public HospitalOneLevel, public ::testing::WithParamInterface<ChainedOrder> {};
+
+TEST_P(ChainedOrderLevel, IsServedByTheAutoplayer) {
+    const ChainedOrder c = GetParam();
+    EnterLevel(c.level);
     ASSERT_TRUE(RunUntil(5, [] { return Nurse().isNurseReady; }));
     AutoPlayer player;
     for (float t = 0; t < 120 && GameSetting::_CusFinishOrder < 2; t += kFrame) {
         for (CusObject* cus : patients().LiveCus())
-            if (cus->LstOrder1->empty() && !cus->isCheckOrder && !cus->isOutBed) *cus->LstOrder1 = {8};
+            if (cus->LstOrder1->empty() && !cus->isCheckOrder && !cus->isOutBed) *cus->LstOrder1 = {c.order};
         player.Step();
         Frame();
     }
-    EXPECT_GE(GameSetting::_CusFinishOrder, 2);
+    EXPECT_GE(GameSetting::_CusFinishOrder, 2) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(HospitalOne, ChainedOrderLevel,
+                         ::testing::Values(ChainedOrder{"SterilizedNeedle", 13, 8},
+                                           ChainedOrder{"MedicalRecord", 16, 7},
+                                           ChainedOrder{"LabTest", 25, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every level of the first ten is won within a few minutes by the autoplayer alone.
 class AutoPlayedLevel : public HospitalOneLevel, public ::testing::WithParamInterface<int> {};
