@@ -64,6 +64,8 @@ class AutoPlayDriver final : public engine::ComponentOf<AutoPlayDriver> {
 public:
     const char* TypeName() const override { return "AutoPlayDriver"; }
 
+    AutoPlayDriver() { player_.shop = true; }
+
 protected:
     void Update() override {
         player_.Step();

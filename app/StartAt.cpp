@@ -20,6 +20,8 @@ namespace app {
 namespace {
 
 constexpr const char* kCategory = "App";
+// About what a won level pays in the first hospitals (the level's coins, before any multiplier).
+constexpr int kCoinsPerLevel = 100;
 
 std::string& Error() {
     static std::string error;
@@ -61,6 +63,12 @@ private:
         else if (reached < first || reached > last)
             reached = first;  // a save from another hospital starts this one at its beginning
         world.Level(reached);
+        // Such a player holds what the hospital's earlier levels paid, for the loop to spend on upgrades.
+        if (level > 1) {
+            const int coins = (reached - first) * kCoinsPerLevel;
+            data.AddWorldmapCoin(game::GameSetting::IDWorldMap, coins, "StartAt", "earlier levels",
+                                 game::TYPE_ECONOMY::FORCESET, false);
+        }
         if (world.HospitalUnlocked() < id) world.HospitalUnlocked(id);
         game::GameSetting::IDHospital(id);
         if (id > 3 && !game::SceneLoadingHandle::IsHospitalReady(id)) UnpackBuiltInBundle(id);
@@ -76,7 +84,8 @@ private:
         for (const game::HospitalItemData& row : *rows) {
             if (row.ID != id) continue;
             const game::DownLoadItem item = game::DownloadBundleHospital::ItemOf(row);
-            const std::string archive = engine::Files::Combine(game::BundleLinks::ContentFolder(), item.Link1);
+            const std::string archive =
+                engine::Files::Combine(game::BundleLinks::ContentFolder(), item.Link1);
             const std::string why = game::BundleArchive::Unpack(archive, engine::Files::PersistentDataPath());
             if (!why.empty()) {
                 ENGINE_LOG_WARNING(kCategory, "hospital {}'s content is not here: {}", id, why);

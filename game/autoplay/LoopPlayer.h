@@ -3,9 +3,10 @@
 // the HUD's Play, in the level popup its Play, in the goal popup outside it, in the level the
 // autoplayer plays, in the win or lose popup its continue (the close of a popup that has none), in the
 // decoration offered on arrival its unlock, in the doctor chooser a doctor, in the key box its tap to
-// go on, and any other popup that covers the way is closed. A tap is a pointer press and release at the centre of
-// the button, so a button covered by another popup is not reached. Used by the executable's --autoplay
-// and the loop tests; needs no test framework. Main thread only, stepped once a frame.
+// go on, and any other popup that covers the way is closed. A tap is a pointer press and release at the
+// centre of the button, so a button covered by another popup is not reached. Used by the executable's
+// --autoplay and the loop tests; needs no test framework. Main thread only, stepped once a frame.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,8 +18,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/GameSetting.h"
+#include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/GoalController.h"
 #include "game/level/SellectLevel.h"
@@ -29,8 +32,12 @@
 #include "game/popups/BoxReward2020.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
+#include "game/upgrade/GameData.h"
+#include "game/upgrade/ManageItemUpgrade.h"
 #include "game/upgrade/SelectOptionController.h"
 #include "game/upgrade/UIChooseDoctor.h"
+#include "game/upgrade/UpgradeController.h"
+#include "game/upgrade/UpgradeItemBase.h"
 
 namespace testsupport {
 
@@ -39,7 +46,12 @@ public:
     // Seconds a person looks at a screen before tapping on.
     float look = 0.6f;
     AutoPlayer level;
-    int mapPlays = 0, levelPopupPlays = 0, goalTaps = 0, continues = 0, closes = 0, decorations = 0, doctors = 0;
+    int mapPlays = 0, levelPopupPlays = 0, goalTaps = 0, continues = 0, closes = 0, decorations = 0,
+        doctors = 0;
+    int upgrades = 0;
+    // Whether the coins are spent on upgrades before each level, as a player between levels would (off
+    // where a test counts the coins).
+    bool shop = false;
 
     // A press and release at a point of the object's rectangle (by default its centre; fractions from
     // its bottom-left corner), delivered to whatever is on top there.
@@ -64,7 +76,8 @@ public:
         const engine::Json name = member->get(*popup);
         if (!name.is_string()) return nullptr;
         engine::GameObject* root = popup->gameObject();
-        engine::GameObject* object = root->name() == name.get<std::string>() ? root : root->FindDeep(name.get<std::string>());
+        engine::GameObject* object =
+            root->name() == name.get<std::string>() ? root : root->FindDeep(name.get<std::string>());
         return object ? object->GetComponent<engine::Button>() : nullptr;
     }
 
@@ -85,13 +98,14 @@ public:
             frame();
         }
         if (!Running())
-            engine::Log::Warning("LoopPlayer", "no level after " + std::to_string(seconds) + " s: map " +
-                                                   std::to_string(road.mapPlays) + ", level popup " +
-                                                   std::to_string(road.levelPopupPlays) + ", goal " +
-                                                   std::to_string(road.goalTaps) + ", closes " +
-                                                   std::to_string(road.closes) + ", popups open " +
-                                                   std::to_string(game::UIController::Instance() &&
-                                                                  !game::UIController::Instance()->IsNoActivePopup()));
+            engine::Log::Warning(
+                "LoopPlayer", "no level after " + std::to_string(seconds) + " s: map " +
+                                  std::to_string(road.mapPlays) + ", level popup " +
+                                  std::to_string(road.levelPopupPlays) + ", goal " +
+                                  std::to_string(road.goalTaps) + ", closes " + std::to_string(road.closes) +
+                                  ", popups open " +
+                                  std::to_string(game::UIController::Instance() &&
+                                                 !game::UIController::Instance()->IsNoActivePopup()));
         return Running();
     }
 
@@ -108,10 +122,10 @@ public:
             frame();
         }
         if (!ArrivalDone())
-            engine::Log::Warning("LoopPlayer", "the arrival's queue still runs after " + std::to_string(seconds) +
-                                                   " s: decorations " + std::to_string(road.decorations) +
-                                                   ", doctors " + std::to_string(road.doctors) + ", closes " +
-                                                   std::to_string(road.closes));
+            engine::Log::Warning(
+                "LoopPlayer", "the arrival's queue still runs after " + std::to_string(seconds) +
+                                  " s: decorations " + std::to_string(road.decorations) + ", doctors " +
+                                  std::to_string(road.doctors) + ", closes " + std::to_string(road.closes));
         return ArrivalDone();
     }
 
@@ -126,6 +140,8 @@ public:
         if (Running()) {
             waited_ = 0;
             shown_ = nullptr;
+            shopped_ = false;
+            tabs_ = 0;
             level.Step();
             return;
         }
@@ -141,6 +157,7 @@ public:
         if (TapUi(target.button->gameObject(), outside ? 0.05f : 0.5f, outside ? 0.05f : 0.5f)) {
             ++*target.counter;
             waited_ = 0;
+            if (target.opensShop) shopped_ = true;
         }
     }
 
@@ -148,11 +165,12 @@ private:
     struct Target {
         engine::Button* button = nullptr;
         int* counter = nullptr;
+        bool opensShop = false;
     };
 
     static bool Running() {
-        return game::GameController::Instance() && game::GameSetting::isPlayGame && !game::GameSetting::isEndGame &&
-               !game::GameSetting::isPauseGame;
+        return game::GameController::Instance() && game::GameSetting::isPlayGame &&
+               !game::GameSetting::isEndGame && !game::GameSetting::isPauseGame;
     }
 
     Target Use(engine::Button* button, int& counter) {
@@ -173,7 +191,15 @@ private:
     Target Next() {
         if (Target t = EndPopup(game::GameWinController::Instance(), "btnContinue"); t.button) return t;
         if (Target t = EndPopup(game::GameLoseController::Instance(), "btnTryAgain"); t.button) return t;
-        if (game::SellectLevel* popup = game::SellectLevel::Instance()) return Use(popup->btnPlay.Get(), levelPopupPlays);
+        if (game::SellectLevel* popup = game::SellectLevel::Instance()) {
+            // The upgrades first, while the coins are still to be spent.
+            if (shop && !shopped_)
+                if (Target t = Use(popup->btnUpgrade.Get(), upgrades); t.button) {
+                    t.opensShop = true;
+                    return t;
+                }
+            return Use(popup->btnPlay.Get(), levelPopupPlays);
+        }
         if (game::GoalController* goal = game::GoalController::Instance())
             return goal->started() ? Target{} : Use(goal->btnOutside.Get(), goalTaps);
         // The decoration offered on arrival: take it (its popup has no close); wait while it unlocks.
@@ -183,15 +209,21 @@ private:
         // The key reward box: its tap to claim, then its tap to go on.
         if (game::BoxReward2020* box = game::BoxReward2020::Instance())
             return Use(box->btnTaptocontinue.Get(), continues);
-        if (game::UIController* opener = game::UIController::Instance(); opener && !opener->IsNoActivePopup()) {
+        if (game::UpgradeController* screen = game::UpgradeController::Instance();
+            screen && screen->gameObject()->activeInHierarchy())
+            return Shop(*screen);
+        if (game::UIController* opener = game::UIController::Instance();
+            opener && !opener->IsNoActivePopup()) {
             // Something else covers the way (an offer, a notice): close it as a person would.
             game::PopWindowsBase* top = TopPopup();
             return top ? Use(top->btnClose.Get(), closes) : Target{};
         }
         // Play once the arrival's queue is through, as its popups come one after another.
         game::MapButtonController* hud = game::MapButtonController::Instance();
-        if (playFromMap && hud && hud->isActiveAndEnabled() && !game::GameController::Instance() && ArrivalDone())
+        if (playFromMap && hud && hud->isActiveAndEnabled() && !game::GameController::Instance() &&
+            ArrivalDone()) {
             return Use(hud->btnPlay.Get(), mapPlays);
+        }
         return {};
     }
 
@@ -201,8 +233,61 @@ private:
         if (Target t = Use(chooser.btnSetGenderDoctor.Get(), doctors); t.button) return t;
         for (const auto& card : chooser.gr_DoctorSetSick)
             if (engine::Image* image = card.Get())
-                if (Target t = Use(image->gameObject()->GetComponent<engine::Button>(), doctors); t.button) return t;
+                if (Target t = Use(image->gameObject()->GetComponent<engine::Button>(), doctors); t.button)
+                    return t;
         return Use(chooser.btnClose.Get(), closes);
+    }
+
+    // The price of a row's next rank in coins, or -1 when it cannot be bought with coins now.
+    static int CoinPrice(const game::UpgradeItemBase& row) {
+        if (row.IsGemPrice || row.currentRank >= row.data.MaxRank ||
+            row.data.LevelUnlock > game::GameData::OnGetLevel())
+            return -1;
+        const std::size_t at = static_cast<std::size_t>(row.currentRank - 1);
+        return at < row.data.Price.size() ? row.data.Price[at] : -1;
+    }
+
+    // Whether the object's centre lies inside the rectangle on screen.
+    static bool Inside(const engine::GameObject* object, engine::RectTransform* area) {
+        auto* rect = object ? engine::RectTransform::Of(const_cast<engine::GameObject*>(object)) : nullptr;
+        if (!rect || !area) return false;
+        engine::Vec2 a[4], b[4];
+        rect->GetScreenCorners(a);
+        area->GetScreenCorners(b);
+        const float x = (a[0].x + a[2].x) / 2, y = (a[0].y + a[2].y) / 2;
+        return x >= std::min(b[0].x, b[2].x) && x <= std::max(b[0].x, b[2].x) &&
+               y >= std::min(b[0].y, b[2].y) && y <= std::max(b[0].y, b[2].y);
+    }
+
+    // The upgrade screen: the beds first, then the cheapest rank the coins pay for among the rows in
+    // view; a tab brings other rows into view; the close once nothing more is bought.
+    Target Shop(game::UpgradeController& screen) {
+        game::ManageItemUpgrade* rows = screen.m_ItemUpgrade.Get();
+        game::DataManager* data = game::DataManager::GetInstance();
+        if (!rows || !data) return Use(screen.btnClose.Get(), closes);
+        const int coins = data->GetWorldmapCoin(game::GameSetting::IDWorldMap);
+        engine::RectTransform* view = rows->scrollRect ? rows->scrollRect->viewport() : nullptr;
+        engine::Button* best = nullptr;
+        int bestKey = 0;
+        bool elsewhere = false;
+        for (const auto& handle : rows->allItem) {
+            game::UpgradeItemBase* row = handle.Get();
+            if (!row) continue;
+            const int price = CoinPrice(*row);
+            if (price < 0 || price > coins || !Usable(row->btnUpgrade.Get())) continue;
+            if (!Inside(row->btnUpgrade->gameObject(), view)) {
+                elsewhere = true;
+                continue;
+            }
+            const int key = (row->data.NameKey == "Beds" ? 0 : 1000000) + price;
+            if (!best || key < bestKey) best = row->btnUpgrade.Get(), bestKey = key;
+        }
+        if (best) return Target{best, &upgrades};
+        engine::Button* tabs[] = {screen.btnDevice.Get(), screen.btnStaff.Get(), screen.btnRevenue.Get(),
+                                  screen.btnPatient.Get()};
+        while (elsewhere && tabs_ < 4)
+            if (Target t = Use(tabs[tabs_++], upgrades); t.button) return t;
+        return Use(screen.btnClose.Get(), closes);
     }
 
     static game::PopWindowsBase* TopPopup() {
@@ -216,6 +301,8 @@ private:
 
     float waited_ = 0;
     const engine::Button* shown_ = nullptr;
+    bool shopped_ = false;
+    int tabs_ = 0;
 };
 
 }  // namespace testsupport
