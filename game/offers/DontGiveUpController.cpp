@@ -21,13 +21,15 @@ int DontGiveUpController::SecondsLeft() const { return DontGiveUpManager::GetTim
 
 void DontGiveUpController::Fill() {
     if (engine::Text* header = txtHeader.Get()) header->SetText(HeaderText());
+    ShowAmount(txtCoin.Get(), "");
+    ShowAmount(txtGem.Get(), "");
     for (const GameRewardItem& reward : datareward.Rewards) {
         const auto type = static_cast<REWARD_TYPE>(reward.type);
         const std::string amount = GameUtils::GetRewardQuantityFormat(type, reward.quantity);
         if (type == REWARD_TYPE::GEM) {
-            if (engine::Text* gem = txtGem.Get()) gem->SetText(amount);
+            ShowAmount(txtGem.Get(), amount);
         } else if (type == REWARD_TYPE::COIN) {
-            if (engine::Text* coin = txtCoin.Get()) coin->SetText(amount);
+            ShowAmount(txtCoin.Get(), amount);
         } else {
             if (engine::Image* icon = imgBoost.Get()) {
                 icon->SetSprite(GameUtils::GetRewardIcon(type, REWARD_SIZE::SMALL));

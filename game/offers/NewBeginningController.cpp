@@ -19,13 +19,15 @@ int NewBeginningController::SecondsLeft() const { return NewBeginningManager::Ge
 void NewBeginningController::Fill() {
     if (engine::Text* header = txtHeader.Get()) header->SetText(HeaderText());
     GameUtils::LoadImageHeaderPopup(lstText, imgHeart.Get(), txtHeader.Get());
+    ShowAmount(txtCoin.Get(), "");
+    ShowAmount(txtGem.Get(), "");
     for (const GameRewardItem& reward : data.Rewards) {
         const auto type = static_cast<REWARD_TYPE>(reward.type);
         const std::string amount = GameUtils::GetRewardQuantityFormat(type, reward.quantity);
         if (type == REWARD_TYPE::COIN) {
-            if (engine::Text* coin = txtCoin.Get()) coin->SetText(amount);
+            ShowAmount(txtCoin.Get(), amount);
         } else if (type == REWARD_TYPE::GEM) {
-            if (engine::Text* gem = txtGem.Get()) gem->SetText(amount);
+            ShowAmount(txtGem.Get(), amount);
         } else {
             Keep(PlaceRewardCell(reward, REWARD_SIZE::SMALL, imgBoost.Get(), txtBoost.Get(), groupBoost.Get(),
                                  groupReward2.Get()));

@@ -50,7 +50,7 @@ void NoAdsItem::OnDisable() {
 
 void NoAdsItem::Start() {
     RefreshPriceButton();
-    I18nExtension::SetTextI18n(txtSale.Get(), "IAP/Sale_off", {{"0", std::to_string(data.Sale)}});
+    ShowSale(txtSale.Get(), data.Sale);
     for (const GameRewardItem& reward : data.Rewards) {
         const auto type = static_cast<REWARD_TYPE>(reward.type);
         if (type == REWARD_TYPE::COIN || type == REWARD_TYPE::GEM)

@@ -26,6 +26,9 @@ engine::GameObject* PlaceRewardCell(const GameRewardItem& reward, REWARD_SIZE si
 }
 
 void WritePrice(engine::Text* price, engine::Text* original, const StoreItemData& row) {
+    // No undiscounted product: nothing to strike through.
+    if (original && original->gameObject()->parent())
+        Show(original->gameObject()->parent(), !row.OriginalBundle.empty());
     if (!GameSetting::isLoadIAPDone) {
         I18nExtension::SetTextI18n(price, "IAP/Buy");
         return;
@@ -68,8 +71,20 @@ void OfferPopup::UpdateTopbar() {
     TopbarManager::UpdateTopBarState();
 }
 
+void ShowSale(engine::Text* sale, int percent) {
+    I18nExtension::SetTextI18n(sale, "IAP/Sale_off", {{"0", std::to_string(percent)}});
+    // A pack without a discount has no badge to show.
+    if (sale && sale->gameObject()->parent()) Show(sale->gameObject()->parent(), percent > 0);
+}
+
+void ShowAmount(engine::Text* amount, const std::string& text) {
+    if (!amount) return;
+    amount->SetText(text);
+    if (engine::GameObject* group = amount->gameObject()->parent()) Show(group, !text.empty());
+}
+
 void OfferPopup::UpdateUI() {
-    I18nExtension::SetTextI18n(txtSale.Get(), "IAP/Sale_off", {{"0", std::to_string(data.Sale)}});
+    ShowSale(txtSale.Get(), data.Sale);
     RefreshPriceButton();
     ClearCells();
     Fill();
@@ -93,8 +108,9 @@ void OfferPopup::ClearCells() {
 std::string OfferPopup::HeaderText() const { return I18nExtension::GetTextI18n("IAP/" + data.Name); }
 
 std::string OfferPopup::HeaderWithSale() const {
-    return HeaderText() + " -" +
-           I18nExtension::GetTextI18n("IAP/Sale_off_1", {{"0", std::to_string(data.Sale)}});
+    // "IAP/Sale_off_1" reads "+N%" (the upgrade screen's bonus), so the sale's own "-N%" term is used.
+    return HeaderText() + " " +
+           I18nExtension::GetTextI18n("IAP/Sale_off", {{"0", std::to_string(data.Sale)}});
 }
 
 void OfferPopup::RefreshPriceButton() { WritePrice(txtPrice.Get(), txtOriginalPricePack.Get(), data); }

@@ -28,8 +28,13 @@ namespace game {
 engine::GameObject* PlaceRewardCell(const GameRewardItem& reward, REWARD_SIZE size, engine::Image* icon,
                                     engine::Text* amount, engine::GameObject* cell,
                                     engine::GameObject* parent);
-// The price button's text: the store's price once prices have loaded, else "Buy".
+// The price button's text: the store's price once prices have loaded, else "Buy"; the struck-through
+// price shows only for a row with an undiscounted product.
 void WritePrice(engine::Text* price, engine::Text* original, const StoreItemData& row);
+// The sale badge's "-N%", hidden without a discount.
+void ShowSale(engine::Text* sale, int percent);
+// A fixed amount text and its group (icon and text), hidden while the amount is empty.
+void ShowAmount(engine::Text* amount, const std::string& text);
 
 class OfferPopup : public PopWindowsBase, public AutoShownPopup {
 public:
@@ -72,7 +77,7 @@ protected:
     void ClearCells();
     // The text of the header term "IAP/" + the row's name.
     std::string HeaderText() const;
-    // That text, a minus sign and the sale term "IAP/Sale_off_1".
+    // That text and the sale as "-N%".
     std::string HeaderWithSale() const;
     void Awake() override;
     void OnEnable() override;

@@ -27,7 +27,7 @@ def sale_badge(path, pos=(-440, 250)):
                  children=[s.txt("txtSale", g.rect(size=(150, 70), pos=(0, 4)), "", 44, outline="8E1B14")])
 
 
-def countdown(pos=(0, 190)):
+def countdown(pos=(0, 205)):
     return s.img("Countdown", g.rect(size=(360, 70), pos=pos), ART + "countdown_frame",
                  children=[s.txt("txtTimeCountdown", g.rect(size=(280, 60), pos=(24, 0)), "", 36)])
 
@@ -63,7 +63,7 @@ def fields(extra):
 def two_groups(kind, small_first=False):
     """Coins and gems (first group) and the other rewards (second group), with their cell templates."""
     big, small = ((140, 140), (110, 110))
-    return ([group("groupReward1", (900, 200), (0, 60)), group("groupReward2", (900, 190), (0, -110)),
+    return ([group("groupReward1", (900, 200), (0, 80)), group("groupReward2", (900, 190), (0, -105)),
              cell("groupCoinGem", "imgCoinGem", "txtCoinGem", icon_size=small if small_first else big),
              cell("groupBoost", "imgBoost", "txtBoost", size=(150, 170), icon_size=big if small_first else small)],
             {"groupReward1": "Root/groupReward1", "groupReward2": "Root/groupReward2", "groupCoinGem": "Root/groupCoinGem",
@@ -140,7 +140,7 @@ def no_ads_card(pack, x):
     old, buy = price((60, -220))
     old["components"][0] = g.rect(size=(200, 50), pos=(0, -150))
     buy["components"][0] = g.rect(size=(320, 100), pos=(0, -225))
-    children = [s.img("NoAdsMark", g.rect(size=(150, 150), pos=(0, 150)), ART + "noads_mark"),
+    children = [s.img("NoAdsMark", g.rect(size=(130, 130), pos=(0, 170)), ART + "noads_mark"),
                 sale_badge("", pos=(-180, 200)), group("groupReward1", (460, 150), (0, 10)),
                 group("groupReward2", (460, 110), (0, -75)),
                 cell("groupCoinGem", "imgCoinGem", "txtCoinGem", size=(150, 150), icon_size=(100, 100)),
