@@ -1,5 +1,6 @@
 // The starter pack, the new beginning that follows it and the special offer: gates by hospital and
 // level, self-arming, the hand-over, the automatic openings and their marks, the resets.
+#include "engine/core/Log.h"
 #include "game/data/DataManager.h"
 #include "game/offers/NewBeginningManager.h"
 #include "game/offers/SpecialOfferManager.h"
@@ -121,9 +122,12 @@ TEST_F(BeginnerOffersTest, TheNewBeginningOpensByItselfOnceInALifeAndBothResetWh
     NewBeginningManager::SaveData();
     EXPECT_FALSE(NewBeginningManager::CanShowButton());
 
-    // A new hospital: both start over, but the new beginning's automatic opening stays used.
-    StarterPackManager::ResetData();
-    NewBeginningManager::ResetData();
+    // A new hospital unlocks: both start over, but the new beginning's automatic opening stays used.
+    opener().InitUnlockNewHos(2, {}, {});
+    Frame();
+    EXPECT_EQ(Int("StarterPack_purchased"), 0);
+    EXPECT_EQ(Int("NewBeginning_purchased"), 0);
+    EXPECT_EQ(Text("NewBeginning_time"), "");
     LevelOfHospital(2, 1);
     EXPECT_TRUE(StarterPackManager::CanAutoShowPopup());
     EXPECT_EQ(Int("StarterPack_first_show"), 2);
@@ -149,8 +153,13 @@ TEST_F(BeginnerOffersTest, AListShorterThanItsRowClosesTheOffer) {
     catalogue().StarterPack.resize(1);
     GameSetting::TotalBuyIAP(10);  // asks row 1
     catalogue().SpecialOffer.clear();
+    engine::LogCapture log;
     EXPECT_FALSE(StarterPackManager::CanShowButton());
     EXPECT_FALSE(StarterPackManager::CanAutoShowPopup());
+    int lines = 0;
+    for (const auto& line : log.Lines())
+        if (line.text.find("StarterPack has no row 1") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1) << "one line names the list and the row, however often it is asked";
     EXPECT_FALSE(SpecialOfferManager::CanShowButton());
     EXPECT_FALSE(SpecialOfferManager::CanAutoShowPopup());
     EXPECT_FALSE(OfferTime::IsSet(StarterPackManager::kTimeKey));
