@@ -3,9 +3,12 @@
 #include <chrono>
 
 #include "game/data/DataManager.h"
+#include "game/offers/OfferKeys.h"
 #include "game/startup/TimeUtils.h"
 
 namespace game {
+
+void PickOneOfferManager::SaveData(int) { OfferKeys::Set("PickOne_purchased", 1); }
 
 int PickOneOfferManager::CoutWinLevel() {
     DataModel* model = DataManager::GetDataModel();

@@ -6,6 +6,7 @@
 #include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
+#include "game/offers/OfferProducts.h"
 #include "game/popups/UIController.h"
 #include "game/store/IAPRewardController.h"
 
@@ -77,6 +78,8 @@ const StoreItemData* StorePurchaseGrant::FindRow(const std::string& productId, b
 }
 
 bool StorePurchaseGrant::GrantByProductId(const std::string& productId) {
+    // An offer's product is granted by its offer, which also marks it bought.
+    if (OfferProducts::GrantByProductId(productId)) return true;
     bool coinPack = false;
     const StoreItemData* found = FindRow(productId, &coinPack);
     if (!found) return false;

@@ -36,6 +36,7 @@ import loading  # noqa: E402
 import map as map_art  # noqa: E402
 import maphud  # noqa: E402
 import minihub  # noqa: E402
+import offers  # noqa: E402
 import pause  # noqa: E402
 import portraits  # noqa: E402
 import people  # noqa: E402
@@ -83,6 +84,7 @@ def collect():
     loading.add(sheet, catalogue)
     rewards.add(sheet, catalogue)
     portraits.add(sheet, catalogue)
+    offers.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 

@@ -31,8 +31,8 @@ GAME_CONFIG = {
     "Control_ABTest_AdsUpgrade": 1, "TimeShowPickOne": 86400.0, "TimeShowPickOneAgain": 172800.0,
     "GoalAdsFahion1": 5, "GoalAdsFahion2": 10, "LimitAdsFashion": 9999, "OpenChangeFahion": 1,
     "remindDuration": 3.0, "GameLoseConvertcoin": 1, "delayBeforeShow1": 3.0, "delayBeforeShow2": 10.0,
-    "delayBeforeShow3": 20.0, "ControlOnePurchaseOnly": 1, "rewardsFirstPurchaseID": [GEM, INFINITY_HEART],
-    "rewardsFirstPurchaseReward": [100, 3600], "ControlDailyBonus": 1, "ControlLevelTuttime": 0,
+    "delayBeforeShow3": 20.0, "ControlOnePurchaseOnly": 1, "rewardsFirstPurchaseID": [GEM, COIN, INFINITY_HEART, ROCKET],
+    "rewardsFirstPurchaseReward": [100, 2000, 3600, 2], "ControlDailyBonus": 1, "ControlLevelTuttime": 0,
     "ControlObjDifficult": 1, "ControlFlowMapGameplay": 0, "ControlMaxStreakreward": 3,
     "ControlPlusStreakreward": 10, "ControlStreakreward": 1, "ControlSeasonPassPack2": 1,
 }

@@ -15,6 +15,12 @@ PRICES = {
     **{product("piggy", i): p for i, p in enumerate([2.99, 4.99, 6.99, 9.99, 14.99, 19.99], 1)},
     **{product("coinpack", i): p for i, p in enumerate([0.99, 2.99, 5.99], 1)},
     "hospital.starterpack": 2.99, "hospital.special": 4.99, "hospital.noads": 3.99, "bundle01sale": 1.99,
+    # Each timed offer's pack has a product of its own, so a purchase delivered with nobody waiting finds
+    # the offer that sold it.
+    **{product("starterpack", i): p for i, p in enumerate([2.99, 4.99], 1)},
+    **{product("newbeginning", i): p for i, p in enumerate([1.99, 0.99], 1)},
+    product("specialoffer", 1): 4.99, product("nevergiveup", 1): 2.99, product("dontgiveup", 1): 1.99,
+    **{product("noads", i): p for i, p in enumerate([2.99, 2.99, 5.99, 3.99, 7.99, 4.99], 1)},
 }
 
 
@@ -36,18 +42,34 @@ def catalogue(tier):
              for i, (g, c, b) in enumerate([(300, 2000, 1), (700, 5000, 2), (1500, 12000, 3), (4000, 30000, 5)], 1)]
     offer = lambda i, name, bundle, rewards, sale=50, time=86400: item(i, name, bundle, rewards, sale=sale, time=time,
                                                                      original=product("pack", 2))
+    no_ads = lambda i, name, n, rewards: item(i, name, product("noads", n), rewards, sale=40 if n in (3, 5, 6) else 0)
     return {
         "Pack": packs, "Gem": gems,
         "Coin": [item(i, "Coin%02d" % i, rewards=[(COIN, c)], price_gem=g)
                  for i, (c, g) in enumerate([(1000, 20), (5500, 100), (12000, 200)], 1)],
-        "StarterPack": [offer(1, "StartingPack", "hospital.starterpack", [(GEM, m(200)), (COIN, m(3000)), (ROCKET, 2)])],
-        "SpecialOffer": [offer(1, "SpecialOffer", "hospital.special", [(GEM, m(500)), (DOUBLEREVENUE, 3)])],
+        # Row 0 before 5 dollars of spend, row 1 from then on.
+        "StarterPack": [offer(1, "StartingPack", product("starterpack", 1),
+                              [(GEM, m(200)), (COIN, m(3000)), (ROCKET, 2), (INFINITY_HEART, 3600)], time=172800),
+                        offer(2, "StartingPack", product("starterpack", 2),
+                              [(GEM, m(450)), (COIN, m(6000)), (ROCKET, 3), (FREEZE, 3), (INFINITY_HEART, 7200)],
+                              sale=60, time=172800)],
+        "SpecialOffer": [offer(1, "SpecialOffer", product("specialoffer", 1), [(GEM, m(500)), (DOUBLEREVENUE, 3)])],
         "GreatDeals": [offer(i, "GreatDeals", product("flash", i), [(GEM, m(150 * i)), (COIN, m(2000 * i))])
                        for i in range(1, 5)],
-        "NewBeginning": [offer(1, "NewBeginning", product("flash", 5), [(GEM, m(150)), (COIN, m(2500))])],
-        "NeverGiveUp": [offer(1, "NeverGiveUp", product("flash", 6), [(GEM, m(200)), (NMT, 2), (NSC, 2)])],
-        "DontGiveUp": [offer(1, "DontGiveUp", product("flash", 7), [(GEM, m(300)), (COIN, m(4000))])],
-        "NoAds": [item(1, "NoAds", "hospital.noads", [(-1, 1), (GEM, 100)])],
+        # Row 0 for most players, row 1 for ad-monetised ones.
+        "NewBeginning": [offer(1, "NewBeginning", product("newbeginning", 1), [(GEM, m(150)), (COIN, m(2500)), (FREEZE, 2)]),
+                         offer(2, "NewBeginning", product("newbeginning", 2), [(GEM, m(80)), (COIN, m(3000)), (ROCKET, 1)],
+                               sale=70)],
+        "NeverGiveUp": [offer(1, "NeverGiveUp", product("nevergiveup", 1), [(GEM, m(200)), (NMT, 2), (NSC, 2)])],
+        # The pack's own part; the popup adds the rewards of the way the last level was lost.
+        "DontGiveUp": [offer(1, "DontGiveUp", product("dontgiveup", 1), [(GEM, m(100)), (COIN, m(1500))], time=3600)],
+        # Cards of the no-ads popup: rows 1 and 3 ad removal alone (before and after any spend), rows 2, 4
+        # and 5 packages with goods (items 42 to 44); row 0 is not sold.
+        "NoAds": [no_ads(40, "NoAds", 1, [(GEM, 30)]), no_ads(41, "NoAds", 2, [(GEM, m(50))]),
+                  no_ads(42, "NoAdsPack", 3, [(GEM, m(300)), (COIN, m(3000))]),
+                  no_ads(45, "NoAds", 4, [(GEM, m(80))]),
+                  no_ads(43, "NoAdsPack", 5, [(GEM, m(600)), (COIN, m(6000)), (ROCKET, 2)]),
+                  no_ads(44, "NoAdsPack", 6, [(GEM, m(200)), (COIN, m(5000))])],
         "PickOne": [offer(1, "PickOne", product("zone", 4), [(GEM, m(600)), (COIN, m(6000))]),
                     offer(2, "PickOne", product("zone", 4), [(GEM, m(500)), (COIN, m(8000))])],
         "HolidayOffer_1": [offer(i, "BlackFriday", product("zone", 1 + i % 2), [(GEM, m(400 + 200 * i))])

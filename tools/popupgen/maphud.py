@@ -31,9 +31,10 @@ def _dot(g, name="goNoti"):
 
 def _feature(g, name, sprite, caption, y, path):
     """One column button with the button view; `path` is its own path in the HUD."""
+    timed = name in dict((b, s) for b, s, _ in RIGHT) and name != "btnNoAds"  # timed offers show their countdown
     content = {"name": "Content", "components": [g.stretch()], "children": [
         g.hud_image("Icon", (120, 120), (0, 16), ART + sprite),
-        {"name": "Time", "active": False, "components": [g.rect((0.5, 0), (0.5, 0), (140, 40), (0, 6)),
+        {"name": "Time", "active": timed, "components": [g.rect((0.5, 0), (0.5, 0), (140, 40), (0, -22)),
                                                          g.image("FFFFFF", sprite=ART + "time_blue", raycast=False)],
          "children": [g.label("txtTime", "", 24)]},
         {"name": "txtCaption", "components": [g.rect((0.5, 0), (0.5, 0), (180, 36), (0, 16)),

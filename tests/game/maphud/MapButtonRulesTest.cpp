@@ -16,7 +16,6 @@
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
 #include "game/data/DataManager.h"
-#include "game/upgrade/DecorateManager.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/level/SelectMiniGameController.h"
@@ -29,6 +28,8 @@
 #include "game/offers/StarterPackManager.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
+#include "game/upgrade/DecorateManager.h"
+#include "tests/game/offers/OfferStates.h"
 #include "tests/game/popups/PopupTestKit.h"
 
 namespace {
@@ -52,6 +53,7 @@ protected:
     }
     void TearDown() override {
         ResetEvents();
+        game::TimeUtils::ResetSync();
         PopupTest::TearDown();
     }
     static void ResetEvents() {
@@ -67,10 +69,21 @@ protected:
         EventEmergencyRushManager::timeEnd.clear();
         game::GameSetting::Open_event_Racing = 0;
         game::GameSetting::Open_IAP_StarterPack = 0;
-        for (bool* running : {&game::GreatDealsManager::running, &game::StarterPackManager::running,
-                              &game::NewBeginningManager::running, &game::DontGiveUpManager::running,
-                              &game::PickOneOfferManager::running})
+        for (bool* running : {&game::GreatDealsManager::running, &game::PickOneOfferManager::running})
             *running = false;
+    }
+    // An offer period stored for `left` seconds as the button reads it a frame later: stored ends keep
+    // whole seconds, so one armed on a whole second gets one more to still read `left`.
+    static int Stored(int left) {
+        const auto now = game::TimeUtils::GetStableServerTime();
+        game::TimeUtils::SyncServerTime(now - now.time_since_epoch() % std::chrono::seconds(1));
+        return left > 0 ? left + 1 : left;
+    }
+    // The offer's only catalogue row, with this sale.
+    static void OfferRow(std::vector<game::StoreItemData>& list, int sale) {
+        list.assign(1, {});
+        list[0].Sale = sale;
+        list[0].Time = 86400;
     }
     static void SetLevel(int level) {
         game::DataManager::GetInstance()->GetDataWorldmap(game::GameSetting::IDWorldMap).Level(level);
@@ -102,23 +115,20 @@ TEST_F(MapButtonRules, RunningOffersShowTheirSaleAndCountdownAndLeaveTheColumnWh
     const std::vector<Case> cases = {
         {"starter pack",
          [](int sale, int left) {
-             game::StarterPackManager::running = true;
-             game::StarterPackManager::data.Sale = sale;
-             game::StarterPackManager::timeLeft = left;
+             OfferRow(offertest::Config().tableStore.StarterPack, sale);
+             offertest::StarterPack(true, Stored(left));
          },
          &MapButtonController::btnStarterPack, "-30%"},
         {"new beginning",
          [](int sale, int left) {
-             game::NewBeginningManager::running = true;
-             game::NewBeginningManager::data.Sale = sale;
-             game::NewBeginningManager::timeLeft = left;
+             OfferRow(offertest::Config().tableStore.NewBeginning, sale);
+             offertest::NewBeginning(true, Stored(left));
          },
          &MapButtonController::btnNewBeginning, "-30%"},
         {"don't give up",
          [](int sale, int left) {
-             game::DontGiveUpManager::running = true;
-             game::DontGiveUpManager::data.Sale = sale;
-             game::DontGiveUpManager::timeLeft = left;
+             OfferRow(offertest::Config().tableStore.DontGiveUp, sale);
+             offertest::DontGiveUp(true, Stored(left));
          },
          &MapButtonController::btnDontGiveUp, "-30%"},
         {"pick one",
@@ -153,9 +163,7 @@ TEST_F(MapButtonRules, RunningOffersShowTheirSaleAndCountdownAndLeaveTheColumnWh
 
         // The offer has run out: its manager no longer offers it.
         c.run(30, 0);
-        for (bool* running : {&game::GreatDealsManager::running, &game::StarterPackManager::running,
-                              &game::NewBeginningManager::running, &game::DontGiveUpManager::running,
-                              &game::PickOneOfferManager::running})
+        for (bool* running : {&game::GreatDealsManager::running, &game::PickOneOfferManager::running})
             *running = false;
         Wait(1.1f);
         EXPECT_FALSE(Shown(button)) << c.name << ": it leaves at the next tick";
@@ -165,8 +173,8 @@ TEST_F(MapButtonRules, RunningOffersShowTheirSaleAndCountdownAndLeaveTheColumnWh
 }
 
 TEST_F(MapButtonRules, TheStarterPackStaysHiddenWhileSwitchedOff) {
-    game::StarterPackManager::running = true;
-    game::StarterPackManager::timeLeft = 600;
+    OfferRow(offertest::Config().tableStore.StarterPack, 30);
+    offertest::StarterPack(true, 600);
     MapButtonController& hud = Hud();
     EXPECT_FALSE(Shown(hud.btnStarterPack));
     game::GameSetting::Open_IAP_StarterPack = 1;

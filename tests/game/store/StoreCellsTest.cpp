@@ -6,11 +6,12 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/I18nExtension.h"
-#include "game/offers/StarterPackManager.h"
+#include "game/offers/PickOneOfferManager.h"
 #include "game/store/ConvertController.h"
 #include "game/store/StoreBigItemController.h"
 #include "game/store/StoreController.h"
 #include "game/store/StoreSmallItemController.h"
+#include "tests/game/offers/OfferStates.h"
 #include "tests/game/store/StoreTestKit.h"
 
 namespace {
@@ -235,7 +236,11 @@ TEST_F(StoreCellsTest, ATimedCardWithNoTimeLeftEndsOnItsFirstTick) {
     };
     for (const Case c : {Case{-1, true}, Case{0, true}, Case{125, false}}) {
         SCOPED_TRACE(c.timeLeft);
-        game::StarterPackManager::timeLeft = c.timeLeft;
+        offertest::OpenGates();
+        if (c.timeLeft < 0)
+            game::OfferTime::Clear("StarterPack_time");
+        else
+            offertest::EndIn("StarterPack_time", c.timeLeft);
         StoreItemData row = Row("StartingPack", "hospital.starterpack", {{kGem, 200}}, 50);
         row.Time = 86400;
         StoreBigItemController* card = Big(row);
@@ -245,25 +250,25 @@ TEST_F(StoreCellsTest, ATimedCardWithNoTimeLeftEndsOnItsFirstTick) {
         engine::Destroy(card->gameObject());
         Frame();
     }
-    game::StarterPackManager::timeLeft = -1;
 }
 
 TEST_F(StoreCellsTest, BuyingAnOfferCardKeepsItOnlyWhileTheOfferStillShows) {
     for (const bool stillShows : {true, false}) {
         SCOPED_TRACE(stillShows);
-        game::StarterPackManager::running = stillShows;
-        StoreBigItemController* card = Big(Row("StartingPack", "hospital.starterpack", {{kGem, 200}}, 50));
+        // The pick-one offer's least form decides by itself whether it still shows after a purchase.
+        game::PickOneOfferManager::running = stillShows;
+        StoreBigItemController* card = Big(Row("PickOne", "hospital.zone04", {{kGem, 200}}, 50));
         engine::Handle<GameObject> object(card->gameObject());
         store().OnNextPurchase(ScriptedStore::Outcome::Complete());
         card->OnClickBtnBuy();
         Frame();
         Frame();
-        EXPECT_EQ(model().iap.GetInt("StarterPack_purchased", 0), 1);
+        EXPECT_EQ(model().iap.GetInt("PickOne_purchased", 0), 1);
         EXPECT_EQ(static_cast<bool>(object), stillShows);
         if (object) engine::Destroy(object.Get());
         Frame();
     }
-    game::StarterPackManager::running = false;
+    game::PickOneOfferManager::running = false;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/store/StoreBoostItem.h"
 #include "game/store/StoreFreeGemItem.h"
 #include "game/store/StoreHeartItemController.h"
+#include "tests/game/offers/OfferStates.h"
 #include "tests/game/storescreens/StoreScreensTestKit.h"
 
 namespace {
@@ -54,14 +55,16 @@ TEST_F(FullStoreTest, TheFullViewPlacesOffersPacksGemsCoinsAndHeartsInOrder) {
         holidays[1].ShowStoreShop = 1;
         game::CyberMondayManager::running = c.holiday;
         game::GreatDealsManager::running = c.greatDeals;
-        game::NewBeginningManager::running = c.newBeginning;
-        game::StarterPackManager::running = c.starter;
-        game::SpecialOfferManager::running = c.special;
+        // Outside hospital 1 a running special offer does not hold the starter pack back.
+        game::GameSetting::IDHospital(2);
+        offertest::NewBeginning(c.newBeginning);
+        offertest::StarterPack(c.starter);
+        offertest::SpecialOffer(c.special);
         game::PickOneOfferManager::running = c.pickOne;
         game::CyberMondayManager::data = Row(1, "CyberMonday", kGem, 900);
-        game::NewBeginningManager::data = Row(1, "NewBeginning", kGem, 150);
-        game::StarterPackManager::data = Row(1, "StartingPack", kGem, 200);
-        game::SpecialOfferManager::data = Row(1, "SpecialOffer", kGem, 500);
+        config().tableStore.NewBeginning = {Row(1, "NewBeginning", kGem, 150)};
+        config().tableStore.StarterPack = {Row(1, "StartingPack", kGem, 200)};
+        config().tableStore.SpecialOffer = {Row(1, "SpecialOffer", kGem, 500)};
         game::PickOneOfferManager::data = Row(1, "PickOne", kGem, 600);
         StoreController* store = OpenStore([](StoreController& s) { s.OpenStoreGems(); });
         ASSERT_NE(store, nullptr);

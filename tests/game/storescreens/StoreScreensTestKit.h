@@ -53,13 +53,9 @@ public:
         game::GameSetting::_typeUser = static_cast<game::TYPE_USER>(0);
     }
     static void ResetOffers() {
-        game::CyberMondayManager::running = game::GreatDealsManager::running = game::NewBeginningManager::running =
-            game::StarterPackManager::running = game::SpecialOfferManager::running =
-                game::PickOneOfferManager::running = false;
-        for (auto* data : {&game::CyberMondayManager::data, &game::NewBeginningManager::data,
-                           &game::StarterPackManager::data, &game::SpecialOfferManager::data,
-                           &game::PickOneOfferManager::data})
-            *data = {};
+        game::CyberMondayManager::running = game::GreatDealsManager::running =
+            game::PickOneOfferManager::running = false;
+        for (auto* data : {&game::CyberMondayManager::data, &game::PickOneOfferManager::data}) *data = {};
     }
 
     game::GameConfigManager& config() { return *game::GameConfigManager::Instance(); }

@@ -1,0 +1,66 @@
+#include "game/offers/OfferProducts.h"
+
+#include "engine/core/Log.h"
+#include "game/core/GameConfigManager.h"
+#include "game/offers/DontGiveUpManager.h"
+#include "game/offers/NeverGiveUpManager.h"
+#include "game/offers/NewBeginningManager.h"
+#include "game/offers/NoAdsManager.h"
+#include "game/offers/SpecialOfferManager.h"
+#include "game/offers/StarterPackManager.h"
+
+namespace game {
+namespace {
+
+struct Owner {
+    std::vector<StoreItemData> TableStore::*list;
+    const char* tracking;
+    void (*grant)(const StoreItemData& row);
+};
+
+// Every offer that sells through the purchase path; a later offer joins with its list and grant.
+const Owner kOwners[] = {
+    {&TableStore::StarterPack, StarterPackManager::kNames.tracking,
+     [](const StoreItemData& row) { StarterPackManager::GrantRow(row, nullptr); }},
+    {&TableStore::NewBeginning, NewBeginningManager::kNames.tracking,
+     [](const StoreItemData& row) { NewBeginningManager::GrantRow(row, nullptr); }},
+    {&TableStore::SpecialOffer, SpecialOfferManager::kNames.tracking,
+     [](const StoreItemData& row) { SpecialOfferManager::GrantRow(row, nullptr); }},
+    {&TableStore::DontGiveUp, DontGiveUpManager::kNames.tracking,
+     [](const StoreItemData& row) { DontGiveUpManager::GrantRow(row, nullptr); }},
+    {&TableStore::NeverGiveUp, NeverGiveUpManager::kNames.tracking,
+     [](const StoreItemData& row) { NeverGiveUpManager::GrantRow(row, nullptr); }},
+    {&TableStore::NoAds, NoAdsManager::kNames.tracking,
+     [](const StoreItemData& row) { NoAdsManager::SetPurchased("Restored", row, nullptr); }},
+};
+
+const StoreItemData* Find(const std::string& productId, const Owner** owner) {
+    GameConfigManager* config = GameConfigManager::Instance();
+    if (!config || productId.empty()) return nullptr;
+    for (const Owner& candidate : kOwners)
+        for (const StoreItemData& row : config->tableStore.*candidate.list)
+            if (row.Bundle == productId) {
+                *owner = &candidate;
+                return &row;
+            }
+    return nullptr;
+}
+
+}  // namespace
+
+const char* OfferProducts::OwnerOf(const std::string& productId) {
+    const Owner* owner = nullptr;
+    return Find(productId, &owner) ? owner->tracking : nullptr;
+}
+
+bool OfferProducts::GrantByProductId(const std::string& productId) {
+    const Owner* owner = nullptr;
+    const StoreItemData* found = Find(productId, &owner);
+    if (!found) return false;
+    engine::Log::Info("Offers",
+                      "a purchase of " + productId + " with no buy waiting goes to " + owner->tracking);
+    owner->grant(StoreItemData(*found));
+    return true;
+}
+
+}  // namespace game

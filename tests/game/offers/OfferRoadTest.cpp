@@ -1,0 +1,187 @@
+// The offers along the road the running game takes: a lost level brings the don't-give-up popup on the
+// way to the map, bought through the sandbox store's own panel; the next hospital's first arrival
+// opens the starter pack, whose map button counts down. The other rows of the map's chain pass on at
+// once, so only the offers' own rows hold it.
+#include <set>
+
+#include "engine/purchasing/SandboxStore.h"
+#include "game/core/GameUtils.h"
+#include "game/level/GameController.h"
+#include "game/levelend/GameLoseController.h"
+#include "game/map/AutoPopupChain.h"
+#include "game/map/MapButtonBase.h"
+#include "game/map/MapButtonController.h"
+#include "game/map/MapController.h"
+#include "game/offers/DontGiveUpController.h"
+#include "game/offers/DontGiveUpManager.h"
+#include "game/offers/StarterPackController.h"
+#include "game/offers/StarterPackManager.h"
+#include "game/popups/UIRewardBox.h"
+#include "game/store/IAPController.h"
+#include "game/store/IAPRewardController.h"
+#include "tests/game/levelend/LoseKit.h"
+#include "tests/game/offers/OfferTestKit.h"
+#include "tests/support/FrameShot.h"
+#include "tests/support/PngImage.h"
+
+namespace {
+
+using game::AutoPopupChain;
+using game::ChainRow;
+using game::GameSetting;
+
+class OfferRoadTest : public losetest::EndPopupTest {
+public:
+    void SetUp() override {
+        EndPopupTest::SetUp();
+        AutoPopupChain::ResetBuilders();
+        game::TimeUtils::SyncServerTime(offertest::At("2026/03/01 10:00:00"));
+        auto sandbox = std::make_unique<engine::SandboxStore>();
+        sandbox_ = sandbox.get();
+        engine::Purchasing::Install(std::move(sandbox));
+        engine::GameObject::Create("IAPController")->AddComponent<game::IAPController>()->DoInit();
+        Wait(0.2f);
+    }
+    void TearDown() override {
+        AutoPopupChain::ResetBuilders();
+        EndPopupTest::TearDown();
+        game::TimeUtils::ResetSync();
+        engine::Purchasing::Reset();
+        game::GameSetting::isLoadIAPDone = false;
+    }
+    // Every row of the chain but `real` records itself and passes on.
+    void OnlyRows(const std::set<ChainRow>& real) {
+        for (int i = 0; i < static_cast<int>(ChainRow::Count); ++i) {
+            const auto row = static_cast<ChainRow>(i);
+            if (real.count(row)) continue;
+            AutoPopupChain::SetBuilder(row, [this, row](game::ChainStep next) -> game::ChainStep {
+                return [this, row, next] {
+                    ran.push_back(AutoPopupChain::Name(row));
+                    AutoPopupChain::Run(next);
+                };
+            });
+        }
+    }
+    // The map scene's controller, and its arrival queue.
+    void ArriveOnMap() {
+        // The controller's own arrival passes first; the test starts the queue itself, as a return does.
+        GameSetting::isCheckAutoShowPopup = true;
+        if (!game::MapController::Instance())
+            engine::GameObject::Create("Map")->AddComponent<game::MapController>();
+        Wait(0.3f);
+        GameSetting::STATE_GAME = game::StateGame::MAP;
+        GameSetting::isCheckAutoShowPopup = false;
+        ran.clear();
+        AutoPopupChain::CanAutoShowPopupList();
+        Wait(0.5f);
+    }
+    // The sandbox store's confirmation panel: Buy, and the delay before it delivers.
+    void ConfirmSandboxPurchase() {
+        engine::GameObject* panel = sandbox_->panel();
+        ASSERT_NE(panel, nullptr);
+        panel->Find("Panel/BtnBuy")->GetComponent<engine::Button>()->Press();
+        Wait(2.5f);
+    }
+    bool After(ChainRow row) const {
+        return std::find(ran.begin(), ran.end(), AutoPopupChain::Name(row)) != ran.end();
+    }
+    // Claims the reward popup, then the first-purchase box when one follows.
+    void ClaimRewards() {
+        for (int i = 0; i < 40 && (game::IAPRewardController::Instance() || game::UIRewardBox::Instance());
+             ++i) {
+            Wait(1.1f);
+            if (auto* reward = game::IAPRewardController::Instance();
+                reward && reward->btnClaim->gameObject()->activeSelf())
+                reward->btnClaim->Press();
+            if (auto* box = game::UIRewardBox::Instance(); box && box->btnClaim->gameObject()->activeSelf())
+                box->btnClaim->Press();
+        }
+        Wait(2);
+    }
+
+    std::vector<std::string> ran;
+    engine::SandboxStore* sandbox_ = nullptr;
+};
+
+TEST_F(OfferRoadTest, ALossAtLevelSevenOffersDontGiveUpOnTheWayToTheMapAndTheChainWaitsForTheRewards) {
+    config().tableLevelUnlockFeature.Level_unlock_DontGiveUp = 7;
+    config().tableLevelUnlockFeature.Level_unlock_Upgrade = 50;
+    // No rescue offer comes before the lose popup at this level.
+    for (auto* rescue : {&config().tableDontGiveUp.NMT, &config().tableDontGiveUp.NMC,
+                         &config().tableDontGiveUp.Patient, &config().tableDontGiveUp.NSC})
+        rescue->LevelUnlock = 50;
+    PlayerLevel(7);
+    GameSetting::Cus = 1;
+    GameSetting::_CusOutOrder = 1;  // a patient walks out: the first lose condition
+    Level(0, 1, 100);
+    Wait(1.5f);
+    game::GameLoseController* lose = game::GameLoseController::Instance();
+    ASSERT_NE(lose, nullptr);
+    lose->OnClickBtnContinue();
+    Wait(1);
+    ASSERT_EQ(GameSetting::STATE_GAME, game::StateGame::MAP);
+
+    OnlyRows({ChainRow::CanAutoShowDontGiveUp});
+    ArriveOnMap();
+    game::DontGiveUpController* offer = game::DontGiveUpController::Instance();
+    ASSERT_NE(offer, nullptr) << "the chain opened the offer";
+    EXPECT_EQ(offer->locationInit, "Game_Lose");
+    EXPECT_FALSE(After(ChainRow::CanAutoShowSpecialOffer)) << "the chain waits behind it";
+    const std::vector<game::GameRewardItem> pack = offer->pack();
+    ASSERT_FALSE(pack.empty());
+    const int gems = model().currency.CurrentGem();
+    int packGems = 0;
+    for (const auto& reward : pack)
+        if (reward.type == static_cast<int>(game::REWARD_TYPE::GEM)) packGems += reward.quantity;
+
+    Wait(0.6f);
+    offer->btnBuy->Press();
+    Frame();
+    ConfirmSandboxPurchase();
+    EXPECT_EQ(game::DontGiveUpController::Instance(), nullptr);
+    EXPECT_GE(model().currency.CurrentGem(), gems + packGems) << "the pack is granted";
+    EXPECT_EQ(model().iap.GetInt("DontGiveUp_purchased", 0), 1);
+    ASSERT_NE(game::IAPRewardController::Instance(), nullptr);
+    EXPECT_FALSE(After(ChainRow::CanAutoShowSpecialOffer)) << "the reward popup still holds the chain";
+    ClaimRewards();
+    EXPECT_TRUE(After(ChainRow::CanAutoShowSpecialOffer)) << "the chain went on once the rewards closed";
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), AutoPopupChain::Name(ChainRow::CanAutoShowSpecialOffer)), 1);
+}
+
+TEST_F(OfferRoadTest, TheNextHospitalsFirstArrivalOpensTheStarterPackAndItsButtonCountsDown) {
+    GameSetting::Open_IAP_StarterPack = 1;
+    GameSetting::IDHospital(2);
+    PlayerLevel(GameSetting::TotalLevelHos(1) + 1);
+    opener().InitUIMapButtons();
+    OnlyRows({ChainRow::CanAutoShowStarterPack});
+    ArriveOnMap();
+    game::StarterPackController* popup = game::StarterPackController::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->locationInit, "Map");
+    EXPECT_EQ(model().iap.GetInt("StarterPack_first_show", 0), 2);
+    const std::string shot = testsupport::ShotNextFrame(
+        "starter_pack", [] { Frame(); }, 1920, 1080);
+    EXPECT_FALSE(shot.empty());
+    std::printf("starter pack popup: %s\n", shot.c_str());
+
+    Wait(0.6f);
+    popup->btnClose->Press();
+    Wait(1);
+    game::MapButtonController* hud = game::MapButtonController::Instance();
+    ASSERT_NE(hud, nullptr);
+    hud->CheckShowBtnStarterPack();
+    game::MapButtonBase* button = hud->btnStarterPack.Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+    Frame();
+    const std::string first = button->txtTimeCountdown->text();
+    Wait(2.1f);
+    EXPECT_NE(button->txtTimeCountdown->text(), first) << "the countdown moves each second";
+    EXPECT_EQ(button->txtTimeCountdown->text(),
+              game::GameUtils::GetTimeStringUIMap(game::StarterPackManager::GetTimeCountDown()));
+    const std::string map = testsupport::ShotNextFrame(
+        "starter_pack_button", [] { Frame(); }, 1920, 1080);
+    std::printf("map with the starter button: %s\n", map.c_str());
+}
+
+}  // namespace
