@@ -10,12 +10,14 @@
 #include "engine/core/Scene.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/core/GameSetting.h"
+#include "game/devices/DevicesController.h"
 #include "game/devices/NurseJobHook.h"
 #include "game/level/GameController.h"
 #include "game/levelend/GameLoseController.h"
 #include "game/levelend/GameWinController.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
+#include "game/popups/UIController.h"
 
 namespace app {
 namespace {
@@ -49,6 +51,11 @@ std::string Waiting() {
                                cus->isCheckOrder ? " order [" + Ids(*cus->Lst_IdOrder) + "]" : "",
                                cus->isLeave ? " leaving" : "", cus->_fillAmount);
         }
+    if (game::DevicesController* registry = game::DevicesController::Instance())
+        for (int id : {7, 8, 10, 11, 27, 28, 29, 30, 31})
+            if (const game::Devices* d = registry->GetDevice(id))
+                out += fmt::format("; device {} unlocked {} ready {} work {} finish {} stock {}", id,
+                                   d->isUnlock, d->_isReady, d->_isWork, d->_isFinish, d->_Min);
     if (game::NurseJobHook* nurse = game::NurseJobHook::Current())
         out += "; nurse queue [" + Ids(nurse->_l_End()) + "]";
     if (game::GameController* driver = game::GameController::Instance())
@@ -75,6 +82,17 @@ protected:
     void OnApplicationQuit() override {
         if (playing_ && !game::GameSetting::isEndGame)
             Report("running", fmt::format(" waiting: {}", Waiting()));
+        else if (!playing_)
+            Report("none", fmt::format(" waiting: {}", OnScreen()));
+    }
+
+    // Outside a level: the popups shown, top last.
+    static std::string OnScreen() {
+        std::string out = "popups [";
+        if (game::UIController* opener = game::UIController::Instance())
+            for (const auto& handle : opener->lstPopupShow)
+                if (const engine::GameObject* popup = handle.Get()) out += popup->name() + " ";
+        return out + "]";
     }
 
 private:

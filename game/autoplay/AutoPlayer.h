@@ -101,10 +101,12 @@ private:
     static constexpr int kBin = 12, kCheckup = 13, kWeather = 14, kEcg = 11, kShop = 25;
     static constexpr int kTool = 4, kSterilizer = 8, kNeedle = 8;
     static constexpr int kDesk = 7, kLab = 10, kEvaluation = 31;
+    static constexpr int kOxygen = 27, kSeparator = 28, kPortion = 17, kFullTank = 22, kEmptyTank = 220;
 
     static bool IsRecord(int item) { return item >= 71 && item <= 75; }
     static bool IsRawTube(int item) { return item == 100 || item == 250; }
     static bool IsIntermediateTube(int item) { return item >= 251 && item <= 255; }
+    static bool IsEmptyTank(int item) { return item == kEmptyTank; }
 
     // The devices whose one product the nurse picks on a visit.
     static int ProductOf(int deviceId) {
@@ -132,6 +134,8 @@ private:
         if (IsRecord(item)) return kDesk;
         if (item >= 101 && item <= 105) return kLab;
         if (item >= 351 && item <= 355) return kEvaluation;
+        if (item == kPortion) return kSeparator;
+        if (item == kFullTank) return kOxygen;
         const int source = game::OrderIds::ServingDevice(item);
         return ProductOf(source) == item ? source : 0;
     }
@@ -206,7 +210,7 @@ private:
         if (ServeTheWeather(*registry)) return true;
         if (CleanABed(*registry)) return true;
         if (FetchEcgResult(*registry)) return true;
-        if (FeedTheSterilizer(*registry)) return true;
+        if (FeedAConverter(*registry)) return true;
         if (TakeASample(*registry)) return true;
         if (DeliverTubes(*registry)) return true;
         if (CollectIntermediateTubes(*registry)) return true;
@@ -274,8 +278,8 @@ private:
             game::CusObject* cus = TreatedOn(bed);
             if (!cus || !cus->isCheckOrder || cus->Lst_IdOrder->empty()) continue;
             const int order = cus->Lst_IdOrder->front();
-            if (order != game::OrderIds::kImaging && order != game::OrderIds::kEcg) continue;
-            game::Devices* machine = registry.GetDevice(game::OrderIds::ServingDevice(order));
+            if (!game::OrderIds::IsDeviceOrder(order)) continue;
+            game::Devices* machine = registry.GetDevice(game::OrderIds::PayingDevice(order));
             if (!machine || machine->_isReady || machine->_cus || TriedRecently(bed->Id_Devices)) continue;
             Tried(bed->Id_Devices);
             TapDevice(bed);
@@ -316,24 +320,37 @@ private:
         return false;
     }
 
-    // The single-feed needle sterilizer turns a tool into the sterilized needle an order asks for: it
-    // is fed a tool (fetched first when the tray has none) while open orders miss more needles than the
-    // tray and the sterilizer hold.
-    bool FeedTheSterilizer(game::DevicesController& registry) {
-        auto* sterilizer = game::DevicesController::Find<game::DevicesNeedlesPasteurize>(kSterilizer);
-        if (!sterilizer || sterilizer->_isReady || sterilizer->_Min > 0 || Queued(kSterilizer)) return false;
-        const std::vector<int> tray = Tray();
-        long wanted = -std::count(tray.begin(), tray.end(), kNeedle);
-        for (const Demand& d : Demands(registry))
-            wanted += std::count(d.items.begin(), d.items.end(), kNeedle);
-        if (wanted <= 0) return false;
-        if (std::find(tray.begin(), tray.end(), kTool) == tray.end()) {
-            game::Devices* tools = registry.GetDevice(kTool);
-            if (!tools || tools->_Min - QueuedCount(kTool) < 1 || !HasFreeSlot()) return false;
-            TapDevice(tools);
+    // A converter turns what the nurse feeds it into the item an order asks for: the single-feed needle
+    // sterilizer a tool into a sterilized needle, the separator a medicine into three portions. It is fed
+    // (the input fetched first when the tray has none) while open orders miss more of its product than
+    // the tray and the machine hold.
+    struct Converter {
+        int device, product, input, inputSource;
+    };
+    static constexpr Converter kConverters[] = {{kSterilizer, kNeedle, kTool, kTool},
+                                                {kSeparator, kPortion, 6, 6}};
+
+    bool FeedAConverter(game::DevicesController& registry) {
+        for (const Converter& c : kConverters) {
+            game::Devices* machine = registry.GetDevice(c.device);
+            if (c.device == kSterilizer)
+                machine = game::DevicesController::Find<game::DevicesNeedlesPasteurize>(kSterilizer);
+            if (!machine || !machine->isUnlock || machine->_isReady || machine->_Min > 0 || Queued(c.device))
+                continue;
+            const std::vector<int> tray = Tray();
+            long wanted = -std::count(tray.begin(), tray.end(), c.product);
+            for (const Demand& d : Demands(registry))
+                wanted += std::count(d.items.begin(), d.items.end(), c.product);
+            if (wanted <= 0) continue;
+            if (std::find(tray.begin(), tray.end(), c.input) == tray.end()) {
+                game::Devices* source = registry.GetDevice(c.inputSource);
+                if (!source || source->_Min - QueuedCount(c.inputSource) < 1 || !HasFreeSlot()) continue;
+                TapDevice(source);
+            }
+            TapDevice(machine);
+            return true;
         }
-        TapDevice(sterilizer);
-        return true;
+        return false;
     }
 
     // A bed whose open order is a test: a tap there has the nurse take the sample tube.
@@ -350,16 +367,18 @@ private:
         return false;
     }
 
-    // Tubes on the tray go to the counter that works them, once it is idle.
+    // Tubes on the tray go to the counter that works them once it is idle, an empty tank back to the
+    // oxygen station for its refill.
     bool DeliverTubes(game::DevicesController& registry) {
-        const std::vector<int> tray = Tray();
         using Belongs = bool (*)(int);
-        for (const auto& [id, belongs] : {std::pair<int, Belongs>{kLab, IsRawTube},
-                                          std::pair<int, Belongs>{kEvaluation, IsIntermediateTube}}) {
+        static constexpr std::pair<int, Belongs> kReturns[] = {
+            {kLab, IsRawTube}, {kEvaluation, IsIntermediateTube}, {kOxygen, IsEmptyTank}};
+        const std::vector<int> tray = Tray();
+        for (const auto& [id, belongs] : kReturns) {
             if (std::none_of(tray.begin(), tray.end(), belongs) || Queued(id)) continue;
-            auto* counter = dynamic_cast<game::TubeCounter*>(registry.GetDevice(id));
-            if (!counter || counter->_isWork) continue;
-            TapDevice(counter);
+            game::Devices* device = registry.GetDevice(id);
+            if (!device || device->_isWork || (id == kOxygen && device->_isReady)) continue;
+            TapDevice(device);
             return true;
         }
         return false;

@@ -21,7 +21,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RESULT = re.compile(r"result level=(\d+) hospital=(\d+) result=(\w+) score=(-?\d+) goal=(-?\d+) mode=(\d+) "
-                    r"time=([\d.]+) taps=(\d+)(?: waiting: (.*))?")
+                    r"time=(-?[\d.]+) taps=(\d+)(?: waiting: (.*))?")
 
 
 def level_counts():
@@ -54,6 +54,8 @@ def play(binary, hospital, level, frames):
             result = m.group(3)
             if result in ("won", "lost"):
                 tries += 1
+            elif row and result == "none":
+                continue  # the level this run played says more than the screen after it
             row = {"result": result, "score": int(m.group(4)), "goal": int(m.group(5)), "mode": int(m.group(6)),
                    "time": float(m.group(7)), "taps": int(m.group(8)), "waiting": m.group(9) or ""}
             if result == "won":
