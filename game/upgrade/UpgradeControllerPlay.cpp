@@ -13,6 +13,7 @@
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/store/StoreController.h"
+#include "game/upgrade/DecorateController.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeController.h"
 
@@ -121,7 +122,9 @@ void UpgradeController::OpenLevelPopup() {
 
 void UpgradeController::HideMapTopbar() { TopbarManager::HideTopbarMap(); }
 
-// The map's decoration layer comes with the map scene; until it is on main there is none to hide.
-void UpgradeController::ShowDecorationLayer(bool) {}
+// The map scene's decoration layer would show through the screen and take its drags.
+void UpgradeController::ShowDecorationLayer(bool show) {
+    if (DecorateController* layer = DecorateController::Instance()) layer->gameObject()->SetActive(show);
+}
 
 }  // namespace game

@@ -38,6 +38,18 @@ public:
     }
 };
 
+TEST_F(StartupServerTest, AServerStartWaitsForTheProbeAndFetchesTheVersionFileAndTheDatabase) {
+    // As `--server URL` runs it: the probe alone decides, and no remote configuration arrives.
+    ServeVersionFile("{\"db\": \"3\"}");
+    ServeDatabase(Zip({{"Database/NewTable.json", "{\"new\": 1}"}}));
+    Online();
+    Launch();
+    ASSERT_TRUE(ReachesMap());
+    EXPECT_EQ(server->Hits(kVersionPath), 1);
+    EXPECT_EQ(server->Hits(kDatabasePath), 1);
+    EXPECT_EQ(engine::Prefs::GetString(kKeyDB), "3");
+}
+
 TEST_F(StartupServerTest, WithoutARemoteConfigurationTheVersionFileIsAskedForAfterTenSeconds) {
     ServeVersionFile("{\"State\": \"OFF\"}");
     Online();

@@ -4,6 +4,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/store/StoreController.h"
+#include "game/upgrade/DecorateController.h"
 #include "tests/game/upgrade/UpgradeScreenKit.h"
 
 namespace {
@@ -98,6 +99,18 @@ TEST_F(ScreenTest, ABoughtMinigamePlaySpendsItsGemsOrOpensTheStoresGemsWithNothi
     EXPECT_EQ(model().currency.CurrentGem(), 10);
     EXPECT_EQ(TopName(), upgradetest::kLevelPopup);
     EXPECT_FALSE(ScreenShown());
+}
+
+TEST_F(ScreenTest, TheMapsDecorationLayerIsHiddenWhileTheScreenShows) {
+    GameSetting::STATE_GAME = game::StateGame::MAP;
+    auto* layer = engine::GameObject::Create("Decorate")->AddComponent<game::DecorateController>();
+    Frame();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(layer->gameObject()->activeSelf());
+    Press(screen().btnClose);
+    Frame();
+    EXPECT_FALSE(ScreenShown());
+    EXPECT_TRUE(layer->gameObject()->activeSelf());
 }
 
 TEST_F(ScreenTest, BelowTheFeatureLevelTheScreenHasNoCloseButton) {
