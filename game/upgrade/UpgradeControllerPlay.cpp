@@ -53,29 +53,40 @@ void UpgradeController::OnClickBtnPlay() {
 void UpgradeController::LoadPLayMinigameEndless() {
     if (GameSetting::isFreePlaysMini) {
         GameSetting::isFreePlaysMini = false;
+        MapButtonController::LoadDBMinigameEndless();
         OpenLevelPopup();
         OnHidePopup();
-        return;
+    } else if (GameSetting::isBuyPlaysMini) {
+        BuyMinigamePlay();
     }
-    if (!GameSetting::isBuyPlaysMini) return;
+    ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, "", "", "", "", "1", "", "", "");
+}
+
+void UpgradeController::BuyMinigamePlay() {
     DataModel* model = DataManager::GetDataModel();
-    if (model && GameUtils::CheckEnoughGem(GameSetting::intStartGem)) {
-        model->currency.MinusGem(GameSetting::intStartGem, "BuyStartMinigame", "BuyStartMinigame", true);
+    const int price = GameSetting::intStartGem;
+    if (model && GameUtils::CheckEnoughGem(price)) {
+        model->currency.MinusGem(price, "BuyStartMinigame", "BuyStartMinigame", true);
+        // Only a spend that happened is reported as one.
+        if (ByteBrewTracking* tracking = ByteBrewTracking::Instance())
+            tracking->TrackGemChange("MinigameEndless", TYPE_ECONOMY::SPENT, "MinigameEndless", price);
+        MapButtonController::LoadDBMinigameEndless();
         OpenLevelPopup();
         OnHidePopup();
-        return;
+    } else {
+        // Nothing is spent: the store's gem section is where the missing gems can be had.
+        if (UIController* opener = UIController::Instance())
+            opener->InitUIStore([](PopWindowsBase* popup) {
+                if (auto* store = dynamic_cast<StoreController*>(popup)) {
+                    store->locationShow = "Click_Upgrade";
+                    store->typeShow = TYPE_POPUP::CLICK_OPEN;
+                    store->OpenStoreGems();
+                }
+            });
+        ByteBrewTracking::Instance()->TrackIAPPopupShow(
+            "STORE_FULL", static_cast<int>(TYPE_POPUP::CLICK_OPEN), "Click_Upgrade");
     }
-    // Nothing is spent: the store's gem section is where the missing gems can be had.
-    if (UIController* opener = UIController::Instance())
-        opener->InitUIStore([](PopWindowsBase* popup) {
-            if (auto* store = dynamic_cast<StoreController*>(popup)) {
-                store->locationShow = "Click_Upgrade";
-                store->typeShow = TYPE_POPUP::CLICK_OPEN;
-                store->OpenStoreGems();
-            }
-        });
-    ByteBrewTracking::Instance()->TrackIAPPopupShow("STORE_FULL", static_cast<int>(TYPE_POPUP::CLICK_OPEN),
-                                                    "Click_Upgrade");
+    ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, "", "", "", "", "", "1", "", "");
 }
 
 void UpgradeController::OnClickBtnClose() {

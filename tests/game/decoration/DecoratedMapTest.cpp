@@ -78,6 +78,7 @@ TEST_F(DecorTest, HospitalFoursDecorationsComeFromItsBundle) {
     std::filesystem::create_directories(folder);
     const std::string previous = engine::Files::PersistentDataPath();
     engine::Files::SetPersistentDataPath(folder.string());
+    engine::Screen::SetSize(1280, 720);
     ASSERT_EQ(game::BundleArchive::Unpack(game::BundleLinks::ContentFolder() + "/Bundles/hos4.zip", folder.string()),
               "");
     game::ConnectDB::currentHos = 0;
@@ -117,6 +118,7 @@ TEST_F(DecorTest, HospitalFoursDecorationsComeFromItsBundle) {
             differ += !(testsupport::Rgb{p[0], p[1], p[2]} == art.At(x, shown->height - 1 - y));
         }
     EXPECT_EQ(differ, 0);
+    EXPECT_FALSE(Shot("map-hospital4-decoration-choice.png").empty());
     game::GameSetting::assetBundleHos.reset();
     game::GameSetting::assetDataHos.reset();
     engine::Files::SetPersistentDataPath(previous);
