@@ -1,11 +1,15 @@
 // The game as `scripts/play` runs it: no server configured and nothing pinned, so the sandbox services are
 // the outside world. Purchases reach the sandbox panel, while game-server requests fail at once.
+#include <filesystem>
 #include <optional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/net/Http.h"
 #include "engine/purchasing/SandboxStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/core/GameUtils.h"
@@ -40,6 +44,16 @@ public:
         for (StoreItemBase* item : store->gameObject()->GetComponentsInChildren<StoreItemBase>())
             if (item->data.Bundle == productId && item->gameObject()->activeInHierarchy()) return item;
         return nullptr;
+    }
+    // The next frame drawn into a PNG in the test's temporary folder, for a person to look at.
+    static bool Shot(const std::string& name) {
+        auto backend = engine::SdlBackend::CreateHeadless(engine::Screen::width(), engine::Screen::height());
+        if (!backend) return false;
+        engine::Renderer::SetBackend(backend.get());
+        engine::Renderer::RequestScreenshot((std::filesystem::path(::testing::TempDir()) / name).string());
+        Frame();
+        engine::Renderer::SetBackend(nullptr);
+        return engine::Renderer::LastScreenshotOk();
     }
     bool TapUntil(engine::GameObject* object, const std::function<bool()>& done) {
         if (!object || !testsupport::LoopPlayer::TapUi(object)) return false;
@@ -87,6 +101,7 @@ TEST_F(DefaultGameTest, AGemPackBoughtThroughTheSandboxPanelIsKeptAfterARestart)
     StepUntil([] { return false; }, 60);  // the cells pop in
     ASSERT_TRUE(TapUntil(Cell("hospital.gem01")->btnBuy.Get()->gameObject(), [] { return SandboxPanel(); }))
         << "the buy reaches the sandbox panel, not the no-internet warning";
+    EXPECT_TRUE(Shot("default-game-sandbox-purchase.png"));
     engine::GameObject* buy = SandboxPanel()->Find("Panel/BtnBuy");
     ASSERT_NE(buy, nullptr);
     ASSERT_TRUE(TapUntil(buy, [before] { return Gems() > before; }));
