@@ -408,6 +408,13 @@ void Http::Poll() {
     }
 }
 
+void Http::Offline(Callback done) {
+    Install();
+    HttpResponse r;
+    r.error = kOffline;
+    S().refused.emplace_back(std::move(done), std::move(r));
+}
+
 int Http::RunningCount() { return static_cast<int>(S().transfers.size()); }
 
 void Http::CancelAll() {

@@ -70,6 +70,11 @@ public:
     static HttpRequest Download(const std::string& url, const std::string& filePath, Callback done,
                                 const Component* owner = nullptr, HttpOptions options = {});
 
+    // A request with nowhere to go (no server configured): `done` gets status 0 and kOffline at the next
+    // Poll, like a refused URL, and nothing is kept.
+    static constexpr const char* kOffline = "offline: no server configured";
+    static void Offline(Callback done);
+
     // Advances every transfer and delivers what finished. Safe to call more than once a frame.
     static void Poll();
     static int RunningCount();

@@ -13,10 +13,10 @@ struct State {
     std::string url;
     std::optional<bool> pinned;
     bool reachable = false;
-    bool probed = false;          // a probe has answered since the URL was set
+    bool probed = false;  // a probe has answered since the URL was set
     bool frameAnswer = false;
-    std::int64_t frame = -1;      // the frame whose answer is frameAnswer
-    double lastProbe = -1e9;      // real time the last probe started
+    std::int64_t frame = -1;  // the frame whose answer is frameAnswer
+    double lastProbe = -1e9;  // real time the last probe started
     HttpRequest probe;
     bool hooked = false;
 };
@@ -41,24 +41,38 @@ void StartProbe() {
     });
 }
 
+// A world reset cancels every transfer, the probe's too, so the next question starts another; and a
+// test's pinned answer ends with its world.
+void HookReset() {
+    State& s = S();
+    if (s.hooked) return;
+    s.hooked = true;
+    World::hooks().reset.Connect([] {
+        State& st = S();
+        st.frame = -1;
+        st.lastProbe = -1e9;
+        st.pinned.reset();
+    });
+}
+
+void ProbeWhenDue() {
+    State& s = S();
+    if (!s.probe.running() && Time::unscaledTime() - s.lastProbe >= Reachability::kProbePeriodSeconds)
+        StartProbe();
+}
+
 }  // namespace
 
 void Reachability::SetProbeUrl(std::string url) {
+    HookReset();
     State& s = S();
-    if (!s.hooked) {
-        s.hooked = true;
-        World::hooks().reset.Connect([] {
-            State& st = S();
-            st.frame = -1;
-            st.lastProbe = -1e9;
-        });
-    }
     s.probe.Cancel();
     s.url = std::move(url);
     s.reachable = false;
     s.probed = false;
     s.frame = -1;
     s.lastProbe = -1e9;
+    if (!s.url.empty()) StartProbe();
 }
 
 const std::string& Reachability::ProbeUrl() { return S().url; }
@@ -66,15 +80,25 @@ const std::string& Reachability::ProbeUrl() { return S().url; }
 bool Reachability::IsReachable() {
     State& s = S();
     if (s.pinned) return *s.pinned;
-    if (s.url.empty()) return false;
+    if (s.url.empty()) return true;
     const std::int64_t frame = Time::frameCount();
     if (frame == s.frame) return s.frameAnswer;
-    if (!s.probe.running() && Time::unscaledTime() - s.lastProbe >= kProbePeriodSeconds) StartProbe();
+    ProbeWhenDue();
     s.frame = frame;
     s.frameAnswer = s.probed && s.reachable;
     return s.frameAnswer;
 }
 
-void Reachability::SetOverride(std::optional<bool> reachable) { S().pinned = reachable; }
+bool Reachability::Answered() {
+    State& s = S();
+    if (s.pinned || s.url.empty() || s.probed) return true;
+    ProbeWhenDue();
+    return false;
+}
+
+void Reachability::SetOverride(std::optional<bool> reachable) {
+    HookReset();
+    S().pinned = reachable;
+}
 
 }  // namespace engine

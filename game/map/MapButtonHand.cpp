@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Json.h"
+#include "engine/net/Http.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
@@ -206,6 +207,7 @@ void MapButtonController::CheckShowNoticeMail() {
             if (engine::GameObject* dot = hud->imgNoticeMail.Get()) dot->SetActive(true);
         },
         [](std::int64_t code, const std::string& message) {
+            if (message == engine::Http::kOffline) return;  // no game server configured: nothing to check
             engine::Log::Warning("Map", "mail check failed (" + std::to_string(code) + "): " + message);
         });
 }

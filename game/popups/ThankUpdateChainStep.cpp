@@ -15,9 +15,9 @@ ChainStep AutoPopupSteps::CanAutoPopThankUpdate(ChainStep nextStep) {
             return running == GameSetting::strVersion && running != DataUtils::GetString("CurrentVersion", "");
         },
         [](UIController& opener, ChainStep next) {
+            // The version counts as thanked for at Claim only, so a player who leaves first sees it again.
             DataUtils::SetString("OldVersion", DataUtils::GetString("CurrentVersion", ""));
             opener.InitThankUpdate(std::move(next));
-            DataUtils::SetString("CurrentVersion", engine::Device::AppVersion());
         },
         std::move(nextStep));
 }

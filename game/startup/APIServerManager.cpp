@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/net/Http.h"
 #include "game/services/SkeletonIRVExample.h"
 #include "game/social/SocialDataManager.h"
 #include "game/startup/BundleLinks.h"
@@ -79,7 +80,15 @@ void APIServerManager::SendPostAPI(const std::string& protocol, const APIBase::F
 void APIServerManager::Post(std::unique_ptr<APIBase> request, OnSuccess onSuccess, OnFailed onFailed) {
     if (!request) return;
     if (SERVER_API_BASE_URL.empty()) {
-        sent_.push_back({std::move(request), std::move(onSuccess), std::move(onFailed)});
+        if (holdUnsent_) {
+            sent_.push_back({std::move(request), std::move(onSuccess), std::move(onFailed)});
+            return;
+        }
+        // No game server: the reply a request gets offline, without keeping it or its callbacks.
+        engine::Http::Offline([self = engine::Handle<APIServerManager>(this),
+                               onFailed = std::move(onFailed)](const engine::HttpResponse& r) {
+            if (self.Get() && onFailed) onFailed(0, r.error);
+        });
         return;
     }
     APIExtensions::SendPostAPI(this, SERVER_API_BASE_URL, *request, std::move(onSuccess), std::move(onFailed));

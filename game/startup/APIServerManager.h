@@ -5,8 +5,8 @@
 // server clock, asks for the event schedules once a run, chooses between the local and the server save,
 // pushes the save log periodically and handles the device conflict and the logout. Its schedules are
 // named invocations on this object (game time). The base URL is a setting per server type; with none
-// (the offline default) requests are held here unsent, in order, and a test answers them with Answer or
-// Fail; then no login starts.
+// (the offline default) no login starts and every request fails at the next frame with status 0 and the
+// offline error, keeping nothing; a test that answers by hand holds them instead (HoldUnsent).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -104,7 +104,10 @@ public:
     bool isRetryPushData = false;
     int pushDataRetryTimes = 0;
 
-    // Held requests (no server configured), oldest first.
+    // Tests that answer requests by hand: with no server configured, requests are held here in order
+    // for Answer or Fail instead of failing.
+    void HoldUnsent(bool hold) { holdUnsent_ = hold; }
+    // Held requests, oldest first.
     struct SentRequest {
         std::unique_ptr<APIBase> request;
         OnSuccess onSuccess;
@@ -153,6 +156,7 @@ private:
     bool countryAsked_ = false;
     engine::ConnectionId sceneLoaded_ = 0;
     bool sceneSubscribed_ = false;
+    bool holdUnsent_ = false;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Random.h"
-#include "engine/io/Files.h"
+#include "engine/net/Reachability.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +21,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameSetting.h"
+#include "game/core/GameUtils.h"
 #include "game/core/I18nManager.h"
 #include "game/data/DataManager.h"
 #include "game/popups/UIController.h"
@@ -29,8 +30,6 @@
 #include "game/services/ByteBrewRemoteConfig.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/SkeletonIRVExample.h"
-#include "game/store/IAPController.h"
-#include "game/upgrade/DownloadDecor.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DataLoginUtils.h"
@@ -43,6 +42,8 @@
 #include "game/startup/SceneLoadingHandle.h"
 #include "game/startup/SocialPlatformManager.h"
 #include "game/startup/TimeUtils.h"
+#include "game/store/IAPController.h"
+#include "game/upgrade/DownloadDecor.h"
 
 namespace game {
 namespace {
@@ -139,8 +140,20 @@ void DataController::Start() {
     // The save and the network watcher come first: the launch and the remote configuration read them.
     EnsurePersistent<DataManager>("DataManager");
     EnsurePersistent<SkeletonIRVExample>("SkeletonIRVExample");
-    EnsurePersistent<ByteBrewRemoteConfig>("ByteBrewRemoteConfig");
+    StartRoutine(IEStartRemoteConfig());
     DownloadDecor::Create();
+}
+
+engine::Routine DataController::IEStartRemoteConfig() {
+    // The analytics wrapper picks the online or the offline branch on its first frame, so the server's
+    // probe answers first (its time-out bounds the wait).
+    while (!engine::Reachability::Answered()) co_await engine::NextFrame();
+    EnsurePersistent<ByteBrewRemoteConfig>("ByteBrewRemoteConfig");
+    if (!BundleLinks::Server().empty()) co_return;
+    co_await engine::NextFrame();  // the wrapper has started
+    // No remote configuration stands behind the sandbox services: it answers at once, with no values.
+    ByteBrewRemoteConfig* remote = ByteBrewRemoteConfig::Instance();
+    if (remote && GameUtils::CheckHasInternet() && !isStartDownFileVersion) remote->OnRemoteConfig({});
 }
 
 void DataController::WriteLaunchKeys() {

@@ -95,6 +95,7 @@ private:
     void ShowStatus();
     engine::Routine IELoadFake();
     engine::Routine IEDownloadGDPR();
+    engine::Routine IEStartRemoteConfig();
 
     std::string startupError_;
     engine::Handle<engine::Text> status_;

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/render/SpriteImages.h"
 #include "game/daily/SeasonPassManager.h"
 
 namespace game {
@@ -85,8 +88,21 @@ bool DownloadBundle::LoadFile(const std::shared_ptr<AssetBundle>& bundle, const 
     const std::shared_ptr<AssetBundleData> index = data ? data : AssetBundleData::LoadConfig(bundle);
     const auto* map = index->MapOf(typeFileAsset);
     if (typeFileAsset != TypeFileAsset::Sprite || !map || !map->count(Name)) return false;
-    // Bundle art is drawn by its resource name.
-    obj = engine::Sprite::Named(Name);
+    // The bundle's own image, under a name of its file: the bare name would find the built-in art (or a
+    // placeholder), and art that only a served bundle carries would never show.
+    const std::string& file = map->at(Name);
+    const std::string key = "#bundle:" + file;
+    int width = 0, height = 0;
+    if (!engine::SpriteImages::SizeOf(key, width, height)) {
+        const auto bytes = engine::Files::ReadBytes(file);
+        if (!bytes || !engine::SpriteImages::AddFromBytes(key, *bytes)) {
+            ENGINE_LOG_WARNING(kCategory, "{}: sprite {} has no readable image", bundle ? bundle->name : "",
+                               Name);
+            obj = engine::Sprite::Named(Name);
+            return true;
+        }
+    }
+    obj = engine::Sprite::Named(key);
     return true;
 }
 

@@ -118,9 +118,10 @@ void MenuController::CheckNextDay() {
         DateTime last;
         if (!DateTimeUtils::TryParseExactFormat(engine::Prefs::GetString(kCurrentDayActive), last)) return;
         // The whole date counts: the same day of another year is a new day.
-        if (DateTimeUtils::IsSameDays(last, now)) return;
-        engine::Prefs::SetInt("session_count", 1);
-        engine::Prefs::DeleteKey("time_playing");
+        if (!DateTimeUtils::IsSameDays(last, now)) {
+            engine::Prefs::SetInt("session_count", 1);
+            engine::Prefs::DeleteKey("time_playing");
+        }
     }
     engine::Prefs::SetString(kCurrentDayActive, DateTimeUtils::ToStringFormatExact(now));
 }

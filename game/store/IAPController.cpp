@@ -10,9 +10,9 @@
 #include "engine/io/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/ConnectDB.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
-#include "game/core/EventManager.h"
 #include "game/core/I18nExtension.h"
 #include "game/data/DataManager.h"
 #include "game/popups/UIController.h"
@@ -24,6 +24,7 @@
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
 #include "game/startup/DateTimeUtils.h"
+#include "game/startup/TimeUtils.h"
 #include "game/store/StorePurchaseGrant.h"
 #include "game/upgrade/GameData.h"
 
@@ -309,7 +310,10 @@ void IAPController::CheckFirstIAP() {
     if (!ByteBrewTracking::serviceStarted || engine::Prefs::HasKey("first_iap")) return;
     DateTime start;
     if (DateTimeUtils::TryParseExactFormat(engine::Prefs::GetString("session_start"), start)) {
-        const double days = std::chrono::duration<double, std::ratio<86400>>(LocalNow() - start).count();
+        // The launch time was stored on the game clock, so now is read from it too.
+        const double days =
+            std::chrono::duration<double, std::ratio<86400>>(TimeUtils::GetStableServerTime() - start)
+                .count();
         ByteBrewTracking::CustomEventTracking("TimeUserBuyIAP",
                                               {{"Day", fmt::format("{}", days)},
                                                {"Level", std::to_string(GameData::OnGetLevel())},

@@ -165,11 +165,16 @@ void StoreBigItemController::OnCountdownTime() {
 
 void StoreBigItemController::StopCountdownTime() { countdown_.Cancel(); }
 
-void StoreBigItemController::SetPurchased() {
-    const Offer* offer = OfferOf(data.Name);
-    if (!offer || !offer->save) return;
+bool StoreBigItemController::SaveOfferPurchase(const std::string& name) {
+    const Offer* offer = OfferOf(name);
+    if (!offer || !offer->save) return false;
     offer->save();
-    if (!offer->shows()) engine::Destroy(gameObject());
+    return true;
+}
+
+void StoreBigItemController::SetPurchased() {
+    if (!SaveOfferPurchase(data.Name)) return;
+    if (!OfferOf(data.Name)->shows()) engine::Destroy(gameObject());
 }
 
 void StoreBigItemController::RefreshTypeUser() {

@@ -3,6 +3,7 @@
 // group and the others in a grid, the sale or bonus badge, and for timed offers a countdown read from
 // the offer each second of real time until it ends. A purchase records the offer's sale and removes
 // the card once the offer stops showing. Created by a store from a template; main thread only.
+#include <string>
 #include <vector>
 
 #include "engine/core/Timers.h"
@@ -24,6 +25,8 @@ public:
     void OnCountdownTime();
     void StopCountdownTime();
     void SetPurchased() override;
+    // Records the sale of the offer a row of this name belongs to; false when it is no such offer.
+    static bool SaveOfferPurchase(const std::string& name);
     void RefreshTypeUser();
     void RefreshGreatdeal();
     bool CountdownRunning() const { return countdown_.Active(); }

@@ -1,6 +1,7 @@
 #include "game/store/StoreController.h"
 
 #include "engine/fields/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
@@ -10,12 +11,16 @@
 #include "game/data/DataManager.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TopbarManager.h"
+#include "game/map/TopbarMapController.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/TextStyle.h"
 #include "game/popups/UIController.h"
 #include "game/popups/decor/ScrollViewFocusFunctions.h"
+#include "game/services/OnesignalManager.h"
 #include "game/store/StoreItemBase.h"
 #include "game/store/TableStore.h"
+#include "game/upgrade/DecorateController.h"
+#include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeController.h"
 
 namespace game {
@@ -31,6 +36,13 @@ void StoreController::Awake() {
     if (GameConfigManager* config = GameConfigManager::Instance()) config->tableStore = TableStore::LoadLocalCfg();
     SetShown(objFP, false);
     SetNoAds();
+    TopbarMapController::showShop = true;
+}
+
+void StoreController::OnEnable() {
+    PopWindowsBase::OnEnable();
+    // The map's walkers stand still behind the store.
+    if (DecorateController* layer = DecorateController::Instance()) layer->SetActiveAnimMap(false);
 }
 
 void StoreController::SetNoAds() {
@@ -70,9 +82,21 @@ void StoreController::Start() {
         }
     }
     TopbarManager::ShowTopbarCoinGem(true, true, true);
+    // Players far enough in to be buyers are tagged for the push service.
+    if (GameData::OnGetLevel() > 24) OnesignalManager::SendTag("User_IAP", "UserIAP");
     if (MapButtonController* buttons = MapButtonController::Instance();
         buttons && buttons->gameObject()->activeInHierarchy())
         EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    // The close button draws above the cells that pop in over it.
+    if (engine::Button* close = btnClose.Get()) {
+        engine::Canvas* own = gameObject()->GetComponentInParent<engine::Canvas>();
+        engine::GameObject* button = close->gameObject();
+        engine::Canvas* raised = button->GetComponent<engine::Canvas>();
+        if (!raised) raised = button->AddComponent<engine::Canvas>();
+        raised->SetOverrideSorting(true);
+        if (own) raised->SetSortingLayerName(own->sortingLayerName());
+        raised->SetSortingOrder((own ? own->sortingOrder() : 0) + 1);
+    }
     EventDispatcher::Instance().AddListener(EventName::ReloadFisrtPurchase,
                                             EventDispatcher::Handler(this, &StoreController::ReloadFirstPurchase), 0);
 }
@@ -104,6 +128,7 @@ void StoreController::RemoveButtonEvents() {
 }
 
 void StoreController::OnClickBtnClose() {
+    if (DecorateController* layer = DecorateController::Instance()) layer->SetActiveAnimMap(true);
     if (isPlayAnim) return;
     PopWindowsBase::OnClickBtnClose();
     UIController* ui = UIController::Instance();

@@ -4,11 +4,15 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
+#include "game/map/MapButtonController.h"
 #include "game/offers/OfferProducts.h"
 #include "game/popups/UIController.h"
 #include "game/store/IAPRewardController.h"
+#include "game/store/StoreBigItemController.h"
+#include "game/store/StoreController.h"
 
 namespace game {
 
@@ -56,7 +60,16 @@ bool StorePurchaseGrant::Grant(const StoreItemData& row, bool coinPack, const st
     if (model) model->currency.TotalBuyIAP(model->currency.TotalBuyIAP() + 1);
     if (GameConfigManager* config = GameConfigManager::Instance())
         config->tableConfigBoxReward = TableConfigBoxReward::LoadLocalCfg();
-    if (doubled) EventDispatcher::Instance().Dispatch(EventName::ReloadFisrtPurchase, std::any{});
+    if (doubled) {
+        EventDispatcher::Instance().Dispatch(EventName::ReloadFisrtPurchase, std::any{});
+        // The first-purchase bonus is spent: nothing may offer it any more.
+        if (StoreController* store = StoreController::Instance()) {
+            Show(store->objFP, false);
+            Show(store->objNoads, false);
+        }
+        if (MapButtonController* buttons = MapButtonController::Instance())
+            Show(buttons->btnFirstPurchase, false);
+    }
     return doubled;
 }
 
@@ -84,7 +97,7 @@ bool StorePurchaseGrant::GrantByProductId(const std::string& productId) {
     const StoreItemData* found = FindRow(productId, &coinPack);
     if (!found) return false;
     const StoreItemData row = *found;  // the grant may reload the catalogue
-    Grant(row, coinPack, nullptr);
+    Grant(row, coinPack, [name = row.Name] { StoreBigItemController::SaveOfferPurchase(name); });
     return true;
 }
 

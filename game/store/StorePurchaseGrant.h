@@ -29,7 +29,8 @@ public:
     // The catalogue row sold under a product id (store lists in load order, then the season pass), or
     // null; coinPack tells whether it is a coin pack.
     static const StoreItemData* FindRow(const std::string& productId, bool* coinPack = nullptr);
-    // Grants a purchase no buy waited for; false when no row sells that product.
+    // Grants a purchase no buy waited for, as the row its product id sells, and records the sale of
+    // the offer that row belongs to; false when no row sells that product.
     static bool GrantByProductId(const std::string& productId);
 };
 

@@ -1,5 +1,8 @@
 #include "game/store/TableSeasonPassIAP.h"
 
+#include <set>
+#include <string>
+
 #include "game/core/TableClock.h"
 
 namespace game {
@@ -9,8 +12,12 @@ TableSeasonPassIAP TableSeasonPassIAP::LoadLocalCfg() { return LoadLocalCfg(Tabl
 TableSeasonPassIAP TableSeasonPassIAP::LoadLocalCfg(int month) {
     TABLE_NAME = kNamePrefix + std::to_string(month);
     auto table = TableReader::Record<TableSeasonPassIAP>(TABLE_NAME);
-    for (auto& row : table.SeasonPass)
+    std::set<std::string> productIds;  // a restored purchase is granted from the row of its id
+    for (auto& row : table.SeasonPass) {
         row.Rewards = TableReader::BuildRewards(TABLE_NAME, row.ListRewardID, row.ListReward);
+        if (!row.Bundle.empty() && !productIds.insert(row.Bundle).second)
+            throw TableLoadError(TABLE_NAME, "product id \"" + row.Bundle + "\" sells more than one row");
+    }
     return table;
 }
 

@@ -1,5 +1,6 @@
 #include "game/store/TableStore.h"
 
+#include <set>
 #include <string>
 
 #include "game/core/GameConfigManager.h"
@@ -60,9 +61,15 @@ TableStore TableStore::LoadLocalCfg() {
 TableStore TableStore::LoadLocalCfg(int tier) {
     const std::string name = TABLE_NAME + std::to_string(tier);
     auto table = TableReader::Record<TableStore>(name);
+    // A purchase that arrives with no buy waiting is granted from the row of its product id, so one id
+    // selling two rows would grant whichever comes first.
+    std::set<std::string> productIds;
     for (auto* list : table.Lists())
-        for (auto& row : *list)
+        for (auto& row : *list) {
             row.Rewards = TableReader::BuildRewards(name, row.ListRewardID, row.ListReward);
+            if (!row.Bundle.empty() && !productIds.insert(row.Bundle).second)
+                throw TableLoadError(name, "product id \"" + row.Bundle + "\" sells more than one row");
+        }
     return table;
 }
 

@@ -21,6 +21,14 @@ constexpr float kZoomOutSize = 4.6f;
 constexpr float kAboveDecoration = 0.75f;
 // The map's grounds are 19.2 units wide on a 16:9 screen and widen with wider screens.
 constexpr float kMapHalfWidth = 9.6f;
+// How far the decoration layer may be dragged sideways: this width less the half-width in view.
+constexpr float kDragWidth = 9.12f + 8.2f;
+
+// The half-width the camera's view leaves to the sides of the grounds.
+float GroundsRoom(float size, float aspect) {
+    const float cover = std::max(1.f, aspect / (16.f / 9.f));
+    return std::max(0.f, kMapHalfWidth * cover - size * aspect);
+}
 
 void Frame(engine::Camera* camera, engine::Vec3 position, float size) {
     if (!camera) return;
@@ -37,8 +45,7 @@ engine::Camera* Target() {
 }  // namespace
 
 float CameraController::SideRoom(float size, float aspect) {
-    const float cover = std::max(1.f, aspect / (16.f / 9.f));
-    return std::max(0.f, kMapHalfWidth * cover - size * aspect);
+    return std::max(0.f, kDragWidth - size * aspect);
 }
 
 void CameraController::Awake() {
@@ -63,7 +70,7 @@ void CameraController::ZoomCameraMap() {
     engine::Camera* camera = Target();
     Frame(camera, {0, 0, kDepth}, controller ? controller->maxCamSize : kMapSize);
     DecorateController* layer = DecorateController::Instance();
-    if (camera && layer && layer->gameObject()->activeInHierarchy()) layer->UpdateSize(camera->transform());
+    if (camera && layer && layer->gameObject()->activeInHierarchy()) layer->FollowCamera(*camera);
 }
 
 void CameraController::Update() {
@@ -82,8 +89,10 @@ void CameraController::Update() {
 }
 
 void CameraController::ZoomCamera(float increment) {
-    if (engine::Camera* camera = Cam())
-        camera->SetOrthographicSize(std::clamp(camera->orthographicSize() - increment, minCamsize, maxCamSize));
+    engine::Camera* camera = Cam();
+    if (!camera) return;
+    camera->SetOrthographicSize(std::clamp(camera->orthographicSize() - increment, minCamsize, maxCamSize));
+    if (DecorateController* layer = DecorateController::Instance()) layer->FollowCamera(*camera);
 }
 
 void CameraController::TweenSize(float to, float duration) {
@@ -103,7 +112,7 @@ engine::Vec3 CameraController::OnGrounds(engine::Vec3 target, float size) const 
     // A decoration near the map's edge is looked at from as close as the grounds allow.
     engine::Camera* camera = Cam();
     const float aspect = camera ? camera->aspect() : 16.f / 9.f;
-    const float side = SideRoom(size, aspect);
+    const float side = GroundsRoom(size, aspect);
     target.x = std::clamp(target.x, -side, side);
     target.y = std::clamp(target.y, mapMinY + size, std::max(mapMinY + size, mapMaxY - size));
     return target;
@@ -147,7 +156,12 @@ void CameraController::ZoomOutCam() {
 }
 
 void CameraController::AfterZoomOut() {
-    if (DecorateController* layer = DecorateController::Instance()) layer->UpdateSize(transform());
+    DecorateController* layer = DecorateController::Instance();
+    if (!layer) return;
+    if (engine::Camera* camera = Cam())
+        layer->FollowCamera(*camera);
+    else
+        layer->UpdateSize(transform());
 }
 
 void CameraController::ZoomCamTutorials() {

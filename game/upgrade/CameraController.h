@@ -50,7 +50,7 @@ public:
     engine::Vec3 GetPosCam();
     engine::Vec3 ClampCamera(engine::Vec3 target) const;
 
-    // The half-width a view of this size and aspect leaves to the sides of the map.
+    // How far the decoration layer may be dragged to each side with a view of this size and aspect.
     static float SideRoom(float size, float aspect);
 
 protected:

@@ -250,6 +250,15 @@ void DecorateController::BoundaryCheck() {
     transform().SetLocalPosition(p);
 }
 
+void DecorateController::FollowCamera(const engine::Camera& camera) {
+    // The sideways room shrinks as the view widens: a zoom changes it, not only the build.
+    const float w = CameraController::SideRoom(camera.orthographicSize(), camera.aspect());
+    minXDefault = -w;
+    maxXDefault = w;
+    UpdateSize(camera.transform());
+    BoundaryCheck();
+}
+
 void DecorateController::UpdateSize(const engine::Transform& cameraTransform) {
     const engine::Vec3 c = cameraTransform.localPosition();
     minX = minXDefault + c.x;

@@ -64,6 +64,9 @@ public:
     static void MigrateDecorate(int hospital);
 
     // --- dragging ---
+    // The bounds for the camera's current view: the sideways room of its size and aspect, shifted by
+    // its position; the layer is kept inside them.
+    void FollowCamera(const engine::Camera& camera);
     void UpdateSize(const engine::Transform& cameraTransform);
     void PanCamera();
     engine::Vec3 GetMouseOnPositionInWorldSpace();

@@ -262,9 +262,13 @@ void SelectOptionController::OnClickBackUnlock() {
         return;
     }
     SetShown(objButton, false);
+    // Whoever offered the decoration goes on as after an unlock (the map's arrival chain, a tutorial).
+    std::function<void()> next = std::move(nextstep);
+    nextstep = nullptr;
     OnClickBtnClose();
     if (DecorateController* layer = DecorateController::Instance())
         if (engine::GameObject* offered = layer->currentObject.Get()) engine::Destroy(offered);
+    if (next) next();
 }
 
 void SelectOptionController::OnHide(bool close) {

@@ -114,6 +114,7 @@ private:
     void LoadPLayMinigameEndless();
     void PrepareLevelTables(int level);
     void OpenLevelPopup();
+    void BuyMinigamePlay();
     void HideMapTopbar();
     void ShowMapAfterClose();
     void ShowDecorationLayer(bool show);

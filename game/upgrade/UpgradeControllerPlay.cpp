@@ -13,6 +13,7 @@
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/store/StoreController.h"
+#include "game/upgrade/DecorateController.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeController.h"
 
@@ -52,29 +53,40 @@ void UpgradeController::OnClickBtnPlay() {
 void UpgradeController::LoadPLayMinigameEndless() {
     if (GameSetting::isFreePlaysMini) {
         GameSetting::isFreePlaysMini = false;
+        MapButtonController::LoadDBMinigameEndless();
         OpenLevelPopup();
         OnHidePopup();
-        return;
+    } else if (GameSetting::isBuyPlaysMini) {
+        BuyMinigamePlay();
     }
-    if (!GameSetting::isBuyPlaysMini) return;
+    ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, "", "", "", "", "1", "", "", "");
+}
+
+void UpgradeController::BuyMinigamePlay() {
     DataModel* model = DataManager::GetDataModel();
-    if (model && GameUtils::CheckEnoughGem(GameSetting::intStartGem)) {
-        model->currency.MinusGem(GameSetting::intStartGem, "BuyStartMinigame", "BuyStartMinigame", true);
+    const int price = GameSetting::intStartGem;
+    if (model && GameUtils::CheckEnoughGem(price)) {
+        model->currency.MinusGem(price, "BuyStartMinigame", "BuyStartMinigame", true);
+        // Only a spend that happened is reported as one.
+        if (ByteBrewTracking* tracking = ByteBrewTracking::Instance())
+            tracking->TrackGemChange("MinigameEndless", TYPE_ECONOMY::SPENT, "MinigameEndless", price);
+        MapButtonController::LoadDBMinigameEndless();
         OpenLevelPopup();
         OnHidePopup();
-        return;
+    } else {
+        // Nothing is spent: the store's gem section is where the missing gems can be had.
+        if (UIController* opener = UIController::Instance())
+            opener->InitUIStore([](PopWindowsBase* popup) {
+                if (auto* store = dynamic_cast<StoreController*>(popup)) {
+                    store->locationShow = "Click_Upgrade";
+                    store->typeShow = TYPE_POPUP::CLICK_OPEN;
+                    store->OpenStoreGems();
+                }
+            });
+        ByteBrewTracking::Instance()->TrackIAPPopupShow(
+            "STORE_FULL", static_cast<int>(TYPE_POPUP::CLICK_OPEN), "Click_Upgrade");
     }
-    // Nothing is spent: the store's gem section is where the missing gems can be had.
-    if (UIController* opener = UIController::Instance())
-        opener->InitUIStore([](PopWindowsBase* popup) {
-            if (auto* store = dynamic_cast<StoreController*>(popup)) {
-                store->locationShow = "Click_Upgrade";
-                store->typeShow = TYPE_POPUP::CLICK_OPEN;
-                store->OpenStoreGems();
-            }
-        });
-    ByteBrewTracking::Instance()->TrackIAPPopupShow("STORE_FULL", static_cast<int>(TYPE_POPUP::CLICK_OPEN),
-                                                    "Click_Upgrade");
+    ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, "", "", "", "", "", "1", "", "");
 }
 
 void UpgradeController::OnClickBtnClose() {
@@ -121,7 +133,9 @@ void UpgradeController::OpenLevelPopup() {
 
 void UpgradeController::HideMapTopbar() { TopbarManager::HideTopbarMap(); }
 
-// The map's decoration layer comes with the map scene; until it is on main there is none to hide.
-void UpgradeController::ShowDecorationLayer(bool) {}
+// The map scene's decoration layer would show through the screen and take its drags.
+void UpgradeController::ShowDecorationLayer(bool show) {
+    if (DecorateController* layer = DecorateController::Instance()) layer->gameObject()->SetActive(show);
+}
 
 }  // namespace game

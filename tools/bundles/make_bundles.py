@@ -6,6 +6,9 @@ name, kind and file) and the asset files under "<bundle>.d/". Hospitals 4 to 7 c
 template ("Hospital<N>", an object template), their art (the PNG sprites under Res<N>/, by resource
 name), the icons their upgrade rows name (bare) and their decorations (each decoration's object template and choice icon, named by its id); the wardrobe bundle "fashion" (archive "hos100") carries the wardrobe part sprites that exist.
 
+Beside the bundles it writes the rest of what an online start fetches (see online_set), which
+corvenna-server serves from the same folder.
+
 Run at build time: make_bundles.py --resources assets/Resources --out <build>/content. Entries are
 written in a fixed order with a fixed time stamp, so the same input gives the same bytes."""
 import argparse
@@ -86,6 +89,58 @@ def write_bundle(out_dir, archive, bundle, assets):
     os.replace(temp, target)
 
 
+def write_file(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    temp = path + ".tmp"
+    with open(temp, "wb") as f:
+        f.write(data)
+    os.replace(temp, path)
+
+
+def zip_bytes(entries):
+    """A deterministic zip of (member, bytes) pairs."""
+    import io
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as z:
+        for member, data in entries:
+            info = zipfile.ZipInfo(member, STAMP)
+            info.compress_type = zipfile.ZIP_DEFLATED
+            info.external_attr = 0o100644 << 16
+            z.writestr(info, data)
+    return buffer.getvalue()
+
+
+def online_set(resources, out):
+    """What an online start asks of the content servers, so `corvenna-server` answers it whole: the
+    version file (an update offered, the database version taken from the tables' contents so a changed
+    table is downloaded again), the database zip of the built-in tables, the consent file, the update
+    banner and the seasonal configuration (switched off: no scene shows seasonal art yet)."""
+    import hashlib
+    data = os.path.join(resources, "Data")
+    tables = sorted(f for f in os.listdir(data) if f.endswith(".json"))
+    entries, digest = [], hashlib.sha256()
+    for name in tables:
+        with open(os.path.join(data, name), "rb") as f:
+            body = f.read()
+        entries.append(("Database/" + name, body))
+        digest.update(name.encode() + b"\0" + body)
+    with open(os.path.join(resources, "hospital_config.json"), encoding="utf-8") as f:
+        version = json.load(f)
+    version.update({"Version": "2.1.0", "ForceUpdate": "NO", "State": "ON", "db": digest.hexdigest()[:12]})
+    version_bytes = json.dumps(version, indent=1).encode()
+    database = zip_bytes(entries)
+    for folder in ("files/Corvenna/DBDev/Android/Ver410", "files/Corvenna/Android/Ver410"):
+        write_file(os.path.join(out, folder, "hospital.json"), version_bytes)
+        write_file(os.path.join(out, folder, "Database.zip"), database)
+    write_file(os.path.join(out, "files/Corvenna/Android/ConfigGDPR.json"), json.dumps({"gdpr": "1"}).encode())
+    with open(os.path.join(resources, "HospitalIcon", "background.png"), "rb") as f:
+        write_file(os.path.join(out, "cw/Hospital/Android/Bundle/bg_content.png"), f.read())
+    decor = {"IDRemote": "0", "IDDecorUI": "0", "FlagDownload": "0", "IDRemoteWeather": "0", "Url_DecorUI": "",
+             "TimeStartUI": "", "TimeEndUI": "", "TimeStartWeather": "", "TimeEndWeather": ""}
+    write_file(os.path.join(out, "talmoredatabaselive/Hospital/QX1/Android/Decor_Config.json"),
+               json.dumps(decor, indent=1).encode())
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--resources", required=True)
@@ -104,6 +159,7 @@ def main():
     fashion = [(name.rsplit("/", 1)[-1], SPRITE, path, ".png")
                for name, path in sprites_under(args.resources, "Sprites/FashionBundle")]
     write_bundle(bundles, "hos100", "fashion", fashion)
+    online_set(args.resources, args.out)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 """Store catalogue, prices, offers and the live events' reward tables.
 
 Prices rise with the pack size and a higher spend tier gets more for the same product (bonus percent),
-never a different product: every product id has one price in "IAPPrice"."""
+never a different product: every product id has one price in "IAPPrice". Every sellable row has its own
+product id (the same row of each tier shares it): a purchase that arrives after a restart is granted from
+the row its product id names, so two rows with different goods must never share one."""
 from tablegen import (COIN, GEM, INFINITY_HEART, FREEZE, ROCKET, ROBOTSERVICE, SUPERMACHINE, DOUBLEREVENUE,
                       DOCTORSKILL, NMT, NMC, NSC, KEY, POINT_SSP, SUPERMACHINE_INFI, DOUBLEREVENUE_INFI, FREEZE_INFI,
                       product, rows, write)
@@ -14,6 +16,13 @@ PRICES = {
     **{product("daily", i): p for i, p in enumerate([4.99, 9.99, 2.99, 4.99, 1.99], 1)},
     **{product("piggy", i): p for i, p in enumerate([2.99, 4.99, 6.99, 9.99, 14.99, 19.99], 1)},
     **{product("coinpack", i): p for i, p in enumerate([0.99, 2.99, 5.99], 1)},
+    **{product("survival", i): p for i, p in enumerate([1.99, 2.99, 2.99, 1.99], 1)},
+    **{product("saveme", i): p for i, p in enumerate([1.99, 2.99, 4.99, 9.99], 1)},
+    **{product("pickone", i): p for i, p in enumerate([9.99, 9.99], 1)},
+    **{product("holiday", i): p for i, p in enumerate([9.99, 4.99, 9.99, 4.99, 19.99, 19.99], 1)},
+    **{product("treasure", i): p for i, p in enumerate([2.99, 4.99, 9.99, 1.99], 1)},
+    **{product("fashionweek", i): p for i, p in enumerate([4.99, 9.99], 1)},
+    **{product("emerald", i): p for i, p in enumerate([1.99, 2.99], 1)},
     "hospital.starterpack": 2.99, "hospital.special": 4.99, "hospital.noads": 3.99, "bundle01sale": 1.99,
     # Each timed offer's pack has a product of its own, so a purchase delivered with nobody waiting finds
     # the offer that sold it.
@@ -70,11 +79,12 @@ def catalogue(tier):
                   no_ads(45, "NoAds", 4, [(GEM, m(80))]),
                   no_ads(43, "NoAdsPack", 5, [(GEM, m(600)), (COIN, m(6000)), (ROCKET, 2)]),
                   no_ads(44, "NoAdsPack", 6, [(GEM, m(200)), (COIN, m(5000))])],
-        "PickOne": [offer(1, "PickOne", product("zone", 4), [(GEM, m(600)), (COIN, m(6000))]),
-                    offer(2, "PickOne", product("zone", 4), [(GEM, m(500)), (COIN, m(8000))])],
-        "HolidayOffer_1": [offer(i, "BlackFriday", product("zone", 1 + i % 2), [(GEM, m(400 + 200 * i))])
+        "PickOne": [offer(1, "PickOne", product("pickone", 1), [(GEM, m(600)), (COIN, m(6000))]),
+                    offer(2, "PickOne", product("pickone", 2), [(GEM, m(500)), (COIN, m(8000))])],
+        "HolidayOffer_1": [offer(i, "BlackFriday", product("holiday", i), [(GEM, m(400 + 200 * i))])
                            for i in range(1, 5)],
-        "HolidayOffer_2": [offer(i, "CyberMonday", product("zone", 3), [(GEM, m(900 + 300 * i))]) for i in range(1, 3)],
+        "HolidayOffer_2": [offer(i, "CyberMonday", product("holiday", 4 + i), [(GEM, m(900 + 300 * i))])
+                           for i in range(1, 3)],
         "Revive": [], "SeasonPass": [],
         "BonusPass": [item(1, "BonusPass", product("daily", 3), [(POINT_SSP, 500)])],
         "SeasonPassStore": [item(i, "SeasonPassPoint%02d" % i, rewards=[(POINT_SSP, p)], price_gem=g)
@@ -86,14 +96,14 @@ def catalogue(tier):
         "FreeGem": [item(1, "FreeGem", rewards=[(GEM, 5)], time=4 * 3600)],  # one ad every four hours
         # One pack per failure, in the rescue popup's order: patient left, time or patients short on a coin
         # goal, short on a patients or smiles goal, item thrown away.
-        "Survival": [item(i, "Survival", product("flash", f), rewards, sale=40)
-                     for i, (f, rewards) in enumerate([(1, [(GEM, m(100)), (NSC, 2), (SUPERMACHINE, 1)]),
-                                                       (2, [(GEM, m(150)), (NMT, 1), (NMC, 1), (DOUBLEREVENUE, 1)]),
-                                                       (2, [(GEM, m(150)), (NMT, 1), (NMC, 1), (ROCKET, 1)]),
-                                                       (1, [(GEM, m(100)), (NSC, 2), (DOCTORSKILL, 1)])], 1)],
+        "Survival": [item(i, "Survival", product("survival", i), rewards, sale=40)
+                     for i, rewards in enumerate([[(GEM, m(100)), (NSC, 2), (SUPERMACHINE, 1)],
+                                                  [(GEM, m(150)), (NMT, 1), (NMC, 1), (DOUBLEREVENUE, 1)],
+                                                  [(GEM, m(150)), (NMT, 1), (NMC, 1), (ROCKET, 1)],
+                                                  [(GEM, m(100)), (NSC, 2), (DOCTORSKILL, 1)]], 1)],
         "PackCoin": [item(i, "PackCoin%02d" % i, product("coinpack", i), [(COIN, m(c))], sale=sale)
                      for i, (c, sale) in enumerate([(2000, 5), (7000, 10), (16000, 20)], 1)],
-        "SaveMe": [item(i, "SaveMe", product("flash", i), [(GEM, m(60 * i)), (NMT, i)], up=2, down=3)
+        "SaveMe": [item(i, "SaveMe", product("saveme", i), [(GEM, m(60 * i)), (NMT, i)], up=2, down=3)
                    for i in range(1, 5)],
     }
 
@@ -150,7 +160,7 @@ def write_offer_tables():
 
 
 def write_event_tables():
-    names = [write("IAP_Treasure", rows([{"ID": i, "BundleID": product("flash", i + 1), "Price": PRICES[product("flash", i + 1)]}
+    names = [write("IAP_Treasure", rows([{"ID": i, "BundleID": product("treasure", i), "Price": PRICES[product("treasure", i)]}
                                          for i in range(1, 5)]))]
     box = lambda i, task, pairs, paid: {"ID": i, "Type": "Paid" if paid else "Free", "RewardBox": i,
                                         "ListID": [p[0] for p in pairs], "Num": [p[1] for p in pairs],
@@ -184,14 +194,15 @@ def write_event_tables():
          "Reward": [300 * lv if lv % 3 else 10 * lv]} for lv in range(1, 16)])))
     for tier in (1, 2, 3):
         pack = lambda i: {
-            "ID": i, "Name": "FashionWeekPack%d" % i, "Sale1": 30, "Sale2": 50, "Price1": PRICES[product("flash", 3)],
-            "Price2": PRICES[product("flash", 4)], "BundlePack1": product("flash", 3), "BundlePack2": product("flash", 4),
+            "ID": i, "Name": "FashionWeekPack%d" % i, "Sale1": 30, "Sale2": 50, "Price1": PRICES[product("fashionweek", 1)],
+            "Price2": PRICES[product("fashionweek", 2)], "BundlePack1": product("fashionweek", 1),
+            "BundlePack2": product("fashionweek", 2),
             "ListRewardIDPack1": [GEM, FREEZE_INFI], "ListRewardPack1": [150 * tier, 3600],
             "ListRewardIDPack2": [GEM, DOUBLEREVENUE_INFI], "ListRewardPack2": [400 * tier, 7200],
             "ListRewardIDPack3": [COIN], "ListRewardPack3": [500], "Time": 0, "Bonus": 0}
         names.append(write("IAPFashionWeek_Type%d" % tier, rows([pack(i) for i in range(0, 13)], start=0)))
     names.append(write("IAPFashionWeekEmerald", rows([
-        {"ID": t, "Name": "Emerald%d" % t, "Sale1": 20, "Sale2": 40, "Price1": PRICES[product("flash", 1)],
-         "Price2": PRICES[product("flash", 2)], "BundlePack1": product("flash", 1), "BundlePack2": product("flash", 2),
+        {"ID": t, "Name": "Emerald%d" % t, "Sale1": 20, "Sale2": 40, "Price1": PRICES[product("emerald", 1)],
+         "Price2": PRICES[product("emerald", 2)], "BundlePack1": product("emerald", 1), "BundlePack2": product("emerald", 2),
          "Bonus1": 0, "Bonus2": 0, "RewardPack1": 50 * t, "RewardPack2": 120 * t, "Time": 0} for t in (1, 2, 3)])))
     return names

@@ -241,16 +241,31 @@ TEST(HttpsTest, ASelfSignedServerIsRefused) {
 }
 
 TEST_F(HttpTest, ReachabilityFollowsTheProbeAndHoldsForTheFrame) {
-    EXPECT_FALSE(engine::Reachability::IsReachable());  // nothing to probe: offline
+    // No server configured: the sandbox services are the outside world, decided at once.
+    EXPECT_TRUE(engine::Reachability::Answered());
+    EXPECT_TRUE(engine::Reachability::IsReachable());
     engine::Reachability::SetProbeUrl(server.Url("/ping"));
+    EXPECT_FALSE(engine::Reachability::Answered());
     EXPECT_FALSE(engine::Reachability::IsReachable());  // not answered yet
     ASSERT_TRUE(StepUntil([] { return engine::Reachability::IsReachable(); }));
+    EXPECT_TRUE(engine::Reachability::Answered());
     EXPECT_EQ(server.Hits("/ping"), 1);  // a 404 is still an answer; no second probe within the period
 
     server.Stop();
     // Asking again in the same frame gives the same answer; later frames see the failed probe.
     EXPECT_TRUE(engine::Reachability::IsReachable());
     ASSERT_TRUE(StepUntil([] { return !engine::Reachability::IsReachable(); }, 15));
+    engine::Reachability::SetProbeUrl("");
+}
+
+TEST_F(HttpTest, AServerThatIsDownIsAnsweredAsOffline) {
+    // The probe starts with the URL, without anyone asking, and a failure is an answer.
+    const std::string url = server.Url("/ping");
+    server.Stop();
+    engine::Reachability::SetProbeUrl(url);
+    ASSERT_TRUE(StepUntil([] { return engine::Reachability::Answered(); },
+                          engine::Reachability::kProbeTimeoutSeconds + 2));
+    EXPECT_FALSE(engine::Reachability::IsReachable());
     engine::Reachability::SetProbeUrl("");
 }
 

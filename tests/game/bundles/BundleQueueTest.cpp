@@ -10,12 +10,13 @@
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/net/Http.h"
+#include "engine/net/Reachability.h"
 #include "game/core/GameConfigManager.h"
 #include "game/daily/SeasonPassManager.h"
 #include "game/level/ManagerHospital.h"
 #include "game/popups/UIController.h"
-#include "game/popups/animlib/AnimationController.h"
 #include "game/popups/WarningController.h"
+#include "game/popups/animlib/AnimationController.h"
 #include "game/services/SkeletonIRVExample.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DownloadBundle.h"
@@ -60,8 +61,8 @@ protected:
         game::BundleLinks::SetServer("");
         ASSERT_TRUE(server.Start());
         server.ServeFolder(game::BundleLinks::ContentFolder());
-        watcher = engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
-        watcher->SetPlatformReachable(true);
+        engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
+        Network(true);
         season = engine::GameObject::Create("DownloadBundle")->AddComponent<DownloadBundle>();
         hospitals = engine::GameObject::Create("DownloadBundleHospital")->AddComponent<DownloadBundleHospital>();
         game::SeasonPassManager::ShowSeasonPass = false;
@@ -69,6 +70,7 @@ protected:
     }
     void TearDown() override {
         LevelBench::TearDown();
+        Network(true);
         server.Stop();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
@@ -107,7 +109,10 @@ protected:
 
     std::string folder;
     testserver::LocalServer server;
-    game::SkeletonIRVExample* watcher = nullptr;
+    // Online is the default game's sandbox world; offline is scripted.
+    static void Network(bool up) {
+        engine::Reachability::SetOverride(up ? std::nullopt : std::optional<bool>(false));
+    }
     DownloadBundle* season = nullptr;
     DownloadBundleHospital* hospitals = nullptr;
 };
@@ -155,8 +160,12 @@ TEST_F(BundleQueueTest, BadArchivesAreRefusedAndNotFlagged) {
     const std::string whole = ReadBytes(game::BundleLinks::ContentFolder() + "/Bundles/hos4.zip");
     server.Serve("/truncated.zip", Said(200, whole.substr(0, whole.size() / 2), "application/zip"));
     server.Serve("/error.zip", Said(200, "<html><body>502 Bad Gateway</body></html>", "text/html"));
-    server.Serve("/escape.zip", Said(200, MakeZip(folder + "/../corvenna-escape.zip", {{"hosx", "{}"}, {"../x", "boom"}}),
-                                     "application/zip"));
+    // The escaping entry's name is this test's own: the shared temporary folder may hold anything else.
+    const std::string escaped = std::filesystem::path(folder).filename().string() + "-escaped";
+    server.Serve(
+        "/escape.zip",
+        Said(200, MakeZip(folder + "/../corvenna-escape.zip", {{"hosx", "{}"}, {"../" + escaped, "boom"}}),
+             "application/zip"));
     server.Serve("/code.zip", Said(200, MakeZip(folder + "/../corvenna-code.zip", {{"hosx", "{}"}, {"hosx.d/run.so", "\x7f" "ELF"}}),
                                    "application/zip"));
     for (const std::string path : {"/truncated.zip", "/error.zip", "/escape.zip", "/code.zip"}) {
@@ -169,7 +178,7 @@ TEST_F(BundleQueueTest, BadArchivesAreRefusedAndNotFlagged) {
         EXPECT_FALSE(engine::Prefs::HasKey("Flaghosx"));
         EXPECT_TRUE(DownloadBundle::dicNeedDown.ContainsKey(7));  // fetched again when next started
         EXPECT_FALSE(engine::Files::Exists(Persistent("hosx.zip")));
-        EXPECT_FALSE(std::filesystem::exists(folder + "/../x"));
+        EXPECT_FALSE(std::filesystem::exists(folder + "/../" + escaped));
     }
     std::filesystem::remove(folder + "/../corvenna-escape.zip");
     std::filesystem::remove(folder + "/../corvenna-code.zip");
@@ -194,7 +203,7 @@ TEST_F(BundleQueueTest, WithoutANetworkTheOpenListWarnsAndOkResumesFromTheFirstM
     engine::GameObject::Create("AnimationController")->AddComponent<game::AnimationController>();
     engine::GameObject::Create("UIController")->AddComponent<game::UIController>();
     Frame();
-    watcher->SetPlatformReachable(false);
+    Network(false);
     DownLoadItem item = Item(5, "hos5", "");
     item.Link1 = server.Url("/Bundles/hos5.zip");
     item.Link2 = server.Url("/m2");
@@ -210,7 +219,7 @@ TEST_F(BundleQueueTest, WithoutANetworkTheOpenListWarnsAndOkResumesFromTheFirstM
     ASSERT_TRUE(StepUntil([this] { return hospitals->indexDownload == 0; }));
     RunFor(0.5f);
     EXPECT_EQ(server.Hits("/Bundles/hos5.zip"), 1);  // waits for the network
-    watcher->SetPlatformReachable(true);
+    Network(true);
     ASSERT_TRUE(StepUntil([] { return DownloadBundleHospital::dicNeedDown.empty(); }));
     EXPECT_EQ(server.Hits("/Bundles/hos5.zip"), 2);
     EXPECT_EQ(server.Hits("/m2"), 0);
@@ -218,14 +227,14 @@ TEST_F(BundleQueueTest, WithoutANetworkTheOpenListWarnsAndOkResumesFromTheFirstM
 }
 
 TEST_F(BundleQueueTest, WithTheListClosedAFailedHospitalResumesWhenTheNetworkComesBack) {
-    watcher->SetPlatformReachable(false);
+    Network(false);
     server.Serve("/Bundles/hos6.zip", Said(503, "down"));
     DownloadBundleHospital::dicNeedDown.Add(Item(6, "hos6", server.Url("/Bundles/hos6.zip")));
     hospitals->CanAutoDownloadBundle();
     Settle(hospitals);
     ASSERT_TRUE(hospitals->isError);
     server.Forget("/Bundles/hos6.zip");
-    watcher->SetPlatformReachable(true);
+    Network(true);
     ASSERT_TRUE(StepUntil([] { return DownloadBundleHospital::dicNeedDown.empty(); }));
     EXPECT_TRUE(engine::Prefs::HasKey("Flaghos6"));
 }
@@ -297,7 +306,7 @@ TEST_F(BundleQueueTest, ASeasonWithoutABundleShowsAtOnceAndOneWithABundleIsQueue
 // A fresh profile offline: half-way through hospital 3 the map fetches hospital 4 from the built-in
 // content, and hospital 4 is then built from its bundle.
 TEST_F(BundleQueueTest, OfflineTheHalfWayRuleFetchesHospital4FromTheBuiltInContent) {
-    watcher->SetPlatformReachable(false);
+    Network(false);
     const game::HospitalItemData& third = (*game::GameConfigManager::Instance()->tableHospitals.Find(1))[2];
     const int halfWay = third.UnlockLevel + third.TotalLevel / 2;
     SetPlayerLevel(halfWay - 1);

@@ -1,5 +1,6 @@
 // The mysterious gift: its three occasions with their gates and limits, declines and gifts counted by
 // occasion, and the chain's callback handed to the reward popup when the ad is watched.
+#include "engine/net/Reachability.h"
 #include "game/core/GameSetting.h"
 #include "game/map/AutoPopupSteps.h"
 #include "game/map/MysteriousGiftController.h"
@@ -29,7 +30,7 @@ public:
         config().tableRewardConfig.Mystery = {game::ConfigRewardData{"", 100, 5, 2}};
         model().GetDataWorldmap(1).Level(10);
         watcher = engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
-        watcher->SetVerified(true);
+        engine::Reachability::SetOverride(std::nullopt);
     }
     void TearDown() override {
         game::MaxController::Reset();
@@ -168,11 +169,11 @@ TEST_F(MysteriousGiftTest, AWatchedAdGrantsTheDrawnRowAndTheChainGoesOnAfterTheR
 TEST_F(MysteriousGiftTest, WithoutInternetOrAnAdNothingIsGrantedOrCounted) {
     Gift* gift = Open();
     ASSERT_NE(gift, nullptr);
-    watcher->SetVerified(false);
+    engine::Reachability::SetOverride(false);
     gift->OnClickBtnWatch();
     EXPECT_TRUE(opener().IsActivePopup(game::UIConstants::UIWarning));
     EXPECT_TRUE(game::MaxController::requests.empty());
-    watcher->SetVerified(true);
+    engine::Reachability::SetOverride(std::nullopt);
     gift->OnClickBtnWatch();  // no ad ready
     Frame();
     EXPECT_EQ(Common(Gift::kOpenGameCount), -1);

@@ -100,12 +100,17 @@ TEST_F(StepRulesTest, TheThankYouShowsOncePerUpdateToTheNewestVersion) {
         EXPECT_EQ(next, c.shows ? 0 : 1);
         if (c.shows) {
             EXPECT_EQ(game::DataUtils::GetString("OldVersion", ""), c.lastRun);
-            EXPECT_EQ(game::DataUtils::GetString("CurrentVersion", ""), c.running);
+            EXPECT_EQ(game::DataUtils::GetString("CurrentVersion", ""), c.lastRun) << "only Claim thanks";
             game::UIThankUpdate::Instance()->OnHide(true);
             Wait(1.f);
             EXPECT_EQ(next, 1);
             game::AutoPopupSteps::CanAutoPopThankUpdate([&] { ++next; })();
-            EXPECT_EQ(next, 2) << "the next arrival skips it";
+            Frame();
+            EXPECT_NE(game::UIThankUpdate::Instance(), nullptr)
+                << "left without Claim: the next arrival shows it again";
+            EXPECT_EQ(next, 1);
+            game::UIThankUpdate::Instance()->OnHide(true);
+            Wait(1.f);
         }
     }
     engine::Device::SetAppVersion("1.0.0");

@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         engine::World::Reset();
         server = engine::GameObject::Create("server")->AddComponent<APIServerManager>();
+        server->HoldUnsent(true);
         GameSetting::DicProfile.clear();
         EventManager::onGetChatCurrentMsgEvent.Clear();
         EventManager::onGetChatCurrentMsgEvent += EventManager::OnGetChatCurrentMsgEvent(

@@ -8,14 +8,16 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
-#include "engine/io/Files.h"
+#include "engine/render/SpriteImages.h"
 #include "game/map/MapScene.h"
 #include "game/startup/BundleArchive.h"
 #include "game/startup/BundleLinks.h"
 #include "game/upgrade/ItemDecorate.h"
+#include "game/upgrade/SelectOptionController.h"
 #include "tests/game/decoration/DecorTestKit.h"
 #include "tests/support/PngImage.h"
 
@@ -76,6 +78,7 @@ TEST_F(DecorTest, HospitalFoursDecorationsComeFromItsBundle) {
     std::filesystem::create_directories(folder);
     const std::string previous = engine::Files::PersistentDataPath();
     engine::Files::SetPersistentDataPath(folder.string());
+    engine::Screen::SetSize(1280, 720);
     ASSERT_EQ(game::BundleArchive::Unpack(game::BundleLinks::ContentFolder() + "/Bundles/hos4.zip", folder.string()),
               "");
     game::ConnectDB::currentHos = 0;
@@ -92,6 +95,30 @@ TEST_F(DecorTest, HospitalFoursDecorationsComeFromItsBundle) {
     EXPECT_EQ(first->ID, 95);
     EXPECT_TRUE(first->option1->activeSelf());
     EXPECT_EQ(layer->ItemObject(96), layer->lstItemDeco[1].Get()) << "ids from 95 find their objects";
+
+    // The choice popup of the next decoration shows the icon the bundle carries, pixel for pixel.
+    world().TotalCard(50);
+    layer->ClickChooseDecor(nullptr);
+    Wait(0.3f);
+    game::SelectOptionController* popup = game::SelectOptionController::Instance();
+    ASSERT_NE(popup, nullptr);
+    const engine::Sprite icon = popup->imgIcon->sprite();
+    const engine::SpriteImage* shown = engine::SpriteImages::Find(icon.name);
+    ASSERT_NE(shown, nullptr) << "a placeholder instead of the bundle's icon: " << icon.name;
+    testsupport::PngImage art(engine::Resources::Root() + "/Decorate/UIOption/Hos4/" +
+                              std::to_string(popup->IDItem) + ".png");
+    ASSERT_TRUE(art.ok());
+    ASSERT_EQ(shown->width, art.width());
+    ASSERT_EQ(shown->height, art.height());
+    int differ = 0;
+    const auto* pixels = static_cast<const Uint8*>(shown->surface->pixels);
+    for (int y = 0; y < shown->height; ++y)
+        for (int x = 0; x < shown->width; ++x) {
+            const Uint8* p = pixels + y * shown->surface->pitch + x * 4;
+            differ += !(testsupport::Rgb{p[0], p[1], p[2]} == art.At(x, shown->height - 1 - y));
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_FALSE(Shot("map-hospital4-decoration-choice.png").empty());
     game::GameSetting::assetBundleHos.reset();
     game::GameSetting::assetDataHos.reset();
     engine::Files::SetPersistentDataPath(previous);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "game/upgrade/DecorateManager.h"
 #include "game/upgrade/ItemDecorate.h"
 #include "game/upgrade/NewItem.h"
@@ -115,6 +116,51 @@ TEST_F(DecorTest, DragBoundsFollowTheCameraAndTheDragStopsAtThem) {
     Frame();
     EXPECT_FLOAT_EQ(layer->transform().localPosition().x, 2.f);
     EXPECT_FLOAT_EQ(layer->transform().localPosition().y, 0.5f);
+}
+
+TEST_F(DecorTest, TheLayerDragsSidewaysAsFarAsTheViewLeavesRoomOnEveryScreenAndZoom) {
+    struct Case {
+        int width, height;
+        float zoomIn;  // size taken off the map framing by the wheel or a pinch
+    };
+    const Case cases[] = {{1024, 768, 0},    {1920, 1080, 0},    {2520, 1080, 0},
+                          {1024, 768, 2.4f}, {1920, 1080, 2.4f}, {2520, 1080, 1.f}};
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " zoom " +
+                     std::to_string(c.zoomIn));
+        TearDown();
+        engine::Screen::SetSize(c.width, c.height);
+        SetUp();
+        Player(5, 0);
+        Table({});
+        DecorateController* layer = Layer();
+        game::CameraController::ZoomCameraMap();
+        cameraController->ZoomCamera(c.zoomIn);
+        const float room = 9.12f + 8.2f - camera->orthographicSize() * camera->aspect();
+        ASSERT_GT(room, 1.f);
+        EXPECT_NEAR(layer->maxX, room, 1e-3f);
+        EXPECT_NEAR(layer->minX, -room, 1e-3f);
+        // Finger drags across the screen, to the right until the layer stops, then back to the left.
+        for (const float direction : {1.f, -1.f}) {
+            for (int drag = 0; drag < 8; ++drag) {
+                const engine::Vec2 from{c.width * (0.5f - 0.45f * direction), c.height * 0.5f};
+                const engine::Vec2 to{c.width * (0.5f + 0.45f * direction), c.height * 0.5f};
+                engine::Input::PointerDown(from);
+                Frame();
+                for (int step = 1; step <= 4; ++step) {
+                    engine::Input::PointerMove(from + (to - from) * (step / 4.f));
+                    Frame();
+                }
+                engine::Input::PointerUp(to);
+                Frame();
+            }
+            EXPECT_NEAR(layer->transform().localPosition().x, room * direction, 1e-3f);
+        }
+    }
+    TearDown();
+    engine::Screen::SetSize(width, height);
+    SetUp();
 }
 
 TEST_F(DecorTest, NoDragWhileADecorationIsOffered) {

@@ -107,6 +107,7 @@ TEST_F(SelectOption, BackingOutRemovesTheOfferedObjectAndAnUnlockAfterBuildsItAg
     EXPECT_EQ(SelectOptionController::Instance(), nullptr);
     EXPECT_EQ(layer->lstItemDeco[0].Get(), nullptr) << "backing out removes the offered object";
     EXPECT_FALSE(Finished(1, 1));
+    EXPECT_EQ(next, 1) << "the arrival chain goes on";
 
     // The construction list offers it again before the map is rebuilt.
     layer->InitDecor(1, 2, 1, nullptr);

@@ -380,7 +380,7 @@ TEST(HospitalBundle, HoldsItsOwnHospitalsTemplateAsAnObjectTemplate) {
     engine::Sprite sprite;
     EXPECT_TRUE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), nullptr, TypeFileAsset::Sprite, sprite,
                                          "Res4/Item/Stick1"));
-    EXPECT_EQ(sprite.name, "Res4/Item/Stick1");
+    EXPECT_TRUE(sprite.HasImage()) << "drawn from the bundle's own file: " << sprite.name;
     // Bundles that are not here load as nothing, and nothing is found in nothing.
     EXPECT_FALSE(DownloadBundle::LoadBundle("hos2"));
     EXPECT_FALSE(DownloadBundle::LoadBundle("hos8"));

@@ -2,6 +2,7 @@
 // The level test world with what the end popups ask of it: internet on or off, the ads and purchases
 // scripted, and a level lost straight into the lose popup.
 #include "engine/core/GameObject.h"
+#include "engine/net/Reachability.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/levelend/GameLoseController.h"
 #include "game/services/MaxController.h"
@@ -43,7 +44,10 @@ public:
         LevelTest::TearDown();
     }
 
-    void Internet(bool on) { watcher->SetVerified(on); }
+    // Online is the default game's sandbox world; offline is scripted.
+    void Internet(bool on) {
+        engine::Reachability::SetOverride(on ? std::nullopt : std::optional<bool>(false));
+    }
     static int Coins() { return model().GetDataWorldmap(1).CurrentCoin(); }
     static int Common(const char* key) { return model().common.GetInt(key, 0); }
 

@@ -3,6 +3,7 @@
 // from level 1 with steps of 10 up to 25, a known win-ad row, the level driver on its own object and
 // helpers to open the win popup and read the stores.
 #include "engine/core/GameObject.h"
+#include "engine/net/Reachability.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
@@ -78,8 +79,8 @@ public:
 
     static void Online(bool online) {
         game::SkeletonIRVExample* watcher = game::SkeletonIRVExample::Instance();
-        if (!watcher) watcher = engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
-        watcher->SetVerified(online);
+        if (!watcher) engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
+        engine::Reachability::SetOverride(online ? std::nullopt : std::optional<bool>(false));
     }
     game::GameController* Driver() {
         if (!game::GameController::Instance())

@@ -246,6 +246,7 @@ TEST_F(MapControllerTest, TheMapListenerIsRegisteredOnceAndGoesWithTheController
 
 TEST_F(MapControllerTest, TheMailboxListIsReplacedOnlyByASuccessfulReply) {
     auto* server = engine::GameObject::Create("Server")->AddComponent<game::APIServerManager>();
+    server->HoldUnsent(true);
     MapController::datas = {engine::Json{{"id", 1}}};
     MapController::GetListMail();
     EXPECT_TRUE(MapController::datas.empty());

@@ -33,7 +33,6 @@ public:
             game::ConnectDB::dictBooster.Set(id, row);
         }
         watcher = engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
-        watcher->SetVerified(true);
         game::AIHelpServiceManager::hasNewMessage = false;
         game::AIHelpServiceManager::lastOpened.clear();
         game::EventRacingManager::runningEventId = 0;

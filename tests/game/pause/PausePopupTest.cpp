@@ -1,5 +1,6 @@
 // The pause popup: Play against Close with stock and unlimited boosters, the back key, the toggles,
 // help and the level line.
+#include "engine/net/Reachability.h"
 #include "game/audio/AudioConstant.h"
 #include "game/core/I18nExtension.h"
 #include "game/popups/UIConstants.h"
@@ -136,7 +137,7 @@ TEST_F(PauseTest, HelpOpensTheChatForAnUnreadMessageElseTheFaqAndNeedsTheInterne
     for (const Case& c : {Case{true, true, "Conversation", false}, Case{true, false, "FAQs", false},
                           Case{false, true, "", true}}) {
         SCOPED_TRACE(std::string(c.online ? "online" : "offline") + (c.unread ? ", unread" : ""));
-        watcher->SetVerified(c.online);
+        engine::Reachability::SetOverride(c.online ? std::nullopt : std::optional<bool>(false));
         game::AIHelpServiceManager::hasNewMessage = c.unread;
         game::AIHelpServiceManager::lastOpened.clear();
         GamePauseController* pause = game::GamePauseController::Instance();

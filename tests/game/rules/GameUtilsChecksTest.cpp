@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/Reachability.h"
 #include "engine/render/Screen.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameUtils.h"
@@ -100,12 +101,15 @@ TEST_F(GameUtilsChecksTest, FeaturesUnlockAtThePlayersLevel) {
 TEST_F(GameUtilsChecksTest, InternetNeedsTheWatcher) {
     EXPECT_FALSE(GameUtils::CheckHasInternet());
     auto* watcher = engine::GameObject::Create("Reachability")->AddComponent<SkeletonIRVExample>();
+    EXPECT_TRUE(GameUtils::CheckHasInternet()) << "no server configured: the sandbox world is online";
+    engine::Reachability::SetOverride(false);
     EXPECT_FALSE(GameUtils::CheckHasInternet());
     watcher->SetPlatformReachable(true);
     EXPECT_TRUE(GameUtils::CheckHasInternet());
     watcher->SetPlatformReachable(false);
     watcher->SetVerified(true);
     EXPECT_TRUE(GameUtils::CheckHasInternet());
+    engine::Reachability::SetOverride(std::nullopt);
 }
 
 TEST(StepPathTest, StepsBuildThePathInOrder) {
@@ -136,6 +140,7 @@ class SendProfileTest : public RulesWorld {};
 
 TEST_F(SendProfileTest, PostsTheProfileAndReportsTheOutcome) {
     auto* server = engine::GameObject::Create("APIServerManager")->AddComponent<APIServerManager>();
+    server->HoldUnsent(true);
     model().social.fbAvatarUrl("https://img.example/a.png");
     model().common.SetString("player_name", "Mai");
     GameUtils::SendProfile();
@@ -162,6 +167,7 @@ TEST_F(SendProfileTest, PostsTheProfileAndReportsTheOutcome) {
 
 TEST_F(SendProfileTest, ANewPlayerSendsTheDefaultProfile) {
     auto* server = engine::GameObject::Create("APIServerManager")->AddComponent<APIServerManager>();
+    server->HoldUnsent(true);
     GameUtils::SendProfile();
     ASSERT_EQ(server->SentRequests().size(), 1u);
     EXPECT_EQ(server->SentRequests()[0].request->GetPostData().back().second,

@@ -100,12 +100,11 @@ TEST_F(LocalServerRequests, EachKindReachesItsEndpointAndComesBackAsItsReplyKind
         const Outcome outcome = Send(std::move(request));
         EXPECT_EQ(outcome.kind, c.kind) << protocol;
         EXPECT_EQ(outcome.status, "0") << protocol;
-        // The manager's own login and schedule requests may come in between: find this one.
+        // The manager's own login, schedule and push requests may come in between: find this one.
         testserver::Request seen;
         for (const auto& r : server->Requests())
-            if (r.path == std::string("/apix/") + protocol) seen = r;
-        EXPECT_EQ(seen.path, std::string("/apix/") + protocol);
-        EXPECT_EQ(seen.fields, form) << protocol;
+            if (r.path == std::string("/apix/") + protocol && r.fields == form) seen = r;
+        EXPECT_EQ(seen.path, std::string("/apix/") + protocol) << "no request carried the form it was given";
         EXPECT_EQ(seen.headers.count("Accept") ? seen.headers.at("Accept") : "", "application/json") << protocol;
     }
 }

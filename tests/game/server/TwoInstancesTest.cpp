@@ -144,7 +144,7 @@ protected:
         game::APIServerManager::LiveServerUrl = server->Url(testserver::GameServer::kPrefix);
         game::APIServerManager::SERVER_API_BASE_URL = game::APIServerManager::LiveServerUrl;
         here = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
-        engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>()->SetVerified(true);
+        engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
         return engine::GameObject::Create("APIServerManager")->AddComponent<game::APIServerManager>();
     }
     // Runs the install in this process until `done` holds (at most a minute of wall time).

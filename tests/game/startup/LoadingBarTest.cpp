@@ -51,7 +51,7 @@ TEST_F(LoadingBarTest, ANewDayResetsTheLaunchCountersByItsDate) {
         bool reset;
     };
     const Case cases[] = {
-        {"same day", DateTimeUtils::ToStringFormatExact(now), false},
+        {"earlier the same day", DateTimeUtils::ToStringFormatExact(floor<days>(now)), false},
         {"same day a year ago", DateTimeUtils::ToStringFormatExact(lastYear), true},
         {"yesterday", DateTimeUtils::ToStringFormatExact(now - days{1}), true},
         {"first launch", std::nullopt, false},
@@ -67,6 +67,7 @@ TEST_F(LoadingBarTest, ANewDayResetsTheLaunchCountersByItsDate) {
         EXPECT_EQ(engine::Prefs::HasKey("time_playing"), !c.reset);
         DateTime written;
         ASSERT_TRUE(DateTimeUtils::TryParseExactFormat(engine::Prefs::GetString(MenuController::kCurrentDayActive), written));
+        EXPECT_GE(written, now - seconds{1}) << "every launch stores its own time";
     }
     engine::Prefs::SetString(MenuController::kCurrentDayActive, "not a time");
     MenuController::CheckNextDay();

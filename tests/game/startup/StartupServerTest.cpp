@@ -5,12 +5,13 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SourceDir.h"
 #include "engine/ui/Button.h"
+#include "game/autoplay/LoopPlayer.h"
 #include "game/core/ConnectDB.h"
 #include "game/services/ByteBrewRemoteConfig.h"
 #include "game/startup/MenuController.h"
 #include "game/startup/UIUpdateVersion.h"
 #include "tests/game/startup/StartupTestKit.h"
-#include "game/autoplay/LoopPlayer.h"
+#include "tests/server/GameServer.h"
 
 namespace game::startuptest {
 namespace {
@@ -37,6 +38,18 @@ public:
         sandbox->WriteDownloaded("OldTable", "{\"old\": 1}");
     }
 };
+
+TEST_F(StartupServerTest, AServerStartWaitsForTheProbeAndFetchesTheVersionFileAndTheDatabase) {
+    // As `--server URL` runs it: the probe alone decides, and no remote configuration arrives.
+    ServeVersionFile("{\"db\": \"3\"}");
+    ServeDatabase(Zip({{"Database/NewTable.json", "{\"new\": 1}"}}));
+    Online();
+    Launch();
+    ASSERT_TRUE(ReachesMap());
+    EXPECT_EQ(server->Hits(kVersionPath), 1);
+    EXPECT_EQ(server->Hits(kDatabasePath), 1);
+    EXPECT_EQ(engine::Prefs::GetString(kKeyDB), "3");
+}
 
 TEST_F(StartupServerTest, WithoutARemoteConfigurationTheVersionFileIsAskedForAfterTenSeconds) {
     ServeVersionFile("{\"State\": \"OFF\"}");
@@ -172,6 +185,28 @@ TEST_F(StartupServerTest, TheUpdateOfferHoldsTheStartSequence) {
         testsupport::LoopPlayer::TapUi(later->gameObject());
         ASSERT_TRUE(ReachesMap());
     }
+}
+
+TEST_F(StartupServerTest, TheServedContentFolderGivesAWholeOnlineStart) {
+    // What corvenna-server serves a person: every file of the online start answers.
+    server->ServeFolder(BundleLinks::ContentFolder());
+    testserver::GameServer accounts(*server);
+    Online();
+    Launch();
+    ASSERT_TRUE(
+        StepUntil([] { return MenuController::Instance() && MenuController::Instance()->ObjUpdate; }));
+    // Each file was there, not only asked for: it was applied or stored.
+    EXPECT_EQ(GameSetting::strState, "ON");
+    EXPECT_FALSE(engine::Prefs::GetString(kKeyDB).empty()) << "the served database was unpacked";
+    EXPECT_TRUE(engine::Files::Exists(Persistent("Database/IAPPrice.json")));
+    EXPECT_EQ(engine::Prefs::GetString("DownLoadSprUpdate" + GameSetting::strVersion), "OK") << "the banner";
+    EXPECT_TRUE(engine::Files::Exists(Persistent("GDPR")));
+    EXPECT_TRUE(StepUntil([this] { return engine::Files::Exists(Persistent("DecorEventConfig")); }));
+    for (int i = 0; i < 30; ++i) Frame();  // the offer's buttons wake after its show animation
+    UIUpdateVersion* offer = MenuController::Instance()->ObjUpdate.Get();
+    ASSERT_NE(offer->btnUpdateLater.Get(), nullptr);
+    testsupport::LoopPlayer::TapUi(offer->btnUpdateLater.Get()->gameObject());
+    ASSERT_TRUE(ReachesMap());
 }
 
 TEST_F(StartupServerTest, AStoredBannerIsNotDownloadedAgain) {

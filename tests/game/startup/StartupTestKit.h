@@ -1,6 +1,7 @@
 #pragma once
 // A first launch in a sandbox: built-in tables, a fresh save and persistent folder, the local server
-// (configured only when a test goes online) and a record of the scenes loaded in order.
+// (configured only when a test goes online) and a record of the scenes loaded in order. Offline is
+// scripted unless a test goes online or runs the default game's sandbox world.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -67,10 +68,10 @@ protected:
         engine::Reachability::SetOverride(std::nullopt);
     }
 
-    // The game's configuration server is the local one, and it can be reached.
+    // The game's configuration server is the local one, as `--server URL` sets it: its probe decides.
     void Online() {
+        engine::Reachability::SetOverride(std::nullopt);
         BundleLinks::SetServer(server->Url(""));
-        engine::Reachability::SetOverride(true);
     }
     void Launch() { engine::SceneManager::LoadScene(SceneName::SCENE_DOWNLOAD); }
     static void Frame() { engine::World::Step(1.f / 60); }

@@ -1,13 +1,18 @@
 // The purchasing wrapper over a scripted store: registration and local price texts, refused buys,
 // a purchase's grant and its reports, test purchases kept out of the reports, the first-purchase event,
 // and purchases that arrive with no buy waiting, out of order, failed or cancelled.
+#include <cstdlib>
+#include <ctime>
+
 #include "engine/ui/Text.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventManager.h"
 #include "game/core/I18nExtension.h"
 #include "game/startup/DateTimeUtils.h"
+#include "game/startup/TimeUtils.h"
 #include "game/store/IAPRewardController.h"
 #include "game/store/StorePurchaseGrant.h"
+#include "game/store/TableStore.h"
 #include "tests/game/store/StoreTestKit.h"
 
 namespace {
@@ -187,6 +192,30 @@ TEST_F(IAPControllerTest, FirstPurchaseEventIsSentOnceAndWaitsForTheService) {
     EXPECT_EQ(engine::Prefs::GetString("first_iap"), "ok");
 }
 
+TEST_F(IAPControllerTest, TheFirstPurchaseDayCountsFromTheLaunchWhateverTheTimeZone) {
+    // The first scene stores the launch on the game clock; a player nine hours ahead of UTC buys at once.
+    const char* zone = std::getenv("TZ");
+    const std::string previous = zone ? zone : "";
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    engine::Prefs::SetString(
+        "session_start", game::DateTimeUtils::ToStringFormatExact(game::TimeUtils::GetStableServerTime()));
+    Init();
+    int runs = 0;
+    Buy(kGem1, &runs, ScriptedStore::Outcome::Complete());
+    Wait(0.1f);
+    if (zone)
+        setenv("TZ", previous.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    std::string day;
+    for (const auto& call : game::AnalyticsRecorder::CallsOf("CustomEventTracking"))
+        if (call.args.size() > 1 && call.args[0] == "TimeUserBuyIAP") day = call.args[1];
+    ASSERT_EQ(day.rfind("Day=", 0), 0u) << day;
+    EXPECT_NEAR(std::stod(day.substr(4)), 0.0, 0.01);
+}
+
 TEST_F(IAPControllerTest, APurchaseDeliveredAtStartWithNoBuyWaitingIsGrantedByItsProduct) {
     const game::StoreItemData* row = game::StorePurchaseGrant::FindRow(kGem1);
     ASSERT_NE(row, nullptr);
@@ -200,6 +229,41 @@ TEST_F(IAPControllerTest, APurchaseDeliveredAtStartWithNoBuyWaitingIsGrantedByIt
     EXPECT_FLOAT_EQ(GameSetting::TotalBuyIAP(), row->Price);
     EXPECT_EQ(Count("AttributionRevenue"), 1);
     EXPECT_NE(game::IAPRewardController::Instance(), nullptr);
+}
+
+TEST_F(IAPControllerTest, ARestoredPurchaseGrantsTheRowItWasBoughtAsAndRecordsItsOffer) {
+    using List = std::vector<game::StoreItemData> game::TableStore::*;
+    struct Case {
+        const char* name;
+        List list;
+        size_t row;
+        const char* record;  // the purchase-store key of the owning offer, or nullptr
+    };
+    const Case cases[] = {
+        {"save-me pack", &game::TableStore::SaveMe, 0, nullptr},
+        {"survival pack", &game::TableStore::Survival, 1, nullptr},
+        {"great deals", &game::TableStore::GreatDeals, 0, "GreatDeals_purchased"},
+        {"pick one", &game::TableStore::PickOne, 1, "PickOne_purchased"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const auto& rows = game::GameConfigManager::Instance()->tableStore.*c.list;
+        ASSERT_GT(rows.size(), c.row);
+        const game::StoreItemData row = rows[c.row];
+        ASSERT_FALSE(row.Rewards.empty());
+        ASSERT_EQ(row.Rewards[0].type, static_cast<int>(game::REWARD_TYPE::GEM));
+        const int gems = model().currency.CurrentGem();
+        const int expected = row.Rewards[0].quantity * (game::StorePurchaseGrant::Doubling(row) ? 2 : 1);
+        store().DeliverAtStart(row.Bundle);
+        Init();
+        EXPECT_EQ(model().currency.CurrentGem(), gems + expected);
+        EXPECT_EQ(store().consumed(), std::vector<std::string>{row.Bundle});
+        if (c.record) {
+            EXPECT_EQ(model().iap.GetInt(c.record), 1);
+        }
+    }
 }
 
 TEST_F(IAPControllerTest, APurchaseOfAProductNoRowSellsIsKeptWithTheStore) {

@@ -1,13 +1,15 @@
 #pragma once
 // The popup and effect test world with the purchasing layer: a scripted store installed as the
-// platform service, the network reported up, and the purchasing wrapper; helpers to start it and to
-// read what was reported.
+// platform service, the reachability watcher as the game has it (no server configured: the sandbox
+// world is online), and the purchasing wrapper; helpers to start it, to go offline and to read what
+// was reported.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Prefs.h"
+#include "engine/net/Reachability.h"
 #include "engine/purchasing/ScriptedStore.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
@@ -29,14 +31,15 @@ public:
         auto scripted = std::make_unique<engine::ScriptedStore>();
         store_ = scripted.get();
         engine::Purchasing::Install(std::move(scripted));
-        reach_ = engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
-        reach_->SetVerified(true);
+        engine::Reachability::SetOverride(std::nullopt);
+        engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
         iap_ = engine::GameObject::Create("IAPController")->AddComponent<game::IAPController>();
         Frame();
     }
     void TearDown() override {
         EffectTest::TearDown();
         engine::Purchasing::Reset();
+        engine::Reachability::SetOverride(std::nullopt);
         ResetGlobals();
     }
     static void ResetGlobals() {
@@ -50,7 +53,7 @@ public:
 
     engine::ScriptedStore& store() { return *store_; }
     game::IAPController& iap() { return *iap_; }
-    void Offline() { reach_->SetVerified(false); }
+    static void Offline() { engine::Reachability::SetOverride(false); }
     // Starts the wrapper and lets the store answer.
     void Init() {
         iap().DoInit();
@@ -72,7 +75,6 @@ public:
 
 private:
     engine::ScriptedStore* store_ = nullptr;
-    game::SkeletonIRVExample* reach_ = nullptr;
     game::IAPController* iap_ = nullptr;
 };
 

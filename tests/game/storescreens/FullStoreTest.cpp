@@ -2,12 +2,16 @@
 // boost tab, tab taps held back by the pop-in, the coin tab's late scroll and the rows re-read after
 // the first real-money purchase.
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/EventDispatcher.h"
+#include "game/map/TopbarMapController.h"
+#include "game/services/OnesignalManager.h"
 #include "game/store/AnimItemStore.h"
 #include "game/store/StoreBigItemController.h"
 #include "game/store/StoreBoostItem.h"
 #include "game/store/StoreFreeGemItem.h"
 #include "game/store/StoreHeartItemController.h"
+#include "game/upgrade/DecorateController.h"
 #include "tests/game/offers/OfferStates.h"
 #include "tests/game/storescreens/StoreScreensTestKit.h"
 
@@ -114,6 +118,30 @@ TEST_F(FullStoreTest, TheGreatDealsCardTakesTheShopRowOfItsTierWhenTheLayoutAsks
         store->OnHide(true);
         Frame();
     }
+}
+
+TEST_F(FullStoreTest, OpenOverTheMapItMarksTheShopSeenStillsTheWalkersAndKeepsItsCloseOnTop) {
+    game::TopbarMapController::showShop = false;
+    game::OnesignalManager::tags.clear();
+    Level(30);
+    auto* layer = engine::GameObject::Create("Decorate")->AddComponent<game::DecorateController>();
+    auto* walkers = engine::GameObject::Create("Walkers", layer->gameObject());
+    layer->groupAnim = walkers;
+    Frame();
+    StoreController* store = OpenStore([](StoreController& s) { s.OpenStoreGems(); });
+    ASSERT_NE(store, nullptr);
+    Frame();
+    EXPECT_TRUE(game::TopbarMapController::showShop);
+    EXPECT_EQ(game::OnesignalManager::tags["User_IAP"], "UserIAP") << "a player past level 24 is tagged";
+    EXPECT_FALSE(walkers->activeSelf()) << "the map's walkers stand still behind the store";
+    auto* closeCanvas = store->btnClose->gameObject()->GetComponent<engine::Canvas>();
+    auto* storeCanvas = store->gameObject()->GetComponentInParent<engine::Canvas>();
+    ASSERT_TRUE(closeCanvas && storeCanvas);
+    EXPECT_TRUE(closeCanvas->overrideSorting());
+    EXPECT_EQ(closeCanvas->sortingOrder(), storeCanvas->sortingOrder() + 1);
+    Settle();
+    store->OnClickBtnClose();
+    EXPECT_TRUE(walkers->activeSelf());
 }
 
 TEST_F(FullStoreTest, TabTapsAndCloseWaitForThePopIn) {

@@ -2,8 +2,10 @@
 // The upgrade test world with the shipped upgrade screen over hospital 1's own table, the A/B switch
 // and the feature level given by the test, and helpers to open the screen, tap its buttons and name
 // the popup on top.
+#include <optional>
 #include <string>
 
+#include "engine/net/Reachability.h"
 #include "game/core/GameSetting.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/services/MaxController.h"
@@ -17,11 +19,12 @@ namespace upgradetest {
 // The root of the level popup's template (at UIConstants::UISellectLevelNew).
 inline constexpr const char* kLevelPopup = "UISellectLevel_1";
 
-// Whether the game sees internet (the reachability watcher is created on first use).
+// Whether the game sees internet: online is the default game's sandbox world, offline is scripted
+// (the reachability watcher is created on first use).
 inline void Online(bool online) {
-    game::SkeletonIRVExample* watcher = game::SkeletonIRVExample::Instance();
-    if (!watcher) watcher = engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
-    watcher->SetVerified(online);
+    if (!game::SkeletonIRVExample::Instance())
+        engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
+    engine::Reachability::SetOverride(online ? std::nullopt : std::optional<bool>(false));
 }
 
 class ScreenTest : public UpgradeTest {
@@ -46,6 +49,7 @@ public:
         game::GameSetting::isEmergencyRush = false;
         game::MaxController::Reset();
         game::UpgradeController::CurrentHos = 0;
+        engine::Reachability::SetOverride(std::nullopt);
         UpgradeTest::TearDown();
     }
 

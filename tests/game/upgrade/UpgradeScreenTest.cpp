@@ -3,7 +3,9 @@
 // below the feature level, the win-streak panel and the hint hand.
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/services/AnalyticsRecorder.h"
 #include "game/store/StoreController.h"
+#include "game/upgrade/DecorateController.h"
 #include "tests/game/upgrade/UpgradeScreenKit.h"
 
 namespace {
@@ -79,6 +81,9 @@ TEST_F(ScreenTest, PlayInAnEmergencyRushStillEntersLevelPlay) {
 }
 
 TEST_F(ScreenTest, ABoughtMinigamePlaySpendsItsGemsOrOpensTheStoresGemsWithNothingSpent) {
+    auto Recorded = [](const char* operation) {
+        return static_cast<int>(game::AnalyticsRecorder::CallsOf(operation).size());
+    };
     GameSetting::isMiniEndLess = true;
     GameSetting::isBuyPlaysMini = true;
     GameSetting::intStartGem = 50;
@@ -91,13 +96,42 @@ TEST_F(ScreenTest, ABoughtMinigamePlaySpendsItsGemsOrOpensTheStoresGemsWithNothi
     EXPECT_TRUE(ScreenShown());
     opener().ClearAllPopWindows();
     Frame();
+    EXPECT_EQ(Recorded("TrackGemChange"), 0) << "nothing was spent, so no spend is reported";
     Gems(60);
     Open();
+    GameSetting::Mode = -1;
     Press(screen().btnPlay);
     Frame();
     EXPECT_EQ(model().currency.CurrentGem(), 10);
     EXPECT_EQ(TopName(), upgradetest::kLevelPopup);
     EXPECT_FALSE(ScreenShown());
+    EXPECT_EQ(GameSetting::Mode, GameSetting::M_Mode) << "the minigame's level was prepared";
+    std::vector<std::vector<std::string>> spends;
+    for (const auto& call : game::AnalyticsRecorder::CallsOf("TrackGemChange"))
+        if (!call.args.empty() && call.args[0] == "MinigameEndless") spends.push_back(call.args);
+    EXPECT_EQ(spends,
+              (std::vector<std::vector<std::string>>{{"MinigameEndless", "SPENT", "MinigameEndless", "50"}}));
+    // Each Play reports a play, each bought one a bought play.
+    int plays = 0, bought = 0;
+    for (const auto& call : game::AnalyticsRecorder::CallsOf("TrackEventMinigameTimeUp")) {
+        if (call.args.size() < 6) continue;  // its fields in order: ..., NumPlay, NumPlayGem, ...
+        plays += call.args[4] == "1";
+        bought += call.args[5] == "1";
+    }
+    EXPECT_EQ(plays, 2);
+    EXPECT_EQ(bought, 2);
+}
+
+TEST_F(ScreenTest, TheMapsDecorationLayerIsHiddenWhileTheScreenShows) {
+    GameSetting::STATE_GAME = game::StateGame::MAP;
+    auto* layer = engine::GameObject::Create("Decorate")->AddComponent<game::DecorateController>();
+    Frame();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(layer->gameObject()->activeSelf());
+    Press(screen().btnClose);
+    Frame();
+    EXPECT_FALSE(ScreenShown());
+    EXPECT_TRUE(layer->gameObject()->activeSelf());
 }
 
 TEST_F(ScreenTest, BelowTheFeatureLevelTheScreenHasNoCloseButton) {
