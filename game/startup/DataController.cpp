@@ -12,7 +12,6 @@
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Random.h"
-#include "engine/io/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,8 +28,8 @@
 #include "game/services/ByteBrewRemoteConfig.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/SkeletonIRVExample.h"
-#include "game/store/IAPController.h"
-#include "game/upgrade/DownloadDecor.h"
+#include "game/social/GameSocketManager.h"
+#include "game/social/SocialDataManager.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DataLoginUtils.h"
@@ -43,6 +42,8 @@
 #include "game/startup/SceneLoadingHandle.h"
 #include "game/startup/SocialPlatformManager.h"
 #include "game/startup/TimeUtils.h"
+#include "game/store/IAPController.h"
+#include "game/upgrade/DownloadDecor.h"
 
 namespace game {
 namespace {
@@ -300,6 +301,9 @@ bool DataController::StartManagers() {
     EnsurePersistent<DownloadBundleFashionWeek>("DownloadBundleFashionWeek");
     EnsurePersistent<DownloadBundleHospital>("DownloadBundleHospital");
     EnsurePersistent<SocialPlatformManager>("SocialPlatformManager");
+    // The team cache and the chat connection listen for the login that the REST client starts.
+    EnsurePersistent<SocialDataManager>("SocialDataManager");
+    EnsurePersistent<GameSocketManager>("GameSocketManager");
     EnsurePersistent<APIServerManager>("APIServerManager");
     EnsurePersistent<IAPController>("IAPController");
     if (!AnimationController::instance()) {
