@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -42,7 +44,39 @@ bool IsLoopback(const std::string& host) {
 
 std::string Shorten(const std::string& text) { return text.size() > 60 ? text.substr(0, 60) + "..." : text; }
 
+// An attempt that cannot start: it ends at once, with the reason.
+class FailedTransport final : public SocketTransport {
+public:
+    FailedTransport(SocketTransportHandlers handlers, const std::string& why) {
+        if (handlers.ended) handlers.ended(why);
+    }
+    void Send(std::string) override {}
+    void Close() override {}
+};
+
+std::string TransportLibrary() {
+    constexpr const char* kName = "libcorvenna_websocket.so";
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        for (const auto& dir : {exe.parent_path(), exe.parent_path().parent_path() / "lib"})
+            if (std::filesystem::exists(dir / kName, ec)) return (dir / kName).string();
+    return kName;
+}
+
 }  // namespace
+
+std::unique_ptr<SocketTransport> MakeWebSocketTransport(const SocketAddress& address,
+                                                        std::size_t maxMessageBytes,
+                                                        SocketTransportHandlers handlers) {
+    using Make = SocketTransport*(const SocketAddress&, std::size_t, SocketTransportHandlers&);
+    static SharedLibrary library(TransportLibrary());
+    static Make* make = nullptr;
+    static const bool bound = library.ok() && library.Bind(make, "corvenna_make_websocket_transport");
+    if (!bound)
+        return std::make_unique<FailedTransport>(std::move(handlers), "the WebSocket library is missing");
+    return std::unique_ptr<SocketTransport>(make(address, maxMessageBytes, handlers));
+}
 
 struct SocketIOClient::Inbound {
     enum class Kind { Opened, Text, Binary, Oversized, Ended };

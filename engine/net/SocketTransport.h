@@ -35,7 +35,9 @@ public:
 using SocketTransportFactory = std::function<std::unique_ptr<SocketTransport>(
     const SocketAddress& address, std::size_t maxMessageBytes, SocketTransportHandlers handlers)>;
 
-// The WebSocket transport (Boost.Beast); it starts connecting at once.
+// The WebSocket transport (Boost.Beast, in the library "libcorvenna_websocket.so" opened on the first
+// call, from the executable's folder, "../lib" beside it, or the system's search path); it starts
+// connecting at once. Without the library the attempt ends at once, saying so.
 std::unique_ptr<SocketTransport> MakeWebSocketTransport(const SocketAddress& address,
                                                         std::size_t maxMessageBytes,
                                                         SocketTransportHandlers handlers);

@@ -110,7 +110,12 @@ void GameSocketManager::OnConnect() {
 void GameSocketManager::OnConnectResult(const Json& args) {
     GameSocketResultBase result;
     result.Parse(args);
-    if (result.IsSuccess()) SubscribeSocialEvent();
+    if (!result.IsSuccess()) {
+        ENGINE_LOG_WARNING(kCategory, "the chat server refused the handshake ({})", result.status);
+        return;
+    }
+    ENGINE_LOG_INFO(kCategory, "team chat connected");
+    SubscribeSocialEvent();
 }
 
 void GameSocketManager::SubscribeSocialEvent() {

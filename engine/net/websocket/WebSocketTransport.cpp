@@ -1,5 +1,6 @@
-// The WebSocket link on Boost.Beast, kept to this one file: its headers are slow to compile. One
-// io_context and one thread per connection attempt; every operation of the stream runs on that
+// The WebSocket link on Boost.Beast, kept to this one file (its headers are slow to compile) and built
+// as a library of its own that the client opens on first use. One io_context and one thread per
+// connection attempt; every operation of the stream runs on that
 // thread, so the stream needs no lock. Sends are queued and written one at a time.
 // Boost 1.74's TLS wrapper still names OpenSSL calls that 3.0 deprecated; this file calls none of them.
 #undef OPENSSL_NO_DEPRECATED
@@ -236,10 +237,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SocketTransport> MakeWebSocketTransport(const SocketAddress& address,
-                                                        std::size_t maxMessageBytes,
-                                                        SocketTransportHandlers handlers) {
-    return std::make_unique<BeastTransport>(address, maxMessageBytes, std::move(handlers));
-}
-
 }  // namespace engine
+
+// The library's one entry, found by name by the Socket.IO client.
+extern "C" __attribute__((visibility("default"))) engine::SocketTransport* corvenna_make_websocket_transport(
+    const engine::SocketAddress& address, std::size_t maxMessageBytes,
+    engine::SocketTransportHandlers& handlers) {
+    return new engine::BeastTransport(address, maxMessageBytes, std::move(handlers));
+}
