@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "engine/net/Http.h"
+#include "engine/net/SocketIO.h"
 
 #include <unistd.h>
 
@@ -44,7 +45,7 @@ std::string ScreenshotError(const std::string& path) {
 
 const char* Usage() {
     return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--wait]\n"
-           "               [--server URL] [--hospital N] [--level N]\n"
+           "               [--server URL] [--chat URL] [--hospital N] [--level N]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
            "  --screenshot FILE  with --headless: write the last frame to FILE (a .png)\n"
@@ -52,6 +53,7 @@ const char* Usage() {
            "  --hospital N       play in hospital N (1 to 7), as a player who reached it\n"
            "  --level N          play that hospital's Nth level, as a player who reached it\n"
            "  --server URL       play online against the game server at URL (https, or http on this machine)\n"
+           "  --chat URL         the team chat server at URL (https, or http on this machine)\n"
            "  --wait             if another copy runs on the same save, wait for it to exit\n"
            "  -h, --help         show this help\n";
 }
@@ -62,7 +64,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     for (int i = 1; i < argc && out.error.empty(); ++i) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--server" ||
-                                arg == "--hospital" || arg == "--level";
+                                arg == "--chat" || arg == "--hospital" || arg == "--level";
         if (takesValue && i + 1 >= argc) {
             out.error = std::string(arg) + " needs a value";
         } else if (arg == "-h" || arg == "--help") {
@@ -89,6 +91,10 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             out.options.server = argv[++i];
             if (const std::string why = engine::Http::CheckUrl(out.options.server); !why.empty())
                 out.error = "--server '" + out.options.server + "': " + why;
+        } else if (arg == "--chat") {
+            out.options.chat = argv[++i];
+            if (const std::string why = engine::SocketIOClient::CheckUrl(out.options.chat); !why.empty())
+                out.error = "--chat '" + out.options.chat + "': " + why;
         } else if (arg == "--screenshot") {
             out.options.screenshot = argv[++i];
             screenshotGiven = true;

@@ -24,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "game/core/GameConfigManager.h"
+#include "game/startup/APIConstants.h"
 #include "game/startup/DataController.h"
 
 namespace {
@@ -152,6 +153,11 @@ int main(int argc, char** argv) {
     app::InstallStartAt(options.hospital, options.level);
     if (options.autoplay) app::InstallAutoPlay();
     game::BundleLinks::SetServer(options.server);
+    if (!options.chat.empty()) {
+        std::string chat = options.chat;
+        if (chat.back() != '/') chat += '/';
+        game::APIConstants::API_SOCKET_URL = chat + "socket.io/";
+    }
     StartFirstScene();
     int code = options.headless ? RunHeadless(options.frames > 0 ? options.frames : kDefaultHeadlessFrames,
                                               options.screenshot)

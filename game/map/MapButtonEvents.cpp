@@ -23,6 +23,7 @@
 #include "game/map/MapButtonController.h"
 #include "game/popups/UIController.h"
 #include "game/popups/WarningController.h"
+#include "game/social/SocialDataManager.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
@@ -66,7 +67,8 @@ void MapButtonController::CheckShowBtnSocial() {
     const bool show = GameData::OnGetLevel() >= GameSetting::LevelUnlock_Social;
     if (btnSocial) btnSocial->gameObject()->SetActive(show);
     if (show)
-        if (engine::GameObject* dot = imgNoticeSocial.Get()) dot->SetActive(false);
+        if (engine::GameObject* dot = imgNoticeSocial.Get())
+            dot->SetActive(SocialDataManager::HasNewMessage());
 }
 
 void MapButtonController::CheckShowBtnMiniGame() {

@@ -8,14 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/io/Prefs.h"
 #include "engine/io/Json.h"
+#include "engine/io/Prefs.h"
 #include "engine/net/Http.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/I18nExtension.h"
 #include "game/core/MonoExtensions.h"
 #include "game/daily/AchievementController.h"
 #include "game/daily/AchievementManager.h"
@@ -26,7 +28,10 @@
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
 #include "game/popups/WarningController.h"
+#include "game/popups/decor/TipText.h"
 #include "game/services/AIHelpServiceManager.h"
+#include "game/social/GameSocketManager.h"
+#include "game/social/SocialDataManager.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
 #include "game/tutorial/TutorialManage.h"
@@ -217,8 +222,7 @@ void MapButtonController::OnMailDot() {
 }
 
 void MapButtonController::OnChatRedDot() {
-    // Team chat comes with a later subsystem: no new message is ever reported yet.
-    if (engine::GameObject* dot = imgNoticeSocial.Get()) dot->SetActive(false);
+    if (engine::GameObject* dot = imgNoticeSocial.Get()) dot->SetActive(SocialDataManager::HasNewMessage());
 }
 
 // Nothing can be claimed from the device book until achievements and the patient collection exist.
@@ -369,7 +373,8 @@ void MapButtonController::ClickEditFashion() {
     GameSetting::is_first_click_fashion = true;
 }
 
-// The team chat's connection comes with the chat; until then an online tap opens the social popup.
+// The social popup opens only while the team chat is connected; otherwise a tip says so and the
+// after-login event starts the connection again.
 void MapButtonController::ClickButtonSocial() {
     if (engine::GameObject* dot = imgNoticeSocial.Get()) dot->SetActive(false);
     UIController* opener = UIController::Instance();
@@ -377,8 +382,17 @@ void MapButtonController::ClickButtonSocial() {
     if (!GameUtils::CheckHasInternet()) {
         if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->StopOnTutorials();
         opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);
+        SocialDataManager::ResetChatNewMessage();
         return;
     }
+    GameSocketManager* chat = GameSocketManager::Instance();
+    if (!chat || !chat->IsConnected()) {
+        TipText::Create(btnSocial ? btnSocial->gameObject() : nullptr, TipDirection::Up,
+                        I18nExtension::GetTextI18n("Social/UNEXPECTED_ERROR_MSG"));
+        EventManager::RaiseAfterLoginEvent(true, false);
+        return;
+    }
+    SocialDataManager::ResetChatNewMessage();
     opener->InitSocial();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Every reply kind the endpoint dispatcher names. The account replies read their own keys (their own
-// files); the mail, team, ranking and live-event kinds read only the envelope here, and the features
+// files); the live-event kinds read only the envelope here, and the features
 // that read those payloads take them from dataResponse or dataJArray.
 #include <memory>
 #include <string_view>
@@ -8,6 +8,9 @@
 #include "game/startup/APILoginResult.h"
 #include "game/startup/APIPushData.h"
 #include "game/startup/APIResultBase.h"
+// The mail and team kinds read their payloads in the social folder.
+#include "game/social/MailReplies.h"
+#include "game/social/TeamReplies.h"
 
 #define CORVENNA_REPLY_KIND(Name)                                                   \
     class Name : public APIResultBase {                                             \
@@ -25,25 +28,6 @@ namespace game {
 CORVENNA_REPLY_KIND(APIChangeProfileResult)
 CORVENNA_REPLY_KIND(APIGetDataUserResult)
 CORVENNA_REPLY_KIND(APIVerifyResult)
-CORVENNA_REPLY_KIND(APIGetListEmailResult)
-CORVENNA_REPLY_KIND(APIHasMailResult)
-CORVENNA_REPLY_KIND(APIEmailReadResult)
-CORVENNA_REPLY_KIND(APIUserClaimGiftResult)
-CORVENNA_REPLY_KIND(APICreateTeamResult)
-CORVENNA_REPLY_KIND(APITeamEditResult)
-CORVENNA_REPLY_KIND(APITeamGetInfoResult)
-CORVENNA_REPLY_KIND(APITeamJoinResult)
-CORVENNA_REPLY_KIND(APITeamLeaveResult)
-CORVENNA_REPLY_KIND(APIChangeLeaderTeamResult)
-CORVENNA_REPLY_KIND(APITeamMeResult)
-CORVENNA_REPLY_KIND(APITeamOfferJoinResult)
-CORVENNA_REPLY_KIND(APITeamSearchResult)
-CORVENNA_REPLY_KIND(APITeamTopCountryResult)
-CORVENNA_REPLY_KIND(APITeamTopGlobalResult)
-CORVENNA_REPLY_KIND(APIPlayersTopCountryResult)
-CORVENNA_REPLY_KIND(APIPlayersTopGlobalResult)
-CORVENNA_REPLY_KIND(APIGetRankTeamResult)
-CORVENNA_REPLY_KIND(APIGetAchievementDataResult)
 CORVENNA_REPLY_KIND(APIEventRacingGetCurrentResult)
 CORVENNA_REPLY_KIND(APIUserJoinEventRacingResult)
 CORVENNA_REPLY_KIND(APIPushScoreEventRacingReulft)

@@ -30,6 +30,9 @@
 #include "game/services/ByteBrewRemoteConfig.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/SkeletonIRVExample.h"
+#include "game/social/GameSocketManager.h"
+#include "game/social/SocialDataManager.h"
+#include "game/social/SocialResouces.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DataLoginUtils.h"
@@ -313,6 +316,10 @@ bool DataController::StartManagers() {
     EnsurePersistent<DownloadBundleFashionWeek>("DownloadBundleFashionWeek");
     EnsurePersistent<DownloadBundleHospital>("DownloadBundleHospital");
     EnsurePersistent<SocialPlatformManager>("SocialPlatformManager");
+    // The team cache and the chat connection listen for the login that the REST client starts.
+    EnsurePersistent<SocialDataManager>("SocialDataManager");
+    EnsurePersistent<GameSocketManager>("GameSocketManager");
+    EnsurePersistent<SocialResouces>("SocialResouces");
     EnsurePersistent<APIServerManager>("APIServerManager");
     EnsurePersistent<IAPController>("IAPController");
     if (!AnimationController::instance()) {

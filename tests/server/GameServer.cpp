@@ -106,6 +106,8 @@ GameServer::GameServer(LocalServer& server) : server_(server), clock_(UtcNow) {
         Restore(endpoint);
     for (const char* endpoint : kPlainObjectEndpoints) Restore(endpoint);
     for (const char* endpoint : kPlainArrayEndpoints) Restore(endpoint);
+    // Replaces the plain answers of the team and mail endpoints.
+    social_ = std::make_unique<SocialServer>(server_, *this);
 }
 
 void GameServer::Restore(const std::string& endpoint) {

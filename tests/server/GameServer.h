@@ -5,25 +5,27 @@
 // any path on the LocalServer afterwards (a later Serve replaces the endpoint).
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/server/LocalServer.h"
+#include "tests/server/SocialServer.h"
 
 namespace testserver {
 
 struct Account {
     int id = 0;
-    std::string socialId;             // empty for an account made by a device login
+    std::string socialId;  // empty for an account made by a device login
     std::string fullname;
-    std::set<std::string> devices;    // device ids that logged in to it
-    std::string save;                 // the whole save as a snapshot text {category: "<JSON text>"}, "" none
-    std::string lastDevice;           // the device that wrote the save last
+    std::set<std::string> devices;  // device ids that logged in to it
+    std::string save;               // the whole save as a snapshot text {category: "<JSON text>"}, "" none
+    std::string lastDevice;         // the device that wrote the save last
     std::string lastDeviceName;
     std::string lastTimeSync;
-    std::string profile;              // the last "new_profile"
+    std::string profile;  // the last "new_profile"
     int pushes = 0;
 };
 
@@ -41,13 +43,16 @@ public:
     std::vector<Account> Accounts() const;
     bool FindAccount(int id, Account& out) const;
     // An account whose save another device wrote last, as if it had pushed it.
-    int AddAccount(const std::string& device, const std::string& save, const std::string& deviceName = "Other");
+    int AddAccount(const std::string& device, const std::string& save,
+                   const std::string& deviceName = "Other");
     // Lets another device log in to an account, as a sign-in on it elsewhere would.
     bool LinkDevice(int id, const std::string& device);
     // Runs `hold` on the server's thread before each push is handled (a test may block it there).
     void HoldPushes(std::function<void(const Request&)> hold);
     // Answers `endpoint` (a name under kPrefix) again, after a test scripted it.
     void Restore(const std::string& endpoint);
+    // The team and mail endpoints, with the chat relay's share of them.
+    SocialServer& social() { return *social_; }
 
 private:
     Reply Handle(const std::string& endpoint, const Request& request);
@@ -68,6 +73,7 @@ private:
     std::function<std::string()> clock_;
     std::function<void(const Request&)> hold_;
     std::string countryName_ = "United States", countryCode_ = "US";
+    std::unique_ptr<SocialServer> social_;
 };
 
 }  // namespace testserver

@@ -1,7 +1,9 @@
 // corvenna-server: the local game server for a person. Serves the files of a folder (the built-in
 // content by default) on a loopback port until interrupted; point the game at it with
 // `corvenna --server <the printed URL>`. The game's REST endpoints answer under /apix/ with accounts
-// and saves kept in memory until the server stops (see README.md).
+// and saves kept in memory until the server stops (see README.md). The team chat relay
+// (tools/chat/relay.js, on node) starts beside it on a loopback port of its own, printed as "chat at
+// URL" (play with `--chat URL`); two demo teams with a little chat are there for a person alone.
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -10,6 +12,7 @@
 
 #include "tests/server/GameServer.h"
 #include "tests/server/LocalServer.h"
+#include "tests/server/NodePeer.h"
 
 namespace {
 
@@ -53,7 +56,13 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, [](int) { stop = 1; });
     std::signal(SIGTERM, [](int) { stop = 1; });
+    game.social().SeedDemoTeams();
+    testserver::NodePeer relay;
+    if (!relay.Start("tools/chat/relay.js", {"--rest", server.Url(testserver::GameServer::kPrefix)},
+                     {{"CORVENNA_RELAY_TOKEN", game.social().RelayToken()}}))
+        std::cerr << "corvenna-server: the chat relay did not start (node, and npm ci in tools/chat?)\n";
     std::cout << "corvenna-server: serving " << root << " at " << server.Url() << std::endl;
+    if (relay.port() > 0) std::cout << "corvenna-server: chat at " << relay.Url() << std::endl;
     while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.Stop();
     return 0;

@@ -99,7 +99,10 @@ TEST_F(LocalServerRequests, EachKindReachesItsEndpointAndComesBackAsItsReplyKind
         const APIBase::Form form = request->GetPostData();
         const Outcome outcome = Send(std::move(request));
         EXPECT_EQ(outcome.kind, c.kind) << protocol;
-        EXPECT_EQ(outcome.status, "0") << protocol;
+        // The team endpoints check what they are asked: removing from, or answering for, a team that
+        // does not exist is refused.
+        const bool refused = protocol == "team_leave" || protocol == "team_request_accept";
+        EXPECT_EQ(outcome.status, refused ? "1" : "0") << protocol;
         // The manager's own login, schedule and push requests may come in between: find this one.
         testserver::Request seen;
         for (const auto& r : server->Requests())
