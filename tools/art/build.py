@@ -38,6 +38,7 @@ import maphud  # noqa: E402
 import minihub  # noqa: E402
 import pause  # noqa: E402
 import portraits  # noqa: E402
+import pullpin  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import rewards  # noqa: E402
@@ -83,6 +84,7 @@ def collect():
     loading.add(sheet, catalogue)
     rewards.add(sheet, catalogue)
     portraits.add(sheet, catalogue)
+    pullpin.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 
