@@ -94,9 +94,7 @@ TEST_F(PullPinTest, ArrivalsDuringTheFlightStartOneWinAndOnePopup) {
     Wait(0.2f);
     EXPECT_FALSE(Host().isWin);
     Host().LoadGameWin();  // a fourth during the flight (the effect service eases it to about 0.6 s)
-    int frames = 0;
-    for (; frames < 120 && !Host().isWin; ++frames) Frame();
-    std::printf("win after %d more frames\n", frames);
+    Wait(0.5f);
     EXPECT_TRUE(Host().isWin);
     Host().LoadGameWin();
     EXPECT_EQ(Host().countItemReal, 5);
