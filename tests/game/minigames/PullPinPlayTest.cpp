@@ -86,5 +86,28 @@ TEST(PullPinLevelTool, TheToolStillGivesTheCommittedLevels) {
     EXPECT_EQ(std::system(command.c_str()), 0) << "run tools/pullpin/pinlevels.py and commit its output";
 }
 
+TEST(PullPinLevelTool, ALevelThatNoPinOrderCanWinIsRefused) {
+    struct Case {
+        const char* columns;
+        int goal, real, fake;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"[col('real'), col('fake', below='fake')]", 3, 6, 2, true},
+        {"[col('real', below='fake'), col('fake', below='fake')]", 3, 6, 2, false},  // nothing delivers
+        {"[col('real', below='fake'), col('real')]", 5, 8, 0, false},                // too few over the floor
+        {"[col('real', below='band'), col('tnt')]", 3, 6, 0, false},                 // zone items need id 3
+    };
+    const std::string tool = (std::filesystem::path(engine::SourceDir()) / "tools/pullpin").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        const std::string command = "python3 -c \"import sys; sys.path.insert(0, '" + tool +
+                                    "'); from pinlevels import *; check('Mode_1', 1, (" + c.columns + ", " +
+                                    std::to_string(c.goal) + ", " + std::to_string(c.real) + ", " +
+                                    std::to_string(c.fake) + ", {}))\" 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()) == 0, c.accepted);
+    }
+}
+
 }  // namespace
 }  // namespace pullpintest
