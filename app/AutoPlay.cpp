@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/autoplay/LoopPlayer.h"
+#include "game/autoplay/PullPinPlayer.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/NurseJobHook.h"
@@ -64,7 +65,8 @@ std::string Waiting() {
     return out;
 }
 
-// Lives across scenes and goes round the loop by taps: map, level popup, goal popup, level, end popup.
+// Lives across scenes and goes round the loop by taps: map, level popup, goal popup, level, end popup;
+// in a pull-pin level it plays the pins.
 // Says each level's result as its end popup opens, and at the end of the run what a level still running
 // waits on.
 class AutoPlayDriver final : public engine::ComponentOf<AutoPlayDriver> {
@@ -75,6 +77,10 @@ public:
 
 protected:
     void Update() override {
+        if (testsupport::PullPinPlayer::Playing()) {
+            pullPin_.Step();
+            return;
+        }
         player_.Step();
         Watch();
     }
@@ -120,6 +126,7 @@ private:
     }
 
     testsupport::LoopPlayer player_;
+    testsupport::PullPinPlayer pullPin_;
     bool playing_ = false;
     float time_ = 0;
     int tapsAtStart_ = 0;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/net/Http.h"
+
 namespace app {
 namespace {
 
@@ -45,13 +47,14 @@ std::string ScreenshotError(const std::string& path) {
 
 const char* Usage() {
     return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--wait]\n"
-           "               [--server URL] [--chat URL] [--hospital N] [--level N]\n"
+           "               [--server URL] [--chat URL] [--hospital N] [--level N] [--minigame pullpin:N]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
            "  --screenshot FILE  with --headless: write the last frame to FILE (a .png)\n"
            "  --autoplay         enter the current level and play it through taps\n"
            "  --hospital N       play in hospital N (1 to 7), as a player who reached it\n"
            "  --level N          play that hospital's Nth level, as a player who reached it\n"
+           "  --minigame pullpin:N  start row N of the pull-pin table once the map is reached\n"
            "  --server URL       play online against the game server at URL (https, or http on this machine)\n"
            "  --chat URL         the team chat server at URL (https, or http on this machine)\n"
            "  --wait             if another copy runs on the same save, wait for it to exit\n"
@@ -64,7 +67,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     for (int i = 1; i < argc && out.error.empty(); ++i) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--server" ||
-                                arg == "--chat" || arg == "--hospital" || arg == "--level";
+                                arg == "--chat" || arg == "--hospital" || arg == "--level" || arg == "--minigame";
         if (takesValue && i + 1 >= argc) {
             out.error = std::string(arg) + " needs a value";
         } else if (arg == "-h" || arg == "--help") {
@@ -87,6 +90,13 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             const std::string_view value = argv[++i];
             if (!ParseWhole(value, 1, std::numeric_limits<int>::max(), out.options.level))
                 out.error = "--level '" + std::string(value) + "' must be a whole number of at least 1";
+        } else if (arg == "--minigame") {
+            const std::string_view value = argv[++i];
+            constexpr std::string_view kPullPin = "pullpin:";
+            if (value.substr(0, kPullPin.size()) != kPullPin ||
+                !ParseWhole(value.substr(kPullPin.size()), 1, std::numeric_limits<int>::max(),
+                            out.options.pullPinRow))
+                out.error = "--minigame '" + std::string(value) + "' must be pullpin:N with a row number N";
         } else if (arg == "--server") {
             out.options.server = argv[++i];
             if (const std::string why = engine::Http::CheckUrl(out.options.server); !why.empty())

@@ -14,6 +14,7 @@ struct Options {
     bool wait = false;      // wait for another copy running on the same save instead of refusing
     int hospital = 0;       // 1..7: play in that hospital; 0: the save's own
     int level = 0;          // the hospital's Nth level; 0: the save's own
+    int pullPinRow = 0;     // a row of "Minigame_PullPin" to start on the map; 0: none
 };
 
 struct ParsedOptions {

@@ -13,6 +13,7 @@
 #include "game/startup/BundleLinks.h"
 #include "app/SaveNotice.h"
 #include "app/StartAt.h"
+#include "app/StartMiniGame.h"
 #include "app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
     }
     CatchInterrupts();
     app::InstallStartAt(options.hospital, options.level);
+    app::InstallStartMiniGame(options.pullPinRow);
     if (options.autoplay) app::InstallAutoPlay();
     game::BundleLinks::SetServer(options.server);
     if (!options.chat.empty()) {
@@ -163,10 +165,11 @@ int main(int argc, char** argv) {
                                               options.screenshot)
                                 : RunWindowed(options.frames);
     if (StartupFailed() && code == 0) code = 1;
-    if (const std::string& why = app::StartAtError(); !why.empty()) {
-        std::fprintf(stderr, "corvenna: %s\n", why.c_str());
-        code = 2;
-    }
+    for (const std::string* why : {&app::StartAtError(), &app::StartMiniGameError()})
+        if (!why->empty()) {
+            std::fprintf(stderr, "corvenna: %s\n", why->c_str());
+            code = 2;
+        }
     engine::World::ApplicationQuit();
     engine::Prefs::Save();
     engine::World::Reset();

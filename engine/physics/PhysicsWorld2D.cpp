@@ -188,6 +188,9 @@ Rigidbody2D* PhysicsWorld2D::BodyFor(Collider2D& c) {
 void PhysicsWorld2D::AttachCollider(Collider2D& c) {
     Rigidbody2D* target = BodyFor(c);
     if (target) {
+        // The fixtures are placed relative to the body: a body whose object was moved since the last
+        // sync must stand there first, or the shape stays behind at the offset of the move.
+        SyncBody(*target);
         c.rigidbody_ = target;
         c.body_ = target->body_;
     } else {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/fields/TypeRegistry.h"
+#include "game/core/ConnectDB.h"
 #include "game/core/GameSetting.h"
 #include "game/core/I18nExtension.h"
 #include "game/data/DataManager.h"
@@ -47,6 +48,17 @@ void HubEntry::Show(const std::string& caption, bool open) {
 void HubEntry::Play() {
     if (SelectMiniGameController* hub = SelectMiniGameController::Instance()) hub->OnClickBtnClose();
     if (UIController* opener = UIController::Instance()) opener->InitUIComingSoon();
+}
+
+void ItemPullPin::Play() {
+    ConnectDB::LoadInfoMiniGamePullPin(idLevel);
+    GameSetting::isCompleted = isCompleted;
+    // A completed level is played again for nothing.
+    if (isCompleted)
+        for (int& amount : GameSetting::RewardNum) amount = 0;
+    GameSetting::GetCurrentSceneMap();
+    if (SelectMiniGameController* hub = SelectMiniGameController::Instance()) hub->OnClickBtnClose();
+    if (UIController* opener = UIController::Instance()) opener->CreatLoadingSceneMiniGame();
 }
 
 void ItemPullPin::SetData(const ItemGamePullPin& data, int modePin) {

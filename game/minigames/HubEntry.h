@@ -23,8 +23,8 @@ public:
     bool isCompleted = false;
 
     static bool HasKey(const std::string& key);
-    // Closes the hub; the minigame scenes are not built, so the coming-soon notice stands in.
-    void Play();
+    // Closes the hub; minigames not built yet show the coming-soon notice.
+    virtual void Play();
 
 protected:
     // Caption, lock, tick and Play for an entry that is open when `open`.
@@ -40,6 +40,8 @@ public:
     int countItem = 0;  // the row's LevelMode: its place in the tab
     // modePin 0 fills the care-scene tab, 1 the pull-pin tab.
     void SetData(const ItemGamePullPin& data, int modePin);
+    // Copies the row into the minigame values and loads the scene "MiniGame".
+    void Play() override;
 };
 
 // A drawing puzzle of "MiniGameDraw".

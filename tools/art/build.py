@@ -39,6 +39,7 @@ import minihub  # noqa: E402
 import offers  # noqa: E402
 import pause  # noqa: E402
 import portraits  # noqa: E402
+import pullpin  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import rewards  # noqa: E402
@@ -85,6 +86,7 @@ def collect():
     rewards.add(sheet, catalogue)
     portraits.add(sheet, catalogue)
     offers.add(sheet, catalogue)
+    pullpin.add(sheet, catalogue)
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
 
 

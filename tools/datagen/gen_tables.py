@@ -46,7 +46,7 @@ CHECKED = [os.path.join("assets", "Resources", d) for d in ("Data", "Localizatio
 def check():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     with tempfile.TemporaryDirectory() as tmp:
-        for part in ("tools/datagen", "tools/layout"):
+        for part in ("tools/datagen", "tools/layout", "tools/pullpin"):
             shutil.copytree(os.path.join(root, part), os.path.join(tmp, part))
         for part in CHECKED:
             shutil.copytree(os.path.join(root, part), os.path.join(tmp, part))

@@ -1,7 +1,13 @@
 """Daily engagement, season pass, achievements, collections, wardrobe, profile, social and minigame
 tables."""
+import os
+import sys
+
 from tablegen import (COIN, GEM, INFINITY_HEART, FREEZE, ROCKET, ROBOTSERVICE, SUPERMACHINE, DOUBLEREVENUE,
                       DOCTORSKILL, NMT, FASHION, KEY, AVATAR, FRAME, UNLOCK_LEVELS, HOSPITALS, rows, write)
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "pullpin"))
+import pinlevels as pullpin_levels  # noqa: E402
 
 
 def pairs(ids_key, amounts_key, rewards):
@@ -126,7 +132,11 @@ def write_minigame_tables():
         "ListIDReward": [COIN, GEM], "NumReward": [200 + 50 * lm, 2 + lm // 2], "Type": "",
         "ListBonusReward": [1.5, 2.0, 3.0, 2.0, 1.5], "SpeedRandom": 1.2, "StateOnOff": 0, "PlusSpeed": 0,
         "TypeWin": 0, "LevelUnlock": 4 + 3 * level}
-    pins = [pin(i, 0, i) for i in range(1, 8)] + [pin(7 + i, 1, i) for i in range(1, 11)]
+    # The pull-pin rows come from the level tool's descriptions, so goals and item counts match the levels.
+    pull = pullpin_levels.table_rows(
+        8, {"ids": [COIN, GEM], "amounts": lambda lm, state: [200 + 50 * lm + 100 * state, 2 + lm // 2 + state]},
+        lambda level: 4 + 3 * level, [1.5, 2.0, 3.0, 2.0, 1.5])
+    pins = [pin(i, 0, i) for i in range(1, 8)] + pull
     names.append(write("Minigame_PullPin", {str(p["Level"]): p for p in pins}))
     names.append(write("MinigameEndlessItem", {str(h): {
         "Hos": h, "RewardID": [COIN, COIN, GEM], "RewardNum": [300 * h, 600 * h, 5 * h], "StartGem": 20,

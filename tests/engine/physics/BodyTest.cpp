@@ -56,6 +56,17 @@ TEST_F(BodyTest, MovingTheTransformByHandTeleportsTheBody) {
     EXPECT_FLOAT_EQ(g->transform().position().z, 1.f);   // z is the game's, physics leaves it
 }
 
+TEST_F(BodyTest, ABodyMovedByHandBeforeItsFirstStepKeepsItsColliderOnIt) {
+    // Made at the origin and moved at once, as a spawned copy is: the shape must travel with the body.
+    GameObject* g = Body("spawned", {0, 0}, RigidbodyType2D::Dynamic);
+    g->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    g->transform().SetPosition({4, 3, 0});
+    Physics2D::Simulate(0.02f);
+    const Rect box = g->GetComponent<BoxCollider2D>()->bounds();
+    EXPECT_NEAR(box.x + box.width / 2, 4, 1e-3f);
+    EXPECT_NEAR(box.y + box.height / 2, 3, 1e-3f);
+}
+
 TEST_F(BodyTest, AnUnsimulatedBodyNeitherFallsNorTakesTaps) {
     GameObject* g = Body("b", {0, 3}, RigidbodyType2D::Dynamic);
     auto* rb = g->GetComponent<Rigidbody2D>();

@@ -1,0 +1,58 @@
+#include "app/StartMiniGame.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Device.h"
+#include "game/core/GameConfigManager.h"
+#include "game/map/MapController.h"
+#include "game/minigames/HubEntry.h"
+
+namespace app {
+namespace {
+
+std::string& Error() {
+    static std::string error;
+    return error;
+}
+
+// Lives across scenes until it has started the row once.
+class StartMiniGameDriver final : public engine::ComponentOf<StartMiniGameDriver> {
+public:
+    const char* TypeName() const override { return "StartMiniGameDriver"; }
+    int row = 0;
+
+protected:
+    void Update() override {
+        const game::GameConfigManager* config = game::GameConfigManager::Instance();
+        if (done_ || !config || !config->IsLoaded() || !game::MapController::Instance()) return;
+        done_ = true;
+        for (const game::ItemGamePullPin& data : config->tableGamePullPin.datas) {
+            if (data.Level != row) continue;
+            auto* holder = engine::GameObject::Create("MiniGameEntry");
+            auto* entry = holder->AddComponent<game::ItemPullPin>();
+            entry->SetData(data, data.ModePin);
+            entry->Play();
+            engine::Destroy(holder);
+            return;
+        }
+        Error() = "--minigame pullpin:" + std::to_string(row) + ": the pull-pin table has no such row";
+        engine::Device::Quit();
+    }
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace
+
+void InstallStartMiniGame(int pullPinRow) {
+    if (!pullPinRow) return;
+    auto* object = engine::GameObject::Create("StartMiniGame");
+    engine::DontDestroyOnLoad(object);
+    object->AddComponent<StartMiniGameDriver>()->row = pullPinRow;
+}
+
+const std::string& StartMiniGameError() { return Error(); }
+
+}  // namespace app

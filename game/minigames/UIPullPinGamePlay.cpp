@@ -1,0 +1,48 @@
+#include "game/minigames/UIPullPinGamePlay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/fields/TypeRegistry.h"
+#include "game/minigames/PullPinBase.h"
+#include "game/minigames/PullPinGameController.h"
+#include "game/popups/UIController.h"
+
+namespace game {
+
+void UIPullPinGamePlay::OnEnable() {
+    if (!instance_.ClaimOrDestroy(this)) return;
+    if (engine::Button* home = btnHome.Get()) {
+        home->onClick.Clear();
+        home->onClick.Connect([this] { BtnRetry(); });
+    }
+}
+
+void UIPullPinGamePlay::OnDestroy() {
+    if (engine::Button* home = btnHome.Get()) home->onClick.Clear();
+}
+
+void UIPullPinGamePlay::BtnRetry() {
+    UIController* opener = UIController::Instance();
+    if (PullPinGameController* host = PullPinGameController::Instance()) {
+        if (host->isLose || host->isWin) return;
+        // Care scenes have no win flag of their own yet: their manager comes with its own work.
+        const PullPinBase* level = PullPinBase::Instance();
+        if (level && host->countPin >= static_cast<int>(level->lstPin.size())) return;
+        host->isPause = true;
+    }
+    if (opener) opener->InitUIRestartGameplayMiniGame();
+}
+
+void UIPullPinGamePlay::DestroyHud() {
+    if (UIPullPinGamePlay* hud = Instance()) engine::Destroy(hud->gameObject());
+}
+
+namespace {
+const bool kRegistered = [] {
+    engine::TypeRegistry::Register<UIPullPinGamePlay>("UIPullPinGamePlay")
+        .Field("btnHome", &UIPullPinGamePlay::btnHome)
+        .Field("objitem", &UIPullPinGamePlay::objitem);
+    return true;
+}();
+}  // namespace
+
+}  // namespace game
