@@ -53,7 +53,8 @@ engine::Vec3 TutorialTarget::WorldAdjusted(int code, int idTarget, engine::Vec3 
             p.y -= 1;
             break;
         case 1:
-            p.y += 1 + (idTarget == 0 ? 0.5f : 0.f);
+            // Our patients stand on their feet and are under a unit tall: the ring sits on the body.
+            p.y -= idTarget == 0 ? 0.6f : 0.2f;
             break;
         case 10:
             p.x += 1.5f;
@@ -117,7 +118,7 @@ bool ByTemplate(int code, const Target& t, engine::Vec2& p) {
             switch (code) {
                 case 1:
                     p.x -= 25;
-                    p.y += 200;
+                    p.y += 120;
                     break;
                 case 2:
                 case 4:

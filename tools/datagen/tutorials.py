@@ -66,18 +66,18 @@ def level_one():
         # One scripted patient walks in; her order is the shelf's medicine.
         step(1, TAP_TARGET, TypeInitCus=1, IdOrder=1, typeWaitShowStep=WAIT_IN_QUEUE, idAction=ACT_TAP_PATIENT,
              numTypeTarget=CIRCLE, LstTarget=[mark(MARK_HAND, POS_PATIENT), mark(MARK_CIRCLE, POS_PATIENT, follow=1)],
-             conversation=talk("Tut_TapPatient", -250, 250)),
+             conversation=talk("Tut_TapPatient", 0, 300)),
         step(2, TAP_TARGET, typeWaitShowStep=WAIT_DOCTOR_ORDER, timeWaitShowStep=0.3, idAction=ACT_DOCTOR,
              numTypeTarget=CIRCLE, LstTarget=[mark(MARK_HAND, POS_DOCTOR_SIGN), mark(MARK_CIRCLE, POS_DOCTOR_SIGN)],
-             conversation=talk("Tut_TapDoctor", 250, 250, direction=-1)),
+             conversation=talk("Tut_TapDoctor", 0, 300)),
         step(3, TAP_TARGET, typeWaitShowStep=WAIT_OPEN_ORDER, timeWaitShowStep=0.3, idAction=ACT_SHELF,
              numTypeTarget=CIRCLE, LstTarget=[mark(MARK_HAND, POS_SHELF), mark(MARK_CIRCLE, POS_SHELF)],
-             conversation=talk("Tut_TapShelf", 250, -250, direction=-1)),
+             conversation=talk("Tut_TapShelf", 0, -60)),
         step(4, TAP_TARGET, typeWaitShowStep=WAIT_NONE, timeWaitShowStep=0.2, idAction=ACT_BED,
              numTypeTarget=CIRCLE, LstTarget=[mark(MARK_HAND, POS_BED), mark(MARK_CIRCLE, POS_BED)],
-             conversation=talk("Tut_TapBed", 250, -250, direction=-1)),
+             conversation=talk("Tut_TapBed", 0, -300)),
         step(5, TAP_ANYWHERE, typeWaitShowStep=WAIT_LEFT_BED, idAction=ACT_NEXT, isFinish=True,
-             conversation=talk("Tut_WellDone", 0, -250)),
+             conversation=talk("Tut_WellDone", 0, 0)),
     ]}
 
 

@@ -51,8 +51,16 @@ def overlay():
         + [marker(i) for i in range(MARKERS)] + [tap_area(0), tap_area(1)], active=False)
 
 
-def label(name, size, width, height, pos=(0, 0), active=True):
-    comps = [rect(size=(width, height), pos=pos)] + text("", size, TEXT_DARK)[1:]
+def fixed_label(name, size, width, height, active=True):
+    # Layout 2 sets its labels' widths itself.
+    comps = [rect(size=(width, height))] + text("", size, TEXT_DARK)[1:]
+    comps[1]["wrap"] = True
+    return node(name, comps, active=active)
+
+
+def label(name, size, margin, active=True):
+    # Stretched over its background with a margin, so a widened bubble still reads as one line block.
+    comps = [rect((0, 0), (1, 1), (-2 * margin, -2 * margin))] + text("", size, TEXT_DARK)[1:]
     comps[1]["wrap"] = True
     return node(name, comps, active=active)
 
@@ -62,12 +70,13 @@ def arrow(pos):
 
 
 def bubble():
+    # The nurse stands at the left edge of the layout-1 background, however wide a step makes it.
+    nurse = node("Nurse", [rect((0, 0.5), (0, 0.5), (150, 240), (-60, -40)), image("F39BB5", raycast=False)],
+                 [node("Cap", [rect(size=(100, 40), pos=(0, 100)), image("FFFFFF", raycast=False)])], active=False)
     layout_one = node("BG2", [rect(size=(738, 450)), image(PANEL, "F2", raycast=False)], [
-        label("Text", 40, 640, 300), label("TextTMP", 40, 720, 300, active=False), arrow((-50, 40))])
+        label("Text", 40, 60), label("TextTMP", 40, 60, active=False), arrow((-50, 40)), nurse])
     layout_two = node("BG1", [rect(size=(738, 304)), image(PANEL, "F2", raycast=False)], [
-        label("Text", 38, 650, 220), label("TextTMP", 38, 720, 220, active=False), arrow((-50, 36))], active=False)
-    nurse = node("Nurse", [rect(size=(190, 300), pos=(-470, -40)), image("F39BB5", raycast=False)],
-                 [node("Cap", [rect(size=(120, 50), pos=(0, 120)), image("FFFFFF", raycast=False)])], active=False)
+        fixed_label("Text", 38, 650, 220), fixed_label("TextTMP", 38, 720, 220, active=False), arrow((-50, 36))], active=False)
     deco = node("Deco", [rect(size=(190, 300), pos=(-470, -40)), image("7FC8A9", raycast=False)], active=False)
     deco_bubble = node("DecoBubble", [rect(size=(90, 90), pos=(330, 170)), image("FFFFFF", "C0", raycast=False)],
                        active=False)
@@ -75,9 +84,9 @@ def bubble():
         "type": "TutorialConversation",
         "txtConversation": "Bubble/BG2/Text", "txtConversationType2": "Bubble/BG1/Text",
         "txtConversationType2TMP": "Bubble/BG1/TextTMP", "txtConversationType2TMP1": "Bubble/BG2/TextTMP",
-        "aniMCTut": "Bubble/Nurse", "aniMCDeco": "Bubble/Deco", "objBubbleDeco": "Bubble/DecoBubble",
+        "aniMCTut": "Bubble/BG2/Nurse", "aniMCDeco": "Bubble/Deco", "objBubbleDeco": "Bubble/DecoBubble",
         "_bbtext1": "Bubble/BG1", "_bbtext2": "Bubble/BG2", "next1": "Bubble/BG1/Next", "next2": "Bubble/BG2/Next"}],
-        [layout_one, layout_two, nurse, deco, deco_bubble], active=False)
+        [layout_one, layout_two, deco, deco_bubble], active=False)
 
 
 def template():
