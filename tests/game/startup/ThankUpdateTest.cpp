@@ -23,7 +23,9 @@ protected:
         ASSERT_TRUE(ReachesMap());
         // A player thanked for an update is past the first opening's tutorial, whose cover would
         // take the taps.
-        if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->SkipTutorial();
+        TutorialManage::SetTutorial("FirstTimeOpenGame", 1);
+        if (TutorialManage* tutorial = TutorialManage::Instance(); tutorial && tutorial->hasTutorial)
+            tutorial->StopOnTutorials();
         for (int i = 0; i < 30; ++i) Frame();
         engine::Prefs::SetString("CurrentVersion", "1.0.0");
         UIThankUpdate::item = {{2, 18, 23, 10}, {5, 2, 30, 1}};
