@@ -3,9 +3,10 @@
 // the HUD's Play, in the level popup its Play, in the goal popup outside it, in the level the
 // autoplayer plays, in the win or lose popup its continue (the close of a popup that has none), in the
 // decoration offered on arrival its unlock, in the doctor chooser a doctor, in the key box its tap to
-// go on, and any other popup that covers the way is closed. A tap is a pointer press and release at the
-// centre of the button, so a button covered by another popup is not reached. Used by the executable's
-// --autoplay and the loop tests; needs no test framework. Main thread only, stepped once a frame.
+// go on, a tutorial's shown step on its target or its cover, and any other popup that covers the way
+// is closed. A tap is a pointer press and release at the centre of the button, so a button covered by
+// another popup is not reached. Used by the executable's --autoplay
+// and the loop tests; needs no test framework. Main thread only, stepped once a frame.
 #include <algorithm>
 #include <string>
 
@@ -32,6 +33,8 @@
 #include "game/popups/BoxReward2020.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
+#include "game/tutorial/TutorialManage.h"
+#include "game/tutorial/TutorialTarget.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/ManageItemUpgrade.h"
 #include "game/upgrade/SelectOptionController.h"
@@ -52,6 +55,8 @@ public:
     // Whether the coins are spent on upgrades before each level, as a player between levels would (off
     // where a test counts the coins).
     bool shop = false;
+    // Tutorial steps answered (a tap on the cover or on the step's target).
+    int tutorialTaps = 0;
 
     // A press and release at a point of the object's rectangle (by default its centre; fractions from
     // its bottom-left corner), delivered to whatever is on top there.
@@ -137,6 +142,13 @@ public:
 
     void Step() {
         const float dt = engine::Time::unscaledDeltaTime();
+        // A running tutorial has the screen: its shown step is answered as it asks, and nothing else is
+        // tapped while it waits for the game.
+        if (game::TutorialManage* tutorial = game::TutorialManage::Instance();
+            tutorial && tutorial->hasTutorial) {
+            AnswerTutorial(*tutorial, dt);
+            return;
+        }
         if (Running()) {
             waited_ = 0;
             shown_ = nullptr;
@@ -162,6 +174,31 @@ public:
     }
 
 private:
+    // Taps what the shown step asks for once a person would have read it: the target's tap area for an
+    // answer on the target, the cover for a tap anywhere; a step without an answer is waited out.
+    void AnswerTutorial(game::TutorialManage& tutorial, float dt) {
+        const game::ItemStepTutorial* step = tutorial.CurrentStep();
+        if (!tutorial.IsStepShown() || !step || step->TypeClick == 0) {
+            tutorialWait_ = 0;
+            return;
+        }
+        tutorialWait_ += dt;
+        if (tutorialWait_ < look) return;
+        const engine::GameObject* at = nullptr;
+        if (step->TypeClick == 2 || step->TypeClick == 3)
+            if (game::TutorialTarget* target = tutorial.tutorialTarget.Get())
+                for (const auto& area : target->onClick)
+                    if (area.Get() && area.Get()->activeInHierarchy()) {
+                        at = area.Get();
+                        break;
+                    }
+        if (!at && step->TypeClick != 2) at = tutorial.objBlock.Get();
+        if (at && TapUi(at)) {
+            ++tutorialTaps;
+            tutorialWait_ = 0;
+        }
+    }
+
     struct Target {
         engine::Button* button = nullptr;
         int* counter = nullptr;
@@ -300,6 +337,7 @@ private:
     }
 
     float waited_ = 0;
+    float tutorialWait_ = 0;
     const engine::Button* shown_ = nullptr;
     bool shopped_ = false;
     int tabs_ = 0;

@@ -14,6 +14,7 @@
 #include "game/map/MapController.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
+#include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/CameraController.h"
 #include "game/upgrade/DecorateController.h"
 
@@ -77,6 +78,9 @@ void MapScene::BuildScene(engine::Scene&, int hospital) {
     map->decor = decor;
     map->gameplay = gameplay;
     controller->SetActive(true);
+    // The tutorial's screen, shared by the map and its levels (unless one is already placed).
+    if (!TutorialManage::Instance() && engine::Templates::Exists(TutorialManage::kTemplate))
+        engine::Templates::Instantiate(TutorialManage::kTemplate);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial records of the map ("TutorialsMap") and of each hospital's levels ("Tutorials" +
 // hospital id): arrays of tutorials, each a level, a show type, its completion key and its steps.
-// Least form: the records as the tutorial reads them; the tutorial itself comes with its subsystem.
+// Absent members take the defaults below.
 #include <optional>
 #include <string>
 #include <vector>

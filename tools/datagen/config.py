@@ -135,7 +135,6 @@ def write_config_tables():
     # No device is a test device in the shipped data; QA adds rows keyed by its device ids.
     names.append(write("TestButton", {}))
     names.append(write("ThanksForUpdate", {"ListID": [GEM, COIN, INFINITY_HEART], "ListReward": [20, 500, 60]}))
-    names.append(write("TutorialsMap", []))
     music = ["Music_map", "Music_gameplay"] + [f"Music_gameplay{n}" for n in range(2, 8)]
     names.append(write("Audio", {
         "audio_loop": music + ["Sound_time_clock"],

@@ -22,6 +22,7 @@ import levels  # noqa: E402
 import meta  # noqa: E402
 import upgrades  # noqa: E402
 import store  # noqa: E402
+import tutorials  # noqa: E402
 from tablegen import DATA_DIR  # noqa: E402
 
 
@@ -29,7 +30,7 @@ def main():
     os.makedirs(DATA_DIR, exist_ok=True)
     names = []
     for writer in (config.write_config_tables, levels.write_level_tables, levels.write_hospital_tables,
-                   decoration.write_decoration_tables,
+                   decoration.write_decoration_tables, tutorials.write_tutorial_tables,
                    upgrades.write_upgrade_tables, economy.write_store_tables, economy.write_offer_tables, economy.write_event_tables,
                    meta.write_daily_tables, meta.write_profile_tables, meta.write_minigame_tables, store.write_sandbox_products):
         names += writer()

@@ -132,8 +132,6 @@ def write_level_tables():
         gameplay, orders, timing = endless_rows(h)
         names += [write("GamePlayEndLess_%d" % h, gameplay), write("CusOrderEndLess_%d" % h, orders),
                   write("TimeCusEndLess_%d" % h, timing)]
-        # Tutorials are authored with the tutorial itself; until then no level has one.
-        names.append(write("Tutorials%d" % h, []))
         names.append(write("LevelUnlock_Hosp%d" % h, {"1": [
             {"ID": i + 1, "Name": ITEM_NAMES[o], "Lv_unlock": item_unlock_level(h, i), "ID_Order": o}
             for i, o in enumerate(HOSPITAL_ITEMS[h])]}))

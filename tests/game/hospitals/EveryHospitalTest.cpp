@@ -28,6 +28,7 @@
 #include "game/patients/CusObject.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/upgrade/UpgradeData.h"
+#include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/UpgradeItemBase.h"
 #include "tests/support/BuiltInBundles.h"
 #include "tests/support/FrameShot.h"
@@ -198,6 +199,8 @@ int LastIndexOf(const engine::DrawList& list, const std::string& texturePrefix) 
 // station. Every other patient is hidden, so the figure's items are this patient's alone.
 TEST_P(EnterHospital, APatientDrawsOverItsBedOrCounterAndUnderItsBubble) {
     const HospitalCase& c = GetParam();
+    // The first level's tutorial holds the other patients back; this pins drawing, not the tutorial.
+    game::TutorialManage::SetTutorial("GamePlay11", 1);
     ASSERT_TRUE(PlayFromMap());
     game::CusController& patients = *game::CusController::Instance();
     for (float t = 0; t < 20 && patients.LiveCus().empty(); t += kFrame) Frame();

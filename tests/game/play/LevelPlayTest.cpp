@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/patients/CusOrder.h"
+#include "game/tutorial/TutorialManage.h"
 #include "tests/game/play/PlayBench.h"
 
 namespace play {
@@ -203,6 +204,8 @@ INSTANTIATE_TEST_SUITE_P(HospitalOne, AutoPlayedLevel, ::testing::Range(1, 11));
 
 // Patients are made from a handful of templates; each must roll and serve its own orders.
 TEST_F(HospitalOneLevel, PatientsOfOneTemplateKeepTheirOwnOrders) {
+    // The first level's tutorial gives its scripted patient an order at once; these start without.
+    game::TutorialManage::SetTutorial("GamePlay11", 1);
     EnterLevel(1);
     ASSERT_TRUE(RunUntil(30, [&] { return patients().LiveCus().size() >= 2; }));
     const auto live = patients().LiveCus();

@@ -1,6 +1,7 @@
 // The thank-you popup after an update: what it shows, and that its rewards and the version are stored
 // by Claim only.
 #include "engine/io/Device.h"
+#include "game/tutorial/TutorialManage.h"
 #include "engine/io/Prefs.h"
 #include "game/data/DataManager.h"
 #include "game/popups/UIController.h"
@@ -20,6 +21,11 @@ protected:
         StartupTest::SetUp();
         Launch();
         ASSERT_TRUE(ReachesMap());
+        // A player thanked for an update is past the first opening's tutorial, whose cover would
+        // take the taps.
+        TutorialManage::SetTutorial("FirstTimeOpenGame", 1);
+        if (TutorialManage* tutorial = TutorialManage::Instance(); tutorial && tutorial->hasTutorial)
+            tutorial->StopOnTutorials();
         for (int i = 0; i < 30; ++i) Frame();
         engine::Prefs::SetString("CurrentVersion", "1.0.0");
         UIThankUpdate::item = {{2, 18, 23, 10}, {5, 2, 30, 1}};
