@@ -106,6 +106,8 @@ GameServer::GameServer(LocalServer& server) : server_(server), clock_(UtcNow) {
         Restore(endpoint);
     for (const char* endpoint : kPlainObjectEndpoints) Restore(endpoint);
     for (const char* endpoint : kPlainArrayEndpoints) Restore(endpoint);
+    // The level-statistics server's aggregate, at the root rather than under the REST prefix.
+    server_.Serve(kLevelAggregatePath, Said(200, R"({"status":"ok"})", "application/json"));
 }
 
 void GameServer::Restore(const std::string& endpoint) {
