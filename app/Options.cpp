@@ -44,7 +44,7 @@ std::string ScreenshotError(const std::string& path) {
 
 const char* Usage() {
     return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--wait]\n"
-           "               [--server URL] [--hospital N] [--level N]\n"
+           "               [--server URL] [--hospital N] [--level N] [--campaign NAME]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
            "  --screenshot FILE  with --headless: write the last frame to FILE (a .png)\n"
@@ -52,6 +52,7 @@ const char* Usage() {
            "  --hospital N       play in hospital N (1 to 7), as a player who reached it\n"
            "  --level N          play that hospital's Nth level, as a player who reached it\n"
            "  --server URL       play online against the game server at URL (https, or http on this machine)\n"
+           "  --campaign NAME    the install came from this attribution campaign (default: organic)\n"
            "  --wait             if another copy runs on the same save, wait for it to exit\n"
            "  -h, --help         show this help\n";
 }
@@ -62,7 +63,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     for (int i = 1; i < argc && out.error.empty(); ++i) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--server" ||
-                                arg == "--hospital" || arg == "--level";
+                                arg == "--hospital" || arg == "--level" || arg == "--campaign";
         if (takesValue && i + 1 >= argc) {
             out.error = std::string(arg) + " needs a value";
         } else if (arg == "-h" || arg == "--help") {
@@ -89,6 +90,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             out.options.server = argv[++i];
             if (const std::string why = engine::Http::CheckUrl(out.options.server); !why.empty())
                 out.error = "--server '" + out.options.server + "': " + why;
+        } else if (arg == "--campaign") {
+            out.options.campaign = argv[++i];
         } else if (arg == "--screenshot") {
             out.options.screenshot = argv[++i];
             screenshotGiven = true;

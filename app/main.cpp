@@ -14,6 +14,7 @@
 #include "app/SaveNotice.h"
 #include "app/StartAt.h"
 #include "app/Window.h"
+#include "engine/attribution/AttributionService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     app::InstallStartAt(options.hospital, options.level);
     if (options.autoplay) app::InstallAutoPlay();
     game::BundleLinks::SetServer(options.server);
+    engine::LocalAttribution::SetCampaign(options.campaign);
     StartFirstScene();
     int code = options.headless ? RunHeadless(options.frames > 0 ? options.frames : kDefaultHeadlessFrames,
                                               options.screenshot)

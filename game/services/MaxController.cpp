@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ads/AdService.h"
+#include "engine/attribution/AttributionService.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Timers.h"
@@ -50,6 +51,8 @@ void ReportRevenue(const engine::AdInfo& info) {
     AnalyticsRecorder::Record({"AttributionRevenue",
                                {MaxController::AttributionSource, revenue, "USD", info.networkName,
                                 info.adUnitIdentifier, info.placement}});
+    engine::Attribution::Service().TrackAdRevenue({MaxController::AttributionSource, info.revenue, "USD",
+                                                   info.networkName, info.adUnitIdentifier, info.placement});
     tracking::SendAlways("RevenueAds", {{"NetworkName", info.networkName},
                                         {"AdUnitIdentifier", info.adUnitIdentifier},
                                         {"Placement", info.placement},

@@ -7,6 +7,7 @@
 #include "engine/ads/AdService.h"
 #include "engine/ads/SandboxAds.h"
 #include "engine/ads/ScriptedAds.h"
+#include "engine/attribution/AttributionService.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,10 +24,23 @@ using game::MaxController;
 using servicestest::Keys;
 using servicestest::KeysOf;
 
+// Keeps the ad revenue records it is given.
+class RecordedAttribution final : public engine::AttributionService {
+public:
+    bool IsStarted() const override { return true; }
+    std::string CampaignName() const override { return ""; }
+    void TrackAdRevenue(const engine::AdRevenueRecord& record) override { ads.push_back(record); }
+    void TrackPurchaseRevenue(const engine::PurchaseRevenueRecord&) override {}
+    std::vector<engine::AdRevenueRecord> ads;
+};
+
 class AdsTest : public servicestest::ServicesWorld {
 protected:
     void SetUp() override {
         ServicesWorld::SetUp();
+        auto recorded = std::make_unique<RecordedAttribution>();
+        attribution = recorded.get();
+        engine::Attribution::Install(std::move(recorded));
         MaxController::Reset();
         auto ads = std::make_unique<engine::ScriptedAds>();
         service = ads.get();
@@ -39,6 +53,7 @@ protected:
     void TearDown() override {
         MaxController::Reset();
         engine::Ads::Reset();
+        engine::Attribution::Reset();
         engine::Audio::SetMasterVolume(1);
         ServicesWorld::TearDown();
     }
@@ -48,6 +63,7 @@ protected:
                                              [&closes](bool earned) { closes.push_back(earned); });
     }
     engine::ScriptedAds* service = nullptr;
+    RecordedAttribution* attribution = nullptr;
 };
 
 TEST_F(AdsTest, AFailedLoadWaitsLongerEachTimeUpToAMinute) {
@@ -135,6 +151,9 @@ TEST_F(AdsTest, RevenueIsReportedToEachServiceInOrder) {
     std::vector<bool> closes;
     ASSERT_TRUE(Show(closes));
     service->Displayed(0.1);
+    ASSERT_EQ(attribution->ads.size(), 1u);
+    EXPECT_EQ(attribution->ads[0].revenue, 0.1);
+    EXPECT_EQ(attribution->ads[0].placement, "HeartAds");
     const auto revenue = First("RevenueAds");
     ASSERT_EQ(revenue.size(), 1u);
     EXPECT_EQ(KeysOf(revenue[0].params),
