@@ -1,8 +1,5 @@
 #include "app/Options.h"
 
-#include "engine/net/Http.h"
-#include "engine/net/SocketIO.h"
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +11,7 @@
 #include <system_error>
 
 #include "engine/net/Http.h"
+#include "engine/net/SocketIO.h"
 
 namespace app {
 namespace {
@@ -48,6 +46,7 @@ std::string ScreenshotError(const std::string& path) {
 const char* Usage() {
     return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--wait]\n"
            "               [--server URL] [--chat URL] [--hospital N] [--level N] [--minigame pullpin:N]\n"
+           "               [--campaign NAME]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
            "  --screenshot FILE  with --headless: write the last frame to FILE (a .png)\n"
@@ -55,8 +54,10 @@ const char* Usage() {
            "  --hospital N       play in hospital N (1 to 7), as a player who reached it\n"
            "  --level N          play that hospital's Nth level, as a player who reached it\n"
            "  --minigame pullpin:N  start row N of the pull-pin table once the map is reached\n"
-           "  --server URL       play online against the game server at URL (https, or http on this machine)\n"
+           "  --server URL       play online against the game server at URL (https, or http on this "
+           "machine)\n"
            "  --chat URL         the team chat server at URL (https, or http on this machine)\n"
+           "  --campaign NAME    the install came from this attribution campaign (default: organic)\n"
            "  --wait             if another copy runs on the same save, wait for it to exit\n"
            "  -h, --help         show this help\n";
 }
@@ -67,7 +68,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     for (int i = 1; i < argc && out.error.empty(); ++i) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--server" ||
-                                arg == "--chat" || arg == "--hospital" || arg == "--level" || arg == "--minigame";
+                                arg == "--chat" || arg == "--hospital" || arg == "--level" ||
+                                arg == "--minigame" || arg == "--campaign";
         if (takesValue && i + 1 >= argc) {
             out.error = std::string(arg) + " needs a value";
         } else if (arg == "-h" || arg == "--help") {
@@ -105,6 +107,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             out.options.chat = argv[++i];
             if (const std::string why = engine::SocketIOClient::CheckUrl(out.options.chat); !why.empty())
                 out.error = "--chat '" + out.options.chat + "': " + why;
+        } else if (arg == "--campaign") {
+            out.options.campaign = argv[++i];
         } else if (arg == "--screenshot") {
             out.options.screenshot = argv[++i];
             screenshotGiven = true;

@@ -11,6 +11,7 @@ struct Options {
     bool autoplay = false;  // press Play and play the level through taps
     std::string server;     // the game server's base URL; empty: offline
     std::string chat;       // the team chat server's address; empty: no chat
+    std::string campaign;   // the install's attribution campaign; empty: an organic install
     bool wait = false;      // wait for another copy running on the same save instead of refusing
     int hospital = 0;       // 1..7: play in that hospital; 0: the save's own
     int level = 0;          // the hospital's Nth level; 0: the save's own

@@ -10,11 +10,11 @@
 #include "app/AutoPlay.h"
 #include "app/Options.h"
 #include "app/SaveLock.h"
-#include "game/startup/BundleLinks.h"
 #include "app/SaveNotice.h"
 #include "app/StartAt.h"
 #include "app/StartMiniGame.h"
 #include "app/Window.h"
+#include "engine/attribution/AttributionService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -26,6 +26,7 @@
 #include "engine/render/SdlBackend.h"
 #include "game/core/GameConfigManager.h"
 #include "game/startup/APIConstants.h"
+#include "game/startup/BundleLinks.h"
 #include "game/startup/DataController.h"
 
 namespace {
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
         if (chat.back() != '/') chat += '/';
         game::APIConstants::API_SOCKET_URL = chat + "socket.io/";
     }
+    engine::LocalAttribution::SetCampaign(options.campaign);
     StartFirstScene();
     int code = options.headless ? RunHeadless(options.frames > 0 ? options.frames : kDefaultHeadlessFrames,
                                               options.screenshot)

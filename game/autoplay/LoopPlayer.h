@@ -3,13 +3,15 @@
 // the HUD's Play, in the level popup its Play, in the goal popup outside it, in the level the
 // autoplayer plays, in the win or lose popup its continue (the close of a popup that has none), in the
 // decoration offered on arrival its unlock, in the doctor chooser a doctor, in the key box its tap to
-// go on, a tutorial's shown step on its target or its cover, and any other popup that covers the way
-// is closed. A tap is a pointer press and release at the centre of the button, so a button covered by
-// another popup is not reached. Used by the executable's --autoplay
-// and the loop tests; needs no test framework. Main thread only, stepped once a frame.
+// go on, a tutorial's shown step on its target or its cover, on a sandbox ad its close once the ad has
+// run, and any other popup that covers the way is closed. A tap is a pointer press and release at the
+// centre of the button, so a button covered by another popup is not reached. Used by the executable's
+// --autoplay and the loop tests; needs no test framework. Main thread only, stepped once a frame.
 #include <algorithm>
 #include <string>
 
+#include "engine/ads/AdService.h"
+#include "engine/ads/SandboxAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
@@ -226,6 +229,7 @@ private:
     // What a person would tap next; a backdrop (the goal popup's) is tapped near its corner, where the
     // popup's panel does not cover it.
     Target Next() {
+        if (Target t = SandboxAd(); t.button || SandboxAdOpen()) return t;
         if (Target t = EndPopup(game::GameWinController::Instance(), "btnContinue"); t.button) return t;
         if (Target t = EndPopup(game::GameLoseController::Instance(), "btnTryAgain"); t.button) return t;
         if (game::SellectLevel* popup = game::SellectLevel::Instance()) {
@@ -262,6 +266,21 @@ private:
             return Use(hud->btnPlay.Get(), mapPlays);
         }
         return {};
+    }
+
+    // The sandbox ad on screen: watched to its end, as a person wanting the reward would, then closed.
+    static engine::GameObject* SandboxAdPanel() {
+        auto* sandbox = dynamic_cast<engine::SandboxAds*>(&engine::Ads::Service());
+        return sandbox ? sandbox->panel() : nullptr;
+    }
+    static bool SandboxAdOpen() { return SandboxAdPanel() != nullptr; }
+    Target SandboxAd() {
+        engine::GameObject* panel = SandboxAdPanel();
+        engine::GameObject* close = panel ? panel->Find("Panel/BtnClose") : nullptr;
+        engine::GameObject* caption = close ? close->Find("Text") : nullptr;
+        const engine::Text* text = caption ? caption->GetComponent<engine::Text>() : nullptr;
+        if (!text || text->text() != "Close") return {};
+        return Use(close->GetComponent<engine::Button>(), closes);
     }
 
     // The doctor chooser: the first specialty card offered, then the confirmation of the man or woman

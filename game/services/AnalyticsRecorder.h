@@ -1,7 +1,8 @@
 #pragma once
-// Least form of the analytics layers' outlet: every report is kept here, in call order, as the
-// operation's name and its arguments as text, so tests and the QA panel can see what would be sent.
-// Static; main thread only. The real service wrappers replace what happens behind the operations.
+// The log of the analytics layers' operation calls: each is kept here, in call order, as the
+// operation's name and its arguments as text, before its gates, so tests of the screens and the QA
+// panel can see what was reported. What reaches the services is theirs to record (the scripted
+// services of engine/analytics). Static; main thread only.
 #include <string>
 #include <vector>
 

@@ -1,178 +1,193 @@
 #include "game/services/ByteBrewTracking.h"
 
+#include <exception>
+
+#include "engine/analytics/CustomEventService.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/io/Device.h"
+#include "engine/io/Json.h"
+#include "engine/io/Prefs.h"
 #include "game/core/GameSetting.h"
+#include "game/core/GameUtils.h"
+#include "game/events/racing/EventRacingManager.h"
+#include "game/map/HeartController.h"
 #include "game/services/AnalyticsRecorder.h"
+#include "game/services/ByteBrewTrackingDetail.h"
+#include "game/startup/APIServerManager.h"
+#include "game/startup/DataLoginUtils.h"
+#include "game/upgrade/GameData.h"
 
 namespace game {
+
+using tracking::Guard;
+using tracking::PlaceKeys;
+using tracking::Record;
+
+const char* ConnectServerStateName(ConnectServerState state) {
+    switch (state) {
+        case ConnectServerState::StartConnect:
+            return "StartConnect";
+        case ConnectServerState::Connected:
+            return "Connected";
+        case ConnectServerState::ConnectError:
+            return "ConnectError";
+    }
+    return "StartConnect";
+}
+
+namespace tracking {
+
+void Record(const char* operation, std::vector<std::string> args, const TrackingParams* param) {
+    if (param)
+        for (const auto& [name, value] : *param) args.push_back(name + "=" + value);
+    AnalyticsRecorder::Record({operation, std::move(args)});
+}
+
+void Guard(const char* operation, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        ENGINE_LOG_ERROR(kCategory, "{}: event lost: {}", operation, e.what());
+    } catch (...) {
+        ENGINE_LOG_ERROR(kCategory, "{}: event lost", operation);
+    }
+}
+
+std::string UserId() { return std::to_string(DataLoginUtils::SyncUserId()); }
+
+void PlaceKeys(TrackingParams& params, Level level) {
+    params["Level"] =
+        std::to_string(level == Level::Current ? GameData::OnGetLevel() : GameSetting::Num_Levels);
+    params["Hospital"] = std::to_string(GameSetting::IDHospital());
+    params["WorldMap"] = std::to_string(GameSetting::IDWorldMap);
+    params["User_id"] = UserId();
+}
+
+TrackingParams Copy(const TrackingParams* param) { return param ? *param : TrackingParams{}; }
+
+void SendAlways(const std::string& eventName, const TrackingParams& params) {
+    engine::CustomEvents::Service().NewCustomEvent(eventName, params.pairs());
+}
+
+bool RacingOpen() { return EventRacingManager::CanPlayEvent(); }
+
+}  // namespace tracking
 
 ByteBrewTracking* ByteBrewTracking::Instance() {
     static ByteBrewTracking instance;
     return &instance;
 }
 
-void ByteBrewTracking::TrackCoinChange(const std::string& changeType, TYPE_ECONOMY type,
-                                       const std::string& detail, int value, const Params*) {
-    AnalyticsRecorder::Record(
-        {"TrackCoinChange", {changeType, EnumToString(type), detail, std::to_string(value)}});
+bool ByteBrewTracking::IsReady() { return serviceStarted && engine::CustomEvents::Service().IsInitialized(); }
+
+void ByteBrewTracking::Send(const std::string& eventName, const Params& params) {
+    if (!IsReady()) return;
+    tracking::SendAlways(eventName, params);
 }
 
-void ByteBrewTracking::TrackGemChange(const std::string& changeType, TYPE_ECONOMY type,
-                                      const std::string& detail, int value, const Params*) {
-    AnalyticsRecorder::Record(
-        {"TrackGemChange", {changeType, EnumToString(type), detail, std::to_string(value)}});
-}
+// --- named events ---
 
-void ByteBrewTracking::TrackBoostChange(const std::string& changeType, const std::string& detail,
-                                        TYPE_ECONOMY type, const Params& param) {
-    std::vector<std::string> args{changeType, detail, EnumToString(type)};
-    for (const auto& [name, value] : param) args.push_back(name + "=" + value);
-    AnalyticsRecorder::Record({"TrackBoostChange", std::move(args)});
-}
-
-void ByteBrewTracking::TrackConnectServer(const std::string& eventName, ConnectServerState state) {
-    static constexpr const char* kStates[] = {"StartConnect", "Connected", "ConnectError"};
-    AnalyticsRecorder::Record({"TrackConnectServer", {eventName, kStates[static_cast<int>(state)]}});
-}
-
-void ByteBrewTracking::TrackEventOnePurchaseOnly(const Params*, const std::string& NumShow,
-                                                 const std::string& NumBuy, const std::string& BuyOffer) {
-    AnalyticsRecorder::Record({"TrackEventOnePurchaseOnly", {NumShow, NumBuy, BuyOffer}});
-}
-
-namespace {
-
-void RecordCustom(const char* operation, const ByteBrewTracking::Params& param) {
-    std::vector<std::string> args;
-    for (const auto& [name, value] : param) args.push_back(name + "=" + value);
-    AnalyticsRecorder::Record({operation, std::move(args)});
-}
-
-}  // namespace
-
-void ByteBrewTracking::TrackClickUpgradeItem(const Params& param) { RecordCustom("TrackClickUpgradeItem", param); }
-void ByteBrewTracking::TrackChangeDecor(const std::string& type, const Params& param) {
-    Params all = param;
-    all["Type"] = type;
-    RecordCustom("TrackChangeDecor", all);
-}
-void ByteBrewTracking::TrackUpgradeItemComplete(const Params& param) {
-    RecordCustom("TrackUpgradeItemComplete", param);
-}
-
-void ByteBrewTracking::TrackEventEmergencyRush(const Params&, const std::string& NumUser, const std::string& GemEarn,
-                                               const std::string& CoinEarn, const std::string& Gemspent,
-                                               const std::string& BoostEarn, const std::string& BoostSpent,
-                                               const std::string& TimePlay, const std::string& Coinspent) {
-    if (!GameSetting::isEmergencyRush) return;
-    AnalyticsRecorder::Record({"TrackEventEmergencyRush",
-                               {NumUser, GemEarn, CoinEarn, Gemspent, BoostEarn, BoostSpent, TimePlay, Coinspent}});
-}
-
-void ByteBrewTracking::TrackIAPPopupShow(const std::string& popupName, int type, const std::string& definition,
-                                         const Params& param) {
-    std::vector<std::string> args{popupName, std::to_string(type), definition};
-    for (const auto& [name, value] : param) args.push_back(name + "=" + value);
-    AnalyticsRecorder::Record({"TrackIAPPopupShow", std::move(args)});
-}
-
-void ByteBrewTracking::CustomEventTracking(const std::string& eventName,
-                                           const std::vector<std::pair<std::string, std::string>>& parameters) {
+void ByteBrewTracking::CustomEventTracking(
+    const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& parameters) {
     if (!serviceStarted) return;
     std::vector<std::string> args{eventName};
     for (const auto& [name, value] : parameters) args.push_back(name + "=" + value);
     AnalyticsRecorder::Record({"CustomEventTracking", std::move(args)});
+    Guard("CustomEventTracking", [&] {
+        Params params(parameters.begin(), parameters.end());
+        params["User_id"] = tracking::UserId();
+        Send(eventName, params);
+    });
 }
+
+void ByteBrewTracking::ServiceEvent(const std::string& eventName,
+                                    const std::vector<std::pair<std::string, std::string>>& parameters) {
+    Guard(eventName.c_str(), [&] {
+        Params params(parameters.begin(), parameters.end());
+        params["User_id"] = tracking::UserId();
+        Send(eventName, params);
+    });
+}
+
+void ByteBrewTracking::TrackCustomEvent(const std::string& eventName, const Params* param) {
+    Record("TrackCustomEvent", {eventName}, param);
+    Guard("TrackCustomEvent", [&] {
+        Params params = tracking::Copy(param);
+        PlaceKeys(params, tracking::Level::Current);
+        Send(eventName, params);
+    });
+}
+
+void ByteBrewTracking::TrackConnectServer(const std::string& eventName, ConnectServerState state) {
+    Record("TrackConnectServer", {eventName, ConnectServerStateName(state)}, nullptr);
+    Guard("TrackConnectServer", [&] {
+        Params params{{"State", ConnectServerStateName(state)}};
+        PlaceKeys(params, tracking::Level::Current);
+        Send(eventName, params);
+    });
+}
+
+void ByteBrewTracking::TrackingMailCMS(const std::string& nameEvent, const Params* param) {
+    Record("TrackingMailCMS", {nameEvent}, param);
+    Guard("TrackingMailCMS", [&] {
+        Params params = tracking::Copy(param);
+        PlaceKeys(params, tracking::Level::Current);
+        Send(nameEvent, params);
+    });
+}
+
+void ByteBrewTracking::TrackChangeProfile(const std::string& eventName, const std::string& state) {
+    Record("TrackChangeProfile", {eventName, state}, nullptr);
+    Guard("TrackChangeProfile", [&] {
+        Params params{{"State", state}};
+        PlaceKeys(params, tracking::Level::Current);
+        Send(eventName, params);
+    });
+}
+
+// --- scenes ---
 
 namespace {
 
-void RecordPurchase(const char* event, const std::string& popupName, int popupType, const std::string& productId,
-                    const std::string* detail, const ByteBrewTracking::Params* parameters) {
-    std::vector<std::string> args{popupName, std::to_string(popupType), productId};
-    if (detail) args.push_back(*detail);
-    if (parameters)
-        for (const auto& [name, value] : *parameters) args.push_back(name + "=" + value);
-    AnalyticsRecorder::Record({event, std::move(args)});
+std::string ActiveSceneName() {
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->name() : std::string();
 }
 
 }  // namespace
 
-void ByteBrewTracking::TrackIAPClickBuy(const std::string& popupName, int popupType, const std::string& productId,
-                                        const Params* parameters) {
-    RecordPurchase("IAP_CLICK_BUY", popupName, popupType, productId, nullptr, parameters);
+void ByteBrewTracking::TrackStartScene(const std::string& sceneName) {
+    Guard("TrackStartScene", [&] {
+        timeNextScene = engine::Time::time();
+        Send("StartScene", {{"SceneName", sceneName.empty() ? ActiveSceneName() : sceneName}});
+    });
 }
 
-void ByteBrewTracking::TrackIAPClickBuyFail(const std::string& popupName, int popupType,
-                                            const std::string& productId, const std::string& detail,
-                                            const Params* parameters) {
-    RecordPurchase("IAP_BUY_RESULT_FAIL", popupName, popupType, productId, &detail, parameters);
+void ByteBrewTracking::TrackCompleteScene(const std::string& sceneName, float time) {
+    Guard("TrackCompleteScene", [&] {
+        const float since = time == 0 ? timeNextScene : time;
+        Send("CompleteScene", {{"SceneName", sceneName.empty() ? ActiveSceneName() : sceneName},
+                               {"TimeLoadScene", engine::FloatToString(engine::Time::time() - since)}});
+    });
 }
 
-void ByteBrewTracking::TrackIAPClickBuySuccess(const std::string& popupName, int popupType,
-                                               const std::string& productId, const Params* parameters) {
-    RecordPurchase("IAP_BUY_RESULT_SUCCESS", popupName, popupType, productId, nullptr, parameters);
+void ByteBrewTracking::TrackTimeOpenGameToMap(float) {
+    Record("TrackTimeOpenGameToMap", {}, nullptr);
+    Guard("TrackTimeOpenGameToMap", [&] {
+        Send("TimeOpenGameToMap",
+             {{"Internet", GameUtils::CheckHasInternet() ? "True" : "False"},
+              {"Time", engine::FloatToString(engine::Time::time() - timeOpenGameToMap)}});
+    });
 }
 
-void ByteBrewTracking::TrackBuyIAPForLevel() { AnalyticsRecorder::Record({"BuyIAPLevel", {}}); }
-
-void ByteBrewTracking::TrackCusInit(const Params& param) { RecordCustom("TrackCusInit", param); }
-void ByteBrewTracking::TrackCusServeDone(const Params& param) { RecordCustom("TrackCusServeDone", param); }
-void ByteBrewTracking::TrackCusOut(const Params& param) { RecordCustom("TrackCusOut", param); }
-
-namespace {
-
-std::vector<std::string> WithParams(std::vector<std::string> args, const ByteBrewTracking::Params* param) {
-    if (param)
-        for (const auto& [name, value] : *param) args.push_back(name + "=" + value);
-    return args;
-}
-
-}  // namespace
-
-void ByteBrewTracking::TrackAdsRewardComplete(const Params* param, const std::string& location) {
-    AnalyticsRecorder::Record({"TrackAdsRewardComplete", WithParams({location}, param)});
-}
-
-void ByteBrewTracking::TrackCompeteHos(int hospital) {
-    AnalyticsRecorder::Record({"TrackCompeteHos", {"CompleteHos" + std::to_string(hospital)}});
-}
-
-void ByteBrewTracking::GemEconomy(int level, int value, TYPE_ECONOMY type, const std::string& source) {
-    AnalyticsRecorder::Record(
-        {"GemEconomy", {std::to_string(level), std::to_string(value), EnumToString(type), source}});
-}
-
-void ByteBrewTracking::CoinEconomy(int level, int value, TYPE_ECONOMY type, const std::string& source) {
-    AnalyticsRecorder::Record(
-        {"CoinEconomy", {std::to_string(level), std::to_string(value), EnumToString(type), source}});
-}
-
-void ByteBrewTracking::TrackEventMinigameTimeUp(const Params* param, const std::string& GemEarn,
-                                                const std::string& CoinEarn, const std::string& Gempent,
-                                                const std::string& Boost, const std::string& NumPlay,
-                                                const std::string& NumPlayGem, const std::string& lose,
-                                                const std::string& win) {
-    AnalyticsRecorder::Record({"TrackEventMinigameTimeUp",
-                               WithParams({GemEarn, CoinEarn, Gempent, Boost, NumPlay, NumPlayGem, lose, win}, param)});
-}
-
-void ByteBrewTracking::TrackEventEmergencyRush(const Params* param, const std::string& NumUser,
-                                               const std::string& GemEarn, const std::string& CoinEarn,
-                                               const std::string& Gemspent, const std::string& BoostEarn,
-                                               const std::string& BoostSpent, const std::string& TimePlay,
-                                               const std::string& Coinspent) {
-    AnalyticsRecorder::Record(
-        {"TrackEventEmergencyRush",
-         WithParams({NumUser, GemEarn, CoinEarn, Gemspent, BoostEarn, BoostSpent, TimePlay, Coinspent}, param)});
-}
-
-void ByteBrewTracking::UserDropDatabase(int level, int start, int complete, int fail) {
-    AnalyticsRecorder::Record({"UserDropDatabase", {std::to_string(level), std::to_string(start),
-                                                    std::to_string(complete), std::to_string(fail)}});
-}
-
-void ByteBrewTracking::UserDropByteLevel(int level, int plays, int complete) {
-    AnalyticsRecorder::Record(
-        {"UserDropByteLevel", {std::to_string(level), std::to_string(plays), std::to_string(complete)}});
+void ByteBrewTracking::SendFirstOpen(const std::string& sceneName) {
+    Guard("first_open", [&] {
+        if (engine::Prefs::HasKey("first_open")) return;
+        Send("first_open", {{"first_version", engine::Device::AppVersion()}, {"sceneName", sceneName}});
+        engine::Prefs::SetString("first_open", GameSetting::ConvertTimeToString(HeartController::LocalNow()));
+    });
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/data/DataManager.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/services/MaxController.h"
 #include "game/store/IAPController.h"
 #include "game/startup/LoadingDontDestroy.h"
 #include "game/startup/SceneLoadingHandle.h"
@@ -134,7 +135,7 @@ engine::Routine MenuController::LoadGame() {
     LoadTable("the game tables", [] { ConnectDB::LoadDataGame(); });
     LoadTable("the booster table", [] { ConnectDB::LoadBoostData(); });
     co_await engine::NextFrame();
-    // The ads service has nothing to start until it exists (no ad is ever ready).
+    MaxController::DoInit();
     co_await engine::NextFrame();
     // Nor has the customer-support service.
     co_await engine::NextFrame();

@@ -108,6 +108,8 @@ GameServer::GameServer(LocalServer& server) : server_(server), clock_(UtcNow) {
     for (const char* endpoint : kPlainArrayEndpoints) Restore(endpoint);
     // Replaces the plain answers of the team and mail endpoints.
     social_ = std::make_unique<SocialServer>(server_, *this);
+    // The level-statistics server's aggregate, at the root rather than under the REST prefix.
+    server_.Serve(kLevelAggregatePath, Said(200, R"({"status":"ok"})", "application/json"));
 }
 
 void GameServer::Restore(const std::string& endpoint) {

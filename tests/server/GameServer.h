@@ -32,6 +32,7 @@ struct Account {
 class GameServer {
 public:
     static constexpr const char* kPrefix = "/apix/";
+    static constexpr const char* kLevelAggregatePath = "/api/track-level-agg";
 
     // Installs every endpoint under kPrefix on `server`.
     explicit GameServer(LocalServer& server);

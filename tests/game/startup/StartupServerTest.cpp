@@ -1,5 +1,7 @@
 // The first scene against the local server: the wait for the remote configuration, the version file,
 // the database download with its checks, and the update offer with its banner.
+#include "engine/analytics/CustomEventService.h"
+#include "engine/analytics/ScriptedCustomEvents.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
@@ -53,6 +55,8 @@ TEST_F(StartupServerTest, AServerStartWaitsForTheProbeAndFetchesTheVersionFileAn
 
 TEST_F(StartupServerTest, WithoutARemoteConfigurationTheVersionFileIsAskedForAfterTenSeconds) {
     ServeVersionFile("{\"State\": \"OFF\"}");
+    // An analytics service that never answers its configuration request.
+    engine::CustomEvents::Install(std::make_unique<engine::ScriptedCustomEvents>(true));
     Online();
     Launch();
     ASSERT_TRUE(StepUntil([] { return engine::Time::time() >= 9.8f; }));
@@ -61,6 +65,7 @@ TEST_F(StartupServerTest, WithoutARemoteConfigurationTheVersionFileIsAskedForAft
     EXPECT_GE(engine::Time::time(), 10.f);
     EXPECT_LT(engine::Time::time(), 10.5f);
     EXPECT_TRUE(ReachesMap());
+    engine::CustomEvents::Reset();
 }
 
 TEST_F(StartupServerTest, ANewDatabaseVersionOrAppVersionDownloadsAndAppliesTheDatabase) {
