@@ -4,6 +4,7 @@
 
 #include "game/events/racing/EventRacingManager.h"
 #include "game/levelend/GameWinController.h"
+#include "game/levelend/UIWarningNoAds.h"
 #include "tests/game/levelend/LoseKit.h"
 
 namespace {
@@ -184,6 +185,23 @@ TEST_F(RescuePopupTest, EachRescueMendsItsFailureAndResumesTheLevel) {
         EXPECT_EQ(game::GameController::numUsingChance - chance, kind == DGU_TYPE::NSC);
         EXPECT_EQ(model().happiness.GetInt("Score_3_4", 0), 2);
     }
+}
+
+// The no-ad notice over the rescue popup: its close frees the ad buttons held by an ad press.
+TEST_F(RescuePopupTest, ClosingTheNoAdNoticeFreesTheRescueAdButtons) {
+    NeedMoreController* rescue = Rescue(DGU_TYPE::NMC, 2);
+    ASSERT_NE(rescue, nullptr);
+    game::MaxController::SetRewardedAdReady(true);
+    rescue->OnClickBtnWatchAds();
+    ASSERT_TRUE(rescue->isClickAds);
+    opener().InitUIWarningNoAds();
+    Frame();
+    game::UIWarningNoAds* notice = game::UIWarningNoAds::Instance();
+    ASSERT_NE(notice, nullptr);
+    notice->OnClickBtnClose();
+    Frame();
+    EXPECT_FALSE(game::UIWarningNoAds::Instance());
+    EXPECT_FALSE(rescue->isClickAds);
 }
 
 TEST_F(RescuePopupTest, AnAdPressWithNoAdReadyOrAFailedAdLeavesTheAdButtonsWorking) {

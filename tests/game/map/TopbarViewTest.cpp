@@ -185,6 +185,23 @@ TEST_F(TopbarView, TheBarShowsTheLivesItsClockKeeps) {
     EXPECT_TRUE(bar().objAddHeart->activeSelf());
 }
 
+// Full lives read the term; a life spent turns it into a count that stays one when the bar is shown
+// again (its translation would run again then, as on a language change).
+TEST_F(TopbarView, TheLivesCountOutlivesTheFullTermWhenTheBarShowsAgain) {
+    const int max = game::HeartController::GetMaxHeart();
+    game::HeartController::SetNumHeart(max);
+    game::TopbarManager::ShowTopbarMap(1);
+    const std::string full = bar().txtHeart->text();
+    EXPECT_NE(full, std::to_string(max) + "/" + std::to_string(max));
+    game::HeartController::MinusHeart(true);
+    const std::string count = std::to_string(max - 1) + "/" + std::to_string(max);
+    EXPECT_EQ(bar().txtHeart->text(), count);
+    Frame();
+    bar().gameObject()->SetActive(false);
+    bar().gameObject()->SetActive(true);
+    EXPECT_EQ(bar().txtHeart->text(), count) << "shown again";
+}
+
 TEST_F(TopbarView, TheFirstKeyBoxOpensWithRowZeroAndRecordsIt) {
     config().tableConfigBoxReward.KeyGameWin.Goal = {5, 10};
     config().tableRewardConfig.KeyReward = {Row(111, 0, 0), Row(222, 0, 0)};
