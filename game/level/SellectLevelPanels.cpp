@@ -22,6 +22,7 @@
 #include "game/offers/DontGiveUpManager.h"
 #include "game/popups/TextStyle.h"
 #include "game/popups/UIController.h"
+#include "game/services/ByteBrewTracking.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 
@@ -137,6 +138,7 @@ void SellectLevel::UpDifficult() {
     }
     PlayClip(objDifficult.Get(), Difficult >= 2 ? "D3Up" : "D2Up");
     ChangeDifficult(Difficult + 1);
+    ByteBrewTracking::CustomEventTracking("ClickUpDifficult", {{"Difficult", std::to_string(Difficult)}});
 }
 
 void SellectLevel::DownDifficult() {
@@ -144,6 +146,7 @@ void SellectLevel::DownDifficult() {
     if (Difficult <= 1) return;
     PlayClip(objDifficult.Get(), Difficult == 3 ? "D3Down" : "D2Down");
     ChangeDifficult(Difficult - 1);
+    ByteBrewTracking::CustomEventTracking("ClickDownDifficult", {{"Difficult", std::to_string(Difficult)}});
 }
 
 void SellectLevel::ClickD1() {

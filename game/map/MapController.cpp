@@ -27,6 +27,7 @@
 #include "game/map/TopbarManager.h"
 #include "game/map/WorldmapController.h"
 #include "game/popups/UIController.h"
+#include "game/services/ByteBrewTracking.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
@@ -213,6 +214,8 @@ void MapController::DirectPlay() {
         }
     }
     SetAcitve(false, true);
+    ByteBrewTracking::CustomEventTracking(
+        "AutoGamePlay", {{"Level", std::to_string(level)}, {"Hospital", std::to_string(hospital)}});
     ENGINE_LOG_INFO(kCategory, "level {} of hospital {} goes straight into play", level, hospital);
 }
 

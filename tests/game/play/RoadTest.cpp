@@ -16,6 +16,7 @@
 #include "game/map/MapButtonController.h"
 #include "game/popups/UIConstants.h"
 #include "game/popups/UIController.h"
+#include "game/services/AnalyticsRecorder.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/UpgradeController.h"
 #include "tests/game/play/PlayBench.h"
@@ -276,6 +277,38 @@ TEST_F(Road, TheGoalPopupsCloseStartsTheLevelOnceAndSkipsTheFlight) {
     RunFor(5);
     EXPECT_EQ(Starts(), 1);
     EXPECT_TRUE(GameSetting::isPlayGame);
+}
+
+// The level start is reported on the way in: the map's Play, the difficulty steps, the level popup's
+// Play and the goal popup's start statistics, each once.
+TEST_F(Road, TheRoadIntoALevelReportsItsStart) {
+    game::AnalyticsRecorder::Clear();
+    const int level = config().tableLevelUnlockFeature.Level_unlock_Difficutl_2;
+    ShowMap(level);
+    Tap(hud()->btnPlay.Get());
+    game::SellectLevel* popup = game::SellectLevel::Instance();
+    ASSERT_TRUE(popup);
+    RunFor(1.4f);
+    popup->UpDifficult();
+    popup->DownDifficult();
+    PlayLevelPopup();
+    ASSERT_TRUE(RunUntil(6, [] { return GameSetting::isPlayGame; }));
+    auto custom = [](const std::string& name) {
+        std::vector<std::vector<std::string>> found;
+        for (const game::AnalyticsCall& call : game::AnalyticsRecorder::CallsOf("CustomEventTracking"))
+            if (!call.args.empty() && call.args[0] == name) found.push_back(call.args);
+        return found;
+    };
+    const std::string at = "Level=" + std::to_string(level);
+    EXPECT_EQ(custom("ClickBtnPlayMap"),
+              (std::vector<std::vector<std::string>>{{"ClickBtnPlayMap", at, "Hospital=1"}}));
+    EXPECT_EQ(custom("ClickUpDifficult").size(), 1u);
+    EXPECT_EQ(custom("ClickDownDifficult").size(), 1u);
+    ASSERT_EQ(custom("PlayDifficult").size(), 1u);
+    EXPECT_EQ(custom("PlayDifficult")[0][1], "Difficult=" + std::to_string(GameSetting::DifficultLevel()));
+    const auto drops = game::AnalyticsRecorder::CallsOf("UserDropDatabase");
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].args, (std::vector<std::string>{std::to_string(level), "1", "0", "0"}));
 }
 
 // --- refusals ---
