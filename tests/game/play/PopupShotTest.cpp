@@ -6,12 +6,14 @@
 #include <iostream>
 #include <string>
 
+#include "engine/scene2d/SpriteRenderer.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/core/ConnectDB.h"
 #include "game/level/ClearBedController.h"
 #include "game/level/GameController.h"
 #include "game/level/GoalController.h"
 #include "game/level/ManageBoostLevel.h"
+#include "game/level/RemindHandTag.h"
 #include "game/level/SellectLevel.h"
 #include "tests/game/play/PlayShots.h"
 #include "tests/support/PngImage.h"
@@ -124,6 +126,28 @@ TEST_F(PopupShot, AHintPanelShowsOverTheRunningLevel) {
     ASSERT_TRUE(level.ok());
     const testsupport::Rgb was = level.At(640, 40), is = image.At(640, 40);
     EXPECT_LT(std::abs((was.r + was.g + was.b) - (is.r + is.g + is.b)), 60) << shot;
+}
+
+// Left idle in a level, the player sees a pointing hand drawn over what to tap next.
+TEST_F(PopupShot, TheIdleHintHandIsDrawnOverItsTarget) {
+    engine::Screen::SetSize(1280, 720);
+    EnterLevel(4);  // past the first levels' tutorials
+    game::GameController* driver = game::GameController::Instance();
+    ASSERT_TRUE(driver);
+    ASSERT_GT(driver->delayBeforeShow, 0);
+    ASSERT_TRUE(StepUntil([driver] { return driver->isReminding; }, driver->delayBeforeShow + 30));
+    engine::GameObject* target = driver->currentTarget.Get();
+    ASSERT_TRUE(target);
+    auto* tag = target->GetComponentInChildren<game::RemindHandTag>(true);
+    ASSERT_TRUE(tag);
+    auto* hand = tag->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_TRUE(hand) << "the hand has no picture";
+    EXPECT_TRUE(hand->sprite().HasImage());
+    const std::string shot = Shot("hint-hand");
+    ASSERT_FALSE(shot.empty());
+    const engine::Vec3 at = hand->transform().position();
+    std::cout << "hint hand: " << shot << " on " << target->name() << " at " << at.x << "," << at.y
+              << " scale " << hand->transform().lossyScale().x << "\n";
 }
 
 }  // namespace
