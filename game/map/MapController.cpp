@@ -144,7 +144,9 @@ void MapController::OnMapChangeEvent(int) { ++mapChanges; }
 
 void MapController::SetDefaultDoctor() {
     if (GameData::GetDataDoctor(1).numDoctor == 0) GameData::SetDataDoctor(1, 1);
-    if (GameData::GetDataDoctor(2).numDoctor == 0) GameData::SetDataDoctor(2, 0);
+    // The second kind starts with none: reading it stores its empty record (hiring one here would
+    // give a doctor the level table has not brought yet).
+    GameData::GetDataDoctor(2);
 }
 
 void MapController::ShowGameplay() {

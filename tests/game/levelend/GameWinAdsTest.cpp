@@ -94,6 +94,7 @@ TEST_F(GameWinAdsTest, TheLuckyAdPaysTheLastCellThePointerEnteredAndContinuesByI
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->weightedValues.size(), 5u);
     EXPECT_EQ(bar->weightedValues[2]->txtNumber->text(), "x3");
+    bar->weightedValues[3]->id = 0;  // a cell's id need not be its place in the bar
     for (int cell : {1, 4, 3})
         bar->OnTriggerEnter2D(bar->weightedValues[cell]->gameObject()->GetComponent<engine::Collider2D>());
     EXPECT_FLOAT_EQ(popup->_AddCoinAds, 4.f);
