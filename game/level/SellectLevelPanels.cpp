@@ -25,6 +25,7 @@
 #include "game/services/ByteBrewTracking.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeButtonAds.h"
 
 namespace game {
 namespace {
@@ -461,7 +462,12 @@ void SellectLevel::SllStreak() {
 void SellectLevel::LoadUiGroupAdsUpgrade() {
     DataModel* model = DataManager::GetDataModel();
     const int chosen = model ? model->common.GetInt(kAdsUpgrade, 0) : 0;
-    for (std::size_t i = 1; i < upgradeButtonAds.size(); ++i) ShowAt(upgradeButtonAds, i, static_cast<int>(i) == chosen);
+    for (std::size_t i = 1; i < upgradeButtonAds.size(); ++i) {
+        ShowAt(upgradeButtonAds, i, static_cast<int>(i) == chosen);
+        // The boost taken on the upgrade screen shows its size and writes its value for the level.
+        engine::GameObject* badge = static_cast<int>(i) == chosen ? upgradeButtonAds[i].Get() : nullptr;
+        if (auto* boost = badge ? badge->GetComponent<UpgradeButtonAds>() : nullptr) boost->LoadUiSelect();
+    }
 }
 
 void SellectLevel::CheckShowTut() {

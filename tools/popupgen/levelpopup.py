@@ -142,8 +142,11 @@ def level_popup(g):
     play = g.button("btnPlay", (380, 130), (0, -360), g.GREEN, "Play", caption_name="txtPlay")
     play["components"][1]["sprite"] = ART + "btn_play"
     upgrade = g.button("btnUpgrade", (300, 110), (-420, -360), g.BLUE, "Upgrade", style="ButtonBlue")
+    units = {1: "%", 2: "%", 3: "s", 4: ""}  # as the upgrade screen's boosts show them
     badges = [{"name": "Badge%d" % i, "active": False,
-               "components": [g.rect(size=(150, 60), pos=(420, -360)), g.image("FFFFFF", sprite=ART + "badge")],
+               "components": [g.rect(size=(150, 60), pos=(420, -360)), g.image("FFFFFF", sprite=ART + "badge")] +
+               ([{"type": "UpgradeButtonAds", "id": i, "unit": units[i], "txtMore": "Root/Badge%d/txtBadge" % i}]
+                if i else []),
                "children": [g.label("txtBadge", ["", "+Speed", "+Doctors", "+Patience", "+Coins"][i], 26)]}
               for i in range(5)]
     close = g.close_button()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/autoplay/LoopPlayer.h"
+#include "game/core/ConnectDB.h"
 #include "game/core/GameUtils.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/level/GoalController.h"
@@ -18,6 +19,7 @@
 #include "game/popups/UIController.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/tutorial/TutorialManage.h"
+#include "game/upgrade/UpgradeButtonAds.h"
 #include "game/upgrade/UpgradeController.h"
 #include "tests/game/play/PlayBench.h"
 
@@ -309,6 +311,28 @@ TEST_F(Road, TheRoadIntoALevelReportsItsStart) {
     const auto drops = game::AnalyticsRecorder::CallsOf("UserDropDatabase");
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].args, (std::vector<std::string>{std::to_string(level), "1", "0", "0"}));
+}
+
+// A doctor-speed boost taken by ad on the upgrade screen shows on the level popup's badge with its
+// size, and the level gets its value.
+TEST_F(Road, TheLevelPopupsBadgeShowsTheAdBoostTakenAndGivesItToTheLevel) {
+    ShowMap(5);
+    game::ConnectDB::LoadInfoAdsUpgrade();  // as the upgrade screen loads it where the ad was watched
+    game::DataManager::GetDataModel()->common.SetInt("AdsUpgrade", 2);
+    GameSetting::MoreAdsDoctorSpeed = 0;
+    Tap(hud()->btnPlay.Get());
+    game::SellectLevel* popup = game::SellectLevel::Instance();
+    ASSERT_TRUE(popup);
+    RunFor(0.5f);
+    const int size = game::UpgradeButtonAds::RewardOf(2);
+    ASSERT_GT(size, 0);
+    EXPECT_FLOAT_EQ(GameSetting::MoreAdsDoctorSpeed, static_cast<float>(size));
+    ASSERT_GT(popup->upgradeButtonAds.size(), 2u);
+    engine::GameObject* badge = popup->upgradeButtonAds[2].Get();
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(badge->Find("txtBadge")->GetComponent<engine::Text>()->text(),
+              "+" + std::to_string(size) + "%");
 }
 
 // --- refusals ---
