@@ -1,20 +1,37 @@
 #include "game/level/ClearBedController.h"
 
 #include "engine/core/Time.h"
+#include "engine/fields/TypeRegistry.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/I18nExtension.h"
 #include "game/level/GameController.h"
+#include "game/popups/LeastPopup.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
 
+void ClearBedController::Awake() {
+    if (!instance_.ClaimOrDestroy(this)) return;
+    PopWindowsBase::Awake();
+}
+
 void ClearBedController::ShowOnly(int element) {
-    for (int i = 0; i < static_cast<int>(objNotification.size()); ++i)
-        if (engine::GameObject* e = objNotification[i].Get()) e->SetActive(i == element);
+    for (int i = 0; i < static_cast<int>(objNotification.size()); ++i) {
+        engine::GameObject* e = objNotification[i].Get();
+        if (!e) continue;
+        e->SetActive(i == element);
+        if (i != element || i >= static_cast<int>(kTerms.size())) continue;
+        if (engine::GameObject* label = e->FindDeep(kTextChild))
+            I18nExtension::SetTextI18n(label->GetComponent<engine::Text>(), kTerms[i]);
+    }
 }
 
 void ClearBedController::Start() {
-    LeastPopupOf<ClearBedController>::Start();
+    PopWindowsBase::Start();
     _time = 0;
     _wordTime = 2;
     GameController* driver = GameController::Instance();
@@ -42,34 +59,41 @@ void ClearBedController::ShowHand(int ID) {
     if (!devices) return;
     const std::vector<BedHint> beds = devices->HintBeds();
     if (ID < 0 || ID >= static_cast<int>(beds.size())) return;
-    if (const engine::GameObject* bed = beds[ID].object.Get()) {
-        const engine::Vec3 at = bed->transform().position();
-        gameObject()->transform().SetPosition({at.x, at.y, 0});
-    }
+    const engine::GameObject* bed = beds[ID].object.Get();
+    engine::GameObject* panel = root.Get();
+    const engine::Camera* camera = engine::Camera::main();
+    auto* area = engine::RectTransform::Of(gameObject());
+    auto* rect = panel ? engine::RectTransform::Of(panel) : nullptr;
+    if (!bed || !camera || !area || !rect) return;
+    // The panel lives on the popup canvas; the bed in the world: meet through the screen.
+    engine::Vec2 local;
+    if (engine::Camera::ScreenToCanvasPoint(*area, camera->WorldToScreenPoint(bed->transform().position()),
+                                            local))
+        rect->SetAnchoredPosition(local);
 }
 
 void ClearBedController::Update() {
-    LeastPopupOf<ClearBedController>::Update();
+    if (closed_) return;
     _time += engine::Time::deltaTime();
-    if (_time >= _wordTime) {
-        _time = -1e9f;  // closes once
-        OnClickBtnClose();
-    }
+    if (_time >= _wordTime) OnClickBtnClose();
 }
 
-void ClearBedController::OnClickBtnClose() {
+void ClearBedController::OnHide(bool close) {
+    if (closed_) return;
+    closed_ = true;
     if (GameController* driver = GameController::Instance()) {
         driver->isCheck = false;
         driver->_time = 0;
     }
-    LeastPopupOf<ClearBedController>::OnClickBtnClose();
+    _time = 0;
+    PopWindowsBase::OnHide(close);
 }
 
 namespace {
 const bool kRegistered = [] {
     RegisterPopupTypes();
     engine::TypeRegistry::Register<ClearBedController>("ClearBedController")
-        .Base<LeastPopup>()
+        .Base<PopWindowsBase>()
         .Field("objNotification", &ClearBedController::objNotification)
         .Field("cleanbed", &ClearBedController::cleanbed);
     return true;

@@ -75,6 +75,7 @@ void GameController::LoadInfoAddGroup() {
 
 void GameController::PlayGame() {
     LoadLevelUp();
+    ending_ = false;
     GameSetting::isEndGame = false;
     GameSetting::isPlayGame = true;
     GameSetting::isPauseGame = false;
@@ -110,6 +111,7 @@ void GameController::PauseGame() {
 }
 
 void GameController::ResumeGame() {
+    ending_ = false;
     GameSetting::isPauseGame = false;
     Sound(&AudioManager::UnPauseAllMusic, false);
     if (auto* cus = _CusController.Get()) cus->LoadCusPause();

@@ -70,6 +70,9 @@ public:
     void ControlPlusEventMinigameEndless(int i);
     // The level runs: play set, neither paused nor ended.
     static bool IsRunning();
+    // An end is being decided: from the end's start (the score, a broken condition) until a rescue
+    // resumes the level or a new one starts. What pauses over it must not resume it.
+    bool IsEnding() const { return ending_; }
 
     // --- The end (GameControllerEnd.cpp) ---
     void LoadAnimEndGame(bool isCheckAniGameWin);
@@ -128,6 +131,7 @@ private:
     engine::RoutineId handRoutine_;
     // A life was taken when the app went to the background; only that one is given back.
     bool lifeTakenOnLeave_ = false;
+    bool ending_ = false;
 
     static inline SceneInstance<GameController> instance_;
 };

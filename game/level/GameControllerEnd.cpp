@@ -60,6 +60,7 @@ int GameController::GoalInForce() {
 }
 
 void GameController::LoadAnimEndGame(bool isCheckAniGameWin) {
+    ending_ = true;
     if (auto* nurse = _NurseMovement.Get()) nurse->AniEndGame();
     if (auto* doctors = _DoctorController.Get()) doctors->LoadDoctorEndGame();
     OnUserTap();
@@ -143,12 +144,14 @@ void GameController::OpenLosePopup() {
 }
 
 void GameController::UseConditionCusOut(bool isTut) {
+    ending_ = true;
     if (!isTut) PauseGame();
     const TableDontGiveUp* rescues = Rescues();
     CheckDontGiveUp(rescues ? rescues->Patient.LevelUnlock : 0, DGU_TYPE::PATIENCE);
 }
 
 void GameController::UseConditionCusTrash(bool isTut) {
+    ending_ = true;
     if (!isTut) PauseGame();
     const TableDontGiveUp* rescues = Rescues();
     CheckDontGiveUp(rescues ? rescues->NSC.LevelUnlock : 0, DGU_TYPE::NSC);

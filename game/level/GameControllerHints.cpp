@@ -145,6 +145,9 @@ void GameController::ShowRemindHand(engine::GameObject* target) {
     if (!hand) return;
     if (!hand->GetComponent<RemindHandTag>()) hand->AddComponent<RemindHandTag>();
     hand->transform().SetPosition(target->transform().position());
+    // A target on a world-space canvas is scaled down to canvas units: the hand keeps its world size.
+    const engine::Vec3 scale = target->transform().lossyScale();
+    if (scale.x != 0 && scale.y != 0) hand->transform().SetLocalScale({1 / scale.x, 1 / scale.y, 1});
     engine::Handle<engine::GameObject> handle(hand);
     // Times out on its own, paused or not; a new touch also removes it.
     auto routine = [](GameController* self, engine::Handle<engine::GameObject> h) -> engine::Routine {

@@ -20,6 +20,7 @@
 #include "game/popups/TextStyle.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
+#include "game/services/ByteBrewTracking.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 
@@ -112,6 +113,8 @@ void GoalController::Start() {
     LayoutConditions();
     if (const GameConfigManager* config = GameConfigManager::Instance()) datas = config->tableRewardLevel.datas;
     engine::Log::Info("Level", "start GameSetting.Num_Levels =" + std::to_string(GameSetting::Num_Levels));
+    ByteBrewTracking::UserDropDatabase(GameSetting::Num_Levels, 1, 0, 0);
+    ByteBrewTracking::UserDropByteLevel(GameSetting::Num_Levels, 1, 0);
 }
 
 void GoalController::CheckUnlockNewPatient() { CusController::SetDataNewPatient(); }

@@ -133,6 +133,8 @@ bool InLevelBoost::Use(BOOST_TYPE type, engine::Vec3 buttonPosition) {
             if (cleaned > 0) {
                 Spend(type);
                 ++GameController::numUsingClearMachine;
+            } else if (hud) {
+                hud->UpdateBoostQuantity();  // nothing to clean: nothing spent, the count shown again
             }
             if (hud) hud->UsingBoostCleanMachine();
             return cleaned > 0;

@@ -30,6 +30,7 @@
 #include "game/popups/UIConstants.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
+#include "game/services/ByteBrewTracking.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 
@@ -226,10 +227,16 @@ void SellectLevel::ClickPlay() {
             listeningLives_ = true;
         }
         if (UIController* opener = UIController::Instance()) opener->InitUILostHeart();
+        ReportPlayDifficult();
         return;
     }
     playUsed_ = true;
     StartSequence();
+    ReportPlayDifficult();
+}
+
+void SellectLevel::ReportPlayDifficult() const {
+    ByteBrewTracking::CustomEventTracking("PlayDifficult", {{"Difficult", std::to_string(Difficult)}});
 }
 
 void SellectLevel::OnLivesChanged() {

@@ -126,6 +126,8 @@ private:
     void TapLocked(int which);
     void ShowInforGoal(int button);
     void StartSequence();
+    // "PlayDifficult": the difficulty Play was pressed with, lives or not.
+    void ReportPlayDifficult() const;
     void AnimFly();
     void FillRewardColumn(engine::GameObject* column, int row);
     void OnLivesChanged();

@@ -22,8 +22,10 @@
 #include "game/offers/DontGiveUpManager.h"
 #include "game/popups/TextStyle.h"
 #include "game/popups/UIController.h"
+#include "game/services/ByteBrewTracking.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeButtonAds.h"
 
 namespace game {
 namespace {
@@ -137,6 +139,7 @@ void SellectLevel::UpDifficult() {
     }
     PlayClip(objDifficult.Get(), Difficult >= 2 ? "D3Up" : "D2Up");
     ChangeDifficult(Difficult + 1);
+    ByteBrewTracking::CustomEventTracking("ClickUpDifficult", {{"Difficult", std::to_string(Difficult)}});
 }
 
 void SellectLevel::DownDifficult() {
@@ -144,6 +147,7 @@ void SellectLevel::DownDifficult() {
     if (Difficult <= 1) return;
     PlayClip(objDifficult.Get(), Difficult == 3 ? "D3Down" : "D2Down");
     ChangeDifficult(Difficult - 1);
+    ByteBrewTracking::CustomEventTracking("ClickDownDifficult", {{"Difficult", std::to_string(Difficult)}});
 }
 
 void SellectLevel::ClickD1() {
@@ -458,7 +462,12 @@ void SellectLevel::SllStreak() {
 void SellectLevel::LoadUiGroupAdsUpgrade() {
     DataModel* model = DataManager::GetDataModel();
     const int chosen = model ? model->common.GetInt(kAdsUpgrade, 0) : 0;
-    for (std::size_t i = 1; i < upgradeButtonAds.size(); ++i) ShowAt(upgradeButtonAds, i, static_cast<int>(i) == chosen);
+    for (std::size_t i = 1; i < upgradeButtonAds.size(); ++i) {
+        ShowAt(upgradeButtonAds, i, static_cast<int>(i) == chosen);
+        // The boost taken on the upgrade screen shows its size and writes its value for the level.
+        engine::GameObject* badge = static_cast<int>(i) == chosen ? upgradeButtonAds[i].Get() : nullptr;
+        if (auto* boost = badge ? badge->GetComponent<UpgradeButtonAds>() : nullptr) boost->LoadUiSelect();
+    }
 }
 
 void SellectLevel::CheckShowTut() {

@@ -236,8 +236,8 @@ void GameLoseController::TrackLose() {
     std::map<std::string, std::string> params{
         {"Goal", std::to_string(GameSetting::_CoinCusFinish)},
         {"Target", std::to_string(single ? GameSetting::GoalLevel : GameSetting::Goal3)},
-        {"Cus_Leave", std::to_string(GameSetting::_CusOutOrder)},
-        {"NoTrash", std::to_string(GameSetting::_CusTrash ? 1 : 0)},
+        {"Cus_Leave", Flag(GameSetting::_CusOut)},
+        {"NoTrash", Flag(GameSetting::_CusTrash)},
         {"InfinityBoost1", Flag(ManageBoostLevel::isInfinityBoost1)},
         {"InfinityBoost2", Flag(ManageBoostLevel::isInfinityBoost2)},
         {"InfinityBoost3", Flag(ManageBoostLevel::isInfinityBoost3)},

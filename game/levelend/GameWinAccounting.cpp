@@ -27,6 +27,7 @@
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/MyFirebaseTracking.h"
 #include "game/services/OnesignalManager.h"
+#include "game/startup/DataLoginUtils.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "game/upgrade/GameData.h"
@@ -83,17 +84,10 @@ void GameWinController::LoadGameWin() {
         currency.TotalWinLevel(currency.TotalWinLevel() + 1);
         currency.TotalLoseLevel(0);
     }
-    switch (GameSetting::_typeUser) {
-        case TYPE_USER::IAP:
-            index = data.IndexIAP / 100.f;
-            break;
-        case TYPE_USER::IAA:
-            index = data.IndexIAA / 100.f;
-            break;
-        default:
-            index = data.IndexOganic / 100.f;
-            break;
-    }
+    index = SegmentPercent() / 100.f;
+    if (config && config->tableLevelUnlockFeature.Level_unlock_Facebook < GameData::OnGetLevel() &&
+        DataLoginUtils::SyncLoginType() == 0)
+        model->common.SetInt(kCountLevelShowFaceBook, model->common.GetInt(kCountLevelShowFaceBook, 0) + 1);
     if (engine::Image* header = imgHeader.Get()) header->gameObject()->SetActive(true);
     if (engine::Text* header = txtHeader.Get()) header->gameObject()->SetActive(true);
     I18nExtension::SetTextI18n(txtContinue.Get(), "Continue");
@@ -110,7 +104,8 @@ void GameWinController::LoadGameWin() {
         SetPiggyBankState();
         currency.TotalLevelEndLess(currency.TotalLevelEndLess() + 1);
         const int divisor = config ? config->tableGameConfig.Endlessconvertcoin : 0;
-        _AddCoin = divisor == 0 ? 0 : earned / divisor;
+        // The level reward table's coins are paid on top of what the level converts.
+        _AddCoin = (divisor == 0 ? 0 : earned / divisor) + GameSetting::rewardCoin;
         _AddGem = GameSetting::rewardGem;
         _AddKey = GameSetting::collectedKey;
     } else if (minigame) {
@@ -124,7 +119,10 @@ void GameWinController::LoadGameWin() {
         if (driver) worldmap.TotalCard(worldmap.TotalCard() + 1);
         currency.TotalLevelNormal(currency.TotalLevelNormal() + 1);
         _AddCoin = earned;
-        if (GameSetting::CanShowButtonWinStreak()) _AddCoin = WinStreak::WithBonus(_AddCoin, WinStreak::Bonus());
+        if (GameSetting::CanShowButtonWinStreak())
+            _AddCoin = WinStreak::WithBonus(_AddCoin, WinStreak::Bonus());
+        // The chosen difficulty's coins from the level reward table, booked when the level started.
+        _AddCoin += GameSetting::rewardCoin;
         _AddGem = GameSetting::rewardGem;
         _AddKey = GameSetting::collectedKey;
     }
@@ -134,8 +132,9 @@ void GameWinController::LoadGameWin() {
     }
     currency.TotalPoint(currency.TotalLevelNormal() + currency.TotalLevelEndLess());
     for (const auto* text : {&txtGem, &txtKey, &txtCard, &txtCoin}) SetNumber(*text, "0");
+    // The table's percent as it stands: index * 100 in floats reads 60.000004 for 60.
     I18nExtension::SetTextI18n(txtCoinAds.Get(), "Coin_ads_gamewin_type",
-                                {{"0", engine::FloatToString(index * 100.f) + "%"}});
+                               {{"0", engine::FloatToString(SegmentPercent()) + "%"}});
 
     if (driver) {
         const std::string detail = KindDetail();
@@ -197,6 +196,17 @@ void GameWinController::LoadGameWin() {
         PickOneOfferManager::CoutWinLevel(PickOneOfferManager::CoutWinLevel() + 1);
 }
 
+float GameWinController::SegmentPercent() const {
+    switch (GameSetting::_typeUser) {
+        case TYPE_USER::IAP:
+            return data.IndexIAP;
+        case TYPE_USER::IAA:
+            return data.IndexIAA;
+        default:
+            return data.IndexOganic;
+    }
+}
+
 void GameWinController::SetPiggyBankState() {
     if (!PiggyBankManager::CanShowButtonGamewin()) {
         SetActive(btnPiggyBank, false);
@@ -246,10 +256,22 @@ void GameWinController::CheckUnlockNewAvatar() {
         }
 }
 
+int GameWinController::HospitalEndingAt(int level) {
+    for (const HospitalItemData& row : TableHospitals::Rows())
+        if (row.TotalLevel > 0 && level == row.UnlockLevel + row.TotalLevel) return row.ID;
+    return 0;
+}
+
+bool GameWinController::IsFirstLevelOfNextHospital(int level) {
+    const std::vector<HospitalItemData>& rows = TableHospitals::Rows();
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (level == rows[i].UnlockLevel + 1) return true;
+    return false;
+}
+
 void GameWinController::CheckCompleteHos() {
-    static constexpr int kLastLevels[] = {40, 100, 160, 220, 280, 340, 400};
-    for (int i = 0; i < 7; ++i)
-        if (GameSetting::Num_Levels == kLastLevels[i]) ByteBrewTracking::TrackCompeteHos(i + 1);
+    if (const int hospital = HospitalEndingAt(GameSetting::Num_Levels))
+        ByteBrewTracking::TrackCompeteHos(hospital);
 }
 
 void GameWinController::WinStreak() {
@@ -287,6 +309,7 @@ void GameWinController::SaveAdsState() {
 void GameWinController::ResetCollected() {
     GameSetting::collectedKey = 0;
     GameSetting::rewardGem = 0;
+    GameSetting::rewardCoin = 0;
 }
 
 void GameWinController::SSPLevelUp() { SeasonPassManager::canAutoShow = true; }

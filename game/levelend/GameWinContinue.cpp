@@ -231,9 +231,7 @@ engine::Routine GameWinController::DelayRewardAds() {
 }
 
 void GameWinController::ShowAdsInter() {
-    const int level = GameData::OnGetLevel();
-    for (int excluded : kNoInterstitialLevels)
-        if (level == excluded) return;
+    if (IsFirstLevelOfNextHospital(GameData::OnGetLevel())) return;
     if (watchedAds || !GameUtils::CheckHasInternet()) return;
     if (GameUtils::IsEndLess()) {
         if (!ConfigAdsInter::CheckShowAdsInterGameEndLess()) return;

@@ -33,8 +33,12 @@ public:
 
     static constexpr const char* kAdsCountKey = "gamewin_ads_count";
     static constexpr const char* kAdsNextTimeKey = "gamewin_ads_next_time";
-    // The first levels of hospitals 2 to 7: right after a hospital's last level no interstitial shows.
-    static constexpr int kNoInterstitialLevels[] = {41, 101, 161, 221, 281, 341};
+    // Wins counted, while the player is on a device login, towards the map's social sign-in invitation.
+    static constexpr const char* kCountLevelShowFaceBook = "CountLevelShowFaceBook";
+    // From the hospital table: the hospital whose last level this is (0 for none), and whether the
+    // level is the first of a hospital that follows another (no interstitial right after a hospital).
+    static int HospitalEndingAt(int level);
+    static bool IsFirstLevelOfNextHospital(int level);
 
     // --- Reward state ---
     int _AddCoin = 0;
@@ -75,6 +79,8 @@ public:
     void SeasonPassGameWin();
     void CheckUnlockNewAvatar();
     void CheckCompleteHos();
+    // The ad multiplier's percent for the player's segment, from the win-ad row.
+    float SegmentPercent() const;
     void CheckUnlockNewPatient();
     void SaveAdsState();
     void ResetCollected();

@@ -169,7 +169,7 @@ engine::Routine GameWinController::PopItem(int item, engine::Text* number, std::
 
 void GameWinController::CountNum(engine::Text* text, int start, int target, bool coins) {
     if (CancelShow) {
-        text->SetText(std::to_string(coins ? GameSetting::_CoinCusFinish : GameSetting::rewardGem));
+        text->SetText(std::to_string(target));  // what is paid, bonuses included
         return;
     }
     Sound(coins ? &AudioManager::PlaySoundCoinCounting : &AudioManager::PlaySoundGemCounting);

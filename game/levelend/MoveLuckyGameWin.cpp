@@ -25,6 +25,7 @@ void MoveLuckyGameWin::OnTriggerEnter2D(engine::Collider2D* other) {
     ItemLuckyGameWin* cell = other->gameObject()->GetComponent<ItemLuckyGameWin>();
     if (!cell) return;
     id = cell->id;
+    entered_ = cell;
     const float multiplier = cell->Multiplier();
     if (GameWinController* popup = GameWinController::Instance()) popup->_AddCoinAds = multiplier;
     engine::Log::Error("Levelend", "lucky multiplier " + engine::FloatToString(multiplier));
@@ -38,8 +39,9 @@ void MoveLuckyGameWin::StarRandomvalue() {
 }
 
 engine::Routine MoveLuckyGameWin::StopSequence() {
-    for (size_t i = 0; i < weightedValues.size(); ++i)
-        if (ItemLuckyGameWin* cell = weightedValues[i].Get(); cell && static_cast<int>(i) != id)
+    // The cell kept is the one entered, whatever its id says of its place in the list.
+    for (const auto& entry : weightedValues)
+        if (ItemLuckyGameWin* cell = entry.Get(); cell && cell != entered_.Get())
             cell->gameObject()->SetActive(false);
     co_await engine::WaitForSeconds(0.5f);
     checkDone = true;

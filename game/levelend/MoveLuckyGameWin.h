@@ -33,6 +33,8 @@ protected:
 private:
     engine::Routine StopSequence();
     bool stopped_ = false;
+    // The cell the pointer entered last: the one paid and the one left showing.
+    engine::Handle<ItemLuckyGameWin> entered_;
 };
 
 }  // namespace game

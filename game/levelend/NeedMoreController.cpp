@@ -285,8 +285,9 @@ void NeedMoreController::FlyConditionIcon() {
     }
     engine::Handle<NeedMoreController> self(this);
     const float divided = dguType == DGU_TYPE::PATIENCE ? 50.f : 40.f;
+    // The effect service draws the copy 5 above the order it is given and removes it 2 s after landing.
     effects->MoveObjectNeedMore(icon->gameObject(), icon->gameObject()->transform().position(), {0, 0, 0}, 1,
-                                orderInLayer + 5, 0.8f, 0, divided, [self] {
+                                orderInLayer, 0.8f, 2.f, divided, [self] {
                                     if (NeedMoreController* popup = self.Get())
                                         popup->StartRoutine(popup->ShowIconThenPanel());
                                 });

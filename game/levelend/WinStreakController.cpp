@@ -61,8 +61,11 @@ void WinStreakController::LoadData() {
             clips->Play("anicharacter" + std::to_string(lit));
 }
 
+// Play goes where the map's Play goes; closing hands the arrival's queue on to its next row.
 void WinStreakController::OnClickBtnPlay() {
-    OnHide(false);
+    engine::Handle<MapButtonController> hud(MapButtonController::Instance());
+    OnHide(true);
+    if (MapButtonController* map = hud.Get()) map->ClickBtnPlay();
 }
 
 void WinStreakController::OnClickBtnInfo() {

@@ -195,7 +195,8 @@ void HeartController::RefillFromStoredPeriod() {
 }
 
 void HeartClock::Tick() {
-    if (TopbarMapController::Instance()) return;
+    const TopbarMapController* bar = TopbarMapController::Instance();
+    if (bar && bar->RunsLivesClock()) return;
     HeartController::RefillFromStoredPeriod();
 }
 

@@ -71,7 +71,8 @@ private:
 
 // The lives clock of a scene without the top bar's view: one refill check a second of real time, on
 // the object it is added to (the map and level scene's hospital manager creates it). It stands aside
-// while a top bar runs its own clock, so lives are never added twice.
+// while the top bar's own clock runs, so lives are never added twice, and refills whenever that clock
+// does not run (no bar, a bar hidden in a level, a bar whose clock has not started).
 class HeartClock final : public engine::ComponentOf<HeartClock> {
 public:
     const char* TypeName() const override { return "HeartClock"; }

@@ -300,7 +300,8 @@ void MapButtonController::HideNavi() {
     SlideGroup(groupLeftButtons, posGoupLeftButtons, {-1200, 0}, false);
     SlideGroup(groupTopButtons, posGroupTopButtons, {0, 1000}, false);
     procesHiding = false;
-    TopbarManager::HideTopbarMap();
+    // Only the map's own bar goes: a popup that pushed its layout keeps the bar it shows.
+    TopbarManager::HideTopbarMapDefault();
 }
 
 void MapButtonController::ShowNavi() {

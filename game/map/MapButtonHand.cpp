@@ -25,6 +25,7 @@
 #include "game/data/DataManager.h"
 #include "game/level/SelectMiniGameController.h"
 #include "game/map/MapButtonController.h"
+#include "game/map/MapController.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
 #include "game/popups/WarningController.h"
@@ -174,7 +175,7 @@ engine::Routine MapButtonController::LevelUpAnimation() {
     co_await engine::WaitForSeconds(0.2f);
     PlayClip(btnPlay.Get(), "AniPlay");
     ischeckActionsTextLevelup = false;
-    isPlayMiniGame = false;
+    MapController::isPlayMiniGame = false;  // the map's minigame flag, not the label's own guard
 }
 
 void MapButtonController::SetDataMiniGame() {

@@ -18,6 +18,7 @@
 #include "game/map/MapButtonController.h"
 #include "game/popups/UIConstants.h"
 #include "game/popups/UIController.h"
+#include "game/services/ByteBrewTracking.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeData.h"
@@ -109,6 +110,9 @@ void MapButtonController::ClickBtnPlay() {
     } else {
         OpenLevelRoad();
     }
+    ByteBrewTracking::CustomEventTracking("ClickBtnPlayMap",
+                                          {{"Level", std::to_string(GameSetting::Num_Levels)},
+                                           {"Hospital", std::to_string(GameSetting::IDHospital())}});
     engine::Log::Info(kCategory, "play level " + std::to_string(level) + " of hospital " +
                                      std::to_string(GameSetting::IDHospital()));
 }

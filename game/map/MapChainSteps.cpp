@@ -4,6 +4,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
+#include "game/levelend/GameWinController.h"
 #include "game/map/AutoPopupSteps.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/MapController.h"
@@ -17,7 +18,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kCountShowFacebook = "CountLevelShowFaceBook";
+constexpr const char* kCountShowFacebook = GameWinController::kCountLevelShowFaceBook;
 
 bool InMap() { return GameSetting::STATE_GAME == StateGame::MAP; }
 

@@ -27,6 +27,7 @@
 #include "game/map/TopbarManager.h"
 #include "game/map/WorldmapController.h"
 #include "game/popups/UIController.h"
+#include "game/services/ByteBrewTracking.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
@@ -143,7 +144,9 @@ void MapController::OnMapChangeEvent(int) { ++mapChanges; }
 
 void MapController::SetDefaultDoctor() {
     if (GameData::GetDataDoctor(1).numDoctor == 0) GameData::SetDataDoctor(1, 1);
-    if (GameData::GetDataDoctor(2).numDoctor == 0) GameData::SetDataDoctor(2, 0);
+    // The second kind starts with none: reading it stores its empty record (hiring one here would
+    // give a doctor the level table has not brought yet).
+    GameData::GetDataDoctor(2);
 }
 
 void MapController::ShowGameplay() {
@@ -213,6 +216,8 @@ void MapController::DirectPlay() {
         }
     }
     SetAcitve(false, true);
+    ByteBrewTracking::CustomEventTracking(
+        "AutoGamePlay", {{"Level", std::to_string(level)}, {"Hospital", std::to_string(hospital)}});
     ENGINE_LOG_INFO(kCategory, "level {} of hospital {} goes straight into play", level, hospital);
 }
 

@@ -149,6 +149,8 @@ void TopbarLayout::ShowTopbarDefault(bool blockClick) {
     if (engine::Button* heart = btnHeart.Get())
         Show(addHeart, heart->interactable() && TopbarMapController::CanShowAddHeartButton());
     OnSetLayerTopbar(0);
+    if (blockClick)
+        if (TopbarMapController* view = gameObject()->GetComponent<TopbarMapController>()) view->UpdateKey();
     SetButtons(blockClick, true);
     SetPosTopBar(false, false);
 }

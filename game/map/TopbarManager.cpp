@@ -7,6 +7,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameSetting.h"
+#include "game/core/GameUtils.h"
 #include "game/levelend/GameWinController.h"
 #include "game/map/TopbarLayout.h"
 #include "game/map/TopbarMapController.h"
@@ -181,9 +182,7 @@ void TopbarManager::ResetDefault() {
     TopbarLayout* layout = LayoutOf(Bar());
     if (!layout) return;
     layout->ShowTopbarDefault(true);
-    if (GameSetting::STATE_GAME == StateGame::GAMEPLAY ||
-        GameSetting::CurrentSceneMap == "MiniGameRun")
-        HideTopbarMap();
+    if (GameSetting::STATE_GAME == StateGame::GAMEPLAY || GameUtils::IsSceneMiniGame()) HideTopbarMap();
 }
 
 void TopbarManager::ApplyCustom(const TopbarState& state, bool updateCoinGem, bool updateCard) {
@@ -195,12 +194,13 @@ void TopbarManager::ApplyCustom(const TopbarState& state, bool updateCoinGem, bo
     if (updateCoinGem && view) view->UpdateCoinGem();
     if (state.showUsd && view) view->UpdateUsd();
     if (updateCard && view) view->UpdateCard();
+    // The view hands the layout on to its own layout, which raises the popup order: once only.
     if (view)
         view->ShowTopbarCustom(state.showCoin, state.showGem, state.showHeart, state.showUsd, state.showCard,
                                state.blockClick, state.showKey, state.showSmile);
-    if (layout)
-        layout->ShowTopbarCustom(state.showCoin, state.showGem, state.showHeart, state.showUsd, state.showCard,
-                                 state.blockClick, state.showKey, state.showSmile);
+    else if (layout)
+        layout->ShowTopbarCustom(state.showCoin, state.showGem, state.showHeart, state.showUsd,
+                                 state.showCard, state.blockClick, state.showKey, state.showSmile);
 }
 
 void TopbarManager::ShowTopbarCustom(bool showCoin, bool showGem, bool showHeart, bool showUsd, bool showCard,

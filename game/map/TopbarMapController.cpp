@@ -430,11 +430,19 @@ engine::Routine TopbarMapController::KeyBox(std::function<void()> nextStep) {
                             config->tableLevelUnlockFeature.Level_UnlockBoost_1, ConnectDB::dictBooster.Values());
     if (first) engine::Prefs::SetString(kFirstGift, "OK");
     EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
-    opener = UIController::Instance();
-    if (!BoxReward2020::Instance() && opener) {
-        opener->InitRewardBoxDecor(0, reward.ids, reward.amounts, false, std::move(nextStep));
-        if (engine::GameObject* overlay = opener->imgOverlay.Get()) overlay->SetActive(false);
+    if (BoxReward2020::Instance()) {
+        // Another reward box is open: this one waits for it (taps free meanwhile), and the queue with it.
+        if (UIController* ui = UIController::Instance())
+            if (engine::GameObject* overlay = ui->imgOverlay.Get()) overlay->SetActive(false);
+        co_await engine::WaitUntil([] { return BoxReward2020::Instance() == nullptr; });
     }
+    opener = UIController::Instance();
+    if (!opener) {
+        if (nextStep) nextStep();
+        co_return;
+    }
+    opener->InitRewardBoxDecor(0, reward.ids, reward.amounts, false, std::move(nextStep));
+    if (engine::GameObject* overlay = opener->imgOverlay.Get()) overlay->SetActive(false);
 }
 
 // --- smiles ---

@@ -151,7 +151,10 @@ public:
     // A data refresh or full rebuild: folds the parked unlimited seconds, then runs the clock when a
     // period is due, else shows the lives.
     void RefreshHeart();
+    // A life spent (or given) may start a refill period: the clock starts with it, wherever the bar is.
     void OnHeartChange();
+    // The bar's lives clock runs (its check repeater is alive), so the scene's HeartClock stands aside.
+    bool RunsLivesClock() const { return checkRepeater_ && IsRoutineRunning(checkRepeater_); }
     void OnInfinityHeartChange();
 
 protected:
@@ -165,6 +168,7 @@ private:
     // Starts a one-second real-time repeater that fires at once, unless it already runs.
     void StartRepeater(engine::RoutineId& id, void (TopbarMapController::*step)());
     void RefreshAddHeartMark();
+    static void WriteHeartLabel(engine::Text& label, const std::string& text);
     void SetHeartIcon(REWARD_TYPE type);
     static void FoldParkedInfinity();
     void BindButtons();

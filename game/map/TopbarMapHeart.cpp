@@ -2,6 +2,7 @@
 // the unlimited countdown) and the lives text.
 #include <string>
 
+#include "engine/i18n/Localize.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
@@ -103,7 +104,15 @@ void TopbarMapController::OnCountDownTimeInfinity() {
         SetStatusHeartNormal();
         return;
     }
-    if (engine::Text* label = txtHeart.Get()) label->SetText(GameUtils::GetShortTimeString(remaining));
+    if (engine::Text* label = txtHeart.Get())
+        WriteHeartLabel(*label, GameUtils::GetShortTimeString(remaining));
+}
+
+// A count or a countdown is no term: the label lets go of "Full_heart", so a language change or a
+// re-enable of the bar does not write "Full" over it.
+void TopbarMapController::WriteHeartLabel(engine::Text& label, const std::string& text) {
+    if (auto* term = label.gameObject()->GetComponent<engine::Localize>()) engine::Destroy(term);
+    label.SetText(text);
 }
 
 void TopbarMapController::UpdateHeartQuantity() {
@@ -114,7 +123,8 @@ void TopbarMapController::UpdateHeartQuantity() {
             if (current == max)
                 I18nExtension::SetTextI18n(label, "Full_heart");
             else
-                label->SetText(std::to_string(current < 1 ? 0 : current) + "/" + std::to_string(max));
+                WriteHeartLabel(*label,
+                                std::to_string(current < 1 ? 0 : current) + "/" + std::to_string(max));
         }
     }
     RefreshAddHeartMark();
@@ -150,6 +160,8 @@ void TopbarMapController::RefreshHeart() {
 void TopbarMapController::OnHeartChange() {
     FoldParkedInfinity();
     UpdateHeartQuantity();
+    // A bar that arrived with full lives has no clock yet; the first life spent starts it.
+    if (HeartController::CheckHasTimeInfinity() || HeartController::CheckHasTimeHeart()) UpdateHeartTime();
 }
 
 void TopbarMapController::OnInfinityHeartChange() {

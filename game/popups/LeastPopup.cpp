@@ -12,15 +12,21 @@ void LeastPopup::UpdateUI() {
         I18nExtension::SetTextI18n(label, className.empty() ? gameObject()->name() : className);
 }
 
+void LeastPopup::Awake() {
+    PopWindowsBase::Awake();
+    openedOverEnd_ = GameSetting::isPlayGame && GameSetting::isEndGame && GameController::Instance();
+}
+
 void LeastPopup::OnHide(bool close) {
     PopWindowsBase::OnHide(close);
     UIController* opener = UIController::Instance();
     GameController* driver = GameController::Instance();
     if (!opener || !opener->IsNoActivePopup() || !driver || !GameSetting::isPlayGame) return;
-    if (GameSetting::isEndGame)
-        opener->CreatLoadingSceneMap(0.5f, nullptr);
-    else if (GameSetting::isPauseGame)
+    if (GameSetting::isEndGame) {
+        if (openedOverEnd_) opener->CreatLoadingSceneMap(0.5f, nullptr);
+    } else if (GameSetting::isPauseGame && !driver->IsEnding()) {
         driver->ResumeGame();
+    }
 }
 
 }  // namespace game

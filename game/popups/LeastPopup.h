@@ -24,12 +24,18 @@ public:
     std::string className;
     engine::Handle<engine::Text> txtName;
 
-    // Closing also returns the game to where it was: a level this popup paused runs on, and a level that
-    // has ended goes back to the map, as the stand-in has no flow of its own to carry on.
+    // Closing also returns the game to where it was, as the stand-in has no flow of its own to carry
+    // on: a paused level runs on, and a stand-in opened over a level that had already ended (its end
+    // screen) goes back to the map. A level whose end is under way is left to its end: a stand-in
+    // that happened to be open then decides nothing.
     void OnHide(bool close) override;
 
 protected:
+    void Awake() override;
     void UpdateUI() override;
+
+private:
+    bool openedOverEnd_ = false;
 };
 
 template <class T>

@@ -7,6 +7,7 @@ with its three steps and arrows, the win-streak panel, the ad-boost badge, the f
 and Play, Upgrade and Close.
 """
 
+import pause
 import shortcuts
 
 ART = "Sprites/LevelPopup/"
@@ -118,15 +119,12 @@ def _streak(g):
 
 
 def _boosters(g):
-    names = ("Rocket", "DoctorSkill", "DoubleRevenue", "SuperMachine")
-    slots = []
-    for i, n in enumerate(names):
-        slots.append({"name": "btnBoost" + n, "components": [g.rect(size=(120, 120), pos=(-195 + 130 * i, 0)),
-                                                             g.image("FFFFFF", sprite=HUD + "boost_" + n),
-                                                             {"type": "Button", "transition": 2, "pressedScale": 0.92}],
-                      "children": [g.hud_image("Check", (48, 48), (40, -40), ART + "check", active=False),
-                                   g.hud_image("Lock", (48, 56), (0, 0), ART + "lock", active=False)]})
-    return {"name": "Boosters", "components": [g.rect(size=(560, 140), pos=(260, -200))], "children": slots}
+    """The pause popup's booster panel (counts, buy signs, marks, unlimited time, lock bubble), tighter;
+    its component moves to the popup's root, where the level popup's readers look for it."""
+    node = pause._boosters("Root/Boosters", pos=(260, -200), step=136, size=126)
+    panel = next(c for c in node["components"] if c["type"] == "ManageBoostLevel")
+    node["components"].remove(panel)
+    return node, panel
 
 
 def level_popup(g):
@@ -144,23 +142,18 @@ def level_popup(g):
     play = g.button("btnPlay", (380, 130), (0, -360), g.GREEN, "Play", caption_name="txtPlay")
     play["components"][1]["sprite"] = ART + "btn_play"
     upgrade = g.button("btnUpgrade", (300, 110), (-420, -360), g.BLUE, "Upgrade", style="ButtonBlue")
+    units = {1: "%", 2: "%", 3: "s", 4: ""}  # as the upgrade screen's boosts show them
     badges = [{"name": "Badge%d" % i, "active": False,
-               "components": [g.rect(size=(150, 60), pos=(420, -360)), g.image("FFFFFF", sprite=ART + "badge")],
+               "components": [g.rect(size=(150, 60), pos=(420, -360)), g.image("FFFFFF", sprite=ART + "badge")] +
+               ([{"type": "UpgradeButtonAds", "id": i, "unit": units[i], "txtMore": "Root/Badge%d/txtBadge" % i}]
+                if i else []),
                "children": [g.label("txtBadge", ["", "+Speed", "+Doctors", "+Patience", "+Coins"][i], 26)]}
               for i in range(5)]
     close = g.close_button()
+    boosters, boost_fields = _boosters(g)
     root = {"name": "Root", "components": [g.rect(size=(1300, 860)), g.image("FFFFFF", sprite=ART + "panel")],
-            "children": [header, goal, _difficulty(g), _streak(g), _boosters(g), play, upgrade] + badges +
+            "children": [header, goal, _difficulty(g), _streak(g), boosters, play, upgrade] + badges +
             [shortcuts.column(g), close]}
-    boost_fields = {"type": "ManageBoostLevel",
-                    "btnBoostRocket": "Root/Boosters/btnBoostRocket",
-                    "btnBoostDoctorSkill": "Root/Boosters/btnBoostDoctorSkill",
-                    "btnBoostDoubleRevenue": "Root/Boosters/btnBoostDoubleRevenue",
-                    "btnBoostSuperMachine": "Root/Boosters/btnBoostSuperMachine",
-                    "lstcheck": ["Root/Boosters/btnBoost%s/Check" % n for n in
-                                 ("Rocket", "DoctorSkill", "DoubleRevenue", "SuperMachine")],
-                    "lstobjBoostLock": ["Root/Boosters/btnBoost%s/Lock" % n for n in
-                                        ("Rocket", "DoctorSkill", "DoubleRevenue", "SuperMachine")]}
     d = "Root/Difficulty/"
     comp = {"type": "SellectLevel", "btnClose": "Root/BtnClose", "btnOutside": "BtnOutside", "root": "Root",
             "m_PoolUI": False, "txtLevel": "Root/Header/txtLevel", "imgHeader": "Root/Header",

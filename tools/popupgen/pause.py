@@ -45,12 +45,12 @@ def _show_clip(events=()):
 
 # --- the booster panel ---
 
-def _slot(i, name):
+def _slot(i, name, step=170, size=150):
     g = _g()
-    at = (-255 + 170 * i, 0)
+    at = (-3 * step // 2 + step * i, 0)
     quantity = _txt("txtQuantity", "x0", 30, (110, 44), (40, -52), color="FFFFFF", outline="000000C0")
     return {"name": "btnBoost" + name,
-            "components": [g.rect(size=(150, 150), pos=at), g.image("FFFFFF", sprite=ART + "slot_idle"),
+            "components": [g.rect(size=(size, size), pos=at), g.image("FFFFFF", sprite=ART + "slot_idle"),
                            {"type": "Button", "transition": 2, "pressedScale": 0.92}],
             "children": [
                 g.hud_image("Icon", (104, 104), (0, 6), HUD + "boost_" + name),
@@ -64,7 +64,8 @@ def _slot(i, name):
                                            outline="000000C0")])]}
 
 
-def _boosters(at):
+def _boosters(at, pos=(0, 70), step=170, size=150):
+    """The booster panel at the template path `at`; the level popup lays it out tighter."""
     g = _g()
     bubble = {"name": "BubbleBoost", "active": False,
               "components": [g.rect(size=(360, 90), pos=(0, 105)), g.image("FFFFFF"),
@@ -72,7 +73,7 @@ def _boosters(at):
                                  {"name": "showBubbleinfor", "length": 0.2, "wrap": "Once", "tracks": [
                                      {"path": "", "property": "scale", "keys": [[0, [0.6, 0.6, 1]], [0.2, [1, 1, 1]]]}]}]}],
               "children": [_txt("txtcontentBoost", "", 28, (340, 80), (0, 0))]}
-    slots = [_slot(i, n) for i, n in enumerate(BOOSTS)]
+    slots = [_slot(i, n, step, size) for i, n in enumerate(BOOSTS)]
 
     def each(child):
         return [f"{at}/btnBoost{n}/{child}" for n in BOOSTS]
@@ -87,7 +88,7 @@ def _boosters(at):
              "lstTxtTimeBoost": each("Infinity/txtTime"), "lstBgBoost": [f"{at}/btnBoost{n}" for n in BOOSTS],
              "bgBoostActive": ART + "slot_active", "bgBoostDeactive": ART + "slot_idle",
              "BubbleBoost": f"{at}/BubbleBoost", "txtcontentBoost": f"{at}/BubbleBoost/txtcontentBoost"}
-    return {"name": "Boosters", "components": [g.rect(size=(700, 160), pos=(0, 70)), panel],
+    return {"name": "Boosters", "components": [g.rect(size=(4 * step + 20, size + 10), pos=pos), panel],
             "children": slots + [bubble]}
 
 

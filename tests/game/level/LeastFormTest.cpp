@@ -1,6 +1,7 @@
 // The popups whose screens are not built yet, met during a level: each is a centred panel with its
 // feature's name as the player knows it (never a class name) and "Coming soon", and its Close gives the
-// game back: the level it paused runs on, a level that has ended goes back to the map.
+// game back: the level it paused runs on, a level that had ended when it opened goes back to the map, and
+// a level whose end is under way is left to that end.
 #include <filesystem>
 #include <fstream>
 
@@ -85,7 +86,7 @@ TEST_F(LeastForms, EachShowsItsFeatureAndClosesBackToTheRunningLevel) {
 
 TEST_F(LeastForms, OneOpenOverAnotherResumesOnlyWhenTheLastCloses) {
     Level(1, 1, 10, 600);  // a timed level, so it runs on while popups open and close
-    game::LeastPopup* first = OpenDuringPlay("Moulds/UI/Gameplay/UINotificationGamePlay");
+    game::LeastPopup* first = OpenDuringPlay("Moulds/UI/Gameplay/UIRestartGameplayMiniGame");
     ASSERT_NE(first, nullptr);
     game::LeastPopup* second = OpenDuringPlay("Moulds/UI/Gameplay/UIQuitMinigame");
     ASSERT_NE(second, nullptr);
@@ -106,5 +107,42 @@ TEST_F(LeastForms, OneClosedAfterTheLevelEndedGoesBackToTheMap) {
     Close(*popup);
     EXPECT_EQ(GameSetting::STATE_GAME, game::StateGame::MAP) << "no way back to the map";
 }
+
+// One open as the level's end begins decides nothing: the level neither resumes nor leaves for the map.
+struct EndCase {
+    const char* name;
+    bool won;
+    void (*end)(game::GameController&);
+};
+
+class LeastFormAtTheEnd : public LeastForms, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(LeastFormAtTheEnd, LeavesTheEndToTheLevel) {
+    const EndCase& c = GetParam();
+    Level(1, 1, 10, 600);
+    GameSetting::STATE_GAME = game::StateGame::GAMEPLAY;
+    opener().OpenPopupWindows("Moulds/UI/Gameplay/UIQuitMinigame");
+    Wait(0.6f);
+    auto* popup = dynamic_cast<game::LeastPopup*>(Top());
+    ASSERT_NE(popup, nullptr);
+    GameSetting::_CoinCusFinish = c.won ? GameSetting::Goal1 : 0;
+    c.end(*driver);
+    const bool ended = GameSetting::isEndGame;
+    EXPECT_EQ(ended, c.won);
+    Close(*popup);
+    EXPECT_EQ(GameSetting::STATE_GAME, game::StateGame::GAMEPLAY) << "sent to the map";
+    EXPECT_EQ(GameSetting::isEndGame, ended);
+    if (!ended) {
+        EXPECT_TRUE(GameSetting::isPauseGame) << "resumed under its own end";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LeastFormAtTheEnd,
+    ::testing::Values(EndCase{"won", true, [](game::GameController& d) { d.LoadAnimEndGame(false); }},
+                      EndCase{"short", false, [](game::GameController& d) { d.LoadAnimEndGame(true); }},
+                      EndCase{"patient_left", false,
+                              [](game::GameController& d) { d.UseConditionCusOut(false); }}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

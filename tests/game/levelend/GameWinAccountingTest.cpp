@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
+#include "game/map/TableHospitals.h"
+#include "game/startup/DataLoginUtils.h"
 #include "tests/game/levelend/WinTestKit.h"
 
 namespace {
@@ -120,20 +122,48 @@ TEST_F(GameWinAccountingTest, AWinFeedsAchievementsQuestsAndCounters) {
     EXPECT_EQ(GameSetting::streakWinMysteriousGift, gifts + 1);
 }
 
+// Each hospital's last level from the hospital table reports that hospital; the levels beside it
+// report nothing.
 TEST_F(GameWinAccountingTest, TheHospitalsLastLevelsReportTheirHospital) {
-    for (auto [level, sent] : {std::pair{40, "CompleteHos1"}, std::pair{100, "CompleteHos2"}, std::pair{41, ""},
-                               std::pair{399, ""}}) {
-        game::AnalyticsRecorder::Clear();
-        GameSetting::Num_Levels = level;
+    const std::vector<game::HospitalItemData>& rows = game::TableHospitals::Rows();
+    ASSERT_EQ(rows.size(), 7u);
+    std::vector<int> lasts;
+    for (const game::HospitalItemData& row : rows) lasts.push_back(row.UnlockLevel + row.TotalLevel);
+    EXPECT_EQ(lasts, (std::vector<int>{40, 80, 125, 170, 220, 270, 320})) << "the shipped hospital table";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (int level : {lasts[i] - 1, lasts[i], lasts[i] + 1}) {
+            game::AnalyticsRecorder::Clear();
+            GameSetting::Num_Levels = level;
+            game::GameWinController* popup = OpenWin();
+            ASSERT_NE(popup, nullptr);
+            const auto calls = game::AnalyticsRecorder::CallsOf("TrackCompeteHos");
+            if (level == lasts[i]) {
+                ASSERT_EQ(calls.size(), 1u) << level;
+                EXPECT_EQ(calls[0].args[0], "CompleteHos" + std::to_string(rows[i].ID));
+            } else {
+                EXPECT_TRUE(calls.empty()) << level;
+            }
+            engine::Destroy(popup->gameObject());
+            Frame();
+        }
+}
+
+// A win on a device login counts towards the sign-in invitation from the unlock level on; the ad
+// line writes the segment's percent as the table has it.
+TEST_F(GameWinAccountingTest, AWinCountsForTheSignInInvitationAndShowsTheSegmentPercent) {
+    config().tableLevelUnlockFeature.Level_unlock_Facebook = 10;
+    config().tableConfigBoxReward.GameWin.IndexIAA = 60;
+    GameSetting::_typeUser = game::TYPE_USER::IAA;
+    game::DataLoginUtils::SyncLoginType(0);
+    const char* key = game::GameWinController::kCountLevelShowFaceBook;
+    for (int level : {10, 11}) {
+        SCOPED_TRACE(level);
+        PlayerLevel(level);
+        const int before = model().common.GetInt(key, 0);
         game::GameWinController* popup = OpenWin();
         ASSERT_NE(popup, nullptr);
-        const auto calls = game::AnalyticsRecorder::CallsOf("TrackCompeteHos");
-        if (*sent) {
-            ASSERT_EQ(calls.size(), 1u) << level;
-            EXPECT_EQ(calls[0].args[0], sent);
-        } else {
-            EXPECT_TRUE(calls.empty()) << level;
-        }
+        EXPECT_EQ(model().common.GetInt(key, 0) - before, level > 10 ? 1 : 0);
+        EXPECT_NE(popup->txtCoinAds->text().find("60%"), std::string::npos) << popup->txtCoinAds->text();
         engine::Destroy(popup->gameObject());
         Frame();
     }

@@ -3,6 +3,7 @@
 #include "game/levelend/ItemLuckyGameWin.h"
 #include "game/levelend/MoveLuckyGameWin.h"
 #include "game/levelend/UIWarningNoAds.h"
+#include "game/map/TableHospitals.h"
 #include "tests/game/levelend/WinTestKit.h"
 
 namespace {
@@ -93,6 +94,7 @@ TEST_F(GameWinAdsTest, TheLuckyAdPaysTheLastCellThePointerEnteredAndContinuesByI
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->weightedValues.size(), 5u);
     EXPECT_EQ(bar->weightedValues[2]->txtNumber->text(), "x3");
+    bar->weightedValues[3]->id = 0;  // a cell's id need not be its place in the bar
     for (int cell : {1, 4, 3})
         bar->OnTriggerEnter2D(bar->weightedValues[cell]->gameObject()->GetComponent<engine::Collider2D>());
     EXPECT_FLOAT_EQ(popup->_AddCoinAds, 4.f);
@@ -173,11 +175,18 @@ TEST_F(GameWinAdsTest, NoInterstitialRightAfterAHospitalsLastLevel) {
     game::ConfigAdsInter::allowForTest = true;
     GameWinController* popup = OpenWin();
     ASSERT_NE(popup, nullptr);
-    for (int level : {41, 101, 161, 221, 281, 341, 42}) {
-        MaxController::Reset();
-        PlayerLevel(level);
-        popup->ShowAdsInter();
-        EXPECT_EQ(MaxController::requests.size(), level == 42 ? 1u : 0u) << level;
+    // The first level of each hospital after the first, from the hospital table, and levels beside them.
+    const std::vector<game::HospitalItemData>& rows = game::TableHospitals::Rows();
+    ASSERT_EQ(rows.size(), 7u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int first = rows[i].UnlockLevel + 1;
+        for (int level : {first, first + 1}) {
+            MaxController::Reset();
+            PlayerLevel(level);
+            popup->ShowAdsInter();
+            const bool quiet = level == first && i > 0;
+            EXPECT_EQ(MaxController::requests.size(), quiet ? 0u : 1u) << level;
+        }
     }
     popup->watchedAds = true;
     MaxController::Reset();

@@ -1,8 +1,11 @@
 // The lose popup: what it pays and counts when it opens, which buttons it offers, the two passes and
 // the way back.
+#include <algorithm>
+
 #include "game/levelend/GameLoseController.h"
 
 #include "game/levelend/GameWinController.h"
+#include "game/services/AnalyticsRecorder.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "tests/game/levelend/LoseKit.h"
@@ -275,6 +278,30 @@ TEST_F(LosePopupTest, TheMissingAmountAndTitleFollowTheGoalTypeOrTheBrokenCondit
             EXPECT_TRUE(lose->txtContentCondition->gameObject()->activeSelf());
             EXPECT_FALSE(lose->txtcontent2->gameObject()->activeSelf());
         }
+    }
+}
+
+// The broken conditions are reported as flags, whatever the count of patients lost.
+TEST_F(LosePopupTest, TheLossReportWritesTheBrokenConditionsAsTrueOrFalse) {
+    for (bool out : {true, false}) {
+        SCOPED_TRACE(out);
+        game::AnalyticsRecorder::Clear();
+        GameSetting::_CusOut = out;
+        GameSetting::_CusTrash = !out;
+        GameLoseController* lose = LoseLevel(20);  // one patient lost either way
+        ASSERT_NE(lose, nullptr);
+        const auto calls = game::AnalyticsRecorder::CallsOf("TrackGameLose");
+        ASSERT_EQ(calls.size(), 1u);
+        const std::vector<std::string>& args = calls[0].args;
+        auto has = [&args](const std::string& pair) {
+            return std::find(args.begin(), args.end(), pair) != args.end();
+        };
+        EXPECT_TRUE(has(std::string("Cus_Leave=") + (out ? "True" : "False")));
+        EXPECT_TRUE(has(std::string("NoTrash=") + (out ? "False" : "True")));
+        lose->OnHide(true);
+        Frame();
+        engine::Destroy(driver->gameObject());
+        Frame();
     }
 }
 

@@ -1,9 +1,13 @@
 // The rescue offer: its filling by kind and goal type, its buttons by player segment, Buy's order of
 // payment, each rescue's effect on the running level, the rescue by ad, and the pages of declining.
-#include "game/levelend/NeedMoreController.h"
-
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/events/racing/EventRacingManager.h"
+#include "game/level/UIGameplay.h"
 #include "game/levelend/GameWinController.h"
+#include "game/levelend/NeedMoreController.h"
+#include "game/levelend/UIWarningNoAds.h"
+#include "game/popups/effects/EffectController.h"
 #include "tests/game/levelend/LoseKit.h"
 
 namespace {
@@ -184,6 +188,45 @@ TEST_F(RescuePopupTest, EachRescueMendsItsFailureAndResumesTheLevel) {
         EXPECT_EQ(game::GameController::numUsingChance - chance, kind == DGU_TYPE::NSC);
         EXPECT_EQ(model().happiness.GetInt("Score_3_4", 0), 2);
     }
+}
+
+// The patience rescue flies the HUD's broken-condition icon in: its copy draws 5 above the popup and
+// stays 2 s after it lands, while the explanation shows.
+TEST_F(RescuePopupTest, TheFlownConditionIconSitsJustAboveThePopupAndStaysAWhile) {
+    engine::GameObject::Create("EffectController")->AddComponent<game::EffectController>();
+    game::UIGameplay* hud = Hud();
+    for (const char* name : {"Condition0", "Condition1"})
+        hud->_img_Condition.push_back(
+            engine::GameObject::Create(name, hud->gameObject())->AddComponent<engine::Image>());
+    NeedMoreController* rescue = Rescue(DGU_TYPE::PATIENCE);
+    ASSERT_NE(rescue, nullptr);
+    engine::GameObject* copy = engine::FindGameObject("Condition0(Clone)");
+    ASSERT_NE(copy, nullptr);
+    auto* canvas = copy->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->sortingOrder(), rescue->orderInLayer + 5);
+    Wait(0.9f);  // landed
+    EXPECT_TRUE(rescue->objShowIcon->activeSelf());
+    EXPECT_NE(engine::FindGameObject("Condition0(Clone)"), nullptr) << "removed as it landed";
+    Wait(2.2f);
+    EXPECT_EQ(engine::FindGameObject("Condition0(Clone)"), nullptr);
+}
+
+// The no-ad notice over the rescue popup: its close frees the ad buttons held by an ad press.
+TEST_F(RescuePopupTest, ClosingTheNoAdNoticeFreesTheRescueAdButtons) {
+    NeedMoreController* rescue = Rescue(DGU_TYPE::NMC, 2);
+    ASSERT_NE(rescue, nullptr);
+    game::MaxController::SetRewardedAdReady(true);
+    rescue->OnClickBtnWatchAds();
+    ASSERT_TRUE(rescue->isClickAds);
+    opener().InitUIWarningNoAds();
+    Frame();
+    game::UIWarningNoAds* notice = game::UIWarningNoAds::Instance();
+    ASSERT_NE(notice, nullptr);
+    notice->OnClickBtnClose();
+    Frame();
+    EXPECT_FALSE(game::UIWarningNoAds::Instance());
+    EXPECT_FALSE(rescue->isClickAds);
 }
 
 TEST_F(RescuePopupTest, AnAdPressWithNoAdReadyOrAFailedAdLeavesTheAdButtonsWorking) {

@@ -244,6 +244,18 @@ TEST_F(MapControllerTest, TheMapListenerIsRegisteredOnceAndGoesWithTheController
     game::WorldmapController::RaiseMapChangeEvent(1);  // nothing left to call
 }
 
+// A fresh player's map stores one doctor of the first kind and none of the second, however often it
+// is shown.
+TEST_F(MapControllerTest, TheDefaultDoctorsAreOneOfTheFirstKindAndNoneOfTheSecond) {
+    MapController& map = Bare();
+    for (int i = 0; i < 2; ++i) {
+        map.gameObject()->SetActive(false);
+        map.gameObject()->SetActive(true);
+    }
+    EXPECT_EQ(game::GameData::GetDataDoctor(1).numDoctor, 1);
+    EXPECT_EQ(game::GameData::GetDataDoctor(2).numDoctor, 0);
+}
+
 TEST_F(MapControllerTest, TheMailboxListIsReplacedOnlyByASuccessfulReply) {
     auto* server = engine::GameObject::Create("Server")->AddComponent<game::APIServerManager>();
     server->HoldUnsent(true);

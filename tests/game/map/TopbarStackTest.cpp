@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "game/map/TopbarLayout.h"
 #include "game/map/TopbarManager.h"
+#include "game/popups/UIController.h"
 #include "tests/game/popups/PopupTestKit.h"
 
 namespace maptest {
@@ -87,6 +88,24 @@ TEST_F(TopbarStackTest, AnEmptyStackResetsToTheDefaultAndHidesTheBarInALevel) {
         EXPECT_TRUE(Takes(bar().btnHeart));
         EXPECT_EQ(Scale(), c.scale) << static_cast<int>(c.state);
     }
+}
+
+// A popup's own layout lifts the bar 5 above the popup order, once per layout.
+TEST_F(TopbarStackTest, ACustomLayoutRaisesThePopupOrderByFive) {
+    const int before = game::UIController::popupOrderInLayer();
+    TopbarManager::ShowTopbarFull(true, true, true);
+    EXPECT_EQ(game::UIController::popupOrderInLayer() - before, 5);
+    EXPECT_EQ(bar().SortingOrder(), game::UIController::popupOrderInLayer());
+}
+
+// The runner minigame's scene hides the bar when it returns to its default layout.
+TEST_F(TopbarStackTest, TheRunnerSceneHidesTheDefaultBar) {
+    engine::SceneManager::Register("MiniGameRun", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("MiniGameRun");
+    Frame();
+    GameSetting::STATE_GAME = StateGame::MAP;
+    TopbarManager::ResetDefault();
+    EXPECT_EQ(Scale(), 0.f);
 }
 
 TEST_F(TopbarStackTest, EverySceneLoadStartsAnEmptyStack) {

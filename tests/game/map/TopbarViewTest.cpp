@@ -185,6 +185,50 @@ TEST_F(TopbarView, TheBarShowsTheLivesItsClockKeeps) {
     EXPECT_TRUE(bar().objAddHeart->activeSelf());
 }
 
+// Full lives read the term; a life spent turns it into a count that stays one when the bar is shown
+// again (its translation would run again then, as on a language change).
+TEST_F(TopbarView, TheLivesCountOutlivesTheFullTermWhenTheBarShowsAgain) {
+    const int max = game::HeartController::GetMaxHeart();
+    game::HeartController::SetNumHeart(max);
+    game::TopbarManager::ShowTopbarMap(1);
+    const std::string full = bar().txtHeart->text();
+    EXPECT_NE(full, std::to_string(max) + "/" + std::to_string(max));
+    game::HeartController::MinusHeart(true);
+    const std::string count = std::to_string(max - 1) + "/" + std::to_string(max);
+    EXPECT_EQ(bar().txtHeart->text(), count);
+    Frame();
+    bar().gameObject()->SetActive(false);
+    bar().gameObject()->SetActive(true);
+    EXPECT_EQ(bar().txtHeart->text(), count) << "shown again";
+}
+
+// A full key bar while another reward box is open: the key box waits for that box to close, then
+// opens, and the step after it still runs when it closes.
+TEST_F(TopbarView, TheKeyBoxWaitsForAnOpenRewardBoxAndTheQueueGoesOn) {
+    config().tableConfigBoxReward.KeyGameWin.Goal = {5, 10};
+    config().tableRewardConfig.KeyReward = {Row(111, 0, 0), Row(222, 0, 0)};
+    model().currency.TotalBoxKey(0);
+    model().GetDataWorldmap(game::GameSetting::IDWorldMap).TotalKeys(5);
+    bar().UpdateKey();
+    opener().InitRewardBoxDecor(0, {222}, {1}, false, nullptr);
+    Frame();
+    game::BoxReward2020* other = game::BoxReward2020::Instance();
+    ASSERT_TRUE(other);
+    bool next = false;
+    bar().CheckShowRewardKey([&] { next = true; });
+    Wait(1.f);
+    EXPECT_EQ(game::BoxReward2020::Instance(), other) << "one box at a time";
+    other->DoClose();
+    Wait(2.f);
+    game::BoxReward2020* box = game::BoxReward2020::Instance();
+    ASSERT_TRUE(box) << "the key box was dropped";
+    EXPECT_EQ(box->lstReward, (std::vector<int>{111}));
+    EXPECT_FALSE(next);
+    box->DoClose();
+    Wait(2.f);
+    EXPECT_TRUE(next) << "the queue stopped at the key box";
+}
+
 TEST_F(TopbarView, TheFirstKeyBoxOpensWithRowZeroAndRecordsIt) {
     config().tableConfigBoxReward.KeyGameWin.Goal = {5, 10};
     config().tableRewardConfig.KeyReward = {Row(111, 0, 0), Row(222, 0, 0)};

@@ -2,11 +2,19 @@
 // green header and Play button over the map, then the goal popup with its header and goal line.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <string>
 
-#include "game/level/GoalController.h"
-#include "game/level/SellectLevel.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "game/autoplay/LoopPlayer.h"
+#include "game/core/ConnectDB.h"
+#include "game/level/ClearBedController.h"
+#include "game/level/GameController.h"
+#include "game/level/GoalController.h"
+#include "game/level/ManageBoostLevel.h"
+#include "game/level/RemindHandTag.h"
+#include "game/level/SellectLevel.h"
 #include "tests/game/play/PlayShots.h"
 #include "tests/support/PngImage.h"
 
@@ -56,6 +64,90 @@ TEST_F(PopupShot, TheLevelPopupThenTheGoalPopupShowOverTheMap) {
     EXPECT_GT(Share(goalImage, goal->imgHeader->gameObject(), Green), 0.5f) << goalShot;
     EXPECT_GT(Share(goalImage, goal->root.Get(), Cream), 0.3f) << goalShot;
     EXPECT_FALSE(goal->txtTreat->text().empty()) << "the goal line";
+}
+
+// The level popup of a player who owns boosters: each owned one shows its count, the one without stock
+// its buy sign, and a chosen one its mark.
+TEST_F(PopupShot, TheLevelPopupShowsTheBoostersOwned) {
+    game::ConnectDB::LoadBoostData();  // as the start-up does
+    game::DataCurrency& currency = game::DataManager::GetDataModel()->currency;
+    currency.Boost_Rocket(3);
+    currency.Boost_DoctorSkill(2);
+    currency.Boost_DoubleRevenue(5);
+    currency.Boost_SuperMachine(0);
+    game::MapButtonController* hud = ShowMap(18);  // all four unlocked
+    ASSERT_TRUE(hud);
+    Frame();
+    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(hud->btnPlay->gameObject()));
+    ASSERT_TRUE(StepUntil([] {
+        game::SellectLevel* popup = game::SellectLevel::Instance();
+        return popup && testsupport::LoopPlayer::Usable(popup->btnPlay.Get());
+    }));
+    game::ManageBoostLevel* boosters = game::ManageBoostLevel::Instance();
+    ASSERT_TRUE(boosters);
+    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(boosters->btnBoostRocket->gameObject()));
+    StepUntil([] { return false; }, 0.5f);
+    const std::string shot = Shot("level-popup-boosters");
+    ASSERT_FALSE(shot.empty());
+    std::cout << "level popup with boosters: " << shot << "\n";
+    const char* counts[] = {"x3", "x2", "x5"};
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        ASSERT_LT(static_cast<std::size_t>(slot), boosters->lstTxtBoost.size());
+        EXPECT_EQ(boosters->lstTxtBoost[slot]->text(), counts[slot]);
+        EXPECT_TRUE(boosters->lstTxtBoost[slot]->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(boosters->lstPlusBoost[slot]->activeInHierarchy());
+    }
+    EXPECT_TRUE(boosters->lstPlusBoost[3]->activeInHierarchy()) << "none owned: the buy sign";
+    EXPECT_TRUE(boosters->lstcheck[0]->activeInHierarchy()) << "the chosen booster";
+    EXPECT_TRUE(game::GameSetting::isUsingRocket);
+}
+
+// A hint panel over a running level: a small cream panel with its picture and text, the level
+// around it left as it is.
+TEST_F(PopupShot, AHintPanelShowsOverTheRunningLevel) {
+    engine::Screen::SetSize(1280, 720);
+    EnterLevel(1);
+    StepUntil([] { return false; }, 1.f);
+    const std::string before = Shot("before-hint");
+    ASSERT_FALSE(before.empty());
+    game::GameController::Instance()->NotDoctor();
+    StepUntil([] { return false; }, 0.6f);
+    game::ClearBedController* panel = game::ClearBedController::Instance();
+    ASSERT_TRUE(panel);
+    const std::string shot = Shot("hint-panel");
+    ASSERT_FALSE(shot.empty());
+    std::cout << "hint panel: " << shot << "\n";
+    testsupport::PngImage image(shot);
+    ASSERT_TRUE(image.ok());
+    EXPECT_GT(Share(image, panel->root.Get(), Cream), 0.3f) << shot;
+    // The backdrop is clear: a corner of the screen is not darkened.
+    testsupport::PngImage level(before);
+    ASSERT_TRUE(level.ok());
+    const testsupport::Rgb was = level.At(640, 40), is = image.At(640, 40);
+    EXPECT_LT(std::abs((was.r + was.g + was.b) - (is.r + is.g + is.b)), 60) << shot;
+}
+
+// Left idle in a level, the player sees a pointing hand drawn over what to tap next.
+TEST_F(PopupShot, TheIdleHintHandIsDrawnOverItsTarget) {
+    engine::Screen::SetSize(1280, 720);
+    EnterLevel(4);  // past the first levels' tutorials
+    game::GameController* driver = game::GameController::Instance();
+    ASSERT_TRUE(driver);
+    ASSERT_GT(driver->delayBeforeShow, 0);
+    ASSERT_TRUE(StepUntil([driver] { return driver->isReminding; }, driver->delayBeforeShow + 30));
+    engine::GameObject* target = driver->currentTarget.Get();
+    ASSERT_TRUE(target);
+    auto* tag = target->GetComponentInChildren<game::RemindHandTag>(true);
+    ASSERT_TRUE(tag);
+    auto* hand = tag->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_TRUE(hand) << "the hand has no picture";
+    EXPECT_TRUE(hand->sprite().HasImage());
+    const std::string shot = Shot("hint-hand");
+    ASSERT_FALSE(shot.empty());
+    const engine::Vec3 at = hand->transform().position();
+    std::cout << "hint hand: " << shot << " on " << target->name() << " at " << at.x << "," << at.y
+              << " scale " << hand->transform().lossyScale().x << "\n";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/autoplay/LoopPlayer.h"
+#include "game/core/ConnectDB.h"
 #include "game/core/GameUtils.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/level/GoalController.h"
@@ -16,7 +17,9 @@
 #include "game/map/MapButtonController.h"
 #include "game/popups/UIConstants.h"
 #include "game/popups/UIController.h"
+#include "game/services/AnalyticsRecorder.h"
 #include "game/tutorial/TutorialManage.h"
+#include "game/upgrade/UpgradeButtonAds.h"
 #include "game/upgrade/UpgradeController.h"
 #include "tests/game/play/PlayBench.h"
 
@@ -276,6 +279,60 @@ TEST_F(Road, TheGoalPopupsCloseStartsTheLevelOnceAndSkipsTheFlight) {
     RunFor(5);
     EXPECT_EQ(Starts(), 1);
     EXPECT_TRUE(GameSetting::isPlayGame);
+}
+
+// The level start is reported on the way in: the map's Play, the difficulty steps, the level popup's
+// Play and the goal popup's start statistics, each once.
+TEST_F(Road, TheRoadIntoALevelReportsItsStart) {
+    game::AnalyticsRecorder::Clear();
+    const int level = config().tableLevelUnlockFeature.Level_unlock_Difficutl_2;
+    ShowMap(level);
+    Tap(hud()->btnPlay.Get());
+    game::SellectLevel* popup = game::SellectLevel::Instance();
+    ASSERT_TRUE(popup);
+    RunFor(1.4f);
+    popup->UpDifficult();
+    popup->DownDifficult();
+    PlayLevelPopup();
+    ASSERT_TRUE(RunUntil(6, [] { return GameSetting::isPlayGame; }));
+    auto custom = [](const std::string& name) {
+        std::vector<std::vector<std::string>> found;
+        for (const game::AnalyticsCall& call : game::AnalyticsRecorder::CallsOf("CustomEventTracking"))
+            if (!call.args.empty() && call.args[0] == name) found.push_back(call.args);
+        return found;
+    };
+    const std::string at = "Level=" + std::to_string(level);
+    EXPECT_EQ(custom("ClickBtnPlayMap"),
+              (std::vector<std::vector<std::string>>{{"ClickBtnPlayMap", at, "Hospital=1"}}));
+    EXPECT_EQ(custom("ClickUpDifficult").size(), 1u);
+    EXPECT_EQ(custom("ClickDownDifficult").size(), 1u);
+    ASSERT_EQ(custom("PlayDifficult").size(), 1u);
+    EXPECT_EQ(custom("PlayDifficult")[0][1], "Difficult=" + std::to_string(GameSetting::DifficultLevel()));
+    const auto drops = game::AnalyticsRecorder::CallsOf("UserDropDatabase");
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].args, (std::vector<std::string>{std::to_string(level), "1", "0", "0"}));
+}
+
+// A doctor-speed boost taken by ad on the upgrade screen shows on the level popup's badge with its
+// size, and the level gets its value.
+TEST_F(Road, TheLevelPopupsBadgeShowsTheAdBoostTakenAndGivesItToTheLevel) {
+    ShowMap(5);
+    game::ConnectDB::LoadInfoAdsUpgrade();  // as the upgrade screen loads it where the ad was watched
+    game::DataManager::GetDataModel()->common.SetInt("AdsUpgrade", 2);
+    GameSetting::MoreAdsDoctorSpeed = 0;
+    Tap(hud()->btnPlay.Get());
+    game::SellectLevel* popup = game::SellectLevel::Instance();
+    ASSERT_TRUE(popup);
+    RunFor(0.5f);
+    const int size = game::UpgradeButtonAds::RewardOf(2);
+    ASSERT_GT(size, 0);
+    EXPECT_FLOAT_EQ(GameSetting::MoreAdsDoctorSpeed, static_cast<float>(size));
+    ASSERT_GT(popup->upgradeButtonAds.size(), 2u);
+    engine::GameObject* badge = popup->upgradeButtonAds[2].Get();
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(badge->Find("txtBadge")->GetComponent<engine::Text>()->text(),
+              "+" + std::to_string(size) + "%");
 }
 
 // --- refusals ---
