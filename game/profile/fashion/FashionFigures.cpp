@@ -1,4 +1,5 @@
 #include "engine/fields/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "game/level/SellectLevel.h"
 #include "game/popups/UIController.h"
 #include "game/profile/fashion/LoadSkinPopup.h"
@@ -13,6 +14,7 @@ const bool kRegistered = [] {
         .Field("skeletonAnimation", &NurseFashionsMiniGame::skeletonAnimation);
     engine::TypeRegistry::Register<LoadSkinPopup>("LoadSkinPopup")
         .Field("skeletonAnimation", &LoadSkinPopup::skeletonAnimation)
+        .Field("skeletonGraphic", &LoadSkinPopup::skeletonGraphic)
         .Field("isDefault", &LoadSkinPopup::isDefault)
         .Field("type_Fashion", &LoadSkinPopup::type_Fashion);
     return true;
@@ -36,7 +38,14 @@ void NurseFashionsMiniGame::LoadIndexSkin() {
 }
 
 void LoadSkinPopup::LoadIndexSkin() {
-    BindFigure(*this, skeletonAnimation, _loadSkinMcFashion);
+    if (!skeletonAnimation && !skeletonGraphic)
+        skeletonGraphic = gameObject()->GetComponentInChildren<engine::SkeletonGraphic>(true);
+    if (skeletonGraphic && !skeletonAnimation) {
+        if (_loadSkinMcFashion.skeletonGraphic.Get() != skeletonGraphic.Get())
+            _loadSkinMcFashion.Bind(skeletonGraphic.Get());
+    } else {
+        BindFigure(*this, skeletonAnimation, _loadSkinMcFashion);
+    }
     _loadSkinMcFashion.type_Fashion = static_cast<FASHION>(type_Fashion);
     _loadSkinMcFashion.LoadSpineMc();
     _loadSkinMcFashion.ReadSavedOutfit();
@@ -49,6 +58,9 @@ void LoadSkinPopup::Start() {
     if (SellectLevel::Instance()) return;
     if (engine::SkeletonAnimation* figure = skeletonAnimation.Get())
         figure->SetSortingOrder(UIController::popupOrderInLayer() + 1);
+    else if (engine::SkeletonGraphic* graphic = skeletonGraphic.Get())
+        if (auto* canvas = graphic->gameObject()->GetComponent<engine::Canvas>())
+            canvas->SetSortingOrder(UIController::popupOrderInLayer() + 1);
 }
 
 void LoadSkinPopup::OnEnable() {

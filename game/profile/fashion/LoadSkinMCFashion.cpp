@@ -21,12 +21,24 @@ const engine::Skin* Entry(const engine::SkeletonData& data, const std::vector<st
 
 void LoadSkinMCFashion::Bind(engine::SkeletonAnimation* figure) {
     skeletonAnimation = figure;
+    skeletonGraphic = nullptr;
     if (!SkeletonData && figure) SkeletonData = figure->skeletonData();
+}
+
+void LoadSkinMCFashion::Bind(engine::SkeletonGraphic* figure) {
+    skeletonGraphic = figure;
+    skeletonAnimation = nullptr;
+    if (!SkeletonData && figure) SkeletonData = figure->skeletonData();
+}
+
+engine::SkeletonHost* LoadSkinMCFashion::Host() const {
+    if (engine::SkeletonAnimation* figure = skeletonAnimation.Get()) return figure;
+    return skeletonGraphic.Get();
 }
 
 void LoadSkinMCFashion::LoadSpineMc() {
     LoadNameSkin();
-    engine::SkeletonAnimation* figure = skeletonAnimation.Get();
+    engine::SkeletonHost* figure = Host();
     if (!figure || !SkeletonData) return;
     figure->SetSkeletonData(SkeletonData);
     figure->Initialize(true);
@@ -70,7 +82,7 @@ bool LoadSkinMCFashion::Compose(const engine::SkeletonData& data, int h, int b, 
 }
 
 void LoadSkinMCFashion::UpdateCharacterSkin() {
-    engine::SkeletonAnimation* figure = skeletonAnimation.Get();
+    engine::SkeletonHost* figure = Host();
     engine::Skeleton* skeleton = figure ? figure->skeleton() : nullptr;
     if (!skeleton) return;
     const engine::SkeletonData& data = skeleton->data();
@@ -85,7 +97,7 @@ void LoadSkinMCFashion::UpdateCharacterSkin() {
 }
 
 void LoadSkinMCFashion::UpdateCombinedSkin() {
-    engine::SkeletonAnimation* figure = skeletonAnimation.Get();
+    engine::SkeletonHost* figure = Host();
     engine::Skeleton* skeleton = figure ? figure->skeleton() : nullptr;
     if (!skeleton) return;
     engine::Skin combined("character-combined");

@@ -20,7 +20,9 @@ class LoadSkinMCFashion {
 public:
     // Null takes the figure's own data when it is bound.
     std::shared_ptr<const engine::SkeletonData> SkeletonData;
+    // The figure being dressed: a world figure or, in a popup's own template, a UI one.
     engine::Handle<engine::SkeletonAnimation> skeletonAnimation;
+    engine::Handle<engine::SkeletonGraphic> skeletonGraphic;
     engine::Skin characterSkin;
     std::string baseSkin = "Skin/Full";
     const std::vector<std::string>* head = nullptr;
@@ -41,6 +43,9 @@ public:
 
     // Binds the figure and, when no data was given, keeps the figure's data for later rebuilds.
     void Bind(engine::SkeletonAnimation* figure);
+    void Bind(engine::SkeletonGraphic* figure);
+    // The bound figure while it lives, else null.
+    engine::SkeletonHost* Host() const;
 
     // Full load: fresh name lists and a rebuilt skeleton (the running animation is dropped).
     void LoadSpineMc();

@@ -13,7 +13,9 @@ class LoadSkinPopup final : public engine::ComponentOf<LoadSkinPopup> {
 public:
     const char* TypeName() const override { return "LoadSkinPopup"; }
 
+    // The model: a world figure, else a UI figure, on this object or under it.
     engine::Handle<engine::SkeletonAnimation> skeletonAnimation;
+    engine::Handle<engine::SkeletonGraphic> skeletonGraphic;
     LoadSkinMCFashion _loadSkinMcFashion;
     bool isDefault = false;
     // FASHION as its number in templates (1 a popup, 2 the level-win screen).

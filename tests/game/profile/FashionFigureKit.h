@@ -81,7 +81,7 @@ protected:
         return figure;
     }
     // What a slot shows ("" for nothing).
-    static std::string Shown(engine::SkeletonAnimation* figure, const char* slot) {
+    static std::string Shown(engine::SkeletonHost* figure, const char* slot) {
         const engine::Skeleton* skeleton = figure->skeleton();
         const engine::Attachment* a = skeleton->CurrentAttachment(skeleton->FindSlot(slot));
         return a ? a->name : std::string();

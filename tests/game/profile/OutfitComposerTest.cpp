@@ -211,12 +211,21 @@ TEST_F(Outfit, APopupModelMarkedDefaultRereadsTheOutfitEachTimeItShows) {
         figure->gameObject()->SetActive(true);
         return figure;
     };
+    // The level-win screen's model is a UI figure.
+    auto* winObject = engine::GameObject::Create("WinModel");
+    winObject->SetActive(false);
+    auto* ui = winObject->AddComponent<engine::SkeletonGraphic>();
+    ui->SetSkeletonData(fashiontest::Rig());
+    ui->Initialize(true);
+    winObject->AddComponent<game::LoadSkinPopup>();
+    winObject->SetActive(true);
     engine::SkeletonAnimation* marked = make("Marked", true);
     engine::SkeletonAnimation* unmarked = make("Unmarked", false);
     Frame();
     EXPECT_EQ(Shown(marked, "head"), "H1");
     EXPECT_EQ(Shown(unmarked, "head"), "H1");
     EXPECT_EQ(Shown(marked, "tray"), "");
+    EXPECT_EQ(Shown(ui, "leg"), "L1");
 
     for (auto* figure : {marked, unmarked}) figure->gameObject()->SetActive(false);
     Wear(2, 2, 2, 2);
