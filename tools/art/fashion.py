@@ -54,16 +54,20 @@ def draw_part(slot, k):
     return draw
 
 
-def body_base(k):
-    return "Sprites/Nurse/nurse" if k == 0 else "Sprites/Fashion/Nurse/body%d" % k
+def body_base(k, own_first=False):
+    """The level nurse wears her own picture as item 0; the menu model draws a copy of it, so a level's
+    draw list holds one nurse picture however many models stand parked."""
+    return "Sprites/Nurse/nurse" if k == 0 and not own_first else "Sprites/Fashion/Nurse/body%d" % k
 
 
 def add(sheet, catalogue):
-    for k in range(1, ITEMS):
-        shirt, pants, dress = UNIFORMS[k]
-        look = dict(people.NURSE_LOOK, shirt=shirt, pants=pants, dress=dress)
+    for k in range(ITEMS):
+        look = people.NURSE_LOOK
+        if UNIFORMS[k]:
+            shirt, pants, dress = UNIFORMS[k]
+            look = dict(people.NURSE_LOOK, shirt=shirt, pants=pants, dress=dress)
         for pose in people.STAFF_POSES:
-            sheet.add("%s/%s" % (body_base(k), pose), people.W, people.H,
+            sheet.add("%s/%s" % (body_base(k, own_first=True), pose), people.W, people.H,
                       "the nurse in wardrobe uniform %d: %s" % (k, people.POSE_MEANING[pose]),
                       people.draw_person(look, pose))
     parts = [(slot, k) for slot in ("head", "bangs", "hair", "leg", "accessory") for k in list(range(ITEMS)) + ["base"]]
@@ -71,21 +75,21 @@ def add(sheet, catalogue):
     for slot, k in parts:
         sheet.add(part_base(slot, k) + "/stand", 48, 48, "wardrobe rig part %s %s" % (slot, k), draw_part(slot, k))
     catalogue["Sprites/Fashion/Parts"] = "the rig's part pictures (the figure draws its body slot's uniform)"
-    catalogue["Sprites/Fashion/Nurse"] = "the nurse's uniform per wardrobe body item (item 0 is Sprites/Nurse/nurse)"
+    catalogue["Sprites/Fashion/Nurse"] = "the nurse's uniform per wardrobe body item (the level nurse's item 0 is Sprites/Nurse/nurse)"
 
 
 def skin(name, attachments):
     return {"name": name, "attachments": {slot: {slot: a} for slot, a in attachments.items()}}
 
 
-def rig(name, anims):
-    skins = [skin("default", {"body": {"sprite": body_base(0)}}),
-             skin("Skin/Full", {s: ({"sprite": body_base(0)} if s == "body" else
+def rig(name, anims, own_first=False):
+    skins = [skin("default", {"body": {"sprite": body_base(0, own_first)}}),
+             skin("Skin/Full", {s: ({"sprite": body_base(0, own_first)} if s == "body" else
                                     {"name": s + "_base", "sprite": part_base(s, "base")})
                                 for s in SLOTS if s != "tray"})]
     for slot, pattern in LISTS.items():
         for k in range(ITEMS):
-            a = {"sprite": body_base(k)} if slot == "body" else {"name": "%s_%d" % (slot, k),
+            a = {"sprite": body_base(k, own_first)} if slot == "body" else {"name": "%s_%d" % (slot, k),
                                                                  "sprite": part_base(slot, k)}
             skins.append(skin(pattern % k, {slot: a}))
     for n, tray in enumerate(TRAYS, 1):
@@ -98,7 +102,7 @@ def rig(name, anims):
 
 def figures():
     return {"Figures/Nurse": rig("Nurse", people.NURSE_ANIMS),
-            "Figures/McFashions": rig("McFashions", POPUP_ANIMS)}
+            "Figures/McFashions": rig("McFashions", POPUP_ANIMS, own_first=True)}
 
 
 def name_table():
