@@ -1,11 +1,12 @@
 #pragma once
-// Least form of the main character's model: a world skeleton figure that popups borrow from the
-// popup opener. Dressing records the outfit asked for (the wardrobe subsystem composes the skins);
-// the parts are kept so a screen can show what is worn. A component on the model's object, owned by
-// whoever placed it (the popup opener holds the shared one). No clock.
+// The main character's model that the popup opener keeps and lends to popups: dressed in the saved
+// outfit or in a ready-made set, and dressed item by item by the wardrobe's previews. A component on
+// the model's object, owned by whoever placed it (the popup opener holds the shared one). No clock.
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/profile/fashion/LoadSkinMCFashion.h"
 
 namespace game {
 
@@ -13,21 +14,24 @@ class McFashions final : public engine::ComponentOf<McFashions> {
 public:
     const char* TypeName() const override { return "McFashions"; }
 
+    // The figure being dressed (also how popups reach it to place and animate it).
     engine::Handle<engine::SkeletonAnimation> loadSkinMcFashion;
+    engine::Handle<engine::GameObject> _MaskFashions;
+    LoadSkinMCFashion _loadSkinMcFashion;
 
-    // The saved current outfit, or set IDSet of the outfit packs when isCheckSet; mask shows or
-    // hides the mask layer.
+    // The saved outfit, or set IDSet of the outfit packs when isCheckSet; mask shows or hides the
+    // mask object.
     void LoadIndexSkin(bool isCheckSet, int mask, int IDSet);
-    void HeadSkin(int id) { head = id; }
-    void BodySkin(int id) { body = id; }
-    void ShoesSkin(int id) { shoes = id; }
-    void AccessorySkin(int id) { accessory = id; }
+    // One item on the model for display only: the saved outfit is not touched and the running
+    // animation goes on.
+    void HeadSkin(int id);
+    void BodySkin(int id);
+    void ShoesSkin(int id);
+    void AccessorySkin(int id);
 
-    // What is worn now.
+    // What the last full load asked for, and how many there were.
     bool checkSet = false;
     int setId = 0;
-    int maskShown = 0;
-    int head = 0, body = 0, shoes = 0, accessory = 0;
     int dressCount = 0;
 
     // A model object with its figure, under parent (inactive until a popup shows it).
@@ -38,6 +42,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void Bind();
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/profile/NurseFashions.h"
 
 #include "engine/fields/TypeRegistry.h"
-#include "game/data/DataManager.h"
 
 namespace game {
 namespace {
@@ -15,14 +14,13 @@ const bool kRegistered = [] {
 }  // namespace
 
 void NurseFashions::LoadIndexSkin(int numTray) {
-    numTrayShown = numTray;
-    if (DataModel* model = DataManager::GetDataModel()) {
-        DataFashion& fashion = model->fashion;
-        head = fashion.currentHead();
-        body = fashion.currentBody();
-        shoes = fashion.currentShoes();
-        accessory = fashion.currentAccessory();
-    }
+    if (!skeletonAnimation) skeletonAnimation = gameObject()->GetComponent<engine::SkeletonAnimation>();
+    LoadSkinMCFashion& skin = _loadSkinMcFashion;
+    if (skin.skeletonAnimation.Get() != skeletonAnimation.Get()) skin.Bind(skeletonAnimation.Get());
+    skin.LoadSpineMc();
+    skin.ReadSavedOutfit();
+    skin.trayIndex = numTray;
+    skin.UpdateCharacterSkin();
 }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #pragma once
-// Least form of the nurse's outfit in a level: dressing records the saved outfit (head, body, shoes,
-// accessory) and the tray size asked for, which the wardrobe subsystem turns into composed skins.
-// A component on the nurse; no clock.
+// The nurse of a level in the saved outfit, carrying the tray her upgrades give her. A component on
+// the nurse; the nurse agent dresses her when it reads its level values. No clock.
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/profile/fashion/LoadSkinMCFashion.h"
 
 namespace game {
 
@@ -13,12 +13,11 @@ public:
     const char* TypeName() const override { return "NurseFashions"; }
 
     engine::Handle<engine::SkeletonAnimation> skeletonAnimation;
+    LoadSkinMCFashion _loadSkinMcFashion;
+
+    NurseFashions() { _loadSkinMcFashion.type_Fashion = FASHION::GAMEPLAY; }
 
     void LoadIndexSkin(int numTray);
-
-    // What is worn now.
-    int head = 0, body = 0, shoes = 0, accessory = 0;
-    int numTrayShown = 0;
 };
 
 }  // namespace game

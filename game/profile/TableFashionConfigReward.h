@@ -1,6 +1,6 @@
 #pragma once
 // Complete outfits given as rewards ("FashionConfigReward"): outfit id -> the item ids of the outfit,
-// one per slot. Least form: the rows as the wardrobe reads them.
+// one per slot.
 #include <vector>
 
 #include "game/core/TableMap.h"

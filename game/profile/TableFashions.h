@@ -1,6 +1,6 @@
 #pragma once
 // The downloadable wardrobe bundle ("FashionDownload", one record): its id, version flag and download
-// addresses. Least form: the record as the wardrobe reads it.
+// addresses, which the map's bundle check hands to the download queue.
 #include <string>
 
 #include "game/core/TableReader.h"

@@ -29,6 +29,7 @@ import account  # noqa: E402
 import artlib  # noqa: E402
 import decoration  # noqa: E402
 import devices  # noqa: E402
+import fashion  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
 import levelend  # noqa: E402
@@ -87,7 +88,9 @@ def collect():
     portraits.add(sheet, catalogue)
     offers.add(sheet, catalogue)
     pullpin.add(sheet, catalogue)
-    return sheet.sprites, catalogue, people.figures(bases) | pause.figures()
+    fashion.add(sheet, catalogue)
+    # The wardrobe's rig replaces the plain nurse figure.
+    return sheet.sprites, catalogue, people.figures(bases) | pause.figures() | fashion.figures()
 
 
 def digest_text(sprites):

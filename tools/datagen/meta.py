@@ -103,8 +103,9 @@ def write_profile_tables():
         {"ID": c, "Name": "Clan%d" % c, "Reward1": [5.0, 10.0], "Reward2": [5.0, 10.0], "Reward3": [3.0, 6.0],
          "Reward4": [2.0, 4.0]} for c in range(1, 5)])))
     names.append(write("FashionName", rows([
-        {"ID": i, "Accessory": "accessory_%d" % i, "Bangs": "bangs_%d" % i, "Body": "body_%d" % i, "Hair": "hair_%d" % i,
-         "Head": "head_%d" % i, "Leg": "leg_%d" % i} for i in range(12)], start=0)))
+        # Skin names of the nurse rig (tools/art/fashion.py draws it).
+        {"ID": i, "Accessory": "Accessory/Accessory_%d" % i, "Bangs": "Bangs/Bangs_%d" % i, "Body": "Body/Body_%d" % i,
+         "Hair": "Hair/Hair_%d" % i, "Head": "Head/Head_%d" % i, "Leg": "Leg/Leg_%d" % i} for i in range(12)], start=0)))
     link = "Bundles/hos100.zip"  # the wardrobe's content bundle, named after its id
     names.append(write("FashionDownload", {"ID": 100, "Name": "fashion", "flagDownload": "1", "Link1And": link,
                                            "Link2And": link, "Link3And": link, "Link1IOS": link, "Link2IOS": link,
