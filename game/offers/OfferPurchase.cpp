@@ -69,7 +69,10 @@ void OfferPurchase::Grant(const std::vector<GameRewardItem>& rewards,
 
 void OfferPurchase::ReportSuccess(const OfferNames& names, TYPE_POPUP typeShow, const std::string& bundle,
                                   const std::map<std::string, std::string>* extra) {
-    ByteBrewTracking::TrackIAPClickBuySuccess(names.tracking, static_cast<int>(typeShow), bundle, extra);
+    const ByteBrewTracking::Params params =
+        extra ? ByteBrewTracking::Params(extra->begin(), extra->end()) : ByteBrewTracking::Params{};
+    ByteBrewTracking::TrackIAPClickBuySuccess(names.tracking, static_cast<int>(typeShow), bundle,
+                                              extra ? &params : nullptr);
     MyFirebaseTracking::TrackIAPClickBuySuccess(names.tracking, static_cast<int>(typeShow), bundle);
 }
 

@@ -47,16 +47,7 @@ public:
     }
     // Claims whatever reward popup or box is up until none is.
     void CloseRewards() {
-        for (int i = 0; i < 40 && (game::IAPRewardController::Instance() || game::UIRewardBox::Instance());
-             ++i) {
-            Wait(1.1f);
-            if (auto* reward = game::IAPRewardController::Instance();
-                reward && reward->btnClaim->gameObject()->activeSelf())
-                reward->btnClaim->Press();
-            if (auto* box = game::UIRewardBox::Instance(); box && box->btnClaim->gameObject()->activeSelf())
-                box->btnClaim->Press();
-        }
-        Wait(2);
+        offertest::ClaimRewards([this](float seconds) { Wait(seconds); });
     }
     int gems() { return model().currency.CurrentGem(); }
     int chainSteps = 0;

@@ -87,16 +87,7 @@ public:
     }
     // Claims the reward popup, then the first-purchase box when one follows.
     void ClaimRewards() {
-        for (int i = 0; i < 40 && (game::IAPRewardController::Instance() || game::UIRewardBox::Instance());
-             ++i) {
-            Wait(1.1f);
-            if (auto* reward = game::IAPRewardController::Instance();
-                reward && reward->btnClaim->gameObject()->activeSelf())
-                reward->btnClaim->Press();
-            if (auto* box = game::UIRewardBox::Instance(); box && box->btnClaim->gameObject()->activeSelf())
-                box->btnClaim->Press();
-        }
-        Wait(2);
+        offertest::ClaimRewards([this](float seconds) { Wait(seconds); });
     }
 
     std::vector<std::string> ran;

@@ -9,8 +9,10 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/offers/DontGiveUpManager.h"
+#include "game/popups/UIRewardBox.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
+#include "game/store/IAPRewardController.h"
 #include "tests/game/offers/OfferStates.h"
 #include "tests/game/store/StoreTestKit.h"
 
@@ -39,6 +41,21 @@ inline game::StoreItemData Pack(const std::string& name, const std::string& bund
         row.Rewards.push_back(game::GameRewardItem::CreateNew(type, amount, 0));
     }
     return row;
+}
+
+// Claims the reward popup, then the first-purchase box when one follows, until neither is up; `wait`
+// steps the fixture's frames for that many seconds.
+template <class Wait>
+void ClaimRewards(Wait wait) {
+    for (int i = 0; i < 40 && (game::IAPRewardController::Instance() || game::UIRewardBox::Instance()); ++i) {
+        wait(1.1f);
+        if (auto* reward = game::IAPRewardController::Instance();
+            reward && reward->btnClaim->gameObject()->activeSelf())
+            reward->btnClaim->Press();
+        if (auto* box = game::UIRewardBox::Instance(); box && box->btnClaim->gameObject()->activeSelf())
+            box->btnClaim->Press();
+    }
+    wait(2);
 }
 
 constexpr int kCoin = static_cast<int>(game::REWARD_TYPE::COIN);
