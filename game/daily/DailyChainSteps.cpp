@@ -33,9 +33,12 @@ engine::Routine IeDelay(ChainStep nextStep) {
     SetBlock(true);
     co_await engine::WaitForSeconds(0.75f);
     SetBlock(false);
-    if (UIController* opener = UIController::Instance())
+    if (UIController* opener = UIController::Instance()) {
         opener->InitUISeasonPass(nullptr, {}, nullptr, nextStep);
-    else
+        // The pass's track clears these once its level-up has played; its stand-in has no track, and
+        // would otherwise open again on every arrival.
+        SeasonPassManager::canAutoShow = SeasonPassManager::canPlayAnim = false;
+    } else
         AutoPopupChain::Run(nextStep);
 }
 
