@@ -2,8 +2,6 @@
 // asks of a stored season (the button's six tests, the claim dot, the countdown, the day's reset).
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include "engine/io/Device.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DownloadBundle.h"
@@ -77,60 +75,53 @@ const char* const kSeason = R"({"id":9,"id_ssp":2,"id_bundle":4,"link_download":
 
 std::string Season(const std::string& more) { return std::string(kSeason) + more + "}"; }
 
-class ScheduleReply : public SeasonSchedule, public ::testing::WithParamInterface<ReplyCase> {};
-
-TEST_P(ScheduleReply, StoresAndShowsAsTheReplySays) {
-    const ReplyCase& c = GetParam();
-    engine::Device::SetAppVersion(c.appVersion);
-    model().iap.SetInt(SeasonPassManager::kKeyID, 3);
-    model().seasonPass.SetShowIntro(3, 1);
-    model().seasonPass.SetShowIntro(9, 1);
-    data->SetTutorial("TutorialSSP", 1);
-    engine::Prefs::SetString(DownloadBundle::FlagKey(4), "v1");
-    Reply(c.data);
-    LogIn();
-    EXPECT_EQ(SeasonPassManager::ID(), c.wantId);
-    EXPECT_EQ(SeasonPassManager::ShowSeasonPass, c.wantShown);
-    EXPECT_EQ(DownloadBundle::dicNeedDown.ContainsKey(9), c.wantQueued);
-    EXPECT_EQ(model().seasonPass.CheckHasKeySPP(3), c.wantRecordsKept);
-    if (c.wantId == 9) {
-        EXPECT_EQ(data->GetTutorial("TutorialSSP"), 0) << "a new season's tutorials start over";
-        const int bundle = engine::ParseOrderedJson(c.data)->value("id_bundle", -1);
-        EXPECT_EQ(SeasonPassManager::IDBundle(), bundle);
-        EXPECT_EQ(SeasonPassManager::nameBundle, "seasonpass" + std::to_string(bundle));
-    }
-    if (c.wantQueued) {
-        EXPECT_FALSE(engine::Prefs::HasKey(DownloadBundle::FlagKey(4))) << "the old flag goes";
-        const DownLoadItem& item = *DownloadBundle::dicNeedDown.Find(9);
-        EXPECT_EQ(item.Name, "seasonpass4");
-        EXPECT_EQ(item.IDBundle, "v2");
-        EXPECT_EQ(item.PlayerPrefsKey, "SeasonPassDownload4");
+TEST_F(SeasonSchedule, EachReplyStoresAndShowsAsItSays) {
+    const std::vector<ReplyCase> cases = {
+        {"new season, changed flag", Season(""), "1.0.0", 9, false, true, false},
+        {"listed version", Season(R"(,"version":"2.1.0,2.2.0")"), "2.2.0", 9, false, true, false},
+        {"other version", Season(R"(,"version":"2.1.0,2.2.0")"), "2.2", 3, false, false, true},
+        {"unchanged flag", Season(R"(,"flag_download":"v1")"), "1.0.0", 9, true, false, false},
+        {"no bundle", Season(R"(,"id_bundle":0)"), "1.0.0", 9, true, false, false},
+        {"bundle without a link", Season(R"(,"link_download":"")"), "1.0.0", 9, true, false, false},
+        {"same season", Season(R"(,"id":3,"flag_download":"v1")"), "1.0.0", 3, true, false, true},
+        {"starts tomorrow", Season(R"(,"time_from":"2026/12/29 00:00:00")"), "1.0.0", 3, false, false, true},
+        {"unreadable start", Season(R"(,"time_from":"29/12/2026")"), "1.0.0", 3, false, false, true},
+        {"no season", "[]", "1.0.0", 3, false, false, true},
+        {"design -1", Season(R"(,"id_ssp":-1)"), "1.0.0", 3, false, false, true},
+        {"neither [] nor an object", "[1]", "1.0.0", 3, false, false, true},
+        {"a member of the wrong type", Season(R"(,"id":"nine")"), "1.0.0", 3, false, false, true},
+    };
+    for (const ReplyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        engine::Device::SetAppVersion(c.appVersion);
+        model().iap.SetInt(SeasonPassManager::kKeyID, 3);
+        model().seasonPass.SetShowIntro(3, 1);
+        model().seasonPass.SetShowIntro(9, 1);
+        data->SetTutorial("TutorialSSP", 1);
+        engine::Prefs::SetString(DownloadBundle::FlagKey(4), "v1");
+        Reply(c.data);
+        LogIn();
+        EXPECT_EQ(SeasonPassManager::ID(), c.wantId);
+        EXPECT_EQ(SeasonPassManager::ShowSeasonPass, c.wantShown);
+        EXPECT_EQ(DownloadBundle::dicNeedDown.ContainsKey(9), c.wantQueued);
+        EXPECT_EQ(model().seasonPass.CheckHasKeySPP(3), c.wantRecordsKept);
+        if (c.wantId == 9) {
+            EXPECT_EQ(data->GetTutorial("TutorialSSP"), 0) << "a new season's tutorials start over";
+            const int bundle = engine::ParseOrderedJson(c.data)->value("id_bundle", -1);
+            EXPECT_EQ(SeasonPassManager::IDBundle(), bundle);
+            EXPECT_EQ(SeasonPassManager::nameBundle, "seasonpass" + std::to_string(bundle));
+        }
+        if (c.wantQueued) {
+            EXPECT_FALSE(engine::Prefs::HasKey(DownloadBundle::FlagKey(4))) << "the old flag goes";
+            const DownLoadItem& item = *DownloadBundle::dicNeedDown.Find(9);
+            EXPECT_EQ(item.Name, "seasonpass4");
+            EXPECT_EQ(item.IDBundle, "v2");
+            EXPECT_EQ(item.PlayerPrefsKey, "SeasonPassDownload4");
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Replies, ScheduleReply,
-    ::testing::Values(
-        ReplyCase{"new season, changed flag", Season(""), "1.0.0", 9, false, true, false},
-        ReplyCase{"listed version", Season(R"(,"version":"2.1.0,2.2.0")"), "2.2.0", 9, false, true, false},
-        ReplyCase{"other version", Season(R"(,"version":"2.1.0,2.2.0")"), "2.2", 3, false, false, true},
-        ReplyCase{"unchanged flag", Season(R"(,"flag_download":"v1")"), "1.0.0", 9, true, false, false},
-        ReplyCase{"no bundle", Season(R"(,"id_bundle":0)"), "1.0.0", 9, true, false, false},
-        ReplyCase{"bundle without a link", Season(R"(,"link_download":"")"), "1.0.0", 9, true, false, false},
-        ReplyCase{"same season", Season(R"(,"id":3,"flag_download":"v1")"), "1.0.0", 3, true, false, true},
-        ReplyCase{"starts tomorrow", Season(R"(,"time_from":"2026/12/29 00:00:00")"), "1.0.0", 3, false,
-                  false, true},
-        ReplyCase{"unreadable start", Season(R"(,"time_from":"29/12/2026")"), "1.0.0", 3, false, false, true},
-        ReplyCase{"no season", "[]", "1.0.0", 3, false, false, true},
-        ReplyCase{"design -1", Season(R"(,"id_ssp":-1)"), "1.0.0", 3, false, false, true},
-        ReplyCase{"neither [] nor an object", "[1]", "1.0.0", 3, false, false, true},
-        ReplyCase{"a member of the wrong type", Season(R"(,"id":"nine")"), "1.0.0", 3, false, false, true}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
 
 TEST_F(SeasonSchedule, AFailedRequestShowsTheStoredSeason) {
     server->Serve(kSchedulePath, testserver::Said(500, "down"));
