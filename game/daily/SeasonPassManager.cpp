@@ -128,6 +128,13 @@ bool SeasonPassManager::CanClaimReward() {
     return false;
 }
 
+std::optional<int> SeasonPassManager::PointsToNextLevel(const ModelSSPData& record) {
+    const GameConfigManager* config = GameConfigManager::Instance();
+    if (!config || record.Level < 0 || record.Level >= static_cast<int>(config->tableSSPReward.datas.size()))
+        return std::nullopt;
+    return config->tableSSPReward.datas[record.Level].Point;
+}
+
 bool SeasonPassManager::DownDoneSSP() { return engine::Prefs::HasKey(DownloadBundle::FlagKey(IDBundle())); }
 
 std::shared_ptr<const engine::Template> SeasonPassManager::LoadObject(const std::string& name) {

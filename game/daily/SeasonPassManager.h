@@ -5,9 +5,11 @@
 // reward to claim, how long is left. Static; the flags below live for one run. Times are the game clock
 // (the server's), in whole seconds. Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/templates/Template.h"
+#include "game/daily/ModelSSPData.h"
 #include "game/daily/SeasonPassConfig.h"
 #include "game/daily/TableSeasonPass.h"
 
@@ -54,6 +56,9 @@ public:
     // Seconds left in the season (negative after its end); -1 when no end is stored.
     static int GetTimeCountDown();
     static bool CanClaimReward();
+    // The points the record's next level-up costs: the Point of the track row at its Level, the one
+    // AddScore pays; none past the last row.
+    static std::optional<int> PointsToNextLevel(const ModelSSPData& record);
     static bool DownDoneSSP();
     // A template of the season's bundle; null when the bundle or the template is missing.
     static std::shared_ptr<const engine::Template> LoadObject(const std::string& name);

@@ -10,6 +10,7 @@
 #include "game/popups/UIConstants.h"
 #include "game/startup/TimeUtils.h"
 #include "tests/game/popups/PopupTestKit.h"
+#include "tests/support/FrameShot.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,9 @@ TEST_F(SSPIntro, TheCountdownRunsEachSecondToTheSeasonsEnd) {
     EndsIn(std::chrono::seconds(3605));
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Countdown(), GameUtils::GetTimeStringUIMap(SeasonPassManager::GetTimeCountDown()));
+    EXPECT_FALSE(testsupport::ShotNextFrame(
+                     "ssp_intro", [] { Frame(); }, 1920, 1080)
+                     .empty());
     EndsIn(std::chrono::seconds(0));
     Wait(1.1f);
     EXPECT_EQ(Countdown(), I18nExtension::GetTextI18n(SSPIntroController::kEndedTerm));
