@@ -1,7 +1,8 @@
 // The map's arrival queue and a running season: the intro opens once, after which the season's
-// button is shown, and a level gained opens the pass by itself.
+// button is shown, and a level gained opens the pass by itself, once.
 #include <gtest/gtest.h>
 
+#include "game/daily/SeasonPassController.h"
 #include "game/daily/SeasonPassManager.h"
 #include "game/data/DataManager.h"
 #include "game/popups/PopWindowsBase.h"
@@ -56,7 +57,18 @@ TEST_F(SeasonChain, ALevelGainedOpensThePassOnArrival) {
     Fake({}, {ChainRow::CanAutoShowSSPIntro, ChainRow::CanAutoShowSeasonPass});
     AutoPopupChain::CanAutoShowPopupList();
     Wait(1.f);  // the points fly, then touches are held back a moment
-    EXPECT_TRUE(opener().IsActivePopup(UIConstants::UISeasonPass));
+    ASSERT_TRUE(opener().IsActivePopup(UIConstants::UISeasonPass));
+    // Its level-up plays out and ends the flag, so the next arrival does not open it again.
+    Wait(3.f);
+    EXPECT_FALSE(SeasonPassManager::canAutoShow);
+    EXPECT_FALSE(SeasonPassManager::canPlayAnim);
+    ASSERT_NE(SeasonPassController::Instance(), nullptr);
+    SeasonPassController::Instance()->OnClickBtnClose();
+    Wait(1.f);
+    ASSERT_FALSE(opener().IsActivePopup(UIConstants::UISeasonPass));
+    AutoPopupChain::CanAutoShowPopupList();
+    Wait(1.f);
+    EXPECT_FALSE(opener().IsActivePopup(UIConstants::UISeasonPass));
 }
 
 }  // namespace
