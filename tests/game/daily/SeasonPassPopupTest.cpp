@@ -494,6 +494,9 @@ TEST_F(SeasonPassQuests, AnAdSwapsTheQuestWhileRefreshesRemain) {
     ASSERT_NE(OpenQuests(), nullptr);
     SSPTaskItemController* slot = Slot(2);
     ASSERT_TRUE(Active(slot->btnRefresh));
+    EXPECT_FALSE(testsupport::ShotNextFrame(
+                     "season_pass_quests", [] { Frame(); }, 1920, 1080)
+                     .empty());
     slot->btnRefresh->Press();  // no ad ready
     Frame();
     EXPECT_EQ(ShownWarning(), WarningController::WARNING_TYPE::NO_ADS_READY);
