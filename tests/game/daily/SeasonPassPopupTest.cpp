@@ -346,6 +346,47 @@ TEST_F(SeasonPassPopup, TheHeaderShowsTheGoalOfTheRowTheLevelUpPays) {
     }
 }
 
+TEST_F(SeasonPassPopup, ALevelGainedFillsTheBarThenCountsThePointsAndEndsTheFlags) {
+    SetRecord(2, 30);
+    SeasonPassManager::canAutoShow = SeasonPassManager::canPlayAnim = true;
+    SeasonPassController* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(SeasonPassManager::canPlayAnim) << "the level-up takes over the points animation";
+    Wait(0.6f);
+    EXPECT_GT(popup->progressBar->value(), 0.f);
+    EXPECT_EQ(popup->txtProgress->text().find('-') != std::string::npos, true) << popup->txtProgress->text();
+    Wait(3.f);
+    EXPECT_EQ(popup->txtProgress->text(), "30/100");
+    EXPECT_EQ(popup->txtLevel->text(), "4");
+    EXPECT_NEAR(popup->progressBar->value(), 0.3f, 1e-4);
+    EXPECT_NEAR(Column(2)->Fill(), 0.3f, 1e-4);
+    EXPECT_FALSE(SeasonPassManager::canAutoShow);
+}
+
+TEST_F(SeasonPassPopup, TheNextBigRewardIsTheFirstRowAheadWithAnOutfitOrSeveralRewards) {
+    auto& rows = config().tableSSPReward.datas;
+    rows[6].FreeRewards = {{31, 2, 0, 0}};                // an avatar: its own picture, nothing to open
+    rows[9].GoldRewards = {{1, 10, 0, 0}, {2, 5, 0, 0}};  // several: a box that lists them
+    struct Case {
+        int level;
+        std::string wantLevel;
+        bool wantEnabled;
+    };
+    for (const Case& c : std::vector<Case>{{2, "7", false}, {6, "10", true}, {12, "", false}}) {
+        SCOPED_TRACE(c.level);
+        SetRecord(c.level, 0);
+        SeasonPassController* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Active(popup->objMilestone), !c.wantLevel.empty());
+        if (!c.wantLevel.empty()) {
+            EXPECT_EQ(popup->txtMilestone->text(), c.wantLevel);
+            EXPECT_EQ(popup->btnMilestone->interactable(), c.wantEnabled);
+        }
+        popup->OnClickBtnClose();
+        Wait(0.5f);
+    }
+}
+
 TEST_F(SeasonPassPopup, TheCountdownEndsOnEnded) {
     SeasonPassController* popup = Open();
     ASSERT_NE(popup, nullptr);
