@@ -29,6 +29,7 @@ namespace game {
 namespace {
 
 constexpr const char* kSource = "Reward_SSP";
+constexpr float kLargestBox = 210;
 
 bool Holds(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -94,6 +95,12 @@ void SSPItemController::DrawReward() {
         if (reward) {
             reward->SetSprite(data.Level >= kChestFromLevel ? sprChestBox : sprGiftBox);
             reward->SetNativeSize();
+            // A box drawn larger than the item keeps its shape inside it.
+            if (auto* rect = engine::RectTransform::Of(reward->gameObject())) {
+                const engine::Vec2 size = rect->sizeDelta();
+                const float largest = std::max(size.x, size.y);
+                if (largest > kLargestBox) rect->SetSizeDelta(size * (kLargestBox / largest));
+            }
             reward->gameObject()->transform().SetLocalPosition({0, 0, 0});
         }
         Show(txtReward.Get(), false);

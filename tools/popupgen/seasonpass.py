@@ -84,7 +84,7 @@ def _item(g, base, name, kind, y):
                                                   {"type": "Button", "transition": 0}]}
     node = {"name": name, "components": [g.rect(size=(270, 270), pos=(0, y)),
                                          g.image(GOLD if kind == 1 else FREE, raycast=False)],
-            "children": [g.hud_image("BgChest", (240, 240), (0, 10), None, color="FFFFFF", active=False,
+            "children": [g.hud_image("BgChest", (240, 240), (0, 10), None, color="FFFFFF40", active=False,
                                      extra=[]),
                          bubble,
                          g.hud_image("imgReward", (148, 148), (0, 65), None),
