@@ -44,7 +44,9 @@ engine::Routine IeDelay(ChainStep nextStep) {
 ChainStep AutoPopupSteps::CanAutoWelcomeBack(ChainStep nextStep) {
     return AutoPopupChain::PopupStep(
         &WelcombackNew::CheckShowWelcomBack,
-        [](UIController& opener, ChainStep next) { opener.InitUIRewardWelcomeBack(nullptr, {}, nullptr, next); },
+        [](UIController& opener, ChainStep next) {
+            opener.InitUIRewardWelcomeBack(nullptr, {}, nullptr, next);
+        },
         std::move(nextStep));
 }
 
@@ -56,17 +58,19 @@ ChainStep AutoPopupSteps::CanAutoShowDailyBonus(ChainStep nextStep) {
 }
 
 ChainStep AutoPopupSteps::CanAutoShowAchievementNoti(ChainStep nextStep) {
-    return AutoPopupChain::PopupStep(
-        [] { return !AchievementManager::listIDRecomment.empty(); },
-        [](UIController& opener, ChainStep next) { opener.InitUIAchievementNoti(nullptr, {}, nullptr, next); },
-        std::move(nextStep));
+    return AutoPopupChain::PopupStep([] { return !AchievementManager::listIDRecomment.empty(); },
+                                     [](UIController& opener, ChainStep next) {
+                                         opener.InitUIAchievementNoti(nullptr, {}, nullptr, next);
+                                     },
+                                     std::move(nextStep));
 }
 
 ChainStep AutoPopupSteps::CanAutoShowDailyReward(ChainStep nextStep) {
     return AutoPopupChain::PopupStep(
         [] {
             DataModel* model = Model();
-            return model && DailyRewardManager::CanShowButton() && model->common.GetInt(kShowDailyReward, 0) == 0 &&
+            return model && DailyRewardManager::CanShowButton() &&
+                   model->common.GetInt(kShowDailyReward, 0) == 0 &&
                    GameData::OnGetLevel() >= kDailyRewardLevel;
         },
         [](UIController& opener, ChainStep next) {

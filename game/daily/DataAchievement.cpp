@@ -1,10 +1,18 @@
 #include "game/daily/DataAchievement.h"
 
+#include "game/core/GameSetting.h"
+#include "game/daily/AchievementManager.h"
 #include "game/data/DataSyncUtils.h"
 #include "game/data/DataUtils.h"
 #include "game/data/RecordJson.h"
 
 namespace game {
+namespace {
+
+// Achievements of the levels won in hospitals 1 to 7.
+constexpr int kWorldAchievements[] = {13, 14, 15, 27, 28, 29, 30};
+
+}  // namespace
 
 void DataAchievement::LoadAllDatas(std::string_view intDatas, std::string_view floatDatas,
                                    std::string_view stringDatas) {
@@ -30,22 +38,73 @@ OrderedDict<ModelAchievementData>& DataAchievement::Records() {
     return *records_;
 }
 
-ModelAchievementData DataAchievement::GetData(int id) {
+ModelAchievementData DataAchievement::GetAchievementData(int id) {
     if (const auto* record = Records().Find(std::to_string(id))) return *record;
     return ModelAchievementData{id, 0, 0, 0};
 }
 
-void DataAchievement::AddScore(int id, int score) {
-    ModelAchievementData record = GetData(id);
-    record.Score += score;
-    const std::string key = std::to_string(id);
+void DataAchievement::AddChangedData(const ModelAchievementData& record) {
+    DataSyncUtils::AddChangedKey(kRecordsKey, std::to_string(record.ID), record.ToObject());
+}
+
+std::string DataAchievement::AchievementDataToJson() { return RecordJson::MapToText(Records()); }
+
+void DataAchievement::Put(const ModelAchievementData& record, bool logFirst) {
+    const std::string key = std::to_string(record.ID);
     Records().Set(key, record);
+    if (logFirst) AddChangedData(record);
     if (savedText_.Built())
         savedText_.Put(key, record.ToObject());
     else
         savedText_.Build(Records(), [](const ModelAchievementData& r) { return r.ToObject(); });
     DataUtils::SetString(kRecordsKey, savedText_.Text());
-    DataSyncUtils::AddChangedKey(kRecordsKey, std::to_string(id), record.ToObject());
+    if (!logFirst) AddChangedData(record);
+}
+
+void DataAchievement::AddScore(int id, int score) {
+    ModelAchievementData record = GetAchievementData(id);
+    record.Score += score;
+    Put(record, true);
+    AchievementManager::CheckShowNoti(record);
+}
+
+void DataAchievement::SetScore(int id, int score) {
+    ModelAchievementData record = GetAchievementData(id);
+    record.Score = score;
+    Put(record, true);
+    AchievementManager::CheckShowNoti(record);
+}
+
+void DataAchievement::SetRecomment(int id, int value) {
+    ModelAchievementData record = GetAchievementData(id);
+    record.RecommentState = value;
+    Put(record, true);
+}
+
+void DataAchievement::AddLevel(int id) {
+    ModelAchievementData record = GetAchievementData(id);
+    ++record.Level;
+    Put(record, false);
+}
+
+void DataAchievement::SetLevel(int id, int level) {
+    ModelAchievementData record = GetAchievementData(id);
+    record.Level = level;
+    Put(record, false);
+}
+
+void DataAchievement::SetData(const ModelAchievementData& record) { Put(record, true); }
+
+void DataAchievement::SaveAchievementState(const ModelAchievementData& record) { Put(record, false); }
+
+void DataAchievement::DoNotLetTheNusreStop(int n) {
+    if (n > GetAchievementData(kNurseNoStopAchievement).Score) SetScore(kNurseNoStopAchievement, n);
+}
+
+void DataAchievement::CompleteLevelsInWorld(int n) {
+    const int hospital = GameSetting::IDHospital();
+    if (hospital < 1 || hospital > 7) return;
+    AddScore(kWorldAchievements[hospital - 1], n);
 }
 
 }  // namespace game

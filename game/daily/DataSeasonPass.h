@@ -1,41 +1,58 @@
 #pragma once
-// Least form of the season-pass store (prefix "season_pass"): the seasons' records live as one JSON
-// object {"<season id>": {"id", "lv", "sc", "cs_f", "cs_fa", "cs_g", "tp", "si"}} in the preference
-// entry "season_pass", and each change is logged under that category as the whole record. Only the
-// points and levels that rewards grant are handled here; members this form does not use are kept as
-// read. Owned by the data model; main thread only.
+// The season pass's saved progress: one ModelSSPData per season id, kept as one JSON object
+// {"<season id>": record} in the preference entry "season_pass" (the base maps stay empty) and written
+// through on every change, each change logged under that category as the whole record. Records are
+// shared: callers keep the record the store holds, and a change through the store reaches them at
+// once; LoadAllDatas drops the map (the server's save was applied), so callers look records up again
+// rather than keep them across such a reload. Owned by the data model; main thread only.
 #include <optional>
 #include <string>
 
-#include "engine/io/Json.h"
+#include "game/daily/ModelSSPData.h"
 #include "game/data/DataManagerBase.h"
+#include "game/data/OrderedDict.h"
 
 namespace game {
 
 class DataSeasonPass : public DataManagerBase {
 public:
     static constexpr const char* kRecordsKey = "season_pass";
+    static constexpr const char* SSPTypeFree = "free";
+    static constexpr const char* SSPTypeGold = "gold";
 
-    std::string StorageKeyPrefix() const override { return "season_pass"; }
+    std::string StorageKeyPrefix() const override { return kRecordsKey; }
+    std::string StorageSSPKey() const { return StorageKeyPrefix(); }
     void LoadAllDatas(std::string_view intDatas = {}, std::string_view floatDatas = {},
                       std::string_view stringDatas = {}) override;
 
-    // Adds points and passes every track level they pay for (never above the gold track's last rank);
-    // a season without a record starts one holding the points.
-    void AddScore(int id, int points, bool raiseEvents);
-    // Adds levels up to the gold track's last rank; a season without a record starts at level 1.
-    void AddLevel(int id, int levels, bool raiseEvents);
-    // Marks the season's introduction as shown ("si"); a season without a record starts one at level 1.
-    void SetShowIntro(int id, int value);
+    // The season's record, made fresh (level 0, type "free") and stored when it has none.
+    SSPRecord GetSSPData(int id);
+    // The record held for the id, or null; nothing is made.
+    SSPRecord FindSSPData(int id);
+    bool CheckHasKeySPP(int id);
+    void SaveSSPState(const SSPRecord& record);
 
-    // The season's record as saved, or null when it has none.
-    std::optional<engine::OrderedJson> GetRecord(int id);
+    // Points toward the next level; every level they pay for is passed (up to MaxRankGold).
+    void AddScore(int id, int points, bool raiseEvents);
+    void SetScore(int id, int points);
+    // Levels bought or granted, up to MaxRankGold; points are left as they are.
+    void AddLevel(int id, int levels, bool raiseEvents);
+    void SetLevel(int id, int level);
+    // A free reward taken again (after a rewarded ad) is recorded in "cs_fa".
+    void AddClaimStateFree(int id, int index);
+    void AddClaimStateGold(int id, int index);
+    void SetType(int id, const std::string& type);
+    void SetShowIntro(int id, int value);
+    void AddChangedData(const ModelSSPData& record);
 
 private:
-    engine::OrderedJson& Records();
-    void Save(const std::string& key);
+    OrderedDict<SSPRecord>& LoadSSPData();
+    void SaveSSPData();
+    // The record of a changing operation: the held one, or a partial one (numbers 0, no type) added.
+    ModelSSPData& Changing(int id);
+    void Commit(const ModelSSPData& record);
 
-    std::optional<engine::OrderedJson> records_;
+    std::optional<OrderedDict<SSPRecord>> dictModelSSPData;
 };
 
 }  // namespace game

@@ -1,41 +1,86 @@
 #pragma once
-// Least form of the season pass's manager: the current season ids, the daily reset and the season's
-// downloaded bundle (none can be downloaded yet, so the built-in screens are used).
+// The season pass's schedule and rules: the season the server scheduled (kept in the purchase store,
+// so it is saved and synchronised), its content bundle, and the answers the map, the level screens and
+// the daily quests ask: is the pass shown, is the intro due, does the popup open by itself, is there a
+// reward to claim, how long is left. Static; the flags below live for one run. Times are the game clock
+// (the server's), in whole seconds. Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/templates/Template.h"
+#include "game/daily/ModelSSPData.h"
+#include "game/daily/SeasonPassConfig.h"
+#include "game/daily/TableSeasonPass.h"
 
 namespace game {
 
+class APIResultBase;
+class AssetBundle;
+class AssetBundleData;
+
 class SeasonPassManager {
 public:
-    static int ID();            // IAP store "IDSSP"
-    static int IDBundle();      // IAP store "IDBundle"
-    static int IDSeasonPass();  // IAP store "IDSeasonPass"
-    // Without the season's gold pass, the season-pass task records ("ssp_task") are deleted.
+    // Purchase-store keys of the schedule.
+    static constexpr const char* kKeyID = "IDSSP";
+    static constexpr const char* kKeyTime = "SSP_time";
+    static constexpr const char* kKeyTimeStart = "SSP_timeStart";
+    static constexpr const char* kKeyIDBundle = "IDBundle";
+    static constexpr const char* kKeyIDSeasonPass = "IDSeasonPass";
+    static constexpr const char* kGoldPassSuffix = "GoldPass_purchased";
+    // Device-local: set while a season runs, read by nothing.
+    static constexpr const char* kStartEventKey = "StartEventSSP";
+
+    static int ID();
+    static std::string Time();
+    static std::string TimeStart();
+    static int IDBundle();
+    static int IDSeasonPass();
+    // The first row of the "SeasonPass" table; null before the tables are loaded.
+    static const SeasonPassData* data();
+    // The running season's gold pass was bought.
+    static bool HasGoldPass();
+
+    // Asks the server for the season; a failed request shows the season stored before.
+    static void GetDataSSP();
+    // The schedule reply: nothing for "[]", a season of design -1 or one for other app versions;
+    // a reply that cannot be read is logged and changes nothing.
+    static void OnScheduleReply(const APIResultBase& reply);
+    // Stores a season that has begun (a new id resets its records and tutorials) and gets its bundle.
+    static void LoadData(const SeasonPassConfig& config);
+
+    static bool CanShowButton();
+    static bool CanShowIntro();
+    static bool CanAutoShowPopup() { return CanShowButton() && canAutoShow; }
+    static bool CanShowDailyTask();
+    // Seconds left in the season (negative after its end); -1 when no end is stored.
+    static int GetTimeCountDown();
+    static bool CanClaimReward();
+    // The points the record's next level-up costs: the Point of the track row at its Level, the one
+    // AddScore pays; none past the last row.
+    static std::optional<int> PointsToNextLevel(const ModelSSPData& record);
+    static bool DownDoneSSP();
+    // A template of the season's bundle; null when the bundle or the template is missing.
+    static std::shared_ptr<const engine::Template> LoadObject(const std::string& name);
+    // The day's reset: without the gold pass the daily quests start over.
     static void ResetData();
-    // Always false: no season bundle can be downloaded yet.
-    static bool DownDoneSSP() { return false; }
-    // The pass never shows yet; no season runs, so no time is left.
-    static bool CanShowButton() { return false; }
-    // No season runs yet: neither the pass nor its introduction is due.
-    static bool CanAutoShowPopup() { return false; }
-    static bool CanShowIntro() { return false; }
-    static int GetTimeCountDown() { return -1; }
-    static bool CanClaimReward() { return false; }
+    // This month's season outfit from the game configuration (the argument is not read).
+    static void GetIDFashion(int month);
+
     static inline bool canAutoShow = false;
     static inline bool canPlayAnim = false;
     static inline bool CheckAddScore = false;
-    // Always null: there is no bundle to take a template from.
-    static std::shared_ptr<const engine::Template> LoadObject(const std::string& name) { return nullptr; }
-    // The season pass may be shown (set by the schedule reply and by its bundle's download).
     static inline bool ShowSeasonPass = false;
-    // Least forms of the login's schedule calls: GetDataSSP posts its request and leaves the reply
-    // unread; GetIDFashion takes this month's outfit from the game configuration table when it has one.
-    static void GetDataSSP();
-    static void GetIDFashion(int month);
     static inline int IDFashion = 0;
+    static inline std::string LinkDownLoad;
+    // "seasonpass" + the bundle number; empty until a schedule is applied (then the stored number).
+    static inline std::string nameBundle;
+    static inline std::shared_ptr<AssetBundle> assetBundle;
+    static inline std::shared_ptr<AssetBundleData> assetData;
+
+private:
+    // The six tests of the button; `introTest` is the fourth.
+    static bool SeasonOpen(bool (*introTest)(int showIntro));
 };
 
 }  // namespace game

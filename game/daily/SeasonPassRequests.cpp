@@ -1,17 +1,95 @@
-// Least forms of the login's schedule calls of the season pass (see the header).
-#include "game/daily/SeasonPassManager.h"
-
+// The season schedule: the request after login, the reply's checks and the stored season.
 #include <ctime>
+#include <sstream>
+#include <stdexcept>
 
+#include "engine/core/Log.h"
+#include "engine/io/Device.h"
 #include "game/core/GameConfigManager.h"
+#include "game/daily/SeasonPassManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataUtils.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
+#include "game/startup/DateTimeUtils.h"
+#include "game/startup/DownloadBundle.h"
+#include "game/startup/TimeUtils.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kCategory = "SeasonPass";
+constexpr const char* kSeasonTutorials[] = {"TutorialSSP", "TutorialSSPFull", "TutorialSSPIntro"};
+
+bool ForThisVersion(const std::string& versions) {
+    if (versions.empty()) return true;
+    std::stringstream list(versions);
+    std::string piece;
+    while (std::getline(list, piece, ','))
+        if (piece == engine::Device::AppVersion()) return true;
+    return false;
+}
+
+}  // namespace
 
 void SeasonPassManager::GetDataSSP() {
-    if (APIServerManager* client = APIServerManager::Instance())
-        client->SendPostAPI(APIBase::New<APIGetSeasonPass>(), nullptr, nullptr);
+    APIServerManager* client = APIServerManager::Instance();
+    if (!client) {
+        ShowSeasonPass = true;
+        return;
+    }
+    client->SendPostAPI(
+        APIBase::New<APIGetSeasonPass>(), [](APIResultBase& reply) { OnScheduleReply(reply); },
+        [](std::int64_t code, const std::string& error) {
+            ENGINE_LOG_WARNING(kCategory, "schedule request failed ({}): {}; the stored season is used", code,
+                               error);
+            ShowSeasonPass = true;
+        });
+}
+
+void SeasonPassManager::OnScheduleReply(const APIResultBase& reply) {
+    try {
+        if (reply.data == "[]") return;
+        if (!reply.dataResponse) throw std::invalid_argument("the season is neither \"[]\" nor an object");
+        const SeasonPassConfig config = SeasonPassConfig::FromJson(*reply.dataResponse);
+        if (config.id_ssp == -1) return;
+        if (!ForThisVersion(config.version)) return;
+        LoadData(config);
+    } catch (const std::exception& e) {
+        ENGINE_LOG_WARNING(kCategory, "schedule reply not applied: {}", e.what());
+    }
+}
+
+void SeasonPassManager::LoadData(const SeasonPassConfig& config) {
+    DataModel* model = DataManager::GetDataModel();
+    DateTime start;
+    if (!model || !DateTimeUtils::TryParseExactFormat(config.time_from, start)) {
+        ENGINE_LOG_WARNING(kCategory, "season {} has no readable start \"{}\"", config.id, config.time_from);
+        return;
+    }
+    if (!(TimeUtils::GetStableLocalTime() > start)) return;  // not begun: nothing is stored yet
+    if (config.id != ID()) {
+        DataUtils::DeleteKey(model->seasonPass.StorageSSPKey());
+        model->seasonPass.LoadAllDatas();
+        if (DataManager* manager = DataManager::GetInstance())
+            for (const char* tutorial : kSeasonTutorials) manager->SetTutorial(tutorial, 0);
+    }
+    model->iap.SetString(kKeyTime, config.time_to);
+    model->iap.SetString(kKeyTimeStart, config.time_from);
+    model->iap.SetInt(kKeyID, config.id);
+    model->iap.SetInt(kKeyIDBundle, config.id_bundle);
+    model->iap.SetInt(kKeyIDSeasonPass, config.id_ssp);
+    nameBundle = "seasonpass" + std::to_string(config.id_bundle);
+    if (config.id_bundle != 0 && config.link_download.empty() &&
+        engine::Prefs::GetString(DownloadBundle::FlagKey(config.id_bundle)) != config.flag_download) {
+        // Nothing could fetch it, and a queued item without a link never ends: the built-in screens.
+        ENGINE_LOG_WARNING(kCategory, "season {} names bundle {} without a link", config.id,
+                           config.id_bundle);
+        ShowSeasonPass = true;
+        return;
+    }
+    DownloadBundle::QueueSeasonPass(
+        BundleSchedule{config.id, config.id_bundle, config.flag_download, config.link_download});
 }
 
 void SeasonPassManager::GetIDFashion(int) {

@@ -1,6 +1,5 @@
 #pragma once
 // The achievements ("Achievement"): thresholds and gem rewards per level, rows in file order.
-// Least form: the rows as the owning subsystem reads them; its logic comes with that subsystem.
 #include <string>
 #include <vector>
 

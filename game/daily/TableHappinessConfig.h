@@ -1,6 +1,5 @@
 #pragma once
 // The happiness track's day chests ("Event_Happines_config"), in day order.
-// Least form: the rows as the owning subsystem reads them; its logic comes with that subsystem.
 #include <string>
 #include <vector>
 

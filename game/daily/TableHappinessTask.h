@@ -1,6 +1,6 @@
 #pragma once
 // The happiness task pools ("Event_Happines_Task", one object with a pool per slot: personal, quick
-// and level-play tasks). Least form: the rows as the happiness tasks read them.
+// and level-play tasks), each row with its rewards built from the parallel lists.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #pragma once
 // The season pass settings ("SeasonPass"); only the first row is used.
-// Least form: the rows as the owning subsystem reads them; its logic comes with that subsystem.
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 // The season pass's daily quests ("SeasonPass_dailyQuest", one object with the lists `Task1`, `Task2`,
-// `Task3`, one per quest slot, each ordered by quest id from 1). Least form: the rows as the season
-// pass reads them.
+// `Task3`, one per quest slot, each ordered by quest id from 1, so quest q is at position q - 1).
 #include <string>
 #include <vector>
 

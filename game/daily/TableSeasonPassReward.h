@@ -1,7 +1,7 @@
 #pragma once
 // The season pass track of the current month ("SeasonPass_rewardT" + the device's month 1..12): one
-// row per track level, in file order, with its gold and free rewards. Least form: the rows as the
-// season pass reads them.
+// row per track level, in file order, with its gold and free rewards built from the parallel lists
+// (the id list sets the count). The month is read once, at load.
 #include <string>
 #include <vector>
 

@@ -61,10 +61,10 @@ LevelShortcutInputs ReadFeatures() {
     in.idEvent = EventRacingManager::IDEvent();
     in.sspShowButton = SeasonPassManager::CanShowButton();
     if (DataModel* model = DataManager::GetDataModel())
-        if (auto record = model->seasonPass.GetRecord(SeasonPassManager::ID())) {
-            in.sspLevel = record->value("lv", 0);
-            in.sspScore = record->value("sc", 0);
-            in.sspShowIntro = record->value("si", 0);
+        if (const SSPRecord record = model->seasonPass.GetSSPData(SeasonPassManager::ID())) {
+            in.sspLevel = record->Level;
+            in.sspScore = record->Score;
+            in.sspShowIntro = record->ShowIntro;
         }
     return in;
 }

@@ -224,8 +224,8 @@ void GameWinController::SetPiggyBankState() {
 
 void GameWinController::SeasonPassGameWin() {
     DataModel* model = DataManager::GetDataModel();
-    const auto record = model ? model->seasonPass.GetRecord(SeasonPassManager::ID()) : std::nullopt;
-    const bool intro = record && record->value("si", 0) == 1;
+    const SSPRecord record = model ? model->seasonPass.GetSSPData(SeasonPassManager::ID()) : nullptr;
+    const bool intro = record && record->ShowIntro == 1;
     if (!intro || !SeasonPassManager::CanShowButton()) {
         SetActive(objPointSPP, false);
         if (engine::Image* icon = iconPointSSP.Get()) icon->gameObject()->SetActive(false);

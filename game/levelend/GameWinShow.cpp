@@ -193,13 +193,13 @@ engine::Routine GameWinController::ShowPiggyBank() {
 
 void GameWinController::CountNumSeasonPass() {
     DataModel* model = DataManager::GetDataModel();
-    const auto record = model ? model->seasonPass.GetRecord(SeasonPassManager::ID()) : std::nullopt;
-    if (!record || record->value("si", 0) != 1 || !SeasonPassManager::CanShowButton()) return;
+    const SSPRecord record = model ? model->seasonPass.GetSSPData(SeasonPassManager::ID()) : nullptr;
+    if (!record || record->ShowIntro != 1 || !SeasonPassManager::CanShowButton()) return;
     if (engine::Text* points = txtPointSSP.Get()) {
         points->gameObject()->SetActive(true);
         points->SetText("+" + std::to_string(randomScore));
     }
-    const int level = record->value("lv", 0);
+    const int level = record->Level;
     if (engine::Text* t = txtLevelSSP.Get()) t->SetText(std::to_string(level + 1));
 }
 

@@ -22,11 +22,18 @@ const char* const kPlainObjectEndpoints[] = {
     "event_emergency_get_current", "user_join_event_emergency", "event_emergency_add_multi",
     "event_emergency_claiming_reward", "event_EndlessTreasure_get_event_info_this_week",
     "event_pharmacy_get_event_info_this_week", "save-gems", "save-coins", "user_drop_save"};
-const char* const kPlainArrayEndpoints[] = {
-    "friend_get_all", "email_user_get", "team_search", "team_top_country", "team_top_global", "user_top_country",
-    "user_top_global", "event_racing_get_leaderboard", "event_racing_get_leaderboard_final",
-    "event_emergency_get_leaderboard", "event_emergency_get_best_score", "event_getall_config_fs",
-    "event_getall_config_ssp"};
+const char* const kPlainArrayEndpoints[] = {"friend_get_all",
+                                            "email_user_get",
+                                            "team_search",
+                                            "team_top_country",
+                                            "team_top_global",
+                                            "user_top_country",
+                                            "user_top_global",
+                                            "event_racing_get_leaderboard",
+                                            "event_racing_get_leaderboard_final",
+                                            "event_emergency_get_leaderboard",
+                                            "event_emergency_get_best_score",
+                                            "event_getall_config_fs"};
 
 std::string UtcNow() {
     const std::time_t now = std::time(nullptr);
@@ -92,6 +99,31 @@ void ApplyPush(std::string& save, const std::string& body) {
     save = snapshot.dump();
 }
 
+// The season this server schedules: season 1 of the built-in design, no bundle, from the start of the
+// server clock's day for 30 days.
+Json SeasonPass(const std::string& serverNow) {
+    std::tm day{};
+    if (!strptime(serverNow.c_str(), "%Y/%m/%d", &day)) return Json::array();
+    day.tm_hour = day.tm_min = day.tm_sec = 0;
+    const std::time_t start = timegm(&day);
+    auto format = [](std::time_t at) {
+        std::tm utc{};
+        gmtime_r(&at, &utc);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &utc);
+        return std::string(text);
+    };
+    return Json{{"id", 1},
+                {"id_ssp", 1},
+                {"status", 1},
+                {"id_bundle", 0},
+                {"link_download", ""},
+                {"flag_download", ""},
+                {"time_from", format(start)},
+                {"time_to", format(start + 30 * 24 * 3600)},
+                {"version", ""}};
+}
+
 Json OtherInfo(const Account& account) {
     Json info = Json::object();
     info["device_name"] = account.lastDeviceName;
@@ -110,6 +142,7 @@ GameServer::GameServer(LocalServer& server) : server_(server), clock_(UtcNow) {
     social_ = std::make_unique<SocialServer>(server_, *this);
     // The level-statistics server's aggregate, at the root rather than under the REST prefix.
     server_.Serve(kLevelAggregatePath, Said(200, R"({"status":"ok"})", "application/json"));
+    Restore("event_getall_config_ssp");
 }
 
 void GameServer::Restore(const std::string& endpoint) {
@@ -193,6 +226,7 @@ Reply GameServer::Handle(const std::string& endpoint, const Request& request) {
     if (endpoint == "user_delete_data") return Delete(request);
     if (endpoint == "user_change_profile") return ChangeProfile(request);
     if (endpoint == "user_data_get_list_id") return Profiles(request);
+    if (endpoint == "event_getall_config_ssp") return Envelope("0", SeasonPass(clock_()));
     if (endpoint == "country") {
         Json body = {{"country", countryName_}, {"countryCode", countryCode_}};
         return Said(200, body.dump(), "application/json");

@@ -533,8 +533,9 @@ def templates(registered):
         out[paths[const]] = OWN[const]() if const in OWN else least(paths[const], cls, registered)
     for const, cls in LOGIC_OPENERS.items():
         out[paths[const]] = OWN[const]() if const in OWN else least(paths[const], cls, registered)
+    import seasonpass
     for path, cls in SEASON_PASS.items():
-        out[path] = least(path, cls, registered)
+        out[path] = seasonpass.PATHS[path]() if path in seasonpass.PATHS else least(path, cls, registered)
     out[paths["UIUpgrade"]] = least(paths["UIUpgrade"], "UpgradeController", registered, pool=True)
     out[paths["UISellectLevel"]] = stand_in("UISellectLevel", {"type": "UISellectLevel"} | popup_fields(),
                                             "UISellectLevel")

@@ -28,6 +28,13 @@ public:
         }
         game::AnalyticsRecorder::Clear();
         ManageReset();
+        // The booster happiness task, started, counts every booster spent.
+        GameSetting::Open_Event_Happines = 1;
+        model().happiness.SaveHappinessState({3, 4, 0, 100, game::HappinessTaskState::Doing});
+    }
+    void TearDown() override {
+        GameSetting::Open_Event_Happines = 0;
+        LevelTest::TearDown();
     }
     static void ManageReset() {
         game::ManageBoostLevel::isInfinityBoost1 = game::ManageBoostLevel::isInfinityBoost2 = false;
@@ -36,7 +43,7 @@ public:
         GameSetting::isUsingDoubleRevenue = GameSetting::isUsingSuperMachine = false;
     }
     int Stock(BOOST_TYPE type) { return model().currency.GetBoost(type); }
-    int HappinessScore() { return model().happiness.GetInt("Score_3_4", 0); }
+    int HappinessScore() { return model().happiness.GetHappinessTaskData(3).Score; }
     std::vector<game::AnalyticsCall> Reports() {
         return game::AnalyticsRecorder::CallsOf("TrackBoostChange");
     }
@@ -161,11 +168,11 @@ TEST_F(BoosterTest, AFreezeOnTheLastPatientCountsTowardItsAchievement) {
     model().currency.Boost_Freeze(3);
     cus->count = 2;
     game::InLevelBoost::Press(BOOST_TYPE::Freeze, {});
-    EXPECT_EQ(model().achievement.GetData(12).Score, 0) << "two patients are still there";
+    EXPECT_EQ(model().achievement.GetAchievementData(12).Score, 0) << "two patients are still there";
     GameSetting::isUsingFreeze = false;
     cus->count = 1;
     game::InLevelBoost::Press(BOOST_TYPE::Freeze, {});
-    EXPECT_EQ(model().achievement.GetData(12).Score, 1);
+    EXPECT_EQ(model().achievement.GetAchievementData(12).Score, 1);
 }
 
 class BoostPanelTest : public BoosterTest {
@@ -214,7 +221,7 @@ TEST_F(BoostPanelTest, SpendingAtPlayCountsFastTravelMarksTheEventAndReportsARus
     GameSetting::isEmergencyRush = true;
     panel->CheckMinusBoost();
     GameSetting::isEmergencyRush = false;
-    EXPECT_EQ(model().achievement.GetData(22).Score, 1) << "only the rocket is fast travel";
+    EXPECT_EQ(model().achievement.GetAchievementData(22).Score, 1) << "only the rocket is fast travel";
     EXPECT_EQ(model().fashionWeek.excCalls["DoubleSpeed"], 1);
     EXPECT_EQ(model().fashionWeek.excCalls["SuperMachine"], 1);
     const auto rush = game::AnalyticsRecorder::CallsOf("TrackEventEmergencyRush");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/daily/SeasonPassManager.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/map/TableHospitals.h"
 #include "game/startup/DataLoginUtils.h"
+#include "game/startup/TimeUtils.h"
 #include "tests/game/levelend/WinTestKit.h"
 
 namespace {
@@ -91,7 +93,7 @@ TEST_F(GameWinAccountingTest, WithoutALevelDriverTheWinNeitherPaysNorAdvances) {
     EXPECT_EQ(worldmap().TotalKeys(), 0);
     EXPECT_EQ(worldmap().TotalCard(), cards);
     EXPECT_EQ(worldmap().Level(), 10);
-    EXPECT_TRUE(model().achievement.NamedScores().empty());
+    EXPECT_EQ(model().achievement.GetAchievementData(19).Score, 0) << "no level counted as completed";
     EXPECT_EQ(currency().TotalWinLevel(), 1) << "the win itself is still counted";
 }
 
@@ -101,22 +103,29 @@ TEST_F(GameWinAccountingTest, AWinFeedsAchievementsQuestsAndCounters) {
     GameSetting::countServedOrder = 7;
     const int gifts = GameSetting::streakWinMysteriousGift;
     Driver()->maxMovingTime = 12;
+    // A running season whose daily quests are open, with orders served and a level won drawn.
+    const int unlock = GameSetting::LevelUnlock_SSP;
+    GameSetting::LevelUnlock_SSP = 1;
+    const game::DateTime now = game::TimeUtils::GetStableServerTime();
+    model().iap.SetInt("IDSSP", 5);
+    model().iap.SetString("SSP_timeStart",
+                          game::DateTimeUtils::ToStringFormatExact(now - std::chrono::hours(24)));
+    model().iap.SetString("SSP_time", game::DateTimeUtils::ToStringFormatExact(now + std::chrono::hours(24)));
+    game::SeasonPassManager::ShowSeasonPass = true;
+    model().seasonPass.SetShowIntro(5, 1);
+    model().sspTask.AddListQuest(1, 11);
+    model().sspTask.AddListQuest(2, 9);
     ASSERT_NE(OpenWin(), nullptr);
-    const auto& named = model().achievement.NamedScores();
-    auto score = [&](const std::string& name) {
-        for (const auto& [n, v] : named)
-            if (n == name) return v;
-        return -1;
-    };
-    EXPECT_EQ(score("EarnCoins"), 40);
-    EXPECT_EQ(score("DoNotLetTheNusreStop"), 12);
-    EXPECT_EQ(score("CompleteOrders"), 7);
-    EXPECT_EQ(score("CollectKey"), 2);
-    EXPECT_EQ(score("CompleteLevelWithoutLosingPatient"), 1);
-    EXPECT_EQ(score("CollectKeysInEndlessMode"), -1);
-    const auto& quests = model().sspTask.OfferedScores();
-    EXPECT_NE(std::find(quests.begin(), quests.end(), std::pair{11, 7}), quests.end());
-    EXPECT_NE(std::find(quests.begin(), quests.end(), std::pair{9, 1}), quests.end());
+    GameSetting::LevelUnlock_SSP = unlock;
+    auto score = [&](int id) { return model().achievement.GetAchievementData(id).Score; };
+    EXPECT_EQ(score(6), 40) << "coins earned";
+    EXPECT_EQ(score(10), 12) << "the nurse's longest run";
+    EXPECT_EQ(score(18), 7) << "orders served";
+    EXPECT_EQ(score(2), 2) << "keys of a normal level";
+    EXPECT_EQ(score(16), 1) << "no patient lost";
+    EXPECT_EQ(score(26), 0) << "not an endless level";
+    EXPECT_EQ(model().sspTask.GetSSPTaskData(1)->Score, 7);
+    EXPECT_EQ(model().sspTask.GetSSPTaskData(2)->Score, 1);
     EXPECT_EQ(currency().TotalWinLevel(), 1);
     EXPECT_EQ(currency().TotalLevelNormal(), 10) << "from level 10: nine before, this one";
     EXPECT_EQ(GameSetting::streakWinMysteriousGift, gifts + 1);

@@ -165,6 +165,9 @@ TEST_F(RescuePopupTest, EachRescueMendsItsFailureAndResumesTheLevel) {
         TearDown();
         SetUp();
         model().currency.CurrentGem(100);
+        // The booster happiness task, started, counts the rescue's two booster steps.
+        GameSetting::Open_Event_Happines = 1;
+        model().happiness.SaveHappinessState({3, 4, 0, 10, game::HappinessTaskState::Doing});
         NeedMoreController* rescue = Rescue(kind);
         ASSERT_NE(rescue, nullptr);
         GameSetting::Cus = 4;
@@ -186,7 +189,8 @@ TEST_F(RescuePopupTest, EachRescueMendsItsFailureAndResumesTheLevel) {
         EXPECT_EQ(game::GameController::numUsingNMT - time, kind == DGU_TYPE::NMT);
         EXPECT_EQ(game::GameController::numUsingNMC - patients, kind == DGU_TYPE::NMC);
         EXPECT_EQ(game::GameController::numUsingChance - chance, kind == DGU_TYPE::NSC);
-        EXPECT_EQ(model().happiness.GetInt("Score_3_4", 0), 2);
+        EXPECT_EQ(model().happiness.GetHappinessTaskData(3).Score, 2);
+        GameSetting::Open_Event_Happines = 0;
     }
 }
 

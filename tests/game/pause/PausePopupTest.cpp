@@ -108,7 +108,7 @@ TEST_F(PauseTest, ASpendIsReportedWithTheStockBeforeAndAfter) {
                                [&](const std::string& a) { return a.find(expected) != std::string::npos; }),
                   args.end())
             << expected;
-    EXPECT_EQ(model().achievement.GetData(22).Score, 1) << "a rocket counts as fast travel";
+    EXPECT_EQ(model().achievement.GetAchievementData(22).Score, 1) << "a rocket counts as fast travel";
 }
 
 TEST_F(PauseTest, TheTogglesShowTheStoredVolumesAndStoreTheNewOnes) {

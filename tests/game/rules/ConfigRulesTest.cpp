@@ -94,9 +94,9 @@ TEST_F(ConfigRulesTest, SeasonPointsPassTheLevelsTheyPayFor) {
                                   false);  // opens the record
     GameUtils::SaveGameRewardType(REWARD_TYPE::POINT_SSP, rows[0].Point + rows[1].Point, "Test",
                                   TYPE_ECONOMY::EARN, "", false);
-    const auto record = model().seasonPass.GetRecord(id).value();
-    EXPECT_EQ(record["lv"], 2);
-    EXPECT_EQ(record["sc"], 1);
+    const SSPRecord record = model().seasonPass.GetSSPData(id);
+    EXPECT_EQ(record->Level, 2);
+    EXPECT_EQ(record->Score, 1);
 }
 
 }  // namespace

@@ -122,9 +122,9 @@ TEST_F(RewardGrantTest, EachRewardTypeReachesItsStore) {
              EXPECT_EQ(t.world(2).TotalCard(), 1);
          }},
         {"season points", Reward(REWARD_TYPE::POINT_SSP, 40),
-         [](T& t) { EXPECT_EQ(t.model().seasonPass.GetRecord(SeasonPassManager::ID()).value()["sc"], 40); }},
+         [](T& t) { EXPECT_EQ(t.model().seasonPass.GetSSPData(SeasonPassManager::ID())->Score, 40); }},
         {"season levels", Reward(REWARD_TYPE::RANK_SSP, 3),
-         [](T& t) { EXPECT_EQ(t.model().seasonPass.GetRecord(SeasonPassManager::ID()).value()["lv"], 1); }},
+         [](T& t) { EXPECT_EQ(t.model().seasonPass.GetSSPData(SeasonPassManager::ID())->Level, 3); }},
         {"dollars", Reward(REWARD_TYPE::DOLA, 7),
          [](T& t) { EXPECT_EQ(t.model().currency.CurrentUSD(), 7); }},
         {"keys to the map named", Reward(REWARD_TYPE::KEY, 2, 2),

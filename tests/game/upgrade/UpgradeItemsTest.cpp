@@ -2,7 +2,9 @@
 // store and the steps after a purchase.
 #include <gtest/gtest.h>
 
+#include "game/daily/SeasonPassManager.h"
 #include "game/services/AnalyticsRecorder.h"
+#include "game/startup/TimeUtils.h"
 #include "game/store/StoreSmallStores.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeController.h"
@@ -83,6 +85,21 @@ TEST_F(UpgradeItemsTest, ABoughtDeviceRankWritesItsSlotsAndTimeAndCountsEverythi
     });
     EventDispatcher::Instance().AddListener(EventName::SetUIRevenueWhenUpgradeDevice, counter, 0);
     UpgradeController::LoadLevelUp = false;
+    // A running season with the upgrade quest drawn, and the upgrade happiness task started.
+    const int unlock = GameSetting::LevelUnlock_SSP;
+    GameSetting::LevelUnlock_SSP = 1;
+    GameSetting::Open_Event_Happines = 1;
+    SeasonPassData settings;
+    settings.UnlockDailyQuest = 2 * 86400;
+    config().tableSeasonPass.datas = {settings};
+    const DateTime now = TimeUtils::GetStableServerTime();
+    model().iap.SetInt("IDSSP", 5);
+    model().iap.SetString("SSP_timeStart", DateTimeUtils::ToStringFormatExact(now - std::chrono::hours(24)));
+    model().iap.SetString("SSP_time", DateTimeUtils::ToStringFormatExact(now + std::chrono::hours(24)));
+    SeasonPassManager::ShowSeasonPass = true;
+    model().seasonPass.SetShowIntro(5, 1);
+    model().sspTask.AddListQuest(3, 1);
+    model().happiness.SaveHappinessState({3, 3, 0, 10, HappinessTaskState::Doing});
     const int prices[] = {100, 140, 180, 220};
     const float slots[] = {3, 4, 4, 4}, times[] = {10, 10, 8, 6.4f};
     int spent = 0;
@@ -96,10 +113,11 @@ TEST_F(UpgradeItemsTest, ABoughtDeviceRankWritesItsSlotsAndTimeAndCountsEverythi
     EXPECT_EQ(Coins(), 1000 - spent);
     EXPECT_TRUE(row->maxedRank);
     EXPECT_EQ(CountUpgrade(), 4);
-    EXPECT_EQ(model().achievement.GetData(7).Score, spent);
-    EXPECT_EQ(model().sspTask.OfferedScores().size(), 4u);
-    EXPECT_EQ(model().sspTask.OfferedScores().front(), std::make_pair(1, 1));
-    EXPECT_EQ(model().happiness.GetInt("Score_3_3", 0), 4);
+    EXPECT_EQ(model().achievement.GetAchievementData(7).Score, spent);
+    GameSetting::LevelUnlock_SSP = unlock;
+    GameSetting::Open_Event_Happines = 0;
+    EXPECT_EQ(model().sspTask.GetSSPTaskData(3)->Score, 4) << "one upgrade quest step per rank";
+    EXPECT_EQ(model().happiness.GetHappinessTaskData(3).Score, 4);
     EXPECT_EQ(revenueRefreshes, 4);
     EXPECT_TRUE(UpgradeController::LoadLevelUp);
     const auto clicks = AnalyticsRecorder::CallsOf("TrackClickUpgradeItem");
@@ -146,7 +164,7 @@ TEST_F(UpgradeItemsTest, ACoinShortageAsksTheOutOfCoinsStoreAndBuysOnlyWhenItCom
     // Completed with gems for the rest: the 40 coins held are what is charged.
     store->actionRepeat();
     EXPECT_EQ(row->currentRank, 2);
-    EXPECT_EQ(model().achievement.GetData(7).Score, 40);
+    EXPECT_EQ(model().achievement.GetAchievementData(7).Score, 40);
     EXPECT_EQ(GameData::GetSlot(1, 0), 3.f);
 }
 
@@ -159,7 +177,7 @@ TEST_F(UpgradeItemsTest, WhenAnAdsCoinsCoverTheShortageTheWholePriceIsReportedSp
     ASSERT_NE(store, nullptr);
     Coins(130);  // an ad in the store granted 90 coins: the store charges the whole 100
     store->actionRepeat();
-    EXPECT_EQ(model().achievement.GetData(7).Score, 100);
+    EXPECT_EQ(model().achievement.GetAchievementData(7).Score, 100);
 }
 
 TEST_F(UpgradeItemsTest, AutomaticDevicesAreBoughtWithGemsOrAskTheGemStore) {
@@ -178,7 +196,7 @@ TEST_F(UpgradeItemsTest, AutomaticDevicesAreBoughtWithGemsOrAskTheGemStore) {
     EXPECT_EQ(GameData::GetDeviceAuto(1, 0), 1.f);
     EXPECT_TRUE(row->maxedRank);
     EXPECT_EQ(CountUpgrade(), 1);
-    EXPECT_EQ(model().achievement.GetData(7).Score, 0);  // gems count no coins spent
+    EXPECT_EQ(model().achievement.GetAchievementData(7).Score, 0);  // gems count no coins spent
 }
 
 TEST_F(UpgradeItemsTest, NurseRowsShowTheirEffectAndBuyTheirRank) {

@@ -54,8 +54,7 @@ TEST_F(CurrencyTest, MinusGemStopsAtZeroButReportsTheFullAmount) {
     currency().MinusGem(50, "shop", "buy_heart", true);
     EXPECT_EQ(currency().CurrentGem(), 0);
     EXPECT_EQ(currencyEvents_, 1);
-    ASSERT_EQ(model().sspTask.OfferedScores().size(), 1u);
-    EXPECT_EQ(model().sspTask.OfferedScores()[0], std::make_pair(6, 50));
+    EXPECT_FALSE(Prefs::HasKey("ssp_task")) << "no season runs, so the gem quest is not even looked up";
     const std::vector<AnalyticsCall> expected = {
         {"TrackSpentSource", {"shop", "buy_heart", "GEM", "50", "0"}},
         {"TrackGemChange", {"shop", "SPENT", "buy_heart", "-50"}}};

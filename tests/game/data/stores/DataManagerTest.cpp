@@ -68,15 +68,16 @@ TEST_F(DataManagerTest, DecorationOptionsOfAWorldMapAreItsDecorationStoresNumber
 
 TEST_F(DataManagerTest, PlayedTimeCountsEveryRealSecond) {
     manager().RecordTimePlayed();
-    EXPECT_EQ(model().achievement.GetData(20).Score, 1) << "the first count is at once";
+    EXPECT_EQ(model().achievement.GetAchievementData(20).Score, 1) << "the first count is at once";
     for (int i = 0; i < 12; ++i) engine::World::Step(0.25f);
-    EXPECT_EQ(model().achievement.GetData(20).Score, 4);
+    EXPECT_EQ(model().achievement.GetAchievementData(20).Score, 4);
     engine::Time::SetTimeScale(0.0f);
     for (int i = 0; i < 8; ++i) engine::World::Step(0.25f);
-    EXPECT_EQ(model().achievement.GetData(20).Score, 6) << "real time runs while the game is paused";
+    EXPECT_EQ(model().achievement.GetAchievementData(20).Score, 6)
+        << "real time runs while the game is paused";
     engine::Time::SetTimeScale(1.0f);
     EXPECT_TRUE(LoggedChange("achievement", "20"));
-    EXPECT_EQ(engine::ParseJson(Prefs::GetString("achievement"))->at("20").at("Score"), 6);
+    EXPECT_EQ(engine::ParseJson(Prefs::GetString("achievement"))->at("20").at("sc"), 6);
 }
 
 TEST_F(DataManagerTest, ReloadRereadsEveryStoreInPlace) {

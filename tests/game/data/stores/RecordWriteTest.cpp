@@ -75,7 +75,7 @@ TEST_F(RecordWriteTest, AchievementScoresKeepTheEntryAsTheWholeMapWritesIt) {
         EXPECT_EQ(Prefs::GetString("achievement"), RecordJson::MapToText(*expected)) << "score " << i;
         if (i == 2) achievements.LoadAllDatas();   // the store reloaded from its entry mid-way
     }
-    EXPECT_EQ(achievements.GetData(4).Score, 20);
+    EXPECT_EQ(achievements.GetAchievementData(4).Score, 20);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(SnapshotTest, RecordsAreKeyedByTheirOwnId) {
 
     auto achievements = DataSyncUtils::GetAchievementNewDataJson("", R"({"20":[20,300,2,0],"21":[21,5,1]})");
     ASSERT_TRUE(achievements);
-    EXPECT_EQ(*achievements, R"({"20":{"ID":20,"Score":300,"Level":2,"RecommentState":0}})");
+    EXPECT_EQ(*achievements, R"({"20":{"id":20,"sc":300,"lv":2,"re":0}})");
 
     auto upgrades = DataSyncUtils::GetUpgradeNewDataJson("", R"({"4":[4,3,10,1]})");
     EXPECT_EQ(*upgrades, R"({"4":{"id":4,"lvl":3,"eff":10,"effgp":1}})");
@@ -205,7 +205,7 @@ TEST_F(SnapshotTest, ASnapshotWithOneBadDecorationMemberAppliesEveryOtherMember)
     EXPECT_TRUE(manager().GetItemDecorUnlock(1, 5));
     EXPECT_EQ(manager().GetDataHospital(2).TotalStars(), 9);
     EXPECT_TRUE(manager().GetDataHospital(2).dataDecorate.GetDecorateData(6).Unlock) << "kept and re-read";
-    EXPECT_EQ(model().seasonPass.GetRecord(2)->at("lv"), 3);
+    EXPECT_EQ(model().seasonPass.GetSSPData(2)->Level, 3);
     EXPECT_EQ(Prefs::GetInt("CurrentHosp"), 3) << "stored as the whole number its reader takes";
     EXPECT_EQ(Prefs::GetString("onesignal_token"), "push-token");
     EXPECT_FALSE(Prefs::HasKey("common_s"));

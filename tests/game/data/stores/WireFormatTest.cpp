@@ -67,8 +67,8 @@ TEST_F(WireFormatTest, BodiesAndStoredTextsKeepTheirBytes) {
         const char* digest;
     };
     const Case cases[] = {
-        {"delta body", lite, "f59de231a2ba715f676b86446b9306fc:2955"},
-        {"full body", full, "9a917644418d6c32d870b94ebd00854e:4397"},
+        {"delta body", lite, "c4ccf0a60359ee9feb67f0804a26d0a9:2901"},
+        {"full body", full, "82e59bad8cb2183d3612daf3c6ba1e4c:4343"},
         {"common_f", Prefs::GetString("common_f"), "e963ff3f006ab513f8d83a7250390004:109"},
         {"common_i", Prefs::GetString("common_i"), "fbba633f37ba0043d50967bed5aafca0:61"},
         {"common_s", Prefs::GetString("common_s"), "f021f6993335ad5545f5bc54f132762a:68"},
@@ -79,7 +79,7 @@ TEST_F(WireFormatTest, BodiesAndStoredTextsKeepTheirBytes) {
         {"upgrade records", Prefs::GetString(manager().GetDataHospital(3).dataUpgrade.StorageUpgradeKey()),
          "df85744263d51b0d6d60d64415dbf4bc:41"},
         {"fashion_s", Prefs::GetString("fashion_s"), "06b4712a64d11d750b31708e14e2be51:475"},
-        {"achievement", Prefs::GetString("achievement"), "909311845d0e1a81018130a7a812bcf5:165"},
+        {"achievement", Prefs::GetString("achievement"), "c7aac18c651ed943e63ec89c21fca258:111"},
         {"season_pass", Prefs::GetString("season_pass"), "0046f9fa25a7e57d46f8af59db951602:152"},
     };
     for (const Case& c : cases) EXPECT_EQ(Digest(c.text), c.digest) << c.what << ": " << c.text;

@@ -58,7 +58,7 @@ protected:
         return -1;
     }
     static int WeatherAchievement() {
-        return game::DataManager::GetDataModel()->achievement.GetData(8).Score;
+        return game::DataManager::GetDataModel()->achievement.GetAchievementData(8).Score;
     }
 };
 

@@ -1,0 +1,215 @@
+"""Templates of the season pass's own popups, by resource path: the pass itself (header, the level track
+with its free and gold rewards, the daily quests), the intro (title, the season's banner, the time left
+and Play) and the info popup (the pass level and the bar toward the next one).
+
+Registered by gen_popups.py through SEASON_PASS; the building blocks are gen_popups' own."""
+import importlib
+
+ART = "Sprites/SeasonPass/"
+
+
+def _g():
+    return importlib.import_module("gen_popups")
+
+
+def intro():
+    g = _g()
+    P = "Root"
+    header = {"name": "Header", "components": [g.rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)), g.image(g.HEADER)],
+              "children": [g.label("txtHeader", "Season Pass", 56, outline="10329D", style="HeaderBlue"),
+                           g.hud_image("imgHeader", (520, 100), (0, 0), None, active=False)]}
+    banner = g.hud_image("imgBanner", (560, 260), (0, 90), ART + "intro_banner")
+    caption = g.hud_text("txtNew", "A new season has begun!", 44, (860, 60), (0, -90), color=g.TEXT_DARK)
+    clock = g.hud_image("imgClock", (56, 56), (-150, -170), ART + "clock")
+    countdown = g.hud_text("txtTimeCountdown", "", 44, (300, 60), (40, -170), color=g.TEXT_DARK)
+    play = g.button("btnPlay", (380, 120), (0, -275), g.GREEN, "Play", style="ButtonGreen")
+    root = {"name": P, "components": [g.rect(size=(1000, 720)), g.image(g.PANEL)],
+            "children": [header, banner, caption, clock, countdown, play, g.close_button()]}
+    comp = {"type": "SSPIntroController"} | g.popup_fields({
+        "txtHeader": f"{P}/Header/txtHeader", "imgHeader": f"{P}/Header/imgHeader",
+        "txtTimeCountdown": f"{P}/txtTimeCountdown", "btnPlay": f"{P}/btnPlay"})
+    return g.popup("UISSPIntro", comp, [root])
+
+
+def info():
+    g = _g()
+    P = "Root"
+    header = {"name": "Header", "components": [g.rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)), g.image(g.HEADER)],
+              "children": [g.label("txtHeader", "Season Pass", 56, outline="10329D", style="HeaderBlue"),
+                           g.hud_image("imgHeader", (520, 100), (0, 0), None, active=False)]}
+    tag = g.hud_image("imgLevel", (150, 150), (0, 60), ART + "level_tag",
+                      children=[g.hud_text("txtLevel", "1", 64, (150, 150), color="FFFFFF")])
+    caption = g.hud_text("txtNext", "Next level", 40, (600, 56), (0, -50), color=g.TEXT_DARK)
+    bar = {"name": "Bar", "components": [g.rect(size=(640, 56), pos=(0, -130)), g.image("3B3551"),
+                                         {"type": "ProgressBar", "fillImage": f"{P}/Bar/Fill"}],
+           "children": [{"name": "Fill", "components": [g.stretch(), dict(g.image("56B870", raycast=False), imageType=3,
+                                                                          fillMethod=0, fillOrigin=0, fillAmount=0)]},
+                        {"name": "txtProgress", "components": g.text("0/0", 36, style="ButtonYellow")}]}
+    root = {"name": P, "components": [g.rect(size=(900, 560)), g.image(g.PANEL)],
+            "children": [header, tag, caption, bar, g.close_button()]}
+    comp = {"type": "SSPInfoController"} | g.popup_fields({
+        "txtHeader": f"{P}/Header/txtHeader", "imgHeader": f"{P}/Header/imgHeader",
+        "txtLevel": f"{P}/imgLevel/txtLevel", "txtProgress": f"{P}/Bar/txtProgress", "progressBar": f"{P}/Bar"})
+    return g.popup("UISSPInfo", comp, [root])
+
+
+COLUMN_W = 335
+COIN = "Sprites/Topbar/coin"
+GEM = "Sprites/Topbar/gem"
+GIFT = "Sprites/Rewards/gift_box"
+CHEST = "Sprites/Rewards/box_boost"
+GOLD = "E8B03A"
+FREE = "5BB0E0"
+
+
+def _fill_bar(g, name, path, size, pos, color="56B870"):
+    """A filled image under a dark back: the code sets the fill amount."""
+    return {"name": name, "components": [g.rect(size=size, pos=pos), g.image("3B3551", raycast=False)],
+            "children": [{"name": "Fill", "components": [g.stretch(), dict(g.image(color, raycast=False), imageType=3,
+                                                                           fillMethod=0, fillOrigin=0, fillAmount=0)]}]}
+
+
+def _item(g, base, name, kind, y):
+    """One reward of a column: background, picture, amount, lock, claim button, veil and tick."""
+    P = f"{base}/{name}"
+    claim = {"name": "BtnClaim", "active": False,
+             "components": [g.rect(size=(200, 70), pos=(0, -95)), g.image(g.GREEN), {"type": "Button", "transition": 2,
+                                                                                     "pressedScale": 0.92}],
+             "children": [g.label("TextClaim", "Claim", 32, outline="00000060", style="ButtonGreen"),
+                          {"name": "GroupWatch", "active": False,
+                           "components": [g.stretch()],
+                           "children": [g.hud_image("Ad", (48, 48), (-60, 0), "Sprites/Gift/ad"),
+                                        g.hud_text("TextAd", "Claim", 30, (120, 60), (25, 0))]}]}
+    bubble = {"name": "BtnShowBb", "components": [g.rect(size=(250, 250), pos=(0, 10)), g.image("FFFFFF", "00"),
+                                                  {"type": "Button", "transition": 0}]}
+    node = {"name": name, "components": [g.rect(size=(270, 270), pos=(0, y)),
+                                         g.image(GOLD if kind == 1 else FREE, raycast=False)],
+            "children": [g.hud_image("BgChest", (240, 240), (0, 10), None, color="FFFFFF40", active=False,
+                                     extra=[]),
+                         bubble,
+                         g.hud_image("imgReward", (148, 148), (0, 65), None),
+                         g.hud_text("txtReward", "", 40, (240, 56), (0, -30)),
+                         g.hud_image("Blur", (270, 270), (0, 0), None, color="00000080", active=False),
+                         g.hud_image("Tick", (90, 90), (80, 80), "Sprites/Store/badge_owned", active=False),
+                         g.hud_image("Lock", (80, 80), (100, 100), None,
+                                     color="4A4A4A", active=kind == 1,
+                                     children=[g.hud_text("txtLock", "Gold", 22, (80, 80))]),
+                         claim]}
+    comp = {"type": "SSPItemController", "sspType": kind, "imgLock": f"{P}/Lock", "imgReward": f"{P}/imgReward",
+            "imgClaim": f"{P}/BtnClaim", "imgBg": f"{P}", "btnClaim": f"{P}/BtnClaim", "btnShowBb": f"{P}/BtnShowBb",
+            "txtReward": f"{P}/txtReward", "sprGiftBox": GIFT, "sprChestBox": CHEST, "sprCoin": COIN, "sprGem": GEM,
+            "sprBgSpecial": "", "sprBgNormal": "", "sprBtnClaim1": "", "sprBtnClaim2": "",
+            "goGroupWatch": f"{P}/BtnClaim/GroupWatch", "goTextClaim": f"{P}/BtnClaim/TextClaim",
+            "goTick": f"{P}/Tick", "goBlur": f"{P}/Blur", "goBgChest": f"{P}/BgChest"}
+    node["components"].append(comp)
+    return node
+
+
+def _column(g, base):
+    """The column template: level tag and number, the bar to the next level, the buy button, two rewards."""
+    C = f"{base}/Column"
+    tag = g.hud_image("Tag", (110, 110), (0, 330), None, color="3760B5",
+                      children=[{"name": "txtLevel", "components": g.text("1", 48, outline="10329D")}])
+    progress = {"name": "GroupProgress", "components": [g.rect(size=(COLUMN_W, 24), pos=(COLUMN_W / 2, 330))],
+                "children": [_fill_bar(g, "Bar", f"{C}/GroupProgress/Bar", (COLUMN_W - 110, 20), (0, 0))]}
+    info = {"name": "BtnInfoLevel", "components": [g.rect(size=(110, 110), pos=(0, 330)), g.image("FFFFFF", "00"),
+                                                   {"type": "Button", "transition": 0}]}
+    buy = g.button("BtnNextLevel", (220, 70), (0, -330), g.BLUE, "Buy level", style="ButtonBlue", active=False)
+    column = {"name": "Column", "active": False,
+              "components": [g.rect(size=(COLUMN_W, 760)),
+                             {"type": "LayoutElement", "preferredWidth": COLUMN_W, "preferredHeight": 760}],
+              "children": [progress, tag, info, _item(g, C, "Gold", 1, 150), _item(g, C, "Free", 0, -150), buy]}
+    column["components"].append({
+        "type": "SSPItemColumn", "sspItems": [f"{C}/Gold", f"{C}/Free"], "txtLevel": f"{C}/Tag/txtLevel",
+        "imgFillProgress": f"{C}/GroupProgress/Bar/Fill", "imgTagLevel": f"{C}/Tag", "lstTag": ["", ""],
+        "btnNextLevel": f"{C}/BtnNextLevel", "btnShowinfoLevel": f"{C}/BtnInfoLevel",
+        "groupProgress": f"{C}/GroupProgress", "color": "FFFFFF", "colorOutLine": "10329D", "colorShadow": ""})
+    return column
+
+
+def _slot(g, base, n, y):
+    S = f"{base}/Slot{n}"
+    node = {"name": f"Slot{n}", "components": [g.rect(size=(1500, 170), pos=(0, y)), g.image("FFFFFF", raycast=False)],
+            "children": [g.hud_text("txtTaskName", "", 36, (800, 60), (-280, 35), color=g.TEXT_DARK),
+                         {"name": "Bar", "components": [g.rect(size=(700, 44), pos=(-330, -35)), g.image("3B3551"),
+                                                        {"type": "ProgressBar", "fillImage": f"{S}/Bar/Fill"}],
+                          "children": [{"name": "Fill", "components": [g.stretch(), dict(g.image("56B870", raycast=False),
+                                                                                         imageType=3, fillMethod=0,
+                                                                                         fillOrigin=0, fillAmount=0)]},
+                                       {"name": "txtProgress", "components": g.text("0/0", 30, outline="934100")}]},
+                         g.hud_image("Reward", (70, 70), (170, 0), None, color=GOLD,
+                                     children=[g.hud_text("txtPoint", "", 32, (120, 60), (80, 0), color=g.TEXT_DARK)]),
+                         g.button("BtnRefresh", (200, 80), (430, 0), g.BLUE, "Swap", style="ButtonBlue", active=False),
+                         g.button("BtnClaim", (200, 80), (640, 0), g.GREEN, "Claim", active=False)]}
+    node["components"].append({"type": "SSPTaskItemController", "idTask": n, "btnRefresh": f"{S}/BtnRefresh",
+                               "btnClaim": f"{S}/BtnClaim", "txtTaskName": f"{S}/txtTaskName",
+                               "txtPoint": f"{S}/Reward/txtPoint", "txtProgress": f"{S}/Bar/txtProgress",
+                               "progressBar": f"{S}/Bar", "transformReward": f"{S}/Reward"})
+    return node
+
+
+def pass_popup():
+    g = _g()
+    P = "Root"
+    header = {"name": "Header", "components": [g.rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)), g.image(g.HEADER)],
+              "children": [g.label("txtHeader", "Season Pass", 56, outline="10329D", style="HeaderBlue"),
+                           g.hud_image("imgHeader", (520, 100), (0, 0), None, active=False)]}
+    level = {"name": "Level", "components": [g.rect(size=(140, 140), pos=(-640, 350)), g.image("3760B5")],
+             "children": [{"name": "txtLevel", "components": g.text("1", 60, outline="10329D")},
+                          {"name": "BtnAddPoint", "components": [g.stretch(), g.image("FFFFFF", "00"),
+                                                                 {"type": "Button", "transition": 0}]}]}
+    bar = {"name": "Bar", "components": [g.rect(size=(700, 56), pos=(-170, 350)), g.image("3B3551"),
+                                         {"type": "ProgressBar", "fillImage": f"{P}/Bar/Fill"}],
+           "children": [{"name": "Fill", "components": [g.stretch(), dict(g.image("56B870", raycast=False), imageType=3,
+                                                                          fillMethod=0, fillOrigin=0, fillAmount=0)]},
+                        {"name": "txtProgress", "components": g.text("0/0", 36, style="HeaderPink")}]}
+    clock = g.hud_image("imgClock", (50, 50), (330, 350), None, color="35405A")
+    countdown = g.hud_text("txtTimeCountdown", "", 40, (300, 60), (500, 350), color=g.TEXT_DARK)
+    info = g.button("BtnInfo", (80, 80), (700, 350), g.BLUE, "i", style="ButtonBlue")
+    milestone = {"name": "Milestone", "active": False,
+                 "components": [g.rect(size=(180, 180), pos=(-720, 10)), g.image("FFFFFF", "00")],
+                 "children": [{"name": "BtnMilestone", "components": [g.stretch(), g.image("FFFFFF", raycast=True),
+                                                                      {"type": "Button", "transition": 2,
+                                                                       "pressedScale": 0.92}]},
+                              g.hud_text("txtMilestone", "", 40, (200, 56), (0, -120), color=g.TEXT_DARK)]}
+    R = f"{P}/Body/TabReward"
+    track = {"name": "Track", "components": [
+        g.rect((0, 0.5), (0, 0.5), (0, 760), (0, 0), (0, 0.5)),
+        {"type": "HorizontalLayoutGroup", "spacing": 0, "childAlignment": 3, "padding": [0, 0, 0, 0],
+         "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False},
+        {"type": "ContentSizeFitter", "horizontalFit": 2}]}
+    viewport = {"name": "Viewport", "components": [g.stretch(), {"type": "RectMask"}], "children": [track]}
+    scroll = {"name": "Scroll", "components": [g.rect(size=(1280, 760), pos=(120, 0)),
+                                               {"type": "ScrollRect", "horizontal": True, "vertical": False,
+                                                "content": f"{R}/Scroll/Viewport/Track",
+                                                "viewport": f"{R}/Scroll/Viewport"}],
+              "children": [viewport]}
+    unlock = {"name": "GroupUnlock", "components": [g.rect(size=(300, 90), pos=(-720, -190))],
+              "children": [g.button("BtnUnlock", (280, 90), (0, 0), GOLD, "Gold pass", style="ButtonYellow")]}
+    tab_reward = {"name": "TabReward", "components": [g.stretch()],
+                  "children": [scroll, milestone, unlock, _column(g, R)]}
+    T = f"{P}/Body/TabTask"
+    tab_task = {"name": "TabTask", "active": False, "components": [g.stretch()],
+                "children": [_slot(g, T, 1, 180), _slot(g, T, 2, 0), _slot(g, T, 3, -180)]}
+    body = {"name": "Body", "components": [g.rect(size=(1700, 760), pos=(0, -145))], "children": [tab_reward, tab_task]}
+    # Down the left side: the tabs, then (in the track tab) the next big reward and the gold pass, then Play.
+    tabs = [g.button("BtnReward", (280, 80), (-720, 200), g.BLUE, "Rewards", style="ButtonBlue"),
+            g.button("BtnTask", (280, 80), (-720, 100), g.BLUE, "Quests", style="ButtonBlue"),
+            g.button("BtnGoOn", (280, 90), (-720, -450), g.GREEN, "Play")]
+    root = {"name": P, "components": [g.rect(size=(1800, 1060)), g.image(g.PANEL)],
+            "children": [header, level, bar, clock, countdown, info, body] + tabs + [g.close_button()]}
+    comp = {"type": "SeasonPassController"} | g.popup_fields({
+        "txtHeader": f"{P}/Header/txtHeader", "imgHeader": f"{P}/Header/imgHeader", "txtLevel": f"{P}/Level/txtLevel",
+        "txtProgress": f"{P}/Bar/txtProgress", "progressBar": f"{P}/Bar", "txtTimeCountdown": f"{P}/txtTimeCountdown",
+        "btnInfo": f"{P}/BtnInfo", "btnAddPoint": f"{P}/Level/BtnAddPoint", "btnUnlock": f"{R}/GroupUnlock/BtnUnlock",
+        "btnGoOn": f"{P}/BtnGoOn", "btnReward": f"{P}/BtnReward", "btnTask": f"{P}/BtnTask",
+        "btnMilestone": f"{R}/Milestone/BtnMilestone", "imgMilestone": f"{R}/Milestone/BtnMilestone",
+        "txtMilestone": f"{R}/Milestone/txtMilestone", "sprGiftBox": GIFT, "sprChestFree": CHEST,
+        "sprChestGold": CHEST, "goUnlock": f"{R}/GroupUnlock", "objLevel": f"{P}/Level",
+        "objMilestone": f"{R}/Milestone", "tabReward": R, "tabTask": T, "columnTemplate": f"{R}/Column",
+        "content": f"{P}/Body", "trackContent": f"{R}/Scroll/Viewport/Track",
+        "lstTask": [f"{T}/Slot1", f"{T}/Slot2", f"{T}/Slot3"]})
+    return g.popup("UISeasonPass", comp, [root])
+
+
+PATHS = {"Moulds/UI/Map/UISeasonPass": pass_popup, "Moulds/UI/Map/UISSPIntro": intro, "Moulds/UI/Map/UISSPInfo": info}
