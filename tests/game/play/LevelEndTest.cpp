@@ -16,6 +16,7 @@
 #include "game/map/HeartController.h"
 #include "game/map/MapButtonController.h"
 #include "game/popups/UIController.h"
+#include "game/tutorial/TutorialManage.h"
 #include "tests/game/play/PlayBench.h"
 
 namespace play {
@@ -27,6 +28,11 @@ using testsupport::LoopPlayer;
 
 class LevelEnd : public HospitalOneLevel {
 protected:
+    void SetUp() override {
+        HospitalOneLevel::SetUp();
+        // Past level 1's tutorial, whose cover would take the taps these tests make.
+        game::TutorialManage::SetTutorial("GamePlay11", 1);
+    }
     void TearDown() override {
         game::HeartController::SetLocalClock(nullptr);
         HospitalOneLevel::TearDown();

@@ -40,6 +40,7 @@ protected:
         ServerWorld::SetUp();
         DataLoginUtils::SyncUserId(kMe);
         client = engine::GameObject::Create("APIServerManager")->AddComponent<APIServerManager>();
+        client->HoldUnsent(true);  // the test answers the requests itself
         cache = engine::GameObject::Create("SocialDataManager")->AddComponent<SocialDataManager>();
         engine::World::Step(1.f / 60);
         EventManager::onTeamDataEvent.Subscribe(onTeam);

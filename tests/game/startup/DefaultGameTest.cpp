@@ -18,6 +18,7 @@
 #include "game/startup/APIServerManager.h"
 #include "game/store/StoreController.h"
 #include "game/store/StoreItemBase.h"
+#include "game/tutorial/TutorialManage.h"
 #include "tests/game/startup/StartupTestKit.h"
 
 namespace game::startuptest {
@@ -95,6 +96,10 @@ TEST_F(DefaultGameTest, AGemPackBoughtThroughTheSandboxPanelIsKeptAfterARestart)
     ASSERT_TRUE(ReachesMap());
     const int before = Gems();
     StepUntil([] { return false; }, 300);  // the arrival chain has run
+    // A buyer is past the first opening's tutorial, whose cover would take the taps.
+    TutorialManage::SetTutorial("FirstTimeOpenGame", 1);
+    if (TutorialManage* tutorial = TutorialManage::Instance(); tutorial && tutorial->hasTutorial)
+        tutorial->StopOnTutorials();
     ASSERT_NE(TopbarMapController::Instance(), nullptr);
     ASSERT_TRUE(TapUntil(TopbarMapController::Instance()->btnGem.Get()->gameObject(),
                          [] { return Cell("hospital.gem01") != nullptr; }));
