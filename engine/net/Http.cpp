@@ -98,8 +98,10 @@ bool IsLoopback(const std::string& host) {
     if (host.rfind("127.", 0) != 0) return false;
     int dots = 0;
     for (char c : host) {
-        if (c == '.') ++dots;
-        else if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        if (c == '.')
+            ++dots;
+        else if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
     }
     return dots == 3;
 }
@@ -174,9 +176,8 @@ std::string Configure(Transfer& t) {
     Curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     Curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     // A time-out of 0 or less waits as long as the peer keeps the connection (the connect still gives up).
-    const long timeoutMs = t.options.timeoutSeconds > 0
-                               ? std::max(1L, static_cast<long>(t.options.timeoutSeconds * 1000))
-                               : 0L;
+    const long timeoutMs =
+        t.options.timeoutSeconds > 0 ? std::max(1L, static_cast<long>(t.options.timeoutSeconds * 1000)) : 0L;
     Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
     Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs > 0 ? std::min(timeoutMs, 10000L) : 10000L);
     if (t.headers) Curl().slist_free_all(t.headers);
@@ -214,7 +215,7 @@ void Install() {
     s.installed = true;
     World::hooks().beforeUpdate.Connect([] { Http::Poll(); });
     World::hooks().reset.Connect([] { Http::CancelAll(); });
-    if (!Curl().ok) return;   // logged by the loader; every request is then refused
+    if (!Curl().ok) return;  // logged by the loader; every request is then refused
     Curl().global_init(CURL_GLOBAL_DEFAULT);
     s.multi = Curl().multi_init();
 }
@@ -329,8 +330,8 @@ float HttpRequest::progress() const {
 
 void HttpRequest::Cancel() { Drop(id_); }
 
-HttpRequest Http::PostForm(const std::string& url, const HttpFields& fields, Callback done, const Component* owner,
-                           HttpOptions options) {
+HttpRequest Http::PostForm(const std::string& url, const HttpFields& fields, Callback done,
+                           const Component* owner, HttpOptions options) {
     Install();
     auto t = std::make_unique<Transfer>();
     t->url = url;
@@ -361,8 +362,8 @@ HttpRequest Http::Get(const std::string& url, Callback done, const Component* ow
     return Start(std::move(t));
 }
 
-HttpRequest Http::Download(const std::string& url, const std::string& filePath, Callback done, const Component* owner,
-                           HttpOptions options) {
+HttpRequest Http::Download(const std::string& url, const std::string& filePath, Callback done,
+                           const Component* owner, HttpOptions options) {
     auto t = std::make_unique<Transfer>();
     t->kind = Kind::File;
     t->url = url;
@@ -428,7 +429,8 @@ std::string Http::CheckUrl(const std::string& url) {
     const ParsedUrl u = Parse(url);
     if (!u.ok) return "not a URL: " + url;
     if (u.scheme == "https") return {};
-    if (u.scheme == "http") return IsLoopback(u.host) ? std::string() : "plain http only to loopback: " + u.host;
+    if (u.scheme == "http")
+        return IsLoopback(u.host) ? std::string() : "plain http only to loopback: " + u.host;
     if (u.scheme == "file") {
         if (!u.host.empty() && u.host != "localhost") return "file URL with a host";
         return UnderFileRoot(u.path) ? std::string() : "file outside the allowed folders: " + u.path;

@@ -26,14 +26,19 @@ Vec2 Rotate(Vec2 v, float radians) {
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-bool Near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) <= kPoseEpsilon && std::abs(a.y - b.y) <= kPoseEpsilon; }
+bool Near(Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) <= kPoseEpsilon && std::abs(a.y - b.y) <= kPoseEpsilon;
+}
 bool Near(float a, float b) { return std::abs(a - b) <= kPoseEpsilon; }
 
 b2BodyType BodyTypeOf(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -87,9 +92,9 @@ PhysicsWorld2D& PhysicsWorld2D::Get() {
 }
 
 PhysicsWorld2D::PhysicsWorld2D() : world_(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
-    RegisterPhysicsTypes();   // also anchors the registration in any binary that uses physics
+    RegisterPhysicsTypes();  // also anchors the registration in any binary that uses physics
     world_->SetContactListener(this);
-    world_->SetAllowSleeping(false);   // taps and moved static colliders must always wake contacts
+    world_->SetAllowSleeping(false);  // taps and moved static colliders must always wake contacts
     World::hooks().reset.Connect([] { Get().Reset(); });
 }
 
@@ -122,7 +127,7 @@ void PhysicsWorld2D::Register(Rigidbody2D* rb) {
     def.enabled = rb->simulated_;
     def.userData.pointer = static_cast<uintptr_t>(rb->Id());
     rb->body_ = world_->CreateBody(&def);
-    rb->ApplyMassData();   // Box2D leaves a body without shapes massless until its first fixture
+    rb->ApplyMassData();  // Box2D leaves a body without shapes massless until its first fixture
     rb->syncedPosition_ = {p.x, p.y};
     rb->syncedAngle_ = t.worldRotationZ();
     rb->hasMove_ = false;
@@ -209,7 +214,7 @@ void PhysicsWorld2D::AttachCollider(Collider2D& c) {
 }
 
 void PhysicsWorld2D::DetachCollider(Collider2D& c) {
-    DestroyFixtures(c);   // marks the change
+    DestroyFixtures(c);  // marks the change
     if (c.ownBody_) world_->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
     c.body_ = nullptr;
@@ -225,7 +230,7 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
 }
 
 void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
-    DestroyFixtures(c);   // marks the change
+    DestroyFixtures(c);  // marks the change
     c.dirty_ = false;
     Transform& t = c.transform();
     Vec3 scale = t.lossyScale();
@@ -437,7 +442,8 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 point) {
     for (ObjectId id : query.ids) {
         const Object* o = Object::Find(id);
         const auto it = std::find(colliders_.begin(), colliders_.end(), o);
-        if (o && it != colliders_.end()) found.push_back({static_cast<std::size_t>(it - colliders_.begin()), *it});
+        if (o && it != colliders_.end())
+            found.push_back({static_cast<std::size_t>(it - colliders_.begin()), *it});
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -446,8 +452,9 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 point) {
     for (const auto& [index, c] : found) hits.push_back(c);
     // Later-enabled first, then nearest the camera (stable keeps that order among equal z).
     std::reverse(hits.begin(), hits.end());
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](Collider2D* a, Collider2D* b) { return a->transform().position().z < b->transform().position().z; });
+    std::stable_sort(hits.begin(), hits.end(), [](Collider2D* a, Collider2D* b) {
+        return a->transform().position().z < b->transform().position().z;
+    });
     return hits;
 }
 

@@ -71,14 +71,7 @@ void SSPIntroController::SetTextCountdownTime() {
 }
 
 void SSPIntroController::OnCountdownTime() {
-    const int seconds = SeasonPassManager::GetTimeCountDown();
-    engine::Text* text = txtTimeCountdown.Get();
-    if (seconds > 0) {
-        if (text) text->SetText(GameUtils::GetTimeStringUIMap(seconds));
-        return;
-    }
-    I18nExtension::SetTextI18n(text, kEndedTerm);
-    StopCountdown();
+    if (!SeasonPassManager::ShowTimeCountDown(txtTimeCountdown.Get())) StopCountdown();
 }
 
 void SSPIntroController::StopCountdown() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/daily/SeasonPassManager.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -17,7 +18,7 @@ namespace game {
 class SSPIntroController final : public PopWindowsBase {
 public:
     const char* TypeName() const override { return "SSPIntroController"; }
-    static constexpr const char* kEndedTerm = "IAP/Ended";
+    static constexpr const char* kEndedTerm = SeasonPassManager::kEndedTerm;
     static constexpr int kTutorialShowType = 6;
 
     // The intro while it exists (absent once released).

@@ -151,14 +151,7 @@ void SeasonPassController::StartCountdown() {
 }
 
 void SeasonPassController::OnCountdown() {
-    const int seconds = SeasonPassManager::GetTimeCountDown();
-    engine::Text* text = txtTimeCountdown.Get();
-    if (seconds > 0) {
-        if (text) text->SetText(GameUtils::GetTimeStringUIMap(seconds));
-        return;
-    }
-    I18nExtension::SetTextI18n(text, kEndedTerm);
-    StopRepeater(countdown_);
+    if (!SeasonPassManager::ShowTimeCountDown(txtTimeCountdown.Get())) StopRepeater(countdown_);
 }
 
 void SeasonPassController::ClearTrack() {
@@ -399,31 +392,30 @@ void SeasonPassController::OnClickBtnAddPoint() {
                          });
 }
 
-void SeasonPassController::OnClickBtnUnlock() {
-    if (claimingReward) return;
-    Sound(&AudioManager::PlaySoundClickBtn);
+bool SeasonPassController::ReopenAfter(OpenPopup open) {
     UIController* ui = UIController::Instance();
-    if (!ui) return;
+    if (!ui) return false;
+    // The pass hands its own hide callback on to the pass that reopens when the other popup closes.
     std::function<void()> mine = std::move(onHideCallBack);
     onHideCallBack = nullptr;
-    ui->InitUISSPGoldPass(nullptr, {}, nullptr, [mine] {
+    (ui->*open)(nullptr, {}, nullptr, [mine] {
         if (UIController* opener = UIController::Instance())
             opener->InitUISeasonPass(nullptr, {}, nullptr, mine);
     });
+    return true;
+}
+
+void SeasonPassController::OnClickBtnUnlock() {
+    if (claimingReward) return;
+    Sound(&AudioManager::PlaySoundClickBtn);
+    if (!ReopenAfter(&UIController::InitUISSPGoldPass)) return;
     OnHide(false);
 }
 
 void SeasonPassController::OnClickBtnSpeedUpPack() {
     if (claimingReward) return;
     Sound(&AudioManager::PlaySoundClickBtn);
-    UIController* ui = UIController::Instance();
-    if (!ui) return;
-    std::function<void()> mine = std::move(onHideCallBack);
-    onHideCallBack = nullptr;
-    ui->InitUISpeedUpPack(nullptr, {}, nullptr, [mine] {
-        if (UIController* opener = UIController::Instance())
-            opener->InitUISeasonPass(nullptr, {}, nullptr, mine);
-    });
+    if (!ReopenAfter(&UIController::InitUISpeedUpPack)) return;
     if (ByteBrewTracking* tracking = ByteBrewTracking::Instance())
         tracking->TrackIAPPopupShow("SpeedUpPack", static_cast<int>(TYPE_POPUP::CLICK_OPEN),
                                     "Click_ButtonMap");

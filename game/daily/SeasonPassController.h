@@ -4,6 +4,7 @@
 // of the track and the daily quests, and the buttons to the info popup, the gold pass and the next
 // level. One live instance (Instance()); owned by the popup opener. While a claim's feedback runs
 // (claimingReward) the popup cannot be closed or left. Main thread only.
+#include <any>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/daily/SSPItemColumn.h"
 #include "game/daily/SSPItemController.h"
 #include "game/daily/SSPTaskItemController.h"
+#include "game/daily/SeasonPassManager.h"
 #include "game/daily/TableSeasonPassReward.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
@@ -30,7 +32,7 @@ namespace game {
 class SeasonPassController final : public PopWindowsBase {
 public:
     const char* TypeName() const override { return "SeasonPassController"; }
-    static constexpr const char* kEndedTerm = "IAP/Ended";
+    static constexpr const char* kEndedTerm = SeasonPassManager::kEndedTerm;
     static constexpr const char* kCompletedTerm = "Completed";
     static constexpr int kTutorialShowType = 7;
     static constexpr float kColumnWidth = 335;
@@ -97,6 +99,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    using OpenPopup = void (UIController::*)(UIController::LoadedCallback, std::any, UIController::Callback,
+                                             UIController::Callback);
+    // Opens another popup in the pass's place, the pass coming back when it closes; false without an opener.
+    bool ReopenAfter(OpenPopup open);
     void LoadImgHeader();
     void ApplyLayout();
     void StartCountdown();

@@ -8,6 +8,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/I18nExtension.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUtils.h"
 #include "game/startup/DateTimeUtils.h"
@@ -154,6 +155,16 @@ void SeasonPassManager::ResetData() {
     if (!model || HasGoldPass()) return;
     DataUtils::DeleteKey(model->sspTask.StorageSSPKey());
     model->sspTask.LoadAllDatas();
+}
+
+bool SeasonPassManager::ShowTimeCountDown(engine::Text* text) {
+    const int seconds = GetTimeCountDown();
+    if (seconds > 0) {
+        if (text) text->SetText(GameUtils::GetTimeStringUIMap(seconds));
+        return true;
+    }
+    I18nExtension::SetTextI18n(text, kEndedTerm);
+    return false;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/templates/Template.h"
+#include "engine/ui/Text.h"
 #include "game/daily/ModelSSPData.h"
 #include "game/daily/SeasonPassConfig.h"
 #include "game/daily/TableSeasonPass.h"
@@ -55,6 +56,9 @@ public:
     static bool CanShowDailyTask();
     // Seconds left in the season (negative after its end); -1 when no end is stored.
     static int GetTimeCountDown();
+    static constexpr const char* kEndedTerm = "IAP/Ended";
+    // Writes the time left into `text`, or "IAP/Ended" once it is up; whether the season still runs.
+    static bool ShowTimeCountDown(engine::Text* text);
     static bool CanClaimReward();
     // The points the record's next level-up costs: the Point of the track row at its Level, the one
     // AddScore pays; none past the last row.

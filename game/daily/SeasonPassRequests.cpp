@@ -99,8 +99,9 @@ void SeasonPassManager::GetIDFashion(int) {
     std::tm local{};
     if (!localtime_r(&now, &local)) return;
     const TableGameConfig& c = config->tableGameConfig;
-    const int byMonth[12] = {c.IDFashionT1, c.IDFashionT2, c.IDFashionT3, c.IDFashionT4,  c.IDFashionT5,  c.IDFashionT6,
-                             c.IDFashionT7, c.IDFashionT8, c.IDFashionT9, c.IDFashionT10, c.IDFashionT11, c.IDFashionT12};
+    const int byMonth[12] = {c.IDFashionT1, c.IDFashionT2,  c.IDFashionT3,  c.IDFashionT4,
+                             c.IDFashionT5, c.IDFashionT6,  c.IDFashionT7,  c.IDFashionT8,
+                             c.IDFashionT9, c.IDFashionT10, c.IDFashionT11, c.IDFashionT12};
     IDFashion = byMonth[local.tm_mon];
 }
 

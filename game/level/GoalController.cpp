@@ -83,9 +83,7 @@ void GoalController::Awake() {
     instance_.Claim(this);
 }
 
-void GoalController::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void GoalController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void GoalController::OnEnable() {
     PopWindowsBase::OnEnable();
@@ -111,7 +109,8 @@ void GoalController::Start() {
     FillGoal();
     FillMode();
     LayoutConditions();
-    if (const GameConfigManager* config = GameConfigManager::Instance()) datas = config->tableRewardLevel.datas;
+    if (const GameConfigManager* config = GameConfigManager::Instance())
+        datas = config->tableRewardLevel.datas;
     engine::Log::Info("Level", "start GameSetting.Num_Levels =" + std::to_string(GameSetting::Num_Levels));
     ByteBrewTracking::UserDropDatabase(GameSetting::Num_Levels, 1, 0, 0);
     ByteBrewTracking::UserDropByteLevel(GameSetting::Num_Levels, 1, 0);
@@ -140,7 +139,8 @@ void GoalController::FillMode() {
         SetSprite(imgHeader.Get(), SpriteAt(lstHeader, 1));
         SetStyle(txtLevel.Get(), "ButtonYellowUpgrade");
     } else if (GameSetting::Mode == 0) {
-        I18nExtension::SetTextI18n(txtWithin.Get(), "ModeLevelGoal0", {{"0", std::to_string(GameSetting::Cus)}});
+        I18nExtension::SetTextI18n(txtWithin.Get(), "ModeLevelGoal0",
+                                   {{"0", std::to_string(GameSetting::Cus)}});
         SetSprite(icon, SpriteAt(_sprType, 3));
         if (icon) {
             icon->SetNativeSize();
@@ -209,7 +209,8 @@ void GoalController::BookRewards() {
 
 engine::Routine GoalController::ClosingFlight() {
     Play(gameObject(), kCloseClip, true, kOpenClip);
-    if (UIController* opener = UIController::Instance(); opener && !UIGameplay::Instance()) opener->InitUIGameplay();
+    if (UIController* opener = UIController::Instance(); opener && !UIGameplay::Instance())
+        opener->InitUIGameplay();
     StopRoutine(show_);
     DataModel* model = DataManager::GetDataModel();
     if (GameUtils::IsEndLess()) {
@@ -223,14 +224,16 @@ engine::Routine GoalController::ClosingFlight() {
         if (auto* image = outside->gameObject()->GetComponent<engine::Image>()) image->SetEnabled(false);
     co_await engine::WaitForSeconds(0.1f);
 
-    for (engine::Component* part : {static_cast<engine::Component*>(txtTreat.Get()), static_cast<engine::Component*>(txtWithin.Get()),
-                                    static_cast<engine::Component*>(txtCusOut.Get()),
-                                    static_cast<engine::Component*>(txtCusDoRac.Get())})
+    for (engine::Component* part :
+         {static_cast<engine::Component*>(txtTreat.Get()), static_cast<engine::Component*>(txtWithin.Get()),
+          static_cast<engine::Component*>(txtCusOut.Get()),
+          static_cast<engine::Component*>(txtCusDoRac.Get())})
         SetOn(part, false);
     SetOn(objPatient.Get(), false);
     for (const auto& groups : {Gr_Goal, Gr_Condition})
         for (const auto& group : groups)
-            if (engine::GameObject* object = group.Get()) engine::Tweens::Scale(object, 1.2f, 0.2f).SetAutoKill(true);
+            if (engine::GameObject* object = group.Get())
+                engine::Tweens::Scale(object, 1.2f, 0.2f).SetAutoKill(true);
     co_await engine::WaitForSeconds(0.3f);
 
     FlyIcon(imgWithin.Get(), 1, false, false);

@@ -10,8 +10,8 @@
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/UIGameplay.h"
-#include "game/popups/effects/EffectController.h"
 #include "game/popups/UIController.h"
+#include "game/popups/effects/EffectController.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/store/BuyBoostController.h"
 #include "game/tutorial/TutorialManage.h"
@@ -100,7 +100,8 @@ bool InLevelBoost::Use(BOOST_TYPE type, engine::Vec3 buttonPosition) {
             ++GameController::numUsingFreeze;
             GameSetting::TimeBoostFreeze = EffectSeconds(type);
             if (LastPatientLeft(driver))
-                if (DataModel* model = DataManager::GetDataModel()) model->achievement.UseFreezeOnTheLastPatient(1);
+                if (DataModel* model = DataManager::GetDataModel())
+                    model->achievement.UseFreezeOnTheLastPatient(1);
             if (hud) hud->UsingBoostFreeze();
             return true;
         case BOOST_TYPE::RobotService: {
@@ -127,7 +128,8 @@ bool InLevelBoost::Use(BOOST_TYPE type, engine::Vec3 buttonPosition) {
                 hud->UsingBoostCleanMachine();
                 EffectController* effects = EffectController::Instance();
                 if (engine::GameObject* fly = hud->objBoostCleanMachine.Get(); fly && effects)
-                    for (const engine::Vec3& bed : beds) effects->MoveObject(fly, buttonPosition, bed, 1, 0.5f, 0, {});
+                    for (const engine::Vec3& bed : beds)
+                        effects->MoveObject(fly, buttonPosition, bed, 1, 0.5f, 0, {});
             }
             GameSetting::isUsingCleanMachine = false;
             if (cleaned > 0) {
@@ -154,7 +156,8 @@ void InLevelBoost::Report(BOOST_TYPE type) {
                                                     {"valueAfter", std::to_string(after)},
                                                     {"valueChange", "1"},
                                                     {"BoostName", kind->name}});
-    ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", "", "", kind->changeType, "", "");
+    ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", "", "",
+                                                          kind->changeType, "", "");
     model->happiness.AddTaskScore(3, 4, 1);
 }
 

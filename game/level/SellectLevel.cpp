@@ -72,7 +72,8 @@ void SellectLevel::OnEnable() {
     GameSetting::isUsingSuperMachine = GameSetting::isUsingDoubleRevenue = false;
     ManageBoostLevel::isInfinityBoost1 = ManageBoostLevel::isInfinityBoost2 = false;
     ManageBoostLevel::isInfinityBoost3 = ManageBoostLevel::isInfinityBoost4 = false;
-    if (const GameConfigManager* config = GameConfigManager::Instance()) datas = config->tableRewardLevel.datas;
+    if (const GameConfigManager* config = GameConfigManager::Instance())
+        datas = config->tableRewardLevel.datas;
     SllStreak();
 }
 
@@ -80,7 +81,8 @@ void SellectLevel::Start() {
     PopWindowsBase::Start();
     if (!instance_) instance_ = this;
     if (GameUtils::IsScreenIpad())
-        if (engine::GameObject* column = objAllEvent.Get()) column->transform().SetLocalScale({0.8f, 0.8f, 1});
+        if (engine::GameObject* column = objAllEvent.Get())
+            column->transform().SetLocalScale({0.8f, 0.8f, 1});
     if (MapHudActive()) EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
     StartRoutine(RevealButtons());
     CheckShowLstObjectEvent();
@@ -105,8 +107,9 @@ void SellectLevel::StartByKind() {
     }
     if (GameUtils::IsMinigameEndless() || GameUtils::IsEventEmergencyRush()) {
         SetOn(objDifficult.Get(), false);
-        I18nExtension::SetTextI18n(txtLevel.Get(), GameUtils::IsMinigameEndless() ? "MapNavigation/Minigame_Timeup"
-                                                                                 : "EmergencyRush/Event_name1");
+        I18nExtension::SetTextI18n(txtLevel.Get(), GameUtils::IsMinigameEndless()
+                                                       ? "MapNavigation/Minigame_Timeup"
+                                                       : "EmergencyRush/Event_name1");
         return;
     }
     I18nExtension::SetTextI18n(txtLevel.Get(), "Level", {{"0", std::to_string(GameData::OnGetLevel())}});
@@ -151,8 +154,8 @@ void SellectLevel::InitialDifficulty() {
 
 engine::Routine SellectLevel::RevealButtons() {
     const TableLevelUnlockFeature* unlocks = Unlocks();
-    const bool withUpgrade =
-        unlocks && GameUtils::CheckUnlockFeature(unlocks->Level_unlock_Upgrade) && GameUtils::IsControlUpgrade();
+    const bool withUpgrade = unlocks && GameUtils::CheckUnlockFeature(unlocks->Level_unlock_Upgrade) &&
+                             GameUtils::IsControlUpgrade();
     ShowButton(btnPlay.Get(), false);
     ShowButton(btnUpgrade.Get(), false);
     ShowButton(btnClose.Get(), false);
@@ -246,7 +249,8 @@ void SellectLevel::OnLivesChanged() {
 }
 
 void SellectLevel::StartSequence() {
-    if (UIController* opener = UIController::Instance(); opener && !UIGameplay::Instance()) opener->InitUIGameplay();
+    if (UIController* opener = UIController::Instance(); opener && !UIGameplay::Instance())
+        opener->InitUIGameplay();
     DataModel* model = DataManager::GetDataModel();
     if (GameUtils::IsEndLess()) {
         MapButtonController::isPlayEndLess = true;
@@ -311,16 +315,19 @@ engine::Routine SellectLevel::DelayEffect() {
     if (engine::GameObject* content = root.Get()) {
         engine::Handle<engine::GameObject> h(content);
         engine::Tweens::Scale(content, engine::Vec3{1, 1.015f, 1}, 0.05f).SetAutoKill(true).OnComplete([h] {
-            if (engine::GameObject* c = h.Get()) engine::Tweens::Scale(c, engine::Vec3{1, 0, 1}, 0.15f).SetAutoKill(true);
+            if (engine::GameObject* c = h.Get())
+                engine::Tweens::Scale(c, engine::Vec3{1, 0, 1}, 0.15f).SetAutoKill(true);
         });
-        if (engine::CanvasGroup* group = canvasGroup.Get()) engine::UiTweens::Fade(group, 0, 0.2f).SetAutoKill(true);
+        if (engine::CanvasGroup* group = canvasGroup.Get())
+            engine::UiTweens::Fade(group, 0, 0.2f).SetAutoKill(true);
     }
     co_await engine::WaitForSeconds(0.2f);
     UIGameplay* hud = UIGameplay::Instance();
     const auto target = [hud](bool conditionIcon, int i) {
         if (!hud) return engine::Vec3{0, 0, 0};
         const auto& list = conditionIcon ? hud->_img_Condition : hud->_img_Icon;
-        engine::Image* image = i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].Get() : nullptr;
+        engine::Image* image =
+            i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].Get() : nullptr;
         return image ? image->transform().position() : engine::Vec3{0, 0, 0};
     };
     engine::Handle<SellectLevel> self(this);

@@ -84,15 +84,19 @@ void SellectLevel::CheckShowLstObjectEvent() {
     if (column.ssp.show)
         if (engine::Text* level = txtLevelSSP.Get()) level->SetText(column.sspLevelText);
     if (column.fashion.countdown)
-        StartCountdown(tcdEventFashionWeek, [] { return -1; }, txtTimeFashionWeek.Get(), nullptr);
+        StartCountdown(
+            tcdEventFashionWeek, [] { return -1; }, txtTimeFashionWeek.Get(), nullptr);
     if (column.piggy.countdown)
-        StartCountdown(tcdPiggyBank, [] { return PiggyBankManager::GetTimeCountDown(); }, txtTimePiggy.Get(),
-                       objTimePiggy.Get());
+        StartCountdown(
+            tcdPiggyBank, [] { return PiggyBankManager::GetTimeCountDown(); }, txtTimePiggy.Get(),
+            objTimePiggy.Get());
     if (column.racing.countdown)
-        StartCountdown(tcdEventRacing, [] { return EventRacingManager::CountTime(EventRacingManager::TimeEnd); },
-                       txtTimeRacing.Get(), nullptr);
+        StartCountdown(
+            tcdEventRacing, [] { return EventRacingManager::CountTime(EventRacingManager::TimeEnd); },
+            txtTimeRacing.Get(), nullptr);
     if (column.ssp.countdown)
-        StartCountdown(tcdSeasonPass, [] { return SeasonPassManager::GetTimeCountDown(); }, txtTimeSSP.Get(), nullptr);
+        StartCountdown(
+            tcdSeasonPass, [] { return SeasonPassManager::GetTimeCountDown(); }, txtTimeSSP.Get(), nullptr);
     BindShortcuts();
 }
 
@@ -144,25 +148,29 @@ void SellectLevel::SwapFor(const std::function<void(std::function<void()>)>& ope
 
 void SellectLevel::ShowEventFashionWeek() {
     SwapFor([](std::function<void()> back) {
-        if (UIController* o = UIController::Instance()) o->InitUIFashionWeek(nullptr, {}, nullptr, std::move(back));
+        if (UIController* o = UIController::Instance())
+            o->InitUIFashionWeek(nullptr, {}, nullptr, std::move(back));
     });
 }
 
 void SellectLevel::ShowPiggy() {
     SwapFor([](std::function<void()> back) {
-        if (UIController* o = UIController::Instance()) o->InitUIPiggyBank(nullptr, {}, nullptr, std::move(back));
+        if (UIController* o = UIController::Instance())
+            o->InitUIPiggyBank(nullptr, {}, nullptr, std::move(back));
     });
 }
 
 void SellectLevel::ShowEventRacing() {
     SwapFor([](std::function<void()> back) {
-        if (UIController* o = UIController::Instance()) o->InitUIEventRacing(nullptr, {}, nullptr, std::move(back));
+        if (UIController* o = UIController::Instance())
+            o->InitUIEventRacing(nullptr, {}, nullptr, std::move(back));
     });
 }
 
 void SellectLevel::ShowSSP() {
     SwapFor([](std::function<void()> back) {
-        if (UIController* o = UIController::Instance()) o->InitUISeasonPass(nullptr, {}, nullptr, std::move(back));
+        if (UIController* o = UIController::Instance())
+            o->InitUISeasonPass(nullptr, {}, nullptr, std::move(back));
     });
 }
 

@@ -193,14 +193,16 @@ void SellectLevel::TapLocked(int which) {
     if (bubble && panel) {
         const bool upgrade = GameUtils::IsControlUpgrade();
         const engine::Vec3 at = panel->transform().localPosition();
-        const engine::Vec3 offset = which == 2 ? (upgrade ? engine::Vec3{50, 20, 0} : engine::Vec3{0, 140, 0})
-                                               : (upgrade ? engine::Vec3{50, 130, 0} : engine::Vec3{0, 220, 0});
+        const engine::Vec3 offset = which == 2
+                                        ? (upgrade ? engine::Vec3{50, 20, 0} : engine::Vec3{0, 140, 0})
+                                        : (upgrade ? engine::Vec3{50, 130, 0} : engine::Vec3{0, 220, 0});
         bubble->transform().SetLocalPosition(at + offset);
         bubble->SetActive(true);
         PlayClip(bubble, "showBubbleinfor");
     }
     const TableLevelUnlockFeature* unlocks = Unlocks();
-    const int level = unlocks ? (which == 2 ? unlocks->Level_unlock_Difficutl_2 : unlocks->Level_unlock_Difficutl_3) : 0;
+    const int level =
+        unlocks ? (which == 2 ? unlocks->Level_unlock_Difficutl_2 : unlocks->Level_unlock_Difficutl_3) : 0;
     I18nExtension::SetTextI18n(txtBubble.Get(), "Unlock_boost", {{"0", std::to_string(level)}});
     engine::Handle<SellectLevel> self(this);
     Invoke(
@@ -215,7 +217,8 @@ void SellectLevel::Hide() {
     idClick = 0;
     SetOn(BubbleBoost.Get(), false);
     MapButtonController* hud = MapButtonController::Instance();
-    if (hud && hud->isActiveAndEnabled()) EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    if (hud && hud->isActiveAndEnabled())
+        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
 }
 
 // --- goal row ---
@@ -227,7 +230,9 @@ void SellectLevel::LoadGoalLevel() {
     };
     int shown = GameSetting::Goal1;
     if (ByDifficulty()) {
-        GameSetting::GoalLevel = Difficult == 3 ? GameSetting::Goal3 : Difficult == 2 ? GameSetting::Goal2 : GameSetting::Goal1;
+        GameSetting::GoalLevel = Difficult == 3   ? GameSetting::Goal3
+                                 : Difficult == 2 ? GameSetting::Goal2
+                                                  : GameSetting::Goal1;
         shown = GameSetting::GoalLevel;
     }
     engine::Image* type = imgType.Get();
@@ -335,13 +340,14 @@ void SellectLevel::ShowInforGoal(int which) {
     content = GoalBubbleText(which);
     UIController* opener = UIController::Instance();
     if (!opener) return;
-    engine::GameObject* parent = which == 1 && button->gameObject()->parent() ? button->gameObject()->parent()
-                                                                              : button->gameObject();
+    engine::GameObject* parent =
+        which == 1 && button->gameObject()->parent() ? button->gameObject()->parent() : button->gameObject();
     const engine::Vec3 at = button->transform().position() + engine::Vec3{0, which == 1 ? 0.5f : 0.25f, 0};
     engine::Handle<engine::Button> h(button);
-    opener->ShowBubbleReward(BR_DIRECTION_TYPE::BOTTOM, BR_CONTENT_TYPE::TEXT, parent, at, {}, {}, content, [h] {
-        if (engine::Button* b = h.Get()) b->SetInteractable(true);
-    });
+    opener->ShowBubbleReward(BR_DIRECTION_TYPE::BOTTOM, BR_CONTENT_TYPE::TEXT, parent, at, {}, {}, content,
+                             [h] {
+                                 if (engine::Button* b = h.Get()) b->SetInteractable(true);
+                             });
 }
 
 // --- panels ---
@@ -415,7 +421,9 @@ void SellectLevel::CloseInforboost() {
 }
 
 void SellectLevel::SllStreak() {
-    const auto text = [&](std::size_t i) { return i < txtSllStreak.size() ? txtSllStreak[i].Get() : nullptr; };
+    const auto text = [&](std::size_t i) {
+        return i < txtSllStreak.size() ? txtSllStreak[i].Get() : nullptr;
+    };
     GameSetting::SetTextRewardWinStreakReward(text(4));
     if (GameUtils::IsMinigameEndless() || GameUtils::IsEventEmergencyRush()) {
         ShowAt(objStreak, 4, true);
@@ -501,12 +509,13 @@ void SellectLevel::CheckShowTut() {
             return;
         }
     const GameConfigManager* config = GameConfigManager::Instance();
-    if (config && !TutorialManage::HasTutorial("TutorialsModeTime") && level == config->tableGameConfig.ControlLevelTuttime) {
+    if (config && !TutorialManage::HasTutorial("TutorialsModeTime") &&
+        level == config->tableGameConfig.ControlLevelTuttime) {
         tutorial->InitStepTutorialMap(true, 8);
         return;
     }
-    if (Reached(&TableLevelUnlockFeature::Level_unlock_Difficutl_2) && !TutorialManage::HasTutorial("Dificult") &&
-        ByDifficulty())
+    if (Reached(&TableLevelUnlockFeature::Level_unlock_Difficutl_2) &&
+        !TutorialManage::HasTutorial("Dificult") && ByDifficulty())
         ClickInforReward();
 }
 
