@@ -29,8 +29,9 @@ TEST_F(PullPinTest, AHubEntrysPlayLoadsTheSceneWhereTheLevelIsPlayedToItsWin) {
     auto* entry = hub->lstitemPullPin.front()->GetComponent<game::ItemPullPin>();
     ASSERT_NE(entry, nullptr);
     Wait(1);  // the entries pop in one after another
+    const int idLevel = entry->idLevel;  // Play may unload the hub with its entries
     Tap(entry->btnPlay->gameObject());
-    EXPECT_EQ(game::GameSetting::IDLevelMiniGame, entry->idLevel);
+    EXPECT_EQ(game::GameSetting::IDLevelMiniGame, idLevel);
     EXPECT_EQ(game::GameSetting::PinMode, 1);
     for (float t = 0; t < 10 && !game::PullPinGameController::Instance(); t += 1.f / 60) Frame();
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MiniGame");
