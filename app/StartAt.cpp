@@ -86,7 +86,7 @@ private:
             const game::DownLoadItem item = game::DownloadBundleHospital::ItemOf(row);
             const std::string archive =
                 engine::Files::Combine(game::BundleLinks::ContentFolder(), item.Link1);
-            const std::string why = game::BundleArchive::Unpack(archive, engine::Files::PersistentDataPath());
+            const std::string why = game::BundleArchive::Unpack(archive, game::BundleFolder());
             if (!why.empty()) {
                 ENGINE_LOG_WARNING(kCategory, "hospital {}'s content is not here: {}", id, why);
                 return;

@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/BundleFolder.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameConstan.h"
@@ -138,7 +139,7 @@ void GameSetting::LoadGroup() {
 }
 
 bool GameSetting::CheckHaveFile(const std::string& fileName) {
-    return engine::Files::Exists(engine::Files::PersistentDataPath() + "/" + fileName);
+    return engine::Files::Exists(engine::Files::Combine(BundleFolder(), fileName));
 }
 
 int GameSetting::GetTimeCountDownRemoteUi() { return SecondsToSeasonalTime(TimeEndUI); }

@@ -1,5 +1,6 @@
 // The two save summaries of DataSyncUtils for the local-versus-server choice.
 #include "engine/io/Device.h"
+#include "game/core/GameConfigManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataSyncUtils.h"
 #include "game/data/JsonText.h"
@@ -30,6 +31,28 @@ void ReadResponse(const engine::OrderedJson& response, StorageData& data) {
 }
 
 }  // namespace
+
+std::string DataSyncUtils::OutOfRangeField(const StorageData& server) {
+    // Far above what play earns, far below where sums and comparisons overflow; the level and the
+    // hospital are held to the hospital table once it is loaded.
+    constexpr int kMaxAmount = 100'000'000;
+    int levels = 10'000, hospitals = 7;
+    GameConfigManager* config = GameConfigManager::Instance();
+    if (config && !config->tableHospitals.empty()) {
+        const auto* rows = config->tableHospitals.Find(server.mapId);
+        if (!rows) return "map";
+        hospitals = static_cast<int>(rows->size());
+        levels = 0;
+        for (const HospitalItemData& row : *rows) levels += row.TotalLevel;
+    }
+    if (server.mapId < 1) return "map";
+    if (server.levelId < 1 || server.levelId > levels + 1) return "level";
+    if (server.NewestHos < 0 || server.NewestHos > hospitals) return "hospital";
+    if (server.playerGem < 0 || server.playerGem > kMaxAmount) return "gems";
+    if (server.coins < 0 || server.coins > kMaxAmount) return "coins";
+    if (server.countUpgrade < 0 || server.countUpgrade > kMaxAmount) return "upgrades";
+    return {};
+}
 
 StorageData DataSyncUtils::GetServerStorageData(const std::string& allDatas,
                                                 const engine::OrderedJson* dataResponse) {

@@ -68,6 +68,10 @@ public:
 
     static StorageData GetServerStorageData(const std::string& allDatas,
                                             const engine::OrderedJson* dataResponse);
+    // The first field of a server save's summary outside what the game can hold (the level and
+    // hospital by the hospital table, the amounts by a sane bound), or empty. Such a save takes no
+    // part in the choice.
+    static std::string OutOfRangeField(const StorageData& server);
     static StorageData GetLocalStorageData();
 
 private:

@@ -27,9 +27,7 @@ const HospitalItemData* TableHospitals::Find(int id) {
     return nullptr;
 }
 
-bool TableHospitals::CheckHaveFile(int id) {
-    return engine::Files::Exists(engine::Files::PersistentDataPath() + "/hos" + std::to_string(id));
-}
+bool TableHospitals::CheckHaveFile(int id) { return GameSetting::CheckHaveFile("hos" + std::to_string(id)); }
 
 bool TableHospitals::IsBundleCurrent(const HospitalItemData& row) {
     return DownloadBundleHospital::IsDownloaded(row, true);

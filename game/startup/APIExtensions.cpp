@@ -16,7 +16,9 @@ engine::Http::Callback Deliver(std::string protocol, APIExtensions::OnSuccess on
             onFailed = std::move(onFailed)](const engine::HttpResponse& response) {
         const bool answered = response.ok() && !response.body.empty() && response.status == 200;
         if (!answered) {
-            ENGINE_LOG_INFO(kCategory, "{}: no answer (status {})", protocol, response.status);
+            // The transport's own reason (certificate, size limit, time-out, refused) says what to mend.
+            ENGINE_LOG_INFO(kCategory, "{}: no answer (status {}): {}", protocol, response.status,
+                            response.error.empty() ? "empty body" : response.error);
             if (onFailed) onFailed(response.status, response.error);
             return;
         }

@@ -1,5 +1,9 @@
 #include "game/startup/APILoginResult.h"
 
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
 #include "game/core/GameSetting.h"
 #include "game/services/CheatQA.h"
 #include "game/startup/TimeUtils.h"
@@ -7,8 +11,23 @@
 namespace game {
 namespace {
 
+// Whole numbers in the int range only: a converted 1e30 or 2^31 would be undefined or wrap.
 void ReadInt(const engine::OrderedJson& data, const char* key, int& out) {
-    if (auto it = data.find(key); it != data.end()) out = it->get<int>();
+    auto it = data.find(key);
+    if (it == data.end()) return;
+    if (it->is_number_unsigned()) {
+        if (const auto v = it->get<std::uint64_t>(); v <= std::uint64_t(std::numeric_limits<int>::max())) {
+            out = static_cast<int>(v);
+            return;
+        }
+    } else if (it->is_number_integer()) {
+        if (const auto v = it->get<std::int64_t>();
+            v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+            out = static_cast<int>(v);
+            return;
+        }
+    }
+    throw std::out_of_range(std::string(key) + " is not a whole number in range");
 }
 
 void ReadText(const engine::OrderedJson& data, const char* key, std::string& out) {
@@ -36,7 +55,8 @@ APILoginResult& APILoginResult::Parse(std::string_view json) {
         ReadText(d, "avatar_url", avatar_url);
         if (auto it = d.find("server_time"); it != d.end()) {
             DateTime parsed;
-            if (it->is_string() && DateTimeUtils::TryParseExactFormat(it->get<std::string>(), parsed)) {
+            if (it->is_string() && DateTimeUtils::TryParseExactFormat(it->get<std::string>(), parsed) &&
+                TimeUtils::IsSaneServerTime(parsed)) {
                 serverTime = parsed;
                 TimeUtils::SyncServerTime(parsed);
             }
@@ -45,10 +65,11 @@ APILoginResult& APILoginResult::Parse(std::string_view json) {
         ReadText(d, "start_version", start_version);
         ReadInt(d, "avatar_frame", avatar_frame);
         if (auto it = d.find("TestButton"); it != d.end()) {
-            testbutton = it->get<int>();
+            ReadInt(d, "TestButton", testbutton);
             GameSetting::isUserTest = testbutton != 0;
             if (CheatQA* qa = CheatQA::Instance()) qa->isDebugAndroid = testbutton != 0;
         }
+        accountRead_ = userId > 0;  // every key read and an account named
     });
     return *this;
 }

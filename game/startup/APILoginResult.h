@@ -34,7 +34,12 @@ public:
 
     APILoginResult& Parse(std::string_view json) override;
     const char* TypeName() const override { return "APILoginResult"; }
+    // A "0" status is a login only with an account in it: data that cannot be read names no user.
+    bool IsSucessRequest() const override { return APIResultBase::IsSucessRequest() && accountRead_; }
     static std::unique_ptr<APILoginResult> _Parse(std::string_view json);
+
+private:
+    bool accountRead_ = false;
 };
 
 }  // namespace game

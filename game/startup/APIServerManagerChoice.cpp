@@ -1,8 +1,7 @@
 // APIServerManager's save choice, the move to a chosen save's hospital, and the wipe and logout.
-#include "game/startup/APIServerManager.h"
-
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfigManager.h"
@@ -14,6 +13,7 @@
 #include "game/offers/PiggyBankManager.h"
 #include "game/popups/UIController.h"
 #include "game/startup/APIRequests.h"
+#include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/startup/SocialPlatformManager.h"
@@ -47,7 +47,11 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const engine::O
     StorageData server = DataSyncUtils::GetServerStorageData(allDatas, data);
     EventManager::onBeforeChooseDataEvent.Raise();
     IsChooseData = true;
-    if (!ServerSaveWins(local, server)) {
+    const std::string refused = DataSyncUtils::OutOfRangeField(server);
+    if (!refused.empty())
+        ENGINE_LOG_WARNING("APIServerManager", "server save refused at the choice: its {} is out of range",
+                           refused);
+    if (!refused.empty() || !ServerSaveWins(local, server)) {
         if (callBack) callBack();
         DataLoginUtils::SyncForceLastDeviceId(1);
         DataSyncUtils::ClearSyncDatas();
@@ -62,6 +66,8 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const engine::O
         }
         return;
     }
+    ENGINE_LOG_INFO("APIServerManager", "server save replaces the local one: level {} to {}, gems {} to {}",
+                    local.levelId, server.levelId, local.playerGem, server.playerGem);
     DataLoginUtils::SyncForceLastDeviceId(1);
     EventRacingManager::isLoadEventDone = false;
     DataSyncUtils::SaveData(allDatas);

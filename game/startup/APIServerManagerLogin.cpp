@@ -42,6 +42,16 @@ void TrackFacebookStep(int step) {
         "LoginByFacebook", {{"User_ID", std::to_string(DataLoginUtils::SyncUserId())}, {"Step", std::to_string(step)}});
 }
 
+// A save the server tells us to pull is held to the same ranges as one that wins the choice.
+bool PullableSave(const APILoginResult& login) {
+    const StorageData server = DataSyncUtils::GetServerStorageData(
+        login.allDatas, login.dataResponse ? &*login.dataResponse : nullptr);
+    const std::string field = DataSyncUtils::OutOfRangeField(server);
+    if (field.empty()) return true;
+    ENGINE_LOG_WARNING(kCategory, "server save not pulled: its {} is out of range", field);
+    return false;
+}
+
 void SetUserAttribute(int userId) { AnalyticsRecorder::Record({"SetUserAttribute", {"UserID", std::to_string(userId)}}); }
 
 }  // namespace
@@ -111,7 +121,7 @@ void APIServerManager::OnDeviceLogin(int generation, APIResultBase& reply) {
         if (login->showChoicePopup != 0) {
             if (login->needForcePush == 1) {
                 DataLoginUtils::SyncAllDatas(1);
-            } else if (login->needPull == 1) {
+            } else if (login->needPull == 1 && PullableSave(*login)) {
                 DataSyncUtils::SaveData(login->allDatas);
                 DataSyncUtils::ClearSyncDatas();
             }
@@ -231,7 +241,7 @@ void APIServerManager::OnSocialLogin(int generation, APIResultBase& reply) {
     SocialNameStep(userId);
     if (login->needForcePush == 1) {
         DataLoginUtils::SyncAllDatas(1);
-    } else if (login->needPull == 1) {
+    } else if (login->needPull == 1 && PullableSave(*login)) {
         DataSyncUtils::SaveData(login->allDatas);
         DataSyncUtils::ClearSyncDatas();
         StorageData server =

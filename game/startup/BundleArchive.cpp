@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "engine/io/Zip.h"
@@ -12,6 +14,9 @@ namespace {
 
 constexpr zip_uint64_t kMaxEntries = 20000;
 constexpr zip_uint64_t kMaxTotalBytes = 512ull << 20;
+// Many entries each under a per-entry limit add up: the whole archive is bounded by its ratio too.
+constexpr zip_uint64_t kMaxRatio = 200;
+constexpr zip_uint64_t kRatioFloorBytes = 1ull << 20;
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -68,6 +73,10 @@ std::string BundleArchive::Check(const std::string& zipPath) {
         if (st.valid & ZIP_STAT_SIZE) total += st.size;
         if (total > kMaxTotalBytes) return "archive too large";
     }
+    std::error_code ec;
+    const auto packed = std::filesystem::file_size(zipPath, ec);
+    if (!ec && total > kRatioFloorBytes && total / std::max<zip_uint64_t>(packed, 1) > kMaxRatio)
+        return "archive unpacks to more than " + std::to_string(kMaxRatio) + " times its size";
     return {};
 }
 

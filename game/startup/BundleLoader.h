@@ -17,6 +17,7 @@
 #include "engine/net/Http.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/BundleFolder.h"
 #include "game/core/GameUtils.h"
 #include "game/core/SingletonPersistent.h"
 #include "game/startup/BundleArchive.h"
@@ -137,7 +138,6 @@ protected:
     // Hooks of the download routine.
     virtual void OnRequestSent(const DownLoadItem&) {}
     virtual void OnRequestFrame(float progress) {}
-    virtual void OnDownloaded() {}       // before the success step
     virtual void OnSucceeded(const DownLoadItem&) {}  // the loader's own part of the success step
     virtual void AfterContinue(const DownLoadItem&) {}
     virtual void OnDownloadError() = 0;
@@ -146,7 +146,7 @@ protected:
     bool OnSavedToDisk(const DownLoadItem& item) {
         CorotineDownloadCallback = {};
         const std::string archive = ArchivePath(item);
-        const std::string why = BundleArchive::Unpack(archive, engine::Files::PersistentDataPath());
+        const std::string why = BundleArchive::Unpack(archive, BundleFolder());
         if (!why.empty()) {
             ENGINE_LOG_WARNING("Bundles", "{} refused: {}", item.Name, why);
             engine::Files::Delete(archive);
@@ -207,7 +207,6 @@ private:
             OnDownloadError();
             co_return;
         }
-        OnDownloaded();
         if (!OnSavedToDisk(item)) {
             OnDownloadError();
             co_return;

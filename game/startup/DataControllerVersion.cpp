@@ -102,6 +102,24 @@ std::string CheckTables(const std::string& folder) {
     return tables ? "" : "no table in the archive";
 }
 
+// Why an unpacked database holds more than its one table folder, or empty. Anything beside it would land
+// among the save's own files.
+std::string OnlyTableFolder(const std::string& staging) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    bool tables = false;
+    for (const auto& entry : fs::directory_iterator(staging, ec)) {
+        if (entry.path().filename() == ConnectDB::kDatabaseFolder && entry.is_directory()) {
+            tables = true;
+            continue;
+        }
+        return "entry outside " + std::string(ConnectDB::kDatabaseFolder) +
+               "/: " + entry.path().filename().string();
+    }
+    if (ec) return ec.message();
+    return tables ? "" : "no " + std::string(ConnectDB::kDatabaseFolder) + "/ folder in the archive";
+}
+
 // Moves every entry of `from` into `to`, replacing what has the same name.
 bool MoveInto(const std::string& from, const std::string& to) {
     namespace fs = std::filesystem;
@@ -220,7 +238,8 @@ void DataController::ApplyDatabase() {
     const std::string staging = engine::Files::Combine(persistent, "Database.unpacking");
     engine::Files::Delete(staging);
     const engine::ZipResult unpacked = engine::ExtractZip(PersistentFile(kFileDatabase), staging);
-    std::string why = unpacked.ok ? CheckTables(staging) : unpacked.error;
+    std::string why = unpacked.ok ? OnlyTableFolder(staging) : unpacked.error;
+    if (why.empty()) why = CheckTables(staging);
     if (why.empty() && !MoveInto(staging, persistent)) why = "cannot move the tables into place";
     engine::Files::Delete(staging);
     if (!why.empty()) {

@@ -6,6 +6,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/render/SpriteImages.h"
+#include "game/core/BundleFolder.h"
+#include "game/core/GameSetting.h"
 #include "game/daily/SeasonPassManager.h"
 
 namespace game {
@@ -54,8 +56,18 @@ std::shared_ptr<AssetBundleData> AssetBundleData::LoadConfig(const std::shared_p
 std::shared_ptr<AssetBundle> DownloadBundle::LoadBundle(const std::string& bundlename) {
     if (bundlename.empty() || bundlename.find('/') != std::string::npos || bundlename.find("..") != std::string::npos)
         return nullptr;
-    const std::string folder = engine::Files::PersistentDataPath();
+    const std::string folder = BundleFolder();
     const std::string path = engine::Files::Combine(folder, bundlename);
+    // Older saves kept their bundles beside the save's own files: such a bundle moves in on first use.
+    const std::string legacy = engine::Files::Combine(engine::Files::PersistentDataPath(), bundlename);
+    if (!engine::Files::Exists(path) && engine::Files::Exists(legacy)) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        std::filesystem::rename(legacy, path, ec);
+        if (!ec) std::filesystem::rename(legacy + ".d", path + ".d", ec);
+        if (ec)
+            ENGINE_LOG_WARNING(kCategory, "{}: cannot move into {}: {}", bundlename, folder, ec.message());
+    }
     if (!engine::Files::Exists(path)) return nullptr;
     const auto text = engine::Files::ReadText(path);
     if (!text) return nullptr;

@@ -19,7 +19,7 @@ bool DownloadBundleFashion::IsDownloaded() {
     GameConfigManager* config = GameConfigManager::Instance();
     if (!config || !engine::Prefs::HasKey(kFlagKey)) return false;
     return engine::Prefs::GetString(kFlagKey) == config->tableFashions.flagDownload &&
-           engine::Files::Exists(engine::Files::Combine(engine::Files::PersistentDataPath(), kBundle));
+           GameSetting::CheckHaveFile(kBundle);
 }
 
 void DownloadBundleFashion::CanDownLoadFashion() {

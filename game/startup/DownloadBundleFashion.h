@@ -22,7 +22,7 @@ public:
 protected:
     std::string ChooseLink(const DownLoadItem& item) override;
     float TimeOutSeconds(const DownLoadItem&) const override { return 300; }
-    void OnDownloaded() override { indexDownload = 0; }
+    void OnSucceeded(const DownLoadItem&) override { indexDownload = 0; }
     void AfterSucceeded(const DownLoadItem&) override;
     void OnDownloadError() override;
 };

@@ -51,7 +51,7 @@ bool DownloadBundleHospital::IsDownloaded(const HospitalItemData& row, bool with
         return false;
     if (withFileTest) {
         const std::string file = DownloadBundle::kHospitalBundle + std::to_string(row.ID);
-        return engine::Files::Exists(engine::Files::Combine(engine::Files::PersistentDataPath(), file));
+        return GameSetting::CheckHaveFile(file);
     }
     return true;
 }

@@ -49,7 +49,8 @@ protected:
     float TimeOutSeconds(const DownLoadItem& item) const override { return item.timeOut > 0 ? item.timeOut : 60.f; }
     void OnRequestSent(const DownLoadItem& item) override;
     void OnRequestFrame(float progress) override;
-    void OnDownloaded() override { indexDownload = 0; }
+    // Only an archive that passed its check ends the mirror rotation; a refused one counts as a try.
+    void OnSucceeded(const DownLoadItem&) override { indexDownload = 0; }
     void AfterContinue(const DownLoadItem& item) override;
     void OnDownloadError() override;
 

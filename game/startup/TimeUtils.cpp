@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace game {
@@ -54,7 +55,17 @@ DateTime TimeUtils::GetTomorrowTimeStamp() {
     return DateTime(today) + std::chrono::days(1) - std::chrono::milliseconds(1);
 }
 
+bool TimeUtils::IsSaneServerTime(DateTime time) {
+    using namespace std::chrono;
+    return time >= sys_days(year(2000) / January / 1) && time < sys_days(year(2200) / January / 1);
+}
+
 void TimeUtils::SyncServerTime(DateTime serverNow) {
+    if (!IsSaneServerTime(serverNow)) {
+        ENGINE_LOG_WARNING("TimeUtils", "server time {} ms refused: outside 2000..2199",
+                           serverNow.time_since_epoch().count());
+        return;
+    }
     SyncPoint& p = Point();
     p.synced = true;
     p.server = serverNow;

@@ -20,7 +20,10 @@ public:
     static DateTime GetTomorrowTimeStamp();
 
     // A server time (UTC); the clock runs on from it in real time.
+    // A time outside 2000..2199 is refused (logged, the clock keeps its sync): later arithmetic on
+    // such a date overflows.
     static void SyncServerTime(DateTime serverNow);
+    static bool IsSaneServerTime(DateTime time);
     static bool useServerTime();
     static bool HasSynced() { return useServerTime(); }
     static void ResetSync();  // back to the device clock (tests)

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "game/core/BundleFolder.h"
+#include "game/core/GameSetting.h"
 #include "game/startup/BundleArchive.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DataController.h"
@@ -80,7 +82,7 @@ bool DownloadDecor::ApplyConfig(const std::map<std::string, std::string>& values
 bool DownloadDecor::NeedsBundle() {
     if (GameSetting::IDRemote == 0 || GameSetting::IDDecorUI == 0) return false;
     return engine::Prefs::GetInt(FlagKey(), 0) != GameSetting::FlagDownload ||
-           !engine::Files::Exists(PersistentFile(BundleName()));
+           !GameSetting::CheckHaveFile(BundleName());
 }
 
 void DownloadDecor::StartDownloadDecorUI() {
@@ -111,7 +113,7 @@ void DownloadDecor::OnConfigSaved() {
 
 void DownloadDecor::OnBundleSaved() {
     const std::string zip = PersistentFile(BundleName() + ".zip");
-    const std::string why = BundleArchive::Unpack(zip, engine::Files::PersistentDataPath());
+    const std::string why = BundleArchive::Unpack(zip, BundleFolder());
     if (!why.empty()) {
         ENGINE_LOG_WARNING(kCategory, "{} refused: {}", BundleName(), why);
         downError = true;

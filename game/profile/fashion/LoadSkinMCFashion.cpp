@@ -1,7 +1,5 @@
 #include "game/profile/fashion/LoadSkinMCFashion.h"
 
-#include <filesystem>
-
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -106,10 +104,6 @@ void LoadSkinMCFashion::UpdateCombinedSkin() {
     skeleton->SetSlotsToSetupPose();
 }
 
-bool LoadSkinMCFashion::CheckHaveFile() {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(engine::Files::PersistentDataPath()) / "fashion",
-                                   error);
-}
+bool LoadSkinMCFashion::CheckHaveFile() { return GameSetting::CheckHaveFile("fashion"); }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/popups/WarningController.h"
 #include "game/popups/animlib/AnimationController.h"
 #include "game/services/SkeletonIRVExample.h"
+#include "game/startup/BundleArchive.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/startup/DownloadBundleFashion.h"
@@ -150,7 +151,7 @@ TEST_F(BundleQueueTest, ASuccessUnpacksKeepsTheArchiveThenFlags) {
     EXPECT_EQ(engine::Prefs::GetString("DownloadBundleHos4"), item.IDBundle);
     EXPECT_EQ(engine::Prefs::GetInt("UserIDBundleHos4"), 3);
     EXPECT_EQ(ReadBytes(Persistent("hos4.zip")), ReadBytes(game::BundleLinks::ContentFolder() + "/Bundles/hos4.zip"));
-    EXPECT_TRUE(engine::Files::Exists(Persistent("hos4")));
+    EXPECT_TRUE(engine::Files::Exists(Persistent("Bundles/hos4")));
     std::shared_ptr<const engine::Template> prefab;
     EXPECT_TRUE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), nullptr, game::TypeFileAsset::Prefab, prefab,
                                          "Hospital4"));
@@ -182,6 +183,59 @@ TEST_F(BundleQueueTest, BadArchivesAreRefusedAndNotFlagged) {
     }
     std::filesystem::remove(folder + "/../corvenna-escape.zip");
     std::filesystem::remove(folder + "/../corvenna-code.zip");
+}
+
+// Bundles unpack into a folder of their own: whatever names an archive carries, the save's own files
+// beside the bundles stay as they were.
+TEST_F(BundleQueueTest, ABundleCannotReachTheSavesOwnFiles) {
+    engine::Files::WriteText(Persistent("device_id"), "key-1");
+    server.Serve("/own.zip",
+                 Said(200,
+                      MakeZip(folder + "/own-made.zip", {{"hosx", "{\"assets\": []}"},
+                                                         {"pending_snapshot.json", "{\"level\": 81}"},
+                                                         {"device_id", "key-2"}}),
+                      "application/zip"));
+    DownloadBundle::dicNeedDown.Add(Item(7, "hosx", server.Url("/own.zip")));
+    season->CanAutoDownloadBundle();
+    ASSERT_TRUE(StepUntil([] { return DownloadBundle::dicNeedDown.empty(); }));
+    EXPECT_EQ(engine::Files::ReadText(Persistent("device_id")).value_or(""), "key-1");
+    EXPECT_FALSE(engine::Files::Exists(Persistent("pending_snapshot.json")));
+    EXPECT_TRUE(engine::Files::Exists(Persistent("Bundles/hosx")));
+}
+
+TEST_F(BundleQueueTest, ABundleLeftBesideTheSaveByAnOlderVersionMovesIntoTheBundleFolder) {
+    ASSERT_EQ(game::BundleArchive::Unpack(game::BundleLinks::ContentFolder() + "/Bundles/hos4.zip", folder),
+              "");
+    const auto bundle = DownloadBundle::LoadBundle("hos4");
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->assets.empty());
+    EXPECT_TRUE(engine::Files::Exists(Persistent("Bundles/hos4")));
+    EXPECT_TRUE(std::filesystem::is_directory(Persistent("Bundles/hos4.d")));
+    EXPECT_FALSE(engine::Files::Exists(Persistent("hos4")));
+    for (const auto& asset : bundle->assets) EXPECT_TRUE(engine::Files::Exists(asset.file)) << asset.file;
+}
+
+// An archive that downloads whole but fails its check is a failed try like any other: three mirrors,
+// then the loader stops until the player asks again.
+TEST_F(BundleQueueTest, ARefusedHospitalArchiveIsFetchedOnlyOncePerMirror) {
+    const std::string whole = ReadBytes(game::BundleLinks::ContentFolder() + "/Bundles/hos5.zip");
+    server.Serve("/cut.zip", Said(200, whole.substr(0, whole.size() / 2), "application/zip"));
+    DownloadBundleHospital::dicNeedDown.Add(Item(5, "hos5", server.Url("/cut.zip")));
+    hospitals->CanAutoDownloadBundle();
+    ASSERT_TRUE(StepUntil([] { return !DownloadBundleHospital::itemDownloading; }));
+    RunFor(1.f);
+    EXPECT_EQ(server.Hits("/cut.zip"), 3);
+    EXPECT_FALSE(engine::Prefs::HasKey("Flaghos5"));
+}
+
+TEST_F(BundleQueueTest, AnArchiveIsBoundedByItsWholeUnpackedSize) {
+    // Each entry is small; together they unpack to thousands of times the archive.
+    std::vector<std::pair<std::string, std::string>> entries{{"hosx", "{}"}};
+    for (int i = 0; i < 40; ++i)
+        entries.emplace_back("hosx.d/" + std::to_string(i) + ".txt", std::string(100 << 10, '0'));
+    MakeZip(folder + "/many.zip", entries);
+    EXPECT_NE(game::BundleArchive::Check(folder + "/many.zip"), "");
+    EXPECT_EQ(game::BundleArchive::Check(game::BundleLinks::ContentFolder() + "/Bundles/hos4.zip"), "");
 }
 
 TEST_F(BundleQueueTest, HospitalAttemptsRotateOverTheMirrorsThenStartAgainFromTheFirst) {

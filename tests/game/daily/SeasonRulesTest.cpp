@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/io/Files.h"
+#include "game/core/BundleFolder.h"
 #include "game/startup/DownloadBundle.h"
 #include "tests/game/daily/DailyTestKit.h"
 
@@ -117,7 +118,7 @@ TEST_F(SeasonRules, TheDaysResetRestartsTheQuestsOnlyWithoutTheGoldPass) {
 }
 
 TEST_F(SeasonRules, TemplatesComeFromTheSeasonsBundle) {
-    const std::filesystem::path folder = engine::Files::PersistentDataPath();
+    const std::filesystem::path folder = game::BundleFolder();
     std::filesystem::create_directories(folder / "seasonpass4.d");
     std::ofstream(folder / "seasonpass4.d" / "intro.json") << R"({"name":"UISSpIntro","children":[]})";
     std::ofstream(folder / "seasonpass4")

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteImages.h"
+#include "game/core/BundleFolder.h"
 #include "game/map/MapScene.h"
 #include "game/startup/BundleArchive.h"
 #include "game/startup/BundleLinks.h"
@@ -79,7 +80,8 @@ TEST_F(DecorTest, HospitalFoursDecorationsComeFromItsBundle) {
     const std::string previous = engine::Files::PersistentDataPath();
     engine::Files::SetPersistentDataPath(folder.string());
     engine::Screen::SetSize(1280, 720);
-    ASSERT_EQ(game::BundleArchive::Unpack(game::BundleLinks::ContentFolder() + "/Bundles/hos4.zip", folder.string()),
+    ASSERT_EQ(game::BundleArchive::Unpack(game::BundleLinks::ContentFolder() + "/Bundles/hos4.zip",
+                                          game::BundleFolder()),
               "");
     game::ConnectDB::currentHos = 0;
     Player(140, 0, 4);

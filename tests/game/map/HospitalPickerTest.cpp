@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "game/core/BundleFolder.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/I18nExtension.h"
 #include "game/map/MapNaviItemController.h"
@@ -63,8 +64,10 @@ protected:
     // Saves hospital id's bundle (an empty one) as downloaded at the table's version.
     void Downloaded(int id) const {
         engine::Prefs::SetString("DownloadBundleHos" + std::to_string(id), Row(id).flagDownload);
-        std::ofstream(folder_ / ("hos" + std::to_string(id))) << R"({"assets": []})";
+        std::filesystem::create_directories(Bundles());
+        std::ofstream(Bundles() / ("hos" + std::to_string(id))) << R"({"assets": []})";
     }
+    static std::filesystem::path Bundles() { return game::BundleFolder(); }
     static game::HospitalItemData& Row(int id) {
         return (*game::GameConfigManager::Instance()->tableHospitals.Find(1))[static_cast<std::size_t>(id - 1)];
     }
@@ -155,7 +158,7 @@ TEST_F(HospitalPickerTest, ABundleIsCurrentOnlyWithItsTagItsFileAndTheListedPlay
     engine::Prefs::DeleteKey("DownloadBundleHos4");
     EXPECT_FALSE(TableHospitals::IsBundleCurrent(row)) << "no tag";
     Downloaded(4);
-    std::filesystem::remove(folder_ / "hos4");
+    std::filesystem::remove(Bundles() / "hos4");
     EXPECT_FALSE(TableHospitals::IsBundleCurrent(row)) << "no file";
     Downloaded(4);
     engine::Prefs::SetInt("UserIDBundleHos4", 2);

@@ -76,7 +76,7 @@ TEST(ReplyDispatcher, PicksTheReplyKindByEndpointName) {
         {"", "APIResultBase"},
     };
     for (const auto& [protocol, kind] : cases) {
-        const auto result = APIResultBase::_Parse(R"({"status":"0","data":{}})", protocol);
+        const auto result = APIResultBase::_Parse(R"({"status":"0","data":{"user_id":1}})", protocol);
         EXPECT_STREQ(result->TypeName(), kind) << protocol;
         EXPECT_TRUE(result->IsSucessRequest()) << protocol;
     }
@@ -125,10 +125,33 @@ TEST_F(LoginReply, WithoutAValidServerTimeTheClockStaysOnTheDeviceUtcTime) {
     }
 }
 
-TEST_F(LoginReply, DataThatIsNotAnObjectLeavesTheDefaults) {
-    const auto result = APILoginResult::_Parse(R"({"status":"0","data":[1]})");
-    EXPECT_EQ(result->userId, 0);
-    EXPECT_TRUE(result->IsSucessRequest());
+// A "0" status whose account cannot be read is no login: taken as one it would push the save as user 0.
+TEST_F(LoginReply, AnAccountThatCannotBeReadIsAFailedLogin) {
+    const char* replies[] = {
+        R"({"status":"0","data":[1]})",
+        R"({"status":"0","data":"not json"})",
+        R"({"status":"0","data":{}})",
+        R"({"status":"0","data":{"user_id":1e30}})",
+        R"({"status":"0","data":{"user_id":-1}})",
+        R"({"status":"0","data":{"user_id":2147483648}})",
+        R"({"status":"0","data":{"user_id":9223372036854775808}})",
+        R"({"status":"0","data":{"user_id":"NaN"}})",
+        R"({"status":"0","data":{"user_id":7,"need_pull":1e30}})",
+    };
+    for (const char* json : replies) {
+        const auto result = APILoginResult::_Parse(json);
+        EXPECT_FALSE(result->IsSucessRequest()) << json;
+    }
+    EXPECT_TRUE(APILoginResult::_Parse(R"({"status":"0","data":{"user_id":2147483647}})")->IsSucessRequest());
+}
+
+TEST_F(LoginReply, AServerTimeOutsideASaneWindowIsNotTaken) {
+    for (const std::string when : {"4052/01/02 03:04:05", "1899/12/31 23:59:59"}) {
+        const auto result =
+            APILoginResult::_Parse(R"({"status":"0","data":{"user_id":7,"server_time":")" + when + R"("}})");
+        EXPECT_FALSE(result->serverTime) << when;
+        EXPECT_FALSE(TimeUtils::useServerTime()) << when;
+    }
 }
 
 }  // namespace

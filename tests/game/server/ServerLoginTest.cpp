@@ -147,6 +147,10 @@ TEST_F(ServerLogin, TheComparisonKeepsTheMoreAdvancedSaveAndTheLocalOneOnATie) {
         {"more gems", {5, 2, 10, 999}, {5, 2, 11, 0}, true},
         {"more coins", {5, 2, 10, 100}, {5, 2, 10, 101}, true},
         {"fewer coins", {5, 2, 10, 100}, {5, 2, 10, 99}, false},
+        // A save no play can reach takes no part in the choice, however far ahead it looks.
+        {"level past the last", {5, 2, 10, 100}, {2147483647, 2, 10, 100}, false},
+        {"gems at the int limit", {5, 2, 10, 100}, {5, 2, 2147483647, 100}, false},
+        {"negative coins", {5, 2, 10, 100}, {6, 2, 10, -5}, false},
     };
     manager = engine::GameObject::Create("APIServerManager")->AddComponent<APIServerManager>();
     for (const ChoiceCase& c : cases) {

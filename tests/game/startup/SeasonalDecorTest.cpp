@@ -1,12 +1,14 @@
 // The seasonal decoration: its configuration and set bundle from the content server, and its windows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameSetting.h"
 #include "game/startup/DateTimeUtils.h"
-#include "game/startup/TimeUtils.h"
 #include "game/startup/DownloadBundle.h"
+#include "game/startup/TimeUtils.h"
 #include "game/upgrade/DecorEvent.h"
 #include "game/upgrade/DownloadDecor.h"
 #include "tests/game/startup/StartupTestKit.h"
@@ -79,13 +81,16 @@ TEST_F(SeasonalDecorTest, TheSetBundleIsDownloadedOncePerVersion) {
         SetUp();
         ServeSet(2);
         if (c.storedFlag) engine::Prefs::SetInt("Download_DecorUI3", *c.storedFlag);
-        if (c.filePresent) engine::Files::WriteText(Persistent("decorui3"), "{\"assets\": []}");
+        if (c.filePresent) {
+            std::filesystem::create_directories(Persistent("Bundles"));
+            engine::Files::WriteText(Persistent("Bundles/decorui3"), "{\"assets\": []}");
+        }
         RunDownloader();
         EXPECT_EQ(GameSetting::IDDecorUI, 3);
         EXPECT_EQ(server->Hits("/decor/set3.zip"), c.downloads ? 1 : 0);
         if (!c.downloads) continue;
         EXPECT_EQ(engine::Prefs::GetInt("Download_DecorUI3"), 2);
-        EXPECT_TRUE(engine::Files::Exists(Persistent("decorui3.d/w.json")));
+        EXPECT_TRUE(engine::Files::Exists(Persistent("Bundles/decorui3.d/w.json")));
         ASSERT_TRUE(GameSetting::assetDataDecorUI);
         EXPECT_EQ(GameSetting::assetDataDecorUI->listObj.count("objWeather"), 1u);
     }

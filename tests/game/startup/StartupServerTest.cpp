@@ -126,8 +126,18 @@ TEST_F(StartupServerTest, ADamagedDatabaseKeepsThePreviousTables) {
     const Case cases[] = {
         {"not a zip", [](StartupServerTest&) { return std::string("PK\x03\x04 cut short"); }},
         {"a broken table",
-         [](StartupServerTest& t) { return t.Zip({{"Database/NewTable.json", "{}"}, {"Database/Bad.json", "{ not json"}}); }},
-        {"no tables", [](StartupServerTest& t) { return t.Zip({{"readme.txt", "hello"}}); }},
+         [](StartupServerTest& t) {
+             return t.Zip({{"Database/NewTable.json", "{}"}, {"Database/Bad.json", "{ not json"}});
+         }},
+        {"no tables",
+         [](StartupServerTest& t) {
+             return t.Zip({{"readme.txt", "hello"}});
+         }},
+        // Beside its tables an archive could carry the save's own files.
+        {"a file beside the tables",
+         [](StartupServerTest& t) {
+             return t.Zip({{"Database/NewTable.json", "{}"}, {"pending_snapshot.json", "{\"level\": 81}"}});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,6 +151,7 @@ TEST_F(StartupServerTest, ADamagedDatabaseKeepsThePreviousTables) {
         EXPECT_EQ(server->Hits(kDatabasePath), 1);
         EXPECT_TRUE(engine::Files::Exists(Persistent("Database/OldTable.json")));
         EXPECT_FALSE(engine::Files::Exists(Persistent("Database/NewTable.json")));
+        EXPECT_FALSE(engine::Files::Exists(Persistent("pending_snapshot.json")));
         EXPECT_EQ(engine::Prefs::GetString(kKeyDB), "3") << "the next launch tries again";
     }
 }
