@@ -86,7 +86,7 @@ def catalogue(tier):
         "HolidayOffer_2": [offer(i, "CyberMonday", product("holiday", 4 + i), [(GEM, m(900 + 300 * i))])
                            for i in range(1, 3)],
         "Revive": [], "SeasonPass": [],
-        "BonusPass": [item(1, "BonusPass", product("daily", 3), [(POINT_SSP, 500)])],
+        "BonusPass": [item(1, "BonusPass", product("daily", 3), [(POINT_SSP, 500)], sale=30)],
         "SeasonPassStore": [item(i, "SeasonPassPoint%02d" % i, rewards=[(POINT_SSP, p)], price_gem=g)
                             for i, (p, g) in enumerate([(100, 30), (300, 80)], 1)],
         # Sold in this order within a season: the second only after the first.
@@ -119,7 +119,7 @@ def write_store_tables():
         names.append(write("IAP_Type_%d" % tier, catalogue(tier)))
     for month in range(1, 13):
         names.append(write("IAP_SSP%d" % month, {"SeasonPass": [
-            item(1, "GoldPass", product("daily", 1), [(GEM, 200), (INFINITY_HEART, 7200)], sale=40),
+            item(1, "GoldPass", product("daily", 1), [(GEM, 200), (COIN, 2000), (INFINITY_HEART, 7200)], sale=40),
             item(2, "GoldPassPlus", product("daily", 2), [(GEM, 500), (INFINITY_HEART, 14400), (POINT_SSP, 1000)],
                  sale=40)]}))
     return names

@@ -336,7 +336,7 @@ def speed_up_pack():
                                     color=g.TEXT_DARK),
                          _countdown(g, (0, -180)),
                          _price_button(g, "BtnBuy", (380, 120), (0, -310)),
-                         _sale(g, (380, 250)), g.close_button()]}
+                         _sale(g, (-380, 250)), g.close_button()]}
     comp = {"type": "SpeedUpPackController"} | g.popup_fields({
         "txtHeader": f"{P}/Header/txtHeader", "txtPoint": f"{P}/txtPoint", "txtSale": f"{P}/Sale/txtSale",
         "txtPrice": f"{P}/BtnBuy/txtPrice", "txtTimeCountdown": f"{P}/Countdown/txtTimeCountdown",
@@ -373,8 +373,9 @@ def _summer_cell(g, base, name, pack, x):
 def summer_kickoff():
     g = _g()
     P = "Root"
+    # A colour tint, so the button reads as off until both packs are bought.
     free = {"name": "BtnFree", "components": [g.rect(size=(420, 120), pos=(0, -380)), g.image(g.GREEN),
-                                             {"type": "Button", "transition": 2, "pressedScale": 0.92},
+                                             {"type": "Button", "transition": 1},
                                              {"type": "ClipAnimation", "playAutomatically": False, "clips": [
                                                  {"name": "btn_free", "length": 1.2, "wrap": "Loop", "events": [],
                                                   "tracks": [{"path": "", "property": "scale",
