@@ -202,6 +202,34 @@ void SSPItemColumn::AniLockPack2() {
     SetTag(1);
 }
 
+void SSPItemColumn::AniShowPack2(int index) { StartRoutine(ShowPack2(index)); }
+
+engine::Routine SSPItemColumn::ShowPack2(int index) {
+    co_await engine::WaitForSeconds(0.1f);
+    const float to = idItem == index + 1 ? 1.f : 0.f;
+    tween_.Kill();
+    engine::Handle<SSPItemColumn> self(this);
+    tween_ = engine::Tweens::Float(0.f, to, 0.3f, [self](float v) {
+                 if (SSPItemColumn* column = self.Get()) {
+                     column->SetFill(v);
+                     column->SetTag(0);
+                 }
+             }).SetClock(engine::Clock::Real);
+}
+
+void SSPItemColumn::AniShowPackcomplete(int index) {
+    const float to = idItem == index + 1 ? Progress() : 0.f;
+    tween_.Kill();
+    engine::Handle<SSPItemColumn> self(this);
+    tween_ = engine::Tweens::Float(0.f, to, 0.75f, [self](float v) {
+                 if (SSPItemColumn* column = self.Get()) {
+                     column->SetFill(v);
+                     column->SetTag(0);
+                     column->ischeckAniLockPack2 = false;
+                 }
+             }).SetClock(engine::Clock::Real);
+}
+
 namespace {
 const bool kRegistered = [] {
     engine::TypeRegistry::Register<SSPItemColumn>("SSPItemColumn")

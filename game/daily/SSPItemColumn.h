@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,9 @@ public:
     void OnClickBtnAddPoint();
     void AnimSSP(EventName event, std::any payload);
     void AniLockPack2();
+    // The gold-pass unlock's opening of a reached column, then the refill of the level's own column.
+    void AniShowPack2(int index);
+    void AniShowPackcomplete(int index);
     float Fill() const;
 
 protected:
@@ -55,6 +59,7 @@ private:
     void ApplyColours();
     // Score over the Point of the row at the record's level; 0 past the last row.
     float Progress() const;
+    engine::Routine ShowPack2(int index);
 
     engine::Tween tween_;
 };

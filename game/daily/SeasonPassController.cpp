@@ -4,6 +4,8 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/templates/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
@@ -13,6 +15,7 @@
 #include "game/core/SceneInstance.h"
 #include "game/core/ShowObject.h"
 #include "game/daily/SeasonPassManager.h"
+#include "game/daily/SpeedUpPackManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/map/MapButtonController.h"
@@ -96,6 +99,7 @@ void SeasonPassController::OnDestroy() {
     StopRepeater(countdown_);
     StopRepeater(dayTurn_);
     for (engine::Tween& tween : tweens_) tween.Kill();
+    scrollTween_.Kill();
     SubscribeStore(false);
     PopWindowsBase::OnDestroy();
 }
@@ -129,6 +133,11 @@ void SeasonPassController::UpdateUI() {
     game::Show(tabTask, false);
     OpenTabReward();
     StartCountdown();
+    CheckShowBtnSpeedUpPack();
+}
+
+void SeasonPassController::CheckShowBtnSpeedUpPack() {
+    game::Show(btnSpeedUpPack, SpeedUpPackManager::CanShowButton());
 }
 
 void SeasonPassController::ApplyLayout() {
@@ -151,6 +160,8 @@ void SeasonPassController::StartCountdown() {
 }
 
 void SeasonPassController::OnCountdown() {
+    // The speed-up window may open while the pass is on screen.
+    CheckShowBtnSpeedUpPack();
     if (!SeasonPassManager::ShowTimeCountDown(txtTimeCountdown.Get())) StopRepeater(countdown_);
 }
 
@@ -468,6 +479,105 @@ void SeasonPassController::OnDayTurn() {
         if (SSPTaskItemController* s = slot.Get()) s->RefreshTask();
 }
 
+void SeasonPassController::ShowLockGold() {
+    for (const auto& item : lstItemGold)
+        if (SSPItemController* gold = item.Get()) gold->ShowLock();
+}
+
+void SeasonPassController::ShowUnLock(int pack) {
+    if (pack != 0 && pack != 1) return;
+    if (engine::RectTransform* track = trackContent.Get()) track->SetAnchoredPosition({0, 0});
+    // The pass was drawn with the gold track open: it closes first so the unlock can be seen.
+    ShowLockGold();
+    StartRoutine(GoldItemUnlock());
+    if (pack == 0) return;
+    game::Show(goUnlockLevel, true);
+    lastIndex = -1;
+    StartRoutine(ColumnUnlock());
+    StartRoutine(ScrollUnlock());
+}
+
+engine::Routine SeasonPassController::GoldItemUnlock() {
+    const std::vector<engine::Handle<SSPItemController>> items = lstItemGold;
+    for (const auto& item : items) {
+        if (SSPItemController* gold = item.Get()) gold->CheckPlayAnimGoldPass();
+        co_await engine::WaitForSeconds(kGoldUnlockStep);
+    }
+}
+
+void SeasonPassController::ShowClaimImage(SSPItemController* item, bool shown) {
+    if (!item) return;
+    if (engine::Image* image = item->imgClaim.Get()) image->SetEnabled(shown);
+}
+
+void SeasonPassController::ShowFreeClaimImage(int index, bool shown) {
+    const SeasonPassData* season = SeasonPassManager::data();
+    if (!season || index >= season->MaxRankFree || index < 0 || index >= static_cast<int>(lstItemFree.size()))
+        return;
+    SSPItemController* free = lstItemFree[static_cast<std::size_t>(index)].Get();
+    if (free && free->ClaimShown()) ShowClaimImage(free, shown);
+}
+
+SSPItemColumn* SeasonPassController::ColumnAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(lstItemColumn.size())) return nullptr;
+    return lstItemColumn[static_cast<std::size_t>(index)].Get();
+}
+
+engine::Routine SeasonPassController::ColumnUnlock() {
+    if (!modelData) co_return;
+    const int level = modelData->Level;
+    const int golds = static_cast<int>(lstItemGold.size());
+    for (int j = 0; j < golds && j <= level; ++j) {
+        ShowClaimImage(lstItemGold[static_cast<std::size_t>(j)].Get(), false);
+        ShowFreeClaimImage(j, false);
+        if (SSPItemColumn* column = ColumnAt(j)) column->AniLockPack2();
+    }
+    for (int i = 1; i < golds; ++i) {
+        co_await engine::WaitForSeconds(kColumnUnlockStep);
+        if (i > level) continue;
+        lastIndex = i;
+        if (SSPItemColumn* column = ColumnAt(i - 1)) column->AniShowPack2(i - 1);
+        co_await engine::WaitForSeconds(kColumnUnlockStep);
+        if (i - 1 < static_cast<int>(lstItemGold.size()))
+            ShowClaimImage(lstItemGold[static_cast<std::size_t>(i - 1)].Get(), true);
+        ShowFreeClaimImage(i - 1, true);
+    }
+}
+
+float SeasonPassController::UnlockScrollTarget(int level, int maxRankGold, float viewportWidth,
+                                               float contentWidth) {
+    const int columns = level < 1 ? -4 : std::min(level, maxRankGold) - 5;
+    const float target = -kUnlockScrollColumn * static_cast<float>(columns);
+    const float lowest = std::min(viewportWidth - contentWidth, 0.f);
+    return std::clamp(target, lowest, 0.f);
+}
+
+engine::Routine SeasonPassController::ScrollUnlock() {
+    engine::RectTransform* track = trackContent.Get();
+    const SeasonPassData* season = SeasonPassManager::data();
+    if (!track || !modelData || !season) co_return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(track);
+    const auto* viewport = track->gameObject()->parent()
+                               ? track->gameObject()->parent()->GetComponent<engine::RectTransform>()
+                               : nullptr;
+    const int level = modelData->Level;
+    const float target =
+        UnlockScrollTarget(level, season->MaxRankGold, viewport ? viewport->size().x : 0.f, track->size().x);
+    scrollTween_.Kill();
+    scrollTween_ = engine::UiTweens::AnchorPosX(track, target, kUnlockScrollTime)
+                       .SetEase(engine::Ease::OutCubic)
+                       .SetClock(engine::Clock::Real);
+    co_await engine::WaitForSecondsRealtime(kUnlockScrollTime);
+    const int free = season->MaxRankFree;
+    if (lastIndex != -1)
+        if (SSPItemColumn* column = ColumnAt(level < free ? lastIndex : level))
+            column->AniShowPackcomplete(level < free ? lastIndex : level);
+    game::Show(goUnlockLevel, false);
+    if (level < static_cast<int>(lstItemGold.size()))
+        ShowClaimImage(lstItemGold[static_cast<std::size_t>(level)].Get(), true);
+    ShowFreeClaimImage(level < free ? level : free - 1, true);
+}
+
 namespace {
 const bool kRegistered = [] {
     RegisterPopupTypes();
@@ -504,7 +614,8 @@ const bool kRegistered = [] {
         .Field("tabTask", &SeasonPassController::tabTask)
         .Field("columnTemplate", &SeasonPassController::columnTemplate)
         .Field("content", &SeasonPassController::content)
-        .Field("trackContent", &SeasonPassController::trackContent);
+        .Field("trackContent", &SeasonPassController::trackContent)
+        .Field("goUnlockLevel", &SeasonPassController::goUnlockLevel);
     return true;
 }();
 }  // namespace

@@ -63,11 +63,23 @@ public:
     engine::Sprite sprGiftBox, sprChestFree, sprChestGold;
     engine::Handle<engine::GameObject> goUnlock, objLevel, objMilestone, tabReward, tabTask, columnTemplate;
     engine::Handle<engine::RectTransform> content, trackContent;
+    // Shown while the second gold-pass pack's unlock runs; the layout may leave it out.
+    engine::Handle<engine::GameObject> goUnlockLevel;
+    static constexpr float kGoldUnlockStep = 0.2f;
+    static constexpr float kColumnUnlockStep = 0.3f;
+    static constexpr float kUnlockScrollTime = 18.f;
+    static constexpr float kUnlockScrollColumn = 450;
 
     void SetClaimingReward(bool on) { claimingReward = on; }
     bool GetClaimingReward() const { return claimingReward; }
 
     void UpdateListSsp();
+    // The gold-pass unlock: every gold item locked, then the pack's sequence (0: the locks open one by
+    // one; 1: also the reached columns and the scroll to the new level).
+    void ShowLockGold();
+    void ShowUnLock(int pack);
+    // Where the second pack's unlock scrolls the track for level `level`, clamped to the content.
+    static float UnlockScrollTarget(int level, int maxRankGold, float viewportWidth, float contentWidth);
     void UpdateUILevel();
     void SetLevelReward();
     void OpenTabReward();
@@ -119,6 +131,14 @@ private:
     engine::Routine ShowTutorial();
     void SetProgressText(int value, int goal);
     void SubscribeStore(bool on);
+    engine::Routine GoldItemUnlock();
+    engine::Routine ColumnUnlock();
+    engine::Routine ScrollUnlock();
+    void ShowClaimImage(SSPItemController* item, bool shown);
+    void ShowFreeClaimImage(int index, bool shown);
+    SSPItemColumn* ColumnAt(int index) const;
+    void CheckShowBtnSpeedUpPack();
+    engine::Tween scrollTween_;
 
     engine::RoutineId countdown_{}, dayTurn_{}, header_{};
     DateTime lastDayTurn_{};

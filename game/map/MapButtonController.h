@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
@@ -41,8 +42,10 @@ public:
     static constexpr float kHandLater = 5.f;
     static constexpr float kHandDecor = 5.f;
     static constexpr int kNoHandLevel = 7;
-    // Least form the arrival queue asks: the season-pass point flight, which does nothing yet.
-    void ShowAddPoint() {}
+    // The season points just earned fly to the season pass button (while it may show).
+    void ShowAddPoint();
+    // Where that flight starts: two map units right of and one above the button, in the HUD's units.
+    static engine::Vec3 AddPointStart(engine::Vec3 button);
 
     // Buttons with the button view.
     engine::Handle<MapButtonBase> btnHappiness, btnEventPhamarcy, btnWelcomeBack, btnEventEndless, btnSeasonPass,

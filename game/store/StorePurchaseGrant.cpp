@@ -90,7 +90,20 @@ const StoreItemData* StorePurchaseGrant::FindRow(const std::string& productId, b
     return nullptr;
 }
 
+namespace {
+std::vector<StorePurchaseGrant::ProductOwner>& Owners() {
+    static std::vector<StorePurchaseGrant::ProductOwner> owners;
+    return owners;
+}
+}  // namespace
+
+void StorePurchaseGrant::AddProductOwner(ProductOwner owner) {
+    if (owner) Owners().push_back(owner);
+}
+
 bool StorePurchaseGrant::GrantByProductId(const std::string& productId) {
+    for (ProductOwner owner : Owners())
+        if (owner(productId)) return true;
     // An offer's product is granted by its offer, which also marks it bought.
     if (OfferProducts::GrantByProductId(productId)) return true;
     bool coinPack = false;

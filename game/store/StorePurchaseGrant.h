@@ -32,6 +32,10 @@ public:
     // Grants a purchase no buy waited for, as the row its product id sells, and records the sale of
     // the offer that row belongs to; false when no row sells that product.
     static bool GrantByProductId(const std::string& productId);
+    // A feature that sells products of its own and grants a restored purchase of one (true when it did);
+    // asked before the offers and the catalogue.
+    using ProductOwner = bool (*)(const std::string& productId);
+    static void AddProductOwner(ProductOwner owner);
 };
 
 }  // namespace game

@@ -86,10 +86,13 @@ def catalogue(tier):
         "HolidayOffer_2": [offer(i, "CyberMonday", product("holiday", 4 + i), [(GEM, m(900 + 300 * i))])
                            for i in range(1, 3)],
         "Revive": [], "SeasonPass": [],
-        "BonusPass": [item(1, "BonusPass", product("daily", 3), [(POINT_SSP, 500)])],
+        "BonusPass": [item(1, "BonusPass", product("daily", 3), [(POINT_SSP, 500)], sale=30)],
         "SeasonPassStore": [item(i, "SeasonPassPoint%02d" % i, rewards=[(POINT_SSP, p)], price_gem=g)
                             for i, (p, g) in enumerate([(100, 30), (300, 80)], 1)],
-        "HelloSummer": [item(1, "HelloSummer", product("daily", 4), [(GEM, m(500)), (SUPERMACHINE_INFI, 3600)])],
+        # Sold in this order within a season: the second only after the first.
+        "HelloSummer": [item(1, "HelloSummer", product("daily", 5), [(GEM, m(200)), (COIN, m(2000)), (FREEZE_INFI, 1800)]),
+                        item(2, "HelloSummer", product("daily", 4),
+                             [(GEM, m(500)), (INFINITY_HEART, 3600), (SUPERMACHINE_INFI, 3600)])],
         "USD": [item(i, "USD%02d" % i, rewards=[(61, d)], price_gem=g) for i, (d, g) in enumerate([(100, 20), (600, 100)], 1)],
         "Heart": [item(i, "Heart%02d" % i, rewards=[(INFINITY_HEART, s)], price_gem=g)
                   for i, (s, g) in enumerate([(3600, 40), (10800, 100)], 1)],
@@ -116,8 +119,9 @@ def write_store_tables():
         names.append(write("IAP_Type_%d" % tier, catalogue(tier)))
     for month in range(1, 13):
         names.append(write("IAP_SSP%d" % month, {"SeasonPass": [
-            item(1, "GoldPass", product("daily", 1), [(GEM, 200), (INFINITY_HEART, 7200)]),
-            item(2, "GoldPassPlus", product("daily", 2), [(GEM, 500), (INFINITY_HEART, 14400), (POINT_SSP, 1000)])]}))
+            item(1, "GoldPass", product("daily", 1), [(GEM, 200), (COIN, 2000), (INFINITY_HEART, 7200)], sale=40),
+            item(2, "GoldPassPlus", product("daily", 2), [(GEM, 500), (INFINITY_HEART, 14400), (POINT_SSP, 1000)],
+                 sale=40)]}))
     return names
 
 
