@@ -3,7 +3,7 @@ day and the daily gift's button in its two states."""
 from artlib import dark, light
 
 BASE = "Sprites/Daily/"
-W, H = 280, 320
+W, H = 260, 300
 
 
 def cell(fill, edge):
@@ -11,7 +11,7 @@ def cell(fill, edge):
         s.rect(6, 10, W - 12, H - 16, dark(fill, 0.25), r=26, stroke=None)
         s.rect(6, 4, W - 12, H - 16, fill, r=26, stroke=edge, width=6)
         s.rect(20, 16, W - 40, 56, light(fill, 0.35), r=18, stroke=None)
-        s.circle(W / 2, 170, 92, light(fill, 0.5), stroke=None, opacity=0.7)
+        s.circle(W / 2, 150, 80, light(fill, 0.5), stroke=None, opacity=0.7)
     return d
 
 

@@ -7,7 +7,7 @@ import importlib
 ART = "Sprites/Daily/"
 AD = "Sprites/Gift/ad"
 GIFT = "Sprites/Rewards/gift_box"
-CELL = (280, 320)
+CELL = (260, 300)
 
 
 def _g():
@@ -20,24 +20,25 @@ def _day_cell(g, base):
     P = f"{base}/Cell"
     info = {"name": "BtnInfoReward", "components": [g.stretch(), g.image("FFFFFF", "01"),
                                                      {"type": "Button", "transition": 0}]}
-    reward = {"name": "GoReward", "components": [g.rect(size=(180, 160), pos=(0, 0))],
-              "children": [g.hud_image("imgReward", (150, 150), (0, 10), "Sprites/Rewards/icon_reward")]}
-    amount = g.hud_text("txtReward", "", 40, (240, 56), (0, -120))
+    reward = {"name": "GoReward", "components": [g.rect(size=(160, 140), pos=(0, 0))],
+              "children": [g.hud_image("imgReward", (130, 130), (0, 0), "Sprites/Rewards/icon_reward")]}
+    amount = g.hud_text("txtReward", "", 38, (220, 50), (0, -95))
     day = {"name": "txtDay", "components": [g.rect((0, 1), (1, 1), (0, 60), (0, -14), (0.5, 1))] +
            g.text("Day 1", 36, outline="00000060", style="ButtonBlue")[1:]}
     blur = {"name": "GoBlur", "active": False, "components": [g.stretch(), g.image("FFFFFF", "66", raycast=False)]}
-    check = g.hud_image("GoCheck", (110, 110), (0, 10), ART + "tick", active=False)
-    claim = g.button("BtnClaim", (200, 70), (0, -175), g.GREEN, "Claim", active=False)
-    claim["children"][0]["components"][1]["fontSize"] = 32
-    ads = g.button("BtnWatchAds", (120, 70), (100, 110), g.BLUE, "x2", style="ButtonBlue", active=False)
-    ads["children"].insert(0, g.hud_image("imgAd", (40, 30), (-34, 0), AD))
+    check = g.hud_image("GoCheck", (110, 110), (0, 0), ART + "tick", active=False)
+    claim = g.button("BtnClaim", (180, 56), (0, -122), g.GREEN, "Claim", active=False)
+    claim["children"][0]["components"][1]["fontSize"] = 30
+    ads = g.button("BtnWatchAds", (96, 56), (78, 40), g.BLUE, "  x2", style="ButtonBlue", active=False)
+    ads["children"][0]["components"][1]["fontSize"] = 28
+    ads["children"].insert(0, g.hud_image("imgAd", (30, 24), (-26, 0), AD))
     comp = {"type": "DailyBonusItemController", "imgBg": P, "imgReward": f"{P}/GoReward/imgReward",
             "txtDay": f"{P}/txtDay", "txtReward": f"{P}/txtReward", "btnClaim": f"{P}/BtnClaim",
             "btnWatchAds": f"{P}/BtnWatchAds", "btnInfoReward": f"{P}/BtnInfoReward", "goCheck": f"{P}/GoCheck",
             "goBlur": f"{P}/GoBlur", "goReward": f"{P}/GoReward",
             "sprBgUnclaim": ART + "cell_unclaim", "sprBgToday": ART + "cell_today",
             "sprBgClaimed": ART + "cell_claimed", "sprGiftBox": GIFT,
-            "posGoReward1": [0, 0], "posGoReward2": [0, 20], "posTxtReward1": [0, -120], "posTxtReward2": [0, -90]}
+            "posGoReward1": [0, -5], "posGoReward2": [0, 15], "posTxtReward1": [0, -95], "posTxtReward2": [0, -72]}
     return {"name": "Cell", "active": False,
             "components": [g.rect(size=CELL), g.image("FFFFFF", sprite=ART + "cell_unclaim"), comp],
             "children": [info, reward, amount, day, blur, check, claim, ads]}
@@ -48,12 +49,15 @@ def calendar():
     P = "Root"
     header = {"name": "Header", "components": [g.rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)), g.image(g.HEADER)],
               "children": [g.label("txtTitle", "Daily Bonus", 56, outline="10329D", style="HeaderBlue")]}
-    note = g.hud_text("txtNote", "Come back every day for a new reward!", 34, (1100, 50), (0, 330), color=g.TEXT_DARK)
-    days = {"name": "Days", "components": [g.rect(size=(1000, 700), pos=(0, -10)),
-                                           {"type": "GridLayoutGroup", "cellSize": list(CELL), "spacing": [40, 40],
+    note = {"name": "txtNote", "components": [g.rect(size=(1100, 50), pos=(0, 335)),
+                                              {"type": "Text", "text": "Come back every day for a new reward!",
+                                               "fontSize": 34, "alignment": g.MIDDLE_CENTER, "color": g.TEXT_DARK,
+                                               "raycastTarget": False}]}
+    days = {"name": "Days", "components": [g.rect(size=(900, 640), pos=(0, -20)),
+                                           {"type": "GridLayoutGroup", "cellSize": list(CELL), "spacing": [30, 30],
                                             "constraint": 1, "constraintCount": 3, "childAlignment": g.MIDDLE_CENTER}]}
-    claim = g.button("BtnClaim", (360, 110), (-220, -400), g.GREEN, "Claim")
-    ads = g.button("BtnWatchAds", (360, 110), (220, -400), g.BLUE, "   Claim x2", style="ButtonBlue", active=False)
+    claim = g.button("BtnClaim", (360, 100), (-220, -415), g.GREEN, "Claim")
+    ads = g.button("BtnWatchAds", (360, 100), (220, -415), g.BLUE, "   Claim x2", style="ButtonBlue", active=False)
     ads["children"].insert(0, g.hud_image("imgAd", (64, 48), (-120, 0), AD))
     root = {"name": P, "components": [g.rect(size=(1300, 1000)), g.image(g.PANEL)],
             "children": [header, note, days, _day_cell(g, P), claim, ads, g.close_button()]}
@@ -165,3 +169,25 @@ def happiness():
 
 
 OWN["UIHappiness"] = happiness
+
+
+def achievement_toast():
+    """The achievement toast: a banner near the top; a tap anywhere on it opens the book."""
+    g = _g()
+    P = "Root"
+    banner = {"name": "BtnOpenAchievement", "components": [g.stretch(), g.image("FFFFFF", "01"),
+                                                            {"type": "Button", "transition": 0}]}
+    cup = g.hud_image("imgCup", (90, 90), (-330, 0), "Sprites/Rewards/star_emblem")
+    text = {"name": "txtContent", "components": [g.rect(size=(580, 110), pos=(50, 0)),
+                                                 {"type": "Text", "text": "", "fontSize": 34, "alignment": g.MIDDLE_CENTER,
+                                                  "color": g.TEXT_DARK, "raycastTarget": False,
+                                                  "resizeTextForBestFit": True, "resizeTextMinSize": 22,
+                                                  "resizeTextMaxSize": 34}]}
+    root = {"name": P, "components": [g.rect((0.5, 1), (0.5, 1), (800, 140), (0, -190), (0.5, 1)), g.image(g.PANEL)],
+            "children": [banner, cup, text, g.close_button()]}
+    comp = {"type": "AchievementNotiController", "timeDelay": 1.5} | g.popup_fields({
+        "btnOpenAchievement": f"{P}/BtnOpenAchievement", "txtContent": f"{P}/txtContent"})
+    return g.popup("UIAchievementNoti", comp, [root])
+
+
+OWN["UIAchievementNoti"] = achievement_toast
