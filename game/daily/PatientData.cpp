@@ -26,7 +26,8 @@ std::vector<int> PatientData::GetListUnlockedPatient() {
 }
 
 void PatientData::SetListUnlockedPatient(const std::vector<int>& ids) {
-    if (DataModel* model = DataManager::GetDataModel()) model->achievement.SetString(kUnlockedKey, engine::Json(ids).dump());
+    if (DataModel* model = DataManager::GetDataModel())
+        model->achievement.SetString(kUnlockedKey, engine::Json(ids).dump());
 }
 
 int PatientData::newPatientCount() {

@@ -278,7 +278,8 @@ TEST_F(CorvennaRunTest, TheCommandLinePicksAHospitalAndALevelAndTheSaveKeepsThem
         Corvenna({"--headless", "--autoplay", "--frames", "1200", "--hospital", "3", "--level", "2"});
     ASSERT_EQ(asked.exitCode, 0) << asked.output;
     EXPECT_NE(asked.output.find("play level 82 of hospital 3"), std::string::npos) << asked.output;
-    RunResult next = Corvenna({"--headless", "--autoplay", "--frames", "300"});
+    // The second launch also opens the login calendar on arrival.
+    RunResult next = Corvenna({"--headless", "--autoplay", "--frames", "600"});
     ASSERT_EQ(next.exitCode, 0) << next.output;
     EXPECT_NE(next.output.find("play level 82 of hospital 3"), std::string::npos) << next.output;
     RunResult hospitalOnly = Corvenna({"--headless", "--autoplay", "--frames", "1200", "--hospital", "2"});

@@ -27,6 +27,7 @@ sys.path.insert(0, HERE)
 
 import account  # noqa: E402
 import artlib  # noqa: E402
+import daily  # noqa: E402
 import decoration  # noqa: E402
 import devices  # noqa: E402
 import fashion  # noqa: E402
@@ -89,6 +90,7 @@ def collect():
     offers.add(sheet, catalogue)
     pullpin.add(sheet, catalogue)
     fashion.add(sheet, catalogue)
+    daily.add(sheet, catalogue)
     # The wardrobe's rig replaces the plain nurse figure.
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures() | fashion.figures()
 

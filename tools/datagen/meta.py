@@ -70,14 +70,18 @@ def write_daily_tables():
     names.append(write("WelcomeBack_GoalTask", {"Day%d" % d: [
         {"ID": k, "Goal": (3 + 2 * d) * k, "Name": "Task%d" % k, "KeyI2": "WelcomeBack/Task%d" % k} for k in range(1, 5)]
         for d in (1, 2, 3)}))
-    task = lambda i, goal, reward: {"ID": i, "Goal": goal, **pairs("ID_Reward", "Num_Reward", [reward]),
-                                    "KeysI2": "Task%d" % i}
+    # Every task pays gems (the slot shows and flies gems); personal tasks are a wait of a few minutes.
+    task = lambda pool, i, goal, gems: {"ID": i, "Goal": goal, **pairs("ID_Reward", "Num_Reward", [(GEM, gems)]),
+                                        "KeysI2": "%s%d" % (pool, i)}
     names.append(write("Event_Happines_Task", {
-        "PersonalTask": [task(i, 300 * i, (COIN, 200 * i)) for i in range(1, 6)],
-        "InGameQuickTasks": [task(i, 1 + i, (GEM, 2 * i)) for i in range(1, 9)],
-        "InGameNormalTasks": [task(i, 5 * i, (COIN, 300 * i)) for i in range(1, 9)]}))
+        "PersonalTask": [task("Personal", i, 60 * i, 2 + i) for i in range(1, 6)],
+        "InGameQuickTasks": [task("Quick", i, goal, 3) for i, goal in
+                             enumerate([1, 1, 1, 1, 1, 2, 1, 1], 1)],
+        "InGameNormalTasks": [task("Normal", i, goal, gems) for i, (goal, gems) in
+                              enumerate([(1, 8), (3, 6), (2, 6), (3, 5), (1, 5), (2, 6), (20, 8), (1, 5), (3, 8)], 1)]}))
+    # Whole pages of three day chests.
     names.append(write("Event_Happines_config", rows([
-        {"Day": d, **pairs("BoxRewardID", "BoxReward", [(GEM, 10 * d), (COIN, 500 * d)])} for d in range(1, 8)])))
+        {"Day": d, **pairs("BoxRewardID", "BoxReward", [(GEM, 10 * d), (COIN, 500 * d)])} for d in range(1, 10)])))
     return names
 
 
