@@ -59,6 +59,7 @@ const char* Usage() {
            "  --chat URL         the team chat server at URL (https, or http on this machine)\n"
            "  --campaign NAME    the install came from this attribution campaign (default: organic)\n"
            "  --wait             if another copy runs on the same save, wait for it to exit\n"
+           "  --open-notification  start as if the latest reminder already due had been tapped\n"
            "  -h, --help         show this help\n";
 }
 
@@ -78,6 +79,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             out.options.autoplay = true;
         } else if (arg == "--wait") {
             out.options.wait = true;
+        } else if (arg == "--open-notification") {
+            out.options.openNotification = true;
         } else if (arg == "--headless") {
             out.options.headless = true;
         } else if (arg == "--frames") {

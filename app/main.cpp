@@ -15,6 +15,8 @@
 #include "app/StartMiniGame.h"
 #include "app/Window.h"
 #include "engine/attribution/AttributionService.h"
+#include "engine/notify/Notifications.h"
+#include "engine/social/Social.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -162,6 +164,14 @@ int main(int argc, char** argv) {
         game::APIConstants::API_SOCKET_URL = chat + "socket.io/";
     }
     engine::LocalAttribution::SetCampaign(options.campaign);
+    // The desktop social network is the game server's graph, when there is one.
+    engine::Social::Install(
+        std::make_unique<engine::LocalSocial>(options.server.empty() ? "" : options.server + "/graph/"));
+    if (options.openNotification) {
+        auto notifications = std::make_unique<engine::FileNotifications>();
+        if (!notifications->OpenLatestDue()) ENGINE_LOG_INFO(kCategory, "--open-notification: no reminder is due");
+        engine::Notifications::Install(std::move(notifications));
+    }
     StartFirstScene();
     int code = options.headless ? RunHeadless(options.frames > 0 ? options.frames : kDefaultHeadlessFrames,
                                               options.screenshot)

@@ -1,53 +1,84 @@
 #pragma once
-// Least form of the social sign-in manager. There is no social-network service on this machine: nobody
-// is signed in, a sign-in request ends as cancelled (its callback never runs) and the id and name
-// answer comes back empty, unless a test scripts a signed-in player with SetSignedIn. The access token
-// is held in memory only.
+// The social sign-in wrapper, owned by the persistent social holder: starts the social service, signs
+// the player in with the basic profile permission, then finds the player's id for this game among the
+// ids the network keeps for its maker's apps, so the game server always sees one id per person; it
+// also fetches friends page by page and invites them. The access token stays in memory and in the
+// social store, never in the log. Callbacks run on the main thread.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/io/Json.h"
+
 namespace game {
+
+struct FBFriendData {
+    std::string id;
+    std::string name;
+};
+
+struct AppInfo {
+    std::string category, link, name, id;
+};
+
+struct DataItem {
+    std::string id;
+    AppInfo app;
+};
+
+struct Root {
+    std::vector<DataItem> data;
+};
 
 class FacebookManager {
 public:
-    void Init() { ++initCount; }
-    bool IsLoggedIn() const { return signedIn_; }
-    // Runs the callback with the sign-in result only when a player ended up signed in.
-    void OnSignIn(std::function<void(bool)> callback) {
-        if (signedIn_ && callback) callback(true);
-    }
-    // Fills _fbID and _fbName from the signed-in player, then runs the callback.
-    void OnGetTokenBusiness(std::function<void()> callback) {
-        _fbID = signedIn_ ? scriptedId_ : std::string();
-        _fbName = signedIn_ ? scriptedName_ : std::string();
-        if (callback) callback();
-    }
+    // The game's own application id on the social network, a setting.
+    static inline std::string SOCIAL_APP_ID = "2750412093318846";
+    static inline const std::vector<std::string> LOGIN_PERMISSION = {"public_profile"};
+    static inline const std::vector<std::string> INVITE_PERMISSION = {"public_profile", "email",
+                                                                      "user_friends"};
+    static constexpr int kFriendsWanted = 500;
+    static constexpr const char* kFriendsCount = "fb_friends_count";
+    static constexpr const char* kInviteMessage = "Come and run a hospital with me in Corvenna!";
+
+    using Failed = std::function<void(const std::string& why)>;
+
+    void Init();
+    bool IsLoggedIn() const;
+    // Runs `callBack` only after a successful sign-in; `onFailed` (when given) on any other end.
+    void OnSignIn(std::function<void(bool)> callBack, Failed onFailed = nullptr);
+    // Fills _fbID and _fbName, then runs `callBack`; a failed profile runs `onFailed` instead.
+    void OnGetTokenBusiness(std::function<void()> callBack, Failed onFailed = nullptr);
+    void OnSignOut();
     void LogOut() {
-        signedIn_ = false;
-        token_.clear();
+        OnSignOut();
         ++logOutCount;
     }
-    const std::string& AccessToken() const { return token_; }
+    void OnGetFBInfo(std::function<void(const engine::Json& result, const std::string& error)> callBack);
+    void GetAllFBFriend(const std::string& nextPage, std::function<void()> onFinish);
     void ClearFriendDatas();
+    static int GetFBFriendCount();
+    std::string FBFriendListToJson() const;
+    static std::string GetSavePath();
+    void GetAppRequestsData(
+        std::function<void(const engine::Json& result, const std::string& error)> callBack);
+    void Invite();
 
-    // Test script: a player signed in with this id, name and token.
-    void SetSignedIn(std::string id, std::string name, std::string token) {
-        signedIn_ = true;
-        scriptedId_ = std::move(id);
-        scriptedName_ = std::move(name);
-        token_ = std::move(token);
-    }
+    const std::string& AccessToken() const { return accessToken; }
 
     std::string _fbID;
     std::string _fbName;
-    std::vector<std::string> friends;
+    std::string data;  // the JSON text of the business-ids reply's "data"
+    std::vector<FBFriendData> fbFriendDatas;
     int initCount = 0;
     int logOutCount = 0;
 
 private:
-    bool signedIn_ = false;
-    std::string scriptedId_, scriptedName_, token_;
+    void AfterInit();
+    void ReadBusinessIds(const engine::Json& reply);
+    void SendInvites();
+
+    std::string accessToken;
 };
 
 }  // namespace game

@@ -1,15 +1,20 @@
 #pragma once
-// Least form of the action a push notification carries into the app: no notification service runs, so
-// no notification ever opened the app and the next step runs at once. Static; main thread only.
+// The additional data of the last tapped push, and what the map's arrival chain does with it: the
+// support action opens the support chat and the chain goes on when the chat closes. Static; main
+// thread only.
 #include <functional>
+#include <optional>
+
+#include "engine/io/Json.h"
 
 namespace game {
 
 class OneSignalCustomAction {
 public:
-    static void CheckOneSignalCustomAction(const std::function<void()>& nextStep) {
-        if (nextStep) nextStep();
-    }
+    static inline std::optional<engine::Json> currentDict;
+
+    static void OnNotificationClicked(const engine::Json& additionalData);
+    static void CheckOneSignalCustomAction(const std::function<void()>& nextStep);
 };
 
 }  // namespace game

@@ -155,16 +155,22 @@ void APIServerManager::LoginByFacebook() {
     facebook->OnSignIn([this, facebook](bool) {
         StopSyncAfterSeconds();
         TrackFacebookStep(2);
-        facebook->OnGetTokenBusiness([this, facebook] {
-            if (facebook->_fbID.empty()) {
-                TrackFacebookStep(4);
-                DoSyncAfterSeconds();
-                if (UIController* ui = UIController::Instance()) ui->ShowWarning(WarningController::WARNING_TYPE::WARNING_LOGOUTFB);
-                return;
-            }
-            LoginFacebookCallBack(facebook->_fbID, facebook->_fbName);
-            TrackFacebookStep(3);
-        });
+        // Any failure of the chain restarts the sync it stopped and says so.
+        auto failed = [this] {
+            TrackFacebookStep(4);
+            DoSyncAfterSeconds();
+            if (UIController* ui = UIController::Instance()) ui->ShowWarning(WarningController::WARNING_TYPE::WARNING_LOGOUTFB);
+        };
+        facebook->OnGetTokenBusiness(
+            [this, facebook, failed] {
+                if (facebook->_fbID.empty()) {
+                    failed();
+                    return;
+                }
+                LoginFacebookCallBack(facebook->_fbID, facebook->_fbName);
+                TrackFacebookStep(3);
+            },
+            [failed](const std::string&) { failed(); });
     });
 }
 

@@ -29,6 +29,10 @@
 #include "game/popups/effects/EffectController.h"
 #include "game/services/ByteBrewRemoteConfig.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/services/AIHelpServiceManager.h"
+#include "game/services/GDPRController.h"
+#include "game/services/GetTypeUsers.h"
+#include "game/services/OnesignalManager.h"
 #include "game/services/SkeletonIRVExample.h"
 #include "game/social/GameSocketManager.h"
 #include "game/social/SocialDataManager.h"
@@ -143,6 +147,9 @@ void DataController::Start() {
     // The save and the network watcher come first: the launch and the remote configuration read them.
     EnsurePersistent<DataManager>("DataManager");
     EnsurePersistent<SkeletonIRVExample>("SkeletonIRVExample");
+    // The consent file's reply asks the consent controller; the push manager starts with the app.
+    EnsurePersistent<GDPRController>("GDPRController");
+    EnsurePersistent<OnesignalManager>("OnesignalManager");
     StartRoutine(IEStartRemoteConfig());
     DownloadDecor::Create();
 }
@@ -243,6 +250,7 @@ void DataController::SetGDPR() {
         }
     }
     GameSetting::StateOnOffGDPR = gdpr;
+    if (GDPRController* consent = GDPRController::Instance()) consent->CheckShowGDPR();
 }
 
 // --- the version file, the database and the banner ---
@@ -320,6 +328,7 @@ bool DataController::StartManagers() {
     EnsurePersistent<SocialDataManager>("SocialDataManager");
     EnsurePersistent<GameSocketManager>("GameSocketManager");
     EnsurePersistent<SocialResouces>("SocialResouces");
+    EnsurePersistent<AIHelpServiceManager>("AIHelpServiceManager");
     EnsurePersistent<APIServerManager>("APIServerManager");
     EnsurePersistent<IAPController>("IAPController");
     if (!AnimationController::instance()) {
@@ -339,6 +348,7 @@ void DataController::CheckNextScene() {
     }
     ConnectDB::LoadInfoVersion();
     LoadTable("the player types", [] { ConnectDB::LoadConfigTypeUser(); });
+    EnsurePersistent<GetTypeUsers>("GetTypeUsers");
     LoadTable("the country table", [] { ConnectDB::LoadCountry(); });
     LoadTable("the interstitial rules", [] { ConnectDB::LoadDataAdsInterRemote(); });
     LoadTable("the fashion sets", [] { ConnectDB::LoadSetFashionIAP(); });

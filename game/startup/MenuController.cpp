@@ -16,7 +16,10 @@
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
 #include "game/popups/UIController.h"
+#include "game/services/AIHelpServiceManager.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/services/DeviceNotification.h"
+#include "game/services/NotificationPermission.h"
 #include "game/services/MaxController.h"
 #include "game/store/IAPController.h"
 #include "game/startup/LoadingDontDestroy.h"
@@ -55,8 +58,15 @@ void MenuController::BuildScene(engine::Scene&) {
     canvas->SetSortingLayerName("Loading");
     canvas->SetSortingOrder(200);  // the update offer covers the loading screen
     engine::RectTransform::Ensure(canvasObject)->Stretch();
-    auto* controller = engine::GameObject::Create("MenuController")->AddComponent<MenuController>();
+    auto* controllerObject = engine::GameObject::Create("MenuController");
+    auto* controller = controllerObject->AddComponent<MenuController>();
     controller->parent = canvasObject;
+    controllerObject->AddComponent<NotificationPermission>();
+}
+
+void MenuController::Awake() {
+    notificationListener_ = NotificationListenerFactory::CreateNotificationListener();
+    DeviceNotification::GetLastLocalNotificationEnum();
 }
 
 void MenuController::OnEnable() {
@@ -66,6 +76,7 @@ void MenuController::OnEnable() {
 
 void MenuController::OnDisable() {
     instance_.Release(this);
+    if (notificationListener_) notificationListener_->UnSubscribe();
 }
 
 void MenuController::Start() {
@@ -137,12 +148,14 @@ engine::Routine MenuController::LoadGame() {
     co_await engine::NextFrame();
     MaxController::DoInit();
     co_await engine::NextFrame();
-    // Nor has the customer-support service.
+    if (AIHelpServiceManager* support = AIHelpServiceManager::Instance()) support->DoInit();
     co_await engine::NextFrame();
     if (UIController* opener = UIController::Instance()) opener->PreInitUpgrade(false);
     co_await engine::NextFrame();
     Initialize();
     co_await engine::NextFrame();
+    DeviceNotification::TrackLastLocalNotificationClick();
+    DeviceNotification::CancelAll();
     ByteBrewTracking::CustomEventTracking("StartLoadMap", {});
 }
 

@@ -5,8 +5,11 @@
 // component; the start sequence is a routine of it, paced by frames.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include <memory>
+
 #include "engine/core/Routine.h"
 #include "game/core/SceneInstance.h"
+#include "game/services/NotificationListener.h"
 
 namespace engine {
 class Scene;
@@ -40,6 +43,7 @@ public:
     static void MoveBar(float percent, bool* outlineSwitched = nullptr);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -47,6 +51,7 @@ protected:
 private:
     engine::Routine LoadGame();
     static void DecideTypeUser();
+    std::unique_ptr<INotificationListener> notificationListener_;
     static inline SceneInstance<MenuController> instance_;
 };
 

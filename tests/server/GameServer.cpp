@@ -140,6 +140,7 @@ GameServer::GameServer(LocalServer& server) : server_(server), clock_(UtcNow) {
     for (const char* endpoint : kPlainArrayEndpoints) Restore(endpoint);
     // Replaces the plain answers of the team and mail endpoints.
     social_ = std::make_unique<SocialServer>(server_, *this);
+    services_ = std::make_unique<ServicesServer>(server_);
     // The level-statistics server's aggregate, at the root rather than under the REST prefix.
     server_.Serve(kLevelAggregatePath, Said(200, R"({"status":"ok"})", "application/json"));
     Restore("event_getall_config_ssp");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/server/LocalServer.h"
+#include "tests/server/ServicesServer.h"
 #include "tests/server/SocialServer.h"
 
 namespace testserver {
@@ -54,6 +55,8 @@ public:
     void Restore(const std::string& endpoint);
     // The team and mail endpoints, with the chat relay's share of them.
     SocialServer& social() { return *social_; }
+    // The device services' endpoints (reachability probe, support, social graph).
+    ServicesServer& services() { return *services_; }
 
 private:
     Reply Handle(const std::string& endpoint, const Request& request);
@@ -75,6 +78,7 @@ private:
     std::function<void(const Request&)> hold_;
     std::string countryName_ = "United States", countryCode_ = "US";
     std::unique_ptr<SocialServer> social_;
+    std::unique_ptr<ServicesServer> services_;
 };
 
 }  // namespace testserver

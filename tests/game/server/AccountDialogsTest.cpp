@@ -27,6 +27,7 @@
 #include "tests/server/GameServer.h"
 #include "tests/server/LocalServer.h"
 #include "tests/support/PngImage.h"
+#include "tests/game/server/SocialSignIn.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,7 @@ protected:
         account = DataLoginUtils::SyncUserId();
     }
     void TearDown() override {
+        engine::Social::Reset();
         PopupTest::TearDown();
         server.reset();
         DataLoginUtils::PlatformDeviceId = nullptr;
@@ -216,7 +218,7 @@ TEST_F(AccountDialogs, AFailedOrRefusedDeletionKeepsTheDataAndThePopup) {
 
 TEST_F(AccountDialogs, AnAcceptedDeletionErasesTheDeviceAndEndsOnTheDeletedScreen) {
     // A social account: its whole save goes up once more before the erasure, and the sign-in ends.
-    social->facebookManager()->SetSignedIn("fb-9", "Cy", "tok-9");
+    servertest::SignInAs("fb-9", "Cy", "tok-9");
     DataLoginUtils::SyncLoginType(1);
     DataManager::Instance()->m_DataCurrency().CurrentGem(55);
     DataLoginUtils::SyncTeamId(4);

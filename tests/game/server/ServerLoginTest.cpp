@@ -7,6 +7,7 @@
 #include "game/startup/APIServerManager.h"
 #include "game/startup/SocialPlatformManager.h"
 #include "tests/game/server/ServerTestKit.h"
+#include "tests/game/server/SocialSignIn.h"
 
 namespace game {
 namespace {
@@ -194,7 +195,7 @@ TEST_F(ServerLogin, AFailedSocialLoginIsReportedAsAFailure) {
                   testserver::Said(200, R"({"status":"1","data":{"relogin_cloud_as_new":0}})"));
     StartManager();
     afterLogin->clear();
-    social->facebookManager()->SetSignedIn("fb-1", "Ann", "tok");
+    servertest::SignInAs("fb-1", "Ann", "tok");
     manager->LoginByFacebook();
     ASSERT_TRUE(PumpUntil([&] { return Hits("user_login_by_cloud_username") == 1 && !manager->LoginInFlight(); }));
     EXPECT_EQ(*afterLogin, (std::vector<bool>{false}));
@@ -203,7 +204,7 @@ TEST_F(ServerLogin, AFailedSocialLoginIsReportedAsAFailure) {
 
 TEST_F(ServerLogin, ASocialLoginStoresTheAccountAndNamesTheGuest) {
     StartManager();
-    social->facebookManager()->SetSignedIn("fb-2", "Bo", "tok-2");
+    servertest::SignInAs("fb-2", "Bo", "tok-2");
     manager->LoginByFacebook();
     ASSERT_TRUE(PumpUntil([&] { return Hits("user_login_by_cloud_username") == 1 && !manager->LoginInFlight(); }));
     const auto form = Last("user_login_by_cloud_username").form;

@@ -20,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/net/Http.h"
+#include "engine/social/Social.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataSyncUtils.h"
@@ -66,6 +67,7 @@ protected:
         // The server's threads may still answer a late request; they use the game server's handlers.
         if (server) server->Stop();
         engine::World::Reset();
+        engine::Social::Reset();
         game::TimeUtils::ResetSync();
         game::DataLoginUtils::PlatformDeviceId = nullptr;
         game::APIServerManager::SERVER_API_BASE_URL.clear();
