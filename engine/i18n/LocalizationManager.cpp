@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
+#include "engine/io/Prefs.h"
 
 namespace engine {
 namespace {
@@ -154,8 +155,11 @@ bool LocalizationManager::HasLanguage(std::string_view language) {
 const std::string& LocalizationManager::CurrentLanguage() {
     State& s = S();
     if (s.current.empty()) {
+        const std::string chosen = Prefs::GetString(kChosenLanguageKey, "");
         const std::string system = Device::SystemLanguage();
-        s.current = HasLanguage(system) ? system : kDefaultLanguage;
+        s.current = !chosen.empty() && HasLanguage(chosen) ? chosen
+                    : HasLanguage(system)                  ? system
+                                                           : kDefaultLanguage;
     }
     return s.current;
 }
@@ -168,6 +172,12 @@ bool LocalizationManager::SetCurrentLanguage(std::string_view language) {
     if (CurrentLanguage() == language) return true;
     S().current = std::string(language);
     S().changed.Emit();
+    return true;
+}
+
+bool LocalizationManager::ChooseLanguage(std::string_view language) {
+    if (!SetCurrentLanguage(language)) return false;
+    Prefs::SetString(kChosenLanguageKey, std::string(language));
     return true;
 }
 

@@ -25,15 +25,19 @@ public:
     static constexpr const char* kFolder = "Localization";
     static constexpr const char* kFilePrefix = "Terms_";
     static constexpr const char* kDefaultLanguage = "English";
+    static constexpr const char* kChosenLanguageKey = "CurrentLanguage";
 
     // Languages that have a term table, sorted by name.
     static std::vector<std::string> Languages();
     static bool HasLanguage(std::string_view language);
 
-    // The system language when it has a table, else the default language, until set.
+    // Until set: the language the player chose (kept in the preference store), else the system
+    // language, else the default language, whichever has a table first.
     static const std::string& CurrentLanguage();
     // False (and nothing changes) for a language without a table. languageChanged fires on a change.
     static bool SetCurrentLanguage(std::string_view language);
+    // Sets the language and keeps it as the player's choice for the next starts.
+    static bool ChooseLanguage(std::string_view language);
     static Signal<>& languageChanged();
 
     // The term is known in the current or the default language.

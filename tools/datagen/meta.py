@@ -120,6 +120,9 @@ def write_profile_tables():
     names.append(write("Avatar", {"Avatar": [avatar(i, "Avatar", 1 + 5 * (i - 1), 1 if i > 10 else 0) for i in range(1, 13)],
                                   "Frame": [avatar(i, "Frame", 1 + 10 * (i - 1), 1 if i > 6 else 0) for i in range(1, 9)]}))
     names.append(write("FreeRewardRate", {"ListID": [GEM, COIN], "RewardID": [20, 500]}))
+    # The picker's languages: those with terms of their own are offered.
+    names.append(write("Language", rows([{"ID": i, "Name": name, "TurnOn": on} for i, (name, on) in enumerate(
+        [("English", True), ("French", True), ("Spanish", False)], start=1)])))
     names.append(write("Social_config", {"GemCreateTeam": 100, "MemberTeam": 50, "SpeedUpCoinTimes": 3600,
                                          "SpeedUpCoinRate": 10, "helpCoinAmount": 100, "helpCoinAmountTotal": 300,
                                          "helpCoinTimes": 3, "helpHeartTimes": 3, "StateChat": 1,

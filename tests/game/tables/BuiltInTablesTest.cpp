@@ -11,6 +11,7 @@
 #include "game/core/ConnectDB.h"
 #include "game/core/GameSetting.h"
 #include "game/core/TableReader.h"
+#include "game/profile/TableLanguage.h"
 #include "tests/game/tables/TableWorld.h"
 #include "engine/io/SourceDir.h"
 
@@ -83,6 +84,7 @@ std::vector<Load> AllLoads(test::TableWorld& world) {
          }},
         {"MinigameEndlessItem", [] { TableGameMinigameEndLess::LoadLocalCfg(); }},
         {"FreeRewardRate", [] { TableRewardRate::LoadLocalCfg(); }},
+        {"Language", [] { TableReader::Rows<LanguageItemData>(TableLanguage::TABLE_NAME); }},
         {"WelcomeBack_Task", [] { TableItemWCB::LoadLocalCfg(); }},
         {"WelcomeBack_GoalTask", [] { TableItemGoalTaskWCB::LoadLocalCfg(); }},
         {"WelcomeBack", [] { TableRewardWCB::LoadLocalCfg(); }},

@@ -1,0 +1,67 @@
+// The player's dialogs drawn from their layouts: each shows its panel with its main button where the
+// layout puts it. The pictures stay in the test folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlBackend.h"
+#include "game/profile/SettingController.h"
+#include "tests/game/popups/PopupTestKit.h"
+#include "tests/support/PngImage.h"
+
+namespace game {
+namespace {
+
+class DialogShots : public popuptest::PopupTest {
+protected:
+    void CloseAll() {
+        for (int i = 0; i < 4 && Top(); ++i) {
+            Top()->OnClickBtnClose();
+            Wait(0.6f);
+        }
+    }
+};
+
+TEST_F(DialogShots, TheDialogsAreDrawnFromTheirLayouts) {
+    engine::Screen::SetSize(960, 540);
+    auto backend = engine::SdlBackend::CreateHeadless(960, 540);
+    ASSERT_NE(backend, nullptr);
+    engine::Renderer::SetBackend(backend.get());
+    const auto green = [](testsupport::Rgb p) { return p.r < 80 && p.g > 150 && p.b < 100; };
+    const auto red = [](testsupport::Rgb p) { return p.r > 200 && p.g < 110 && p.b < 110; };
+    const auto blue = [](testsupport::Rgb p) { return p.r < 90 && p.g > 100 && p.g < 150 && p.b > 190; };
+    struct Shot {
+        const char* name;
+        std::function<void()> open;
+        int x0, y0, x1, y1;  // where the button of interest sits (rows from the bottom)
+        std::function<bool(testsupport::Rgb)> colour;
+    };
+    const Shot shots[] = {
+        {"settings", [&] { opener().InitUISetting(); }, 460, 320, 560, 345,
+         blue},  // sign-in on the settings tab
+        {"language", [&] { SettingController::Instance()->OnClickBtnLanguage(); }, 420, 115, 540, 135, green},
+        {"rate", [&] { CloseAll(), opener().InitUIRate(); }, 420, 160, 540, 180,
+         green},  // the free reward's claim
+        {"quit", [&] { CloseAll(), opener().InitUIQuitGame(); }, 520, 180, 620, 200, red},
+    };
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
+        s.open();
+        Wait(1.f);
+        const std::string path =
+            (std::filesystem::path(::testing::TempDir()) / ("dialog_" + std::string(s.name) + ".png"))
+                .string();
+        engine::Renderer::RequestScreenshot(path);
+        Frame();
+        ASSERT_TRUE(engine::Renderer::LastScreenshotOk());
+        testsupport::PngImage png(path);
+        ASSERT_TRUE(png.ok());
+        EXPECT_GT(png.Count(s.x0, s.y0, s.x1, s.y1, s.colour), 500);
+    }
+    engine::Renderer::SetBackend(nullptr);
+}
+
+}  // namespace
+}  // namespace game
