@@ -126,7 +126,7 @@ void MapButtonController::CheckShowBtnPickOneOffer() {
                     &MapButtonController::CheckShowBtnPickOneOffer);
     if (show)
         if (MapButtonBase* view = btnPickOneOffer.Get())
-            view->SetTextRank(SaleMark(std::to_string(PickOneOfferManager::data.Sale)));
+            view->SetTextRank(SaleMark(std::to_string(PickOneOfferManager::data().Sale)));
 }
 
 void MapButtonController::CheckShowButtonFirstPurchase() {

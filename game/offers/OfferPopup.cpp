@@ -1,6 +1,7 @@
 #include "game/offers/OfferPopup.h"
 
 #include "engine/fields/TypeRegistry.h"
+#include "engine/i18n/Localize.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
@@ -29,10 +30,16 @@ void WritePrice(engine::Text* price, engine::Text* original, const StoreItemData
     // No undiscounted product: nothing to strike through.
     if (original && original->gameObject()->parent())
         Show(original->gameObject()->parent(), !row.OriginalBundle.empty());
-    if (!GameSetting::isLoadIAPDone) {
+    // The store raises its price refresh just before it marks the prices loaded: a price already known
+    // counts as loaded.
+    if (!GameSetting::isLoadIAPDone && GameSetting::getIAPPriceText(row.Bundle).empty()) {
         I18nExtension::SetTextI18n(price, "IAP/Buy");
         return;
     }
+    // The "Buy" term's localizer would write its term back over a price arriving later.
+    for (engine::Text* text : {price, original})
+        if (text)
+            if (auto* term = text->gameObject()->GetComponent<engine::Localize>()) engine::Destroy(term);
     if (price) price->SetText(GameSetting::getIAPPriceText(row.Bundle));
     if (original) original->SetText(GameSetting::getIAPPriceText(row.OriginalBundle));
 }
@@ -53,7 +60,7 @@ void OfferPopup::OnDisable() {
 void OfferPopup::OnDestroy() {
     StopCountdown();
     // A popup the player opened on the map and left without buying hands over to the store's hook.
-    if (typeShow == AutoPopupChain::kTypeClickOpen && !purchased_ && GameUtils::InSceneMap())
+    if (typeShow == AutoPopupChain::kTypeClickOpen && HandsOverToMoreGems() && GameUtils::InSceneMap())
         if (UIController* ui = UIController::Instance()) ui->InitUIWantMoreGem();
     PopWindowsBase::OnDestroy();
 }

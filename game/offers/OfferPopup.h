@@ -48,10 +48,10 @@ public:
     void InitButtonEvents() override;
     void RemoveButtonEvents() override;
     void UpdateTopbar() override;
-    void RefreshPriceButton();
+    virtual void RefreshPriceButton();
     void OnClickBtnBuy();
     // The countdown's tick: the time left, or "Ended" and the routine stops.
-    void OnCountdown();
+    virtual void OnCountdown();
     bool CountdownRunning() const { return countdown_.Active(); }
     bool purchased() const { return purchased_; }
 
@@ -63,6 +63,9 @@ protected:
     virtual void Fill() = 0;
     // Grants the purchase, handing `onHideCallBack` on to the reward popups.
     virtual std::function<void(std::function<void()>)> Grant() const = 0;
+    // Whether closing a popup opened from the map hands over to the store's more-gems hook: by default
+    // until a purchase succeeded.
+    virtual bool HandsOverToMoreGems() const { return !purchased_; }
     // Whether the countdown stops with the popup's disable (else only with its destruction).
     virtual bool StopCountdownOnDisable() const { return false; }
     // Top bar shown while the popup is up: coins and gems, with lives unless false.

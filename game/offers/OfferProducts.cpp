@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "game/core/GameConfigManager.h"
 #include "game/offers/DontGiveUpManager.h"
+#include "game/offers/GreatDealsManager.h"
 #include "game/offers/NeverGiveUpManager.h"
 #include "game/offers/NewBeginningManager.h"
 #include "game/offers/NoAdsManager.h"
+#include "game/offers/PickOneOfferManager.h"
 #include "game/offers/SpecialOfferManager.h"
 #include "game/offers/StarterPackManager.h"
 
@@ -30,6 +32,10 @@ const Owner kOwners[] = {
      [](const StoreItemData& row) { DontGiveUpManager::GrantRow(row, nullptr); }},
     {&TableStore::NeverGiveUp, NeverGiveUpManager::kNames.tracking,
      [](const StoreItemData& row) { NeverGiveUpManager::GrantRow(row, nullptr); }},
+    {&TableStore::GreatDeals, GreatDealsManager::kNames.tracking,
+     [](const StoreItemData& row) { GreatDealsManager::SetPurchasedPackItem(row, "", nullptr); }},
+    {&TableStore::PickOne, PickOneOfferManager::kNames.tracking,
+     [](const StoreItemData& row) { PickOneOfferManager::GrantRow(row, nullptr); }},
     {&TableStore::NoAds, NoAdsManager::kNames.tracking,
      [](const StoreItemData& row) { NoAdsManager::SetPurchased("Restored", row, nullptr); }},
 };
@@ -48,15 +54,32 @@ const StoreItemData* Find(const std::string& productId, const Owner** owner) {
 
 }  // namespace
 
+// The pick-one popup's packs live in their own table, not in the catalogue: pack id 1 to 4, or 0.
+int PickOnePack(const std::string& productId) {
+    for (int id = 1; !productId.empty() && id <= 4; ++id)
+        if (const ItemPickOneOffer* pack = PickOneOfferManager::Pack(id);
+            pack && pack->BundlePack == productId)
+            return id;
+    return 0;
+}
+
 const char* OfferProducts::OwnerOf(const std::string& productId) {
     const Owner* owner = nullptr;
-    return Find(productId, &owner) ? owner->tracking : nullptr;
+    if (Find(productId, &owner)) return owner->tracking;
+    return PickOnePack(productId) ? PickOneOfferManager::kNames.tracking : nullptr;
 }
 
 bool OfferProducts::GrantByProductId(const std::string& productId) {
     const Owner* owner = nullptr;
     const StoreItemData* found = Find(productId, &owner);
-    if (!found) return false;
+    if (!found) {
+        const int pack = PickOnePack(productId);
+        if (!pack) return false;
+        engine::Log::Info("Offers", "a purchase of " + productId + " with no buy waiting is pick-one pack " +
+                                        std::to_string(pack));
+        PickOneOfferManager::GrantPack(pack, nullptr);
+        return true;
+    }
     engine::Log::Info("Offers",
                       "a purchase of " + productId + " with no buy waiting goes to " + owner->tracking);
     owner->grant(StoreItemData(*found));

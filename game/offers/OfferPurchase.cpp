@@ -50,7 +50,8 @@ void OfferPurchase::Grant(const std::vector<GameRewardItem>& rewards,
             [firstPurchase, hide] {
                 std::function<void()> next = std::move(*hide);
                 *hide = nullptr;
-                if (UIController* opener = UIController::Instance())
+                // No name: the offer has no first-purchase step.
+                if (UIController* opener = UIController::Instance(); opener && !firstPurchase.empty())
                     opener->RewardFirstPurchare(firstPurchase, std::move(next));
                 else if (next)
                     next();

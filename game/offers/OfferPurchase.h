@@ -31,8 +31,8 @@ public:
     static void Buy(const OfferNames& names, const StoreItemData& row, TYPE_POPUP typeShow,
                     std::function<void()> onSuccess);
     // Grants `rewards` into the stores, opens the reward popup over `shown` (whose close runs the
-    // first-purchase bonus, then `onHideCallBack`, once), and raises the purchase count and both spend
-    // totals by `price`.
+    // first-purchase bonus unless `firstPurchase` is empty, then `onHideCallBack`, once), and raises the
+    // purchase count and both spend totals by `price`.
     static void Grant(const std::vector<GameRewardItem>& rewards, const std::vector<GameRewardItem>& shown,
                       float price, const std::string& source, const std::string& detail,
                       const std::string& firstPurchase, std::function<void()> onHideCallBack);

@@ -117,13 +117,9 @@ void UIController::InitUIGreatDeals(LoadedCallback onLoaded, std::any args, Call
                                     Callback onHideCallBack) {
     static constexpr const char* kLayouts[] = {UIConstants::UIGreatDeals1, UIConstants::UIGreatDeals2,
                                                UIConstants::UIGreatDeals3, UIConstants::UIGreatDeals4};
-    DataModel* model = DataManager::GetDataModel();
-    if (model && model->iap.GetInt("NoAdsPackageNo_ads") == 1) model->iap.SetInt("IDPackGreatDeal", 3);
-    const int row = GreatDealsManager::data() - 1;
-    GameConfigManager* config = GameConfigManager::Instance();
-    int layout = 0;
-    if (config && row >= 0 && row < static_cast<int>(config->tableGreatDealsABTest.datas.size()))
-        layout = config->tableGreatDealsABTest.datas[row].TypeUI;
+    (void)GreatDealsManager::data();  // chooses the tier, whose row picks the layout
+    const TableGreatDealsItem* tier = GreatDealsManager::TierRow();
+    const int layout = tier ? tier->TypeUI : 0;
     const char* path = layout >= 1 && layout <= 4 ? kLayouts[layout - 1] : UIConstants::UIGreatDeals;
     OpenPopupWindows(path, std::move(onLoaded), std::move(args), std::move(onShowCallBack),
                      std::move(onHideCallBack));

@@ -186,14 +186,12 @@ void StoreBigItemController::RefreshGreatdeal() {
     ClearRewards();
     StoreItemData row = data;
     GameConfigManager* config = GameConfigManager::Instance();
-    const int index = GreatDealsManager::data() - 1;
-    if (config && index >= 0 && index < static_cast<int>(config->tableGreatDealsABTest.datas.size())) {
-        const auto& ab = config->tableGreatDealsABTest.datas[static_cast<size_t>(index)];
-        // With TypeUI 0 the offer's own row stays (the offer does not hand its row over yet).
-        if (ab.TypeUI != 0)
-            for (const StoreItemData& candidate : config->tableStore.GreatDeals)
-                if (candidate.ID == ab.IDPackShop) row = candidate;
-    }
+    // Layout 0 sells the offer's default pack, the others the tier's shop pack.
+    if (const StoreItemData* pack = GreatDealsManager::Row()) row = *pack;
+    const TableGreatDealsItem* ab = GreatDealsManager::TierRow();
+    if (config && ab && ab->TypeUI != 0)
+        for (const StoreItemData& candidate : config->tableStore.GreatDeals)
+            if (candidate.ID == ab->IDPackShop) row = candidate;
     Init(row, STORE_ITEM_TYPE::PACK);
 }
 

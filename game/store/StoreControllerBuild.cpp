@@ -33,27 +33,19 @@ TableStore* Catalogue() {
     return config ? &config->tableStore : nullptr;
 }
 
-// The great-deals A/B row of the current pack tier, when its layout replaces the offer's own row.
-const TableGreatDealsItem* GreatDealsShopRow() {
-    const GameConfigManager* config = GameConfigManager::Instance();
-    const int index = GreatDealsManager::data() - 1;
-    if (!config || index < 0 || index >= static_cast<int>(config->tableGreatDealsABTest.datas.size())) return nullptr;
-    const TableGreatDealsItem& ab = config->tableGreatDealsABTest.datas[static_cast<size_t>(index)];
-    return ab.TypeUI != 0 ? &ab : nullptr;
-}
-
 const StoreItemData* RowById(const std::vector<StoreItemData>& rows, int id) {
     for (const StoreItemData& row : rows)
         if (row.ID == id) return &row;
     return nullptr;
 }
 
-// The offer's own catalogue row: its pack tier in the great-deals list (the first row when unmatched).
+// The great-deals card: the tier's shop pack when its layout is not 0, else the offer's default pack.
 StoreItemData GreatDealsData() {
-    const TableStore* table = Catalogue();
-    if (!table || table->GreatDeals.empty()) return {};
-    const StoreItemData* row = RowById(table->GreatDeals, GreatDealsManager::data());
-    return row ? *row : table->GreatDeals.front();
+    StoreItemData row = GreatDealsManager::data();
+    const TableGreatDealsItem* ab = GreatDealsManager::TierRow();
+    if (const TableStore* table = Catalogue(); table && ab && ab->TypeUI != 0)
+        if (const StoreItemData* shop = RowById(table->GreatDeals, ab->IDPackShop)) row = *shop;
+    return row;
 }
 
 }  // namespace
@@ -120,10 +112,7 @@ void StoreController::InitOfferItems() {
     }
     if (GreatDealsManager::CanShowButton()) {
         ++numPack;
-        StoreItemData row = GreatDealsData();
-        if (const TableGreatDealsItem* ab = GreatDealsShopRow(); ab && Catalogue())
-            if (const StoreItemData* shop = RowById(Catalogue()->GreatDeals, ab->IDPackShop)) row = *shop;
-        AddBigCell(row);
+        AddBigCell(GreatDealsData());
     }
     if (NewBeginningManager::CanShowButton()) {
         ++numPack;
@@ -232,8 +221,7 @@ void StoreController::ReloadFirstPurchase(EventName, std::any) {
         StoreItemData row = card->data;
         const std::string& name = row.Name;
         if (name == "GreatDeals") {
-            if (const TableGreatDealsItem* ab = GreatDealsShopRow())
-                if (const StoreItemData* shop = RowById(table.GreatDeals, ab->IDPackShop)) row = *shop;
+            row = GreatDealsData();
         } else if (name == "CyberMonday") {
             row = CyberMondayManager::data;
         } else if (name == "StartingPack") {

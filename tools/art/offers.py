@@ -1,6 +1,6 @@
 """The timed offers' popups: a panel per offer in its own colours, the header ribbon, the sale badge,
-the countdown frame, reward cells, the buy button, the no-ads cards and their mark, and the new
-beginning's drawn header."""
+the countdown frame, reward cells, the buy button, the no-ads cards and their mark, the great-deals,
+pick-one and holiday pack cards, and the new beginning's drawn header."""
 import math
 
 from artlib import dark, light
@@ -9,6 +9,8 @@ OFFERS = {  # panel colour and the accent of its sunburst
     "starter": ("#fbefd5", "#f6cf4a"), "newbeginning": ("#e3f4ff", "#7cc7ee"),
     "special": ("#fde6ef", "#f39aa6"), "dontgiveup": ("#e9f7e1", "#9ccf4c"),
     "nevergiveup": ("#efe7fb", "#c9a7f0"), "noads": ("#f2f4f8", "#9aa6c0"),
+    "greatdeals": ("#fff1dc", "#f39a3c"), "megadeals": ("#ffe9e4", "#e4574f"),
+    "pickone": ("#e6efff", "#4d8ad9"), "holiday": ("#ecebf3", "#3b3551"),
 }
 
 
@@ -62,6 +64,23 @@ def no_ads_card(s):
     s.rect(14, 14, 222, 110, "#eef2fb", r=16, stroke=None)
 
 
+def card(base, top):
+    """A pack card: a white card with a tinted top for its badge and rewards."""
+    def draw(s):
+        s.rect(4, 4, 212, 292, "white", r=22, width=3)
+        s.rect(14, 14, 192, 150, top, r=16, stroke=None)
+        s.rect(14, 14, 192, 20, light(base, 0.3), r=10, stroke=None)
+    return draw
+
+
+def all_in_one(s):
+    """The pick-one all-in-one card's picture: three packs stacked."""
+    for i, colour in enumerate(("#9ccf4c", "#f39a3c", "#4d8ad9")):
+        x, y = 30 + i * 40, 120 - i * 30
+        s.rect(x, y, 110, 80, colour, r=12, width=3)
+        s.rect(x + 48, y, 14, 80, light(colour, 0.5), r=2, stroke=None)
+
+
 def no_ads_mark(s):
     s.circle(75, 75, 64, "white", stroke="#e4574f", width=10)
     s.rect(42, 50, 66, 44, "#3b3551", r=6, stroke=None)
@@ -84,6 +103,10 @@ def add(sheet, catalogue):
     sheet.add("Sprites/Offers/reward_cell", 170, 190, "offer popup: one reward's cell", cell)
     sheet.add("Sprites/Offers/buy_button", 360, 110, "offer popup: the buy button", buy)
     sheet.add("Sprites/Offers/noads_card", 250, 280, "no-ads popup: one card", no_ads_card)
+    for name, base, top in (("deal_card", "#f39a3c", "#fff4e3"), ("pickone_card", "#4d8ad9", "#eaf1ff"),
+                            ("pickone_card_all", "#e4574f", "#ffeae6"), ("holiday_card", "#3b3551", "#efeef6")):
+        sheet.add("Sprites/Offers/" + name, 220, 300, "offer popup: a pack card (%s)" % name, card(base, top))
+    sheet.add("Sprites/Offers/pickone_all", 220, 220, "pick-one popup: the all-in-one picture", all_in_one)
     sheet.add("Sprites/Offers/noads_mark", 150, 150, "no-ads popup: the ads-removed mark", no_ads_mark)
     # The drawn header of the new beginning, in the languages that have one (English only so far).
     catalogue["NewBeginningController.lstText"] = [

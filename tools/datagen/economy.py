@@ -63,8 +63,18 @@ def catalogue(tier):
                               [(GEM, m(450)), (COIN, m(6000)), (ROCKET, 3), (FREEZE, 3), (INFINITY_HEART, 7200)],
                               sale=60, time=172800)],
         "SpecialOffer": [offer(1, "SpecialOffer", product("specialoffer", 1), [(GEM, m(500)), (DOUBLEREVENUE, 3)])],
-        "GreatDeals": [offer(i, "GreatDeals", product("flash", i), [(GEM, m(150 * i)), (COIN, m(2000 * i))])
-                       for i in range(1, 5)],
+        # Ids 1 to 3 are tier 1's cells, 4 its shop card, 5 to 7 tier 2's three packs, 8 tier 3's mega deal
+        # (with unlimited nurse speed, 29, and patient patience, 30); the A/B table names them.
+        "GreatDeals": [offer(i, "GreatDeals", product("flash", f), rewards, sale=sale)
+                       for i, f, sale, rewards in [
+                           (1, 1, 50, [(GEM, m(150)), (COIN, m(2000))]),
+                           (2, 2, 55, [(GEM, m(300)), (COIN, m(4000)), (ROCKET, 2)]),
+                           (3, 3, 60, [(GEM, m(600)), (COIN, m(8000)), (ROCKET, 3), (FREEZE, 3), (INFINITY_HEART, 3600)]),
+                           (4, 4, 50, [(GEM, m(1200)), (COIN, m(15000)), (ROCKET, 3)]),
+                           (5, 6, 50, [(GEM, m(400)), (COIN, m(5000)), (FREEZE, 2)]),
+                           (6, 7, 60, [(GEM, m(800)), (COIN, m(9000)), (ROCKET, 3), (INFINITY_HEART, 3600)]),
+                           (7, 8, 70, [(GEM, m(1800)), (COIN, m(20000)), (ROCKET, 5), (FREEZE, 5), (INFINITY_HEART, 7200)]),
+                           (8, 9, 75, [(GEM, m(3500)), (COIN, m(40000)), (29, 7200), (30, 7200)])]],
         # Row 0 for most players, row 1 for ad-monetised ones.
         "NewBeginning": [offer(1, "NewBeginning", product("newbeginning", 1), [(GEM, m(150)), (COIN, m(2500)), (FREEZE, 2)]),
                          offer(2, "NewBeginning", product("newbeginning", 2), [(GEM, m(80)), (COIN, m(3000)), (ROCKET, 1)],
@@ -134,9 +144,12 @@ def write_offer_tables():
     names = [write("PiggyBank", {"1": {"ID": 1, "Free": 50, "Rank1": 300, "Rank2": 1000, "Price": PRICES[product("piggy", 2)],
                                        "GemLevel1": 10, "GemLevel2": 5, "Time1": 259200, "Time2": 86400,
                                        "Bundle": product("piggy", 2), "Regular": 1.0, "Hard": 1.5, "SuperHard": 2.0}})]
-    names.append(write("IAP_Offer_ABtest", {"Tier%d" % t: {"Group": "Tier%d" % t, "TypeUI": 0, "IDPackDefault": t,
-                                                           "IDPack1": 1, "IDPack2": 2, "IDPack3": 3, "IDPackShop": t}
-                                            for t in (1, 2, 3)}))
+    # Tier 1 (never paid): the default pack beside packs 2 and 3; tier 2: three larger packs; tier 3: the
+    # mega deal alone.
+    ab = [("Starter", 0, 1, 1, 2, 3, 4), ("Spender", 3, 5, 5, 6, 7, 6), ("Mega", 1, 8, 8, 0, 0, 8)]
+    names.append(write("IAP_Offer_ABtest", {"Tier%d" % t: {"Group": g, "TypeUI": ui, "IDPackDefault": d, "IDPack1": p1,
+                                                           "IDPack2": p2, "IDPack3": p3, "IDPackShop": shop}
+                                            for t, (g, ui, d, p1, p2, p3, shop) in enumerate(ab, 1)}))
     names.append(write("Reward_DontGiveUp", reward_rows(
         [[(COIN, 500)], [(COIN, 700)], [(GEM, 10)], [(GEM, 15)], [(NSC, 1)], [(NMT, 1)]], "ListIDReward", "NumReward")))
     names.append(write("Holiday_Offer", rows([

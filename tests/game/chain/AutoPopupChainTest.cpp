@@ -16,6 +16,7 @@
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UIChooseDoctor.h"
 #include "tests/game/chain/ChainTestKit.h"
+#include "tests/game/offers/OfferStates.h"
 #include "tests/game/popups/PopupTestKit.h"
 
 namespace {
@@ -153,7 +154,8 @@ TEST_F(AutoPopupChainTest, TheKeyBoxRowGoesOnOnceAnOpenRewardBoxCloses) {
 
 TEST_F(AutoPopupChainTest, GreatDealsIsAskedOnlyWhenNoUnlockShowed) {
     Fake({}, {ChainRow::CanAutoShowGreatDeals});
-    const int before = game::GreatDealsManager::autoShowAsked;
+    offertest::GreatDeals(50);
+    game::GameSetting::FirstTimeShowGreatDeal = false;
     AutoPopupChain::SetBuilder(ChainRow::CanAutoShowRewardHos, [this](ChainStep next) -> ChainStep {
         return [this, next] {
             map->isShowReward = true;
@@ -161,12 +163,13 @@ TEST_F(AutoPopupChainTest, GreatDealsIsAskedOnlyWhenNoUnlockShowed) {
         };
     });
     AutoPopupChain::CanAutoShowPopupList();
-    EXPECT_EQ(game::GreatDealsManager::autoShowAsked, before) << "its one-shot record is kept for later";
+    EXPECT_FALSE(game::GameSetting::FirstTimeShowGreatDeal) << "its one-shot record is kept for later";
     EXPECT_EQ(ran.back(), "CanShowHandButtonPlay");
 
     map->isShowReward = false;
     AutoPopupChain::Run(AutoPopupChain::Builder(ChainRow::CanAutoShowGreatDeals)(nullptr));
-    EXPECT_EQ(game::GreatDealsManager::autoShowAsked, before + 1);
+    EXPECT_TRUE(game::GameSetting::FirstTimeShowGreatDeal);
+    game::GameSetting::FirstTimeShowGreatDeal = false;
 }
 
 TEST_F(AutoPopupChainTest, APopupStepHandsOnItsNextStepExactlyOnce) {

@@ -69,8 +69,8 @@ protected:
         EventEmergencyRushManager::timeEnd.clear();
         game::GameSetting::Open_event_Racing = 0;
         game::GameSetting::Open_IAP_StarterPack = 0;
-        for (bool* running : {&game::GreatDealsManager::running, &game::PickOneOfferManager::running})
-            *running = false;
+        offertest::PickOneClosed();
+        offertest::GreatDealsClosed();
     }
     // An offer period stored for `left` seconds as the button reads it a frame later: stored ends keep
     // whole seconds, so one armed on a whole second gets one more to still read `left`.
@@ -131,20 +131,11 @@ TEST_F(MapButtonRules, RunningOffersShowTheirSaleAndCountdownAndLeaveTheColumnWh
              offertest::DontGiveUp(true, Stored(left));
          },
          &MapButtonController::btnDontGiveUp, "-30%"},
-        {"pick one",
-         [](int sale, int left) {
-             game::PickOneOfferManager::running = true;
-             game::PickOneOfferManager::data.Sale = sale;
-             game::PickOneOfferManager::timeLeft = left;
-         },
+        {"pick one", [](int sale, int left) { offertest::PickOne(sale, Stored(left)); },
          &MapButtonController::btnPickOneOffer, "-30%"},
-        // No deal variant is chosen yet: its best sale reads 100.
-        {"great deals",
-         [](int, int left) {
-             game::GreatDealsManager::running = true;
-             game::GreatDealsManager::timeLeft = left;
-         },
-         &MapButtonController::btnGreatDeals, "-100%"},
+        // Layout 0: the badge is the default pack's sale.
+        {"great deals", [](int sale, int left) { offertest::GreatDeals(sale, Stored(left)); },
+         &MapButtonController::btnGreatDeals, "-30%"},
     };
     for (const Case& c : cases) {
         ResetEvents();
@@ -163,8 +154,6 @@ TEST_F(MapButtonRules, RunningOffersShowTheirSaleAndCountdownAndLeaveTheColumnWh
 
         // The offer has run out: its manager no longer offers it.
         c.run(30, 0);
-        for (bool* running : {&game::GreatDealsManager::running, &game::PickOneOfferManager::running})
-            *running = false;
         Wait(1.1f);
         EXPECT_FALSE(Shown(button)) << c.name << ": it leaves at the next tick";
         EXPECT_FALSE(InColumn(hud.lstRightButton, button)) << c.name;

@@ -1,6 +1,7 @@
 // The offers along the road the running game takes: a lost level brings the don't-give-up popup on the
 // way to the map, bought through the sandbox store's own panel; the next hospital's first arrival
-// opens the starter pack, whose map button counts down. The other rows of the map's chain pass on at
+// opens the starter pack, whose map button counts down; a player reaching the great deals meets them on
+// the map, and buying tier 1 turns the map button to tier 2. The other rows of the map's chain pass on at
 // once, so only the offers' own rows hold it.
 #include <set>
 
@@ -14,6 +15,8 @@
 #include "game/map/MapController.h"
 #include "game/offers/DontGiveUpController.h"
 #include "game/offers/DontGiveUpManager.h"
+#include "game/offers/GreatDealsController.h"
+#include "game/offers/GreatDealsManager.h"
 #include "game/offers/StarterPackController.h"
 #include "game/offers/StarterPackManager.h"
 #include "game/popups/UIRewardBox.h"
@@ -173,6 +176,60 @@ TEST_F(OfferRoadTest, TheNextHospitalsFirstArrivalOpensTheStarterPackAndItsButto
     const std::string map = testsupport::ShotNextFrame(
         "starter_pack_button", [] { Frame(); }, 1920, 1080);
     std::printf("map with the starter button: %s\n", map.c_str());
+}
+
+TEST_F(OfferRoadTest, APlayerReachingGreatDealsMeetsThemOnTheMapAndBuyingTierOneShowsTierTwo) {
+    GameSetting::FirstTimeShowGreatDeal = false;
+    PlayerLevel(config().tableLevelUnlockFeature.Level_unlock_GreatDeal);
+    opener().InitUIMapButtons();
+    OnlyRows({ChainRow::CanAutoShowGreatDeals});
+    ArriveOnMap();
+    game::GreatDealsController* popup = game::GreatDealsController::Instance();
+    ASSERT_NE(popup, nullptr) << "the first arrival of the run opens them";
+    EXPECT_EQ(popup->locationInit, "Map");
+    EXPECT_EQ(model().iap.GetInt("IDPackGreatDeal", 0), 1);
+    EXPECT_FALSE(After(ChainRow::CanAutoShowPiggyBankLevelUnlock)) << "the chain waits behind it";
+    Wait(1.1f);
+    // The popup's one-second tick may trail the clock by a second.
+    const int left = game::GreatDealsManager::GetTimeCountDown();
+    EXPECT_GT(left, 0);
+    const std::string shown = popup->txtTimeCountdown->text();
+    EXPECT_TRUE(shown == game::GameUtils::GetTimeStringUIMap(left) ||
+                shown == game::GameUtils::GetTimeStringUIMap(left + 1))
+        << shown;
+    const std::string shot = testsupport::ShotNextFrame(
+        "great_deals", [] { Frame(); }, 1920, 1080);
+    EXPECT_FALSE(shot.empty());
+    std::printf("great deals popup: %s\n", shot.c_str());
+
+    ASSERT_NE(popup->CellPack(0), nullptr);
+    const game::StoreItemData pack = *popup->CellPack(0);
+    int packGems = 0;
+    for (const auto& reward : pack.Rewards)
+        if (reward.type == static_cast<int>(game::REWARD_TYPE::GEM)) packGems += reward.quantity;
+    const int gems = model().currency.CurrentGem();
+    const std::string firstEnd = model().iap.GetString("GreatDeals_time", "");
+    popup->ListPack[0]->btnBuy->Press();
+    Frame();
+    ConfirmSandboxPurchase();
+    EXPECT_EQ(game::GreatDealsController::Instance(), nullptr);
+    EXPECT_GE(model().currency.CurrentGem(), gems + packGems) << "the pack is granted";
+    EXPECT_EQ(model().iap.GetInt("GreatDeals_purchased", 0), 1);
+    EXPECT_FALSE(After(ChainRow::CanAutoShowPiggyBankLevelUnlock))
+        << "the reward popup still holds the chain";
+    ClaimRewards();
+    EXPECT_TRUE(After(ChainRow::CanAutoShowPiggyBankLevelUnlock))
+        << "the chain went on once the rewards closed";
+
+    game::MapButtonController* hud = game::MapButtonController::Instance();
+    ASSERT_NE(hud, nullptr);
+    hud->CheckShowBtnGreatDeals();
+    game::MapButtonBase* button = hud->btnGreatDeals.Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->gameObject()->activeInHierarchy()) << "tier 2 shows at once";
+    EXPECT_EQ(model().iap.GetInt("IDPackGreatDeal", 0), 2);
+    EXPECT_EQ(button->txtRank->text(), "-" + std::to_string(game::GreatDealsManager::GetSaleMax()) + "%");
+    EXPECT_GT(model().iap.GetString("GreatDeals_time", ""), firstEnd) << "a fresh period of tier 2";
 }
 
 }  // namespace

@@ -127,7 +127,9 @@ TEST_F(CatalogueTest, GreatDealsLayoutByTheTierRow) {
     for (const Case& c : {Case{2, "Moulds/UI/Map/UIGreatDeals2"}, Case{0, "Moulds/UI/Map/UIGreatDeals"},
                           Case{5, "Moulds/UI/Map/UIGreatDeals"}}) {
         rows[2].TypeUI = c.typeUI;
-        game::DataManager::GetDataModel()->iap.SetInt("NoAdsPackageNo_ads", 1);  // the tier becomes 3
+        // A spender with a no-ads package is on tier 3.
+        game::GameSetting::TotalBuyIAP(3.99f);
+        game::DataManager::GetDataModel()->iap.SetInt("NoAdsPackageNo_ads", 1);
         opener().InitUIGreatDeals();
         EXPECT_EQ(TopPath(), c.path) << c.typeUI;
         opener().ClearAllPopWindows();

@@ -243,7 +243,7 @@ TEST_F(IAPControllerTest, ARestoredPurchaseGrantsTheRowItWasBoughtAsAndRecordsIt
         {"save-me pack", &game::TableStore::SaveMe, 0, nullptr},
         {"survival pack", &game::TableStore::Survival, 1, nullptr},
         {"great deals", &game::TableStore::GreatDeals, 0, "GreatDeals_purchased"},
-        {"pick one", &game::TableStore::PickOne, 1, "PickOne_purchased"},
+        {"pick one", &game::TableStore::PickOne, 1, "BuyPickOneAll"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

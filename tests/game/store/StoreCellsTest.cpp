@@ -255,20 +255,20 @@ TEST_F(StoreCellsTest, ATimedCardWithNoTimeLeftEndsOnItsFirstTick) {
 TEST_F(StoreCellsTest, BuyingAnOfferCardKeepsItOnlyWhileTheOfferStillShows) {
     for (const bool stillShows : {true, false}) {
         SCOPED_TRACE(stillShows);
-        // The pick-one offer's least form decides by itself whether it still shows after a purchase.
-        game::PickOneOfferManager::running = stillShows;
+        offertest::PickOne(50);
+        // The purchase pauses the offer; a pause under a whole minute does not hide it.
+        offertest::Config().tableGameConfig.TimeShowPickOneAgain = stillShows ? 30.f : 3600.f;
         StoreBigItemController* card = Big(Row("PickOne", "hospital.zone04", {{kGem, 200}}, 50));
         engine::Handle<GameObject> object(card->gameObject());
         store().OnNextPurchase(ScriptedStore::Outcome::Complete());
         card->OnClickBtnBuy();
         Frame();
         Frame();
-        EXPECT_EQ(model().iap.GetInt("PickOne_purchased", 0), 1);
+        EXPECT_EQ(model().iap.GetInt("BuyPickOneAll", 0), 1);
         EXPECT_EQ(static_cast<bool>(object), stillShows);
         if (object) engine::Destroy(object.Get());
         Frame();
     }
-    game::PickOneOfferManager::running = false;
 }
 
 }  // namespace

@@ -54,22 +54,17 @@ TEST_F(FullStoreTest, TheFullViewPlacesOffersPacksGemsCoinsAndHeartsInOrder) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        auto& holidays = config().tableOfferHoliday.datas;
-        holidays.resize(2);
-        holidays[1].ShowStoreShop = 1;
-        game::CyberMondayManager::running = c.holiday;
-        game::GreatDealsManager::running = c.greatDeals;
         // Outside hospital 1 a running special offer does not hold the starter pack back.
         game::GameSetting::IDHospital(2);
         offertest::NewBeginning(c.newBeginning);
         offertest::StarterPack(c.starter);
         offertest::SpecialOffer(c.special);
-        game::PickOneOfferManager::running = c.pickOne;
-        game::CyberMondayManager::data = Row(1, "CyberMonday", kGem, 900);
+        offertest::CyberMonday(c.holiday);
         config().tableStore.NewBeginning = {Row(1, "NewBeginning", kGem, 150)};
         config().tableStore.StarterPack = {Row(1, "StartingPack", kGem, 200)};
         config().tableStore.SpecialOffer = {Row(1, "SpecialOffer", kGem, 500)};
-        game::PickOneOfferManager::data = Row(1, "PickOne", kGem, 600);
+        if (c.greatDeals) offertest::GreatDeals(50);
+        if (c.pickOne) offertest::PickOne(50);
         StoreController* store = OpenStore([](StoreController& s) { s.OpenStoreGems(); });
         ASSERT_NE(store, nullptr);
         std::vector<std::string> expected = c.offers;
@@ -99,10 +94,13 @@ TEST_F(FullStoreTest, TheFullViewPlacesOffersPacksGemsCoinsAndHeartsInOrder) {
 }
 
 TEST_F(FullStoreTest, TheGreatDealsCardTakesTheShopRowOfItsTierWhenTheLayoutAsks) {
-    game::GreatDealsManager::running = true;
-    model().iap.SetInt("IDPackGreatDeal", 2);
+    offertest::GreatDeals(50);
+    game::StoreItemData shop = config().tableStore.GreatDeals[0];
+    shop.ID = 4;
+    config().tableStore.GreatDeals.push_back(shop);
+    model().iap.SetInt("GreatDeals_purchased", 1);
+    game::GreatDealsManager::data();  // tier 2, as the purchase's save chooses it
     auto& ab = config().tableGreatDealsABTest.datas;
-    ab.resize(2);
     struct Case {
         int typeUI, idPackShop, expectedId;
     };

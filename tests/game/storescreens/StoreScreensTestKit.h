@@ -22,6 +22,7 @@
 #include "game/store/StoreSmallStores.h"
 #include "game/store/TableStore.h"
 #include "game/upgrade/GameData.h"
+#include "tests/game/offers/OfferStates.h"
 #include "tests/game/store/StoreTestKit.h"
 
 namespace storescreens {
@@ -53,9 +54,9 @@ public:
         game::GameSetting::_typeUser = static_cast<game::TYPE_USER>(0);
     }
     static void ResetOffers() {
-        game::CyberMondayManager::running = game::GreatDealsManager::running =
-            game::PickOneOfferManager::running = false;
-        for (auto* data : {&game::CyberMondayManager::data, &game::PickOneOfferManager::data}) *data = {};
+        game::GameSetting::Open_Holiday = 0;
+        offertest::GreatDealsClosed();
+        offertest::PickOneClosed();
     }
 
     game::GameConfigManager& config() { return *game::GameConfigManager::Instance(); }
