@@ -129,7 +129,11 @@ TEST_F(SocialHub, MemberChatShot) {
     const std::string shot = testsupport::ShotNextFrame(
         "social_chat", [] { Frame(); }, 1920, 1080);
     EXPECT_FALSE(shot.empty());
-    std::cout << "shot: " << shot << "\n";
+    opener().InitSticker();
+    Wait(0.6f);
+    EXPECT_FALSE(testsupport::ShotNextFrame(
+                     "social_stickers", [] { Frame(); }, 1920, 1080)
+                     .empty());
     (void)hub;
 }
 

@@ -8,6 +8,7 @@
 #include "game/social/UISpeedUp.h"
 #include "game/store/StoreController.h"
 #include "tests/game/social/ChatTestKit.h"
+#include "tests/support/FrameShot.h"
 
 namespace game {
 namespace {
@@ -69,6 +70,9 @@ TEST_F(SpeedUp, CoinsPriceFollowsTheWaitAndClosesAtTheEnd) {
     Wait(1.5f);
     EXPECT_EQ(popup->txtBuy->text(), "25");
     EXPECT_EQ(popup->geemNeedBuySpeedUp, 25);
+    EXPECT_FALSE(testsupport::ShotNextFrame(
+                     "social_speedup", [] { Frame(); }, 1920, 1080)
+                     .empty());
     UISpeedUp* shortOne = nullptr;
     popup->OnClickBtnClose();
     Wait(1);
