@@ -166,12 +166,14 @@ TEST_F(ChatTwoPlayers, TextsStickersLimitsAndTheBlock) {
         [&] { return Find([](const MessageData& m) { return m.msg.rfind("Hello", 0) == 0; }) != nullptr; }));
     EXPECT_FALSE(Window().btnChat->interactable()) << "the echo blocks sending";
     // Real time here is the wall clock, as in the game: the block ends within its four seconds.
+    ASSERT_TRUE(StepUntil([&] { return !Window().InTimeBlockChat(); }));
     ASSERT_TRUE(StepUntil([&] { return Window().btnChat->interactable(); }));
 
     // 299 units go, 300 (a character outside the basic plane counting two) do not.
     const std::string smile = "\xF0\x9F\x98\x80";
     Type(std::string(297, 'a') + smile);
     ASSERT_TRUE(StepUntil([&] { return MateRead().size() == 2; }));
+    ASSERT_TRUE(StepUntil([&] { return !Window().InTimeBlockChat(); }));
     ASSERT_TRUE(StepUntil([&] { return Window().btnChat->interactable(); }));
     Type(std::string(298, 'a') + smile);
     Type("");
