@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
 #include "game/social/TeamReplies.h"
 #include "game/startup/APIRequests.h"
@@ -28,6 +29,7 @@ void SocialDataManager::Awake() {
     EventManager::onNewMsgRecieveEvent.Subscribe({this, &SocialDataManager::OnNewMessage});
     EventManager::onGetChatCurrentMsgEvent.Subscribe({this, &SocialDataManager::OnCurrentMessages});
     EventManager::onLogoutEvent.Subscribe({this, &SocialDataManager::OnLogout});
+    EventManager::onAcceptItemResultEvent.Subscribe({this, &SocialDataManager::OnAcceptResult});
     subscribed_ = true;
 }
 
@@ -40,7 +42,32 @@ void SocialDataManager::OnDestroy() {
     EventManager::onNewMsgRecieveEvent.Unsubscribe({this, &SocialDataManager::OnNewMessage});
     EventManager::onGetChatCurrentMsgEvent.Unsubscribe({this, &SocialDataManager::OnCurrentMessages});
     EventManager::onLogoutEvent.Unsubscribe({this, &SocialDataManager::OnLogout});
+    EventManager::onAcceptItemResultEvent.Unsubscribe({this, &SocialDataManager::OnAcceptResult});
     subscribed_ = false;
+}
+
+void SocialDataManager::NoteCoinHelpSent(int requestId, int coins) {
+    if (SocialDataManager* cache = Instance()) cache->coinHelpsSent_[requestId].push_back(coins);
+}
+
+int SocialDataManager::PendingCoinHelps(int requestId) const {
+    auto it = coinHelpsSent_.find(requestId);
+    return it == coinHelpsSent_.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+// Lives helps cost nothing; only a coins help has something to give back.
+void SocialDataManager::OnAcceptResult(std::shared_ptr<MessageData> result) {
+    if (!result || result->request_type != static_cast<int>(MESSAGE_TYPE::BOOST)) return;
+    auto it = coinHelpsSent_.find(result->request_id);
+    if (it == coinHelpsSent_.end() || it->second.empty()) return;
+    const int coins = it->second.front();
+    it->second.erase(it->second.begin());
+    if (it->second.empty()) coinHelpsSent_.erase(it);
+    if (result->msg_error != 1) return;
+    if (DataManager* data = DataManager::Instance())
+        data->GetDataWorldmap(GameSetting::IDWorldMap).AddCoin(coins, true);
+    ENGINE_LOG_INFO(kCategory, "coins help on request {} refused: {} coins given back", result->request_id,
+                    coins);
 }
 
 void SocialDataManager::teamData(std::shared_ptr<TeamData> value) {

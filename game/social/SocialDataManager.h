@@ -7,6 +7,7 @@
 // and is not saved, except the team id and name (login keys, social store) and the device-local
 // marker. Main thread; the REST client calls back there.
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     static int GetLastSeenMsgOfFriend(const MessageDataList& list);
     static int GetSavedLastSeenMsgOfFriend();
 
+    // Coins helps sent and not yet answered, by request id: a failed answer gives the helper's coins
+    // back, once per help sent.
+    static void NoteCoinHelpSent(int requestId, int coins);
+    int PendingCoinHelps(int requestId) const;
+
     // Applies a "team_me" reply (the fetch's success path).
     void OnTeamMeReply(APIResultBase& reply, bool raiseEvent);
 
@@ -65,8 +71,10 @@ private:
     void OnNewMessage(std::shared_ptr<MessageData> message);
     void OnCurrentMessages(const MessageDataList& list);
     void OnLogout();
+    void OnAcceptResult(std::shared_ptr<MessageData> result);
 
     std::shared_ptr<TeamData> m_teamData;
+    std::map<int, std::vector<int>> coinHelpsSent_;  // request id -> coins of each help sent
     bool subscribed_ = false;
 };
 

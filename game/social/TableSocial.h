@@ -1,7 +1,7 @@
 #pragma once
 // The teams' settings ("Social_config", one record): team price, help-request amounts and speed-ups,
-// the chat switch. A key the file omits keeps the value below. Least form: the record as the social
-// screens read it.
+// the chat switch. A key the file omits keeps the value below, and so does every key of a file that
+// cannot be read. Held by the configuration manager.
 #include "game/core/TableReader.h"
 
 namespace game {

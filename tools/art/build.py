@@ -45,6 +45,7 @@ import pullpin  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import rewards  # noqa: E402
+import social  # noqa: E402
 import store  # noqa: E402
 import ui  # noqa: E402
 import upgrade  # noqa: E402
@@ -91,6 +92,7 @@ def collect():
     pullpin.add(sheet, catalogue)
     fashion.add(sheet, catalogue)
     daily.add(sheet, catalogue)
+    social.add(sheet, catalogue)
     # The wardrobe's rig replaces the plain nurse figure.
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures() | fashion.figures()
 

@@ -28,7 +28,28 @@ if (!options.rest) {
   process.exit(2);
 }
 const token = process.env.CORVENNA_RELAY_TOKEN || "";
-const MAX_TEXT = 300;
+const MAX_TEXT = 300; // UTF-16 units, as the game counts them: a text must be shorter
+// The game's own word lists, read once: a client that skips its filter still cannot post a listed word.
+const path = require("path");
+const fs = require("fs");
+const canonical = (w) => w.toLowerCase().replace(/[0]/g, "o").replace(/3/g, "e").replace(/[4@]/g, "a")
+  .replace(/[5$]/g, "s").replace(/[7+]/g, "t").replace(/[1!|l]/g, "i");
+const badWords = (() => {
+  const data = path.join(__dirname, "..", "..", "assets", "Resources", "Data");
+  const words = new Set();
+  try {
+    for (const name of JSON.parse(fs.readFileSync(path.join(data, "WordFilter.json"), "utf8")).Sources || [])
+      for (const w of JSON.parse(fs.readFileSync(path.join(data, "WordFilter_" + name + ".json"), "utf8")).Words || [])
+        words.add(canonical(w));
+  } catch (e) {
+    console.error("relay: word lists not read: " + e.message);
+  }
+  return words;
+})();
+const filterText = (text) => text.replace(/[A-Za-z0-9@$!|+]+/g, (token) => {
+  const m = /^([!|+]*)(.*?)([!|+]*)$/.exec(token);
+  return badWords.has(canonical(m[2])) ? m[1] + "*".repeat(m[2].length) + m[3] : token;
+});
 const KEEP = 100;
 
 const CHAT = -1, HEART = 0, BOOST = 1;
@@ -172,8 +193,8 @@ io.on("connection", (socket) => {
   on("team_chat_send_message", async (p) => {
     const id = await memberTeam(socket, p && p.team_id);
     if (!id || p.request_type !== CHAT) return socket.emit("team_chat_send_message_result", reply(1, {}, "refused"));
-    const text = String(p.msg ?? "");
-    if (!text || text.length > MAX_TEXT) return socket.emit("team_chat_send_message_result", reply(1, {}, "bad text"));
+    const text = filterText(String(p.msg ?? ""));
+    if (!text || text.length >= MAX_TEXT) return socket.emit("team_chat_send_message_result", reply(1, {}, "bad text"));
     const sticker = Number.isInteger(p.sticker_id) && Number.isInteger(p.sticker_cate);
     const user = { ...socket.data.user, avatar_id: Number(p.avatar_id) || 1, avatar_url: String(p.avatar_url || "") };
     const message = newMessage(user, CHAT, text, sticker ? { sticker_id: p.sticker_id, sticker_cate: p.sticker_cate } : {});
@@ -207,7 +228,9 @@ io.on("connection", (socket) => {
     on(event, async (p) => {
       const id = await memberTeam(socket, p && p.team_id);
       const message = id ? team(id).messages.find((m) => m.request_id === Number(p.request_id) && m.request_type === type) : null;
-      if (!message) return socket.emit(event + "_result", reply(1, {}, "no such request"));
+      // The refusal names the request, so the helper's coins can be given back.
+      if (!message)
+        return socket.emit(event + "_result", reply(1, { request_id: Number(p.request_id), request_type: type }, "no such request"));
       const helper = socket.data.user.id;
       const users = JSON.parse(message.accepted_users || "[]").map(String);
       const refused =

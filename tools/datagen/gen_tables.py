@@ -21,6 +21,7 @@ import economy  # noqa: E402
 import levels  # noqa: E402
 import meta  # noqa: E402
 import upgrades  # noqa: E402
+import social  # noqa: E402
 import store  # noqa: E402
 import tutorials  # noqa: E402
 from tablegen import DATA_DIR  # noqa: E402
@@ -32,7 +33,8 @@ def main():
     for writer in (config.write_config_tables, levels.write_level_tables, levels.write_hospital_tables,
                    decoration.write_decoration_tables, tutorials.write_tutorial_tables,
                    upgrades.write_upgrade_tables, economy.write_store_tables, economy.write_offer_tables, economy.write_event_tables,
-                   meta.write_daily_tables, meta.write_profile_tables, meta.write_minigame_tables, store.write_sandbox_products):
+                   meta.write_daily_tables, meta.write_profile_tables, meta.write_minigame_tables, store.write_sandbox_products,
+                   social.write_social_tables):
         names += writer()
     duplicates = sorted({n for n in names if names.count(n) > 1})
     if duplicates:

@@ -186,7 +186,8 @@ TEST_F(ChatRelayTest, TheRelayRefusesWhatAClientMayNotDo) {
     }));
     EXPECT_EQ(Last("team_chat_send_message_result")["status"], 1);
     EXPECT_EQ(Last("team_accept_request_heart_result")["status"], 1);
-    EXPECT_EQ(Last("team_accept_request_heart_result")["data"], OrderedJson::object());
+    EXPECT_EQ(Last("team_accept_request_heart_result")["data"]["request_id"], 999)
+        << "named, to give coins back";
     for (int i = 0; i < 20; ++i) engine::World::Step(1.f / 60);
     EXPECT_TRUE(Said("I am the server").empty());
     EXPECT_TRUE(Said("elsewhere").empty());

@@ -7,13 +7,15 @@
 #include <functional>
 #include <set>
 
+#include "engine/io/SourceDir.h"
 #include "game/audio/TableAudio.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameSetting.h"
 #include "game/core/TableReader.h"
 #include "game/profile/TableLanguage.h"
+#include "game/social/StickerController.h"
+#include "game/social/WordFilterManager.h"
 #include "tests/game/tables/TableWorld.h"
-#include "engine/io/SourceDir.h"
 
 namespace game {
 namespace {
@@ -70,6 +72,19 @@ std::vector<Load> AllLoads(test::TableWorld& world) {
         {"Patient_Unlock", [] { TableUnlockPatient::LoadLocalCfg(); }},
         {"Patient_ID", [] { TableIDPatient::LoadLocalCfg(); }},
         {"Social_config", [] { TableSocial::LoadLocalCfg(); }},
+        {"EmojiConfig",
+         [] {
+             if (StickerController::ReadCategories().empty()) throw std::runtime_error("no sticker sets");
+         }},
+        {"WordFilter",
+         [] {
+             WordFilterManager::Reset();
+             if (WordFilterManager::BadwordManager::GetSources().size() != 3)
+                 throw std::runtime_error("not every word list read");
+         }},
+        {"WordFilter_English", [] { ConnectDB::LoadFileJson("WordFilter_English"); }},
+        {"WordFilter_Spanish", [] { ConnectDB::LoadFileJson("WordFilter_Spanish"); }},
+        {"WordFilter_French", [] { ConnectDB::LoadFileJson("WordFilter_French"); }},
         {"SeasonPass", [] { TableSeasonPass::LoadLocalCfg(); }},
         {"SeasonPass_dailyQuest", [] { TableSeasonPassQuest::LoadLocalCfg(); }},
         {"FashionConfigReward", [] { TableFashionConfigReward::LoadLocalCfg(); }},
