@@ -126,7 +126,10 @@ void GameSocketManager::SubscribeSocialEvent() {
     s.On("team_accept_request_boost_result", [this](const Json& a) { OnAcceptResult(a); });
     s.On("team_send_request_heart_result", [this](const Json&) { EmitGetUserRequestTime(); });
     s.On("team_send_request_boost_result", [this](const Json&) { EmitGetUserRequestTime(); });
-    s.On("team_join_topic_result", [](const Json&) {});
+    s.On("team_join_topic_result", [this](const Json& a) {
+        GameSocketResultBase result;
+        if (result.Parse(a).IsSuccess()) joinedTopic_ = pendingTopic_;
+    });
     s.On("team_leave_topic_result", [](const Json&) {});
     s.On("team_chat_send_message_result", [](const Json& a) {
         auto result = SocketNewMsgResult::_Parse(a);
@@ -199,7 +202,11 @@ void GameSocketManager::NeedJoinOrLeaveTopic() {
     if (!cache) return;
     const auto& current = cache->teamData();
     const auto& previous = cache->prevTeamData;
-    if (current && current->IsJoined()) EmitSocket("team_join_topic", Json{{"team_id", current->id}});
+    if (current && current->IsJoined()) {
+        if (current->id != pendingTopic_) joinedTopic_ = 0;
+        pendingTopic_ = current->id;
+        EmitSocket("team_join_topic", Json{{"team_id", current->id}});
+    }
     // Also when the record of the team left keeps its id: the player is no longer in it.
     const bool stays = current && current->IsJoined() && previous && current->id == previous->id;
     if (previous && previous->IsJoined() && !stays)

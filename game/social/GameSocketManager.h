@@ -32,6 +32,8 @@ public:
     void InitSocket();
     void CloseSocket();
     bool IsConnected() const { return socialSocket && socialSocket->IsConnected(); }
+    // The team whose topic the relay confirmed joining (0: none yet): its broadcasts reach this player.
+    int JoinedTopic() const { return IsConnected() ? joinedTopic_ : 0; }
 
     void SendChatMsg(const std::string& msg);
     void SendStickerMsg(int stickerId, int categoryId);
@@ -52,6 +54,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    int pendingTopic_ = 0, joinedTopic_ = 0;
     // Sends one event whose single argument is the compact JSON text of `payload`; nothing without a
     // client.
     void EmitSocket(const std::string& eventName, const engine::OrderedJson& payload);

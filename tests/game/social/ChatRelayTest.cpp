@@ -79,6 +79,8 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return loaded; }));
         ASSERT_TRUE(cache->IsJoinTeam());
         team = cache->teamData()->id;
+        // A notice the relay sends before it has the player in the team's topic would never reach them.
+        ASSERT_TRUE(StepUntil([&] { return chat->JoinedTopic() == team; }));
     }
     // A second player on a device of their own joins the team and its chat.
     void SecondPlayer(const std::string& device = "device-b") {

@@ -103,6 +103,8 @@ protected:
         team = cache->teamData()->id;
         DataManager::GetDataModel()->social.TeamID(team);
         DataLoginUtils::SyncTeamId(team);
+        // The relay broadcasts only to members already in the team's topic.
+        ASSERT_TRUE(StepUntil([&] { return chat->JoinedTopic() == team; }));
     }
     void Mate() {
         mateId = gameServer->AddAccount("device-b", "");
