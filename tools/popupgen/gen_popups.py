@@ -520,7 +520,7 @@ SEASON_PASS = {"Moulds/UI/Map/UISeasonPass": "SeasonPassController", "Moulds/UI/
                "Moulds/UI/Map/UISSPGoldPass": "SSPGoldPassController", "Moulds/UI/Map/UISSPInfo": "SSPInfoController"}
 OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": coming_soon, "UIRewardBox": reward_box}
 AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "pause", "gift", "map", "decoration", "topbar", "minihub",
-         "ambience", "startup", "social_account", "offers", "pullpin", "ads", "hints"]  # modules with layouts of their own: OWN popups and templates()
+         "ambience", "startup", "social_account", "offers", "pullpin", "ads", "hints", "events"]  # modules with layouts of their own: OWN popups and templates()
 
 
 def templates(registered):
