@@ -220,7 +220,7 @@ def pharmacy():
         "lsttxt": [f"{I}/txtHeadline", f"{I}/txtContent"] + [f"{I}/Step{n}/txtStep" for n in range(1, 5)],
         "btnClose": f"{I}/BtnGotIt"})
     root = {"name": P, "components": [g.rect(size=(1200, 800)), g.image(g.PANEL)], "children": [info, g.close_button()]}
-    comp = {"type": "EventPhamarcyPopup"} | g.popup_fields()
+    comp = {"type": "UIPhamarcy"} | g.popup_fields()
     return g.popup("UIPhamarcy", comp, [root])
 
 

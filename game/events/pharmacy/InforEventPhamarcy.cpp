@@ -61,7 +61,7 @@ const bool kRegistered = [] {
         .Field("lstobj", &InforEventPhamarcy::lstobj)
         .Field("lsttxt", &InforEventPhamarcy::lsttxt)
         .Field("btnClose", &InforEventPhamarcy::btnClose);
-    engine::TypeRegistry::Register<EventPhamarcyPopup>("EventPhamarcyPopup").Base<PopWindowsBase>();
+    engine::TypeRegistry::Register<EventPhamarcyPopup>("UIPhamarcy").Base<PopWindowsBase>();
     return true;
 }();
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The pharmacy popup's info screen: on each enable it writes its six texts (headline, subtitle and the
 // four steps) and shows its parts one after another, part i starting 0.2 + 0.1 x i s after the enable.
-// Close hides the info screen only. The popup itself (EventPhamarcyPopup) has no behaviour of its own:
+// Close hides the info screen only. The popup itself ("UIPhamarcy") has no behaviour of its own:
 // the event is switched off and nothing else of it runs. Tweens run on game time.
 #include <vector>
 
@@ -39,10 +39,10 @@ private:
     std::vector<engine::Tween> tweens_;
 };
 
-// The pharmacy popup's root: a popup with nothing of its own.
+// The pharmacy popup's root: a popup with nothing of its own, so it goes by its template's name.
 class EventPhamarcyPopup final : public PopWindowsBase {
 public:
-    const char* TypeName() const override { return "EventPhamarcyPopup"; }
+    const char* TypeName() const override { return "UIPhamarcy"; }
 };
 
 }  // namespace game

@@ -359,7 +359,6 @@ protected:
                                 DataFashionWeek::kKeyTimefrom, DataFashionWeek::kKeyTime})
             week().Delete(key);
         DataFashionWeek::ResetRun();
-        Track(std::vector<int>(15, Month().ExcPass1level));
         game.emplace(server);
         game->ServeFashionWeek(true);
         game->SetClock([] { return std::string("2026/03/01 10:00:00"); });
@@ -395,17 +394,21 @@ TEST_F(FashionRoad, TheServersWeekIsEarnedClimbedAndClaimedOnce) {
     EXPECT_TRUE(DataFashionWeek::CanShowButton());
     EXPECT_GT(DataFashionWeek::GetTimeCountDown(), 0);
 
-    week().SetExcPass1level();  // what the win screen calls when it grants a level's results
+    week().IntroFashionweek(1);  // the intro left, so the track shows
+    week().SetExcPass1level();   // what the win screen calls when it grants a level's results
     EXPECT_EQ(week().GetcollectEmerald(), Month().ExcPass1level);
     FashionWeekController* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(week().EmeraldRank(), 1);
     EXPECT_EQ(Row(1)->state(), ItemFashionWeek::State::Claimable);
+    // The reply loaded the week's own track, whose first level pays coins.
+    const GameRewardItem reward = DataFashionWeek::Rows().at(0).Rewards.at(0);
+    ASSERT_EQ(reward.type, offertest::kCoin);
     const int before = coins();
     Row(1)->btnClaim->Press();
     Row(1)->btnClaim->Press();
     CloseRewards();
-    EXPECT_EQ(coins(), before + 100);
+    EXPECT_EQ(coins(), before + reward.quantity);
     EXPECT_FALSE(DataFashionWeek::CanClaimReward());
 }
 
