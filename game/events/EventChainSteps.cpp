@@ -16,14 +16,9 @@ namespace {
 using Opener = void (UIController::*)(UIController::LoadedCallback, std::any, UIController::Callback,
                                       UIController::Callback);
 
-bool FashionWeek(bool (DataFashionWeek::*due)() const) {
-    DataModel* model = DataManager::GetDataModel();
-    return model && (model->fashionWeek.*due)();
-}
-
-ChainStep FashionWeekStep(bool (DataFashionWeek::*due)() const, Opener open, const char* name, ChainStep nextStep) {
+ChainStep FashionWeekStep(bool (*due)(), Opener open, const char* name, ChainStep nextStep) {
     return AutoPopupChain::PopupStep(
-        [due] { return FashionWeek(due); },
+        due,
         [open, name](UIController& opener, ChainStep next) {
             (opener.*open)(AutoPopupChain::Loaded("Click_ButtonMap"), {}, nullptr, std::move(next));
             AutoPopupChain::Report(name, AutoPopupChain::kTypeAutoShow, "Map");
@@ -41,8 +36,9 @@ ChainStep AutoPopupSteps::CanAutoShowFashionWeekIAP(ChainStep nextStep) {
 }
 
 ChainStep AutoPopupSteps::CanAutoShowFashionWeekIAPEmerald(ChainStep nextStep) {
-    return FashionWeekStep(&DataFashionWeek::CanAutoShowPopupIAPEmerald, &UIController::InitUIFashionWeekIAPEmerald,
-                           "FashionWeekIAPEmerald", std::move(nextStep));
+    return FashionWeekStep(&DataFashionWeek::CanAutoShowPopupIAPEmerald,
+                           &UIController::InitUIFashionWeekIAPEmerald, "FashionWeekIAPEmerald",
+                           std::move(nextStep));
 }
 
 ChainStep AutoPopupSteps::CanAutoShowFashionWeek(ChainStep nextStep) {
@@ -71,7 +67,8 @@ ChainStep AutoPopupSteps::CanShowEventPopupEventRacing(ChainStep nextStep) {
             opener->InitUIEventRacingIntro(nullptr, {}, nullptr, AutoPopupChain::Once(nextStep));
             return;
         }
-        if (GameUtils::CheckHasInternet() && MapController::ShowEventPopup == 0 && EventRacingManager::CanPlayEvent()) {
+        if (GameUtils::CheckHasInternet() && MapController::ShowEventPopup == 0 &&
+            EventRacingManager::CanPlayEvent()) {
             MapController::ShowEventPopup = 1;
             opener->InitUIEventRacing(nullptr, {}, nullptr, AutoPopupChain::Once(nextStep));
             return;

@@ -32,8 +32,7 @@ const char* const kPlainArrayEndpoints[] = {"friend_get_all",
                                             "event_racing_get_leaderboard",
                                             "event_racing_get_leaderboard_final",
                                             "event_emergency_get_leaderboard",
-                                            "event_emergency_get_best_score",
-                                            "event_getall_config_fs"};
+                                            "event_emergency_get_best_score"};
 
 std::string UtcNow() {
     const std::time_t now = std::time(nullptr);
@@ -99,9 +98,9 @@ void ApplyPush(std::string& save, const std::string& body) {
     save = snapshot.dump();
 }
 
-// The season this server schedules: season 1 of the built-in design, no bundle, from the start of the
-// server clock's day for 30 days.
-Json SeasonPass(const std::string& serverNow) {
+// A schedule of the built-in design (`design` names its content member), no bundle, from the start of
+// the server clock's day for `days` days.
+Json Schedule(const std::string& serverNow, const char* design, int days) {
     std::tm day{};
     if (!strptime(serverNow.c_str(), "%Y/%m/%d", &day)) return Json::array();
     day.tm_hour = day.tm_min = day.tm_sec = 0;
@@ -114,13 +113,13 @@ Json SeasonPass(const std::string& serverNow) {
         return std::string(text);
     };
     return Json{{"id", 1},
-                {"id_ssp", 1},
+                {design, 1},
                 {"status", 1},
                 {"id_bundle", 0},
                 {"link_download", ""},
                 {"flag_download", ""},
                 {"time_from", format(start)},
-                {"time_to", format(start + 30 * 24 * 3600)},
+                {"time_to", format(start + days * 24 * 3600)},
                 {"version", ""}};
 }
 
@@ -144,6 +143,12 @@ GameServer::GameServer(LocalServer& server) : server_(server), clock_(UtcNow) {
     // The level-statistics server's aggregate, at the root rather than under the REST prefix.
     server_.Serve(kLevelAggregatePath, Said(200, R"({"status":"ok"})", "application/json"));
     Restore("event_getall_config_ssp");
+    Restore("event_getall_config_fs");
+}
+
+void GameServer::ServeFashionWeek(bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fashionWeek_ = on;
 }
 
 void GameServer::Restore(const std::string& endpoint) {
@@ -227,7 +232,9 @@ Reply GameServer::Handle(const std::string& endpoint, const Request& request) {
     if (endpoint == "user_delete_data") return Delete(request);
     if (endpoint == "user_change_profile") return ChangeProfile(request);
     if (endpoint == "user_data_get_list_id") return Profiles(request);
-    if (endpoint == "event_getall_config_ssp") return Envelope("0", SeasonPass(clock_()));
+    if (endpoint == "event_getall_config_ssp") return Envelope("0", Schedule(clock_(), "id_ssp", 30));
+    if (endpoint == "event_getall_config_fs")
+        return fashionWeek_ ? Envelope("0", Schedule(clock_(), "id_fsw", 7)) : Envelope("0", Json::array());
     if (endpoint == "country") {
         Json body = {{"country", countryName_}, {"countryCode", countryCode_}};
         return Said(200, body.dump(), "application/json");

@@ -51,6 +51,9 @@ public:
     bool LinkDevice(int id, const std::string& device);
     // Runs `hold` on the server's thread before each push is handled (a test may block it there).
     void HoldPushes(std::function<void(const Request&)> hold);
+    // "event_getall_config_fs" answers a fashion week (content 1, no bundle) from 00:00:00 of the server
+    // clock's day for 7 days instead of "[]".
+    void ServeFashionWeek(bool on);
     // Answers `endpoint` (a name under kPrefix) again, after a test scripted it.
     void Restore(const std::string& endpoint);
     // The team and mail endpoints, with the chat relay's share of them.
@@ -76,6 +79,7 @@ private:
     int nextId_ = 1000;
     std::function<std::string()> clock_;
     std::function<void(const Request&)> hold_;
+    bool fashionWeek_ = false;
     std::string countryName_ = "United States", countryCode_ = "US";
     std::unique_ptr<SocialServer> social_;
     std::unique_ptr<ServicesServer> services_;

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     testserver::LocalServer server;
     server.ServeFolder(root);
     testserver::GameServer game(server);
+    game.ServeFashionWeek(true);
     if (!server.Start(port)) {
         std::cerr << "corvenna-server: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;

@@ -203,12 +203,23 @@ def write_event_tables():
     # Position m (1..12) is month m; position 0 is not looked up.
     names.append(write("FashionWeek", rows([
         {"ID": i, "Month": ("None" if i == 0 else months[i - 1]), "Name": "FashionWeek%d" % i, "isStart": 1,
-         "ExcFreeze": 2, "ExcInstantCare": 2, "ExcAutoBed": 2, "ExcDoubleSpeed": 2, "ExcSuperMachine": 3,
-         "ExcDoubleEarning": 3, "ExcDoubleSkill": 3, "ExcPass1level": 5, "IDFashion": 7 + i % 5, "LevelUnlock": 15}
+         "ExcFreeze": 4, "ExcInstantCare": 4, "ExcAutoBed": 4, "ExcDoubleSpeed": 5, "ExcSuperMachine": 6,
+         "ExcDoubleEarning": 6, "ExcDoubleSkill": 6, "ExcPass1level": 15, "IDFashion": 7 + i % 5, "LevelUnlock": 15}
         for i in range(0, 13)], start=0)))
-    names.append(write("FashionWeekReward1", rows([
-        {"Level": lv, "Point": 20 + 10 * lv, "Month": 1, "Id_reward": [COIN if lv % 3 else GEM],
-         "Reward": [300 * lv if lv % 3 else 10 * lv]} for lv in range(1, 16)])))
+    # Three track designs (content ids 1..3): about forty won levels with a few boosters fill a track in
+    # the week; every fifth level pays a gift of several rewards.
+    def track_level(design, lv):
+        if lv % 5 == 0:
+            return [GEM, COIN, (FREEZE, ROCKET, SUPERMACHINE)[design - 1]], [5 * lv, 200 * lv, 1 + lv // 5]
+        if lv % 3 == 0:
+            return [GEM], [5 * lv]
+        if lv % 4 == 0:
+            return [(ROCKET, FREEZE, ROBOTSERVICE)[design - 1]], [1 + lv // 4]
+        return [COIN], [150 * lv]
+    for design in (1, 2, 3):
+        names.append(write("FashionWeekReward%d" % design, rows([
+            {"Level": lv, "Point": 10 + 5 * lv, "Month": design, "Id_reward": track_level(design, lv)[0],
+             "Reward": track_level(design, lv)[1]} for lv in range(1, 16)])))
     for tier in (1, 2, 3):
         pack = lambda i: {
             "ID": i, "Name": "FashionWeekPack%d" % i, "Sale1": 30, "Sale2": 50, "Price1": PRICES[product("fashionweek", 1)],

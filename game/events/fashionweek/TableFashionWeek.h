@@ -1,6 +1,5 @@
 #pragma once
 // The fashion week's monthly rows ("FashionWeek"); the month m uses the row at position m.
-// Least form: the rows as the owning subsystem reads them; its logic comes with that subsystem.
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 // The fashion week's packs for the player's spend tier ("IAPFashionWeek_Type1" to "_Type3"), rows in
-// file order; the event uses the row at the position of its content id. Least form: the rows as the
-// event reads them.
+// file order; the event uses the row at the position of its content id.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #pragma once
 // The fashion week's emerald packs ("IAPFashionWeekEmerald"): one row per spend tier.
-// Least form: the rows as the owning subsystem reads them; its logic comes with that subsystem.
 #include <string>
 #include <vector>
 

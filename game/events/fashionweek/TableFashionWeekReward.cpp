@@ -2,10 +2,10 @@
 
 namespace game {
 
-TableFashionWeekReward TableFashionWeekReward::LoadLocalCfg() {
+TableFashionWeekReward TableFashionWeekReward::LoadLocalCfg(const std::string& name) {
     TableFashionWeekReward table;
-    for (auto& [key, row] : TableReader::Rows<FashionWeekData>(TABLE_NAME)) {
-        row.Rewards = TableReader::BuildRewards(TABLE_NAME, row.Id_reward, row.Reward);
+    for (auto& [key, row] : TableReader::Rows<FashionWeekData>(name)) {
+        row.Rewards = TableReader::BuildRewards(name, row.Id_reward, row.Reward);
         table.datas.push_back(std::move(row));
     }
     return table;

@@ -1,6 +1,6 @@
 #pragma once
-// The fashion week's emerald track ("FashionWeekReward" + content id): 15 levels in file order.
-// Least form: the rows as the owning subsystem reads them; its logic comes with that subsystem.
+// The fashion week's emerald track ("FashionWeekReward" + content id): 15 levels in file order, row i
+// being level i + 1. Start-up loads content 1; an accepted schedule loads its own content id.
 #include <string>
 #include <vector>
 
@@ -23,7 +23,9 @@ class TableFashionWeekReward {
 public:
     static constexpr const char* TABLE_NAME = "FashionWeekReward1";
 
-    static TableFashionWeekReward LoadLocalCfg();
+    static TableFashionWeekReward LoadLocalCfg() { return LoadLocalCfg(TABLE_NAME); }
+    // Throws when the file is missing or unreadable.
+    static TableFashionWeekReward LoadLocalCfg(const std::string& name);
 
     std::vector<FashionWeekData> datas;
 };

@@ -1,6 +1,8 @@
 // In-level booster presses through both button paths, and the pre-level booster panel's unlimited
 // slots and spending at Play.
 #include "game/core/ConnectDB.h"
+#include "game/events/DataFashionWeek.h"
+#include "game/events/fashionweek/TableFashionWeek.h"
 #include "game/level/InLevelBoost.h"
 #include "game/level/ManageBoostLevel.h"
 #include "game/level/ModelBooster.h"
@@ -31,9 +33,11 @@ public:
         // The booster happiness task, started, counts every booster spent.
         GameSetting::Open_Event_Happines = 1;
         model().happiness.SaveHappinessState({3, 4, 0, 100, game::HappinessTaskState::Doing});
+        RunFashionWeek();
     }
     void TearDown() override {
         GameSetting::Open_Event_Happines = 0;
+        game::DataFashionWeek::ResetRun();
         LevelTest::TearDown();
     }
     static void ManageReset() {
@@ -42,6 +46,19 @@ public:
         GameSetting::isUsingRocket = GameSetting::isUsingDoctorSkill = false;
         GameSetting::isUsingDoubleRevenue = GameSetting::isUsingSuperMachine = false;
     }
+    // A fashion week from yesterday to tomorrow, open at every level, so boosters earn emeralds.
+    static void RunFashionWeek() {
+        const auto now = game::TimeUtils::GetStableServerTime();
+        model().fashionWeek.SetInt(game::DataFashionWeek::kKeyID, 1);
+        model().fashionWeek.SetString(game::DataFashionWeek::kKeyTimefrom,
+                                      game::DateTimeUtils::ToStringFormatExact(now - std::chrono::hours(24)));
+        model().fashionWeek.SetString(game::DataFashionWeek::kKeyTime,
+                                      game::DateTimeUtils::ToStringFormatExact(now + std::chrono::hours(24)));
+        for (auto& row : config().tableFashionWeek.datas) row.LevelUnlock = 1;
+        game::DataFashionWeek::ShowFashinWeek = true;
+    }
+    static int Emeralds() { return model().fashionWeek.GetcollectEmerald(); }
+    static const game::FashionWeek& Month() { return *game::DataFashionWeek::MonthRow(); }
     int Stock(BOOST_TYPE type) { return model().currency.GetBoost(type); }
     int HappinessScore() { return model().happiness.GetHappinessTaskData(3).Score; }
     std::vector<game::AnalyticsCall> Reports() {
@@ -146,13 +163,13 @@ TEST_F(BoosterTest, CleanMachineFliesToEachCleanedBedAndEachSpendShowsTheNewStoc
     engine::World::ForEachObject(
         [&](engine::GameObject& g) { flights += &g != fly && g.name().rfind("CleanFly", 0) == 0; }, false);
     EXPECT_EQ(flights, 2);
-    EXPECT_EQ(model().fashionWeek.excCalls["AutoBed"], 1);
+    EXPECT_EQ(Emeralds(), Month().ExcAutoBed);
     EXPECT_TRUE(game::AnalyticsRecorder::CallsOf("TrackEventEmergencyRush").empty());
 
     GameSetting::isEmergencyRush = true;
     game::InLevelBoost::Press(BOOST_TYPE::Freeze, {});
     EXPECT_EQ(hud->txtFreeze->text(), "2");
-    EXPECT_EQ(model().fashionWeek.excCalls["Freeze"], 1);
+    EXPECT_EQ(Emeralds(), Month().ExcAutoBed + Month().ExcFreeze);
     const auto rush = game::AnalyticsRecorder::CallsOf("TrackEventEmergencyRush");
     ASSERT_EQ(rush.size(), 1u);
     EXPECT_NE(std::find(rush[0].args.begin(), rush[0].args.end(), "Boost_FREEZE"), rush[0].args.end());
@@ -222,8 +239,7 @@ TEST_F(BoostPanelTest, SpendingAtPlayCountsFastTravelMarksTheEventAndReportsARus
     panel->CheckMinusBoost();
     GameSetting::isEmergencyRush = false;
     EXPECT_EQ(model().achievement.GetAchievementData(22).Score, 1) << "only the rocket is fast travel";
-    EXPECT_EQ(model().fashionWeek.excCalls["DoubleSpeed"], 1);
-    EXPECT_EQ(model().fashionWeek.excCalls["SuperMachine"], 1);
+    EXPECT_EQ(Emeralds(), Month().ExcDoubleSpeed + Month().ExcSuperMachine);
     const auto rush = game::AnalyticsRecorder::CallsOf("TrackEventEmergencyRush");
     ASSERT_EQ(rush.size(), 2u);
     EXPECT_NE(std::find(rush[0].args.begin(), rush[0].args.end(), "Boost_Double_Speed"), rush[0].args.end());

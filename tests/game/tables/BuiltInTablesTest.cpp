@@ -114,6 +114,8 @@ std::vector<Load> AllLoads(test::TableWorld& world) {
         {"Holiday_Offer", [] { TableOfferHoliday::LoadLocalCfg(); }},
         {"FashionWeek", [] { TableFashionWeek::LoadLocalCfg(); }},
         {"FashionWeekReward1", [] { TableFashionWeekReward::LoadLocalCfg(); }},
+        {"FashionWeekReward2", [] { TableFashionWeekReward::LoadLocalCfg("FashionWeekReward2"); }},
+        {"FashionWeekReward3", [] { TableFashionWeekReward::LoadLocalCfg("FashionWeekReward3"); }},
         {"IAPFashionWeekEmerald", [] { TableFashionWeekIAPEmerald::LoadLocalCfg(); }},
         {"EventEmergencyRush", [] { TableEventEmergencyRushReward::LoadLocalCfg(); }},
         {"IAP_PickOneOffer", [] { TablePickOneOffer::LoadLocalCfg(TablePickOneOffer::TABLE_NAME); }},
