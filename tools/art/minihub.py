@@ -226,9 +226,7 @@ def bubble(c):
     def d(s):
         s.rect(6, 6, 388, 130, "white", r=40)
         s.poly([(60, 130), (90, 130), (50, 170)], "white")
-        s.circle(200, 70, 8, c, stroke=None)
-        s.circle(230, 70, 8, c, stroke=None)
-        s.circle(170, 70, 8, c, stroke=None)
+        s.rect(40, 112, 320, 8, c, r=4, stroke=None)
     return d
 
 

@@ -8,7 +8,6 @@ import gen_popups as g
 
 ART = "Sprites/MiniHub/"
 OFFER = "Sprites/MiniGameOffer/"
-REWARDS = "Sprites/MiniGamePullPin/"
 TABS = [("PullPin", "Pull Pin"), ("ASMR", "Care"), ("Draw", "Draw"), ("Runner", "Runner"), ("Endless", "Endless")]
 # Tab name -> (list view field, coming-soon field, news badge field) of the hub's component.
 LISTS = {"PullPin": ("viewPullPin", "comingPullPin", "notiObjPullpin"),
@@ -173,9 +172,9 @@ def lock_notice():
 def offer():
     """The map's minigame offer: picture, win rewards, the nurse with her bubble, Skip and Play."""
     rewards = {"name": "Rewards", "components": [g.rect(size=(520, 90), pos=(-250, -170))], "children": [
-        _picture("Coin", REWARDS + "coin", (70, 70), (-200, 0)),
+        _picture("Coin", ART + "reward_coin", (70, 70), (-200, 0)),
         _text("txtRewardCoins", "100", 44, (160, 70), (-90, 0)),
-        _picture("Gem", REWARDS + "gem", (70, 70), (60, 0)),
+        _picture("Gem", ART + "reward_gem", (70, 70), (60, 0)),
         _text("txtRewardGems", "1", 44, (160, 70), (170, 0))]}
     bubble = lambda name, sprite, content: {"name": name, "active": False, "components": [
         g.rect(size=(400, 180), pos=(330, 230)), g.image("FFFFFF", sprite=sprite, raycast=False)],

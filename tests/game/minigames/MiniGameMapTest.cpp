@@ -228,11 +228,12 @@ TEST_F(MiniGameMap, AnEndlessPlayOfAHospitalWithoutItsBundleSwitchesNothingAndSa
     game::ItemEndLess* entry = EndlessEntry(hub, 4);
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->btnPlay->gameObject()->activeInHierarchy());
+    const std::string scene = GameSetting::CurrentSceneMap;
     TapUi(entry->btnPlay->gameObject());
     RunFor(0.2f);
     EXPECT_EQ(GameSetting::IDHospital(), 1);
     EXPECT_EQ(engine::Prefs::GetInt("CurrentHosp", 1), 1);
-    EXPECT_EQ(GameSetting::CurrentSceneMap, "MapHos1");
+    EXPECT_EQ(GameSetting::CurrentSceneMap, scene);
     EXPECT_FALSE(GameSetting::isMiniEndLess);
     EXPECT_FALSE(GameSetting::isFreePlaysMini);
     EXPECT_NE(engine::FindObjectOfType<game::TipText>(), nullptr) << "the player is told";
