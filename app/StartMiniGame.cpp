@@ -6,7 +6,7 @@
 #include "engine/io/Device.h"
 #include "game/core/GameConfigManager.h"
 #include "game/map/MapController.h"
-#include "game/minigames/HubEntry.h"
+#include "game/minigames/ItemPullPin.h"
 
 namespace app {
 namespace {

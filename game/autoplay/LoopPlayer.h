@@ -4,9 +4,10 @@
 // autoplayer plays, in the win or lose popup its continue (the close of a popup that has none), in the
 // decoration offered on arrival its unlock, in the doctor chooser a doctor, in the key box its tap to
 // go on, a tutorial's shown step on its target or its cover, on a sandbox ad its close once the ad has
-// run, and any other popup that covers the way is closed. A tap is a pointer press and release at the
-// centre of the button, so a button covered by another popup is not reached. Used by the executable's
-// --autoplay and the loop tests; needs no test framework. Main thread only, stepped once a frame.
+// run, on the map's minigame offer its Skip, and any other popup that covers the way is closed. A tap is
+// a pointer press and release at the centre of the button, so a button covered by another popup is not
+// reached. Used by the executable's --autoplay and the loop tests; needs no test framework. Main thread
+// only, stepped once a frame.
 #include <algorithm>
 #include <string>
 
@@ -33,6 +34,7 @@
 #include "game/levelend/GameWinController.h"
 #include "game/map/AutoPopupChain.h"
 #include "game/map/MapButtonController.h"
+#include "game/minigames/UIInfoMinigame.h"
 #include "game/popups/BoxReward2020.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
@@ -253,6 +255,10 @@ private:
         if (game::UpgradeController* screen = game::UpgradeController::Instance();
             screen && screen->gameObject()->activeInHierarchy())
             return Shop(*screen);
+        // The map's minigame offer: declined, so the next Play starts the level (closing would offer it
+        // again).
+        if (game::UIInfoMinigame* offer = game::UIInfoMinigame::Instance())
+            return Use(offer->btnSkip.Get(), closes);
         if (game::UIController* opener = game::UIController::Instance();
             opener && !opener->IsNoActivePopup()) {
             // Something else covers the way (an offer, a notice): close it as a person would.

@@ -15,6 +15,8 @@
 #include "game/map/MapButtonController.h"
 #include "game/map/TopbarManager.h"
 #include "game/minigames/HubEntry.h"
+#include "game/minigames/ItemEndLess.h"
+#include "game/minigames/ItemPullPin.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/TextStyle.h"
 #include "game/upgrade/GameData.h"

@@ -109,7 +109,9 @@ void GameWinController::LoadGameWin() {
         _AddGem = GameSetting::rewardGem;
         _AddKey = GameSetting::collectedKey;
     } else if (minigame) {
-        model->tableEndLess.SetInt(GameSetting::keyData, GameSetting::NumFree + 1);
+        // A paid play leaves no key: only free plays are counted.
+        if (!GameSetting::keyData.empty())
+            model->tableEndLess.SetInt(GameSetting::keyData, GameSetting::NumFree + 1);
         _AddCoin = MinigameCoins();
         if (GameSetting::isAddCoinGemMinigame == 3) _AddGem = GameSetting::rewardGemMinigameEndLess;
     } else if (rush) {

@@ -16,6 +16,7 @@
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/map/HeartController.h"
 #include "game/map/MapButtonController.h"
+#include "game/map/MapController.h"
 #include "game/popups/UIConstants.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
@@ -68,6 +69,7 @@ void MapButtonController::LoadLevelTables(int level) {
 }
 
 void MapButtonController::ClickBtnPlay() {
+    if (isPlayMiniGame && MapController::ClickPlayMiniGame()) return;
     ClickSound(true);
     GameSetting::isMiniEndLess = false;
     GameSetting::isEmergencyRush = false;

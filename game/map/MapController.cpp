@@ -284,6 +284,8 @@ engine::Routine MapController::DelayUpdateUi() {
     if (GameData::OnGetLevel() >= 2)
         if (MapButtonController* hud = Hud()) hud->LoadDelayTextLevelup();
     if (isPlayMiniGame) {
+        // Back from the offered minigame: a win there ends the offer.
+        StartRoutine(OfferMiniGame());
         // Holds the steps below for good and clears the flag once a frame while the controller lives.
         co_await engine::WaitUntil([] {
             isPlayMiniGame = false;
@@ -306,6 +308,7 @@ engine::Routine MapController::DelayUpdateUi() {
         co_return;
     }
     GameSetting::IsEndLess = false;
+    StartRoutine(OfferMiniGame());
     MapButtonController* hud = Hud();
     engine::Text* label = hud ? hud->txtLevel.Get() : nullptr;
     if (label && !hud->ischeckActionsTextLevelup && !hud->isPlayMiniGame)

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/io/Json.h"
 #include "game/core/SceneInstance.h"
+#include "game/minigames/TableGamePullPin.h"
 
 namespace game {
 
@@ -53,6 +54,17 @@ public:
     void ShowMapButtons();
     void HideMapButtons();
     engine::Routine DelayUpdateUi();
+    // The minigame offer of the current map level: the row of "Minigame_PullPin" the player is at
+    // ("TotalLevelMiniGamePullPin") when the level is listed in "LevelShowMiniGame", was neither skipped
+    // nor won there, and the row exists and is open; null otherwise.
+    static const ItemGamePullPin* MiniGameOffer();
+    // Gives the Play button its minigame look while the current level offers a minigame.
+    void CheckUnlockMiniGame();
+    // CheckUnlockMiniGame once the HUD is there (on arrival it is made after the map shows).
+    engine::Routine OfferMiniGame();
+    // The minigame Play's tap: loads the offered row into GameSetting and opens the offer; false (and
+    // the minigame look dropped) when the level offers none any more.
+    static bool ClickPlayMiniGame();
     void CheckShowRewardHos(std::function<void()> nextStep);
     static void GetListMail();
     void ShowHand();

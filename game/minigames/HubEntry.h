@@ -1,7 +1,7 @@
 #pragma once
-// Least form of the minigame hub's entries: what the hub reads of them (news, scroll target, position)
-// and a caption with its lock. Play closes the hub and shows the coming-soon notice until the
-// minigames themselves exist. Components on the entry objects the hub clones; main thread.
+// Least form of the drawing puzzle's hub entry: what the hub reads of it (news, scroll target, position)
+// and a caption with its lock. Play closes the hub and shows the coming-soon notice until the drawing
+// puzzle exists. A component on the entry object the hub clones; main thread.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,8 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/TableGameDraw.h"
-#include "game/minigames/TableGameMinigameEndLess.h"
-#include "game/minigames/TableGamePullPin.h"
 
 namespace game {
 
@@ -32,32 +30,12 @@ protected:
     static int PlayerLevel();
 };
 
-// A pull-pin or care-scene level of "Minigame_PullPin".
-class ItemPullPin final : public engine::ComponentOf<ItemPullPin, HubEntry> {
-public:
-    const char* TypeName() const override { return "ItemPullPin"; }
-    int idLevel = 0;
-    int countItem = 0;  // the row's LevelMode: its place in the tab
-    // modePin 0 fills the care-scene tab, 1 the pull-pin tab.
-    void SetData(const ItemGamePullPin& data, int modePin);
-    // Copies the row into the minigame values and loads the scene "MiniGame".
-    void Play() override;
-};
-
 // A drawing puzzle of "MiniGameDraw".
 class ItemDraw final : public engine::ComponentOf<ItemDraw, HubEntry> {
 public:
     const char* TypeName() const override { return "ItemDraw"; }
     int idRank = 0;
     void SetData(const ItemGameDraw& data);
-};
-
-// One hospital's endless play of "MinigameEndlessItem".
-class ItemEndLess final : public engine::ComponentOf<ItemEndLess, HubEntry> {
-public:
-    const char* TypeName() const override { return "ItemEndLess"; }
-    int ID = 0;
-    void SetData(const ItemGameEndLess& data);
 };
 
 }  // namespace game

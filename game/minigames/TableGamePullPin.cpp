@@ -1,5 +1,9 @@
 #include "game/minigames/TableGamePullPin.h"
 
+#include <exception>
+
+#include "engine/core/Log.h"
+
 namespace game {
 
 TableGamePullPin TableGamePullPin::LoadLocalCfg() {
@@ -9,6 +13,15 @@ TableGamePullPin TableGamePullPin::LoadLocalCfg() {
         table.datas.push_back(std::move(row));
     }
     return table;
+}
+
+bool TableGamePullPin::HasRow(int level) {
+    try {
+        return TableReader::Rows<ItemGamePullPin>(TABLE_NAME).Find(level) != nullptr;
+    } catch (const std::exception& e) {
+        engine::Log::Error("minigames", e.what());
+        return false;
+    }
 }
 
 }  // namespace game

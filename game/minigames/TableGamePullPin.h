@@ -1,6 +1,5 @@
 #pragma once
 // The pull-pin and care-scene hub entries ("Minigame_PullPin"), rows in file order.
-// Least form: the rows as the owning subsystem reads them; its logic comes with that subsystem.
 #include <string>
 #include <vector>
 
@@ -35,6 +34,8 @@ public:
     static constexpr const char* TABLE_NAME = "Minigame_PullPin";
 
     static TableGamePullPin LoadLocalCfg();
+    // Whether the file has the row `level` now (false when the table cannot be read).
+    static bool HasRow(int level);
 
     std::vector<ItemGamePullPin> datas;
 };

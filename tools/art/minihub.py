@@ -1,10 +1,13 @@
-"""Art of the minigame hub (tabs, news dot, entry cards, lock and tick, the entry icons), of the level
-popup's live-feature shortcuts (plate and feature icons) and of the map's two ambulances."""
+"""Art of the minigame hub (tabs, news dot, entry cards and their headers, lock and tick, the numbered
+icons of the pull-pin, care-scene and endless entries), of the map's minigame offer (its pictures and
+bubbles), of the level popup's live-feature shortcuts (plate and feature icons) and of the map's two
+ambulances."""
 from artlib import light
 
 HUB = "Sprites/MiniHub/"
 POP = "Sprites/LevelPopup/"
 AMB = "Sprites/Map/Ambience/"
+OFFER = "Sprites/MiniGameOffer/"
 
 
 def tab(c):
@@ -142,4 +145,116 @@ def add(sheet, catalogue):
     catalogue["Map ambience"] = {
         "left": sheet.add(AMB + "ambulance_left", 170, 112, "map: ambulance driving left", ambulance(True)),
         "right": sheet.add(AMB + "ambulance_right", 170, 112, "map: ambulance driving right", ambulance(False)),
+    }
+    add_entries(sheet, catalogue)
+
+
+PULLPIN_ICONS = 20  # levels per pull-pin template set
+CARE_ICONS = 14
+HOSPITALS = 7
+PIN_COLOURS = ("#e4574f", "#4d8ad9", "#56b870", "#f3b33d", "#9a6cd1")
+
+
+def numbered(draw, n):
+    def d(s):
+        draw(s)
+        s.circle(164, 36, 30, "#ffffff")
+        s.text(164, 48, str(n), 32)
+    return d
+
+
+def pin_level(n):
+    def d(s):
+        s.rect(36, 26, 128, 148, "#a6d8f2", r=12)
+        s.line(36, 70 + (n % 3) * 14, 164, 96 - (n % 2) * 20, stroke="#f3b33d", width=10)
+        s.circle(76, 140, 18, PIN_COLOURS[n % len(PIN_COLOURS)])
+        s.circle(122, 146, 12, "#56b870")
+    return numbered(d, n)
+
+
+def care_level(n):
+    def d(s):
+        s.circle(100, 104, 70, ("#f7c6d0", "#fbe0b8", "#d8ecc6", "#cfe3f7")[n % 4])
+        s.rect(86, 60, 28, 88, "white", r=4, stroke=None)
+        s.rect(56, 90, 88, 28, "white", r=4, stroke=None)
+    return numbered(d, n)
+
+
+def endless(h):
+    def d(s):
+        s.rect(24, 60, 152, 120, light("#4d8ad9", 0.1 * (h % 5)), r=14)
+        s.poly([(24, 64), (100, 20), (176, 64)], "#e4574f")
+        s.rect(90, 92, 20, 60, "white", r=3, stroke=None)
+        s.rect(70, 112, 60, 20, "white", r=3, stroke=None)
+    return numbered(d, h)
+
+
+def header(c):
+    def d(s):
+        s.rect(4, 4, 292, 72, c, r=22)
+        s.rect(16, 10, 268, 24, "#ffffff", r=12, stroke=None, opacity=0.25)
+    return d
+
+
+def gem_badge(s):
+    s.poly([(30, 10), (50, 26), (30, 52), (10, 26)], "#7fd6e8")
+
+
+def coin_badge(s):
+    s.circle(30, 30, 22, "#f3b33d")
+    s.text(30, 39, "$", 24, fill="white")
+
+
+def offer_picture(kind):
+    def d(s):
+        s.rect(6, 6, 508, 328, "#fdf6e3", r=30)
+        if kind == "care":
+            s.circle(260, 170, 120, "#f7c6d0")
+            s.rect(236, 90, 48, 160, "white", r=8, stroke=None)
+            s.rect(180, 146, 160, 48, "white", r=8, stroke=None)
+            return
+        s.rect(150, 40, 220, 260, "#a6d8f2", r=16)
+        s.line(150, 150, 370, 120, stroke="#f3b33d", width=16)
+        s.circle(220, 240, 30, "#e4574f" if kind == "pins_a" else "#9a6cd1")
+        s.circle(300, 250, 22, "#56b870")
+        if kind == "pins_b":
+            s.text(260, 90, "SOS", 44, fill="#e4574f")
+    return d
+
+
+def bubble(c):
+    def d(s):
+        s.rect(6, 6, 388, 130, "white", r=40)
+        s.poly([(60, 130), (90, 130), (50, 170)], "white")
+        s.rect(40, 112, 320, 8, c, r=4, stroke=None)
+    return d
+
+
+def add_entries(sheet, catalogue):
+    icons = {}
+    for n in range(1, PULLPIN_ICONS + 1):
+        icons["PullPin_%d" % n] = sheet.add("PullPin_%d" % n, 200, 200, "minigame hub: pull-pin level %d" % n,
+                                            pin_level(n))
+    for n in range(1, CARE_ICONS + 1):
+        icons["ASMR_%d" % n] = sheet.add("ASMR_%d" % n, 200, 200, "minigame hub: care scene %d" % n, care_level(n))
+    for h in range(1, HOSPITALS + 1):
+        icons["Endless_%d" % h] = sheet.add("Endless_%d" % h, 200, 200, "minigame hub: endless play, hospital %d" % h,
+                                            endless(h))
+    catalogue["ItemPullPin and ItemEndLess"] = icons | {
+        "header_lock": sheet.add(HUB + "header_lock", 300, 80, "minigame hub: header of a locked entry",
+                                 header("#a9a3c9")),
+        "header_open": sheet.add(HUB + "header_open", 300, 80, "minigame hub: header of an open entry",
+                                 header("#6fb3e8")),
+        "reward_gem": sheet.add(HUB + "reward_gem", 60, 60, "minigame hub: gem badge", gem_badge),
+        "reward_coin": sheet.add(HUB + "reward_coin", 60, 60, "minigame hub: coin badge", coin_badge),
+    }
+    catalogue["UIInfoMinigame"] = {
+        "care": sheet.add(OFFER + "picture_care", 520, 340, "minigame offer: care scene", offer_picture("care")),
+        "pins_a": sheet.add(OFFER + "picture_pullpin_0", 520, 340, "minigame offer: pull-pin level",
+                            offer_picture("pins_a")),
+        "pins_b": sheet.add(OFFER + "picture_pullpin_1", 520, 340, "minigame offer: pull-pin level, second look",
+                            offer_picture("pins_b")),
+        "bubble": sheet.add(OFFER + "bubble", 400, 180, "minigame offer: nurse's bubble", bubble("#4d8ad9")),
+        "bubble_care": sheet.add(OFFER + "bubble_care", 400, 180, "minigame offer: nurse's bubble, first care scene",
+                                 bubble("#e4574f")),
     }

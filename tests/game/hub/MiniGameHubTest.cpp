@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/level/SelectMiniGameController.h"
 #include "game/minigames/HubEntry.h"
+#include "game/minigames/ItemPullPin.h"
 #include "tests/game/popups/PopupTestKit.h"
 
 namespace hubtest {

@@ -6,6 +6,7 @@
 #include "game/autoplay/PullPinPlayer.h"
 #include "game/level/SelectMiniGameController.h"
 #include "game/minigames/HubEntry.h"
+#include "game/minigames/ItemPullPin.h"
 #include "game/minigames/UIGameWinPullPin.h"
 #include "tests/game/minigames/PullPinTestKit.h"
 
@@ -28,7 +29,7 @@ TEST_F(PullPinTest, AHubEntrysPlayLoadsTheSceneWhereTheLevelIsPlayedToItsWin) {
     ASSERT_FALSE(hub->lstitemPullPin.empty());
     auto* entry = hub->lstitemPullPin.front()->GetComponent<game::ItemPullPin>();
     ASSERT_NE(entry, nullptr);
-    Wait(1);  // the entries pop in one after another
+    Wait(1);                             // the entries pop in one after another
     const int idLevel = entry->idLevel;  // Play may unload the hub with its entries
     Tap(entry->btnPlay->gameObject());
     EXPECT_EQ(game::GameSetting::IDLevelMiniGame, idLevel);
