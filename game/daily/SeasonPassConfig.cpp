@@ -5,38 +5,20 @@
 #include "game/data/RecordJson.h"
 
 namespace game {
-namespace {
-
-void Read(const engine::OrderedJson& object, const char* name, int& out) {
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return;
-    auto v = RecordJson::Whole(*it);
-    if (!v) throw std::invalid_argument(std::string("\"") + name + "\" is not a whole number");
-    out = *v;
-}
-
-void Read(const engine::OrderedJson& object, const char* name, std::string& out) {
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return;
-    if (!it->is_string()) throw std::invalid_argument(std::string("\"") + name + "\" is not a text");
-    out = it->get<std::string>();
-}
-
-}  // namespace
 
 SeasonPassConfig SeasonPassConfig::FromJson(const engine::OrderedJson& object) {
     if (!object.is_object()) throw std::invalid_argument("the season is not an object");
     SeasonPassConfig config;
-    Read(object, "id", config.id);
-    Read(object, "id_ssp", config.id_ssp);
-    Read(object, "status", config.status);
-    Read(object, "id_bundle", config.id_bundle);
-    Read(object, "link_download", config.link_download);
-    Read(object, "flag_download", config.flag_download);
-    Read(object, "link_ios_download", config.link_ios_download);
-    Read(object, "time_to", config.time_to);
-    Read(object, "time_from", config.time_from);
-    Read(object, "version", config.version);
+    RecordJson::ReadInto(object, "id", config.id);
+    RecordJson::ReadInto(object, "id_ssp", config.id_ssp);
+    RecordJson::ReadInto(object, "status", config.status);
+    RecordJson::ReadInto(object, "id_bundle", config.id_bundle);
+    RecordJson::ReadInto(object, "link_download", config.link_download);
+    RecordJson::ReadInto(object, "flag_download", config.flag_download);
+    RecordJson::ReadInto(object, "link_ios_download", config.link_ios_download);
+    RecordJson::ReadInto(object, "time_to", config.time_to);
+    RecordJson::ReadInto(object, "time_from", config.time_from);
+    RecordJson::ReadInto(object, "version", config.version);
     return config;
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace game {
 
@@ -29,6 +31,21 @@ std::optional<int> RecordJson::Whole(const engine::OrderedJson& value) {
     auto [ptr, ec] = std::from_chars(first, last, result);
     if (ec != std::errc() || ptr != last) return std::nullopt;
     return result;
+}
+
+void RecordJson::ReadInto(const engine::OrderedJson& object, const char* name, int& out) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return;
+    auto v = Whole(*it);
+    if (!v) throw std::invalid_argument(std::string("\"") + name + "\" is not a whole number");
+    out = *v;
+}
+
+void RecordJson::ReadInto(const engine::OrderedJson& object, const char* name, std::string& out) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return;
+    if (!it->is_string()) throw std::invalid_argument(std::string("\"") + name + "\" is not a text");
+    out = it->get<std::string>();
 }
 
 std::optional<int> RecordJson::Member(const engine::OrderedJson& object, const char* name) {

@@ -18,6 +18,10 @@ public:
     static std::optional<int> Whole(const engine::OrderedJson& value);
     // The member `name` of an object as a whole number; absent reads as 0, a bad value as nullopt.
     static std::optional<int> Member(const engine::OrderedJson& object, const char* name);
+    // A schedule reply's member into `out`: absent or null leaves it, a value of another kind throws
+    // std::invalid_argument naming the member.
+    static void ReadInto(const engine::OrderedJson& object, const char* name, int& out);
+    static void ReadInto(const engine::OrderedJson& object, const char* name, std::string& out);
 
     // The first N elements of an array as whole numbers; nullopt when shorter or not numbers.
     template <std::size_t N>

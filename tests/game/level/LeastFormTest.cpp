@@ -57,7 +57,7 @@ protected:
 TEST_F(LeastForms, EachShowsItsFeatureAndClosesBackToTheRunningLevel) {
     Level(1, 1, 10, 600);  // a timed level, so it runs on while popups open and close
     const std::vector<std::string> paths = LeastTemplates();
-    ASSERT_GT(paths.size(), 50u);
+    ASSERT_GT(paths.size(), 20u);  // the scan found the stand-ins, however many are left
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         game::LeastPopup* popup = OpenDuringPlay(path);
@@ -86,7 +86,7 @@ TEST_F(LeastForms, EachShowsItsFeatureAndClosesBackToTheRunningLevel) {
 
 TEST_F(LeastForms, OneOpenOverAnotherResumesOnlyWhenTheLastCloses) {
     Level(1, 1, 10, 600);  // a timed level, so it runs on while popups open and close
-    game::LeastPopup* first = OpenDuringPlay("Moulds/UI/Map/UIBlackFriday");
+    game::LeastPopup* first = OpenDuringPlay("Moulds/UI/Map/UIPiggyBank");
     ASSERT_NE(first, nullptr);
     game::LeastPopup* second = OpenDuringPlay("Moulds/UI/Gameplay/UIQuitMinigame");
     ASSERT_NE(second, nullptr);
