@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,9 @@ bool NodePeer::Start(const std::string& script, const std::vector<std::string>& 
     const std::string modules = SourceDir() + "/tools/chat/node_modules";
     pid_ = fork();
     if (pid_ == 0) {
+        // A test that dies (a sanitizer abort) takes its peer along; a peer left running would hold the
+        // test's output open and keep ctest waiting for it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);

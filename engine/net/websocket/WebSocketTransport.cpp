@@ -64,7 +64,8 @@ public:
 
     void Send(std::string text) {
         asio::post(ws_.get_executor(), [self = this->shared_from_this(), text = std::move(text)]() mutable {
-            if (!self->open_ || self->ended_) return;
+            // Nothing goes out behind a close: the stream takes one write-side operation at a time.
+            if (!self->open_ || self->ended_ || self->closing_) return;
             self->queue_.push_back(std::move(text));
             if (self->queue_.size() == 1) self->WriteNext();
         });
@@ -72,7 +73,7 @@ public:
 
     void Close() {
         asio::post(ws_.get_executor(), [self = this->shared_from_this()] {
-            if (self->ended_) return;
+            if (self->ended_ || self->closing_) return;  // a second close would overlap the first
             if (!self->open_) {
                 beast::get_lowest_layer(self->ws_).cancel();
                 self->resolver_.cancel();
