@@ -8,14 +8,14 @@ struct Options {
     bool headless = false;
     int frames = 0;  // 0: until the window closes (headless: the default count)
     std::string screenshot;
-    bool autoplay = false;  // press Play and play the level through taps
-    std::string server;     // the game server's base URL; empty: offline
-    std::string chat;       // the team chat server's address; empty: no chat
-    std::string campaign;   // the install's attribution campaign; empty: an organic install
-    bool wait = false;      // wait for another copy running on the same save instead of refusing
-    int hospital = 0;       // 1..7: play in that hospital; 0: the save's own
-    int level = 0;          // the hospital's Nth level; 0: the save's own
-    int pullPinRow = 0;     // a row of "Minigame_PullPin" to start on the map; 0: none
+    bool autoplay = false;          // press Play and play the level through taps
+    std::string server;             // the game server's base URL; empty: offline
+    std::string chat;               // the team chat server's address; empty: no chat
+    std::string campaign;           // the install's attribution campaign; empty: an organic install
+    bool wait = false;              // wait for another copy running on the same save instead of refusing
+    int hospital = 0;               // 1..7: play in that hospital; 0: the save's own
+    int level = 0;                  // the hospital's Nth level; 0: the save's own
+    int pullPinRow = 0;             // a row of "Minigame_PullPin" to start on the map; 0: none
     bool openNotification = false;  // start as if the latest reminder due had been tapped
 };
 

@@ -15,17 +15,17 @@
 #include "app/StartMiniGame.h"
 #include "app/Window.h"
 #include "engine/attribution/AttributionService.h"
-#include "engine/notify/Notifications.h"
-#include "engine/social/Social.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "engine/notify/Notifications.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/social/Social.h"
 #include "game/core/GameConfigManager.h"
 #include "game/startup/APIConstants.h"
 #include "game/startup/BundleLinks.h"
@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
         std::make_unique<engine::LocalSocial>(options.server.empty() ? "" : options.server + "/graph/"));
     if (options.openNotification) {
         auto notifications = std::make_unique<engine::FileNotifications>();
-        if (!notifications->OpenLatestDue()) ENGINE_LOG_INFO(kCategory, "--open-notification: no reminder is due");
+        if (!notifications->OpenLatestDue())
+            ENGINE_LOG_INFO(kCategory, "--open-notification: no reminder is due");
         engine::Notifications::Install(std::move(notifications));
     }
     StartFirstScene();

@@ -41,11 +41,16 @@ int Switch(SelectMiniGameController::Tab tab) {
     if (!c) return 0;
     using Tab = SelectMiniGameController::Tab;
     switch (tab) {
-        case Tab::PullPin: return c->ShowPullpin;
-        case Tab::ASMR: return c->ShowASMR;
-        case Tab::Draw: return c->ShowDraw;
-        case Tab::Runner: return c->ShowRunner;
-        case Tab::Endless: return c->ShowEndless;
+        case Tab::PullPin:
+            return c->ShowPullpin;
+        case Tab::ASMR:
+            return c->ShowASMR;
+        case Tab::Draw:
+            return c->ShowDraw;
+        case Tab::Runner:
+            return c->ShowRunner;
+        case Tab::Endless:
+            return c->ShowEndless;
     }
     return 0;
 }
@@ -55,7 +60,8 @@ int Switch(SelectMiniGameController::Tab tab) {
 bool SelectMiniGameController::HasTabNews() {
     const SelectMiniGameController* hub = Instance();
     if (!hub) return false;
-    for (const auto* badge : {&hub->notiObjPullpin, &hub->notiObjAsmr, &hub->notiObjDraw, &hub->notiObjEndless})
+    for (const auto* badge :
+         {&hub->notiObjPullpin, &hub->notiObjAsmr, &hub->notiObjDraw, &hub->notiObjEndless})
         if (Shown(*badge)) return true;
     return false;
 }
@@ -87,8 +93,9 @@ void SelectMiniGameController::Awake() {
     if (MapButtonController* hud = MapButtonController::Instance()) hud->CheckShowNotiMinigame();
 }
 
-engine::GameObject* SelectMiniGameController::AddEntry(engine::GameObject* templ, engine::ScrollRect* view,
-                                                       std::vector<engine::Handle<engine::GameObject>>& list) {
+engine::GameObject* SelectMiniGameController::AddEntry(
+    engine::GameObject* templ, engine::ScrollRect* view,
+    std::vector<engine::Handle<engine::GameObject>>& list) {
     engine::RectTransform* content = view ? view->content() : nullptr;
     if (!templ || !content) return nullptr;
     engine::GameObject* entry = engine::Instantiate(templ, content->gameObject());
@@ -101,7 +108,8 @@ engine::GameObject* SelectMiniGameController::AddEntry(engine::GameObject* templ
 void SelectMiniGameController::AddComingSoon(engine::GameObject* coming, engine::ScrollRect* view,
                                              std::vector<engine::Handle<engine::GameObject>>& list) {
     if (!coming) return;
-    if (engine::RectTransform* content = view ? view->content() : nullptr) coming->SetParent(content->gameObject());
+    if (engine::RectTransform* content = view ? view->content() : nullptr)
+        coming->SetParent(content->gameObject());
     coming->SetAsLastSibling();
     coming->SetActive(false);
     list.emplace_back(coming);
@@ -157,9 +165,11 @@ void SelectMiniGameController::OnDestroy() {
 
 void SelectMiniGameController::BindTabs(bool bind) {
     engine::Handle<SelectMiniGameController> self(this);
-    const std::pair<engine::Handle<engine::Button>*, Tab> tabs[] = {
-        {&btnPullPin, Tab::PullPin}, {&btnASMR, Tab::ASMR}, {&btnDraw, Tab::Draw},
-        {&btnRunner, Tab::Runner},   {&btnEndless, Tab::Endless}};
+    const std::pair<engine::Handle<engine::Button>*, Tab> tabs[] = {{&btnPullPin, Tab::PullPin},
+                                                                    {&btnASMR, Tab::ASMR},
+                                                                    {&btnDraw, Tab::Draw},
+                                                                    {&btnRunner, Tab::Runner},
+                                                                    {&btnEndless, Tab::Endless}};
     for (const auto& [button, tab] : tabs) {
         engine::Button* b = button->Get();
         if (!b) continue;
@@ -172,9 +182,11 @@ void SelectMiniGameController::BindTabs(bool bind) {
 }
 
 void SelectMiniGameController::ChooseFirstTab() {
-    const std::pair<engine::Handle<engine::Button>*, Tab> buttons[] = {
-        {&btnPullPin, Tab::PullPin}, {&btnASMR, Tab::ASMR}, {&btnDraw, Tab::Draw},
-        {&btnRunner, Tab::Runner},   {&btnEndless, Tab::Endless}};
+    const std::pair<engine::Handle<engine::Button>*, Tab> buttons[] = {{&btnPullPin, Tab::PullPin},
+                                                                       {&btnASMR, Tab::ASMR},
+                                                                       {&btnDraw, Tab::Draw},
+                                                                       {&btnRunner, Tab::Runner},
+                                                                       {&btnEndless, Tab::Endless}};
     for (const auto& [button, tab] : buttons)
         if (engine::Button* b = button->Get()) b->gameObject()->SetActive(Switch(tab) != kHidden);
     // A player past level 19 who never drew is sent to the drawings once.
@@ -226,11 +238,13 @@ void SelectMiniGameController::ShowTab(Tab tab) {
 
 void SelectMiniGameController::SetTabLooks(Tab selected) {
     const auto sprite = [this](int i) {
-        return i < static_cast<int>(lstimgTab.size()) ? lstimgTab[static_cast<std::size_t>(i)] : engine::Sprite{};
+        return i < static_cast<int>(lstimgTab.size()) ? lstimgTab[static_cast<std::size_t>(i)]
+                                                      : engine::Sprite{};
     };
     const auto look = [&](engine::Button* button, int sprite_index) {
         if (!button || !button->gameObject()->activeSelf()) return;
-        if (auto* image = button->gameObject()->GetComponent<engine::Image>()) image->SetSprite(sprite(sprite_index));
+        if (auto* image = button->gameObject()->GetComponent<engine::Image>())
+            image->SetSprite(sprite(sprite_index));
     };
     look(btnPullPin.Get(), selected == Tab::PullPin ? 0 : 1);
     look(btnASMR.Get(), selected == Tab::ASMR ? 4 : 5);
@@ -245,7 +259,8 @@ void SelectMiniGameController::SetTabLooks(Tab selected) {
     for (const auto& [text, on] : texts) {
         engine::Text* t = text->Get();
         if (!t || !t->gameObject()->activeInHierarchy()) continue;
-        if (auto* style = t->gameObject()->GetComponent<TextStyle>()) style->ChangeStyleText(on ? "TextBlue" : "ButtonBlue");
+        if (auto* style = t->gameObject()->GetComponent<TextStyle>())
+            style->ChangeStyleText(on ? "TextBlue" : "ButtonBlue");
     }
 }
 
@@ -253,11 +268,20 @@ void SelectMiniGameController::FirstShow(Tab tab) {
     bool* shown = nullptr;
     std::vector<engine::Handle<engine::GameObject>>* list = nullptr;
     switch (tab) {
-        case Tab::PullPin: shown = &showPullpin, list = &lstitemPullPin; break;
-        case Tab::ASMR: shown = &showASMR, list = &lstitemASMR; break;
-        case Tab::Draw: shown = &showDraw, list = &lstitemDraw; break;
-        case Tab::Endless: shown = &showEndLess, list = &lstitemEndless; break;
-        case Tab::Runner: return;
+        case Tab::PullPin:
+            shown = &showPullpin, list = &lstitemPullPin;
+            break;
+        case Tab::ASMR:
+            shown = &showASMR, list = &lstitemASMR;
+            break;
+        case Tab::Draw:
+            shown = &showDraw, list = &lstitemDraw;
+            break;
+        case Tab::Endless:
+            shown = &showEndLess, list = &lstitemEndless;
+            break;
+        case Tab::Runner:
+            return;
     }
     if (*shown) return;
     *shown = true;

@@ -42,7 +42,8 @@ const GameConfigManager* Config() { return GameConfigManager::Instance(); }
 
 int GoalOfLevel() {
     const GameConfigManager* config = Config();
-    return config && config->tableGameConfig.ControlObjDifficult == 1 ? GameSetting::GoalLevel : GameSetting::Goal1;
+    return config && config->tableGameConfig.ControlObjDifficult == 1 ? GameSetting::GoalLevel
+                                                                      : GameSetting::Goal1;
 }
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
@@ -87,9 +88,7 @@ void GameLoseController::Awake() {
     LoadTextLevel(txtLevel.Get());
 }
 
-void GameLoseController::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void GameLoseController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void GameLoseController::LoadGameLose() {
     float percent = data.IndexOganic;
@@ -118,15 +117,16 @@ void GameLoseController::LoadGameLose() {
         SetShown(Group(5), false);
         UIUtils::OnPlayCountAnimation(txtCoin.Get(), 0, _AddCoin, 0.5f, "", "");
     }
-    Invoke("DelayedTexts", [this] { DelayedTexts(); }, 1.f);
+    Invoke(
+        "DelayedTexts", [this] { DelayedTexts(); }, 1.f);
     if (engine::Text* goal = txtGoal.Get()) goal->SetText("/" + std::to_string(GoalOfLevel()));
     if (engine::Image* finish = imgFinish.Get(); finish && !lstGoal.empty()) {
         finish->SetSprite(lstGoal[0]);
         finish->SetNativeSize();
     }
     if (DataManager* manager = DataManager::GetInstance()) {
-        manager->AddWorldmapCoin(GameSetting::IDWorldMap, _AddCoin, "GameLose", "Reward_Gamelose", TYPE_ECONOMY::EARN,
-                                 false);
+        manager->AddWorldmapCoin(GameSetting::IDWorldMap, _AddCoin, "GameLose", "Reward_Gamelose",
+                                 TYPE_ECONOMY::EARN, false);
         manager->CheckResetNewDay();
     }
     MyFirebaseTracking::TrackLevelEnd(GameData::OnGetLevel(), 0, _AddCoin);
@@ -134,8 +134,11 @@ void GameLoseController::LoadGameLose() {
     I18nExtension::SetTextI18n(txtAdsCoin.Get(), "Coin_ads_gameLose_type",
                                {{"0", std::to_string(static_cast<int>(std::lround(index * 100))) + "%"}});
     const GameConfigManager* config = Config();
-    if (model && config && GameData::OnGetLevel() >= config->tableLevelUnlockFeature.Level_unlock_DontGiveUp) {
-        auto raise = [model](const char* key) { model->common.SetInt(key, model->common.GetInt(key, 0) + 1); };
+    if (model && config &&
+        GameData::OnGetLevel() >= config->tableLevelUnlockFeature.Level_unlock_DontGiveUp) {
+        auto raise = [model](const char* key) {
+            model->common.SetInt(key, model->common.GetInt(key, 0) + 1);
+        };
         if (GameSetting::Mode == 1) raise("time_gamelose_count");
         if (GameSetting::Mode == 0) raise("cus_gamelose_count");
         if (GameSetting::Condition1 == 1) raise("cus_leave_gamelose_count");
@@ -147,7 +150,8 @@ void GameLoseController::LoadGameLose() {
 }
 
 void GameLoseController::LoseStreak() {
-    if (GameUtils::IsMinigameEndless() || GameUtils::IsEventEmergencyRush() || !GameSetting::CanShowButtonWinStreak())
+    if (GameUtils::IsMinigameEndless() || GameUtils::IsEventEmergencyRush() ||
+        !GameSetting::CanShowButtonWinStreak())
         return;
     DataModel* model = DataManager::GetDataModel();
     if (!model) return;
@@ -196,23 +200,28 @@ void GameLoseController::DelayedTexts() {
         default:
             return;
     }
-    if (engine::Image* type = imgCoinType.Get(); type && icon < lstGoal.size()) type->SetSprite(lstGoal[icon]);
+    if (engine::Image* type = imgCoinType.Get(); type && icon < lstGoal.size())
+        type->SetSprite(lstGoal[icon]);
     if (title) I18nExtension::SetTextI18n(txtTille.Get(), title);
     if (engine::Text* text = txtcontent2.Get()) text->SetText(std::to_string(missing));
 }
 
 void GameLoseController::Start() {
     PopWindowsBase::Start();
-    Invoke("LoadMcFashions", [this] { LoadMcFashions(false, 0, 0, "lose-idle"); }, 1.5f);
+    Invoke(
+        "LoadMcFashions", [this] { LoadMcFashions(false, 0, 0, "lose-idle"); }, 1.5f);
     watchedAds = false;
     TopbarManager::ShowTopbarFull(true, true, true);
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->PauseAllMusic();
         audio->PlaySoundGameLose();
     }
-    Invoke("BreakHeart", [] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundBreakHeart();
-    }, 1.25f);
+    Invoke(
+        "BreakHeart",
+        [] {
+            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundBreakHeart();
+        },
+        1.25f);
     if (accounted_) TrackLose();
     if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->StopOnTutorials();
     const bool passShown = CanShowBtnWatchAdsPassLevel();
@@ -225,10 +234,14 @@ void GameLoseController::Start() {
     }
     UpdateUIButtonAds();
     // The show animation's steps, at the times its layout gives them.
-    Invoke("OnHeartBroken", [this] { OnHeartBroken(); }, 0.4f);
-    Invoke("ShowInfor", [this] { ShowInfor(); }, 0.7f);
-    Invoke("ShowgroupLoseStreak", [this] { ShowgroupLoseStreak(); }, 1.f);
-    Invoke("OffHeartBroken", [this] { OffHeartBroken(); }, 2.f);
+    Invoke(
+        "OnHeartBroken", [this] { OnHeartBroken(); }, 0.4f);
+    Invoke(
+        "ShowInfor", [this] { ShowInfor(); }, 0.7f);
+    Invoke(
+        "ShowgroupLoseStreak", [this] { ShowgroupLoseStreak(); }, 1.f);
+    Invoke(
+        "OffHeartBroken", [this] { OffHeartBroken(); }, 2.f);
 }
 
 void GameLoseController::TrackLose() {
@@ -255,7 +268,8 @@ void GameLoseController::TrackLose() {
     params["TypeDatabase"] = GameSetting::TypeDatabase;
     params["Levels"] = std::to_string(GameSetting::Num_Levels);
     MyFirebaseTracking::CustomEventTracking("LevelFailed", params);
-    if (GameUtils::IsMinigameEndless()) ByteBrewTracking::Instance()->TrackEventMinigameTimeUp("Failed_Minigame");
+    if (GameUtils::IsMinigameEndless())
+        ByteBrewTracking::Instance()->TrackEventMinigameTimeUp("Failed_Minigame");
     engine::Log::Info("levelend", "start GameSetting.Num_Levels =" + std::to_string(GameSetting::Num_Levels));
     ByteBrewTracking::Instance()->UserDropDatabase(GameSetting::Num_Levels, 0, 0, 1);
 }
@@ -290,8 +304,8 @@ void GameLoseController::ShowInfor() {
 }
 
 void GameLoseController::ShowgroupLoseStreak() {
-    const bool streak =
-        GameSetting::CanShowButtonWinStreak() && !GameUtils::IsMinigameEndless() && !GameUtils::IsEventEmergencyRush();
+    const bool streak = GameSetting::CanShowButtonWinStreak() && !GameUtils::IsMinigameEndless() &&
+                        !GameUtils::IsEventEmergencyRush();
     if (streak)
         SetShown(Group(9), true);
     else
@@ -301,9 +315,12 @@ void GameLoseController::ShowgroupLoseStreak() {
     if (!layout) return;
     layout->SetEnabled(false);
     engine::Handle<engine::HorizontalLayoutGroup> held(layout);
-    Invoke("LayoutBack", [held] {
-        if (auto* l = held.Get()) l->SetEnabled(true);
-    }, streak ? 1.7f : 1.2f);
+    Invoke(
+        "LayoutBack",
+        [held] {
+            if (auto* l = held.Get()) l->SetEnabled(true);
+        },
+        streak ? 1.7f : 1.2f);
 }
 
 void GameLoseController::Showgroup() {

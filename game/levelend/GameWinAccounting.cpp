@@ -22,8 +22,8 @@
 #include "game/levelend/WinStreak.h"
 #include "game/map/TableHospitals.h"
 #include "game/offers/PickOneOfferManager.h"
-#include "game/patients/CusController.h"
 #include "game/offers/PiggyBankManager.h"
+#include "game/patients/CusController.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/MyFirebaseTracking.h"
 #include "game/services/OnesignalManager.h"
@@ -40,7 +40,8 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 std::string KindDetail() {
     if (GameUtils::IsEndLess()) return "Reward_EndLess_" + std::to_string(GameSetting::IDHospital());
-    if (GameUtils::IsMinigameEndless()) return "Reward_MinigameEndless_" + std::to_string(GameSetting::IDHospital());
+    if (GameUtils::IsMinigameEndless())
+        return "Reward_MinigameEndless_" + std::to_string(GameSetting::IDHospital());
     if (GameUtils::IsEventEmergencyRush()) return "Reward_EventEmergencyRush";
     return "Reward_Gamewin";
 }
@@ -58,7 +59,8 @@ int MinigameCoins() {
         default:
             break;
     }
-    return base + static_cast<int>(std::trunc(GameSetting::E_Ratio * static_cast<float>(GameSetting::_CoinCusFinish)));
+    return base + static_cast<int>(
+                      std::trunc(GameSetting::E_Ratio * static_cast<float>(GameSetting::_CoinCusFinish)));
 }
 
 void SetNumber(const engine::Handle<engine::Text>& text, const std::string& value) {
@@ -142,7 +144,8 @@ void GameWinController::LoadGameWin() {
         const std::string detail = KindDetail();
         TotalCoinEarn = _AddCoin;
         if (DataManager* manager = DataManager::GetInstance())
-            manager->AddWorldmapCoin(GameSetting::IDWorldMap, _AddCoin, detail, detail, TYPE_ECONOMY::EARN, false);
+            manager->AddWorldmapCoin(GameSetting::IDWorldMap, _AddCoin, detail, detail, TYPE_ECONOMY::EARN,
+                                     false);
         currency.AddGem(_AddGem, TYPE_ECONOMY::EARN, detail, detail, false);
         worldmap.TotalKeys(worldmap.TotalKeys() + GameSetting::collectedKey);
         DataAchievement& achievement = model->achievement;
@@ -178,15 +181,17 @@ void GameWinController::LoadGameWin() {
         const std::string key = "Level_EndLessNew" + std::to_string(GameSetting::IDHospital());
         model->tableEndLess.SetInt(key, model->tableEndLess.GetInt(key, 1) + 1);
     } else if (minigame) {
-        ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, std::to_string(_AddGem), "0", "0", "0", "0", "0", "", "");
-        ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, "0", std::to_string(_AddCoin), "0", "0", "0", "0", "", "");
+        ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, std::to_string(_AddGem), "0", "0", "0", "0", "0",
+                                                   "", "");
+        ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, "0", std::to_string(_AddCoin), "0", "0", "0", "0",
+                                                   "", "");
     } else if (rush) {
         GameSetting::Event_TimePlayOld = TimeUtils::GetStableServerTime();
         const auto played = std::chrono::duration_cast<std::chrono::seconds>(GameSetting::Event_TimePlayOld -
-                                                                            GameSetting::Event_TimePlayNew);
-        ByteBrewTracking::TrackEventEmergencyRush(nullptr, "0", "0", "0", "0", "0", "0",
-                                                  GameUtils::GetTimeString("%hh:%mm:%ss", static_cast<int>(played.count())),
-                                                  "0");
+                                                                             GameSetting::Event_TimePlayNew);
+        ByteBrewTracking::TrackEventEmergencyRush(
+            nullptr, "0", "0", "0", "0", "0", "0",
+            GameUtils::GetTimeString("%hh:%mm:%ss", static_cast<int>(played.count())), "0");
     }
     if (normal && driver) worldmap.Level(GameData::OnGetLevel() + 1);
     if (DataManager* manager = DataManager::GetInstance()) manager->CheckResetNewDay();
@@ -286,7 +291,8 @@ void GameWinController::WinStreak() {
 
 bool GameWinController::CanShowBtnWatchAds() {
     if (GameUtils::IsMinigameEndless() || GameUtils::IsEventEmergencyRush()) return false;
-    if (GameData::OnGetLevel() < data.LevelUnlock || !GameUtils::CheckHasInternet() || data.Status == 0) return false;
+    if (GameData::OnGetLevel() < data.LevelUnlock || !GameUtils::CheckHasInternet() || data.Status == 0)
+        return false;
     DataModel* model = DataManager::GetDataModel();
     if (!model) return false;
     if (GameSetting::MoreAdsCoinEarning == 0 && !GameUtils::IsEndLess() &&
@@ -297,7 +303,8 @@ bool GameWinController::CanShowBtnWatchAds() {
     DateTime last;
     if (!DateTimeUtils::TryParseExactFormat(model->common.GetString(kAdsNextTimeKey, "0"), last))
         last = DateTimeUtils::MinValue();
-    const auto since = std::chrono::duration_cast<std::chrono::seconds>(TimeUtils::GetStableServerTime() - last);
+    const auto since =
+        std::chrono::duration_cast<std::chrono::seconds>(TimeUtils::GetStableServerTime() - last);
     return since.count() >= data.ResetTime;
 }
 
@@ -305,7 +312,8 @@ void GameWinController::SaveAdsState() {
     DataModel* model = DataManager::GetDataModel();
     if (!model) return;
     model->common.SetInt(kAdsCountKey, model->common.GetInt(kAdsCountKey, 0) + 1);
-    model->common.SetString(kAdsNextTimeKey, DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime()));
+    model->common.SetString(kAdsNextTimeKey,
+                            DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime()));
 }
 
 void GameWinController::ResetCollected() {
@@ -340,7 +348,8 @@ void GameWinController::TrackWin() {
     const GameConfigManager* config = GameConfigManager::Instance();
     const bool byDifficulty = config && config->tableGameConfig.ControlObjDifficult == 1;
     MyFirebaseTracking::Params params{
-        {"Goal", std::to_string(GameSetting::Type == 3 ? GameSetting::totalSmile : GameSetting::_CoinCusFinish)},
+        {"Goal",
+         std::to_string(GameSetting::Type == 3 ? GameSetting::totalSmile : GameSetting::_CoinCusFinish)},
         {"Target", std::to_string(byDifficulty ? GameSetting::GoalLevel : GameSetting::Goal3)},
         {"InfinityBoost1", TrueFalse(ManageBoostLevel::isInfinityBoost1)},
         {"InfinityBoost2", TrueFalse(ManageBoostLevel::isInfinityBoost2)},

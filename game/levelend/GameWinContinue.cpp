@@ -111,8 +111,8 @@ void GameWinController::RewardAdsUpgrade() {
     if (!GameUtils::IsEndLess() && model->common.GetInt(GameController::kWatchAdsPassLeve) == 1) return;
     const int amount = UpgradeAdBonus();
     if (DataManager* manager = DataManager::GetInstance())
-        manager->AddWorldmapCoin(GameSetting::IDWorldMap, amount, "RewardAdsUpgrade", "Reward_RewardAdsUpgrade",
-                                 TYPE_ECONOMY::EARN, false);
+        manager->AddWorldmapCoin(GameSetting::IDWorldMap, amount, "RewardAdsUpgrade",
+                                 "Reward_RewardAdsUpgrade", TYPE_ECONOMY::EARN, false);
     _AddCoin += amount;
     StartRoutine(PulseCoin(_AddCoin));
 }
@@ -133,7 +133,10 @@ void GameWinController::OnClickBtnContinue() {
     if (GameUtils::IsMinigameEndless())
         MyFirebaseTracking::TrackLevelEndMinigame(level, 1, TotalCoinEarn);
     else
-        MyFirebaseTracking::TrackLevelEnd(level, GameUtils::IsEndLess() ? 4 : GameUtils::IsEventEmergencyRush() ? 5 : 1,
+        MyFirebaseTracking::TrackLevelEnd(level,
+                                          GameUtils::IsEndLess()              ? 4
+                                          : GameUtils::IsEventEmergencyRush() ? 5
+                                                                              : 1,
                                           TotalCoinEarn);
     if (DataModel* model = DataManager::GetDataModel()) {
         ByteBrewTracking::GemEconomy(level, model->currency.CurrentGem(), TYPE_ECONOMY::BALANCE, "");
@@ -167,7 +170,8 @@ engine::Routine GameWinController::DelayDelayRewardAdsLucky() {
     if (isWatchingAds || continued_) co_return;
     // Checked before the bar stops and the buttons lock, so a player without an ad can still leave.
     if (!GameUtils::CheckHasInternet()) {
-        if (UIController* opener = UIController::Instance()) opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);
+        if (UIController* opener = UIController::Instance())
+            opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);
         co_return;
     }
     if (!MaxController::IsRewardedAdReady()) {
@@ -181,19 +185,21 @@ engine::Routine GameWinController::DelayDelayRewardAdsLucky() {
         Interactable(btnNothanks, false);
         engine::Handle<MoveLuckyGameWin> bar(moveLuckyGameWin);
         // A bar that is not on screen cannot stop, so it is not waited for.
-        co_await engine::WaitUntil(
-            [bar] { return !bar.Get() || !bar.Get()->gameObject()->activeInHierarchy() || bar.Get()->checkDone; });
+        co_await engine::WaitUntil([bar] {
+            return !bar.Get() || !bar.Get()->gameObject()->activeInHierarchy() || bar.Get()->checkDone;
+        });
         co_await engine::WaitForSeconds(0.2f);
     }
     engine::Handle<GameWinController> self(this);
-    const bool shown = MaxController::ShowRewardedAd("GameWinAds", "Click_BtnWatchAds_Gamewin", [self](bool earned) {
-        GameWinController* popup = self.Get();
-        if (!popup) return;
-        if (earned)
-            popup->StartRoutine(popup->DelayRewardAds());
-        else
-            popup->GiveBackAdButtons();
-    });
+    const bool shown =
+        MaxController::ShowRewardedAd("GameWinAds", "Click_BtnWatchAds_Gamewin", [self](bool earned) {
+            GameWinController* popup = self.Get();
+            if (!popup) return;
+            if (earned)
+                popup->StartRoutine(popup->DelayRewardAds());
+            else
+                popup->GiveBackAdButtons();
+        });
     if (!shown) {
         GiveBackAdButtons();
         ShowNoAdNotice();
@@ -207,13 +213,14 @@ engine::Routine GameWinController::DelayRewardAds() {
     if (variant != 0) {
         HideButton(btnAdsReward);
         HideButton(btnNothanks);
-        ByteBrewTracking::TrackAdsRewardComplete(nullptr, variant == 2 ? "AdsGamewinLucky_type2" : "AdsGamewinLucky_type1");
+        ByteBrewTracking::TrackAdsRewardComplete(
+            nullptr, variant == 2 ? "AdsGamewinLucky_type2" : "AdsGamewinLucky_type1");
     }
     TotalCoinEarn = static_cast<int>(std::trunc(bonus + static_cast<float>(TotalCoinEarn)));
     const int paid = static_cast<int>(std::trunc(bonus));
     if (DataManager* manager = DataManager::GetInstance())
-        manager->AddWorldmapCoin(GameSetting::IDWorldMap, paid, "AdsGamewin", "Reward_AdsGamewin", TYPE_ECONOMY::EARN,
-                                 false);
+        manager->AddWorldmapCoin(GameSetting::IDWorldMap, paid, "AdsGamewin", "Reward_AdsGamewin",
+                                 TYPE_ECONOMY::EARN, false);
     watchedAds = true;
     if (engine::Text* t = txtMoreAdsUpgrade.Get()) t->SetText("+" + std::to_string(UpgradeAdBonus()));
     _AddCoin += paid;
@@ -235,7 +242,8 @@ void GameWinController::ShowAdsInter() {
     if (watchedAds || !GameUtils::CheckHasInternet()) return;
     if (GameUtils::IsEndLess()) {
         if (!ConfigAdsInter::CheckShowAdsInterGameEndLess()) return;
-        if (GameSetting::countEndLessMode == ConfigAdsInter::LevelfrequencyEndLessMode) GameSetting::countEndLessMode = 0;
+        if (GameSetting::countEndLessMode == ConfigAdsInter::LevelfrequencyEndLessMode)
+            GameSetting::countEndLessMode = 0;
         MaxController::ShowInterstitial("GamewinEndless");
     } else if (ConfigAdsInter::CheckShowAdsInterGamewin(GameSetting::Num_Levels)) {
         MaxController::ShowInterstitial("Gamewin");
@@ -277,14 +285,16 @@ engine::Routine GameWinController::IeDeLayShowMap() {
     if (gems) {
         StartRoutine(IeDeLayGr(3));
         auto landed = [] { DataManagerEvent::RaiseCurrencyEvents(REWARD_TYPE::GEM); };
-        const engine::Vec2 from = PositionOf(Items.size() > 3 ? Items[3] : engine::Handle<engine::GameObject>{}, centre);
+        const engine::Vec2 from =
+            PositionOf(Items.size() > 3 ? Items[3] : engine::Handle<engine::GameObject>{}, centre);
         if (effects)
             effects->IncreaseCurrency(from, REWARD_TYPE::GEM, _AddGem, landed, 0.15f, 0);
         else
             landed();
     }
     engine::Handle<GameWinController> self(this);
-    const engine::Vec2 coinFrom = PositionOf(Items.size() > 2 ? Items[2] : engine::Handle<engine::GameObject>{}, centre);
+    const engine::Vec2 coinFrom =
+        PositionOf(Items.size() > 2 ? Items[2] : engine::Handle<engine::GameObject>{}, centre);
     if (GameUtils::IsEventEmergencyRush()) {
         StartRoutine(IeDeLayGr(2));
         auto landed = [self] {
@@ -292,7 +302,8 @@ engine::Routine GameWinController::IeDeLayShowMap() {
         };
         const engine::Vec2 to = PositionOf(ObjEventEmergencyRush, centre);
         if (effects)
-            effects->CollectRewards(REWARD_TYPE::COIN, {coinFrom.x, coinFrom.y, 0}, to, landed, true, 5, true);
+            effects->CollectRewards(REWARD_TYPE::COIN, {coinFrom.x, coinFrom.y, 0}, to, landed, true, 5,
+                                    true);
         else
             landed();
         co_return;
@@ -413,7 +424,8 @@ void GameWinController::SetTextTimeSeasonPass() {
             GameWinController* popup = self.Get();
             const int seconds = SeasonPassManager::GetTimeCountDown();
             if (popup && seconds > 0)
-                if (engine::Text* t = popup->txtTimeSSP.Get()) t->SetText(GameUtils::GetTimeStringUIMap(seconds));
+                if (engine::Text* t = popup->txtTimeSSP.Get())
+                    t->SetText(GameUtils::GetTimeStringUIMap(seconds));
         },
         engine::WaitForSecondsRealtime(0), engine::WaitForSecondsRealtime(1));
 }

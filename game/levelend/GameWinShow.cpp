@@ -12,12 +12,12 @@
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/UIUtils.h"
 #include "game/daily/SeasonPassManager.h"
 #include "game/data/DataManager.h"
 #include "game/levelend/GameWinController.h"
 #include "game/offers/PiggyBankManager.h"
 #include "game/popups/effects/EffectController.h"
-#include "game/core/UIUtils.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 
@@ -47,7 +47,8 @@ engine::Routine GameWinController::DelayAnim() {
     SetGroup(7, false);
     if (!TutorialManage::HasTutorial("GamePlayWin1") || !TutorialManage::HasTutorial("GamePlayWin2") ||
         !TutorialManage::HasTutorial("GamePlayWin3"))
-        if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->InitStepTutorial(false, 253, nullptr);
+        if (TutorialManage* tutorial = TutorialManage::Instance())
+            tutorial->InitStepTutorial(false, 253, nullptr);
     co_await engine::WaitForSecondsRealtime(0);
     if (AudioManager* audio = AudioManager::Instance()) audio->UnPauseAllMusic(false);
     if (GameUtils::IsMinigameEndless()) {
@@ -70,8 +71,10 @@ engine::Routine GameWinController::DelayAnim() {
     co_await engine::WaitForSecondsRealtime(1.f);
     SetGroup(7, false);
     SetGroup(5, true);
-    PlayClip(Group(5), newPatients_ > 0 && GameData::OnGetLevel() > 4 ? "AniGrRewardOnYPatine" : "AniGrRewardOnNPatine");
-    if (GameSetting::CanShowButtonWinStreak() && !GameUtils::IsMinigameEndless() && !GameUtils::IsEventEmergencyRush()) {
+    PlayClip(Group(5), newPatients_ > 0 && GameData::OnGetLevel() > 4 ? "AniGrRewardOnYPatine"
+                                                                      : "AniGrRewardOnNPatine");
+    if (GameSetting::CanShowButtonWinStreak() && !GameUtils::IsMinigameEndless() &&
+        !GameUtils::IsEventEmergencyRush()) {
         co_await engine::NextFrame();
         if (engine::GameObject* streak = Slot(Items, 4)) streak->SetActive(true);
         co_return;  // the show goes on from the streak item's own button
@@ -107,7 +110,8 @@ engine::Routine GameWinController::DelayAnimMC() {
     if (!mc) co_return;
     mc->gameObject()->SetActive(true);
     if (auto* canvas = gameObject()->GetComponent<engine::Canvas>())
-        if (auto* own = mc->gameObject()->GetComponent<engine::Canvas>()) own->SetSortingOrder(canvas->sortingOrder() + 1);
+        if (auto* own = mc->gameObject()->GetComponent<engine::Canvas>())
+            own->SetSortingOrder(canvas->sortingOrder() + 1);
     PlaySkeletonGraphic(mc, "Win", false);
     engine::Handle<engine::SkeletonGraphic> figure(mc);
     co_await engine::WaitForSeconds(4.f);
@@ -144,7 +148,8 @@ engine::Routine GameWinController::ShowItem() {
     CountNumSeasonPass();
 }
 
-engine::Routine GameWinController::PopItem(int item, engine::Text* number, std::string shown, int countTo, int glow) {
+engine::Routine GameWinController::PopItem(int item, engine::Text* number, std::string shown, int countTo,
+                                           int glow) {
     engine::Handle<engine::Text> label(number);
     co_await engine::NextFrame();
     engine::GameObject* object = Slot(Items, static_cast<size_t>(item));
@@ -181,14 +186,15 @@ engine::Routine GameWinController::ShowPiggyBank() {
     co_await engine::WaitForSeconds(0.5f);
     co_await engine::WaitForSecondsRealtime(0.5f);
     // A win that filled the bank shows no flight into it.
-    if (GameUtils::IsMinigameEndless() || GameUtils::IsEventEmergencyRush() || !PiggyBankManager::CanShowButtonGamewin() ||
-        !btnPiggyBank || !btnPiggyBank->activeInHierarchy() || PiggyBankManager::IsFull())
+    if (GameUtils::IsMinigameEndless() || GameUtils::IsEventEmergencyRush() ||
+        !PiggyBankManager::CanShowButtonGamewin() || !btnPiggyBank || !btnPiggyBank->activeInHierarchy() ||
+        PiggyBankManager::IsFull())
         co_return;
     EffectController* effects = EffectController::Instance();
     engine::GameObject* from = posGemStart.Get();
     if (effects && from)
-        effects->CollectRewards(REWARD_TYPE::GEM, from->transform().position(), btnPiggyBank->transform().position().xy(),
-                                nullptr, false, 5, false);
+        effects->CollectRewards(REWARD_TYPE::GEM, from->transform().position(),
+                                btnPiggyBank->transform().position().xy(), nullptr, false, 5, false);
 }
 
 void GameWinController::CountNumSeasonPass() {
@@ -254,7 +260,8 @@ engine::Routine GameWinController::PlayItemKeyHeader(int mode) {
     if (!model) co_return;
     const int total = model->GetDataWorldmap(GameSetting::IDWorldMap).TotalKeys();
     const int k = GameSetting::collectedKey;
-    if (engine::Text* out = txtIndexKeyHeaderOUT.Get(); out && config && !config->tableConfigBoxReward.KeyGameWin.Goal.empty()) {
+    if (engine::Text* out = txtIndexKeyHeaderOUT.Get();
+        out && config && !config->tableConfigBoxReward.KeyGameWin.Goal.empty()) {
         const auto& goals = config->tableConfigBoxReward.KeyGameWin.Goal;
         const size_t box = static_cast<size_t>(std::max(0, model->currency.TotalBoxKey()));
         out->SetText("/" + std::to_string(goals[std::min(box, goals.size() - 1)]));

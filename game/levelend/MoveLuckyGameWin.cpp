@@ -11,7 +11,8 @@ namespace game {
 
 void MoveLuckyGameWin::Start() {
     const GameConfigManager* config = GameConfigManager::Instance();
-    const float speed = config && config->tableGameConfig.SpeedLucky > 0 ? config->tableGameConfig.SpeedLucky : 1.f;
+    const float speed =
+        config && config->tableGameConfig.SpeedLucky > 0 ? config->tableGameConfig.SpeedLucky : 1.f;
     if (engine::ClipAnimation* clips = _ani.Get()) {
         for (const std::string& name : clips->ClipNames()) clips->SetSpeed(name, speed);
         clips->Play();
