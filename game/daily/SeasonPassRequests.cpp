@@ -1,10 +1,8 @@
 // The season schedule: the request after login, the reply's checks and the stored season.
 #include <ctime>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/io/Device.h"
 #include "game/core/GameConfigManager.h"
 #include "game/daily/SeasonPassManager.h"
 #include "game/data/DataManager.h"
@@ -13,6 +11,7 @@
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/DownloadBundle.h"
+#include "game/startup/ScheduleReply.h"
 #include "game/startup/TimeUtils.h"
 
 namespace game {
@@ -20,15 +19,6 @@ namespace {
 
 constexpr const char* kCategory = "SeasonPass";
 constexpr const char* kSeasonTutorials[] = {"TutorialSSP", "TutorialSSPFull", "TutorialSSPIntro"};
-
-bool ForThisVersion(const std::string& versions) {
-    if (versions.empty()) return true;
-    std::stringstream list(versions);
-    std::string piece;
-    while (std::getline(list, piece, ','))
-        if (piece == engine::Device::AppVersion()) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -48,16 +38,8 @@ void SeasonPassManager::GetDataSSP() {
 }
 
 void SeasonPassManager::OnScheduleReply(const APIResultBase& reply) {
-    try {
-        if (reply.data == "[]") return;
-        if (!reply.dataResponse) throw std::invalid_argument("the season is neither \"[]\" nor an object");
-        const SeasonPassConfig config = SeasonPassConfig::FromJson(*reply.dataResponse);
-        if (config.id_ssp == -1) return;
-        if (!ForThisVersion(config.version)) return;
-        LoadData(config);
-    } catch (const std::exception& e) {
-        ENGINE_LOG_WARNING(kCategory, "schedule reply not applied: {}", e.what());
-    }
+    ApplyScheduleReply<SeasonPassConfig>(reply, kCategory, &SeasonPassConfig::id_ssp,
+                                         [](const SeasonPassConfig& config) { LoadData(config); });
 }
 
 void SeasonPassManager::LoadData(const SeasonPassConfig& config) {

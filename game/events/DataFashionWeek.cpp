@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/io/Device.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameConfigManager.h"
@@ -20,6 +18,7 @@
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/startup/DownloadBundleFashionWeek.h"
+#include "game/startup/ScheduleReply.h"
 #include "game/startup/TimeUtils.h"
 
 namespace game {
@@ -30,15 +29,6 @@ constexpr int kRankShowsPackOffer = 3;
 constexpr int kRankShowsEmeraldOffer = 5;
 
 DataModel* Model() { return DataManager::GetDataModel(); }
-
-bool ForThisVersion(const std::string& versions) {
-    if (versions.empty()) return true;
-    std::stringstream list(versions);
-    std::string piece;
-    while (std::getline(list, piece, ','))
-        if (piece == engine::Device::AppVersion()) return true;
-    return false;
-}
 
 // Fractional seconds from the game clock to a stored time; false when the text is not one.
 bool SecondsUntil(const std::string& text, double& seconds) {
@@ -104,16 +94,8 @@ void DataFashionWeek::GetDataFashionWeek() {
 }
 
 void DataFashionWeek::OnScheduleReply(const APIResultBase& reply) {
-    try {
-        if (reply.data == "[]") return;
-        if (!reply.dataResponse) throw std::invalid_argument("the week is neither \"[]\" nor an object");
-        const FashionWeekConfig config = FashionWeekConfig::FromJson(*reply.dataResponse);
-        if (config.id_fsw == -1) return;
-        if (!ForThisVersion(config.version)) return;
-        LoadData(config);
-    } catch (const std::exception& e) {
-        ENGINE_LOG_WARNING(kCategory, "schedule reply not applied: {}", e.what());
-    }
+    ApplyScheduleReply<FashionWeekConfig>(reply, kCategory, &FashionWeekConfig::id_fsw,
+                                          [](const FashionWeekConfig& config) { LoadData(config); });
 }
 
 void DataFashionWeek::LoadData(const FashionWeekConfig& config) {
