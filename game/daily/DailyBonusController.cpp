@@ -44,8 +44,7 @@ void DailyBonusController::Awake() {
 void DailyBonusController::Start() {
     PopWindowsBase::Start();
     TopbarManager::ShowTopbarFull(true, true, true);
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
 }
 
 void DailyBonusController::OnDestroy() {

@@ -43,8 +43,7 @@ void Score(int slot, int task) {
 void DailyRewardPopup::Start() {
     PopWindowsBase::Start();
     TopbarManager::ShowTopbarFull(true, true, true);
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
     LoadMcFashions(true, 7, 0, "popup");
 }
 

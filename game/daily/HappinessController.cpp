@@ -50,8 +50,7 @@ void HappinessController::Start() {
     if (DataModel* model = DataManager::GetDataModel())
         model->happiness.SetInt(DataHappinessTask::kOpenHappiness, 1);
     CheckCompleteDay();
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
 }
 
 void HappinessController::OnDestroy() {

@@ -81,8 +81,7 @@ void SSPGoldPassController::SubscribePrices(bool on) {
 void SSPGoldPassController::Start() {
     PopWindowsBase::Start();
     TopbarManager::ShowTopbarFull(true, true, true);
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
 }
 
 void SSPGoldPassController::InitButtonEvents() {

@@ -36,8 +36,7 @@ void SSPIntroController::LoadImgHeader() {
 void SSPIntroController::Start() {
     PopWindowsBase::Start();
     TopbarManager::ShowTopbarFull(true, true, true);
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
     StartRoutine(CheckShowTutorial());
 }
 

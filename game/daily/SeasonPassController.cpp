@@ -70,8 +70,7 @@ void SeasonPassController::LoadImgHeader() {
 void SeasonPassController::Start() {
     PopWindowsBase::Start();
     SubscribeStore(true);
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
     StartRoutine(ShowTutorial());
 }
 

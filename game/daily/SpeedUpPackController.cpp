@@ -54,8 +54,7 @@ void SpeedUpPackController::SubscribePrices(bool on) {
 void SpeedUpPackController::Start() {
     PopWindowsBase::Start();
     TopbarManager::ShowTopbarFull(true, true, true);
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
 }
 
 void SpeedUpPackController::InitButtonEvents() {

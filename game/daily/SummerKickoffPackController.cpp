@@ -33,8 +33,7 @@ void SummerKickoffPackController::Awake() {
 void SummerKickoffPackController::Start() {
     PopWindowsBase::Start();
     TopbarManager::ShowTopbarFull(true, true, true);
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
 }
 
 void SummerKickoffPackController::InitButtonEvents() {

@@ -49,8 +49,7 @@ void LostHeartController::Start() {
     DataManagerEvent::onHeartChange += Delegate<>(this, &LostHeartController::OnHeartChange);
     subscribed_ = true;
     TopbarManager::ShowTopbarFull(true, true, true);
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
 }
 
 void LostHeartController::OnDestroy() {

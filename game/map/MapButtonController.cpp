@@ -288,6 +288,11 @@ void MapButtonController::SlideGroup(const std::vector<engine::Handle<engine::Ga
     }
 }
 
+void MapButtonController::HideNaviOverMap() {
+    if (MapButtonController* map = Instance(); map && map->isActiveAndEnabled())
+        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+}
+
 void MapButtonController::HideNavi() {
     HideArrow();
     if (!isShowing) return;

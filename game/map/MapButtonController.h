@@ -118,6 +118,8 @@ public:
     void CheckArrowLeft();
     void ClickArrow(bool right, bool up);
     void HideNavi();
+    // A popup opening over the map asks the HUD, when it is up, to hide its navigation.
+    static void HideNaviOverMap();
     void ShowNavi();
     void GetPosComplete();
     void CountTime(float deltaTime, bool touched);

@@ -90,8 +90,7 @@ std::vector<GameRewardItem> MysteriousGiftController::DrawReward() {
 void MysteriousGiftController::Start() {
     PopWindowsBase::Start();
     TopbarManager::ShowTopbarFull(true, true, true);
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
 }
 
 void MysteriousGiftController::OnDisable() {

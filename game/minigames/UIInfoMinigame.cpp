@@ -42,8 +42,7 @@ void UIInfoMinigame::OnEnable() {
         game::Show(_bb, false);
         game::Show(bbMinigame, true);
     }
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
 }
 
 void UIInfoMinigame::Start() {

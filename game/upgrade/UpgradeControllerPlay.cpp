@@ -38,8 +38,7 @@ void UpgradeController::OnClickBtnPlay() {
     }
     // The rush's level is prepared by the event when it started; like every other level it then
     // enters level play and opens the level popup once.
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
     if (UIController* opener = UIController::Instance())
         opener->CreatLoadingSceneGameplay([this] {
             OnHidePopup();

@@ -49,8 +49,7 @@ void FashionWeekController::Awake() {
 
 void FashionWeekController::Start() {
     PopWindowsBase::Start();
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
     DataFashionWeek* store = Store();
     if (!store) return;
     const bool intro = store->IntroFashionweek() == 0;

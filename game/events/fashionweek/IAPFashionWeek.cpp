@@ -70,8 +70,7 @@ Screen* ScreenOf(engine::GameObject* object) {
 void FashionWeekOfferScreen::Start() {
     PopWindowsBase::Start();
     TopbarManager::ShowTopbarFull(true, true, true);
-    if (MapButtonController* map = MapButtonController::Instance(); map && map->isActiveAndEnabled())
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    MapButtonController::HideNaviOverMap();
     GameUtils::LoadImageHeaderPopup(lstText, imgHeader.Get(), txtHeader.Get());
 }
 
