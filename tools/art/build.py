@@ -5,7 +5,7 @@
   assets/Resources/Figures/*.json   skeleton stand-in data whose skins point at the character art
   tools/art/manifest.json           every sprite name with its size and meaning, and the scene sprite lists
   tools/art/svg_digest.txt          a digest of each sprite's SVG text, to prove the output is stable
-  tools/art/contact_sheet.png       every sprite with its name, for review
+  build/contact_sheet.png           every sprite with its name, for review (not committed)
 
 Deterministic: the same descriptions give the same bytes. `--check` only regenerates the SVG text and
 compares it with the committed digests (no rsvg-convert needed); it exits 1 on any difference.
@@ -54,7 +54,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
 DIGEST = os.path.join(HERE, "svg_digest.txt")
 MANIFEST = os.path.join(HERE, "manifest.json")
-SHEET = os.path.join(HERE, "contact_sheet.png")
+SHEET = os.path.join(ROOT, "build", "contact_sheet.png")
 
 FIGURES_NOTE = (
     "A SkeletonAnimation whose current attachment names a sprite base B (the skins of Figures/*.json do) "
