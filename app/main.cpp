@@ -69,6 +69,11 @@ void StartFirstScene() {
 
 void Step(float seconds) {
     engine::World::Step(seconds);
+    static float sinceRetry = 0;  // the process's one frame loop
+    if ((sinceRetry += seconds) >= engine::Prefs::kRetryPeriod) {
+        sinceRetry = 0;
+        engine::Prefs::RetryPending();
+    }
     if (std::string notice = engine::Prefs::TakeNotice(); !notice.empty()) app::ShowSaveNotice(notice);
 }
 
@@ -185,6 +190,9 @@ int main(int argc, char** argv) {
         }
     engine::World::ApplicationQuit();
     engine::Prefs::Save();
+    if (std::string lost = engine::Prefs::UnwrittenKeys(); !lost.empty())
+        std::fprintf(stderr, "corvenna: progress could not be saved (the device may be full): %s\n",
+                     lost.c_str());
     engine::World::Reset();
     return code;
 }

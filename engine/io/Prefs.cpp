@@ -20,6 +20,7 @@ struct Backend {
     std::unique_ptr<SqlitePrefsStore> file;  // null in memory
     bool chosen = false;
     std::string notice;
+    bool toldUnwritable = false;  // the player heard that writes wait; said again after a recovery
     std::uint64_t version = 0;
 };
 
@@ -65,12 +66,24 @@ bool MoveAside(const std::string& dbPath, std::string& aside) {
     return true;
 }
 
+constexpr const char* kUnwritableNotice =
+    "Your progress cannot be saved right now (the device may be full). The game keeps it and tries again; "
+    "free some space to keep it.";
+
+// A write that did not reach the file waits in the store; the player is told once per episode.
+void Wrote(Backend& state, bool written) {
+    if (written || state.toldUnwritable) return;
+    state.toldUnwritable = true;
+    if (state.notice.empty()) state.notice = kUnwritableNotice;
+}
+
 void Adopt(std::unique_ptr<SqlitePrefsStore> file, PrefMap values, std::string notice) {
     Backend& state = State();
     state.file = std::move(file);  // closes the previous file
     state.values = std::move(values);
     state.chosen = true;
     state.notice = std::move(notice);
+    state.toldUnwritable = false;
     ++state.version;
 }
 
@@ -89,7 +102,7 @@ void Store(std::string_view key, PrefValue value) {
     else
         it->second = std::move(value);
     ++state.version;
-    if (state.file) state.file->Put(key, it->second);
+    if (state.file) Wrote(state, state.file->Put(key, it->second));
 }
 
 }  // namespace
@@ -132,19 +145,32 @@ void Prefs::DeleteKey(std::string_view key) {
     if (it == state.values.end()) return;
     state.values.erase(it);
     ++state.version;
-    if (state.file) state.file->Remove(key);
+    if (state.file) Wrote(state, state.file->Remove(key));
 }
 
 void Prefs::DeleteAll() {
     Backend& state = Ready();
     state.values.clear();
     ++state.version;
-    if (state.file) state.file->Clear();
+    if (state.file) Wrote(state, state.file->Clear());
 }
 
 void Prefs::Save() {
     Backend& state = State();  // a save never opened has nothing to flush
     if (state.file) state.file->Checkpoint();
+}
+
+bool Prefs::RetryPending() {
+    Backend& state = State();
+    if (!state.file || state.file->PendingCount() == 0) return true;
+    if (!state.file->Retry()) return false;
+    state.toldUnwritable = false;
+    return true;
+}
+
+std::string Prefs::UnwrittenKeys() {
+    Backend& state = State();
+    return state.file ? state.file->PendingKeys() : std::string();
 }
 
 std::uint64_t Prefs::Version() { return State().version; }

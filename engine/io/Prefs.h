@@ -40,6 +40,13 @@ public:
     // read-only in memory; failing both, memory. Each fallback leaves a notice for the player. True
     // when writes reach a file.
     static bool OpenSave(const std::string& dbPath);
+    // Writes the file refused (a full disk) wait in memory, readable as usual; the game calls this now
+    // and then to write them. True when nothing waits any more.
+    static bool RetryPending();
+    // The keys whose writes still wait, comma-separated; empty when all reached the file.
+    static std::string UnwrittenKeys();
+    // How often the running game retries, in seconds of play.
+    static constexpr float kRetryPeriod = 3.0f;
     // What the player must be told about the save, once; empty when all is well.
     static std::string TakeNotice();
 };

@@ -241,8 +241,8 @@ bool SqlitePrefsStore::Prepare(int busyTimeoutMs, bool fresh, std::string& error
 
 SqlitePrefsStore::~SqlitePrefsStore() {
     if (db_ && !pending_.empty() && !FlushPending())
-        ENGINE_LOG_ERROR(kCategory, "{} preference writes could not be written and are lost",
-                         pending_.size());
+        ENGINE_LOG_ERROR(kCategory, "{} preference writes could not be written and are lost: {}",
+                         pending_.size(), PendingKeys());
     sqlite3_finalize(put_);
     sqlite3_finalize(remove_);
     sqlite3_finalize(clear_);
@@ -293,6 +293,15 @@ bool SqlitePrefsStore::Submit(Op op) {
                        pending_.back().kind == OpKind::Clear ? "(all)" : pending_.back().key,
                        pending_.size());
     return false;
+}
+
+std::string SqlitePrefsStore::PendingKeys() const {
+    std::string keys;
+    for (const Op& op : pending_) {
+        if (!keys.empty()) keys += ", ";
+        keys += op.kind == OpKind::Clear ? "(all)" : op.key;
+    }
+    return keys;
 }
 
 bool SqlitePrefsStore::FlushPending() {

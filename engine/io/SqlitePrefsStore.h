@@ -48,6 +48,10 @@ public:
     // also survives a power loss.
     bool Checkpoint();
     std::size_t PendingCount() const { return pending_.size(); }
+    // Tries the pending writes again, in order; true when none is left.
+    bool Retry() { return FlushPending(); }
+    // The keys of the pending writes, in order ("(all)" for a clear); never their values.
+    std::string PendingKeys() const;
 
 private:
     enum class OpKind { Put, Remove, Clear };

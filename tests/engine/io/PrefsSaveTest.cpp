@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -170,6 +172,42 @@ TEST_F(PrefsSaveTest, AReadOnlySaveWhoseLogFilesStayWritableOpensReadOnlyAndWarn
     EXPECT_EQ(code, 0);
     chmod((dir_ / "save").c_str(), 0700);
     chmod(path_.c_str(), 0600);
+}
+
+// A file size limit of 0 makes every write to the save fail as a full disk would.
+bool LimitFileSize(rlim_t bytes) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    limit.rlim_cur = bytes;
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+TEST_F(PrefsSaveTest, AFullDiskIsToldOnceAndItsWritesLandWhenThereIsRoom) {
+    ASSERT_TRUE(Prefs::OpenSave(path_));
+    Prefs::SetInt("coins", 40);
+    Prefs::Save();
+    const int code = InChild([this] {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing the process
+        if (!LimitFileSize(0)) return 10;
+        Prefs::SetInt("coins", 41);
+        Prefs::SetString("name", "Ana");
+        Prefs::DeleteKey("coins");
+        Prefs::SetInt("coins", 42);
+        if (Prefs::TakeNotice().find("cannot be saved") == std::string::npos) return 11;
+        Prefs::SetInt("level", 7);
+        if (!Prefs::TakeNotice().empty()) return 12;  // told once
+        if (Prefs::GetInt("coins") != 42 || Prefs::GetString("name") != "Ana") return 13;
+        if (Prefs::RetryPending()) return 14;  // still no room
+        if (Prefs::UnwrittenKeys() != "coins, name, coins, coins, level") return 15;
+        if (!LimitFileSize(RLIM_INFINITY) || !Prefs::RetryPending()) return 16;
+        if (!Prefs::UnwrittenKeys().empty()) return 17;
+        _exit(0);  // no tidy close: whatever reached the file is what the parent reads
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(Prefs::UseFile(path_));
+    EXPECT_EQ(Prefs::GetInt("coins"), 42);
+    EXPECT_EQ(Prefs::GetString("name"), "Ana");
+    EXPECT_EQ(Prefs::GetInt("level"), 7);
 }
 
 TEST_F(PrefsSaveTest, TwoCopiesOpeningANewSaveFolderBothKeepTheirWrites) {
