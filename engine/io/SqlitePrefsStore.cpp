@@ -190,24 +190,47 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
     return store;
 }
 
+namespace {
+
+bool LoadFrom(const std::string& name, int flags, PrefMap& out, std::string& error) {
+    sqlite3* db = nullptr;
+    PrefMap values;
+    const bool ok =
+        sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK && LoadRows(db, values, error);
+    if (!ok && db) error = sqlite3_errmsg(db);
+    sqlite3_close_v2(db);
+    if (ok) out = std::move(values);
+    return ok;
+}
+
+// The newest writes may sit in the log, which SQLite reads only through a shared-memory file: a private
+// copy of the file and its log, where that file can be made, reads them all.
+bool LoadCopyWithLog(const std::string& path, PrefMap& out, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string folder = (fs::temp_directory_path(ec) / "corvenna-save-XXXXXX").string();
+    if (ec || !mkdtemp(folder.data())) return false;
+    const std::string copy = folder + "/" + fs::path(path).filename().string();
+    const bool ok =
+        fs::copy_file(path, copy, ec) && fs::copy_file(path + "-wal", copy + "-wal", ec) &&
+        LoadFrom(copy, SQLITE_OPEN_READWRITE, out, error);  // a private copy: it may write its index
+    if (ec) error = ec.message();
+    fs::remove_all(folder, ec);
+    return ok;
+}
+
+}  // namespace
+
 bool SqlitePrefsStore::LoadReadOnly(const std::string& path, PrefMap& out, std::string& error) {
-    // A WAL file needs its shared-memory file beside it; in a folder where that cannot be made, the
-    // main file alone is read as it stands.
-    for (bool immutable : {false, true}) {
-        sqlite3* db = nullptr;
-        const std::string name = immutable ? FileUri(path) : path;
-        const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
-        PrefMap values;
-        bool ok =
-            sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK && LoadRows(db, values, error);
-        if (!ok && db) error = sqlite3_errmsg(db);
-        sqlite3_close_v2(db);
-        if (ok) {
-            out = std::move(values);
-            return true;
-        }
-    }
-    return false;
+    if (LoadFrom(path, SQLITE_OPEN_READONLY, out, error)) return true;
+    // In a folder where the shared-memory file cannot be made the file is opened as it stands: first
+    // with its log, through a copy, else alone (then the newest writes are missing, and the log says so).
+    std::error_code ec;
+    const bool hasLog = std::filesystem::file_size(path + "-wal", ec) > 0 && !ec;
+    if (hasLog && LoadCopyWithLog(path, out, error)) return true;
+    if (!LoadFrom(FileUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, out, error)) return false;
+    if (hasLog) ENGINE_LOG_WARNING(kCategory, "the save's newest writes could not be read: {}", error);
+    return true;
 }
 
 bool SqlitePrefsStore::Prepare(int busyTimeoutMs, bool fresh, std::string& error) {

@@ -210,6 +210,29 @@ TEST_F(PrefsSaveTest, AFullDiskIsToldOnceAndItsWritesLandWhenThereIsRoom) {
     EXPECT_EQ(Prefs::GetInt("level"), 7);
 }
 
+TEST_F(PrefsSaveTest, AReadOnlySaveWhoseNewestWritesAreOnlyInItsLogReadsThem) {
+    ASSERT_TRUE(Prefs::OpenSave(path_));
+    Prefs::SetInt("coins", 40);
+    Prefs::Save();               // 40 in the main file
+    Prefs::SetInt("coins", 41);  // 41 in the log only
+    // The file and its log as they stand, without the shared-memory file, in a folder of their own.
+    const std::string copy = dir_ / "copy/prefs.sqlite";
+    fs::create_directories(dir_ / "copy");
+    fs::copy_file(path_, copy);
+    fs::copy_file(path_ + "-wal", copy + "-wal");
+    ASSERT_FALSE(fs::exists(copy + "-shm"));
+    Prefs::UseMemory();
+
+    const int code = InChild([&] {
+        chmod((copy + "-wal").c_str(), 0644);  // readable by the user the child becomes
+        if (!BecomeReadOnlyUser(dir_ / "copy", copy)) return 10;
+        if (Prefs::OpenSave(copy)) return 11;
+        return Prefs::GetInt("coins") == 41 ? 0 : 12;
+    });
+    EXPECT_EQ(code, 0);
+    chmod((dir_ / "copy").c_str(), 0700);
+}
+
 TEST_F(PrefsSaveTest, TwoCopiesOpeningANewSaveFolderBothKeepTheirWrites) {
     int ready[2], go[2];
     ASSERT_EQ(pipe(ready), 0);
