@@ -16,6 +16,7 @@
 #include "game/social/StickerController.h"
 #include "game/social/WordFilterManager.h"
 #include "tests/game/tables/TableWorld.h"
+#include "tests/support/RandomInput.h"
 
 namespace game {
 namespace {
@@ -190,6 +191,32 @@ TEST(BuiltInTables, EveryTableLoadsThroughItsOwnLoader) {
     }
 }
 
+// A downloaded database is outside data: a damaged copy of any table is read or refused by its loader,
+// never a crash.
+TEST(BuiltInTables, EveryLoaderSurvivesDamagedCopiesOfItsTable) {
+    test::TableWorld world;
+    const STATEDATABASE mode = GameSetting::_stateDatabase;
+    GameSetting::_stateDatabase = STATEDATABASE::DEV;  // the downloaded copy first
+    const auto folder = std::filesystem::path(engine::SourceDir()) / "assets/Resources/Data";
+    testsupport::RandomInput random(20261228);
+    int refused = 0;
+    for (const auto& load : AllLoads(world)) {
+        const auto text = engine::Files::ReadText((folder / (load.table + ".json")).string());
+        if (!text) continue;
+        for (int i = 0; i < 4; ++i) {
+            world.Override(load.table, random.Mutate(*text, text->size() + 256));
+            try {
+                load.run();
+            } catch (const std::exception&) {
+                ++refused;  // at its load boundary, as the game's loading is
+            }
+        }
+        world.Restore(load.table);
+    }
+    GameSetting::_stateDatabase = mode;
+    EXPECT_GT(refused, 0) << "the damaged copies were not read";
+}
+
 TEST(BuiltInTables, EveryDataFileHasALoaderAndEveryLoaderAFile) {
     test::TableWorld world;
     std::set<std::string> covered;
@@ -205,7 +232,8 @@ TEST(BuiltInTables, EveryDataFileHasALoaderAndEveryLoaderAFile) {
 
 TEST(BuiltInTables, TheGeneratorStillGivesTheCommittedTables) {
     const std::string command =
-        "python3 \"" + (std::filesystem::path(engine::SourceDir()) / "tools/datagen/gen_tables.py").string() + "\" --check";
+        "python3 \"" + (std::filesystem::path(engine::SourceDir()) / "tools/datagen/gen_tables.py").string() +
+        "\" --check";
     EXPECT_EQ(std::system(command.c_str()), 0) << "run tools/datagen/gen_tables.py and commit its output";
 }
 

@@ -8,6 +8,7 @@
 
 #include "StoreTestKit.h"
 #include "game/data/CredentialStore.h"
+#include "tests/support/RandomInput.h"
 
 namespace {
 
@@ -363,6 +364,27 @@ TEST_F(SnapshotTest, LocalSummaryReadsThisDevicesSave) {
     EXPECT_EQ(local.NewestHos, 1);
     EXPECT_EQ(local.lastTimeSync, "2024/03/09 10:00:00");
     EXPECT_FALSE(local.deviceName.empty());
+}
+
+TEST_F(SnapshotTest, DamagedSnapshotsApplyOrChangeNothingAndTheStoresStillRead) {
+    const std::string sample =
+        R"({"currency_i":"{\"player_gem\":300,\"player_coin\":1200}","common_s":"{\"player_name\":\"Ana\"}",)"
+        R"("world1_i":{"level":40},"decorate_hospital1":"{\"5\":[5,1,0]}","decorate_world1_i":"{\"7\":2}",)"
+        R"("CurrentLevel":"41","onesignal_token":"t"})";
+    testsupport::RandomInput random(20261228);
+    for (int i = 0; i < 300; ++i) {
+        SetUpLocalSave();
+        const std::string snapshot = random.Mutate(sample);
+        const bool applied = DataSyncUtils::SaveData(snapshot);
+        EXPECT_EQ(Prefs::GetString("onesignal_token"), "push-token") << "case " << i;
+        if (!applied) {
+            EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 12) << "case " << i << ": " << snapshot;
+        }
+        // Whatever was stored reads back through the stores.
+        model().currency.CurrentGem();
+        manager().GetDataWorldmap(1).Level();
+        manager().GetItemDecorUnlock(1, 5);
+    }
 }
 
 }  // namespace
