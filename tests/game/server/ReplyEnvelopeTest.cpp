@@ -3,6 +3,7 @@
 
 #include "game/startup/APIReplyKinds.h"
 #include "tests/game/server/ServerTestKit.h"
+#include "tests/support/RandomInput.h"
 
 namespace game {
 namespace {
@@ -19,20 +20,21 @@ struct EnvelopeCase {
 
 TEST(ReplyEnvelope, ReadsEachFieldAndStopsAtTheFirstFault) {
     const EnvelopeCase cases[] = {
-        {"text status", R"({"status":"0","data":{"a":1},"msg":"ok"})", "0", R"({"a":1})", "ok", "", true, false, false, true},
+        {"text status", R"({"status":"0","data":{"a":1},"msg":"ok"})", "0", R"({"a":1})", "ok", "", true,
+         false, false, true},
         {"number status 0", R"({"status":0,"data":{}})", "0", "{}", "", "", true, false, false, true},
         {"status 00", R"({"status":"00","data":{}})", "00", "{}", "", "", true, false, false, false},
         {"no status", R"({"data":{}})", "", "{}", "", "", true, false, false, false},
-        {"array data", R"({"status":"0","data":[1,2],"msg":"m","msg_params":"{\"x\":\"1\"}"})", "0", "[1,2]", "m",
-         R"({"x":"1"})", false, true, false, true},
-        {"text data ends the reading", R"({"status":"0","data":"abc","msg":"m","msg_params":"{}"})", "0", "abc", "",
-         "", false, false, false, true},
-        {"null data ends the reading", R"({"status":"1","data":null,"msg":"m"})", "1", "", "", "", false, false,
-         false, false},
-        {"params as text", R"({"status":"2","data":{},"msg":"m","msg_params":"{\"n\":\"3\"}"})", "2", "{}", "m",
-         R"({"n":"3"})", true, false, true, false},
-        {"params as an object", R"({"status":"0","data":{},"msg":"m","msg_params":{"n":"3"}})", "0", "{}", "m", "",
-         true, false, false, true},
+        {"array data", R"({"status":"0","data":[1,2],"msg":"m","msg_params":"{\"x\":\"1\"}"})", "0", "[1,2]",
+         "m", R"({"x":"1"})", false, true, false, true},
+        {"text data ends the reading", R"({"status":"0","data":"abc","msg":"m","msg_params":"{}"})", "0",
+         "abc", "", "", false, false, false, true},
+        {"null data ends the reading", R"({"status":"1","data":null,"msg":"m"})", "1", "", "", "", false,
+         false, false, false},
+        {"params as text", R"({"status":"2","data":{},"msg":"m","msg_params":"{\"n\":\"3\"}"})", "2", "{}",
+         "m", R"({"n":"3"})", true, false, true, false},
+        {"params as an object", R"({"status":"0","data":{},"msg":"m","msg_params":{"n":"3"}})", "0", "{}",
+         "m", "", true, false, false, true},
         {"not an object", R"([1,2])", "", "", "", "", false, false, false, false},
         {"not JSON", "<html>", "", "", "", "", false, false, false, false},
     };
@@ -151,6 +153,28 @@ TEST_F(LoginReply, AServerTimeOutsideASaneWindowIsNotTaken) {
             APILoginResult::_Parse(R"({"status":"0","data":{"user_id":7,"server_time":")" + when + R"("}})");
         EXPECT_FALSE(result->serverTime) << when;
         EXPECT_FALSE(TimeUtils::useServerTime()) << when;
+    }
+}
+
+// Replies are outside data: damaged copies of real ones are read or refused, never a crash, and a login
+// is taken only with an account read whole.
+TEST(ReplyEnvelope, DamagedRepliesAreReadOrRefused) {
+    const std::string login =
+        R"({"status":"0","data":{"user_id":12,"need_force_push":0,"show_choice_popup":0,"need_pull":0,)"
+        R"("first_login_cloud":1,"avatar_id":3,"avatar_frame":2,"full_name":"Ana","server_time":"2026/12/28 10:00:00"},"msg":""})";
+    const std::string push =
+        R"({"status":"0","data":{"last_time_sync":"2026/12/28 10:00:00","user_id":12},"msg":"ok"})";
+    const std::string board =
+        R"({"status":"0","data":[{"user_id":1,"score":150,"full_name":"A"},{"user_id":2}],"msg":""})";
+    testsupport::RandomInput random(20261228);
+    for (int i = 0; i < 2000; ++i) {
+        const auto loginReply = APILoginResult::_Parse(random.Mutate(login));
+        if (loginReply->IsSucessRequest()) {
+            EXPECT_GT(loginReply->userId, 0) << "case " << i;
+        }
+        APIPushDataResult::_Parse(random.Mutate(push))->IsSucessRequest();
+        APIResultBase::_Parse(random.Mutate(board), "event_emergency_get_leaderboard")->IsSucessRequest();
+        APIResultBase::_Parse(random.Mutate(board), "event_racing_get_leaderboard")->IsSucessRequest();
     }
 }
 
