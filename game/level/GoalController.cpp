@@ -114,6 +114,7 @@ void GoalController::Start() {
     engine::Log::Info("Level", "start GameSetting.Num_Levels =" + std::to_string(GameSetting::Num_Levels));
     ByteBrewTracking::UserDropDatabase(GameSetting::Num_Levels, 1, 0, 0);
     ByteBrewTracking::UserDropByteLevel(GameSetting::Num_Levels, 1, 0);
+    ByteBrewTracking::TrackLevelStart();
 }
 
 void GoalController::CheckUnlockNewPatient() { CusController::SetDataNewPatient(); }

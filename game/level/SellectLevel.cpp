@@ -31,6 +31,7 @@
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/services/MyFirebaseTracking.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 
@@ -255,12 +256,15 @@ void SellectLevel::StartSequence() {
     if (GameUtils::IsEndLess()) {
         MapButtonController::isPlayEndLess = true;
         if (model) model->happiness.AddTaskScore(3, 1, 1);
+    } else {
+        ByteBrewTracking::TrackLevelStart();
     }
     if (model) model->happiness.AddTaskScore(2, 6, 1);
     GameSetting::DifficultLevel(Difficult);
     if (ManageBoostLevel* boosters = ManageBoostLevel::Instance()) boosters->CheckMinusBoost();
     AnimFly();
     if (ManagerHospital* hospital = ManagerHospital::Instance()) hospital->CountTimePlayLevel();
+    MyFirebaseTracking::TrackLevelStart(GameSetting::Num_Levels, 3);
 }
 
 void SellectLevel::AnimFly() {

@@ -20,6 +20,7 @@
 #include "game/popups/UIConstants.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/services/MyFirebaseTracking.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeData.h"
@@ -39,7 +40,8 @@ void ClickSound(bool play) {
 }
 
 void LoadUpgradeTable(int hospital) {
-    if (GameConfigManager* config = GameConfigManager::Instance()) config->upgradeData = UpgradeData::LoadLocalCfg(hospital);
+    if (GameConfigManager* config = GameConfigManager::Instance())
+        config->upgradeData = UpgradeData::LoadLocalCfg(hospital);
 }
 
 int LevelCappedAtHospital() {
@@ -112,6 +114,7 @@ void MapButtonController::ClickBtnPlay() {
     } else {
         OpenLevelRoad();
     }
+    MyFirebaseTracking::TrackLevelStart(GameSetting::Num_Levels, 1);
     ByteBrewTracking::CustomEventTracking("ClickBtnPlayMap",
                                           {{"Level", std::to_string(GameSetting::Num_Levels)},
                                            {"Hospital", std::to_string(GameSetting::IDHospital())}});
@@ -153,7 +156,8 @@ void MapButtonController::OnClickUpgrade(std::function<void()> onHide) {
         return;
     }
     if (opener)
-        opener->OpenPopupWindows(std::string(UIConstants::UIUpgrade), nullptr, {}, nullptr, std::move(onHide));
+        opener->OpenPopupWindows(std::string(UIConstants::UIUpgrade), nullptr, {}, nullptr,
+                                 std::move(onHide));
 }
 
 void MapButtonController::LoadDBMinigameEndless() {
@@ -192,8 +196,8 @@ void MapButtonController::LoadDBEmergencyRush() {
     LoadUpgradeTable(hospital);
     GameSetting::ControlPlus = 0;
     if (DataModel* model = DataManager::GetDataModel()) {
-        const int stored =
-            model->tableEndLess.GetInt("Difficulty_EndLess" + std::to_string(hospital), GameSetting::Difficulty);
+        const int stored = model->tableEndLess.GetInt("Difficulty_EndLess" + std::to_string(hospital),
+                                                      GameSetting::Difficulty);
         GameSetting::Difficulty = std::max(GameSetting::Difficulty, stored);
     }
     GameSetting::LoadGroup();
@@ -207,7 +211,8 @@ bool MapButtonController::StartEmergencyRush() {
     const bool missing = id != GameSetting::IDHospital() && id >= 4 &&
                          !engine::Prefs::HasKey("DownloadBundleHos" + std::to_string(id));
     if (id < 1 || missing) {
-        engine::Log::Warning(kCategory, "emergency rush: hospital " + std::to_string(id) + " is not downloaded");
+        engine::Log::Warning(kCategory,
+                             "emergency rush: hospital " + std::to_string(id) + " is not downloaded");
         if (opener) opener->ShowWarning(WarningController::WARNING_TYPE::SERVER_ERROR_EmergencyRush);
         return false;
     }
@@ -216,7 +221,8 @@ bool MapButtonController::StartEmergencyRush() {
     if (id != GameSetting::IDHospital() && id >= 4) {
         GameSetting::assetBundleHos.reset();
         GameSetting::assetDataHos.reset();
-        GameSetting::assetBundleHos = DownloadBundle::LoadBundle(DownloadBundle::kHospitalBundle + std::to_string(id));
+        GameSetting::assetBundleHos =
+            DownloadBundle::LoadBundle(DownloadBundle::kHospitalBundle + std::to_string(id));
     }
     GameSetting::IDHospital(id);
     if (opener)

@@ -28,6 +28,7 @@
 #include "game/map/WorldmapController.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/services/MyFirebaseTracking.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
@@ -136,7 +137,8 @@ void MapController::OnEnable() {
 void MapController::OnDestroy() {
     StopAllRoutines();
     HideMapButtons();
-    if (listening_) WorldmapController::onMapChangeEvent -= Delegate<int>(this, &MapController::OnMapChangeEvent);
+    if (listening_)
+        WorldmapController::onMapChangeEvent -= Delegate<int>(this, &MapController::OnMapChangeEvent);
     listening_ = false;
 }
 
@@ -162,6 +164,10 @@ void MapController::ShowGameplay() {
         WorldmapController::onMapChangeEvent += Delegate<int>(this, &MapController::OnMapChangeEvent);
         listening_ = true;
     }
+    if (ByteBrewTracking::isStartGame) {
+        ByteBrewTracking::TrackTimeOpenGameToMap(0);
+        ByteBrewTracking::isStartGame = false;
+    }
     MapButtonController::canShowHand = false;
     StartRoutine(IeDelayOnHide());
     StartRoutine(Init());
@@ -170,7 +176,8 @@ void MapController::ShowGameplay() {
 engine::Routine MapController::IeDelayOnHide() {
     co_await engine::EndOfFrame();
     const GameConfigManager* config = GameConfigManager::Instance();
-    const bool direct = config && GameData::OnGetLevel() <= config->tableLevelUnlockFeature.Level_unlock_Upgrade &&
+    const bool direct = config &&
+                        GameData::OnGetLevel() <= config->tableLevelUnlockFeature.Level_unlock_Upgrade &&
                         config->tableGameConfig.ControlFlowMapGameplay == 1;
     if (!direct) {
         SetAcitve(true, false);
@@ -216,6 +223,7 @@ void MapController::DirectPlay() {
         }
     }
     SetAcitve(false, true);
+    MyFirebaseTracking::TrackLevelStart(GameSetting::Num_Levels, 1);
     ByteBrewTracking::CustomEventTracking(
         "AutoGamePlay", {{"Level", std::to_string(level)}, {"Hospital", std::to_string(hospital)}});
     ENGINE_LOG_INFO(kCategory, "level {} of hospital {} goes straight into play", level, hospital);
@@ -334,7 +342,8 @@ void MapController::CheckShowRewardHos(std::function<void()> nextStep) {
     DataWorldmap* world = World();
     // The next hospital opens once the level has reached the newest one's end, whatever the jump, and
     // only while it is not open yet (the newest hospital only grows).
-    const bool reached = row && next && world && GameData::OnGetLevel() >= row->UnlockLevel + row->TotalLevel + 1 &&
+    const bool reached = row && next && world &&
+                         GameData::OnGetLevel() >= row->UnlockLevel + row->TotalLevel + 1 &&
                          (a == 1 || a == GameSetting::IDHospital());
     if (reached) {
         if (MapButtonController* hud = Hud()) hud->SetUILevelDecor(false);

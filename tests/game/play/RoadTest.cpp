@@ -150,8 +150,10 @@ TEST_F(Road, SpecialModesFollowTheOtherGroupsRule) {
         bool mini;
         int level;
         const char* path;
-    } cases[] = {{true, 5, game::UIConstants::UIGoal}, {true, 9, game::UIConstants::UISellectLevelNew},
-                 {false, 6, game::UIConstants::UIGoal}, {false, 7, game::UIConstants::UISellectLevelNew}};
+    } cases[] = {{true, 5, game::UIConstants::UIGoal},
+                 {true, 9, game::UIConstants::UISellectLevelNew},
+                 {false, 6, game::UIConstants::UIGoal},
+                 {false, 7, game::UIConstants::UISellectLevelNew}};
     ShowMap(1);
     for (const auto& c : cases) {
         SetPlayerLevel(c.level);
@@ -189,7 +191,9 @@ TEST_F(Road, DifficultyMovesWithinOneAndTheUnlockedMaximumAndIsRemembered) {
         (popup->*s.op)();
         EXPECT_EQ(popup->Difficult, s.after);
         EXPECT_EQ(GameSetting::DifficultLevel(), s.after) << "each change is stored";
-        const int goal = s.after == 3 ? GameSetting::Goal3 : s.after == 2 ? GameSetting::Goal2 : GameSetting::Goal1;
+        const int goal = s.after == 3   ? GameSetting::Goal3
+                         : s.after == 2 ? GameSetting::Goal2
+                                        : GameSetting::Goal1;
         EXPECT_EQ(GameSetting::GoalLevel, goal);
     }
     popup->ClickD2();
@@ -232,7 +236,8 @@ TEST_F(Road, TheEarlyRouteBooksTheFirstRowAndKeysFromTheOpeningDifficulty) {
     game::GoalController* goal = game::GoalController::Instance();
     ASSERT_TRUE(goal);
     EXPECT_FALSE(goal->FromLevelPopupRoute());
-    ASSERT_TRUE(LoopPlayer::TapUi(goal->btnOutside->gameObject(), 0.05f, 0.05f));  // within the guard: nothing
+    ASSERT_TRUE(
+        LoopPlayer::TapUi(goal->btnOutside->gameObject(), 0.05f, 0.05f));  // within the guard: nothing
     RunFor(0.6f);
     EXPECT_FALSE(goal->started());
     ASSERT_TRUE(LoopPlayer::TapUi(goal->btnOutside->gameObject(), 0.05f, 0.05f));
@@ -311,6 +316,14 @@ TEST_F(Road, TheRoadIntoALevelReportsItsStart) {
     const auto drops = game::AnalyticsRecorder::CallsOf("UserDropDatabase");
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].args, (std::vector<std::string>{std::to_string(level), "1", "0", "0"}));
+    // The first service hears the start from the level popup's Play and from the goal popup; the second
+    // with step 1 from the map's Play and step 3 from the level popup's.
+    EXPECT_EQ(game::AnalyticsRecorder::CallsOf("TrackLevelStart").size(), 4u);
+    std::vector<std::vector<std::string>> steps;
+    for (const game::AnalyticsCall& call : game::AnalyticsRecorder::CallsOf("TrackLevelStart"))
+        if (call.args.size() == 2) steps.push_back(call.args);
+    EXPECT_EQ(steps, (std::vector<std::vector<std::string>>{{std::to_string(level), "1"},
+                                                            {std::to_string(level), "3"}}));
 }
 
 // A doctor-speed boost taken by ad on the upgrade screen shows on the level popup's badge with its

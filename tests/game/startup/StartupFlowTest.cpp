@@ -4,6 +4,7 @@
 #include "engine/io/Prefs.h"
 #include "game/core/ConnectDB.h"
 #include "game/popups/UIController.h"
+#include "game/services/AnalyticsRecorder.h"
 #include "game/startup/DownloadBundleHospital.h"
 #include "game/startup/LoadingDontDestroy.h"
 #include "game/startup/MenuController.h"
@@ -18,6 +19,7 @@ namespace {
 TEST_F(StartupTest, AnOfflineFirstLaunchUsesTheBuiltInFileAndReachesTheMap) {
     server->ServeFolder(sandbox->Path("persistent"));
     BundleLinks::SetServer(server->Url(""));  // a server is set, but it cannot be reached
+    AnalyticsRecorder::Clear();
     Launch();
     ASSERT_TRUE(ReachesMap());
     EXPECT_EQ(scenes, (std::vector<std::string>{"SceneDownload", "SceneMainMenu", "MapHos1"}));
@@ -31,6 +33,7 @@ TEST_F(StartupTest, AnOfflineFirstLaunchUsesTheBuiltInFileAndReachesTheMap) {
     EXPECT_FALSE(engine::Prefs::HasKey(ConnectDB::kVersionAppKey)) << "no database was unpacked";
     StepUntil([] { return LoadingDontDestroy::Instance() == nullptr; }, 30);
     EXPECT_EQ(LoadingDontDestroy::Instance(), nullptr) << "the start-up bar goes once the map shows";
+    EXPECT_EQ(AnalyticsRecorder::CallsOf("TrackTimeOpenGameToMap").size(), 1u) << "once per app start";
 }
 
 TEST_F(StartupTest, TheStartSequenceRunsOneStepPerFrameInOrder) {
