@@ -7,6 +7,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/I18nExtension.h"
 #include "game/core/SceneInstance.h"
+#include "game/daily/AchievementController.h"
 #include "game/daily/AchievementManager.h"
 #include "game/daily/DataAchievement.h"
 #include "game/data/DataManager.h"
@@ -104,7 +105,10 @@ void AchievementNotiController::OnClickBtnOpenAchievement() {
     DecorateManager::SortListDecor();
     std::function<void()> follow = std::move(onHideCallBack);
     onHideCallBack = nullptr;
-    if (UIController* ui = UIController::Instance()) ui->InitUIAchievement(nullptr, {}, nullptr, follow);
+    if (UIController* ui = UIController::Instance())
+        ui->InitUIAchievement(
+            AchievementController::SelectTabWhenLoaded(AchievementController::kTabAchievement), {}, nullptr,
+            follow);
     OnHide(true);
 }
 

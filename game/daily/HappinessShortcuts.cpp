@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/core/GameSetting.h"
+#include "game/daily/AchievementController.h"
 #include "game/daily/HappinessController.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapButtonController.h"
@@ -82,7 +83,9 @@ void Open(int slot, int task, UIController& ui) {
                 return ui.InitUIMapNavigation({}, nullptr, Reopen);
             case 8:
                 DecorateManager::SortListDecor();
-                return ui.InitUIAchievement(nullptr, {}, nullptr, Reopen);
+                return ui.InitUIAchievement(
+                    AchievementController::SelectTabWhenLoaded(AchievementController::kTabContruction), {},
+                    nullptr, Reopen);
             default:
                 return;
         }
@@ -98,7 +101,9 @@ void Open(int slot, int task, UIController& ui) {
         case 3:
             return ui.InitUIUpgrade(nullptr, {}, nullptr, Reopen);
         case 5:
-            return ui.InitUIAchievement(nullptr, {}, nullptr, Reopen);
+            return ui.InitUIAchievement(
+                AchievementController::SelectTabWhenLoaded(AchievementController::kTabAchievement), {},
+                nullptr, Reopen);
         case 6:
             return ui.InitUIDailyReward();
         case 8:

@@ -244,7 +244,8 @@ void MapButtonController::CheckShowNotiMinigame() {
             GameSetting::SetNoticeMinigame("LevelShowMinigame", level);
             GameSetting::SetNoticeMinigame("imgNoticeMinigame", 0);
         }
-        if (GameSetting::GetHasKey("imgNoticeMinigame") == 0) GameSetting::SetNoticeMinigame("imgNoticeMinigame", 3);
+        if (GameSetting::GetHasKey("imgNoticeMinigame") == 0)
+            GameSetting::SetNoticeMinigame("imgNoticeMinigame", 3);
     }
     // An open hub knows better: its tab badges decide whether news is still waiting.
     if (SelectMiniGameController::Instance())
@@ -278,7 +279,8 @@ void MapButtonController::StartCountdown(engine::RoutineId& handle, engine::Hand
                 if (expired) expired();
                 return;
             }
-            if (MapButtonBase* view = button.Get()) view->SetTextTimeCountdown(GameUtils::GetTimeStringUIMap(left));
+            if (MapButtonBase* view = button.Get())
+                view->SetTextTimeCountdown(GameUtils::GetTimeStringUIMap(left));
         },
         engine::WaitForSecondsRealtime(0), engine::WaitForSecondsRealtime(1));
 }
@@ -287,8 +289,8 @@ void MapButtonController::StartCountdown(engine::RoutineId& handle, engine::Hand
 
 void MapButtonController::BindTaps() {
     engine::Handle<MapButtonController> self(this);
-    const auto open = [self](void (UIController::*opener)(UIController::LoadedCallback, std::any, UIController::Callback,
-                                                          UIController::Callback)) {
+    const auto open = [self](void (UIController::*opener)(UIController::LoadedCallback, std::any,
+                                                          UIController::Callback, UIController::Callback)) {
         return [self, opener] {
             if (!self.Get()) return;
             if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
@@ -332,18 +334,23 @@ void MapButtonController::BindTaps() {
 }
 
 void MapButtonController::UnbindTaps() {
-    for (engine::Button* button : {btnPlay.Get(), btnMapNavigation.Get(), btnSetting.Get(), btnFashion.Get(),
-                                   btnMiniGame.Get(), btnDevice.Get(), btnSocial.Get(), btnPiggyBank.Get(),
-                                   btnArrowUpRight.Get(), btnArrowDownRight.Get(), btnArrowUpLeft.Get(),
-                                   btnArrowDownLeft.Get()})
+    for (engine::Button* button :
+         {btnPlay.Get(), btnMapNavigation.Get(), btnSetting.Get(), btnFashion.Get(), btnMiniGame.Get(),
+          btnDevice.Get(), btnSocial.Get(), btnPiggyBank.Get(), btnArrowUpRight.Get(),
+          btnArrowDownRight.Get(), btnArrowUpLeft.Get(), btnArrowDownLeft.Get()})
         if (button) button->onClick.Clear();
-    for (MapButtonBase* view :
-         {btnDailyReward.Get(), btnHappiness.Get(), btnSeasonPass.Get(), btnEventRacing.Get(),
-          btnEventEmergencyRush.Get(), btnEventWinStreak.Get(), btnEventFashionWeek.Get(), btnEventPhamarcy.Get(),
-          btnEventEndless.Get(), btnWelcomeBack.Get(), btnGreatDeals.Get(), btnStarterPack.Get(), btnSpecialOffer.Get(),
-          btnNoAds.Get(), btnNewBeginning.Get(), btnDontGiveUp.Get(), btnNeverGiveUp.Get(), btnBlackFriday.Get(),
-          btnCyberMonday.Get(), btnSummerKickoffPack.Get(), btnPickOneOffer.Get(), btnFashionWeekIAP.Get(),
-          btnFirstPurchase.Get(), btnFirstPurchaseNew.Get()})
+    for (MapButtonBase* view : {btnDailyReward.Get(),        btnHappiness.Get(),
+                                btnSeasonPass.Get(),         btnEventRacing.Get(),
+                                btnEventEmergencyRush.Get(), btnEventWinStreak.Get(),
+                                btnEventFashionWeek.Get(),   btnEventPhamarcy.Get(),
+                                btnEventEndless.Get(),       btnWelcomeBack.Get(),
+                                btnGreatDeals.Get(),         btnStarterPack.Get(),
+                                btnSpecialOffer.Get(),       btnNoAds.Get(),
+                                btnNewBeginning.Get(),       btnDontGiveUp.Get(),
+                                btnNeverGiveUp.Get(),        btnBlackFriday.Get(),
+                                btnCyberMonday.Get(),        btnSummerKickoffPack.Get(),
+                                btnPickOneOffer.Get(),       btnFashionWeekIAP.Get(),
+                                btnFirstPurchase.Get(),      btnFirstPurchaseNew.Get()})
         if (view) view->RemoveAllListeners();
 }
 
@@ -355,8 +362,9 @@ void MapButtonController::ClickBtnMap(std::function<void()> action, int idNewHos
 }
 
 void MapButtonController::ClickWarningDecor() {
-    // The book's decoration tab is its own page once the book is built; until then it opens as it is.
-    if (UIController* opener = UIController::Instance()) opener->InitUIAchievement();
+    if (UIController* opener = UIController::Instance())
+        opener->InitUIAchievement(
+            AchievementController::SelectTabWhenLoaded(AchievementController::kTabContruction));
 }
 
 void MapButtonController::ClickBtnDevice() {

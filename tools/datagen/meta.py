@@ -48,8 +48,10 @@ def write_daily_tables():
         "Task%d" % t: [quest(i, 5 * i * t, 20 + 10 * t) for i in range(1, 14)] for t in (1, 2, 3)}))
     for month in range(1, 13):
         names.append(write("SeasonPass_rewardT%d" % month, rows(season_pass_rewards(month))))
+    # Play time (20) counts seconds and is shown in whole hours: its thresholds are whole hours.
+    levels = lambda i: [7200, 36000, 108000] if i == 20 else [10 * i, 50 * i, 200 * i]
     names.append(write("Achievement", rows([
-        {"ID": i, "Content": "Achievement %d" % i, "ListLevel": [10 * i, 50 * i, 200 * i], "ListGemReward": [5, 15, 40],
+        {"ID": i, "Content": "Achievement %d" % i, "ListLevel": levels(i), "ListGemReward": [5, 15, 40],
          "MaxLevel": 3, "percentDone": 0.0} for i in range(1, 31)])))
     names.append(write("Memory", rows([
         {"ID": i, "Content": "Memory set %d" % i, "ListMemory": [3 * i - 2, 3 * i - 1, 3 * i],

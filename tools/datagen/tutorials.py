@@ -20,6 +20,7 @@ WAIT_NONE, WAIT_IN_QUEUE, WAIT_OPEN_ORDER, WAIT_DOCTOR_ORDER, WAIT_LEFT_BED, WAI
 ACT_NEXT, ACT_TAP_PATIENT, ACT_DOCTOR, ACT_SHELF, ACT_BED, ACT_PLAY, ACT_CONTINUE, ACT_GOAL = 21, 1, 2, 4, 3, 20, 108, 121
 POS_PATIENT, POS_SHELF, POS_BED, POS_PLAY, POS_DOCTOR_SIGN, POS_CONTINUE = 1, 2, 15, 28, 72, 147
 CIRCLE, ROUNDED = 1, 6
+HAPPINESS_LEVEL = 8  # LevelUnlock_Event_Happines of the built-in version file
 MARK_CIRCLE, MARK_HAND, MARK_SQUARE = 0, 2, 4
 
 TERMS_EN = {
@@ -33,6 +34,7 @@ TERMS_EN = {
     "Tut_WellDone": "Well done! Serve every patient to reach the day's goal.",
     "Tut_Continue": "You finished your first day! Tap Continue to go back to the map.",
     "Tut_MapNew_Level2DC_3": "A gift for a good start!",
+    "Tut_Happiness": "Happiness tasks are open! Finish the day's three tasks for a chest of gems.",
 }
 
 
@@ -90,6 +92,13 @@ def first_win():
     ]}
 
 
+def happiness_opening(level):
+    # Its key is the flag the map's happiness button waits for before it shows its notice dot.
+    return {"Level": level, "TypeShow": 1, "KeySaveTut": "happinesss", "ListTutorial": [
+        step(1, TAP_ANYWHERE, idAction=ACT_NEXT, conversation=talk("Tut_Happiness", 0, -120)),
+    ]}
+
+
 def write_terms():
     with open(TERMS, encoding="utf-8") as f:
         terms = json.load(f)
@@ -101,7 +110,7 @@ def write_terms():
 
 
 def write_tutorial_tables(hospitals=7):
-    names = [write("TutorialsMap", [first_opening()])]
+    names = [write("TutorialsMap", [first_opening(), happiness_opening(HAPPINESS_LEVEL)])]
     for h in range(1, hospitals + 1):
         names.append(write("Tutorials%d" % h, [level_one(), first_win()] if h == 1 else []))
     write_terms()

@@ -70,10 +70,6 @@ def calendar():
 OWN = {"UIDailyBonus": calendar}
 
 
-def templates():
-    return {}
-
-
 def _gift(g, name, comp_type, counted):
     """The daily gift: the box, the time left in the day and the gift button (free, then by ad)."""
     P = "Root"
@@ -191,3 +187,176 @@ def achievement_toast():
 
 
 OWN["UIAchievementNoti"] = achievement_toast
+
+
+BOOK = "Moulds/UI/Map/Achievement/"
+LIST_W, LIST_H = 1400, 620
+
+
+def _caption(g, name, content, size, box, pos, style, align=None, color=None):
+    node = {"name": name, "components": [g.rect(size=box, pos=pos)] + g.text(content, size, color or g.TEXT_DARK,
+                                                                               style=style)[1:]}
+    if align is not None:
+        node["components"][1]["alignment"] = align
+    return node
+
+
+def _claim(g, pos, size=(220, 86)):
+    claim = g.button("BtnClaim", size, pos, "FFFFFF", "Claim", caption_name="txtClaim")
+    claim["components"][1]["sprite"] = ART + "button_green"
+    claim["children"][0]["components"][1]["fontSize"] = 34
+    return claim
+
+
+def _bar(g, pos, size):
+    fill = dict(g.image("F5C542", raycast=False), imageType=3, fillMethod=0, fillOrigin=0, fillAmount=0)
+    return {"name": "Bar", "components": [g.rect(size=size, pos=pos), g.image("3B3551", raycast=False)],
+            "children": [{"name": "Fill", "components": [g.stretch(), fill]},
+                         _caption(g, "txtProgress", "0/0", 28, size, (0, 0), "ButtonBlue")]}
+
+
+def achievement_row():
+    g = _g()
+    W, H = LIST_W - 40, 150
+    content = _caption(g, "txtContent", "", 32, (620, 60), (-220, 30), None, align=3)
+    reward = {"name": "GroupReward", "components": [g.rect(size=(200, 100), pos=(330, 0))], "children": [
+        g.hud_image("imgReward", (70, 70), (-40, 0), "Sprites/Topbar/gem"),
+        _caption(g, "txtGem", "0", 36, (120, 56), (50, 0), None)]}
+    comp = {"type": "AchievementItemController", "imgIcon": "imgIcon", "imgProgress": "Bar/Fill",
+            "imgReward": "GroupReward/imgReward", "imgGem": "GroupReward/imgReward", "btnClaim": "BtnClaim",
+            "txtContent": "txtContent", "txtProgress": "Bar/txtProgress", "txtGem": "GroupReward/txtGem",
+            "txtClaim": "BtnClaim/txtClaim", "groupReward": "GroupReward", "goTick": "GoTick",
+            "sprGreenBtn": ART + "button_green", "sprGrayBtn": ART + "button_grey",
+            "sprCupOn": ART + "cup_on", "sprCupOff": ART + "cup_off"}
+    return {"name": "AchievementItem", "components": [g.rect((0, 1), (1, 1), (0, H), (0, 0), (0.5, 1)), comp],
+            "children": [{"name": "Card", "components": [g.rect(size=(W, H - 12)), g.image("FFFFFF", "D0")]},
+                         g.hud_image("imgIcon", (110, 100), (-W / 2 + 80, 0), ART + "cup_off"),
+                         content, _bar(g, (-220, -32), (620, 40)), reward, _claim(g, (W / 2 - 140, 0)),
+                         g.hud_image("GoTick", (90, 90), (W / 2 - 140, 0), ART + "tick", active=False)]}
+
+
+def _construction_item(g, n, y):
+    P = f"Item{n}/"  # the column's root starts the paths
+    lock = {"name": "GroupLock", "components": [g.stretch()], "children": [
+        g.hud_image("imgLock", (80, 80), (0, 20), ART + "lock"),
+        _caption(g, "txtUnlock", "", 30, (360, 50), (0, -110), None)]}
+    star = {"name": "GroupStar", "components": [g.rect(size=(200, 70), pos=(0, -110))], "children": [
+        g.hud_image("imgStar", (56, 66), (-40, 0), "Sprites/Topbar/card"),
+        _caption(g, "txtStar", "0", 36, (100, 56), (30, 0), None)]}
+    unlock = {"name": "GroupUnlock", "components": [g.stretch()], "children": [
+        star, g.hud_image("GoTick", (80, 80), (140, -100), ART + "tick", active=False)]}
+    choose = {"name": "BtnChoose", "components": [g.stretch(), g.image("FFFFFF", "01"),
+                                                  {"type": "Button", "transition": 2, "pressedScale": 0.96}]}
+    dot = g.hud_image("GoNoti", (44, 44), (170, 130), "Sprites/MapHUD/dot", active=False)
+    comp = {"type": "ConstructionItemController", "imgBg": f"Item{n}", "imgIcon": f"{P}imgIcon",
+            "imgStar": f"{P}GroupUnlock/GroupStar/imgStar", "txtUnlock": f"{P}GroupLock/txtUnlock",
+            "txtStar": f"{P}GroupUnlock/GroupStar/txtStar", "goNoti": f"{P}GoNoti",
+            "groupStar": f"{P}GroupUnlock/GroupStar", "goTick": f"{P}GroupUnlock/GoTick", "groupLock": f"{P}GroupLock",
+            "groupUnlock": f"{P}GroupUnlock", "btnChoose": f"{P}BtnChoose",
+            "sprBgUnlock": ART + "deco_unlock", "sprBgLock": ART + "deco_lock",
+            "sprCardShow": "Sprites/Topbar/card", "sprCardHide": ART + "card_hide"}
+    return {"name": f"Item{n}", "components": [g.rect(size=(400, 300), pos=(0, y)),
+                                               g.image("FFFFFF", sprite=ART + "deco_lock"), comp],
+            "children": [g.hud_image("imgIcon", (220, 180), (0, 45), ""), lock, unlock, choose, dot]}
+
+
+def construction_column():
+    g = _g()
+    items = [_construction_item(g, 0, 155), _construction_item(g, 1, -155)]
+    comp = {"type": "ConstructionItemColumn", "constructionItems": ["Item0", "Item1"]}
+    return {"name": "ConstructionItemColumn",
+            "components": [g.rect((0, 0), (0, 1), (405, 0), (0, 0), (0, 0.5)), comp], "children": items}
+
+
+def patient_row():
+    g = _g()
+    W, H = LIST_W - 40, 210
+    avatars = []
+    for i in range(6):
+        x = -W / 2 + 80 + 118 * i
+        avatars.append(g.hud_image(f"imgAvatar{i}", (105, 105), (x, -25), "PatientIcon/Patient1", children=[
+            g.hud_image("imgMask", (105, 105), (0, 0), "PatientIcon/Patient1", color="1B2440")]))
+    content = _caption(g, "txtContent", "", 32, (720, 50), (-W / 2 + 390, 62), None, align=3)
+    cell = {"name": "GroupCoinGem", "active": False, "components": [g.rect(size=(110, 110))], "children": [
+        g.hud_image("imgCoinGem", (70, 70), (0, 12), "Sprites/Topbar/gem"),
+        _caption(g, "txtCoinGem", "", 28, (110, 40), (0, -38), None)]}
+    rewards = {"name": "GroupReward", "components": [g.rect(size=(300, 120), pos=(240, -10)),
+                                                      {"type": "HorizontalLayoutGroup", "spacing": 8,
+                                                       "childAlignment": g.MIDDLE_CENTER}]}
+    comp = {"type": "PatientItemController", "btnClaim": "BtnClaim", "imgCoinGem": "GroupCoinGem/imgCoinGem",
+            "txtContent": "txtContent", "txtCoinGem": "GroupCoinGem/txtCoinGem", "txtClaim": "BtnClaim/txtClaim",
+            "groupCoinGem": "GroupCoinGem", "groupReward": "GroupReward",
+            "sprGreenBtn": ART + "button_green", "sprGrayBtn": ART + "button_grey",
+            "imgAvatars": [f"imgAvatar{i}" for i in range(6)],
+            "imgMasks": [f"imgAvatar{i}/imgMask" for i in range(6)]}
+    return {"name": "PatientItem", "components": [g.rect((0, 1), (1, 1), (0, H), (0, 0), (0.5, 1)), comp],
+            "children": [{"name": "Card", "components": [g.rect(size=(W, H - 12)), g.image("FFFFFF", "D0")]}]
+            + avatars + [content, cell, rewards, _claim(g, (W / 2 - 140, 0))]}
+
+
+def _list(g, P, name, horizontal, template, item_size, spacing):
+    """A tab's scroll view with its recycling list; paths are the popup's."""
+    if horizontal:
+        content = {"name": "Content", "components": [g.rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5))]}
+    else:
+        content = {"name": "Content", "components": [g.rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1))]}
+    viewport = {"name": "Viewport", "components": [g.stretch(), {"type": "RectMask"}], "children": [content]}
+    view = {"name": name, "components": [
+        g.stretch(), g.image("EEF2F8", "80", raycast=True),
+        {"type": "ScrollRect", "horizontal": horizontal, "vertical": not horizontal, "movementType": 2,
+         "content": f"{P}/{name}/Viewport/Content", "viewport": f"{P}/{name}/Viewport"},
+        {"type": "RecyclingListView", "arrangement": 1 if horizontal else 0, "itemSpacing": spacing,
+         "padding": 12, "defaultItemSize": item_size, "itemTemplates": {template: BOOK + template}}],
+            "children": [viewport]}
+    return view
+
+
+def achievement_book():
+    g = _g()
+    P = "Root"
+    header = {"name": "Header", "components": [g.rect((0, 1), (1, 1), (0, 120), (0, 0), (0.5, 1)), g.image(g.HEADER)],
+              "children": [g.label("txtTitle", "Achievements", 56, outline="10329D", style="HeaderBlue")]}
+    tabs, captions, images, dots = [], [], [], []
+    for i, (name, caption, dot) in enumerate((("BtnAchievement", "Achievements", "IconNotiAchievement"),
+                                               ("BtnContruction", "Construction", "IconNotiDeco"),
+                                               ("BtnPatient", "Patients", "IconNotiPatient"))):
+        button = {"name": name, "components": [g.rect(size=(360, 100), pos=(-400 + 400 * i, 0)),
+                                               g.image("FFFFFF", sprite=ART + "tab_off"),
+                                               {"type": "Button", "transition": 2, "pressedScale": 0.95}],
+                  "children": [_caption(g, "txtName", caption, 38, (340, 90), (0, 4), "ButtonBlue"),
+                               g.hud_image(dot, (44, 44), (160, 40), "Sprites/MapHUD/dot", active=False)]}
+        tabs.append(button)
+        captions.append(f"{P}/TabMenu/{name}/txtName")
+        images.append(f"{P}/TabMenu/{name}")
+        dots.append(f"{P}/TabMenu/{name}/{dot}")
+    menu = {"name": "TabMenu", "components": [g.rect(size=(1300, 100), pos=(0, 265))], "children": tabs}
+    bodies = []
+    for name, view, horizontal, template, size, spacing in (
+            ("TabAchievement", "ListAchievement", False, "AchievementItem", 150, 8),
+            ("TabContruction", "ListContruction", True, "ConstructionItemColumn", 405, 12),
+            ("TabPatient", "ListPatient", False, "PatientItem", 210, 8)):
+        bodies.append({"name": name, "active": False, "components": [g.rect(size=(LIST_W, LIST_H), pos=(0, -115))],
+                       "children": [_list(g, f"{P}/{name}", view, horizontal, template, size, spacing)]})
+    # Below the map's top bar, which stays over the popups.
+    root = {"name": P, "components": [g.rect(size=(1500, 900), pos=(0, -60)), g.image(g.PANEL)],
+            "children": [header, menu] + bodies + [g.close_button()]}
+    comp = {"type": "AchievementController"} | g.popup_fields({
+        "tabMenu": f"{P}/TabMenu", "Bg": P, "btnAchievement": f"{P}/TabMenu/BtnAchievement",
+        "btnContruction": f"{P}/TabMenu/BtnContruction", "btnPatient": f"{P}/TabMenu/BtnPatient",
+        "objTabs": [f"{P}/TabAchievement", f"{P}/TabContruction", f"{P}/TabPatient"],
+        "tabAchievement": f"{P}/TabAchievement", "tabContruction": f"{P}/TabContruction",
+        "tabPatient": f"{P}/TabPatient", "imgTabs": images, "sprTabSelect": ART + "tab_on",
+        "sprTabDeselect": ART + "tab_off", "txtTabNames": captions, "iconNotiAchievement": dots[0],
+        "iconNotiDeco": dots[1], "iconNotiPatient": dots[2],
+        "achievementListView": f"{P}/TabAchievement/ListAchievement",
+        "contructionListView": f"{P}/TabContruction/ListContruction",
+        "patientListView": f"{P}/TabPatient/ListPatient", "scroll": f"{P}/TabContruction/ListContruction"})
+    return g.popup("UIAchievement", comp, [root])
+
+
+OWN["UIAchievement"] = achievement_book
+
+
+def templates():
+    return {BOOK + "AchievementItem": achievement_row(), BOOK + "ConstructionItemColumn": construction_column(),
+            BOOK + "PatientItem": patient_row()}

@@ -4,6 +4,7 @@
 
 #include "game/core/GameConfigManager.h"
 #include "game/core/I18nExtension.h"
+#include "game/daily/AchievementController.h"
 #include "game/daily/AchievementManager.h"
 #include "game/daily/AchievementNotiController.h"
 #include "game/popups/UIConstants.h"
@@ -66,6 +67,8 @@ TEST_F(AchievementToast, ATapOpensTheBookWhichTakesOverTheFollowUp) {
     Wait(1.f);
     EXPECT_EQ(AchievementNotiController::Instance(), nullptr);
     EXPECT_TRUE(opener().IsActivePopup(UIConstants::UIAchievement));
+    ASSERT_NE(AchievementController::Instance(), nullptr);
+    EXPECT_EQ(AchievementController::Instance()->openingTabID, AchievementController::kTabAchievement);
     EXPECT_EQ(chain, 0);
     EXPECT_TRUE(AchievementManager::listIDRecomment.empty()) << "what the player now sees needs no toast";
     Top()->OnClickBtnClose();

@@ -9,6 +9,7 @@
 #include "engine/io/Random.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/daily/AchievementController.h"
 #include "game/daily/HappinessController.h"
 #include "game/daily/HappinessTaskItemController.h"
 #include "game/popups/UIConstants.h"
@@ -160,11 +161,15 @@ TEST_F(HappinessPopup, EachShortcutOpensItsScreenAndHappinessReturnsWhenItCloses
     struct Case {
         int slot, task;
         const char* screen;
+        int bookTab = -1;  // the book's tab, for the book
     };
     const std::vector<Case> cases = {
-        {2, 1, UIConstants::UIAchievement},    {2, 4, UIConstants::UINoAds},
-        {2, 5, UIConstants::UIStore},          {2, 7, UIConstants::UIMapNavigation},
-        {2, 8, UIConstants::UIAchievement},    {3, 5, UIConstants::UIAchievement},
+        {2, 1, UIConstants::UIAchievement, AchievementController::ChooseTab()},
+        {2, 4, UIConstants::UINoAds},
+        {2, 5, UIConstants::UIStore},
+        {2, 7, UIConstants::UIMapNavigation},
+        {2, 8, UIConstants::UIAchievement, AchievementController::kTabContruction},
+        {3, 5, UIConstants::UIAchievement, AchievementController::kTabAchievement},
         {3, 8, UIConstants::UIMysteriousGift},
     };
     for (const Case& c : cases) {
@@ -179,6 +184,10 @@ TEST_F(HappinessPopup, EachShortcutOpensItsScreenAndHappinessReturnsWhenItCloses
         Wait(1.f);
         EXPECT_EQ(HappinessController::Instance(), nullptr);
         EXPECT_TRUE(opener().IsActivePopup(c.screen));
+        if (c.bookTab >= 0) {
+            ASSERT_NE(AchievementController::Instance(), nullptr);
+            EXPECT_EQ(AchievementController::Instance()->openingTabID, c.bookTab);
+        }
         EXPECT_EQ(model().happiness.GetHappinessTaskData(c.slot).State == State::DoIt, false) << "started";
         EXPECT_EQ(chain, 0) << "the caller's follow-up waits";
         for (int i = 0; i < 4 && Top() && !HappinessController::Instance(); ++i) {
