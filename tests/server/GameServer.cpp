@@ -151,6 +151,13 @@ void GameServer::ServeFashionWeek(bool on) {
     fashionWeek_ = on;
 }
 
+void GameServer::ServeFashionWeekBundle(int idBundle, const std::string& flag, const std::string& link) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fashionBundle_ = idBundle;
+    fashionFlag_ = flag;
+    fashionLink_ = link;
+}
+
 void GameServer::Restore(const std::string& endpoint) {
     server_.Serve(kPrefix + endpoint, [this, endpoint](const Request& r) { return Handle(endpoint, r); });
 }
@@ -233,8 +240,16 @@ Reply GameServer::Handle(const std::string& endpoint, const Request& request) {
     if (endpoint == "user_change_profile") return ChangeProfile(request);
     if (endpoint == "user_data_get_list_id") return Profiles(request);
     if (endpoint == "event_getall_config_ssp") return Envelope("0", Schedule(clock_(), "id_ssp", 30));
-    if (endpoint == "event_getall_config_fs")
-        return fashionWeek_ ? Envelope("0", Schedule(clock_(), "id_fsw", 7)) : Envelope("0", Json::array());
+    if (endpoint == "event_getall_config_fs") {
+        if (!fashionWeek_) return Envelope("0", Json::array());
+        Json week = Schedule(clock_(), "id_fsw", 7);
+        if (week.is_object() && fashionBundle_ != 0) {
+            week["id_bundle"] = fashionBundle_;
+            week["flag_download"] = fashionFlag_;
+            week["link_download"] = fashionLink_;
+        }
+        return Envelope("0", week);
+    }
     if (endpoint == "country") {
         Json body = {{"country", countryName_}, {"countryCode", countryCode_}};
         return Said(200, body.dump(), "application/json");

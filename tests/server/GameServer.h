@@ -54,6 +54,8 @@ public:
     // "event_getall_config_fs" answers a fashion week (content 1, no bundle) from 00:00:00 of the server
     // clock's day for 7 days instead of "[]".
     void ServeFashionWeek(bool on);
+    // The week then comes with content bundle `idBundle` at `link` (a test serves the zip), version `flag`.
+    void ServeFashionWeekBundle(int idBundle, const std::string& flag, const std::string& link);
     // Answers `endpoint` (a name under kPrefix) again, after a test scripted it.
     void Restore(const std::string& endpoint);
     // The team and mail endpoints, with the chat relay's share of them.
@@ -80,6 +82,8 @@ private:
     std::function<std::string()> clock_;
     std::function<void(const Request&)> hold_;
     bool fashionWeek_ = false;
+    int fashionBundle_ = 0;
+    std::string fashionFlag_, fashionLink_;
     std::string countryName_ = "United States", countryCode_ = "US";
     std::unique_ptr<SocialServer> social_;
     std::unique_ptr<ServicesServer> services_;

@@ -30,6 +30,7 @@ import artlib  # noqa: E402
 import daily  # noqa: E402
 import decoration  # noqa: E402
 import devices  # noqa: E402
+import events  # noqa: E402
 import fashion  # noqa: E402
 import hospital  # noqa: E402
 import items  # noqa: E402
@@ -93,6 +94,7 @@ def collect():
     fashion.add(sheet, catalogue)
     daily.add(sheet, catalogue)
     social.add(sheet, catalogue)
+    events.add(sheet, catalogue)
     # The wardrobe's rig replaces the plain nurse figure.
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures() | fashion.figures()
 

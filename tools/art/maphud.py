@@ -141,7 +141,8 @@ FEATURES = (("gift", "#e4574f", gift, "daily reward"), ("happiness", "#f06b9a", 
             ("streak", "#f39a3c", flame, "win streak"), ("rush", "#e4574f", siren, "emergency rush"),
             ("fashionweek", "#f06b9a", dress, "fashion week"), ("starter", "#56b870", box, "starter pack"),
             ("noads", "#4d8ad9", no_ads, "no-ads offer"), ("offer", "#f39a3c", tag, "time-limited offer"),
-            ("piggy", "#f6a6c1", piggy, "piggy bank"))
+            ("piggy", "#f6a6c1", piggy, "piggy bank"),
+            ("endless", "#3fb5a8", lambda s, n: box(s, n, "#f2c94c"), "endless treasure train"))
 FIXED = (("settings", "#8a94a6", gear, "settings"), ("map", "#56b870", map_pin, "hospital picker"),
          ("wardrobe", "#9a6cd1", hanger, "wardrobe"), ("minigame", "#f39a3c", puzzle, "minigames"),
          ("device", "#4d8ad9", book, "device book"), ("social", "#3fb5a8", people, "team"))

@@ -21,8 +21,10 @@ PRICES = {
     **{product("pickone", i): p for i, p in enumerate([9.99, 9.99], 1)},
     **{product("holiday", i): p for i, p in enumerate([9.99, 4.99, 9.99, 4.99, 19.99, 19.99], 1)},
     **{product("treasure", i): p for i, p in enumerate([2.99, 4.99, 9.99, 1.99], 1)},
-    **{product("fashionweek", i): p for i, p in enumerate([4.99, 9.99], 1)},
-    **{product("emerald", i): p for i, p in enumerate([1.99, 2.99], 1)},
+    # The fashion week's packs and emerald packs give more in a higher spend tier, so each tier sells
+    # its own pair of products.
+    **{product("fashionweek", i): p for i, p in enumerate([4.99, 9.99] * 3, 1)},
+    **{product("emerald", i): p for i, p in enumerate([1.99, 2.99] * 3, 1)},
     "hospital.starterpack": 2.99, "hospital.special": 4.99, "hospital.noads": 3.99, "bundle01sale": 1.99,
     # Each timed offer's pack has a product of its own, so a purchase delivered with nobody waiting finds
     # the offer that sold it.
@@ -222,15 +224,16 @@ def write_event_tables():
              "Reward": track_level(design, lv)[1]} for lv in range(1, 16)])))
     for tier in (1, 2, 3):
         pack = lambda i: {
-            "ID": i, "Name": "FashionWeekPack%d" % i, "Sale1": 30, "Sale2": 50, "Price1": PRICES[product("fashionweek", 1)],
-            "Price2": PRICES[product("fashionweek", 2)], "BundlePack1": product("fashionweek", 1),
-            "BundlePack2": product("fashionweek", 2),
+            "ID": i, "Name": "FashionWeekPack%d" % i, "Sale1": 30, "Sale2": 50,
+            "Price1": PRICES[product("fashionweek", 2 * tier - 1)], "Price2": PRICES[product("fashionweek", 2 * tier)],
+            "BundlePack1": product("fashionweek", 2 * tier - 1), "BundlePack2": product("fashionweek", 2 * tier),
             "ListRewardIDPack1": [GEM, FREEZE_INFI], "ListRewardPack1": [150 * tier, 3600],
             "ListRewardIDPack2": [GEM, DOUBLEREVENUE_INFI], "ListRewardPack2": [400 * tier, 7200],
             "ListRewardIDPack3": [COIN], "ListRewardPack3": [500], "Time": 0, "Bonus": 0}
         names.append(write("IAPFashionWeek_Type%d" % tier, rows([pack(i) for i in range(0, 13)], start=0)))
     names.append(write("IAPFashionWeekEmerald", rows([
-        {"ID": t, "Name": "Emerald%d" % t, "Sale1": 20, "Sale2": 40, "Price1": PRICES[product("emerald", 1)],
-         "Price2": PRICES[product("emerald", 2)], "BundlePack1": product("emerald", 1), "BundlePack2": product("emerald", 2),
+        {"ID": t, "Name": "Emerald%d" % t, "Sale1": 20, "Sale2": 40, "Price1": PRICES[product("emerald", 2 * t - 1)],
+         "Price2": PRICES[product("emerald", 2 * t)], "BundlePack1": product("emerald", 2 * t - 1),
+         "BundlePack2": product("emerald", 2 * t),
          "Bonus1": 0, "Bonus2": 0, "RewardPack1": 50 * t, "RewardPack2": 120 * t, "Time": 0} for t in (1, 2, 3)])))
     return names

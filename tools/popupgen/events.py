@@ -1,6 +1,6 @@
 """Layouts of the fashion week's screens (the event screen with its track rows and how-to-play, the pack
-offer with its three cells, the emerald offer with its two) and of the pharmacy popup's info screen, for
-gen_popups.py."""
+offer with its three cells, the emerald offer with its two), of the endless train's popup with its box
+cells and of the pharmacy popup's info screen, for gen_popups.py."""
 import gen_popups as g
 
 COIN = "Sprites/Topbar/coin"
@@ -9,6 +9,12 @@ GIFT = "Sprites/Rewards/gift_box"
 EMERALD = "1FA67A"
 PINK = "E0508C"
 ROW_W = 220
+ART = "Sprites/Events/"
+ENDLESS_FREE = ART + "endless_free"
+ENDLESS_PAID = ART + "endless_paid"
+LOCK = ART + "lock"
+ROW_BACKS = [ART + "fashion_row_off", ART + "fashion_row_on"]
+BADGES = [ART + "fashion_badge_claimed", ART + "fashion_badge_claimable", ART + "fashion_badge_locked"]
 
 
 def _header(title):
@@ -38,21 +44,20 @@ def _row(base):
                            {"type": "LayoutElement", "preferredWidth": ROW_W, "preferredHeight": 420}],
             "children": [
                 g.hud_image("grEffect", (ROW_W + 20, 440), (0, 0), None, color="FFE46680", active=False),
-                g.hud_image("imgbg", (ROW_W, 380), (0, 0), None, color="F3E6F2"),
+                g.hud_image("imgbg", (ROW_W, 380), (0, 0), ROW_BACKS[0]),
                 _bar("Bar", f"{R}/Bar", (ROW_W, 18), (ROW_W / 2, 185)),
-                g.hud_image("imglevel", (90, 90), (0, 185), None, color="8A94A6",
+                g.hud_image("imglevel", (90, 90), (0, 185), BADGES[2],
                             children=[{"name": "txtLevel", "components": g.text("1", 40, style="ButtonBlue")}]),
                 g.hud_image("imgReward", (150, 150), (0, 20), GIFT),
                 g.hud_image("imgche", (ROW_W, 380), (0, 0), None, color="00000060", active=False),
                 g.hud_image("imgTick", (80, 80), (0, 20), "Sprites/Store/badge_owned", active=False),
-                g.hud_image("imglock", (70, 70), (70, 90), None, color="4A4A4A", active=False,
-                            children=[g.hud_text("txtLock", "Lock", 20, (70, 70))]),
+                g.hud_image("imglock", (70, 70), (70, 90), LOCK, active=False),
                 claim]}
     node["components"].append({
         "type": "ItemFashionWeek", "btnClaim": f"{R}/BtnClaim", "progressBar": f"{R}/Bar",
         "txtLevel": f"{R}/imglevel/txtLevel", "imgbg": f"{R}/imgbg", "imgReward": f"{R}/imgReward",
         "imglock": f"{R}/imglock", "imgTick": f"{R}/imgTick", "imglevel": f"{R}/imglevel", "grEffect": f"{R}/grEffect",
-        "imgche": f"{R}/imgche", "grClaim": f"{R}/BtnClaim/grClaim", "sprbg": ["", ""], "spricon": ["", "", ""],
+        "imgche": f"{R}/imgche", "grClaim": f"{R}/BtnClaim/grClaim", "sprbg": ROW_BACKS, "spricon": BADGES,
         "sprCoinGem": [COIN, GEM], "sprgift": [GIFT]})
     return node
 
@@ -79,7 +84,7 @@ def fashion_week():
     P = "Root"
     Play = f"{P}/GroupPlay"
     intro = {"name": "GroupIntro", "components": [g.rect(size=(1500, 600), pos=(0, 20))],
-             "children": [g.hud_image("imgBanner", (560, 300), (0, 100), None, color=PINK),
+             "children": [g.hud_image("imgBanner", (560, 300), (0, 100), ART + "fashion_banner"),
                           g.hud_text("txtIntro", "Fashion week is here! Collect emeralds in levels and dress up "
                                      "with the rewards of the track.", 44, (1400, 160), (0, -150), color=g.TEXT_DARK)]}
     track = {"name": "Content", "components": [
@@ -97,7 +102,7 @@ def fashion_week():
                "children": [g.button("BtnIAPEmerald", (300, 100), (0, 0), EMERALD, "More emeralds",
                                      style="ButtonGreen")]}
     play = {"name": "GroupPlay", "active": False, "components": [g.rect(size=(1700, 720), pos=(0, 0))],
-            "children": [g.hud_image("imgEmerald", (70, 70), (-520, 250), None, color=EMERALD),
+            "children": [g.hud_image("imgEmerald", (70, 70), (-520, 250), ART + "emerald"),
                          _bar("Bar", f"{Play}/Bar", (700, 56), (-100, 250), "0/0"),
                          g.hud_image("imgReward", (80, 80), (320, 250), GIFT),
                          scroll, emerald]}
@@ -142,7 +147,7 @@ def _pack_cell(n, x):
     sale = {"name": "grSale", "components": [g.rect(size=(150, 60), pos=(0, 250)), g.image(g.RED)],
             "children": [g.label("txtSale", "", 30)]}
     lock = g.hud_image("grLock", (300, 480), (0, 20), None, color="00000060", active=n != 1,
-                       children=[g.hud_image("Padlock", (80, 80), (0, 0), None, color="4A4A4A")])
+                       children=[g.hud_image("Padlock", (80, 80), (0, 0), LOCK)])
     hint = {"name": "BtnShowtxt", "active": n != 1,
             "components": [g.rect(size=(300, 480), pos=(0, 20)), g.image("FFFFFF", "00"), {"type": "Button",
                                                                                            "transition": 0}]}
@@ -180,7 +185,7 @@ def _emerald_cell(n, x):
                                             {"type": "Button", "transition": 2, "pressedScale": 0.92}],
            "children": [g.label("txtPrice", "Buy", 38, style="ButtonGreen")]}
     node = {"name": f"Pack{n}", "components": [g.rect(size=(340, 460), pos=(x, -60)), g.image("FFFFFF", raycast=False)],
-            "children": [g.hud_image("imgEmerald", (150, 150), (0, 80), None, color=EMERALD),
+            "children": [g.hud_image("imgEmerald", (150, 150), (0, 80), ART + "emerald"),
                          g.hud_text("txtCoinGem", "", 48, (300, 70), (0, -40), color=g.TEXT_DARK),
                          {"name": "grSale", "components": [g.rect(size=(150, 60), pos=(0, 200)), g.image(g.RED)],
                           "children": [g.label("txtSale", "", 30)]}, buy]}
@@ -207,7 +212,7 @@ def pharmacy():
     I = f"{P}/Info"
     parts = [g.hud_text("txtHeadline", "", 52, (1000, 80), (0, 270), color=g.TEXT_DARK),
              g.hud_text("txtContent", "", 36, (1000, 80), (0, 190), color=g.TEXT_DARK)]
-    parts += [g.hud_image(f"Step{n}", (900, 80), (0, 110 - 90 * n), None, color="E7F3EC",
+    parts += [g.hud_image(f"Step{n}", (900, 80), (0, 110 - 90 * n), ART + "pharmacy_step",
                           children=[g.hud_text("txtStep", "", 32, (860, 70), color=g.TEXT_DARK)])
               for n in range(1, 5)]
     for part in parts:
@@ -224,8 +229,71 @@ def pharmacy():
     return g.popup("UIPhamarcy", comp, [root])
 
 
+def _endless_box(base):
+    """The endless train's box cell: box picture, lock, the claim (or hint) button with its price, the
+    info button and the hidden reward info."""
+    B = f"{base}/Box"
+    claim = {"name": "BtnClaim", "components": [g.rect(size=(220, 80), pos=(0, -150)), g.image(g.GREEN),
+                                                {"type": "Button", "transition": 2, "pressedScale": 0.92}],
+             "children": [g.label("txtBuy", "Free", 34, outline="00000060", style="ButtonGreen")]}
+    info = {"name": "BtnInfo", "components": [g.rect(size=(64, 64), pos=(90, 120)), g.image(g.BLUE),
+                                              {"type": "Button", "transition": 2, "pressedScale": 0.92}],
+            "children": [g.label("txtInfo", "i", 36, style="ButtonBlue")]}
+    node = {"name": "Box", "active": False,
+            "components": [g.rect(size=(260, 380)), g.image("FFF4E0", raycast=False),
+                           {"type": "LayoutElement", "preferredWidth": 260, "preferredHeight": 380}],
+            "children": [g.hud_image("imgBox", (200, 200), (0, 20), ENDLESS_FREE),
+                         g.hud_text("txtReward", "", 28, (240, 40), (0, 150), color=g.TEXT_DARK),
+                         {"name": "InforReward", "active": False, "components": [g.rect(size=(10, 10), pos=(0, 180))]},
+                         # Beside the price, which moves aside for it on a locked box.
+                         claim, info, g.hud_image("iconLock", (54, 54), (62, -150), LOCK, active=False)]}
+    node["components"].append({
+        "type": "ItemEventEndless", "txtBuy": f"{B}/BtnClaim/txtBuy", "txtReward": f"{B}/txtReward",
+        "imgBox": f"{B}/imgBox", "iconLock": f"{B}/iconLock", "InforReward": f"{B}/InforReward",
+        "btnClaim": f"{B}/BtnClaim", "btnInforReward": f"{B}/BtnInfo", "lstBox": [ENDLESS_FREE, ENDLESS_PAID]})
+    return node
+
+
+def endless():
+    """The endless train's popup: a horizontal row of boxes ending in a coming-soon cell, the hint that
+    locked boxes show and the (empty) clock."""
+    P = "Root"
+    row = {"name": "Content", "components": [
+        g.rect((0, 0.5), (0, 0.5), (0, 400), (0, 0), (0, 0.5)),
+        {"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": 3, "padding": [40, 40, 0, 0],
+         "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False},
+        {"type": "ContentSizeFitter", "horizontalFit": 2}]}
+    viewport = {"name": "Viewport", "components": [g.stretch(), {"type": "RectMask"}], "children": [row]}
+    # Tall enough for the reward bubble over a box.
+    scroll = {"name": "Scroll", "components": [g.rect(size=(1500, 720), pos=(0, -80)),
+                                               {"type": "ScrollRect", "horizontal": True, "vertical": False,
+                                                "content": f"{P}/Scroll/Viewport/Content",
+                                                "viewport": f"{P}/Scroll/Viewport"}],
+              "children": [viewport]}
+    soon = {"name": "ComingSoon", "active": False,
+            "components": [g.rect(size=(260, 380)), g.image("E8E2F0", raycast=False),
+                           {"type": "LayoutElement", "preferredWidth": 260, "preferredHeight": 380}],
+            "children": [g.hud_text("txtSoon", "Coming soon", 34, (240, 120), color=g.TEXT_DARK)]}
+    hint = g.hud_image("objTut", (640, 110), (0, -330), None, color="35405A", active=False,
+                       children=[g.hud_text("txtTut", "Claim the boxes before it to open this one", 32, (600, 90))])
+    templates = {"name": "Templates", "components": [g.rect(size=(0, 0))],
+                 "children": [_endless_box(f"{P}/Templates"), soon]}
+    root = {"name": P, "components": [g.rect(size=(1700, 900)), g.image(g.PANEL)],
+            "children": [_header("Endless Treasure"),
+                         # The event has no end on this client, so its clock stays hidden.
+                         g.hud_image("objTime", (320, 60), (600, 330), None, color="35405A", active=False,
+                                     children=[g.hud_text("txtTime", "", 34, (300, 56))]),
+                         scroll, templates, hint, g.close_button()]}
+    comp = {"type": "EventEndLessController"} | g.popup_fields({
+        "item": f"{P}/Templates/Box", "viewPort": f"{P}/Scroll/Viewport/Content",
+        "objComingSoon": f"{P}/Templates/ComingSoon", "objTut": f"{P}/objTut",
+        "objTime": f"{P}/objTime", "txtTime": f"{P}/objTime/txtTime"})
+    return g.popup("UIEventEndLessTrain", comp, [root])
+
+
 OWN = {"UIFashionWeek": fashion_week, "UIFashionWeekIAP": fashion_week_iap,
-       "UIFashionWeekIAPEmerald": fashion_week_iap_emerald, "UIPhamarcy": pharmacy}
+       "UIFashionWeekIAPEmerald": fashion_week_iap_emerald, "UIPhamarcy": pharmacy,
+       "UIEventEndLessTrain": endless}
 
 
 def templates():

@@ -31,7 +31,8 @@ def _dot(g, name="goNoti"):
 
 def _feature(g, name, sprite, caption, y, path):
     """One column button with the button view; `path` is its own path in the HUD."""
-    timed = name in dict((b, s) for b, s, _ in RIGHT) and name != "btnNoAds"  # timed offers show their countdown
+    # Timed offers and the fashion week show their countdown.
+    timed = (name in dict((b, s) for b, s, _ in RIGHT) and name != "btnNoAds") or name == "btnEventFashionWeek"
     content = {"name": "Content", "components": [g.stretch()], "children": [
         g.hud_image("Icon", (120, 120), (0, 16), ART + sprite),
         {"name": "Time", "active": timed, "components": [g.rect((0.5, 0), (0.5, 0), (140, 40), (0, -22)),
@@ -54,6 +55,19 @@ def _feature(g, name, sprite, caption, y, path):
         extra_fields = {"imgproset": marks + "/Fill", "imgRank1": marks + "/Mark1", "imgRank2": marks + "/Mark2",
                         "imgRank3": marks + "/Mark3", "txtRank1": marks + "/Mark1/txtMark",
                         "txtRank2": marks + "/Mark2/txtMark", "txtRank3": marks + "/Mark3/txtMark"}
+    components = []
+    if name == "btnEventFashionWeek":
+        # The bar to the next track level and that level's reward.
+        content["children"] += [
+            {"name": "Bar", "components": [g.rect((0.5, 0), (0.5, 0), (120, 12), (0, 44)), g.image("3B3551", raycast=False)],
+             "children": [{"name": "Fill", "components": [g.stretch(), dict(g.image("1FA67A", raycast=False),
+                                                                           imageType=3, fillMethod=0, fillOrigin=0,
+                                                                           fillAmount=0)]}]},
+            g.hud_image("imgReward", (56, 56), (52, 52), "Sprites/Rewards/gift_box")]
+        extra_fields = {"enableTimeCountdown": True}
+        components.append({"type": "FashionWeekShowButtonMap", "TimeBar": path + "/Content/Bar/Fill",
+                           "imgReward": path + "/Content/imgReward", "sprgift": ["Sprites/Rewards/gift_box"],
+                           "sprCoinGem": ["Sprites/Topbar/coin", "Sprites/Topbar/gem"]})
     view = {"type": "MapButtonBase", "button": path, "imgBtnBg": path, "goNoti": path + "/Content/goNoti",
             "goRank": path + "/Content/Rank", "txtRank": path + "/Content/Rank/txtRank", "enableRank": offer,
             "goTimeCountdown": path + "/Content/Time", "imgTimeBg": path + "/Content/Time",
@@ -64,7 +78,7 @@ def _feature(g, name, sprite, caption, y, path):
     return {"name": name, "active": False,
             "components": [g.rect((0.5, 1), (0.5, 1), (160, 170), (0, y), (0.5, 1)),
                            g.image("FFFFFF", sprite=ART + "slot_blue"),
-                           {"type": "Button", "transition": 2, "pressedScale": 0.92}, view],
+                           {"type": "Button", "transition": 2, "pressedScale": 0.92}, view] + components,
             "children": [content]}
 
 
@@ -84,7 +98,7 @@ def _streak_marks(g):
 LEFT = (("btnDailyReward", "gift", "Daily"), ("btnHappiness", "happiness", "Happy"),
         ("btnSeasonPass", "pass", "Pass"), ("btnEventRacing", "racing", "Race"),
         ("btnEventWinStreak", "streak", "Streak"), ("btnEventEmergencyRush", "rush", "Rush"),
-        ("btnEventFashionWeek", "fashionweek", "Fashion"))
+        ("btnEventFashionWeek", "fashionweek", "Fashion"), ("btnEventEndless", "endless", "Treasure"))
 RIGHT = (("btnStarterPack", "starter", "Starter"), ("btnNoAds", "noads", "No ads"),
          ("btnSpecialOffer", "offer", "Offer"), ("btnNewBeginning", "offer", "New"),
          ("btnDontGiveUp", "offer", "Deal"), ("btnGreatDeals", "offer", "Deals"),

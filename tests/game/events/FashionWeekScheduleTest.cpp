@@ -2,12 +2,17 @@
 // queues, and the rules every screen asks of a stored week (the window, the unlock level, the month
 // row, the countdown).
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <optional>
 
 #include "engine/io/Device.h"
+#include "engine/io/Files.h"
+#include "game/events/fashionweek/FashionWeekController.h"
+#include "game/popups/UIController.h"
 #include "game/startup/APIServerManager.h"
 #include "tests/game/events/FashionWeekTestKit.h"
 
@@ -49,11 +54,12 @@ protected:
         FashionWorld::TearDown();
     }
 
-    // The game's own road: the client starts, logs in, and the login asks for the week once.
-    void LogIn() {
+    // The game's own road: the client starts, logs in, and the login asks for the week once (the
+    // `run`th run against this server).
+    void LogIn(int run = 1) {
         engine::GameObject::Create("APIServerManager")->AddComponent<APIServerManager>();
         engine::World::Step(1.f / 60);
-        ASSERT_TRUE(PumpUntil([&] { return server->Hits(kSchedulePath) == 1; }));
+        ASSERT_TRUE(PumpUntil([&] { return server->Hits(kSchedulePath) == run; }));
         PumpFor(300);
     }
 
@@ -77,6 +83,72 @@ TEST_F(FashionSchedule, TheLocalServersWeekShowsAtOnceWithItsCountdown) {
     EXPECT_TRUE(DataFashionWeek::CanShowButton());
     EXPECT_EQ(engine::Prefs::GetString(DataFashionWeek::kStartEventKey), "ok");
     EXPECT_NEAR(DataFashionWeek::GetTimeCountDown(), 7 * 86400 - 12 * 3600, 2);
+}
+
+// A zip of the given entries.
+std::string Zip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    int error = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto& [name, body] : entries)
+        zip_file_add(z, name.c_str(), zip_source_buffer(z, body.data(), body.size(), 0), ZIP_FL_OVERWRITE);
+    zip_close(z);
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A week with a content bundle: the run that learns of it downloads it and stays hidden; the next run
+// shows the week with the bundle's screen. A bundle that fails its check is never flagged.
+TEST_F(FashionSchedule, AWeeksBundleIsFetchedThenShowsItsScreenTheNextRun) {
+    std::string screen;
+    {
+        std::ifstream in(engine::Resources::Root() + "/Moulds/UI/Map/UIFashionWeek.json");
+        screen = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    engine::Json tree = engine::Json::parse(screen);
+    tree["children"].push_back({{"name", "BundleMark"}, {"components", engine::Json::array()}});
+    const std::string zipPath = persistent.string() + "-bundle.zip";
+    const std::string good = Zip(zipPath, {{"fashionweek", R"({"assets":[{"name":"UIFashionWeek5","kind":1,)"
+                                                           R"("file":"fashionweek.d/screen.json"}]})"},
+                                           {"fashionweek.d/screen.json", tree.dump()}});
+    std::filesystem::remove(zipPath);
+    server->Serve("/FashionWeek5.zip", testserver::Said(200, good, "application/zip"));
+    server->Serve("/broken.zip", testserver::Said(200, good.substr(0, good.size() / 2), "application/zip"));
+    gameServer->ServeFashionWeek(true);
+    engine::GameObject::Create("DownloadBundleFashionWeek")->AddComponent<DownloadBundleFashionWeek>();
+
+    gameServer->ServeFashionWeekBundle(5, "v1", server->Url("/broken.zip"));
+    LogIn();
+    EXPECT_FALSE(DataFashionWeek::CanShowButton()) << "the bundle is on its way";
+    ASSERT_TRUE(StepUntil([] {
+        DownloadBundleFashionWeek* loader = DownloadBundleFashionWeek::Instance();
+        return loader && loader->isError;
+    }));
+    EXPECT_FALSE(DataFashionWeek::DownDoneFashionWeek()) << "a broken archive is not flagged";
+
+    gameServer->ServeFashionWeekBundle(5, "v1", server->Url("/FashionWeek5.zip"));
+    DataFashionWeek::ResetRun();
+    DownloadBundleFashionWeek::dicNeedDown.Clear();
+    engine::Destroy(APIServerManager::Instance()->gameObject());
+    engine::World::Step(1.f / 60);
+    LogIn(2);
+    ASSERT_TRUE(StepUntil([] { return DataFashionWeek::DownDoneFashionWeek(); }));
+    EXPECT_FALSE(DataFashionWeek::CanShowButton()) << "a bundle fetched in this run waits for the next";
+
+    DataFashionWeek::ResetRun();  // the next run
+    engine::Destroy(APIServerManager::Instance()->gameObject());
+    engine::World::Step(1.f / 60);
+    LogIn(3);
+    EXPECT_TRUE(DataFashionWeek::CanShowButton());
+    EXPECT_NE(DataFashionWeek::LoadObject("UIFashionWeek5"), nullptr);
+    EXPECT_EQ(DataFashionWeek::LoadObject("UIFashionWeekIAP5"), nullptr)
+        << "not in the bundle: the built-in one";
+    engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    UIController::Instance()->InitUIFashionWeek();
+    engine::World::Step(1.f / 60);
+    engine::World::Step(1.f / 60);
+    ASSERT_NE(FashionWeekController::Instance(), nullptr);
+    EXPECT_NE(FashionWeekController::Instance()->gameObject()->Find("BundleMark"), nullptr)
+        << "the screen is the bundle's";
 }
 
 TEST_F(FashionSchedule, WithoutAWeekTheServerSaysNoneAndNothingShows) {

@@ -5,13 +5,17 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <thread>
 
+#include "game/core/ConnectDB.h"
 #include "game/core/TableClock.h"
 #include "game/events/DataFashionWeek.h"
 #include "game/events/fashionweek/FashionWeekController.h"
 #include "game/events/fashionweek/IAPFashionWeek.h"
 #include "game/events/fashionweek/ItemFashionWeek.h"
+#include "game/events/fashionweek/TableFashionWeekIAP.h"
+#include "game/events/fashionweek/TableFashionWeekIAPEmerald.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
@@ -323,6 +327,63 @@ TEST_F(FashionOffers, AnEmeraldPackAddsItsEmeraldsByTheSpendTier) {
         EXPECT_EQ(week().CollectEmerald(), want);
         EXPECT_EQ(IAPFashionWeekEmerald::Instance(), nullptr) << "the offer closes with its callback";
         Wait(1);
+    }
+}
+
+// A purchase the store delivers with no buy waiting (a restart mid-purchase) is granted as the pack
+// its product names: an event pack of the week's row climbs the ladder, an emerald pack of any tier
+// adds its emeralds.
+TEST_F(FashionOffers, APurchaseWithNoBuyWaitingIsGrantedAsItsPack) {
+    const auto& packs = offertest::Config().tableFashionWeekIAP.datas;
+    ASSERT_GT(packs.size(), static_cast<std::size_t>(DataFashionWeek::IDFashionWeek()));
+    const ItemDataFashionWeek row = packs.at(static_cast<std::size_t>(DataFashionWeek::IDFashionWeek()));
+    int gems = 0;
+    for (const GameRewardItem& r : row.RewardsPack1)
+        if (r.type == static_cast<int>(REWARD_TYPE::GEM)) gems += r.quantity;
+    const int before = model().currency.CurrentGem();
+    store().Complete(row.BundlePack1);
+    Wait(0.5f);
+    EXPECT_EQ(week().SetFashionweekIAP(), 1);
+    EXPECT_EQ(model().currency.CurrentGem(), before + gems);
+    EXPECT_EQ(model().currency.TotalBuyIAP(), 1);
+    EXPECT_EQ(store().consumed(), std::vector<std::string>{row.BundlePack1});
+    CloseRewards();
+
+    const ItemDataFashionWeekEmerald top = offertest::Config().tableFashionWeekIAPEmerald.datas.back();
+    week().CollectEmerald(0);
+    store().Complete(top.BundlePack2);
+    Wait(0.5f);
+    EXPECT_EQ(week().CollectEmerald(), top.RewardPack2) << "another tier's pack is still its own";
+    EXPECT_EQ(model().currency.TotalBuyIAP(), 2);
+}
+
+// Each spend tier sells its own products, every one priced; the pack file is the start-up tier's, the
+// tiers meeting at their thresholds as the store's do.
+TEST_F(FashionOffers, EachSpendTierSellsItsOwnPricedProducts) {
+    std::set<std::string> products;
+    for (int tier = 1; tier <= 3; ++tier) {
+        const TableFashionWeekIAP table = TableFashionWeekIAP::LoadLocalCfg(tier);
+        ASSERT_FALSE(table.datas.empty());
+        products.insert(table.datas.front().BundlePack1);
+        products.insert(table.datas.front().BundlePack2);
+        for (const ItemDataFashionWeek& row : table.datas)
+            EXPECT_EQ(row.BundlePack1, table.datas.front().BundlePack1) << "one product per pack and tier";
+    }
+    for (const ItemDataFashionWeekEmerald& row : offertest::Config().tableFashionWeekIAPEmerald.datas)
+        products.insert({row.BundlePack1, row.BundlePack2});
+    EXPECT_EQ(products.size(), 12u);
+    for (const std::string& id : products)
+        EXPECT_TRUE(ConnectDB::dictPriceIAP.ContainsKey(id)) << id << " has no price";
+
+    const auto& tiers = offertest::Config().tableStoreType.datas;
+    const float buy1 = tiers.at(1).Buy, buy2 = tiers.at(2).Buy;
+    const auto packOf = [](int tier) {
+        return TableFashionWeekIAP::LoadLocalCfg(tier).datas.front().BundlePack1;
+    };
+    for (const auto& [spend, tier] : {std::pair{buy1 - 0.01f, 1}, {buy1, 2}, {buy2, 2}, {buy2 + 0.01f, 3}}) {
+        SCOPED_TRACE(spend);
+        model().iap.TotalBuyIAP(spend);
+        EXPECT_EQ(TableFashionWeekIAP::LoadLocalCfg().datas.front().BundlePack1, packOf(tier));
     }
 }
 

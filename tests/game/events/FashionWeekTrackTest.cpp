@@ -2,6 +2,8 @@
 // the claim dot.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "game/events/fashionweek/FashionWeekShowButtonMap.h"
 #include "tests/game/events/FashionWeekTestKit.h"
 
 namespace game {
@@ -81,6 +83,37 @@ TEST_F(FashionTrack, WithTheMapButtonOneCallClimbsAllThatIsPaid) {
     EXPECT_EQ(week().EmeraldRank(), 3);
     EXPECT_EQ(week().CollectEmerald(), 1);
     EXPECT_EQ(refreshes, 3);
+}
+
+// The map button's face: enabling it climbs every paid level, its bar shows the way to the next one,
+// its picture that level's reward; later rank-ups refresh it until it goes.
+TEST_F(FashionTrack, TheMapButtonClimbsAndShowsTheNextLevel) {
+    RunningWeek();
+    Track({10, 20, 30});
+    config->tableFashionWeekReward.datas[2].Rewards = {{1, 10, 0, 0}, {2, 3, 0, 0}};
+    week().CollectEmerald(10 + 20 + 15);
+    engine::GameObject* object = engine::GameObject::Create("ButtonMap");
+    object->SetActive(false);
+    auto* face = object->AddComponent<FashionWeekShowButtonMap>();
+    engine::GameObject* bar = engine::GameObject::Create("Bar");
+    engine::GameObject* picture = engine::GameObject::Create("Reward");
+    face->TimeBar = bar->AddComponent<engine::Image>();
+    face->imgReward = picture->AddComponent<engine::Image>();
+    object->SetActive(true);
+    EXPECT_EQ(week().EmeraldRank(), 2);
+    EXPECT_FLOAT_EQ(face->TimeBar->fillAmount(), 15.f / 30.f);
+    EXPECT_EQ(face->lstRewards.size(), 2u) << "level 3's two rewards";
+
+    week().SetcollectEmerald(15);
+    week().LoadRank();  // the track's own step reaches the button
+    EXPECT_EQ(week().EmeraldRank(), DataFashionWeek::kTrackLevels) << "past the last row: complete";
+    EXPECT_FLOAT_EQ(face->TimeBar->fillAmount(), 1.f);
+    EXPECT_EQ(face->lstRewards.size(), 2u) << "the last level's rewards";
+
+    engine::Destroy(object);
+    engine::World::Step(0.02f);
+    EXPECT_EQ(FashionWeekShowButtonMap::Instance(), nullptr);
+    EXPECT_FALSE(DataFashionWeek::onRankUp) << "no refresh of a button that is gone";
 }
 
 TEST_F(FashionTrack, ACompleteTrackStaysAtFifteen) {
