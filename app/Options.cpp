@@ -46,7 +46,7 @@ std::string ScreenshotError(const std::string& path) {
 const char* Usage() {
     return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--wait]\n"
            "               [--server URL] [--chat URL] [--hospital N] [--level N] [--minigame pullpin:N]\n"
-           "               [--campaign NAME]\n"
+           "               [--campaign NAME] [--qa]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
            "  --screenshot FILE  with --headless: write the last frame to FILE (a .png)\n"
@@ -60,6 +60,7 @@ const char* Usage() {
            "  --campaign NAME    the install came from this attribution campaign (default: organic)\n"
            "  --wait             if another copy runs on the same save, wait for it to exit\n"
            "  --open-notification  start as if the latest reminder already due had been tapped\n"
+           "  --qa               show the QA panel (developer builds only)\n"
            "  -h, --help         show this help\n";
 }
 
@@ -79,6 +80,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             out.options.autoplay = true;
         } else if (arg == "--wait") {
             out.options.wait = true;
+        } else if (arg == "--qa") {
+            out.options.qa = true;
         } else if (arg == "--open-notification") {
             out.options.openNotification = true;
         } else if (arg == "--headless") {

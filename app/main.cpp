@@ -27,6 +27,7 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/social/Social.h"
 #include "game/core/GameConfigManager.h"
+#include "game/services/CheatQA.h"
 #include "game/startup/APIConstants.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DataController.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     app::InstallStartAt(options.hospital, options.level);
     app::InstallStartMiniGame(options.pullPinRow);
     if (options.autoplay) app::InstallAutoPlay();
+    game::CheatQA::qaRequested = options.qa;
     game::BundleLinks::SetServer(options.server);
     if (!options.chat.empty()) {
         std::string chat = options.chat;

@@ -38,6 +38,7 @@
 #include "game/popups/BoxReward2020.h"
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIController.h"
+#include "game/profile/PrivacyPolicyController.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/tutorial/TutorialTarget.h"
 #include "game/upgrade/GameData.h"
@@ -232,6 +233,9 @@ private:
     // popup's panel does not cover it.
     Target Next() {
         if (Target t = SandboxAd(); t.button || SandboxAdOpen()) return t;
+        // A first start asks for the privacy consent before it loads anything.
+        if (game::PrivacyPolicyController* consent = game::PrivacyPolicyController::Instance())
+            return Use(consent->btnAgree.Get(), closes);
         if (Target t = EndPopup(game::GameWinController::Instance(), "btnContinue"); t.button) return t;
         if (Target t = EndPopup(game::GameLoseController::Instance(), "btnTryAgain"); t.button) return t;
         if (game::SellectLevel* popup = game::SellectLevel::Instance()) {

@@ -16,6 +16,7 @@
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/popups/UIController.h"
+#include "game/profile/LoginFBController.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/CheatQA.h"
@@ -234,6 +235,13 @@ void APIServerManager::OnSocialLogin(int generation, APIResultBase& reply) {
     DataLoginUtils::SyncLoginType(1);
     SetUserAttribute(login->userId);
     UIController::DestroyLoading();
+    // The invitation waiting for this sign-in pays only an account's first cloud login.
+    if (LoginFBController* invitation = LoginFBController::Instance()) {
+        if (login->firstLoginCloud == 1)
+            invitation->RewardFB();
+        else
+            invitation->CloseWhenLoginDone();
+    }
     const int userId = login->userId;
     if (login->showChoicePopup == 1) {
         StopSyncAfterSeconds();

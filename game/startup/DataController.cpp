@@ -30,6 +30,7 @@
 #include "game/services/ByteBrewRemoteConfig.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/AIHelpServiceManager.h"
+#include "game/services/CheatQA.h"
 #include "game/services/GDPRController.h"
 #include "game/services/GetTypeUsers.h"
 #include "game/services/OnesignalManager.h"
@@ -150,6 +151,7 @@ void DataController::Start() {
     // The consent file's reply asks the consent controller; the push manager starts with the app.
     EnsurePersistent<GDPRController>("GDPRController");
     EnsurePersistent<OnesignalManager>("OnesignalManager");
+    EnsurePersistent<CheatQA>("CheatQA");
     StartRoutine(IEStartRemoteConfig());
     DownloadDecor::Create();
 }

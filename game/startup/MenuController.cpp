@@ -16,6 +16,7 @@
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
 #include "game/popups/UIController.h"
+#include "game/profile/PrivacyPolicyController.h"
 #include "game/services/AIHelpServiceManager.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/DeviceNotification.h"
@@ -100,7 +101,16 @@ void MenuController::Start() {
         }
         ENGINE_LOG_ERROR(kCategory, "the update offer {} could not be made; starting", kUpdatePopup);
     }
-    StartGame();
+    StartGameAfterPrivacy();
+}
+
+void MenuController::StartGameAfterPrivacy() {
+    UIController* ui = UIController::Instance();
+    if (PrivacyPolicyController::Agreed() || !ui) {
+        StartGame();
+        return;
+    }
+    ui->InitUIPrivacyPolicy();  // its Agree starts the loading
 }
 
 void MenuController::StartGame() {

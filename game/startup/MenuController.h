@@ -35,6 +35,8 @@ public:
     bool isPauseChangeOutline = false;
 
     void StartGame();
+    // The staged loading, after the privacy consent on an install that has not agreed yet.
+    void StartGameAfterPrivacy();
     void UpdateProgress(float percent);
     void Initialize();
     static void CheckNextDay();

@@ -64,7 +64,7 @@ void UIUpdateVersion::OnClickUpdate() {
 void UIUpdateVersion::OnClickUpdateLater() {
     ClickSound();
     gameObject()->SetActive(false);
-    if (MenuController* menu = MenuController::Instance()) menu->StartGame();
+    if (MenuController* menu = MenuController::Instance()) menu->StartGameAfterPrivacy();
 }
 
 engine::Sprite UIUpdateVersion::CreateSpriteFromBytes(const std::vector<std::uint8_t>& bytes) {

@@ -1,6 +1,7 @@
-"""Layouts of the player's dialogs: the settings with their mail tab, the language picker, the rating
-request and the quit confirmation, for gen_popups.py."""
-from gen_popups import BLUE, GREEN, GREY, RED, TEXT_DARK, rect, image, label, button, panel, popup, popup_fields
+"""Layouts of the player's dialogs: the settings with their mail tab, the profile with its name and
+new-avatar popups, the language picker, the rating request, the social-login reward, the privacy
+consent and the quit confirmation, for gen_popups.py."""
+from gen_popups import BLUE, GREEN, GREY, RED, TEXT_DARK, rect, stretch, image, label, button, panel, popup, popup_fields
 
 PAUSE = "Sprites/Pause/"
 HUD = "Sprites/MapHUD/"
@@ -214,7 +215,140 @@ def info_game():
     return popup("UIInfoGame", comp, [root])
 
 
-OWN = {"UIInfoUser": about_user, "UIInfoGame": info_game, "UISetting": setting, "UIRate": rate, "UIQuitGame": quit_game, "UILanguage": language}
+def _grid(name, at, cell_name, cell):
+    grid = {"name": name, "components": [rect(size=(860, 520), pos=(0, 0)),
+                                         {"type": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [24, 24],
+                                          "childAlignment": 1}],
+            "children": [cell]}
+    return grid
+
+
+def _avatar_cell(at, avatar_type, facebook=False, active=False):
+    """A grid cell: the avatar in its frame, the chosen outline and tick, the lock."""
+    name = "AvatarFB" if facebook else ("AvatarItem" if avatar_type else "FrameItem")
+    c = f"{at}/{name}"
+    node = {"name": name, "active": active, "components": [
+        rect(size=(150, 150)), image("FFFFFF", "00"), {"type": "Button", "transition": 2, "pressedScale": 0.94},
+        {"type": "AvatarItemController", "isFaceBook": facebook, "isAvatarType": avatar_type,
+         "imgAvatar": f"{c}/imgAvatar", "imgFrame": f"{c}/imgFrame", "imgSelect": f"{c}/imgSelect",
+         "objTick": f"{c}/objTick", "objLock": f"{c}/objLock", "imgLock": f"{c}/objLock/imgLock", "btnSelect": c}],
+        "children": [_img("imgSelect", None, (148, 148), (0, 0), color="FFD34D", active=False),
+                     _img("imgAvatar", HUD + "avatar", (150, 150), (0, 0)),
+                     _img("imgFrame", HUD + "frame", (170, 170), (0, 0)),
+                     {"name": "objLock", "active": False, "components": [rect(size=(150, 150))], "children": [
+                         _img("Shade", None, (150, 150), (0, 0), color="00000066"),
+                         _img("imgLock", "Sprites/MiniHub/lock", (64, 64), (0, 0))]},
+                     _img("objTick", "Sprites/Pause/check", (48, 48), (52, -52), active=False)]}
+    return node
+
+
+def _tab_button(name, caption, term, pos):
+    text = _term(_text("Text", caption, 36, (260, 80), (0, 0), color="FFFFFF"), term)
+    text["components"].append({"type": "TextStyle", "typeText": "ButtonBlue"})
+    return _icon_button(name, HUD + "slot_blue", pos, size=(280, 80), children=[text])
+
+
+def edit_profile():
+    A = "Root/tabAvatar"
+    F = "Root/tabFrame"
+    preview = {"name": "Preview", "components": [rect(size=(200, 200), pos=(-300, 320))], "children": [
+        _img("imgAvatar", HUD + "avatar", (150, 150), (0, 0)), _img("imgFrame", HUD + "frame", (170, 170), (0, 0))]}
+    name_row = [_text("txtName", "", 44, (460, 70), (110, 370), align=3),
+                _term(_small("btnEditName", "Edit name", (20, 280)), "EditProfile/EditName")]
+    tabs = [_tab_button("btnAvatar", "Avatar", "EditProfile/Avatar", (-150, 170)),
+            _tab_button("btnFrame", "Frame", "EditProfile/Frame", (150, 170))]
+    tab_avatar = {"name": "tabAvatar", "components": [rect(size=(1000, 520), pos=(0, -130))],
+                  "children": [_grid("avatarParent", A, "AvatarItem", _avatar_cell(f"{A}/avatarParent", True)),
+                               _avatar_cell(A, True, facebook=True)]}
+    tab_frame = {"name": "tabFrame", "active": False, "components": [rect(size=(1000, 520), pos=(0, -130))],
+                 "children": [_grid("frameParent", F, "FrameItem", _avatar_cell(f"{F}/frameParent", False))]}
+    ok = _term(button("btnOK", (320, 110), (0, -455), GREEN, "OK", caption_name="txtOK"), "OK")
+    bubble = {"name": "objBubbleParent", "components": [stretch()]}
+    fields = {"btnOK": "Root/btnOK", "txtOK": "Root/btnOK/txtOK", "btnEditName": "Root/btnEditName",
+              "btnAvatar": "Root/btnAvatar", "btnFrame": "Root/btnFrame", "txtName": "Root/txtName",
+              "txtAvatar": "Root/btnAvatar/Text", "txtFrame": "Root/btnFrame/Text",
+              "imgAvatar": "Root/Preview/imgAvatar", "imgFrame": "Root/Preview/imgFrame",
+              "avatarItem": f"{A}/avatarParent/AvatarItem", "frameItem": f"{F}/frameParent/FrameItem",
+              "avatarParent": f"{A}/avatarParent", "frameParent": f"{F}/frameParent",
+              "objBubbleParent": "Root/objBubbleParent", "tabAvatar": A, "tabFrame": F,
+              "sprBtnGreen": "Sprites/Daily/button_green", "sprBtnGrey": "Sprites/Daily/button_grey",
+              "sprTab1": HUD + "slot_grey", "sprTab2": HUD + "slot_blue", "avtFB": f"{A}/AvatarFB"}
+    comp = {"type": "EditProfileController"} | popup_fields(fields)
+    root = _titled(panel([preview] + name_row + tabs + [tab_avatar, tab_frame, ok, bubble], size=(1100, 1040),
+                         title="Edit Profile"), "Popup/EditProfileController")
+    return popup("UIEditProfile", comp, [root])
+
+
+def edit_name():
+    field = {"name": "ifName", "components": [
+        rect(size=(620, 100), pos=(0, 40)), image("FFFFFF"),
+        # Longer than the rule on purpose: a name over it gets the length warning instead of a cut.
+        {"type": "InputField", "characterLimit": 24, "textComponent": "Root/ifName/Text",
+         "placeholder": "Root/ifName/Placeholder"}],
+        "children": [_text("Text", "", 40, (580, 90), (0, 0)),
+                     _term(_text("Placeholder", "Your name", 40, (580, 90), (0, 0), color="A9ADB8"),
+                           "EditProfile/NameHint")]}
+    ok = _term(button("btnOK", (320, 110), (0, -150), GREEN, "OK", caption_name="txtOK"), "OK")
+    comp = {"type": "EditNameController"} | popup_fields({
+        "btnOK": "Root/btnOK", "txtOK": "Root/btnOK/txtOK", "ifName": "Root/ifName",
+        "sprBtnGreen": "Sprites/Daily/button_green", "sprBtnGrey": "Sprites/Daily/button_grey"})
+    root = _titled(panel([field, ok], size=(900, 520), title="Edit Name"), "Popup/EditNameController")
+    return popup("UIEditName", comp, [root])
+
+
+def new_avatar():
+    comp = {"type": "NewAvatarController"} | popup_fields({"imgAvatar": "Root/imgAvatar", "imgFrame": "Root/imgFrame"})
+    root = _titled(panel([_img("imgAvatar", HUD + "avatar", (150, 150), (0, 60)),
+                          _img("imgFrame", HUD + "frame", (170, 170), (0, 60)),
+                          _term(_text("txtContent", "A new avatar is waiting in your profile!", 38, (800, 80),
+                                      (0, -100)), "EditProfile/NewAvatar")],
+                         size=(900, 560), title="New Avatar"), "Popup/NewAvatarController")
+    return popup("UINewAvatar", comp, [root])
+
+
+def login_fb():
+    P = "Root/parentReward"
+    cell = {"name": "ItemReward", "active": False,
+            "components": [rect(size=(160, 180)),
+                           {"type": "ItemReward", "imgBoost": f"{P}/ItemReward/imgBoost",
+                            "numberBoost": f"{P}/ItemReward/numberBoost"}],
+            "children": [_img("imgBoost", "Sprites/Rewards/icon_reward", (120, 120), (0, 25)),
+                         _text("numberBoost", "", 36, (160, 50), (0, -65))]}
+    rewards = {"name": "parentReward", "components": [rect(size=(600, 200), pos=(0, -20)),
+                                                      {"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": 4,
+                                                       "childControlWidth": False, "childControlHeight": False,
+                                                       "childForceExpandWidth": False, "childForceExpandHeight": False}],
+               "children": [cell]}
+    comp = {"type": "LoginFBController"} | popup_fields({
+        "btnLater": "Root/btnLater", "btnLogin": "Root/btnLogin", "itemReward": f"{P}/ItemReward",
+        "parentReward": P, "pointMove": "Root/Nurse"})
+    root = _titled(panel([_term(_text("txtContent", "Sign in to keep your hospitals safe and get a gift!", 38,
+                                      (860, 100), (0, 130)), "LoginFB/Content"),
+                          rewards, {"name": "Nurse", "components": [rect(size=(10, 10), pos=(-380, -200))]},
+                          _term(button("btnLater", (300, 110), (-180, -200), GREY, "Later", style="ButtonGrey"),
+                                "Update/Later"),
+                          _term(button("btnLogin", (300, 110), (180, -200), BLUE, "Sign in", style="ButtonBlue"),
+                                "Settings/SignIn")],
+                         size=(1000, 620), title="Sign In"), "Popup/LoginFBController")
+    return popup("UILoginFB", comp, [root])
+
+
+def privacy():
+    comp = {"type": "PrivacyPolicyController"} | popup_fields({"btnAgree": "Root/btnAgree", "btnPolicy": "Root/btnPolicy"})
+    comp.pop("btnClose", None)
+    root = _titled(panel([_term(_text("txtContent", "We keep your game data to run the hospital and its online "
+                                      "features. Read how in our privacy policy.", 36, (820, 200), (0, 70)),
+                                "Privacy/Content"),
+                          _term(button("btnPolicy", (320, 110), (-180, -170), BLUE, "Privacy", style="ButtonBlue"),
+                                "Settings/Privacy"),
+                          _term(button("btnAgree", (320, 110), (180, -170), GREEN, "Agree"), "Privacy/Agree")],
+                         size=(960, 600), title="Privacy Policy"), "Popup/PrivacyPolicyController")
+    root["children"] = [c for c in root["children"] if c["name"] != "BtnClose"]
+    return popup("UIPrivacyPolicy", comp, [root])
+
+
+OWN = {"UIEditProfile": edit_profile, "UIEditName": edit_name, "UINewAvatar": new_avatar, "UILoginFB": login_fb,
+       "UIPrivacyPolicy": privacy, "UIInfoUser": about_user, "UIInfoGame": info_game, "UISetting": setting, "UIRate": rate, "UIQuitGame": quit_game, "UILanguage": language}
 
 
 def templates():

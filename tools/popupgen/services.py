@@ -6,6 +6,7 @@ BANNER = "Moulds/Platform/NotificationBanner"
 SUPPORT = "Moulds/Platform/SupportPanel"
 SOCIAL = "Moulds/Platform/SocialSignIn"
 CONSENT = "Moulds/Platform/ConsentPanel"
+UNLOCK_LEVEL = "Moulds/UI/Map/UIUnlockLevel"
 OWN = {}
 
 
@@ -79,5 +80,26 @@ def consent():
         g.button("BtnAgree", (320, 100), (0, -200), g.GREEN, "Agree")])])
 
 
+def _field(name, hint, pos):
+    return {"name": name, "components": [
+        g.rect(size=(520, 90), pos=pos), g.image("FFFFFF"),
+        {"type": "InputField", "characterLimit": 9, "textComponent": f"Panel/{name}/Text",
+         "placeholder": f"Panel/{name}/Placeholder"}],
+        "children": [_line("Text", "", 38, (480, 80), (0, 0)), _line("Placeholder", hint, 38, (480, 80), (0, 0), "A9ADB8")]}
+
+
+def unlock_level():
+    """The QA panel's level jump: the level and map fields, why a jump was refused, Unlock and Close."""
+    root = _root("UIUnlockLevel", 116, [_shade(), _panel((900, 620), "Unlock level", [
+        _field("txtLevel", "Level", (0, 130)), _field("txtMap", "Map (0: level only)", (0, 20)),
+        _line("txtError", "", 30, (840, 50), (0, -70), g.RED),
+        g.button("BtnUnlock", (300, 100), (170, -200), g.GREEN, "Unlock"),
+        g.button("BtnClose", (300, 100), (-170, -200), g.GREY, "Close", style="ButtonGrey")])])
+    root["components"].append({"type": "UIUnlockLevel", "txtLevel": "Panel/txtLevel", "txtMap": "Panel/txtMap",
+                               "txtError": "Panel/txtError", "btnUnlock": "Panel/BtnUnlock",
+                               "btnClose": "Panel/BtnClose"})
+    return root
+
+
 def templates():
-    return {BANNER: banner(), SUPPORT: support(), SOCIAL: social(), CONSENT: consent()}
+    return {BANNER: banner(), SUPPORT: support(), SOCIAL: social(), CONSENT: consent(), UNLOCK_LEVEL: unlock_level()}

@@ -19,6 +19,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Reachability.h"
 #include "game/core/GameSetting.h"
+#include "game/profile/PrivacyPolicyController.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DataController.h"
 #include "game/startup/SceneName.h"
@@ -80,6 +81,9 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         for (int i = 0; i < frames && std::chrono::steady_clock::now() < end; ++i) {
             if (done()) return true;
+            // A fresh install asks for the privacy consent first; the player agrees.
+            if (PrivacyPolicyController* consent = PrivacyPolicyController::Instance())
+                if (engine::Button* agree = consent->btnAgree.Get()) agree->Press();
             Frame();
             if (engine::Http::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
