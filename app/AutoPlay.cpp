@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/autoplay/CarePlayer.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/autoplay/PullPinPlayer.h"
 #include "game/core/GameSetting.h"
@@ -79,6 +80,7 @@ protected:
     void Update() override {
         if (testsupport::PullPinPlayer::Playing()) {
             pullPin_.Step();
+            care_.Step();
             return;
         }
         player_.Step();
@@ -127,6 +129,7 @@ private:
 
     testsupport::LoopPlayer player_;
     testsupport::PullPinPlayer pullPin_;
+    testsupport::CarePlayer care_;
     bool playing_ = false;
     float time_ = 0;
     int tapsAtStart_ = 0;

@@ -25,6 +25,7 @@ bool ParseWhole(std::string_view text, int low, int high, int& out) {
 }
 
 constexpr int kHospitals = 7;
+constexpr int kCareScenes = 14;
 
 // Checked before the run, so a long run does not end in a file that cannot be written.
 std::string ScreenshotError(const std::string& path) {
@@ -45,7 +46,8 @@ std::string ScreenshotError(const std::string& path) {
 
 const char* Usage() {
     return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--wait]\n"
-           "               [--server URL] [--chat URL] [--hospital N] [--level N] [--minigame pullpin:N]\n"
+           "               [--server URL] [--chat URL] [--hospital N] [--level N] [--minigame "
+           "pullpin:N|care:N]\n"
            "               [--campaign NAME] [--qa]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
@@ -54,6 +56,7 @@ const char* Usage() {
            "  --hospital N       play in hospital N (1 to 7), as a player who reached it\n"
            "  --level N          play that hospital's Nth level, as a player who reached it\n"
            "  --minigame pullpin:N  start row N of the pull-pin table once the map is reached\n"
+           "  --minigame care:N  start care-scene template N (1 to 14) once the map is reached\n"
            "  --server URL       play online against the game server at URL (https, or http on this "
            "machine)\n"
            "  --chat URL         the team chat server at URL (https, or http on this machine)\n"
@@ -100,11 +103,14 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                 out.error = "--level '" + std::string(value) + "' must be a whole number of at least 1";
         } else if (arg == "--minigame") {
             const std::string_view value = argv[++i];
-            constexpr std::string_view kPullPin = "pullpin:";
-            if (value.substr(0, kPullPin.size()) != kPullPin ||
-                !ParseWhole(value.substr(kPullPin.size()), 1, std::numeric_limits<int>::max(),
-                            out.options.pullPinRow))
-                out.error = "--minigame '" + std::string(value) + "' must be pullpin:N with a row number N";
+            constexpr std::string_view kPullPin = "pullpin:", kCare = "care:";
+            const bool care = value.substr(0, kCare.size()) == kCare;
+            if (care ? !ParseWhole(value.substr(kCare.size()), 1, kCareScenes, out.options.careScene)
+                     : value.substr(0, kPullPin.size()) != kPullPin ||
+                           !ParseWhole(value.substr(kPullPin.size()), 1, std::numeric_limits<int>::max(),
+                                       out.options.pullPinRow))
+                out.error = "--minigame '" + std::string(value) +
+                            "' must be pullpin:N with a row number N or care:N with a scene from 1 to 14";
         } else if (arg == "--server") {
             out.options.server = argv[++i];
             if (const std::string why = engine::Http::CheckUrl(out.options.server); !why.empty())

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Device.h"
 #include "game/core/GameConfigManager.h"
+#include "game/core/GameSetting.h"
 #include "game/map/MapController.h"
 #include "game/minigames/ItemPullPin.h"
 
@@ -21,12 +22,17 @@ class StartMiniGameDriver final : public engine::ComponentOf<StartMiniGameDriver
 public:
     const char* TypeName() const override { return "StartMiniGameDriver"; }
     int row = 0;
+    int care = 0;
 
 protected:
     void Update() override {
         const game::GameConfigManager* config = game::GameConfigManager::Instance();
         if (done_ || !config || !config->IsLoaded() || !game::MapController::Instance()) return;
         done_ = true;
+        if (care) {
+            StartCare(config->tableGamePullPin.datas);
+            return;
+        }
         for (const game::ItemGamePullPin& data : config->tableGamePullPin.datas) {
             if (data.Level != row) continue;
             auto* holder = engine::GameObject::Create("MiniGameEntry");
@@ -41,16 +47,35 @@ protected:
     }
 
 private:
+    void StartCare(const std::vector<game::ItemGamePullPin>& rows) const {
+        const game::ItemGamePullPin* chosen = nullptr;
+        for (const game::ItemGamePullPin& data : rows)
+            if (data.ModePin == 0 && (!chosen || chosen->Level != care)) chosen = &data;
+        if (!chosen) {
+            Error() = "--minigame care:" + std::to_string(care) + ": the pull-pin table has no care row";
+            engine::Device::Quit();
+            return;
+        }
+        auto* holder = engine::GameObject::Create("MiniGameEntry");
+        auto* entry = holder->AddComponent<game::ItemPullPin>();
+        entry->SetData(*chosen, 0);
+        entry->Play();
+        engine::Destroy(holder);
+        game::GameSetting::PinLevel = care;  // the scene loads later and builds this template
+    }
+
     bool done_ = false;
 };
 
 }  // namespace
 
-void InstallStartMiniGame(int pullPinRow) {
-    if (!pullPinRow) return;
+void InstallStartMiniGame(int pullPinRow, int careScene) {
+    if (!pullPinRow && !careScene) return;
     auto* object = engine::GameObject::Create("StartMiniGame");
     engine::DontDestroyOnLoad(object);
-    object->AddComponent<StartMiniGameDriver>()->row = pullPinRow;
+    auto* driver = object->AddComponent<StartMiniGameDriver>();
+    driver->row = pullPinRow;
+    driver->care = careScene;
 }
 
 const std::string& StartMiniGameError() { return Error(); }

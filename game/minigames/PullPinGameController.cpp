@@ -209,6 +209,7 @@ const bool kRegistered = [] {
         .Field("pinMode", &PullPinGameController::pinMode)
         .Field("effect", &PullPinGameController::effect)
         .Field("_parent", &PullPinGameController::_parent)
+        .Field("_canvasScaler", &PullPinGameController::_canvasScaler)
         .Field("isPause", &PullPinGameController::isPause);
     return true;
 }();

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/SceneInstance.h"
 
 namespace game {
@@ -38,6 +39,7 @@ public:
     bool isWin = false, isLose = false, isPause = false, isPLay = false;
     engine::Handle<engine::GameObject> levelPin;
     engine::Handle<engine::GameObject> _parent;
+    engine::Handle<engine::RectTransform> _canvasScaler;  // bounds the care scenes' drags; none: no bound
     std::string objGameplay;
     engine::Vec2 PointType;
 

@@ -4,6 +4,7 @@
 #include "engine/fields/TypeRegistry.h"
 #include "game/minigames/PullPinBase.h"
 #include "game/minigames/PullPinGameController.h"
+#include "game/minigames/care/CareController.h"
 #include "game/popups/UIController.h"
 
 namespace game {
@@ -24,7 +25,8 @@ void UIPullPinGamePlay::BtnRetry() {
     UIController* opener = UIController::Instance();
     if (PullPinGameController* host = PullPinGameController::Instance()) {
         if (host->isLose || host->isWin) return;
-        // Care scenes have no win flag of their own yet: their manager comes with its own work.
+        if (const MiniGamePlayController* care = MiniGamePlayController::Instance(); care && care->isGameWin)
+            return;
         const PullPinBase* level = PullPinBase::Instance();
         if (level && host->countPin >= static_cast<int>(level->lstPin.size())) return;
         host->isPause = true;

@@ -26,6 +26,7 @@ sys.dont_write_bytecode = True  # keep the source folder free of caches
 sys.path.insert(0, HERE)
 
 import account  # noqa: E402
+import care  # noqa: E402
 import artlib  # noqa: E402
 import daily  # noqa: E402
 import decoration  # noqa: E402
@@ -91,6 +92,7 @@ def collect():
     portraits.add(sheet, catalogue)
     offers.add(sheet, catalogue)
     pullpin.add(sheet, catalogue)
+    care.add(sheet, catalogue)
     fashion.add(sheet, catalogue)
     daily.add(sheet, catalogue)
     social.add(sheet, catalogue)

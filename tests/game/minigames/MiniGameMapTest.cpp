@@ -1,12 +1,14 @@
 // The minigames reached from hospital 1's map by taps, from a fresh profile: the map's Play at a level
-// that offers a minigame, the hub's pull-pin entry played to its win and back, the endless tab's free
-// and paid plays through the upgrade screen, and an endless play of a hospital whose bundle is not here.
+// that offers a minigame, the hub's pull-pin entry played to its win and back, a care entry's baby scene
+// won the same way, the endless tab's free and paid plays through the upgrade screen, and an endless
+// play of a hospital whose bundle is not here.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/io/Prefs.h"
+#include "game/autoplay/CarePlayer.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/autoplay/PullPinPlayer.h"
 #include "game/core/ConnectDB.h"
@@ -169,6 +171,38 @@ TEST_F(MiniGameMap, AHubPullPinEntryIsWonByTapsAndShowsCompletedBackOnTheMap) {
     EXPECT_TRUE(entry->isCompleted);
     EXPECT_TRUE(entry->objtick->activeInHierarchy());
     EXPECT_EQ(entry->txtbtn->text(), "Completed");
+}
+
+TEST_F(MiniGameMap, AHubCareEntryOpensItsBabySceneWhichIsWonByFollowingTheHandAndLeadsBack) {
+    // Care entries open one after another: the five before this one were won, as their win popups mark.
+    for (int done = 1; done <= 5; ++done)
+        game::DataManager::GetInstance()->SetTutorial(
+            SelectMiniGameController::kLevelMiniGame + std::to_string(done), 1);
+    ShowMap(30);
+    SelectMiniGameController* hub = OpenHub(&SelectMiniGameController::btnASMR);
+    ASSERT_NE(hub, nullptr);
+    game::ItemPullPin* entry = nullptr;
+    for (const auto& e : hub->lstitemASMR)
+        if (auto* item = e ? e->GetComponent<game::ItemPullPin>() : nullptr; item && item->idLevel == 6)
+            entry = item;
+    ASSERT_NE(entry, nullptr);
+    TapUi(entry->btnPlay->gameObject());
+    ASSERT_TRUE(Until(10, [] { return game::MiniGameManager::Instance() != nullptr; }))
+        << engine::SceneManager::GetActiveScene()->name();
+    EXPECT_EQ(game::PullPinGameController::Instance()->objGameplay, "MiniGame6");
+    testsupport::CarePlayer care;
+    testsupport::PullPinPlayer popups;
+    bool won = false;
+    ASSERT_TRUE(Until(120,
+                      [&] {
+                          won = won || game::UIGameWinPullPin::Instance();
+                          care.Step();
+                          popups.Step();
+                          return won && engine::SceneManager::GetActiveScene()->name() == "MapHos1" &&
+                                 hud() && !game::PullPinGameController::Instance();
+                      }))
+        << care.gestures << " gestures";
+    EXPECT_EQ(popups.claims, 1);
 }
 
 TEST_F(MiniGameMap, AFreeEndlessPlayReachesTheUpgradeScreenAndItsPlayTheLevel) {
