@@ -54,7 +54,7 @@ std::string Waiting() {
                                cus->isLeave ? " leaving" : "", cus->_fillAmount);
         }
     if (game::DevicesController* registry = game::DevicesController::Instance())
-        for (int id : {7, 8, 10, 11, 27, 28, 29, 30, 31})
+        for (int id : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 23, 24, 27, 28, 29, 30, 31})
             if (const game::Devices* d = registry->GetDevice(id))
                 out += fmt::format("; device {} unlocked {} ready {} work {} finish {} stock {}", id,
                                    d->isUnlock, d->_isReady, d->_isWork, d->_isFinish, d->_Min);
@@ -104,6 +104,15 @@ protected:
     }
 
 private:
+    // The level's three goals that the score reached.
+    static int Stars() {
+        const int score = game::GameController::ScoreOfGoalType();
+        int stars = 0;
+        for (int goal : {game::GameSetting::Goal1, game::GameSetting::Goal2, game::GameSetting::Goal3})
+            stars += goal > 0 && score >= goal;
+        return stars;
+    }
+
     void Watch() {
         game::GameController* driver = game::GameController::Instance();
         if (driver && game::GameSetting::isPlayGame && !game::GameSetting::isEndGame) {
@@ -121,10 +130,11 @@ private:
 
     void Report(const char* result, const std::string& more) {
         ENGINE_LOG_INFO(
-            kCategory, "result level={} hospital={} result={} score={} goal={} mode={} time={:.1f} taps={}{}",
+            kCategory,
+            "result level={} hospital={} result={} score={} goal={} mode={} time={:.1f} taps={} stars={}{}",
             game::GameSetting::Num_Levels, game::GameSetting::IDHospital(), result,
             game::GameController::ScoreOfGoalType(), game::GameController::GoalInForce(),
-            game::GameSetting::Mode, time_, player_.level.taps - tapsAtStart_, more);
+            game::GameSetting::Mode, time_, player_.level.taps - tapsAtStart_, Stars(), more);
     }
 
     testsupport::LoopPlayer player_;

@@ -1,5 +1,8 @@
 #include "app/StartAt.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,6 +12,8 @@
 #include "engine/io/Prefs.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/TableLevelRows.h"
+#include "game/core/TableReader.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapController.h"
 #include "game/startup/BundleArchive.h"
@@ -20,7 +25,7 @@ namespace app {
 namespace {
 
 constexpr const char* kCategory = "App";
-// About what a won level pays in the first hospitals (the level's coins, before any multiplier).
+// The least a won level is taken to pay, where the level table says less.
 constexpr int kCoinsPerLevel = 100;
 
 std::string& Error() {
@@ -64,16 +69,42 @@ private:
             reached = first;  // a save from another hospital starts this one at its beginning
         world.Level(reached);
         // Such a player holds what the hospital's earlier levels paid, for the loop to spend on upgrades.
+        int coins = 0;
         if (level > 1) {
-            const int coins = (reached - first) * kCoinsPerLevel;
+            coins = EarnedBefore(id, first, reached);
             data.AddWorldmapCoin(game::GameSetting::IDWorldMap, coins, "StartAt", "earlier levels",
                                  game::TYPE_ECONOMY::FORCESET, false);
         }
         if (world.HospitalUnlocked() < id) world.HospitalUnlocked(id);
         game::GameSetting::IDHospital(id);
         if (id > 3 && !game::SceneLoadingHandle::IsHospitalReady(id)) UnpackBuiltInBundle(id);
-        ENGINE_LOG_INFO(kCategory, "the save is set to level {} (hospital {}, its level {})", reached, id,
-                        reached - first + 1);
+        ENGINE_LOG_INFO(kCategory, "the save is set to level {} (hospital {}, its level {}) with {} coins",
+                        reached, id, reached - first + 1, coins);
+    }
+
+    // The coins a player who won the hospital's levels before `reached` took from them: a coin goal
+    // pays at least the goal, a patient goal about what the coin goals before it asked.
+    static int EarnedBefore(int hospital, int first, int reached) {
+        game::TableMap<int, game::TableGameplay> rows;
+        try {
+            rows = game::TableReader::Rows<game::TableGameplay>("GamePlayNormal_" + std::to_string(hospital));
+        } catch (const std::exception& e) {
+            ENGINE_LOG_WARNING(kCategory, "no level table for the coins of earlier levels: {}", e.what());
+        }
+        long coins = 0, coinGoals = 0, coinLevels = 0;
+        for (int l = first; l < reached; ++l) {
+            const game::TableGameplay* row = rows.Find(l);
+            int paid = kCoinsPerLevel;
+            if (row && row->Type == 1) {
+                coinGoals += row->Goal1;
+                ++coinLevels;
+                paid = std::max(paid, row->Goal1);
+            } else if (coinLevels > 0) {
+                paid = std::max(paid, static_cast<int>(coinGoals / coinLevels));
+            }
+            coins += paid;
+        }
+        return static_cast<int>(coins);
     }
 
     // Such a player has the hospital's content: the built-in copy is unpacked as its download would.

@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/devices/DevicesAnOrder.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesConverters.h"
@@ -33,10 +34,13 @@
 #include "game/devices/DevicesHarmonic.h"
 #include "game/devices/DevicesMedicalRecord.h"
 #include "game/devices/DevicesMedicineStore.h"
+#include "game/devices/DevicesSterilizer.h"
 #include "game/devices/DoctorMovement.h"
 #include "game/devices/NurseJobHook.h"
+#include "game/devices/SterilizationArea.h"
 #include "game/devices/TubeCounter.h"
 #include "game/level/GameController.h"
+#include "game/level/HospitalTraits.h"
 #include "game/level/UIGameplay.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
@@ -50,6 +54,9 @@ public:
     // A press and its release on the object, both in this frame.
     static void TapNow(const engine::GameObject* object) {
         const engine::Vec2 at = TapPoint(object);
+        // A press outside the interface leaves nothing selected; a button pressed before would
+        // otherwise keep the devices from taking taps.
+        engine::EventSystem::SetSelectedGameObject(nullptr);
         engine::ColliderPointer::Process(engine::PointerSample{at, true, true, false});
         engine::ColliderPointer::Process(engine::PointerSample{at, false, false, true});
     }
@@ -78,6 +85,7 @@ public:
         const engine::Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
         engine::EventSystem::Dispatch({0, engine::PointerPhase::Down, centre});
         engine::EventSystem::Dispatch({0, engine::PointerPhase::Up, centre});
+        engine::EventSystem::SetSelectedGameObject(nullptr);
     }
 
     std::function<void(const engine::GameObject*)> tap = TapNow;
@@ -101,6 +109,7 @@ private:
     static constexpr int kBin = 12, kCheckup = 13, kWeather = 14, kEcg = 11, kShop = 25;
     static constexpr int kTool = 4, kSterilizer = 8, kNeedle = 8;
     static constexpr int kDesk = 7, kLab = 10, kEvaluation = 31;
+    static constexpr int kOrderMachine = 30;
     static constexpr int kOxygen = 27, kSeparator = 28, kPortion = 17, kFullTank = 22, kEmptyTank = 220;
 
     static bool IsRecord(int item) { return item >= 71 && item <= 75; }
@@ -140,9 +149,41 @@ private:
         return ProductOf(source) == item ? source : 0;
     }
 
+    // The sterilization area's machines that take taps.
+    static std::vector<game::DevicesSterilizer*> AreaMachines() {
+        std::vector<game::DevicesSterilizer*> out;
+        game::SterilizationArea* area = game::SterilizationArea::Instance();
+        if (!area || !game::HospitalTraits::HasSterilizationArea()) return out;
+        for (auto* m : {area->_may1.Get(), area->_may2.Get()})
+            if (m && m->isUnlock && m->gameObject()->activeInHierarchy()) out.push_back(m);
+        return out;
+    }
+    // Where a missing item is picked: in the sterilization area the machine holding it finished.
+    static game::Devices* SourceOf(game::DevicesController& registry, int item) {
+        if (game::HospitalTraits::HasSterilizationArea() &&
+            game::OrderIds::PayingDevice(item) == kSterilizer) {
+            for (game::DevicesSterilizer* m : AreaMachines())
+                if (m->_isNurse && m->_Min > 0 && m->ID_ItemFinish == item) return m;
+            return nullptr;
+        }
+        return registry.GetDevice(PickSourceOf(item));
+    }
+    // Jobs queued for the source: for an area machine the taps made on that machine.
+    static int Pending(game::Devices* source) {
+        auto* m = dynamic_cast<game::DevicesSterilizer*>(source);
+        game::SterilizationArea* area = game::SterilizationArea::Instance();
+        if (!m || !area) return source ? QueuedCount(source->Id_Devices) : 0;
+        // A tap whose job was dropped stays in the area's list.
+        const auto taps =
+            static_cast<int>(std::count(area->IDMachines.begin(), area->IDMachines.end(), m->IDMachines));
+        return std::min(taps, QueuedCount(source->Id_Devices));
+    }
+
     // How many of `item` one visit to `source` can pick now: the stock of a product device, the record the
     // desk has ready to type, the finished tubes on an idle counter.
     static int Stock(game::Devices* source, int item) {
+        if (auto* m = dynamic_cast<game::DevicesSterilizer*>(source))
+            return m->_isNurse && m->ID_ItemFinish == item ? m->_Min : 0;
         if (auto* desk = dynamic_cast<game::DevicesMedicalRecord*>(source))
             return desk->_isWork && !desk->_isReady && !desk->Lst_IdOrder.empty() &&
                            game::DevicesMedicalRecord::kRecordBase + desk->Lst_IdOrder.front() == item
@@ -208,9 +249,11 @@ private:
         if (SendToAMachine(*registry)) return true;
         if (QueuedJobs() >= maxQueued) return false;
         if (ServeTheWeather(*registry)) return true;
+        if (CollectAnEmptyTank(*registry)) return true;
         if (CleanABed(*registry)) return true;
         if (FetchEcgResult(*registry)) return true;
         if (FeedAConverter(*registry)) return true;
+        if (FeedTheSterilizers(*registry)) return true;
         if (TakeASample(*registry)) return true;
         if (DeliverTubes(*registry)) return true;
         if (CollectIntermediateTubes(*registry)) return true;
@@ -271,7 +314,8 @@ private:
         return false;
     }
 
-    // A tap on the bed sends a patient whose open order is a scan to its machine when that is free.
+    // A patient whose open order is a machine is sent there when it is free: by a tap on the bed for the
+    // imaging room and the ECG, on the order bubble for the second imaging room and the order machine.
     bool SendToAMachine(game::DevicesController& registry) {
         for (const auto& entry : registry._Devices_Bed) {
             game::DevicesBed* bed = BedOf(entry);
@@ -279,14 +323,36 @@ private:
             if (!cus || !cus->isCheckOrder || cus->Lst_IdOrder->empty()) continue;
             const int order = cus->Lst_IdOrder->front();
             if (!game::OrderIds::IsDeviceOrder(order)) continue;
-            game::Devices* machine = registry.GetDevice(game::OrderIds::PayingDevice(order));
-            if (!machine || machine->_isReady || machine->_cus || TriedRecently(bed->Id_Devices)) continue;
+            game::Devices* machine = registry.GetDevice(game::OrderIds::ServingDevice(order));
+            if (!machine || !MachineFree(machine) || TriedRecently(bed->Id_Devices)) continue;
             Tried(bed->Id_Devices);
-            TapDevice(bed);
+            if (order == game::OrderIds::kImaging || order == game::OrderIds::kEcg) {
+                TapDevice(bed);
+            } else {
+                game::CusOrder* bubble = cus->_CusOrder.Get();
+                engine::Button* button = bubble ? bubble->_btnOrder_Service.Get() : nullptr;
+                if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable())
+                    continue;
+                tapUi(button->gameObject());
+                ++taps;
+            }
+            sent_.emplace_back(machine->Id_Devices, clock_);
             return true;
         }
         return false;
     }
+    // Machines keep the handle of their last patient, so it says nothing; a machine is taken while it
+    // works, while the order machine waits for its tool, and while a patient sent there walks to it.
+    bool MachineFree(game::Devices* machine) {
+        if (machine->_isReady) return false;
+        if (auto* order = dynamic_cast<game::DevicesAnOrder*>(machine); order && order->_isNurseTake)
+            return false;
+        std::erase_if(sent_, [&](const auto& s) { return clock_ - s.second >= kWalkToMachine; });
+        return std::none_of(sent_.begin(), sent_.end(),
+                            [&](const auto& s) { return s.first == machine->Id_Devices; });
+    }
+    static constexpr float kWalkToMachine = 8;
+    std::vector<std::pair<int, float>> sent_;
 
     bool ServeTheWeather(game::DevicesController& registry) {
         auto* machine = dynamic_cast<game::DevicesHarmonic*>(registry.GetDevice(kWeather));
@@ -300,6 +366,21 @@ private:
             game::DevicesBed* bed = BedOf(entry);
             if (!bed || bed->isBedSoS || !bed->isBedNotClean || bed->isStart_Bed || bed->iscleaning) continue;
             if (Queued(bed->Id_Devices)) continue;
+            TapDevice(bed);
+            return true;
+        }
+        return false;
+    }
+
+    // A used oxygen tank on a bed keeps the next patient off it until the nurse takes it away (for the
+    // oxygen station to refill).
+    bool CollectAnEmptyTank(game::DevicesController& registry) {
+        if (!HasFreeSlot()) return false;
+        for (const auto& entry : registry._Devices_Bed) {
+            game::DevicesBed* bed = BedOf(entry);
+            if (!bed || !bed->isCheckOxiFinish || Queued(bed->Id_Devices) || TriedRecently(bed->Id_Devices))
+                continue;
+            Tried(bed->Id_Devices);
             TapDevice(bed);
             return true;
         }
@@ -349,6 +430,38 @@ private:
             }
             TapDevice(machine);
             return true;
+        }
+        return false;
+    }
+
+    // An idle machine of the sterilization area gets the tool whose sterilized form open orders miss
+    // more of than the tray and the machines hold (the tool fetched first when the tray has none).
+    bool FeedTheSterilizers(game::DevicesController& registry) {
+        const std::vector<game::DevicesSterilizer*> machines = AreaMachines();
+        if (machines.empty()) return false;
+        // Tool, its station and the sterilized item.
+        static constexpr int kKinds[][3] = {{kTool, kTool, kNeedle}, {9, 9, 14}, {13, 24, 15}};
+        const std::vector<int> tray = Tray();
+        const std::vector<Demand> demands = Demands(registry);
+        for (game::DevicesSterilizer* machine : machines) {
+            if (machine->_isReady || machine->_Min > 0 || Pending(machine) > 0) continue;
+            for (const auto& [tool, station, product] : kKinds) {
+                long wanted = -std::count(tray.begin(), tray.end(), product);
+                for (const Demand& d : demands) wanted += std::count(d.items.begin(), d.items.end(), product);
+                for (game::DevicesSterilizer* m : machines)
+                    wanted -= (m->_isReady && game::DevicesSterilizer::ItemOut(m->ID_ItemIn) == product) ||
+                              (m->_isNurse && m->ID_ItemFinish == product);
+                if (wanted <= 0) continue;
+                if (std::find(tray.begin(), tray.end(), tool) == tray.end()) {
+                    game::Devices* source = registry.GetDevice(station);
+                    if (!source || !source->isUnlock || source->_Min - QueuedCount(station) < 1 ||
+                        !HasFreeSlot())
+                        continue;
+                    TapDevice(source);
+                }
+                TapDevice(machine);
+                return true;
+            }
         }
         return false;
     }
@@ -407,8 +520,10 @@ private:
         game::Devices* at = nullptr;
         std::vector<int> items;
     };
+    // Bed orders oldest first: a patient's patience stands still while its doctor attends, so a bed
+    // served after the others would wait for ever while new patients keep the others busy.
     static std::vector<Demand> Demands(game::DevicesController& registry) {
-        std::vector<Demand> out;
+        std::vector<std::pair<float, Demand>> beds;
         for (const auto& entry : registry._Devices_Bed) {
             game::DevicesBed* bed = BedOf(entry);
             game::CusObject* cus = TreatedOn(bed);
@@ -417,8 +532,12 @@ private:
             Demand d{bed, {}};
             for (int item : *cus->Lst_IdOrder)
                 if (item > 0) d.items.push_back(item);
-            out.push_back(d);
+            beds.emplace_back(cus->startOrderTime, d);
         }
+        std::stable_sort(beds.begin(), beds.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Demand> out;
+        for (const auto& [since, d] : beds) out.push_back(d);
         if (auto* counter = dynamic_cast<game::DevicesCounterCheckup*>(registry.GetDevice(kCheckup));
             counter && counter->_isCheckOrder) {
             Demand d{counter, {}};
@@ -426,6 +545,9 @@ private:
                 if (item > 0) d.items.push_back(item);
             if (!d.items.empty()) out.push_back(d);
         }
+        if (auto* machine = dynamic_cast<game::DevicesAnOrder*>(registry.GetDevice(kOrderMachine));
+            machine && machine->_isNurseTake)
+            out.push_back({machine, {game::DevicesAnOrder::kWantedItem}});
         if (auto* shop = dynamic_cast<game::DevicesMedicineStore*>(registry.GetDevice(kShop));
             shop && shop->_isCusOrder) {
             Demand d{shop, {}};
@@ -461,8 +583,8 @@ private:
                     continue;
                 }
                 if (free <= 0) continue;
-                game::Devices* source = registry.GetDevice(PickSourceOf(item));
-                if (!source || Stock(source, item) - QueuedCount(source->Id_Devices) -
+                game::Devices* source = SourceOf(registry, item);
+                if (!source || Stock(source, item) - Pending(source) -
                                        static_cast<int>(std::count(picks.begin(), picks.end(), source)) <
                                    1)
                     continue;

@@ -159,7 +159,7 @@ public:
             waited_ = 0;
             shown_ = nullptr;
             shopped_ = false;
-            tabs_ = 0;
+            tabs_ = scrolls_ = 0;
             level.Step();
             return;
         }
@@ -335,24 +335,40 @@ private:
         engine::RectTransform* view = rows->scrollRect ? rows->scrollRect->viewport() : nullptr;
         engine::Button* best = nullptr;
         int bestKey = 0;
-        bool elsewhere = false;
+        bool elsewhere = false, bedsElsewhere = false;
         for (const auto& handle : rows->allItem) {
             game::UpgradeItemBase* row = handle.Get();
             if (!row) continue;
             const int price = CoinPrice(*row);
             if (price < 0 || price > coins || !Usable(row->btnUpgrade.Get())) continue;
+            const bool beds = row->data.NameKey == "Beds";
             if (!Inside(row->btnUpgrade->gameObject(), view)) {
                 elsewhere = true;
+                bedsElsewhere = bedsElsewhere || beds;
                 continue;
             }
-            const int key = (row->data.NameKey == "Beds" ? 0 : 1000000) + price;
+            const int key = (beds ? 0 : 1000000) + price;
             if (!best || key < bestKey) best = row->btnUpgrade.Get(), bestKey = key;
         }
+        if (best && (bestKey < 1000000 || !bedsElsewhere || scrolls_ >= kScrolls))
+            return Target{best, &upgrades};
+        // The list is swiped along before another tab is tried: rows past its edge (the beds among them)
+        // come into view.
+        if (engine::ScrollRect* scroll = rows->scrollRect.Get(); scroll && elsewhere && scrolls_ < kScrolls) {
+            const float at = static_cast<float>(++scrolls_) / kScrolls;
+            scroll->StopMovement();
+            scroll->SetNormalizedPosition({at, 1 - at});
+            return Target{};
+        }
+        scrolls_ = kScrolls;
         if (best) return Target{best, &upgrades};
         engine::Button* tabs[] = {screen.btnDevice.Get(), screen.btnStaff.Get(), screen.btnRevenue.Get(),
                                   screen.btnPatient.Get()};
         while (elsewhere && tabs_ < 4)
-            if (Target t = Use(tabs[tabs_++], upgrades); t.button) return t;
+            if (Target t = Use(tabs[tabs_++], upgrades); t.button) {
+                scrolls_ = 0;
+                return t;
+            }
         return Use(screen.btnClose.Get(), closes);
     }
 
@@ -370,6 +386,8 @@ private:
     const engine::Button* shown_ = nullptr;
     bool shopped_ = false;
     int tabs_ = 0;
+    static constexpr int kScrolls = 4;
+    int scrolls_ = 0;
 };
 
 }  // namespace testsupport

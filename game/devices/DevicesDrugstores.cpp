@@ -29,12 +29,12 @@ void DevicesDrugstores::OnEnable() {
     LoadInfo();
 }
 
-void DevicesDrugstores::OnDestroy() {
-}
+void DevicesDrugstores::OnDestroy() {}
 
 void DevicesDrugstores::LoadLevel(int shownDefault) {
     const std::string hospital = std::to_string(GameSetting::IDHospital());
-    _LevelDevices = static_cast<int>(GameData::GetRankUpgrade(std::string(Devices::kRankKey) + hospital + "2", 1));
+    _LevelDevices =
+        static_cast<int>(GameData::GetRankUpgrade(std::string(Devices::kRankKey) + hospital + "2", 1));
     if (GameConfigManager* config = GameConfigManager::Instance())
         if (config->upgradeData.Device.size() > 1)
             _LevelDevices = std::min(_LevelDevices, config->upgradeData.Device[1].MaxRank);
@@ -50,15 +50,25 @@ void DevicesDrugstores::LoadInfo() {
 void DevicesDrugstores::ApplyArt() {
     int shelf = 0, counter = 0;
     switch (_LevelDevices) {
-        case 1: shelf = 0, counter = 0; break;
-        case 2: shelf = 1, counter = 1; break;
-        case 3: shelf = 2, counter = 2; break;
-        case 4: shelf = 2, counter = 3; break;
-        default: return;
+        case 1:
+            shelf = 0, counter = 0;
+            break;
+        case 2:
+            shelf = 1, counter = 1;
+            break;
+        case 3:
+            shelf = 2, counter = 2;
+            break;
+        case 4:
+            shelf = 2, counter = 3;
+            break;
+        default:
+            return;
     }
     auto setShelf = [&](TypeMedicine* t) {
         if (!t || shelf >= static_cast<int>(_SprShelf.size())) return;
-        if (auto* sprite = t->gameObject()->GetComponent<engine::SpriteRenderer>()) sprite->SetSprite(_SprShelf[shelf]);
+        if (auto* sprite = t->gameObject()->GetComponent<engine::SpriteRenderer>())
+            sprite->SetSprite(_SprShelf[shelf]);
     };
     setShelf(_Tuyp.Get());
     setShelf(_LoThuoc.Get());
@@ -107,8 +117,9 @@ void DevicesDrugstores::Update() {
     }
     const auto shelves = Shelves();
     if (!shelves.empty()) {
-        const bool allFull = std::all_of(shelves.begin(), shelves.end(),
-                                         [](const auto& s) { return !s.first || s.first->_Max == s.first->_Min; });
+        const bool allFull = std::all_of(shelves.begin(), shelves.end(), [](const auto& s) {
+            return !s.first || s.first->_Max == s.first->_Min;
+        });
         if (allFull) {
             IdlePose();
             b1_on = br1_on = false;
@@ -130,11 +141,14 @@ void DevicesDrugstores::Choose() {
     bool any = vi != nullptr;
     int lowest = vi ? vi->_Min : 0;
     for (const auto& [shelf, point] : shelves)
-        if (shelf && shelf != vi && shelf->IsShown() && (!any || shelf->_Min < lowest)) lowest = shelf->_Min, any = true;
+        if (shelf && shelf != vi && shelf->IsShown() && (!any || shelf->_Min < lowest))
+            lowest = shelf->_Min, any = true;
     if (!any) return;
     for (const auto& [shelf, point] : shelves) {
-        if (!shelf || !shelf->IsShown() || shelf->_Min != lowest) continue;
-        if (point < static_cast<int>(Point.size()) && Point[point]) _PointWork = Point[point]->transform().position();
+        // A full shelf at the lowest stock (a smaller one) would hold her there for ever.
+        if (!shelf || !shelf->IsShown() || shelf->_Min != lowest || shelf->_Min >= shelf->_Max) continue;
+        if (point < static_cast<int>(Point.size()) && Point[point])
+            _PointWork = Point[point]->transform().position();
         isWork = true;
         for (const auto& [other, unused] : shelves)
             if (other) other->isCheckMedicine = other == shelf;
@@ -157,10 +171,14 @@ void DevicesDrugstores::WalkAndWork() {
     }
     if (!br1_on) {
         std::string walk = Lose;
-        if (p.x > t.x && p.y < t.y) walk = WalkDown;
-        else if (p.x > t.x && p.y > t.y) walk = WalkLeft;
-        else if (p.x < t.x && p.y < t.y) walk = WalkUP;
-        else if (p.x < t.x && p.y > t.y) walk = WalkRight;
+        if (p.x > t.x && p.y < t.y)
+            walk = WalkDown;
+        else if (p.x > t.x && p.y > t.y)
+            walk = WalkLeft;
+        else if (p.x < t.x && p.y < t.y)
+            walk = WalkUP;
+        else if (p.x < t.x && p.y > t.y)
+            walk = WalkRight;
         setnameAin = walk;
         PlayPose(walk);
         br1_on = true;
@@ -170,7 +188,9 @@ void DevicesDrugstores::WalkAndWork() {
     body.SetPosition(length <= step ? t : p + d / length * step);
 }
 
-void DevicesDrugstores::PlayPose(const std::string& name) { StationArt::SetAnim(_animation.Get(), 0, name, true, 1); }
+void DevicesDrugstores::PlayPose(const std::string& name) {
+    StationArt::SetAnim(_animation.Get(), 0, name, true, 1);
+}
 
 void DevicesDrugstores::IdlePose() {
     if (timecheckAni > 0) {

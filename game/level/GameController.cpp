@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,7 @@
 #include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
 #include "game/level/HospitalTraits.h"
+#include "game/level/LevelOrderCheck.h"
 #include "game/level/LevelState.h"
 #include "game/level/UIGameplay.h"
 #include "game/levelend/GameLoseController.h"
@@ -22,6 +24,7 @@
 #include "game/map/HeartController.h"
 #include "game/offers/DontGiveUpManager.h"
 #include "game/popups/UIController.h"
+#include "game/popups/WarningController.h"
 #include "game/startup/TimeUtils.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
@@ -85,9 +88,29 @@ void GameController::PlayGame() {
     } else if (!GameUtils::IsMinigameEndless()) {
         if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->InitStepTutorial(false, 1);
     }
+    if (RefuseUnservableLevel()) return;
     _TimePlay = GameSetting::Time;
     if (auto* nurse = _NurseMovement.Get()) nurse->IeDeLayHI();
     if (DataModel* model = DataManager::GetDataModel()) model->common.SetInt(kWatchAdsPassLeve, 0);
+}
+
+// A level whose lists hold an order no device here gives would never end: the player is sent back to
+// the map with a notice. A tutorial scripts its own orders.
+bool GameController::RefuseUnservableLevel() {
+    const TutorialManage* tutorial = TutorialManage::Instance();
+    if (tutorial && tutorial->hasTutorial) return false;
+    const int order = LevelOrderCheck::UnservableOrderOfLevel();
+    if (order == 0) return false;
+    engine::Log::Error("Level", "hospital " + std::to_string(GameSetting::IDHospital()) + " level " +
+                                    std::to_string(GameSetting::Num_Levels) + ": no device gives order " +
+                                    std::to_string(order) + "; the level is refused");
+    GameSetting::isPlayGame = false;
+    // The notice waits for the map: shown now, the loading screen and the map's popups would cover it.
+    QuitGameplay([] {
+        if (UIController* opener = UIController::Instance())
+            opener->ShowWarning(WarningController::WARNING_TYPE::Try_Again1);
+    });
+    return true;
 }
 
 void GameController::LoadLevelUp() {

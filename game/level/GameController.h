@@ -5,6 +5,7 @@
 // difficulty steps, and ends the level (GameControllerEnd.cpp). A component of the level's hospital
 // object, reachable as Instance() while it lives. Level clocks count scaled frame time, so they stand
 // still while the level is paused; the end waits are timed routines on game time. Main thread only.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -86,7 +87,8 @@ public:
     void WatchAdsSkipLevel();
     void SkipLose();
     void RestartGameplay();
-    void QuitGameplay();
+    // Back to the map; `onMap` runs once the map's loading screen is gone.
+    void QuitGameplay(std::function<void()> onMap = nullptr);
     void CheatGamewin();
     void CheatGamelose();
     // The score of the goal type and the goal in force, as the end compares them.
@@ -126,6 +128,7 @@ private:
     engine::Routine AfterAdPass(bool completed);
     void OpenLosePopup();
     void LeaveMinigameEndless();
+    bool RefuseUnservableLevel();
 
     void RaisePanel(int hint);
     engine::RoutineId handRoutine_;

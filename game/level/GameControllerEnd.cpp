@@ -1,6 +1,7 @@
 // The level driver's end: the score against the goal, rescue or loss, the wait for leaving doctors
 // and queued patients before the win popup, the lose popup's passes, teardown and the way out.
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -249,7 +250,7 @@ void GameController::RestartGameplay() {
     engine::Destroy(gameObject());
 }
 
-void GameController::QuitGameplay() {
+void GameController::QuitGameplay(std::function<void()> onMap) {
     Sound(&AudioManager::UnPauseAllMusic, false);
     if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->StopOnTutorials();
     Load();
@@ -260,7 +261,7 @@ void GameController::QuitGameplay() {
         return;
     }
     if (GameSetting::isEmergencyRush) GameSetting::isEmergencyRush = false;
-    if (UIController* opener = UIController::Instance()) opener->CreatLoadingSceneMap(0, nullptr);
+    if (UIController* opener = UIController::Instance()) opener->CreatLoadingSceneMap(0, std::move(onMap));
 }
 
 void GameController::LeaveMinigameEndless() {

@@ -286,6 +286,14 @@ TEST_F(CorvennaRunTest, TheCommandLinePicksAHospitalAndALevelAndTheSaveKeepsThem
     EXPECT_NE(hospitalOnly.output.find("play level 41 of hospital 2"), std::string::npos)
         << hospitalOnly.output;
 
+    // The coins are what the earlier levels' goals paid (hospital 3's first asks 130), more than the least
+    // a level is taken to pay.
+    RunResult late = Corvenna({"--headless", "--frames", "60", "--hospital", "6", "--level", "30"});
+    const std::size_t at = late.output.find("its level 30) with ");
+    ASSERT_NE(at, std::string::npos) << late.output;
+    EXPECT_GT(std::stoi(late.output.substr(at + 19)), 29 * 100) << late.output;
+    EXPECT_NE(asked.output.find("its level 2) with 130 coins"), std::string::npos) << asked.output;
+
     RunResult tooFar = Corvenna({"--headless", "--frames", "300", "--hospital", "1", "--level", "99"});
     EXPECT_EQ(tooFar.exitCode, 2) << tooFar.output;
     EXPECT_NE(tooFar.output.find("--level 99: hospital 1 has 40 levels"), std::string::npos) << tooFar.output;

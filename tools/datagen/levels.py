@@ -2,8 +2,9 @@
 
 The level model: a hospital's levels start easy (one order per patient, long patience, goals about half
 of what a careless player earns) and rise towards its last level (multi-order patients, shorter
-patience, goals near two thirds). Every fifth level is timed; every third asks for patients served
-instead of coins. Goals are estimated from the level's own economy, so every level can be won:
+patience, goals near two thirds). Every fifth level is timed, but not the no-leave ones (every tenth,
+where one patience running out on the clock would lose them whatever the play); every third asks for
+patients served instead of coins, the same share as a coin goal. Goals are estimated from the level's own economy, so every level can be won:
     coins per patient ~ discharge coins + orders x base revenue of a device.
 Hard tables (paying players from the variant's unlock level) raise the goals by a fifth and shorten
 patience; the endless tables hold one row (key 1) with per-step lists.
@@ -47,7 +48,7 @@ def order_mix(h, level, hard):
 
 def gameplay_row(h, level, hard):
     k, p, t = local(h, level), progress(h, level), h - 1
-    mode = 1 if k % 5 == 0 else 0
+    mode = 1 if k % 5 == 0 and not no_leave(h, level) else 0
     goal_type = 2 if k % 3 == 0 else 1
     cus = 8 + int(10 * p) + 2 * t
     time = float(90 + int(30 * p) + 10 * t)
@@ -59,7 +60,7 @@ def gameplay_row(h, level, hard):
         goal1 = round_to(patients * (discharge_coins(h) + orders * revenue_base(h)) * share, 10)
         goal2, goal3 = round_to(goal1 * 1.2, 10), round_to(goal1 * 1.4, 10)
     else:
-        goal1 = max(3, int(patients * min(0.8, share + 0.1)))
+        goal1 = max(3, int(patients * min(0.65, share) * (0.75 if mode == 1 else 1.0)))
         goal2, goal3 = min(patients, int(goal1 * 1.2 + 0.5)), min(patients, int(goal1 * 1.4 + 0.5))
     return {
         "Level": level, "Mode": mode, "Type": goal_type, "Cus": cus, "Time": time,
@@ -79,22 +80,23 @@ def cus_order_row(h, level, hard):
         ids.append(201)
     if num_order[2]:
         ids.append(301)
-    check = 0 if local(h, level) < 5 else 2
+    # Check-up-only walk-ins would queue beside the one-at-a-time arrivals of a no-leave level.
+    check = 0 if local(h, level) < 5 or no_leave(h, level) else 2
     return {"AllCus": 10, "Check": check, "TypeCus": [10 - check, check, 0], "List_ID_Order": ids,
             "NumOrder": num_order, "CusOrder": cus_order}
 
 
 def time_cus_row(h, level, hard):
     k, p, t = local(h, level), progress(h, level), h - 1
-    # Where nobody may walk out, arrivals come in pairs, further apart, and wait longer: two beds and
-    # one doctor per sickness cannot keep three-patient waves from running out of patience.
+    # Where nobody may walk out, patients come one at a time, twice as far apart, wait longer and no
+    # ambulance comes: two beds and one doctor per sickness cannot keep waves from running out of patience.
     calm = no_leave(h, level)
-    wait = (45 - 10 * p - t) * (0.85 if hard else 1.0) * (1.5 if calm else 1.0)
-    sos = 1.0 if h in (2, 7) and k >= 10 else 0.0
+    wait = (45 - 10 * p - t) * (0.85 if hard else 1.0) * (2.5 if calm else 1.0)
+    sos = 1.0 if h in (2, 7) and k >= 10 and not calm else 0.0
     return {
-        "TimeWait": round(wait, 1), "TimeInit": round((10 - 3 * p) * (1.5 if calm else 1.0), 1), "TimeStartSOS": 40.0,
+        "TimeWait": round(wait, 1), "TimeInit": round((10 - 3 * p) * (2.0 if calm else 1.0), 1), "TimeStartSOS": 40.0,
         "DelayFisrtCus": 2.0, "TimeMachineWaterAuto": 10.0, "StateWaterAuto": 1.0 if k >= 15 else 0.0,
-        "ListCusWays": [2.0] if k < 8 or calm else [3.0, 2.0], "ListTimeInitWay": [3.0],
+        "ListCusWays": [1.0] if calm else [2.0] if k < 8 else [3.0, 2.0], "ListTimeInitWay": [3.0],
         "NumSOS": [sos], "Sos_time_init": [45.0], "Weather": [20.0, 30.0],
     }
 

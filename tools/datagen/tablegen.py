@@ -48,12 +48,13 @@ _ITEMS_STERILIZER = [1, 2, 3, 4, 5, 6, 8, 7, 9, 14, 10, 11, 13, 15, 16]
 HOSPITAL_ITEMS = {
     1: _ITEMS_BASIC, 2: _ITEMS_BASIC, 7: _ITEMS_BASIC,
     3: _ITEMS_STERILIZER, 5: _ITEMS_STERILIZER,
-    4: [1, 2, 3, 5, 9, 11, 18, 17, 22, 8, 10, 16],
+    4: [1, 2, 3, 5, 9, 11, 18, 22, 10, 16, 17, 8],
     6: [1, 2, 3, 4, 5, 6, 13, 7, 9, 11, 10, 23, 25],
 }
 # Rows a level may not order: hospital 4 has no tool station 4 to feed its needle sterilizer and no
-# shelf 6 to feed its separator.
+# shelf 6 to feed its separator, so both stay locked (their rows last, at a level nobody reaches).
 UNORDERABLE = {4: {8, 17}}
+LOCKED_LEVEL = 100000
 
 ITEM_NAMES = {1: "Medicine_1", 2: "Imaging", 3: "Medicine_3", 4: "Syringe", 5: "Water", 6: "Medicine_6",
               7: "MedicalRecord", 8: "SterileNeedles", 9: "Infusion", 10: "TubeTest", 11: "ECG", 13: "Massage",
@@ -63,6 +64,8 @@ ITEM_NAMES = {1: "Medicine_1", 2: "Imaging", 3: "Medicine_3", 4: "Syringe", 5: "
 
 def item_unlock_level(h, position):
     """The first three items are there from the hospital's first level, then one more every 3 levels."""
+    if HOSPITAL_ITEMS[h][position] in UNORDERABLE.get(h, ()):
+        return LOCKED_LEVEL
     return UNLOCK_LEVELS[h - 1] + 1 + max(0, position - 2) * 3
 
 

@@ -21,7 +21,13 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RESULT = re.compile(r"result level=(\d+) hospital=(\d+) result=(\w+) score=(-?\d+) goal=(-?\d+) mode=(\d+) "
-                    r"time=(-?[\d.]+) taps=(\d+)(?: waiting: (.*))?")
+                    r"time=(-?[\d.]+) taps=(\d+)(?: stars=(\d+))?(?: waiting: (.*))?")
+# The start check's refusal of a level some patient could never be served.
+REFUSED = re.compile(r"no device gives order (\d+)")
+
+
+# The machine is shared: more games at once than this slow everyone down.
+MAX_JOBS = 4
 
 
 def level_counts():
@@ -48,6 +54,12 @@ def play(binary, hospital, level, frames):
                                 errors="replace")
         tries, row = 0, None
         for line in proc.stdout:
+            refused = REFUSED.search(line)
+            if refused:
+                row = {"result": "refused", "score": 0, "goal": 0, "mode": 0, "time": 0.0, "taps": 0, "stars": 0,
+                       "waiting": "order %s" % refused.group(1)}
+                proc.kill()
+                break
             m = RESULT.search(line)
             if not m:
                 continue
@@ -57,12 +69,13 @@ def play(binary, hospital, level, frames):
             elif row and result == "none":
                 continue  # the level this run played says more than the screen after it
             row = {"result": result, "score": int(m.group(4)), "goal": int(m.group(5)), "mode": int(m.group(6)),
-                   "time": float(m.group(7)), "taps": int(m.group(8)), "waiting": m.group(9) or ""}
+                   "time": float(m.group(7)), "taps": int(m.group(8)), "stars": int(m.group(9) or 0),
+                   "waiting": m.group(10) or ""}
             if result == "won":
                 proc.kill()
                 break
         proc.wait()
-    row = row or {"result": "none", "score": 0, "goal": 0, "mode": 0, "time": 0.0, "taps": 0,
+    row = row or {"result": "none", "score": 0, "goal": 0, "mode": 0, "time": 0.0, "taps": 0, "stars": 0,
                   "waiting": "no level started"}
     row.update(hospital=hospital, level=level, tries=tries)
     return row
@@ -75,11 +88,12 @@ def main():
     ap.add_argument("--levels", default="", help="levels of each hospital, e.g. 1,5,10-15 (default all)")
     ap.add_argument("--sample", action="store_true", help="the first level and every fifth")
     ap.add_argument("--frames", type=int, default=60000, help="frame budget of each level (60 a second)")
-    ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    ap.add_argument("--jobs", type=int, default=MAX_JOBS, help="levels played at once (at most %d)" % MAX_JOBS)
     ap.add_argument("--out", help="also write the table to this file")
     ap.add_argument("--check", action="store_true", help="exit 1 unless every level was won")
     args = ap.parse_args()
 
+    args.jobs = max(1, min(args.jobs, MAX_JOBS))
     counts = level_counts()
     work = []
     for h in parse_ranges(args.hospital, max(counts)):
@@ -98,13 +112,18 @@ def main():
             print(f"  {r['hospital']}-{r['level']}: {r['result']}", file=sys.stderr, flush=True)
     rows.sort(key=lambda r: (r["hospital"], r["level"]))
 
-    lines = ["hospital\tlevel\tresult\ttries\tscore\tgoal\tmode\ttime\ttaps\twaiting"]
+    lines = ["hospital\tlevel\tresult\ttries\tstars\tscore\tgoal\tmode\ttime\ttaps\twaiting"]
     for r in rows:
-        lines.append(f"{r['hospital']}\t{r['level']}\t{r['result']}\t{r['tries']}\t{r['score']}\t{r['goal']}\t"
-                     f"{r['mode']}\t{r['time']:.1f}\t{r['taps']}\t{r['waiting']}")
-    won = sum(r["result"] == "won" for r in rows)
-    first = sum(r["result"] == "won" and r["tries"] == 1 for r in rows)
-    lines.append(f"# {won} of {len(rows)} won, {first} on the first try")
+        lines.append(f"{r['hospital']}\t{r['level']}\t{r['result']}\t{r['tries']}\t{r['stars']}\t{r['score']}\t"
+                     f"{r['goal']}\t{r['mode']}\t{r['time']:.1f}\t{r['taps']}\t{r['waiting']}")
+    won_rows = [r for r in rows if r["result"] == "won"]
+    won = len(won_rows)
+    first = sum(r["tries"] == 1 for r in won_rows)
+    tries = sum(r["tries"] for r in won_rows)
+    stars = sum(r["stars"] for r in won_rows)
+    refused = sum(r["result"] == "refused" for r in rows)
+    lines.append(f"# {won} of {len(rows)} won, {first} on the first try, {tries} tries and {stars} stars over the "
+                 f"won levels; {refused} refused at the start")
     text = "\n".join(lines) + "\n"
     sys.stdout.write(text)
     if args.out:

@@ -77,6 +77,24 @@ TEST_F(DrugstoreTest, LowestShelfIsChosenAndTiesGoToViThenLoThuoc) {
     }
 }
 
+// A full shelf that holds the lowest stock (it holds less than the others) is passed over: the
+// pharmacist refills the short shelf beside it and is free again.
+TEST_F(DrugstoreTest, AFullShelfAtTheLowestStockIsPassedOver) {
+    for (int id : {1, 3, 6}) shelf(id)->LoadInfo();
+    drugstore().FinishWork();
+    game::TypeMedicine* vi = shelf(6);
+    game::TypeMedicine* lo = shelf(3);
+    ASSERT_EQ(lo->_Max, 2);
+    vi->_Max = vi->_Min = 1;
+    lo->StartMedicine();
+    Frame();
+    EXPECT_FALSE(vi->isCheckMedicine);
+    EXPECT_TRUE(lo->isCheckMedicine);
+    RunUntilIdle(20);
+    EXPECT_FALSE(drugstore().isWork) << "she stays at a full shelf";
+    EXPECT_EQ(lo->_Min, 2);
+}
+
 // The lowest stock starts from shelf 6's: while that shelf is locked (hidden, never stocked) only an
 // empty shelf is refilled; once it stands, the lowest short shelf is.
 TEST_F(DrugstoreTest, BeforeShelfSixOnlyAnEmptyShelfIsRefilledAfterItTheLowest) {
@@ -133,7 +151,7 @@ TEST_F(DrugstoreTest, PauseStopsBothTheWalkAndTheRefill) {
 }
 
 TEST_F(DrugstoreTest, LockedShelfIsHiddenAndFeedsNoOrderGroup) {
-    SetPlayerLevel(5);   // shelf 6 unlocks at level 10
+    SetPlayerLevel(5);  // shelf 6 unlocks at level 10
     shelf(6)->LoadInfo();
     EXPECT_FALSE(shelf(6)->gameObject()->activeSelf());
     EXPECT_FALSE(shelf(6)->isUnlock);
