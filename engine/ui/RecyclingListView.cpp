@@ -25,10 +25,67 @@ float RecyclingListView::ItemSize(int index) const {
     return defaultItemSize;
 }
 
+double RecyclingListView::MeasuredBefore(int k) const {
+    double sum = 0;
+    for (int i = std::min(k, count_); i > 0; i -= i & -i) sum += measuredTree_[static_cast<std::size_t>(i)];
+    return sum;
+}
+
+int RecyclingListView::UnknownBefore(int k) const {
+    int sum = 0;
+    for (int i = std::min(k, count_); i > 0; i -= i & -i) sum += unknownTree_[static_cast<std::size_t>(i)];
+    return sum;
+}
+
+void RecyclingListView::AddTotals(int index, double measured, int unknown) {
+    for (int i = index + 1; i <= count_; i += i & -i) {
+        measuredTree_[static_cast<std::size_t>(i)] += measured;
+        unknownTree_[static_cast<std::size_t>(i)] += unknown;
+    }
+}
+
+void RecyclingListView::ResizeTotals(int count) {
+    // Node i covers the items (i - lowbit(i), i]: a shrunk tree is still right; new nodes sum their range.
+    const int old = static_cast<int>(measuredTree_.empty() ? 0 : measuredTree_.size() - 1);
+    measuredTree_.resize(static_cast<std::size_t>(count) + 1, 0);
+    unknownTree_.resize(static_cast<std::size_t>(count) + 1, 0);
+    for (int i = old + 1; i <= count; ++i) {
+        const int from = i - (i & -i);
+        const std::size_t at = static_cast<std::size_t>(i);
+        measuredTree_[at] = MeasuredBefore(i - 1) - MeasuredBefore(from);
+        unknownTree_[at] = 1 + UnknownBefore(i - 1) - UnknownBefore(from);
+        count_ = i;  // so that the sums above reach the nodes just made
+    }
+    count_ = count;
+}
+
 float RecyclingListView::ItemStart(int index) const {
-    float s = padding;
-    for (int i = 0; i < index && i < count_; ++i) s += ItemSize(i) + itemSpacing;
-    return s;
+    const int k = std::clamp(index, 0, count_);
+    return padding +
+           static_cast<float>(MeasuredBefore(k) + static_cast<double>(UnknownBefore(k)) * defaultItemSize +
+                              static_cast<double>(k) * itemSpacing);
+}
+
+int RecyclingListView::FirstEndingAfter(float scroll) const {
+    // The descent needs every item to add a non-negative length.
+    if (itemSpacing < 0 || defaultItemSize < 0) return 0;
+    // The largest k whose first k items end at or before scroll: item k is the first ending after it.
+    double left = static_cast<double>(scroll) - padding + itemSpacing;
+    int k = 0;
+    int step = 1;
+    while (step * 2 <= count_) step *= 2;
+    for (; step > 0; step /= 2) {
+        const int next = k + step;
+        if (next > count_) continue;
+        const std::size_t at = static_cast<std::size_t>(next);
+        const double length = measuredTree_[at] + static_cast<double>(unknownTree_[at]) * defaultItemSize +
+                              static_cast<double>(step) * itemSpacing;
+        if (length <= left) {
+            k = next;
+            left -= length;
+        }
+    }
+    return std::max(0, k - 1);  // one back, against rounding
 }
 
 float RecyclingListView::ViewLength() const {
@@ -76,8 +133,12 @@ void RecyclingListView::Measure(ListItem* item, int index) {
     RectTransform* rt = RectTransform::Ensure(item->gameObject());
     LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
     const Vec2 size = rt->size();
-    if (index < static_cast<int>(sizes_.size()))
-        sizes_[index] = arrangement == ListArrangement::TopToBottom ? size.y : size.x;
+    if (index >= static_cast<int>(sizes_.size())) return;
+    const float measured = arrangement == ListArrangement::TopToBottom ? size.y : size.x;
+    float& known = sizes_[static_cast<std::size_t>(index)];
+    if (known == measured) return;
+    AddTotals(index, static_cast<double>(measured) - (known >= 0 ? known : 0), known >= 0 ? 0 : -1);
+    known = measured;
 }
 
 void RecyclingListView::Init(int count, Provider provider) {
@@ -96,8 +157,8 @@ void RecyclingListView::Init(int count, Provider provider) {
 }
 
 void RecyclingListView::SetCount(int count, bool resetPosition) {
-    count_ = std::max(0, count);
-    sizes_.resize(count_, -1.f);
+    ResizeTotals(std::max(0, count));
+    sizes_.resize(static_cast<std::size_t>(count_), -1.f);
     for (auto it = shown_.begin(); it != shown_.end();) {
         auto next = std::next(it);
         if (it->first >= count_)
@@ -169,9 +230,10 @@ bool RecyclingListView::UpdateShownOnce() {
     LayoutContent();
     const float scroll = ContentScroll(), view = ViewLength();
     auto visible = [&](int i, float start) { return start < scroll + view && start + ItemSize(i) > scroll; };
-    float start = padding;
+    const int first = FirstEndingAfter(scroll);
+    float start = ItemStart(first);
     std::vector<int> wanted;
-    for (int i = 0; i < count_ && start < scroll + view; ++i) {
+    for (int i = first; i < count_ && start < scroll + view; ++i) {
         if (visible(i, start)) wanted.push_back(i);
         start += ItemSize(i) + itemSpacing;
     }

@@ -82,9 +82,20 @@ private:
     void PlaceRow(ListItem* item, int index) const;
     void Measure(ListItem* item, int index);
 
+    // Running totals over the first k items (Fenwick trees, 1-based): measured sizes and how many are
+    // still unmeasured. Spacing and the default size are applied when asked, so changing them costs nothing.
+    double MeasuredBefore(int k) const;
+    int UnknownBefore(int k) const;
+    void AddTotals(int index, double measured, int unknown);
+    void ResizeTotals(int count);
+    // The first item whose far edge lies past `scroll`, found down the trees.
+    int FirstEndingAfter(float scroll) const;
+
     Provider provider_;
     int count_ = 0;
     std::vector<float> sizes_;   // measured sizes, or negative when unknown
+    std::vector<double> measuredTree_;
+    std::vector<int> unknownTree_;
     std::map<int, Handle<ListItem>> shown_;
     std::vector<Handle<ListItem>> pool_;
 };

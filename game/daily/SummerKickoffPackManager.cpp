@@ -5,6 +5,7 @@
 #include "game/daily/SeasonPassManager.h"
 #include "game/daily/SeasonPassPurchase.h"
 #include "game/data/DataManager.h"
+#include "game/map/MapButtonController.h"
 
 namespace game {
 namespace {
@@ -50,6 +51,8 @@ void SummerKickoffPackManager::SetPurchased(int idPack, std::function<void()> on
     SeasonPassPurchase::CountPurchase(row.Price);
     if (DataModel* model = DataManager::GetDataModel())
         model->iap.SetInt(Key(kPurchasedKey + std::to_string(pack)), 1);
+    // With both packs bought the map's button goes.
+    if (MapButtonController* hud = MapButtonController::Instance()) hud->CheckShowBtnSummerKickoffPack();
 }
 
 std::vector<GameRewardItem> SummerKickoffPackManager::SeasonSkin() {

@@ -1,6 +1,7 @@
 #include "game/level/LevelFraming.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/Screen.h"
 #include "engine/scene2d/Camera.h"
@@ -60,13 +61,16 @@ LevelFraming::Margins LevelFraming::HudMargins() {
     const float height = static_cast<float>(engine::Screen::height());
     if (const engine::Rect top = ScreenRect(ObjectOf(hud->topbar)); top.height > 0)
         margins.top = std::max(0.f, height - top.y);
-    // The booster column and the stop button stand at the right edge; the room stays centred, so the
-    // left keeps as much (the pre-level booster icons stand there).
-    for (engine::GameObject* right : {hud->objBoost.Get(), ObjectOf(hud->btnStop)})
-        if (const engine::Rect r = ScreenRect(right); r.width > 0) margins.side = std::max(margins.side, width - r.x);
-    for (const auto& icon : hud->IconBoost)
-        if (const engine::Rect r = ScreenRect(icon.Get()); r.width > 0)
-            margins.side = std::max(margins.side, r.x + r.width);
+    // The room stays centred, so both sides keep clear of the widest HUD part on either edge (the booster
+    // column, the stop button, the pre-level booster icons), wherever the layout puts it.
+    std::vector<engine::GameObject*> sides = {hud->objBoost.Get(), ObjectOf(hud->btnStop)};
+    for (const auto& icon : hud->IconBoost) sides.push_back(icon.Get());
+    for (engine::GameObject* part : sides) {
+        const engine::Rect r = ScreenRect(part);
+        if (r.width <= 0) continue;
+        const bool right = r.x + r.width / 2 > width / 2;
+        margins.side = std::max(margins.side, right ? width - r.x : r.x + r.width);
+    }
     return margins;
 }
 

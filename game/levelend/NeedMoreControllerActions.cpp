@@ -213,7 +213,11 @@ void NeedMoreController::ShowStreakPage() {
     const std::string labels[] = {"0", std::to_string(streak), std::to_string(streak + 1)};
     for (std::size_t i = 0; i < txtNeedStreak.size() && i < 3; ++i)
         if (engine::Text* text = txtNeedStreak[i].Get()) text->SetText(labels[i]);
-    for (const auto* group : {&objBuy, &objBuy1, &objBuy2, &objBuy3}) SetShown(*group, false);
+    for (const auto* group : {&objBuy, &objBuy1, &objBuy2, &objBuy3, &objReviveNow}) SetShown(*group, false);
+    // The streak page stands alone: the offer's two pages (by gems, by an ad) step aside.
+    if (engine::GameObject* panel = root.Get())
+        for (const char* page : {"PageGems", "PageAds"})
+            if (engine::GameObject* shown = panel->Find(page)) shown->SetActive(false);
     SetShown(objBuy4, true);
 }
 

@@ -157,6 +157,7 @@ void MapButtonController::LoadCheckShow() {
     CheckShowBtnEventEmergencyRush();
     CheckShowBtnMiniGame();
     CheckShowBtnEventWinStreak();
+    CheckShowBtnSummerKickoffPack();
     EventManager::onCheckNotiMessageAIHelp -= Delegate<>(this, &MapButtonController::OnSupportMessage);
     EventManager::onCheckNotiMessageAIHelp += Delegate<>(this, &MapButtonController::OnSupportMessage);
     OnSupportMessage();

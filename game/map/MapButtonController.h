@@ -155,6 +155,9 @@ public:
     void CheckShowBtnEventEmergencyRush();
     void CheckShowBtnMiniGame();
     void CheckShowBtnEventWinStreak();
+    // While the season's summer packs are on sale (after the full check's listed checks, and again
+    // after each pack is delivered).
+    void CheckShowBtnSummerKickoffPack();
     // The two first-purchase store buttons (the top bar's loop re-checks them every second).
     void CheckShowButtonFirstPurchase();
     void CheckShowButtonFPE();

@@ -6,6 +6,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/daily/SummerKickoffPackController.h"
+#include "game/daily/SummerKickoffPackManager.h"
 #include "game/data/DataManager.h"
 #include "game/events/DataFashionWeek.h"
 #include "game/map/MapButtonController.h"
@@ -129,6 +131,11 @@ void MapButtonController::CheckShowBtnPickOneOffer() {
             view->SetTextRank(SaleMark(std::to_string(PickOneOfferManager::data().Sale)));
 }
 
+void MapButtonController::CheckShowBtnSummerKickoffPack() {
+    checksRun.push_back("SummerKickoffPack");
+    ShowFeature(btnSummerKickoffPack, false, SummerKickoffPackManager::CanShowButton());
+}
+
 void MapButtonController::CheckShowButtonFirstPurchase() {
     const GameConfigManager* config = GameConfigManager::Instance();
     DataModel* model = DataManager::GetDataModel();
@@ -205,7 +212,20 @@ void MapButtonController::BindOfferTaps() {
     bindView(btnNeverGiveUp.Get(), offer(&UIController::InitUINeverGiveUp, "NeverGiveUp"));
     bindView(btnBlackFriday.Get(), offer(&UIController::InitUIBlackFriday, "BlackFriday"));
     bindView(btnCyberMonday.Get(), offer(&UIController::InitUICyberMonday, "CyberMonday"));
-    bindView(btnSummerKickoffPack.Get(), offer(&UIController::InitUISummerKickoffPack, "SummerKickoffPack"));
+    bindView(btnSummerKickoffPack.Get(), [self] {
+        if (!self.Get()) return;
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+        if (UIController* ui = UIController::Instance())
+            ui->InitUISummerKickoffPack([](PopWindowsBase* popup) {
+                if (auto* summer = dynamic_cast<SummerKickoffPackController*>(popup)) {
+                    summer->locationInit = "Click_ButtonMap";
+                    summer->typeShow = TYPE_POPUP::CLICK_OPEN;
+                }
+            });
+        if (ByteBrewTracking* tracking = ByteBrewTracking::Instance())
+            tracking->TrackIAPPopupShow(SummerKickoffPackManager::kPopupName,
+                                        static_cast<int>(TYPE_POPUP::CLICK_OPEN), "Click_ButtonMap");
+    });
     bindView(btnPickOneOffer.Get(), offer(&UIController::InitUIPickOneOffer, "PickOneOffer"));
     bindView(btnFashionWeekIAP.Get(), [self] {
         if (self.Get())

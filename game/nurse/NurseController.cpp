@@ -10,6 +10,7 @@
 #include "game/nurse/NurseDevicePoint.h"
 #include "game/nurse/NurseFigure.h"
 #include "game/nurse/NurseMask.h"
+#include "game/nurse/NurseSetLayer.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/nurse/NursePointHos.h"
 #include "game/nurse/NurseShowClick.h"
@@ -53,6 +54,11 @@ void NurseController::InsNurse() {
         if (engine::SkeletonAnimation* figure = agent->anmin.Get()) {
             const int hospital = GameSetting::IDHospital();
             figure->SetSortingOrder(hospital == 1 ? 10 : (hospital == 2 || hospital == 7) ? 9 : 6);
+        }
+        // The fixed orders suit some floor plans only: the legs at her start node decide when listed.
+        if (NurseSetLayer* layers = _NurseSetLayer.Get()) {
+            layers->nurseMovement = agent;
+            layers->SetLayerAtStart(at);
         }
     }
     if (NurseMask* mask = nurse->GetComponentInChildren<NurseMask>(true)) {

@@ -56,6 +56,19 @@ const std::vector<NurseLayerEntry>& NurseSetLayerTable::Entries() {
     return *entries_;
 }
 
+void NurseSetLayerTable::SetLayerAtStart(engine::Vec3 position) {
+    NurseController* controller = NurseController::Instance();
+    if (!controller) return;
+    for (int node = 0; node < static_cast<int>(controller->_List_Point.size()); ++node) {
+        if (!AtNode(position, node)) continue;
+        std::optional<int> highest;
+        for (const NurseLayerEntry& e : Entries())
+            if ((e.a == node || e.b == node) && (!highest || e.order > *highest)) highest = e.order;
+        if (highest) SetLayer(*highest);
+        return;
+    }
+}
+
 void NurseSetLayerTable::SetLayerMoving(int startNode, int endNode) {
     // Every matching entry applies, so a leg listed twice takes the later order.
     for (const NurseLayerEntry& e : Entries())

@@ -24,6 +24,9 @@ public:
     virtual void SetLayerMove(engine::Vec3 position, engine::Vec3 nextPosition);
     virtual void SetLayerMoveBed(engine::Vec3 position, engine::Vec3 nextPosition) {}
     virtual void SetLayerMoving(int startNode, int endNode) {}
+    // Where she is placed at the level's start: the highest order of the legs at the node she stands
+    // on, so the furniture beside her start does not hide her (kept when she stands on no listed node).
+    virtual void SetLayerAtStart(engine::Vec3 position) {}
 
     void SetLayer(int order);
     void SetLayerSE(engine::Vec3 position, int s, int e, engine::Vec3 nextPosition, int order);
@@ -37,6 +40,7 @@ class NurseSetLayerTable : public NurseSetLayer {
 public:
     explicit NurseSetLayerTable(int hospital) : hospital_(hospital) {}
     void SetLayerMoving(int startNode, int endNode) override;
+    void SetLayerAtStart(engine::Vec3 position) override;
     void SetTable(std::vector<NurseLayerEntry> entries) { entries_ = std::move(entries); }
     int hospital() const { return hospital_; }
 

@@ -129,6 +129,15 @@ def tag(s, n):
     s.text(n * 0.46, n * 0.58, "%", n * 0.22, fill="#e4574f")
 
 
+def sun(s, n):
+    c = n / 2
+    for i in range(8):
+        a = i * math.pi / 4
+        s.line(c + math.cos(a) * n * 0.2, c + math.sin(a) * n * 0.2, c + math.cos(a) * n * 0.34,
+               c + math.sin(a) * n * 0.34, stroke="#ffd34d", width=5)
+    s.circle(c, c, n * 0.17, "#ffd34d", stroke="#f39a3c", width=3)
+
+
 def piggy(s, n):
     s.ellipse(n * 0.5, n * 0.55, n * 0.3, n * 0.22, "#f6a6c1")
     s.circle(n * 0.76, n * 0.52, n * 0.08, "#f39ab8")
@@ -142,7 +151,8 @@ FEATURES = (("gift", "#e4574f", gift, "daily reward"), ("happiness", "#f06b9a", 
             ("fashionweek", "#f06b9a", dress, "fashion week"), ("starter", "#56b870", box, "starter pack"),
             ("noads", "#4d8ad9", no_ads, "no-ads offer"), ("offer", "#f39a3c", tag, "time-limited offer"),
             ("piggy", "#f6a6c1", piggy, "piggy bank"),
-            ("endless", "#3fb5a8", lambda s, n: box(s, n, "#f2c94c"), "endless treasure train"))
+            ("endless", "#3fb5a8", lambda s, n: box(s, n, "#f2c94c"), "endless treasure train"),
+            ("summer", "#3fb5a8", sun, "summer kickoff packs"))
 FIXED = (("settings", "#8a94a6", gear, "settings"), ("map", "#56b870", map_pin, "hospital picker"),
          ("wardrobe", "#9a6cd1", hanger, "wardrobe"), ("minigame", "#f39a3c", puzzle, "minigames"),
          ("device", "#4d8ad9", book, "device book"), ("social", "#3fb5a8", people, "team"))

@@ -141,6 +141,9 @@ def add(sheet, catalogue):
         shortcuts["ssp_gold_%d" % n] = sheet.add(POP + "event_ssp_gold_%d" % n, 110, 110,
                                                  "level popup: season pass %d gold mark" % n,
                                                  badge("#f3b33d", star))
+        # The season point as a reward icon (reward cells of the season's packs), by bundle number.
+        shortcuts["point_%d" % n] = sheet.add("POINT_SSP_%d" % n, 110, 110, "reward icon: season point, bundle %d" % n,
+                                              badge(("#4d8ad9", "#3fb5a8", "#e4574f")[n], star))
     catalogue["SellectLevel shortcuts"] = shortcuts
     catalogue["Map ambience"] = {
         "left": sheet.add(AMB + "ambulance_left", 170, 112, "map: ambulance driving left", ambulance(True)),

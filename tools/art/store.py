@@ -2,6 +2,7 @@
 bags, dollars, season-pass points, the cell and card backgrounds, badges and the reward chest."""
 import math
 
+import rescue
 from artlib import dark, light
 from ui import booster
 
@@ -252,7 +253,8 @@ def add_screens(sheet):
 
 
 BOOSTERS = ("Freeze", "RobotService", "CleanMachine", "Rocket", "DoubleRevenue", "SuperMachine", "DoctorSkill")
-RESCUE = {"NMT": ("#f39a3c", "+T"), "NMC": ("#4d8ad9", "+P"), "PATIENCE": ("#56b870", "+S"), "NSC": ("#e4574f", "2x")}
+# The rescue boosters and the rescue offer's picture each one wears.
+RESCUE = {"NMT": "time", "NMC": "patients", "PATIENCE": "patience", "NSC": "chance"}
 
 
 def padlock(s):
@@ -278,9 +280,9 @@ def icon(kind, locked=False):
             if kind == "INFINITY_HEART":
                 s.text(32, 38, "\u221e", 24, fill="white", stroke="ink", width=1.5)
         else:
-            color, mark = RESCUE[kind]
-            s.rect(2, 2, 60, 60, color, r=14)
-            s.text(32, 42, mark, 26, fill="white", stroke="ink", width=2)
+            s.group("scale(0.5)")
+            rescue.rescue(RESCUE[kind])(s)
+            s.end()
         if locked:
             padlock(s)
         s.end()

@@ -142,7 +142,6 @@ def topbar(kind):
     def d(s):
         s.rect(2, 2, 476, 86, c, r=24)
         s.rect(10, 8, 460, 26, light(c, 0.3), r=13, stroke=None)
-        s.rect(120, 50, 300, 24, "#2a2540", r=12, stroke=None, opacity=0.35)
     return d
 
 

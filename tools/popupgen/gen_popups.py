@@ -397,7 +397,8 @@ def gameplay_hud():
               "children": [hud_image("imgBlur", (110, 125), (0, 0), "Sprites/HUD/PreBoostBack", "00000066", active=False)]
               + icons}
     pause = button("btnPause", (120, 120), (24, -20), BLUE, "II", style="ButtonBlue", anchor=(0, 1), pivot=(0, 1))
-    stop = button("btnStop", (120, 120), (-24, 48), RED, "Stop", style="ButtonRed", anchor=(1, 0), pivot=(1, 0))
+    # Bottom left: the booster column moves down the right side in some hospitals.
+    stop = button("btnStop", (120, 120), (24, 48), RED, "Stop", style="ButtonRed", anchor=(0, 0), pivot=(0, 0))
     for b, sprite in ((pause, "Sprites/HUD/btn_pause"), (stop, "Sprites/HUD/btn_stop")):
         b["components"][1]["sprite"] = sprite
         b["children"][0]["components"][1]["fontSize"] = 36

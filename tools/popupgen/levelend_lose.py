@@ -51,18 +51,19 @@ def _header(title, name="txtTille"):
 def game_lose():
     g = _g()
     P = "Root"
-    info = _group("Info", (1000, 220), (0, 150), [
+    # The level line under the header, then the failed goal or condition, the coins and the buttons.
+    info = _group("Info", (1000, 220), (0, 110), [
         _txt("txtcontent", "Level failed", 40, (900, 60), (0, 70)),
         _img("imgCoinType", (90, 90), (-170, -30), "Sprites/Rescue/goal_coin"),
         _txt("txtcontent2", "", 64, (260, 90), (0, -30), color=g.RED),
         _txt("txtGoal", "", 44, (260, 90), (200, -30)),
         _group("GroupA", (10, 10), (0, 0), []), _group("GroupB", (10, 10), (0, 0), []),
     ], active=False)
-    condition = _group("Condition", (1000, 220), (0, 150), [
+    condition = _group("Condition", (1000, 220), (0, 110), [
         _txt("txtContentCondition", "", 40, (900, 80), (0, 60), active=False),
         _img("CondPatient", (140, 140), (-80, -40), "Sprites/HUD/condition_0", active=False),
         _img("CondTrash", (140, 140), (-80, -40), "Sprites/HUD/condition_1", active=False),
-        _img("imgiconx", (90, 90), (60, -40), "Sprites/Rescue/red_cross", active=False),
+        _img("imgiconx", (90, 90), (100, -40), "Sprites/Rescue/red_cross", active=False),
     ], active=False)
     coins = _group("Coins", (700, 130), (0, -10), [
         _img("imgFinish", (90, 90), (-150, 0), "Sprites/Rescue/goal_coin"),
@@ -70,8 +71,8 @@ def game_lose():
         _group("Bonus", (220, 80), (230, 0), [_txt("txtAddCoinWatchAdsUpgrade", "", 44, (220, 80), (0, 0), color=g.GREEN)],
                active=False),
     ], active=False)
-    heart = _img("BrokenHeart", (260, 240), (0, 150), "Sprites/Rescue/broken_heart", active=False)
-    streak = _group("LoseStreak", (900, 220), (0, 150), [
+    heart = _img("BrokenHeart", (260, 240), (0, 110), "Sprites/Rescue/broken_heart", active=False)
+    streak = _group("LoseStreak", (900, 220), (0, 110), [
         _txt("txtStreakTitle", "Win streak lost", 40, (800, 60), (0, 80)),
         _txt("txtLoseStreak1", "1", 56, (140, 90), (-220, -10), color=g.GREY),
         _txt("txtLoseStreak2", "2", 56, (140, 90), (0, -10), color=g.GREY),
@@ -95,13 +96,14 @@ def game_lose():
         _img("iconEventRacing", (80, 80), (-100, 0), "Sprites/Rescue/racing"),
         _txt("txtScoreEventRacing", "", 32, (120, 50), (20, 10)), _txt("txtTimeEventRacing", "", 26, (200, 40), (20, -30))],
         active=False)
-    save_me = _group("SaveMePack", (340, 150), (740, -260), [
-        _node("Back", [g.stretch(), g.image(GOLD)]), _txt("txtSaveMe", "Save me pack", 34, (320, 60), (0, 0))],
+    # Inside the panel's right edge, between the coins and the buttons.
+    save_me = _group("SaveMePack", (260, 110), (450, -130), [
+        _node("Back", [g.stretch(), g.image(GOLD)]), _txt("txtSaveMe", "Save me pack", 30, (240, 60), (0, 0))],
         active=False)
     header = _header("Level failed")
     header["children"].append(_img("imgHeader", (10, 10), (0, 0), active=False))
     header["children"].append(_txt("txtHeader", "", 30, (600, 40), (0, -50), color="FFFFFF", active=False))
-    level = _txt("txtLevel", "", 36, (400, 50), (0, 320))
+    level = _txt("txtLevel", "", 36, (400, 50), (0, 250))
     root = _node(P, [g.rect(size=(PANEL_W, PANEL_H)), g.image(g.PANEL)],
                  [header, level, info, condition, coins, heart, streak, buttons, row, racing, save_me])
     black = _node("Black", [g.stretch(), g.image(g.BACKDROP, "00")], active=False)
@@ -145,10 +147,10 @@ def _revive(at):
          "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}])
     buy = g.button("BtnBuy", (300, 96), (0, -150), g.GREEN, "Buy", "txtPrice")
     children = [_node("Back", [g.stretch(), g.image("FFF3C4")]),
-                _txt("txtTitle", "Survival pack", 34, (380, 50), (0, 160)),
+                _txt("txtTitle", "Survival pack", 34, (300, 50), (50, 160)),
                 _img("imgMainBoost", (110, 110), (-120, 70), "Sprites/Rescue/rescue_patience"),
                 _txt("txtNum", "", 26, (220, 60), (70, 70), active=False),
-                _txt("txtSale", "", 26, (140, 40), (-140, 160), color=g.RED),
+                _txt("txtSale", "", 26, (120, 40), (-150, 160), color=g.RED),
                 hrow("groupReward1", (0, -10)), hrow("groupReward2", (0, -70)), cell_cg, cell_b, buy] + bonus
     comp = {"type": "ReviveNowController", "typeShow": 0,
             "lstBonus": [f"{at}/Bonus{i}" for i in range(4)], "imgMainBoost": f"{at}/imgMainBoost",
@@ -159,17 +161,27 @@ def _revive(at):
     return _node("ReviveNow", [g.rect(size=(420, 400), pos=(360, -60)), comp], children)
 
 
+def _page_clip(name, gems):
+    """Shows one page of the rescue offer and hides the other."""
+    return {"name": name, "length": 0.1, "wrap": "Once", "events": [], "tracks": [
+        {"path": "PageGems", "property": "active", "keys": [[0, gems]]},
+        {"path": "PageAds", "property": "active", "keys": [[0, not gems]]}]}
+
+
 def need_more():
     g = _g()
     P = "Root"
-    kinds = []
-    for i, kind in enumerate(KINDS):
-        kinds.append(_group(f"Type2_{kind}", (300, 160), (-300, 20), [
-            _img("imgIcon3", (130, 130), (0, 10), f"Sprites/Rescue/rescue_{kind.lower()}"),
-            _txt("txtNum3", "0", 30, (80, 44), (60, -60), color="FFFFFF", outline="000000")], active=False))
-        kinds.append(_group(f"Type3_{kind}", (300, 160), (-300, -180), [
-            _img("imgIcon3Type3", (110, 110), (0, 10), f"Sprites/Rescue/rescue_{kind.lower()}"),
-            _txt("txtNum3", "0", 28, (80, 44), (50, -50), color="FFFFFF", outline="000000")], active=False))
+    # Two pages share the left of the panel: by gems ("UINeedmore") and by an ad ("UINeedmoreVer2"); each
+    # carries its own copy of the shortfall line, the booster's name and effect and its icon with count.
+    G, A = f"{P}/PageGems", f"{P}/PageAds"
+    gems_kinds, ads_kinds = [], []
+    for kind in KINDS:
+        gems_kinds.append(_group(f"Type2_{kind}", (200, 160), (-300, 40), [
+            _img("imgIcon3", (130, 130), (0, 0), f"Sprites/Rescue/rescue_{kind.lower()}"),
+            _txt("txtNum3", "0", 30, (60, 44), (70, -55), color="FFFFFF", outline="000000")], active=False))
+        ads_kinds.append(_group(f"Type3_{kind}", (200, 160), (-300, 40), [
+            _img("imgIcon3Type3", (130, 130), (0, 0), f"Sprites/Rescue/rescue_{kind.lower()}"),
+            _txt("txtNum3", "0", 30, (60, 44), (70, -55), color="FFFFFF", outline="000000")], active=False))
 
     def price(name, x, y, gem_name, price_name, color=g.GREEN, caption_style="ButtonGreen"):
         b = g.button(name, (300, 110), (x, y), color, "", "Caption", style=caption_style)
@@ -177,11 +189,11 @@ def need_more():
                           _txt(price_name, "", 40, (180, 70), (20, 0), color="FFFFFF", outline="00000060")]
         return b
 
-    buy1 = _group("objBuy1", (700, 140), (-120, -280), [
-        g.button("BtnWatchAds", (300, 110), (-160, 0), g.BLUE, "Watch ad", style="ButtonBlue")], active=False)
-    buy2 = _group("objBuy2", (700, 140), (-120, -280), [price("BtnBuy", 0, 0, "imgGem1", "txtPriceGem")], active=False)
-    buy3 = _group("objBuy3", (700, 140), (0, -280), [
-        g.button("BtnWatchAds2", (340, 110), (0, 0), g.BLUE, "Watch ad", style="ButtonBlue")], active=False)
+    buy1 = _group("objBuy1", (340, 130), (-300, -300), [
+        g.button("BtnWatchAds", (300, 110), (0, 0), g.BLUE, "Watch ad", style="ButtonBlue")], active=False)
+    buy2 = _group("objBuy2", (340, 130), (-300, -300), [price("BtnBuy", 0, 0, "imgGem1", "txtPriceGem")], active=False)
+    buy3 = _group("objBuy3", (340, 130), (-300, -300), [
+        g.button("BtnWatchAds2", (300, 110), (0, 0), g.BLUE, "Watch ad", style="ButtonBlue")], active=False)
     buy4 = _group("objBuy4", (900, 360), (0, -120), [
         _txt("txtStreakWarn", "Give up now and lose your win streak!", 36, (860, 60), (0, 130)),
         _txt("Streak0", "0", 56, (120, 80), (-200, 40), color=g.GREY),
@@ -189,36 +201,40 @@ def need_more():
         _txt("Streak2", "2", 56, (120, 80), (200, 40), color=g.GREEN),
         price("BtnBuy4", -180, -120, "imgGem2", "txtPriceGem2"),
         g.button("BtnWatchAds4", (300, 110), (180, -120), g.BLUE, "Watch ad", style="ButtonBlue")], active=False)
-    effects = [_txt(f"txtEffect{i}", "", 30, (420, 46), (pos), active=True)
-               for i, pos in zip(range(1, 7), [(-300, 140), (-300, 100), (-300, 200), (-300, -100), (-300, -60),
-                                               (-300, -20)])]
-    contents = [_txt("txtContent1", "", 36, (1000, 60), (0, 250)), _txt("txtContent2", "", 30, (1000, 50), (0, 200)),
-                _txt("txtContent1TMP", "", 36, (1000, 60), (0, 250)),
-                _txt("txtContent2TMP", "", 30, (1000, 50), (0, 200)),
-                _txt("txtContent3", "", 28, (600, 50), (-120, -190))]
-    icons = [_img("imgIcon1", (140, 140), (-480, 260), "Sprites/Rescue/rescue_patience"),
-             _img("imgIcon2", (140, 140), (480, 260), "Sprites/Rescue/rescue_patience")]
-    objbuy = _group("objBuy", (1100, 300), (0, -200), [buy1, buy2])
-    root = _node(P, [g.rect(size=(PANEL_W + 100, PANEL_H)), g.image("FFFFFF", sprite="Sprites/Rescue/bg_needmore")],
-                 [_header("", "txtHeader")] + contents + icons + effects + kinds + [objbuy, buy3, buy4, _revive(f"{P}/ReviveNow"),
-                                                                                    g.close_button()])
+    # Each page: the booster's name above its icon, its effect below in two lines.
+    line = lambda name, y: _txt(name, "", 30, (460, 44), (-300, y))
+    gems_page = _node("PageGems", [g.stretch()], [
+        _txt("txtContent1", "", 40, (900, 60), (-100, 235)), _txt("txtContent1TMP", "", 40, (900, 60), (-100, 235)),
+        line("txtEffect3", 160), line("txtEffect1", -80), line("txtEffect2", -125)] + gems_kinds)
+    ads_page = _node("PageAds", [g.stretch()], [
+        _txt("txtContent2", "", 40, (900, 60), (-100, 235)), _txt("txtContent2TMP", "", 40, (900, 60), (-100, 235)),
+        line("txtEffect4", 160), line("txtEffect5", -80), line("txtEffect6", -125),
+        _txt("txtContent3", "", 28, (460, 44), (-300, -190))] + ads_kinds)
+    icons = [_img("imgIcon1", (120, 120), (-560, 235), "Sprites/Rescue/rescue_patience"),
+             _img("imgIcon2", (120, 120), (560, 235), "Sprites/Rescue/rescue_patience")]
+    objbuy = _node("objBuy", [g.stretch()], [buy1, buy2])
+    clips = {"type": "ClipAnimation", "playAutomatically": False,
+             "clips": [_page_clip("UINeedmore", True), _page_clip("UINeedmoreVer2", False)]}
+    root = _node(P, [g.rect(size=(PANEL_W + 100, PANEL_H)), g.image("FFFFFF", sprite="Sprites/Rescue/bg_needmore"), clips],
+                 [_header("", "txtHeader")] + icons + [gems_page, ads_page, objbuy, buy3, buy4,
+                                                       _revive(f"{P}/ReviveNow"), g.close_button()])
     show_icon = _group("ShowIcon", (900, 200), (0, 0), [
         _node("Back", [g.stretch(), g.image(g.BACKDROP, "A0")]),
         _txt("txtContentShowIcon", "", 44, (860, 160), (0, 0), color="FFFFFF")], active=False)
     comp = {"type": "NeedMoreController", "btnClose": f"{P}/BtnClose", "btnOutside": "BtnOutside", "root": P,
             "m_PoolUI": False, "bg": P, "sprbg": ["Sprites/Rescue/bg_needmore", "Sprites/Rescue/bg_needmore_ads"],
-            "txtHeader": f"{P}/Header/txtHeader", "txtContent1": f"{P}/txtContent1", "txtContent2": f"{P}/txtContent2",
-            "txtContent3": f"{P}/txtContent3", "txtContent1TMP": f"{P}/txtContent1TMP",
-            "txtContent2TMP": f"{P}/txtContent2TMP",
-            **{f"txtEffect{i}": f"{P}/txtEffect{i}" for i in range(1, 7)},
+            "txtHeader": f"{P}/Header/txtHeader", "txtContent1": f"{G}/txtContent1", "txtContent2": f"{A}/txtContent2",
+            "txtContent3": f"{A}/txtContent3", "txtContent1TMP": f"{G}/txtContent1TMP",
+            "txtContent2TMP": f"{A}/txtContent2TMP",
+            **{f"txtEffect{i}": f"{G if i <= 3 else A}/txtEffect{i}" for i in range(1, 7)},
             "txtPriceGem": f"{P}/objBuy/objBuy2/BtnBuy/txtPriceGem", "txtPriceGem2": f"{P}/objBuy4/BtnBuy4/txtPriceGem2",
             "imgGem1": f"{P}/objBuy/objBuy2/BtnBuy/imgGem1", "imgGem2": f"{P}/objBuy4/BtnBuy4/imgGem2",
             "imgIcon1": f"{P}/imgIcon1", "imgIcon2": f"{P}/imgIcon2",
-            "imgIcon3": [f"{P}/Type2_{k}/imgIcon3" for k in KINDS],
-            "imgIcon3Type3": [f"{P}/Type3_{k}/imgIcon3Type3" for k in KINDS],
-            "objGrType2": [f"{P}/Type2_{k}" for k in KINDS], "objGrType3": [f"{P}/Type3_{k}" for k in KINDS],
-            "txtNum3Type2": [f"{P}/Type2_{k}/txtNum3" for k in KINDS],
-            "txtNum3Type3": [f"{P}/Type3_{k}/txtNum3" for k in KINDS],
+            "imgIcon3": [f"{G}/Type2_{k}/imgIcon3" for k in KINDS],
+            "imgIcon3Type3": [f"{A}/Type3_{k}/imgIcon3Type3" for k in KINDS],
+            "objGrType2": [f"{G}/Type2_{k}" for k in KINDS], "objGrType3": [f"{A}/Type3_{k}" for k in KINDS],
+            "txtNum3Type2": [f"{G}/Type2_{k}/txtNum3" for k in KINDS],
+            "txtNum3Type3": [f"{A}/Type3_{k}/txtNum3" for k in KINDS],
             "objBuy": f"{P}/objBuy", "objBuy1": f"{P}/objBuy/objBuy1", "objBuy2": f"{P}/objBuy/objBuy2",
             "objBuy3": f"{P}/objBuy3", "objBuy4": f"{P}/objBuy4", "objReviveNow": f"{P}/ReviveNow",
             "txtNeedStreak": [f"{P}/objBuy4/Streak{i}" for i in range(3)], "objShowIcon": "ShowIcon",

@@ -31,11 +31,12 @@ def _dot(g, name="goNoti"):
 
 def _feature(g, name, sprite, caption, y, path):
     """One column button with the button view; `path` is its own path in the HUD."""
+    offer = name in dict((b, s) for b, s, _ in RIGHT) and name not in UNTIMED
     # Timed offers and the fashion week show their countdown.
-    timed = (name in dict((b, s) for b, s, _ in RIGHT) and name != "btnNoAds") or name == "btnEventFashionWeek"
+    timed = (offer and name != "btnNoAds") or name == "btnEventFashionWeek"
     content = {"name": "Content", "components": [g.stretch()], "children": [
         g.hud_image("Icon", (120, 120), (0, 16), ART + sprite),
-        {"name": "Time", "active": timed, "components": [g.rect((0.5, 0), (0.5, 0), (140, 40), (0, -22)),
+        {"name": "Time", "active": timed, "components": [g.rect((0.5, 0), (0.5, 0), (140, 40), (0, -12)),
                                                          g.image("FFFFFF", sprite=ART + "time_blue", raycast=False)],
          "children": [g.label("txtTime", "", 24)]},
         {"name": "txtCaption", "components": [g.rect((0.5, 0), (0.5, 0), (180, 36), (0, 16)),
@@ -43,7 +44,6 @@ def _feature(g, name, sprite, caption, y, path):
                                                "alignment": g.MIDDLE_CENTER, "color": "FFFFFF", "raycastTarget": False},
                                               {"type": "Outline", "effectColor": "10329DC0", "effectDistance": [2, -2]}]},
         _dot(g)]}
-    offer = name in dict((b, s) for b, s, _ in RIGHT)
     # The rank or sale tag: offers show their sale there, the events a player's rank.
     content["children"].append({"name": "Rank", "active": offer, "components": [
         g.rect((0, 1), (0, 1), (96, 40), (4, -4), (0, 1)), g.image("E4574F")],
@@ -103,7 +103,10 @@ RIGHT = (("btnStarterPack", "starter", "Starter"), ("btnNoAds", "noads", "No ads
          ("btnSpecialOffer", "offer", "Offer"), ("btnNewBeginning", "offer", "New"),
          ("btnDontGiveUp", "offer", "Deal"), ("btnGreatDeals", "offer", "Deals"),
          ("btnBlackFriday", "offer", "Sale"), ("btnCyberMonday", "offer", "Sale"),
-         ("btnFashionWeekIAP", "offer", "Outfit"), ("btnPickOneOffer", "offer", "Pick"))
+         ("btnFashionWeekIAP", "offer", "Outfit"), ("btnPickOneOffer", "offer", "Pick"),
+         ("btnSummerKickoffPack", "summer", "Summer"))
+# Right-column buttons with neither a countdown nor a sale tag.
+UNTIMED = ("btnSummerKickoffPack",)
 
 
 def _column(g, name, side, buttons, extra=()):
@@ -111,10 +114,15 @@ def _column(g, name, side, buttons, extra=()):
     anchor = (0, 0.5) if side == "left" else (1, 0.5)
     path = name + "/Scroll/Viewport/Content"
     items = [_feature(g, b, s, c, -10 - 180 * i, path + "/" + b) for i, (b, s, c) in enumerate(buttons)] + list(extra)
-    content = {"name": "Content", "components": [g.rect((0, 1), (1, 1), (0, 180 * len(items) + 20), (0, 0), (0.5, 1))],
+    # The buttons that show stack from the top, so a hidden one leaves no gap; the spacing leaves room
+    # for the countdown tag under a button.
+    content = {"name": "Content", "components": [g.rect((0, 1), (1, 1), (0, 180 * len(items) + 20), (0, 0), (0.5, 1)),
+                                                 {"type": "VerticalLayoutGroup", "spacing": 34, "childAlignment": 1,
+                                                  "padding": [0, 0, 10, 10]},
+                                                 {"type": "ContentSizeFitter", "verticalFit": 2}],
                "children": items}
     viewport = {"name": "Viewport", "components": [g.stretch(), {"type": "RectMask"}], "children": [content]}
-    scroll = {"name": "Scroll", "components": [g.rect(size=(180, 560), pos=(0, 0)),
+    scroll = {"name": "Scroll", "components": [g.rect(size=(180, 600), pos=(0, 0)),
                                                {"type": "ScrollRect", "horizontal": False,
                                                 "content": name + "/Scroll/Viewport/Content",
                                                 "viewport": name + "/Scroll/Viewport"}],

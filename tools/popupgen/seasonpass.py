@@ -400,7 +400,7 @@ def point_icon():
             "components": [g.rect(size=(90, 90)), {"type": "Canvas", "overrideSorting": True,
                                                     "sortingLayerName": "Popup", "sortingOrder": 900},
                            {"type": "ItemFlySeasonPass", "iconSSP": "Icon",
-                            "sprImgIconSsp": [PASS_ICON] * 5}],
+                            "sprImgIconSsp": ["Sprites/LevelPopup/event_ssp_%d" % i for i in range(3)]}],
             "children": [{"name": "Icon", "components": [g.stretch(), g.image("FFFFFF", sprite=PASS_ICON, raycast=False)]}]}
 
 

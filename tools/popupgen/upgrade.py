@@ -95,7 +95,9 @@ def row(kind):
                                               {"type": "Button", "transition": 2, "pressedScale": 0.92}],
          "children": [picture("imgPriceIcon", (40, 40), (-60, 0)),
                       text_node("txtPrice", "", 30, (120, 60), (20, 0), color="FFFFFF", style="ButtonGreen")]},
-        {"name": "btnInfo", "components": [rect(size=(50, 50), pos=(-250, 40)), image(BLUE),
+        # Doctor rows show their figures at the left: the info button stands clear of them.
+        {"name": "btnInfo", "components": [rect(size=(50, 50), pos=(-190 if kind == "Doctor" else -250, 40)),
+                                           image(BLUE),
                                            {"type": "Button", "transition": 2, "pressedScale": 0.92}],
          "children": [label("Text", "i", 30)]},
         {"name": "objFully", "active": False, "components": [rect(size=(200, 80), pos=(260, -10)), image(GREY)],

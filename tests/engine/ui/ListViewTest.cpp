@@ -135,4 +135,51 @@ TEST_F(ListViewTest, MovingPastTheEndStopsAtTheLastFullView) {
     EXPECT_FLOAT_EQ(TopOf(list_->GetShownItem(6)), kViewTop);
 }
 
+// A long list's running totals follow every change: rows measured again, the spacing, the default size
+// of rows not yet measured and the count. The reference sums the sizes one by one.
+TEST_F(ListViewTest, LongListsPlaceEveryRowAfterSizesAndSpacingChange) {
+    constexpr int kRows = 3000;
+    auto check = [this](const char* step) {
+        SCOPED_TRACE(step);
+        const int n = list_->count();
+        std::vector<float> start(static_cast<std::size_t>(n) + 1, list_->padding);
+        for (int i = 0; i < n; ++i) start[i + 1] = start[i] + list_->ItemSize(i) + list_->itemSpacing;
+        for (int k : {0, 1, n / 2, n / 2 + 1, n - 1, n})
+            EXPECT_NEAR(list_->ItemStart(k), start[static_cast<std::size_t>(k)], 0.01f) << "item " << k;
+        EXPECT_NEAR(content_->size().y, start[n] - (n > 0 ? list_->itemSpacing : 0) + list_->padding, 0.01f);
+        Vec3 corners[4];
+        content_->GetWorldCorners(corners);
+        std::set<int> inView;
+        for (int i = 0; i < n; ++i) {
+            const float top = corners[1].y - start[i];
+            if (top > kViewTop - 200 && top - list_->ItemSize(i) < kViewTop) inView.insert(i);
+        }
+        EXPECT_EQ(Shown(), inView);
+        for (ListItem* item : list_->ShownItems())
+            EXPECT_NEAR(TopOf(item), corners[1].y - start[item->itemIndex()], 0.01f)
+                << "row " << item->itemIndex();
+    };
+    list_->padding = 5;
+    heights_ = {40, 60, 80};
+    list_->Init(kRows, Provider());
+    check("made");
+    list_->MoveToItemIndex(1500);
+    EXPECT_NEAR(TopOf(list_->GetShownItem(1500)), kViewTop, 0.01f);
+    check("moved to the middle");
+    heights_ = {90};
+    list_->RefreshAllShownItems();
+    check("rows in view measured again");
+    list_->itemSpacing = 10;
+    Frame();
+    check("spacing changed");
+    list_->defaultItemSize = 20;
+    Frame();
+    check("default size changed");
+    list_->SetCount(kRows + 500);
+    check("grown");
+    list_->SetCount(700, true);
+    list_->SetCount(kRows);
+    check("shrunk and grown again");
+}
+
 }  // namespace

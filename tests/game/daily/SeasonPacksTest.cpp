@@ -10,6 +10,7 @@
 #include "game/daily/SummerKickoffPackController.h"
 #include "game/daily/SummerKickoffPackItem.h"
 #include "game/daily/SummerKickoffPackManager.h"
+#include "game/map/MapButtonController.h"
 #include "game/store/IAPRewardController.h"
 #include "tests/game/daily/SeasonPurchaseKit.h"
 #include "tests/support/FrameShot.h"
@@ -241,6 +242,60 @@ TEST_F(SeasonPacks, TheFreeOutfitIsGivenOnceASeasonAfterBothPacks) {
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->btnFree->interactable()) << "not offered again this season";
     EXPECT_TRUE(SummerKickoffPackManager::ClaimFree().empty());
+}
+
+// The map's summer button: shown while the season's packs are on sale, its tap opening the offer as a
+// click from the map; both packs bought through it take it away, and a hidden season pass hides it.
+TEST_F(SeasonPacks, TheMapsSummerButtonSellsBothPacksThenGoes) {
+    Init();
+    opener().InitUIMapButtons();
+    Frame();
+    MapButtonController* hud = MapButtonController::Instance();
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject* button = hud->btnSummerKickoffPack->gameObject();
+    ASSERT_TRUE(button->activeInHierarchy());
+    EXPECT_EQ(hud->checksRun.back(), "SummerKickoffPack");
+    // The column stacks what shows from its top: no gap where a hidden button stands.
+    engine::GameObject* column = button->parent();
+    float bottom = 0;
+    int shown = 0;
+    for (int i = 0; i < column->childCount(); ++i) {
+        engine::GameObject* child = column->GetChild(i);
+        if (!child->activeSelf()) continue;
+        const engine::RectTransform* rt = engine::RectTransform::Of(child);
+        const float top = rt->anchoredPosition().y + rt->size().y * (1 - rt->pivot().y);
+        EXPECT_NEAR(top, shown == 0 ? -10.f : bottom - 34, 0.5f) << child->name();
+        bottom = top - rt->size().y;
+        ++shown;
+    }
+    EXPECT_GE(shown, 1);
+    Wait(0.2f);  // the buttons' viewport check follows the layout
+    EXPECT_FALSE(testsupport::ShotNextFrame(
+                     "map_summer_button", [] { Frame(); }, 1920, 1080)
+                     .empty());
+    for (const int pack : {1, 2}) {
+        SCOPED_TRACE(pack);
+        hud->btnSummerKickoffPack->button->Press();
+        Frame();
+        SummerKickoffPackController* popup = SummerKickoffPackController::Instance();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->locationInit, "Click_ButtonMap");
+        EXPECT_EQ(popup->typeShow, TYPE_POPUP::CLICK_OPEN);
+        Wait(0.6f);
+        store().OnNextPurchase(ScriptedStore::Outcome::Complete());
+        popup->root->Find(pack == 1 ? "Pack1" : "Pack2")
+            ->GetComponent<SummerKickoffPackItem>()
+            ->btnBuy->Press();
+        Wait(0.2f);
+        EXPECT_TRUE(SummerKickoffPackManager::IsPurchased(pack));
+        ClaimReward();
+        EXPECT_EQ(button->activeSelf(), pack == 1) << "the button stays until both packs are bought";
+    }
+    model().iap.SetInt(Key("SKP_purchased1"), 0);
+    model().iap.SetInt(Key("SKP_purchased2"), 0);
+    SeasonPassManager::ShowSeasonPass = false;
+    hud->LoadCheckShow();
+    EXPECT_FALSE(button->activeSelf()) << "no season pass, no summer packs";
 }
 
 }  // namespace

@@ -160,6 +160,16 @@ TEST_P(RoomFraming, TheWholeRoomShowsCentredWithTheHudClearOfEveryStation) {
     game::UIGameplay& hud = *game::UIGameplay::Instance();
     std::vector<engine::Rect> covers = {ScreenRect(hud.topbar->gameObject()), ScreenRect(hud.objBoost.Get()),
                                         ScreenRect(hud.btnStop->gameObject()), ScreenRect(hud.btnPause->gameObject())};
+    // Where the booster column moves down its side the stop button stays clear of it (boosters still
+    // locked at this level are hidden, so their place is measured with them shown).
+    const engine::Rect stop = ScreenRect(hud.btnStop->gameObject());
+    for (int i = 0; i < hud.objBoost->childCount(); ++i) {
+        engine::GameObject* booster = hud.objBoost->GetChild(i);
+        const bool shown = booster->activeSelf();
+        booster->SetActive(true);
+        EXPECT_FALSE(Overlap(stop, ScreenRect(booster))) << "Stop covers booster " << booster->name();
+        booster->SetActive(shown);
+    }
     for (const auto& device : game::DevicesController::Instance()->_Devices_All) {
         auto* art = device ? device->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
         if (!art || !device->gameObject()->activeInHierarchy()) continue;

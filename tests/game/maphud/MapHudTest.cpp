@@ -54,7 +54,8 @@ TEST_F(MapHud, TheFullCheckRunsTheButtonChecksInTheirOrder) {
     const std::vector<std::string> order = {
         "DailyReward", "PiggyBank", "GreatDeals", "NoAds", "SpecialOffer", "StarterPack", "NewBeginning",
         "DontGiveUp", "BlackFriday", "CyberMonday", "FashionWeekIAP", "PickOneOffer", "Happiness", "SeasonPass",
-        "EventRacing", "Social", "Fashion", "EventFashionWeek", "EventEmergencyRush", "MiniGame", "EventWinStreak"};
+        "EventRacing", "Social", "Fashion", "EventFashionWeek", "EventEmergencyRush", "MiniGame", "EventWinStreak",
+        "SummerKickoffPack"};
     EXPECT_EQ(Hud().checksRun, order);
     Hud().LoadCheckShow();
     EXPECT_EQ(Hud().checksRun, order) << "a second check runs the same list again, not after the first";

@@ -36,6 +36,27 @@ TEST_F(NurseTables, LaterSortingEntryWinsAndOneWayEntriesApplyOneWay) {
     }
 }
 
+TEST_F(NurseTables, AtHerStartTheHighestOrderOfTheLegsAtHerNodeApplies) {
+    Graph({{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {});
+    auto* table = scene->AddComponent<game::NurseSetLayer4>();
+    table->SetTable({{0, 1, 4, true}, {2, 1, 12, true}, {1, 3, 8, false}, {2, 3, 2, true}});
+    table->nurseMovement = nurse;
+    struct Case {
+        engine::Vec3 at;
+        int order;
+    };
+    const Case cases[] = {
+        {Node(1), 12},       // three legs meet there, one of them one way
+        {Node(0), 4},
+        {{0.5f, 0, 0}, 6},   // on no node: the fixed order stays
+    };
+    for (const Case& c : cases) {
+        nurse->anmin->SetSortingOrder(6);
+        table->SetLayerAtStart(c.at);
+        EXPECT_EQ(Order(), c.order) << c.at.x;
+    }
+}
+
 TEST_F(NurseTables, TrayItemsFollowTheNurseOnEveryLeg) {
     auto* item = engine::GameObject::Create("Item", nurse->gameObject())->AddComponent<engine::SpriteRenderer>();
     nurse->_pointTray1 = {item};
