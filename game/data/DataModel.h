@@ -21,7 +21,7 @@
 #include "game/data/TableBoost.h"
 #include "game/data/TableDevices.h"
 #include "game/data/TableEndLess.h"
-#include "game/events/DataEmergencyRush.h"
+#include "game/events/emergencyrush/DataEmergencyRush.h"
 #include "game/events/DataEventRacing.h"
 #include "game/events/DataFashionWeek.h"
 

@@ -1,6 +1,5 @@
-// Least forms of the racing and rush schedule requests that the login asks for: each posts its request
-// through the REST client; those events read no reply yet.
-#include "game/events/emergencyrush/EventEmergencyRushManager.h"
+// Least forms of the racing requests that the login asks for: each posts its request through the REST
+// client; the event reads no reply yet.
 #include "game/events/racing/EventRacingManager.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
@@ -22,6 +21,5 @@ void EventRacingManager::CheckReward(bool) {
     request->AddField("event_id", ID());
     Post(std::move(request));
 }
-void EventEmergencyRushManager::GetData() { Post(APIBase::New<APIEmergencyRushGetCurrent>()); }
 
 }  // namespace game

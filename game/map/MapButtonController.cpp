@@ -154,6 +154,8 @@ void MapButtonController::LoadCheckShow() {
     CheckShowBtnSocial();
     CheckShowBtnFashion();
     CheckShowBtnEventFashionWeek();
+    // Until a running rush is taken, each map load asks again.
+    if (!EventEmergencyRushManager::isLoadEventDone) EventEmergencyRushManager::GetData();
     CheckShowBtnEventEmergencyRush();
     CheckShowBtnMiniGame();
     CheckShowBtnEventWinStreak();

@@ -240,8 +240,8 @@ void MapButtonController::CheckShowBtnEventEmergencyRush() {
         EventManager::RaiseOnCheckShowNotiEvent();
         if (view) view->SetTextTimeCountdown(Term("EmergencyRush/Finished"));
         ShowFeature(btnEventEmergencyRush, true, true);
-        if (EventEmergencyRushManager::ClaimDone == 1) ShowFeature(btnEventEmergencyRush, true, false);
-        if (EventEmergencyRushManager::TotalScore == 0 && EventEmergencyRushManager::BestScore == 0) {
+        if (EventEmergencyRushManager::ClaimDone() == 1) ShowFeature(btnEventEmergencyRush, true, false);
+        if (EventEmergencyRushManager::TotalScore() == 0 && EventEmergencyRushManager::BestScore() == 0) {
             EventEmergencyRushManager::CheckReward();
             ShowFeature(btnEventEmergencyRush, true, false);
         }
@@ -259,7 +259,8 @@ void MapButtonController::CLickEventEmergencyRush() {
     Click();
     UIController* ui = UIController::Instance();
     if (!ui) return;
-    if (!GameUtils::CheckHasInternet() && EventEmergencyRushManager::hasLeaderboard)
+    // The total board's list always exists, so offline the tap only warns.
+    if (!GameUtils::CheckHasInternet())
         ui->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);
     else if (EmergencyRushUnlocked())
         ui->InitUIEventEmergencyRush();

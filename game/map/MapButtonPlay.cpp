@@ -206,7 +206,7 @@ void MapButtonController::LoadDBEmergencyRush() {
 bool MapButtonController::StartEmergencyRush() {
     // Whether the event's hospital can be entered is known before anything is loaded, so a rush that
     // cannot start leaves the flags and the scene name as they were.
-    const int id = EventEmergencyRushManager::IDEvent;
+    const int id = EventEmergencyRushManager::IDEvent();
     UIController* opener = UIController::Instance();
     const bool missing = id != GameSetting::IDHospital() && id >= 4 &&
                          !engine::Prefs::HasKey("DownloadBundleHos" + std::to_string(id));

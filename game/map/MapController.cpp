@@ -304,10 +304,11 @@ engine::Routine MapController::DelayUpdateUi() {
     const int hospital = GameSetting::IDHospital();
     const int newest = Newest();
     if (hospital < newest) {
-        // A hospital whose levels are all won is replayed in endless mode.
+        // A hospital whose levels are all won is replayed in endless mode, unless a rush level is coming
+        // there: the endless flag would turn it into an endless level.
         ClearHudLevel();
         GameSetting::INTEndLess = hospital;
-        GameSetting::IsEndLess = !GameUtils::IsMinigameEndless();
+        GameSetting::IsEndLess = !GameUtils::IsMinigameEndless() && !GameSetting::isEmergencyRush;
         co_return;
     }
     if (hospital == newest && GameData::OnGetLevel() > GameSetting::TotalLevelComplete()) {

@@ -19,8 +19,7 @@ const char* const kPlainObjectEndpoints[] = {
     "team_leave", "team_change_leader", "team_me", "team_offer_join", "User_get_rank_team",
     "team_get_achievement_by_user", "team_request_accept", "team_request_reject", "event_racing_get_current",
     "user_join_event_racing", "event_racing_add_multi", "event_racing_claiming_reward",
-    "event_emergency_get_current", "user_join_event_emergency", "event_emergency_add_multi",
-    "event_emergency_claiming_reward", "event_EndlessTreasure_get_event_info_this_week",
+    "event_EndlessTreasure_get_event_info_this_week",
     "event_pharmacy_get_event_info_this_week", "save-gems", "save-coins", "user_drop_save"};
 const char* const kPlainArrayEndpoints[] = {"friend_get_all",
                                             "email_user_get",
@@ -30,9 +29,7 @@ const char* const kPlainArrayEndpoints[] = {"friend_get_all",
                                             "user_top_country",
                                             "user_top_global",
                                             "event_racing_get_leaderboard",
-                                            "event_racing_get_leaderboard_final",
-                                            "event_emergency_get_leaderboard",
-                                            "event_emergency_get_best_score"};
+                                            "event_racing_get_leaderboard_final"};
 
 std::string UtcNow() {
     const std::time_t now = std::time(nullptr);
@@ -140,6 +137,7 @@ GameServer::GameServer(LocalServer& server) : server_(server), clock_(UtcNow) {
     // Replaces the plain answers of the team and mail endpoints.
     social_ = std::make_unique<SocialServer>(server_, *this);
     services_ = std::make_unique<ServicesServer>(server_);
+    rush_ = std::make_unique<RushServer>(server_, *this);
     // The level-statistics server's aggregate, at the root rather than under the REST prefix.
     server_.Serve(kLevelAggregatePath, Said(200, R"({"status":"ok"})", "application/json"));
     Restore("event_getall_config_ssp");
@@ -159,7 +157,13 @@ void GameServer::ServeFashionWeekBundle(int idBundle, const std::string& flag, c
 }
 
 void GameServer::Restore(const std::string& endpoint) {
+    if (rush_ && rush_->Restore(endpoint)) return;
     server_.Serve(kPrefix + endpoint, [this, endpoint](const Request& r) { return Handle(endpoint, r); });
+}
+
+std::string GameServer::Now() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return clock_();
 }
 
 void GameServer::SetClock(std::function<std::string()> clock) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/server/LocalServer.h"
+#include "tests/server/RushServer.h"
 #include "tests/server/ServicesServer.h"
 #include "tests/server/SocialServer.h"
 
@@ -40,6 +41,7 @@ public:
 
     // The time the server reports, "yyyy/MM/dd HH:mm:ss" (UTC now unless replaced).
     void SetClock(std::function<std::string()> clock);
+    std::string Now() const;
     void SetCountry(std::string name, std::string code);
 
     std::vector<Account> Accounts() const;
@@ -62,6 +64,8 @@ public:
     SocialServer& social() { return *social_; }
     // The device services' endpoints (reachability probe, support, social graph).
     ServicesServer& services() { return *services_; }
+    // The emergency rush's endpoints.
+    RushServer& rush() { return *rush_; }
 
 private:
     Reply Handle(const std::string& endpoint, const Request& request);
@@ -87,6 +91,7 @@ private:
     std::string countryName_ = "United States", countryCode_ = "US";
     std::unique_ptr<SocialServer> social_;
     std::unique_ptr<ServicesServer> services_;
+    std::unique_ptr<RushServer> rush_;
 };
 
 }  // namespace testserver

@@ -47,6 +47,7 @@ import pullpin  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import rewards  # noqa: E402
+import rush  # noqa: E402
 import social  # noqa: E402
 import store  # noqa: E402
 import ui  # noqa: E402
@@ -97,6 +98,7 @@ def collect():
     daily.add(sheet, catalogue)
     social.add(sheet, catalogue)
     events.add(sheet, catalogue)
+    rush.add(sheet, catalogue)
     # The wardrobe's rig replaces the plain nurse figure.
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures() | fashion.figures()
 

@@ -31,7 +31,6 @@ TEST_F(GameWinAccountingTest, EachLevelKindPaysByItsOwnRule) {
         {"minigame without a step", false, true, false, 11, 3, 0, 5, 0, 0, false},
         {"emergency rush", false, false, true, 50, 3, 0, 0, 0, 0, false},
     };
-    game::EventEmergencyRushManager::joined = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         ResetLevelState();
@@ -49,8 +48,8 @@ TEST_F(GameWinAccountingTest, EachLevelKindPaysByItsOwnRule) {
         GameSetting::rewardGemMinigameEndLess = 4;
         GameSetting::keyData = "MiniPlays";
         config().tableGameConfig.Endlessconvertcoin = c.convert;
-        game::EventEmergencyRushManager::runScore = 0;
-        game::EventEmergencyRushManager::TotalScore = 0;
+        game::EventEmergencyRushManager::score = 0;
+        game::EventEmergencyRushManager::JoinEvent(1);
         const int coins = Coins(), gems = currency().CurrentGem(), keys = worldmap().TotalKeys();
         const int cards = worldmap().TotalCard();
         Driver();
@@ -65,12 +64,12 @@ TEST_F(GameWinAccountingTest, EachLevelKindPaysByItsOwnRule) {
         EXPECT_EQ(worldmap().Level(), c.advances ? 11 : 10);
         EXPECT_EQ(worldmap().TotalCard() - cards, c.advances ? 1 : 0);
         if (c.rush) {
-            EXPECT_EQ(game::EventEmergencyRushManager::TotalScore, 50) << "the level's coins go to the rush";
+            EXPECT_EQ(game::EventEmergencyRushManager::score, 50) << "the level's coins go to the rush";
         }
         engine::Destroy(popup->gameObject());
         Frame();
     }
-    game::EventEmergencyRushManager::joined = false;
+    game::EventEmergencyRushManager::ResetRun();
 }
 
 TEST_F(GameWinAccountingTest, NormalWinsPayTheStreakBonusAsItStoodBeforeTheWin) {

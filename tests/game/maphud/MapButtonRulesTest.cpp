@@ -16,6 +16,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
 #include "game/data/DataManager.h"
+#include "game/events/emergencyrush/DataEmergencyRush.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/level/SelectMiniGameController.h"
@@ -41,7 +42,8 @@ using game::MapButtonController;
 
 // A stored time text `seconds` from the game clock.
 std::string In(int seconds) {
-    return game::DateTimeUtils::ToStringFormatExact(game::TimeUtils::GetStableServerTime() + std::chrono::seconds(seconds));
+    return game::DateTimeUtils::ToStringFormatExact(game::TimeUtils::GetStableServerTime() +
+                                                    std::chrono::seconds(seconds));
 }
 
 class MapButtonRules : public popuptest::PopupTest {
@@ -58,15 +60,12 @@ protected:
     }
     static void ResetEvents() {
         EventRacingManager::runningEventId = 0;
-        EventRacingManager::showWindow = EventRacingManager::announcement = EventRacingManager::giftToClaim = false;
+        EventRacingManager::showWindow = EventRacingManager::announcement = EventRacingManager::giftToClaim =
+            false;
         EventRacingManager::introSeen = 0;
         EventRacingManager::TimeEnd.clear();
         EventRacingManager::timeShowTo.clear();
-        EventEmergencyRushManager::running = EventEmergencyRushManager::giftToClaim = false;
-        EventEmergencyRushManager::ClaimDone = EventEmergencyRushManager::BestScore = 0;
-        EventEmergencyRushManager::TotalScore = 0;
-        EventEmergencyRushManager::rewardChecks = 0;
-        EventEmergencyRushManager::timeEnd.clear();
+        EventEmergencyRushManager::ResetRun();
         game::GameSetting::Open_event_Racing = 0;
         game::GameSetting::Open_IAP_StarterPack = 0;
         offertest::PickOneClosed();
@@ -100,7 +99,9 @@ protected:
         return std::any_of(column.begin(), column.end(),
                            [&](const auto& h) { return h.Get() == button->gameObject(); });
     }
-    static std::string Countdown(const engine::Handle<MapButtonBase>& button) { return button->txtTimeCountdown->text(); }
+    static std::string Countdown(const engine::Handle<MapButtonBase>& button) {
+        return button->txtTimeCountdown->text();
+    }
     static std::string Rank(const engine::Handle<MapButtonBase>& button) { return button->txtRank->text(); }
 };
 
@@ -255,31 +256,22 @@ TEST_F(MapButtonRules, TheEmergencyRushButtonIsGreyBelowItsLevelAndShowsAClaimab
         Frame();
     };
 
+    // A rush of event 3 stored as its schedule stores it, begun an hour ago.
+    game::DataEmergencyRush& rush = game::DataManager::GetDataModel()->eventEmergencyRush;
+    const auto window = [&](int endIn) {
+        EventEmergencyRushManager::status = 1;
+        rush.SetInt(game::DataEmergencyRush::kKeyID, 3);
+        rush.SetString(game::DataEmergencyRush::kKeyTimeStart, In(-3600));
+        rush.SetString(game::DataEmergencyRush::kKeyTimeEnd, In(endIn));
+    };
+
     SetLevel(19);
-    EventEmergencyRushManager::running = true;
-    EventEmergencyRushManager::timeEnd = In(600);
+    window(600);
     check();
     EXPECT_EQ(hud.btnEventEmergencyRush->NameAnim, "Active-xam");
-    EXPECT_FALSE(Shown(hud.btnEventEmergencyRush)) << "locked and nothing to claim";
-
-    EventEmergencyRushManager::giftToClaim = true;
-    EventEmergencyRushManager::TotalScore = 40;
-    check();
-    EXPECT_TRUE(Shown(hud.btnEventEmergencyRush)) << "a gift to claim shows even when locked";
-    EXPECT_EQ(Countdown(hud.btnEventEmergencyRush), finished);
-
-    EventEmergencyRushManager::ClaimDone = 1;
-    check();
-    EXPECT_FALSE(Shown(hud.btnEventEmergencyRush)) << "the gift was claimed";
-
-    EventEmergencyRushManager::ClaimDone = 0;
-    EventEmergencyRushManager::TotalScore = 0;
-    check();
-    EXPECT_FALSE(Shown(hud.btnEventEmergencyRush)) << "no score: the reward is checked instead";
-    EXPECT_EQ(EventEmergencyRushManager::rewardChecks, 1);
+    EXPECT_FALSE(Shown(hud.btnEventEmergencyRush)) << "locked: neither play nor a claim";
 
     SetLevel(20);
-    EventEmergencyRushManager::giftToClaim = false;
     check();
     EXPECT_EQ(hud.btnEventEmergencyRush->NameAnim, "Active");
     EXPECT_TRUE(Shown(hud.btnEventEmergencyRush));
@@ -290,13 +282,25 @@ TEST_F(MapButtonRules, TheEmergencyRushButtonIsGreyBelowItsLevelAndShowsAClaimab
         tenMinutes = tenMinutes || left == game::GameUtils::GetTimeStringUIMap(seconds);
     EXPECT_TRUE(tenMinutes) << left;
 
-    // The event ends with a gift: the button stays with its dot and the finished text.
-    EventEmergencyRushManager::giftToClaim = true;
-    EventEmergencyRushManager::timeEnd = In(-1);
+    // The event ends while the button shows: it stays with its dot and the finished text.
+    rush.SetString(game::DataEmergencyRush::kKeyTimeEnd, In(-1));
     Wait(1.1f);
     EXPECT_TRUE(Shown(hud.btnEventEmergencyRush));
     EXPECT_EQ(Countdown(hud.btnEventEmergencyRush), finished);
     EXPECT_TRUE(hud.btnEventEmergencyRush->goNoti->activeSelf());
+
+    // The claim phase: shown with a score, hidden once claimed or without any score.
+    EventEmergencyRushManager::TotalScore(40);
+    check();
+    EXPECT_TRUE(Shown(hud.btnEventEmergencyRush)) << "a gift to claim";
+    EXPECT_EQ(Countdown(hud.btnEventEmergencyRush), finished);
+    EventEmergencyRushManager::ClaimDone(1);
+    check();
+    EXPECT_FALSE(Shown(hud.btnEventEmergencyRush)) << "the gift was claimed";
+    EventEmergencyRushManager::ClaimDone(0);
+    EventEmergencyRushManager::TotalScore(0);
+    check();
+    EXPECT_FALSE(Shown(hud.btnEventEmergencyRush)) << "no score: the claim is sent instead";
 
     game::GameConfigManager::Instance()->tableGameConfig.Open_EmergencyRush = 0;
     check();
@@ -408,7 +412,8 @@ TEST_F(MapButtonRules, TheDeviceDotShowsWhileADecorationIsUnlockedButNotBuilt) {
         hud.CheckShowNoticeDevice();
         return hud.imgNoticeDevice->activeSelf();
     };
-    game::DataHospital& store = game::DataManager::GetInstance()->GetDataHospital(game::GameSetting::IDHospital());
+    game::DataHospital& store =
+        game::DataManager::GetInstance()->GetDataHospital(game::GameSetting::IDHospital());
     SetLevel(9);
     EXPECT_FALSE(dot()) << "nothing unlocked yet";
     SetLevel(10);

@@ -10,6 +10,7 @@
 #include "game/autoplay/LoopPlayer.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameUtils.h"
+#include "game/data/DataManager.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/level/GoalController.h"
 #include "game/level/SellectLevel.h"
@@ -368,7 +369,7 @@ TEST_F(Road, OutOfLivesThePopupsPlayWorksAgainOnceALifeComesBack) {
 TEST_F(Road, ARushInAHospitalThatIsNotHereLeavesTheMapAsItWasAndSaysSo) {
     ShowMap(5);
     GameSetting::CurrentSceneMap = "MapHos1";
-    game::EventEmergencyRushManager::IDEvent = 5;
+    game::DataManager::GetDataModel()->eventEmergencyRush.SetInt("IDEvent", 5);
     const int mode = GameSetting::Mode;
     EXPECT_FALSE(hud()->StartEmergencyRush());
     EXPECT_FALSE(GameSetting::isEmergencyRush);
@@ -377,7 +378,6 @@ TEST_F(Road, ARushInAHospitalThatIsNotHereLeavesTheMapAsItWasAndSaysSo) {
     EXPECT_EQ(GameSetting::IDHospital(), 1);
     EXPECT_EQ(GameSetting::Mode, mode);
     EXPECT_TRUE(Open(game::UIConstants::UIWarning));
-    game::EventEmergencyRushManager::IDEvent = 0;
 }
 
 }  // namespace

@@ -100,8 +100,9 @@ TEST_F(LocalServerRequests, EachKindReachesItsEndpointAndComesBackAsItsReplyKind
         const Outcome outcome = Send(std::move(request));
         EXPECT_EQ(outcome.kind, c.kind) << protocol;
         // The team endpoints check what they are asked: removing from, or answering for, a team that
-        // does not exist is refused.
-        const bool refused = protocol == "team_leave" || protocol == "team_request_accept";
+        // does not exist is refused; so is a rush push that names no event.
+        const bool refused = protocol == "team_leave" || protocol == "team_request_accept" ||
+                             protocol == "event_emergency_add_multi";
         EXPECT_EQ(outcome.status, refused ? "1" : "0") << protocol;
         // The manager's own login, schedule and push requests may come in between: find this one.
         testserver::Request seen;
