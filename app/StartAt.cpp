@@ -16,6 +16,7 @@
 #include "game/core/TableReader.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapController.h"
+#include "game/profile/PrivacyPolicyController.h"
 #include "game/startup/BundleArchive.h"
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DownloadBundleHospital.h"
@@ -135,6 +136,8 @@ private:
 
 void InstallStartAt(int hospital, int level) {
     if (!hospital && !level) return;
+    // A player who reached a level agreed to the privacy policy at the first start.
+    engine::Prefs::SetInt(game::PrivacyPolicyController::kPrivacyPolicy, 1);
     auto* object = engine::GameObject::Create("StartAt");
     engine::DontDestroyOnLoad(object);
     auto* driver = object->AddComponent<StartAtDriver>();

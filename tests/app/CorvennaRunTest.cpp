@@ -273,6 +273,12 @@ TEST_F(CorvennaRunTest, AnAutoplayedLevelShowsTheDevicesThePatientsAndTheNurse) 
 // A person asks for a hospital and a level: the save is set as a player who reached it has it, so the
 // map's Play starts it now and in the next run; a level the hospital does not have stops the run.
 TEST_F(CorvennaRunTest, TheCommandLinePicksAHospitalAndALevelAndTheSaveKeepsThem) {
+    // Such a player agreed to the privacy policy long ago, even on a fresh save: the map is reached without a
+    // tap.
+    RunResult untouched = Corvenna({"--headless", "--frames", "300", "--hospital", "2", "--level", "5"});
+    EXPECT_NE(untouched.output.find("arrival queue of hospital 2 starts"), std::string::npos)
+        << untouched.output;
+
     // Long enough for the arrival's decoration teaser and offer before the map's Play.
     RunResult asked =
         Corvenna({"--headless", "--autoplay", "--frames", "1200", "--hospital", "3", "--level", "2"});
