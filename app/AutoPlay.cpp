@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/autoplay/CarePlayer.h"
+#include "game/autoplay/DrawPlayer.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/autoplay/PullPinPlayer.h"
 #include "game/core/GameSetting.h"
@@ -83,6 +84,10 @@ protected:
             care_.Step();
             return;
         }
+        if (testsupport::DrawPlayer::Playing()) {
+            draw_.Step();
+            return;
+        }
         player_.Step();
         Watch();
     }
@@ -140,6 +145,7 @@ private:
     testsupport::LoopPlayer player_;
     testsupport::PullPinPlayer pullPin_;
     testsupport::CarePlayer care_;
+    testsupport::DrawPlayer draw_;
     bool playing_ = false;
     float time_ = 0;
     int tapsAtStart_ = 0;

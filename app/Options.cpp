@@ -47,7 +47,7 @@ std::string ScreenshotError(const std::string& path) {
 const char* Usage() {
     return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--wait]\n"
            "               [--server URL] [--chat URL] [--hospital N] [--level N] [--minigame "
-           "pullpin:N|care:N]\n"
+           "pullpin:N|care:N|draw:N]\n"
            "               [--campaign NAME] [--qa]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
@@ -56,7 +56,8 @@ const char* Usage() {
            "  --hospital N       play in hospital N (1 to 7), as a player who reached it\n"
            "  --level N          play that hospital's Nth level, as a player who reached it\n"
            "  --minigame pullpin:N  start row N of the pull-pin table once the map is reached\n"
-           "  --minigame care:N  start care-scene template N (1 to 14) once the map is reached\n"
+           "  --minigame care:N     start care-scene template N (1 to 14) once the map is reached\n"
+           "  --minigame draw:N     start drawing puzzle N once the map is reached\n"
            "  --server URL       play online against the game server at URL (https, or http on this "
            "machine)\n"
            "  --chat URL         the team chat server at URL (https, or http on this machine)\n"
@@ -103,14 +104,21 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                 out.error = "--level '" + std::string(value) + "' must be a whole number of at least 1";
         } else if (arg == "--minigame") {
             const std::string_view value = argv[++i];
-            constexpr std::string_view kPullPin = "pullpin:", kCare = "care:";
-            const bool care = value.substr(0, kCare.size()) == kCare;
-            if (care ? !ParseWhole(value.substr(kCare.size()), 1, kCareScenes, out.options.careScene)
-                     : value.substr(0, kPullPin.size()) != kPullPin ||
-                           !ParseWhole(value.substr(kPullPin.size()), 1, std::numeric_limits<int>::max(),
-                                       out.options.pullPinRow))
-                out.error = "--minigame '" + std::string(value) +
-                            "' must be pullpin:N with a row number N or care:N with a scene from 1 to 14";
+            constexpr std::string_view kPullPin = "pullpin:", kCare = "care:", kDraw = "draw:";
+            auto starts = [&](std::string_view kind) { return value.substr(0, kind.size()) == kind; };
+            bool ok = false;
+            if (starts(kCare))
+                ok = ParseWhole(value.substr(kCare.size()), 1, kCareScenes, out.options.careScene);
+            else if (starts(kDraw))
+                ok = ParseWhole(value.substr(kDraw.size()), 1, std::numeric_limits<int>::max(),
+                                out.options.drawRow);
+            else if (starts(kPullPin))
+                ok = ParseWhole(value.substr(kPullPin.size()), 1, std::numeric_limits<int>::max(),
+                                out.options.pullPinRow);
+            if (!ok)
+                out.error =
+                    "--minigame '" + std::string(value) +
+                    "' must be pullpin:N or draw:N with a row number N, or care:N with a scene from 1 to 14";
         } else if (arg == "--server") {
             out.options.server = argv[++i];
             if (const std::string why = engine::Http::CheckUrl(out.options.server); !why.empty())

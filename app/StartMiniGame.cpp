@@ -7,6 +7,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/map/MapController.h"
+#include "game/minigames/HubEntry.h"
 #include "game/minigames/ItemPullPin.h"
 
 namespace app {
@@ -23,6 +24,7 @@ public:
     const char* TypeName() const override { return "StartMiniGameDriver"; }
     int row = 0;
     int care = 0;
+    bool draw = false;
 
 protected:
     void Update() override {
@@ -31,6 +33,20 @@ protected:
         done_ = true;
         if (care) {
             StartCare(config->tableGamePullPin.datas);
+            return;
+        }
+        if (draw) {
+            for (const game::ItemGameDraw& data : config->tableGameDraw.datas) {
+                if (data.ID != row) continue;
+                auto* holder = engine::GameObject::Create("MiniGameEntry");
+                auto* entry = holder->AddComponent<game::ItemDraw>();
+                entry->SetData(data);
+                entry->Play();
+                engine::Destroy(holder);
+                return;
+            }
+            Error() = "--minigame draw:" + std::to_string(row) + ": the drawing table has no such row";
+            engine::Device::Quit();
             return;
         }
         for (const game::ItemGamePullPin& data : config->tableGamePullPin.datas) {
@@ -69,13 +85,14 @@ private:
 
 }  // namespace
 
-void InstallStartMiniGame(int pullPinRow, int careScene) {
-    if (!pullPinRow && !careScene) return;
+void InstallStartMiniGame(int pullPinRow, int careScene, int drawRow) {
+    if (!pullPinRow && !careScene && !drawRow) return;
     auto* object = engine::GameObject::Create("StartMiniGame");
     engine::DontDestroyOnLoad(object);
     auto* driver = object->AddComponent<StartMiniGameDriver>();
-    driver->row = pullPinRow;
+    driver->row = drawRow ? drawRow : pullPinRow;
     driver->care = careScene;
+    driver->draw = drawRow != 0;
 }
 
 const std::string& StartMiniGameError() { return Error(); }

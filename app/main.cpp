@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     }
     CatchInterrupts();
     app::InstallStartAt(options.hospital, options.level);
-    app::InstallStartMiniGame(options.pullPinRow, options.careScene);
+    app::InstallStartMiniGame(options.pullPinRow, options.careScene, options.drawRow);
     if (options.autoplay) app::InstallAutoPlay();
     game::CheatQA::qaRequested = options.qa;
     game::BundleLinks::SetServer(options.server);

@@ -40,18 +40,6 @@ void HubEntry::Play() {
     if (UIController* opener = UIController::Instance()) opener->InitUIComingSoon();
 }
 
-void ItemDraw::SetData(const ItemGameDraw& data) {
-    idRank = data.ID;
-    levelUnlock = data.LevelUnlock;
-    isCompleted = HasKey("DrawCompleted" + std::to_string(data.ID));
-    const bool open = PlayerLevel() >= levelUnlock;
-    Show(I18nExtension::GetTextI18n("Level", {{"0", std::to_string(data.ID)}}), open);
-    SelectMiniGameController* hub = SelectMiniGameController::Instance();
-    if (!hub || !open || isCompleted) return;
-    hub->notiDraw = true;
-    if (!hub->itemScrollDraw) hub->itemScrollDraw = gameObject();
-}
-
 namespace {
 const bool kRegistered = [] {
     engine::TypeRegistry::RegisterAbstract<HubEntry>("HubEntry")
@@ -60,7 +48,13 @@ const bool kRegistered = [] {
         .Field("iconLock", &HubEntry::iconLock)
         .Field("objtick", &HubEntry::objtick)
         .Field("btnPlay", &HubEntry::btnPlay);
-    engine::TypeRegistry::Register<ItemDraw>("ItemDraw").Base<HubEntry>();
+    engine::TypeRegistry::Register<ItemDraw>("ItemDraw")
+        .Base<HubEntry>()
+        .Field("txtUnlock", &ItemDraw::txtUnlock)
+        .Field("txtcontent", &ItemDraw::txtcontent)
+        .Field("txtReward", &ItemDraw::txtReward)
+        .Field("reward", &ItemDraw::reward)
+        .Field("btnLock", &ItemDraw::btnLock);
     return true;
 }();
 }  // namespace

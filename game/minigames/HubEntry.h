@@ -1,7 +1,6 @@
 #pragma once
-// Least form of the drawing puzzle's hub entry: what the hub reads of it (news, scroll target, position)
-// and a caption with its lock. Play closes the hub and shows the coming-soon notice until the drawing
-// puzzle exists. A component on the entry object the hub clones; main thread.
+// The base of the hub's small entries: a caption with its lock, tick and Play. A component on the
+// entry object the hub clones; main thread.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -30,12 +29,20 @@ protected:
     static int PlayerLevel();
 };
 
-// A drawing puzzle of "MiniGameDraw".
+// A drawing puzzle of "MiniGameDraw" (game/minigames/draw/ItemDraw.cpp): lock with its notice, the
+// previous puzzle's completion gating Play, the first completion's reward; Play loads "MiniGameRun".
 class ItemDraw final : public engine::ComponentOf<ItemDraw, HubEntry> {
 public:
     const char* TypeName() const override { return "ItemDraw"; }
+    engine::Handle<engine::Text> txtUnlock, txtcontent, txtReward;
+    engine::Handle<engine::GameObject> reward;
+    engine::Handle<engine::Button> btnLock;
     int idRank = 0;
+    int rewardCoin = 0, rewardGem = 0;
+    std::string map;
     void SetData(const ItemGameDraw& data);
+    void Play() override;
+    void ClickLock();
 };
 
 }  // namespace game

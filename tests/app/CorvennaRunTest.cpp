@@ -96,6 +96,8 @@ TEST_F(CorvennaRunTest, BadOptionsAreRefusedWithTheirReason) {
         {{"--level", "0"}, "must be a whole number of at least 1"},
         {{"--level", "two"}, "must be a whole number of at least 1"},
         {{"--headless", "--level"}, "--level needs a value"},
+        {{"--minigame", "draw:0"}, "must be pullpin:N or draw:N"},
+        {{"--minigame", "drawing:2"}, "must be pullpin:N or draw:N"},
     };
     for (const Case& c : cases) {
         RunResult run = Corvenna(c.args);

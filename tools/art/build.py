@@ -31,6 +31,7 @@ import artlib  # noqa: E402
 import daily  # noqa: E402
 import decoration  # noqa: E402
 import devices  # noqa: E402
+import drawpuzzle  # noqa: E402
 import events  # noqa: E402
 import fashion  # noqa: E402
 import hospital  # noqa: E402
@@ -99,6 +100,7 @@ def collect():
     social.add(sheet, catalogue)
     events.add(sheet, catalogue)
     rush.add(sheet, catalogue)
+    drawpuzzle.add(sheet, catalogue)
     # The wardrobe's rig replaces the plain nurse figure.
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures() | fashion.figures()
 

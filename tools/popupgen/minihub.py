@@ -4,6 +4,7 @@ templates of its pull-pin, care-scene and endless entries; the lock notice of a 
 
 Called by gen_popups.py; uses its building blocks. Sprites named here are drawn by tools/art/minihub.py.
 """
+import drawpuzzle
 import gen_popups as g
 
 ART = "Sprites/MiniHub/"
@@ -234,7 +235,7 @@ def hub():
     soon = tab_button("ComingSoon", "Soon", xs[5])
     soon["children"][0]["name"] = "txtComingSoon"
     templates = {"name": "Templates", "active": False, "components": [g.rect(size=(0, 0))],
-                 "children": [pullpin_entry(), entry("ItemDraw", "ItemDraw"), endless_entry()]}
+                 "children": [pullpin_entry(), drawpuzzle.hub_entry(entry("ItemDraw", "ItemDraw")), endless_entry()]}
     for t in templates["children"]:
         t["active"] = True  # under an inactive holder: clones start as the hub leaves them
     root = g.panel(tabs + [soon] + [tab_area(name) for name, _ in TABS] + [templates], size=(1600, 900),
