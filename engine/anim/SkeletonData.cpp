@@ -18,6 +18,16 @@ Color ColorOr(const Json& j, const char* key, Color fallback) {
     return c;
 }
 
+// A "rect" [x, y, width, height] of an entry, when it has one.
+void ReadRect(const Json& j, float& x, float& y, float& width, float& height) {
+    auto r = j.find("rect");
+    if (r == j.end() || !r->is_array() || r->size() != 4) return;
+    for (const auto& v : *r)
+        if (!v.is_number()) return;
+    x = (*r)[0].get<float>(), y = (*r)[1].get<float>(), width = (*r)[2].get<float>(),
+    height = (*r)[3].get<float>();
+}
+
 bool ReadSkin(const Json& j, SkeletonData& data, std::string* error) {
     Skin skin(j.value("name", std::string()));
     if (skin.name().empty()) {
@@ -37,6 +47,10 @@ bool ReadSkin(const Json& j, SkeletonData& data, std::string* error) {
                     attachment.name = a.value("name", key);
                     attachment.sprite = a.value("sprite", std::string());
                     attachment.color = ColorOr(a, "color", Color::White());
+                    const SlotData& owner = data.slots[static_cast<std::size_t>(slot)];
+                    attachment.x = owner.x, attachment.y = owner.y;
+                    attachment.width = owner.width, attachment.height = owner.height;
+                    ReadRect(a, attachment.x, attachment.y, attachment.width, attachment.height);
                 }
                 skin.SetAttachment(slot, key, std::move(attachment));
             }
@@ -48,7 +62,9 @@ bool ReadSkin(const Json& j, SkeletonData& data, std::string* error) {
 void ReadAnimation(const std::string& name, const Json& j, SkeletonData& data) {
     SkeletonAnimationData a;
     a.name = name;
-    a.duration = std::max(0.f, j.is_object() ? j.value("duration", 0.f) : j.is_number() ? j.get<float>() : 0.f);
+    a.duration = std::max(0.f, j.is_object()   ? j.value("duration", 0.f)
+                               : j.is_number() ? j.get<float>()
+                                               : 0.f);
     if (j.is_object()) {
         if (auto it = j.find("bones"); it != j.end() && it->is_array())
             for (const auto& b : *it)
@@ -64,7 +80,8 @@ void ReadAnimation(const std::string& name, const Json& j, SkeletonData& data) {
                 if (!ev.name.empty()) a.events.push_back(std::move(ev));
             }
     }
-    std::stable_sort(a.events.begin(), a.events.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
+    std::stable_sort(a.events.begin(), a.events.end(),
+                     [](const auto& x, const auto& y) { return x.time < y.time; });
     data.animations[name] = std::move(a);
 }
 
@@ -104,8 +121,10 @@ std::optional<SkeletonData> SkeletonData::FromJson(const Json& json, std::string
             SlotData slot;
             slot.name = s.value("name", std::string());
             slot.bone = s.value("bone", std::string());
-            if (auto a = s.find("attachment"); a != s.end() && a->is_string()) slot.attachment = a->get<std::string>();
+            if (auto a = s.find("attachment"); a != s.end() && a->is_string())
+                slot.attachment = a->get<std::string>();
             slot.color = ColorOr(s, "color", Color::White());
+            ReadRect(s, slot.x, slot.y, slot.width, slot.height);
             if (slot.name.empty()) {
                 if (error) *error = "a slot without a name";
                 return std::nullopt;

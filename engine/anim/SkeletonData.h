@@ -29,8 +29,10 @@ namespace engine {
 struct SlotData {
     std::string name;
     std::string bone;
-    std::string attachment;   // setup attachment name; empty for none
+    std::string attachment;  // setup attachment name; empty for none
     Color color = Color::White();
+    // Where its attachments sit on the figure's picture unless they say (see Attachment).
+    float x = 0, y = 0, width = 0, height = 0;
 };
 
 struct SkeletonEventData {
@@ -44,20 +46,20 @@ struct SkeletonEventData {
 struct SkeletonAnimationData {
     std::string name;
     float duration = 0;
-    std::vector<int> boneTimelines;   // bone indices its timelines drive
-    std::vector<SkeletonEventData> events;   // sorted by time
+    std::vector<int> boneTimelines;         // bone indices its timelines drive
+    std::vector<SkeletonEventData> events;  // sorted by time
 };
 
 struct SkeletonData {
     std::string name;
-    Vec2 size{1, 2};              // placeholder figure size in world units
+    Vec2 size{1, 2};  // placeholder figure size in world units
     Color color = Color::White();
     std::vector<std::string> bones;
     std::vector<SlotData> slots;
-    std::vector<Skin> skins;      // the one named "default" is the fallback for every skin
+    std::vector<Skin> skins;  // the one named "default" is the fallback for every skin
     std::map<std::string, SkeletonAnimationData, std::less<>> animations;
 
-    int FindSlot(std::string_view name) const;   // -1 when absent
+    int FindSlot(std::string_view name) const;  // -1 when absent
     const Skin* FindSkin(std::string_view name) const;
     const Skin* defaultSkin() const { return FindSkin("default"); }
     const SkeletonAnimationData* FindAnimation(std::string_view name) const;

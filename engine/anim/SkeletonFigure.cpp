@@ -1,17 +1,19 @@
 #include "engine/anim/SkeletonFigure.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/FigurePose.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/ArtVersion.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/SpriteImages.h"
 
 namespace engine {
 
@@ -26,6 +28,33 @@ std::string_view BaseSprite(const Skeleton& skeleton) {
     for (int i = 0; i < skeleton.slotCount(); ++i)
         if (const Attachment* a = skeleton.CurrentAttachment(i); a && !a->sprite.empty()) return a->sprite;
     return {};
+}
+
+// The pose picture with every later slot's picture that has a place on it, in slot order; "" when no
+// slot adds one. A part picture follows the pose ("<part>/<pose>"), else its standing one; a lying
+// pose shows the figure alone, as the places describe a standing figure.
+std::string Composed(const Skeleton& skeleton, const std::string& pose) {
+    int base = -1;
+    for (int i = 0; i < skeleton.slotCount() && base < 0; ++i)
+        if (const Attachment* a = skeleton.CurrentAttachment(i); a && !a->sprite.empty()) base = i;
+    const std::size_t cut = pose.rfind('/');
+    const std::string frame = cut == std::string::npos ? std::string() : pose.substr(cut + 1);
+    if (base < 0 || frame.rfind("lie", 0) == 0) return {};
+    int width = 0, height = 0;
+    if (!SpriteImages::SizeOf(pose, width, height)) return {};
+    std::vector<SpriteImages::Layer> layers;
+    std::string name = "#figure|" + pose;
+    for (int i = base + 1; i < skeleton.slotCount(); ++i) {
+        const Attachment* a = skeleton.CurrentAttachment(i);
+        if (!a || a->sprite.empty() || a->width <= 0 || a->height <= 0) continue;
+        std::string picture = a->sprite + "/" + frame;
+        if (!HasArt(picture)) picture = a->sprite + "/stand";
+        if (!HasArt(picture)) continue;
+        layers.push_back({picture, a->x * width, a->y * height, a->width * width, a->height * height});
+        name += "|" + picture + "@" + std::to_string(a->x) + "," + std::to_string(a->y);
+    }
+    if (layers.empty() || !SpriteImages::AddComposed(name, pose, layers)) return {};
+    return name;
 }
 
 // Skeleton::CurrentAnimation without the copy.
@@ -67,7 +96,8 @@ const FigurePoseChoice& Choice(std::string_view base, std::string_view animation
     }
     if (auto it = kept->find(ChoiceLookup{base, animation}); it != kept->end()) return it->second;
     FigurePoseChoice choice = FigurePoses::Resolve(base, animation, HasArt);
-    return kept->emplace(ChoiceKey{std::string(base), std::string(animation)}, std::move(choice)).first->second;
+    return kept->emplace(ChoiceKey{std::string(base), std::string(animation)}, std::move(choice))
+        .first->second;
 }
 }  // namespace
 
@@ -90,6 +120,8 @@ bool SkeletonFigure::Read(FigureInputs& in, const Skeleton& skeleton, Color tint
     const std::string* sprite = &in.choice->SpriteAt(time);
     const float shownTime = !sprite->empty() && in.choice->pose.motion != FigureMotion::None ? time : 0.f;
     const Color color = Mul(Mul(data.color, skeleton.color()), tint);
+    if (!same || in.sprite != sprite)
+        in.composed = sprite->empty() ? std::string() : Composed(skeleton, *sprite);
     same = same && in.sprite == sprite && std::memcmp(&in.time, &shownTime, sizeof shownTime) == 0 &&
            in.color == color;
     in.sprite = sprite;
@@ -98,7 +130,8 @@ bool SkeletonFigure::Read(FigureInputs& in, const Skeleton& skeleton, Color tint
     return same;
 }
 
-void SkeletonFigure::Fill(DrawItem& item, const FigureInputs& in, const Skeleton& skeleton, const Vec2 corners[4]) {
+void SkeletonFigure::Fill(DrawItem& item, const FigureInputs& in, const Skeleton& skeleton,
+                          const Vec2 corners[4]) {
     item.vertices.clear();
     item.indices.clear();
     item.texture.clear();
@@ -106,7 +139,7 @@ void SkeletonFigure::Fill(DrawItem& item, const FigureInputs& in, const Skeleton
     if (!in.sprite->empty()) {
         Vec2 placed[4];
         FigurePoses::Place(in.choice->pose, in.time, corners, placed);
-        item.texture = *in.sprite;
+        item.texture = in.composed.empty() ? *in.sprite : in.composed;
         item.text.reset();
         AppendImageQuad(item, placed, color);
         return;
@@ -122,9 +155,9 @@ void SkeletonFigure::Fill(DrawItem& item, const FigureInputs& in, const Skeleton
         item.text.reset();
         return;
     }
-    const std::string_view lines[2] = {in.animation.empty() ? std::string_view("-") : std::string_view(in.animation),
-                                       skeleton.skinName().empty() ? std::string_view("default")
-                                                                   : std::string_view(skeleton.skinName())};
+    const std::string_view lines[2] = {
+        in.animation.empty() ? std::string_view("-") : std::string_view(in.animation),
+        skeleton.skinName().empty() ? std::string_view("default") : std::string_view(skeleton.skinName())};
     int size = static_cast<int>(std::clamp(h * 0.12f, 9.f, 24.f));
     float widest = 0;
     for (const auto& l : lines) widest = std::max(widest, Fonts::Measure(kFont, size, l).x);

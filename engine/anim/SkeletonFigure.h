@@ -1,7 +1,8 @@
 #pragma once
 // The look of a skeleton: the pose art of its current attachment's sprite for the animation it plays
-// (see FigurePose), else a placeholder body coloured from the data's name and tinted by the skeleton,
-// with its current animation and skin written on it.
+// (see FigurePose), with the pictures of the later slots that say where they sit drawn over it in slot
+// order (one merged picture per outfit and pose), else a placeholder body coloured from the data's name
+// and tinted by the skeleton, with its current animation and skin written on it.
 #include <cstdint>
 #include <string>
 
@@ -23,9 +24,10 @@ struct FigureInputs {
     Color color;
     std::string animation;
     const FigurePoseChoice* choice = nullptr;
-    const std::string* sprite = nullptr;   // the pose shown (numbered frames alternate)
-    float time = 0;                        // only for a pose that moves with time
-    Sprite placeholder;                    // the body drawn without pose art
+    const std::string* sprite = nullptr;  // the pose shown (numbered frames alternate)
+    std::string composed;                 // the pose with the later slots' pictures, when any
+    float time = 0;                       // only for a pose that moves with time
+    Sprite placeholder;                   // the body drawn without pose art
 };
 
 class SkeletonFigure {
@@ -35,7 +37,8 @@ public:
     // Reads what the skeleton shows now into `inputs`; true when that is what they held.
     static bool Read(FigureInputs& inputs, const Skeleton& skeleton, Color tint);
     // Replaces the item's geometry and text with the figure read into `inputs` (their storage reused).
-    static void Fill(DrawItem& item, const FigureInputs& inputs, const Skeleton& skeleton, const Vec2 corners[4]);
+    static void Fill(DrawItem& item, const FigureInputs& inputs, const Skeleton& skeleton,
+                     const Vec2 corners[4]);
 };
 
 }  // namespace engine

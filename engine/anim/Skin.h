@@ -12,9 +12,13 @@
 namespace engine {
 
 struct Attachment {
-    std::string name;     // what it shows (defaults to its key)
-    std::string sprite;   // placeholder sprite name, may be empty
+    std::string name;    // what it shows (defaults to its key)
+    std::string sprite;  // placeholder sprite name, may be empty
     Color color = Color::White();
+    // Where a later slot's picture sits on the figure's picture: fractions of its width and height from
+    // its top-left corner (its slot's unless it gives its own); none (width 0) for a slot drawn as the
+    // figure itself.
+    float x = 0, y = 0, width = 0, height = 0;
 };
 
 class Skin {

@@ -155,6 +155,30 @@ bool SpriteImages::AddFromBytes(const std::string& name, std::span<const std::ui
     return true;
 }
 
+bool SpriteImages::AddComposed(const std::string& name, std::string_view base,
+                               const std::vector<Layer>& layers) {
+    if (name.empty() || name.front() != '#') return false;
+    auto& images = S().images;
+    if (auto it = images.find(name); it != images.end() && it->second) return true;
+    const SpriteImage* under = Find(base);
+    if (!under || !under->surface) return false;
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(under->surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!out) return false;
+    for (const Layer& layer : layers) {
+        const SpriteImage* picture = Find(layer.sprite);
+        if (!picture || !picture->surface || layer.width <= 0 || layer.height <= 0) continue;
+        SDL_SetSurfaceBlendMode(picture->surface, SDL_BLENDMODE_BLEND);
+        SDL_Rect to{static_cast<int>(layer.x), static_cast<int>(layer.y),
+                    static_cast<int>(layer.width + 0.5f), static_cast<int>(layer.height + 0.5f)};
+        SDL_BlitScaled(picture->surface, nullptr, out, &to);
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->image = {out, out->w, out->h, ++S().nextSerial};
+    images[name] = std::move(entry);
+    detail::ArtChanged();
+    return true;
+}
+
 void SpriteImages::ClearCache() {
     detail::ArtChanged();
     S().images.clear();

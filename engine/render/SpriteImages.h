@@ -9,16 +9,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Surface;
 
 namespace engine {
 
 struct SpriteImage {
-    SDL_Surface* surface = nullptr;   // RGBA32, owned by the cache
+    SDL_Surface* surface = nullptr;  // RGBA32, owned by the cache
     int width = 0;
     int height = 0;
-    std::uint64_t serial = 0;         // unique per decoded image, for the backends' texture caches
+    std::uint64_t serial = 0;  // unique per decoded image, for the backends' texture caches
 };
 
 class SpriteImages {
@@ -32,6 +33,16 @@ public:
     // never looked up as files). A name already held keeps its image and decodes nothing. False
     // (logged) when the bytes are not an image.
     static bool AddFromBytes(const std::string& name, std::span<const std::uint8_t> bytes);
+    // One layer of a composed image: a sprite's picture drawn into the rectangle (pixels of the base,
+    // from its top-left corner).
+    struct Layer {
+        std::string sprite;
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    // The image of `name` (starting with "#"): the base sprite's picture with the layers drawn over it
+    // in order, alpha blended; layers without a picture are skipped. A name already held keeps its
+    // image. False when the base has no picture.
+    static bool AddComposed(const std::string& name, std::string_view base, const std::vector<Layer>& layers);
     // Forgets every image (tests that change the resource folder).
     static void ClearCache();
 };

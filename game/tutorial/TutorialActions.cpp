@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/Sound.h"
@@ -34,6 +35,7 @@
 #include "game/patients/CusOrder.h"
 #include "game/popups/UIController.h"
 #include "game/popups/UIRewardBox.h"
+#include "game/profile/FashionController.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/store/StoreBoostItem.h"
 #include "game/store/StoreController.h"
@@ -621,15 +623,44 @@ std::function<void()> TutorialManage::GetAction() {
         case 89:
             return absent("ItemDraw.Play");
         case 90:
-        case 91:
         case 92:
-        case 93:
         case 94:
-        case 95:
         case 96:
+            // Puts on item 1 of the tab of this step.
+            return act([id](TutorialManage&) {
+                FashionController* wardrobe = FashionController::Instance();
+                if (!wardrobe) return false;
+                const TYPE_FASHION slot = static_cast<TYPE_FASHION>((id - 90) / 2 + 1);
+                auto& list = wardrobe->List(slot);
+                ItemFashion* cell = list.size() > 1 ? list[1].Get() : nullptr;
+                if (cell) cell->ClickSelect();
+                return cell != nullptr;
+            });
+        case 91:
+        case 93:
+        case 95:
+            return act([id](TutorialManage&) {
+                FashionController* wardrobe = FashionController::Instance();
+                if (!wardrobe) return false;
+                if (id == 91) wardrobe->ClickBody();
+                if (id == 93) wardrobe->ClickShoer();
+                if (id == 95) wardrobe->ClickAccessory();
+                return true;
+            });
         case 97:
+            return [self] {
+                TutorialManage* m = self.Get();
+                if (!m) return;
+                m->NextStep();
+                if (FashionController* wardrobe = FashionController::Instance()) wardrobe->OnClickBtnClose();
+            };
         case 117:
-            return absent("FashionController");
+            return act([](TutorialManage&) {
+                FashionController* wardrobe = FashionController::Instance();
+                if (engine::SkeletonAnimation* model = wardrobe ? wardrobe->McFashion.Get() : nullptr)
+                    model->SetSortingLayerName("Popup");
+                return wardrobe != nullptr;
+            });
         case 112:
         case 113:
             return absent("DailyBonusController");

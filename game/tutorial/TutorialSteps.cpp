@@ -2,6 +2,7 @@
 // automatic advance.
 #include <any>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
@@ -12,6 +13,7 @@
 #include "game/nurse/NurseMovement.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
+#include "game/profile/FashionController.h"
 #include "game/tutorial/TutorialConversation.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/tutorial/TutorialTarget.h"
@@ -171,6 +173,12 @@ void TutorialManage::ApplyLayer(const ItemStepTutorial& step) {
                 if (engine::Canvas* canvas = objCanvas.Get())
                     if (auto* image = canvas->gameObject()->GetComponent<engine::Image>())
                         image->SetColor({0, 0, 0, 0.6f});
+            break;
+        case 4:
+            // The wardrobe's model stands above the cover, so the tour shows what is put on.
+            if (FashionController* wardrobe = FashionController::Instance())
+                if (engine::SkeletonAnimation* model = wardrobe->McFashion.Get())
+                    model->SetSortingLayerName("Tutorial");
             break;
         default:
             break;

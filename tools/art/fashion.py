@@ -1,8 +1,8 @@
 """The wardrobe's nurse rig: one uniform look per body item and the two figures that wear them.
 
 The figure draws the picture of its first slot with a sprite, so the body slot comes first and carries the
-uniform; head, bangs, hair, shoes, accessory and tray follow with part pictures of their own, which the
-skeleton shows per slot although the stand-in figure draws only the first.
+uniform; head, bangs, hair, shoes, accessory and tray follow with part pictures of their own, each placed
+on her picture by its rig rectangle.
 """
 
 import people
@@ -39,8 +39,10 @@ def draw_part(slot, k):
             s.rect(14, 12, 20, 8, "white", r=2)
         elif slot == "bangs":
             s.path("M8 20 Q24 4 40 20 Q32 30 24 22 Q16 30 8 20 Z", c)
-        elif slot == "hair":
-            s.ellipse(24, 26, 18, 20, c)
+        elif slot == "hair":  # locks at both sides of the face, which stays in view
+            s.ellipse(7, 26, 6, 16, c)
+            s.ellipse(41, 26, 6, 16, c)
+            s.rect(4, 6, 40, 8, c, r=4)
         elif slot == "leg":
             s.rect(6, 30, 16, 10, c, r=4)
             s.rect(26, 30, 16, 10, c, r=4)
@@ -78,6 +80,12 @@ def add(sheet, catalogue):
     catalogue["Sprites/Fashion/Nurse"] = "the nurse's uniform per wardrobe body item (the level nurse's item 0 is Sprites/Nurse/nurse)"
 
 
+# Where each later slot's picture sits on the 50x90 standing nurse: fractions of the picture from its
+# top-left corner (the figure draws them over her in slot order).
+PLACES = {"head": (0.22, 0.0, 0.56, 0.16), "bangs": (0.28, 0.06, 0.44, 0.12), "hair": (0.16, 0.04, 0.68, 0.3),
+          "leg": (0.2, 0.86, 0.6, 0.14), "accessory": (0.56, 0.34, 0.2, 0.11), "tray": (0.6, 0.42, 0.4, 0.22)}
+
+
 def skin(name, attachments):
     return {"name": name, "attachments": {slot: {slot: a} for slot, a in attachments.items()}}
 
@@ -95,7 +103,8 @@ def rig(name, anims, own_first=False):
     for n, tray in enumerate(TRAYS, 1):
         skins.append(skin(tray, {"tray": {"name": "tray_%d" % n, "sprite": part_base("tray", n)}}))
     return {"name": name, "size": [0.5, 0.9], "bones": ["root", "body"],
-            "slots": [{"name": s, "bone": "body", "attachment": s} for s in SLOTS],
+            "slots": [dict({"name": s, "bone": "body", "attachment": s}, **({"rect": list(PLACES[s])} if s in PLACES else {}))
+                      for s in SLOTS],
             "skins": skins,
             "animations": {a: {"duration": 0.8 if "walk" in a.lower() else 1.0} for a in anims}}
 

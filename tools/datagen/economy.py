@@ -24,7 +24,7 @@ PRICES = {
     # The fashion week's packs and emerald packs give more in a higher spend tier, so each tier sells
     # its own pair of products.
     **{product("fashionweek", i): p for i, p in enumerate([4.99, 9.99] * 3, 1)},
-    **{product("emerald", i): p for i, p in enumerate([1.99, 2.99] * 3, 1)},
+    **{product("emerald", i): p for i, p in enumerate([1.99, 2.99] * 3 + [4.99, 5.99], 1)},
     "hospital.starterpack": 2.99, "hospital.special": 4.99, "hospital.noads": 3.99, "bundle01sale": 1.99,
     # Each timed offer's pack has a product of its own, so a purchase delivered with nobody waiting finds
     # the offer that sold it.
@@ -235,5 +235,5 @@ def write_event_tables():
         {"ID": t, "Name": "Emerald%d" % t, "Sale1": 20, "Sale2": 40, "Price1": PRICES[product("emerald", 2 * t - 1)],
          "Price2": PRICES[product("emerald", 2 * t)], "BundlePack1": product("emerald", 2 * t - 1),
          "BundlePack2": product("emerald", 2 * t),
-         "Bonus1": 0, "Bonus2": 0, "RewardPack1": 50 * t, "RewardPack2": 120 * t, "Time": 0} for t in (1, 2, 3)])))
+         "Bonus1": 0, "Bonus2": 0, "RewardPack1": 50 * t, "RewardPack2": 120 * t, "Time": 0} for t in (1, 2, 3, 4)])))  # row 4 also prices the change-fashion outfit
     return names

@@ -87,12 +87,22 @@ def write_daily_tables():
     return names
 
 
+# Item kinds by id: 0 and 1 free, 2..7 gems, 8 and 9 season-pass items, 10 and 11 fashion-week items; the
+# event items of 2025 (past) and of 2026 (months 3 and 9) show every look a season or fashion week gives.
+EVENT_ITEMS = {8: (2, 1, 3, 2025, "Collect_SSP"), 9: (2, 2, 9, 2026, "Collect_SSP"),
+               10: (3, 1, 3, 2025, "Collect_FSW"), 11: (3, 2, 9, 2026, "Collect_FSW")}
+
+
 def fashion_items(slot, count=12):
-    return rows([{"ID": i, "Name": "%s_%d" % (slot, i), "Price": 0 if i < 2 else 50 + 10 * i, "Collect": "",
-                  "Name_Item": "%s_%d" % (slot, i), "KeyI2": "Fashion/%s_%d" % (slot, i),
-                  "KeyI2Lock": "Fashion/%s_%d_lock" % (slot, i), "IDSeasonPass": 0, "IDEvent": 0,
-                  "Clan": 0 if i < 2 else 1 + (i - 2) % 4, "State": 1, "MonthSSP": 0, "MonthEvent": 0, "Year": 0}
-                 for i in range(count)], start=0)
+    out = []
+    for i in range(count):
+        kind, event, month, year, collect = EVENT_ITEMS.get(i, (0 if i < 2 else 1, 0, 0, 0, ""))
+        out.append({"ID": i, "Name": "%s_%d" % (slot, i), "Price": 0 if i < 2 else 50 + 10 * i,
+                    "Collect": collect, "Name_Item": "%s_%d" % (slot, i), "KeyI2": "%s_%d" % (slot, i),
+                    "KeyI2Lock": "%s_%d_lock" % (slot, i), "IDSeasonPass": event if kind == 2 else 0,
+                    "IDEvent": event if kind == 3 else 0, "Clan": 0 if i < 2 else 1 + (i - 2) % 4, "State": kind,
+                    "MonthSSP": month if kind == 2 else 0, "MonthEvent": month if kind == 3 else 0, "Year": year})
+    return rows(out, start=0)
 
 
 def write_profile_tables():

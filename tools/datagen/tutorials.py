@@ -35,6 +35,16 @@ TERMS_EN = {
     "Tut_Continue": "You finished your first day! Tap Continue to go back to the map.",
     "Tut_MapNew_Level2DC_3": "A gift for a good start!",
     "Tut_Happiness": "Happiness tasks are open! Finish the day's three tasks for a chest of gems.",
+    "Tut_Wardrobe": "The wardrobe is open! Tap it to dress your nurse.",
+    "Tut_WearHair": "Try a new hairstyle: tap Wear.",
+    "Tut_TabBody": "Now the uniforms.",
+    "Tut_WearBody": "Tap Wear to put on this uniform.",
+    "Tut_TabShoes": "Then the shoes.",
+    "Tut_WearShoes": "Tap Wear for these shoes.",
+    "Tut_TabAccessory": "And an accessory.",
+    "Tut_WearAccessory": "Tap Wear to finish the look.",
+    "Tut_WardrobeDone": "Lovely! Buy more outfits with gems to fill the collection.",
+    "Tut_WardrobeClose": "Tap to go back to the map in your new look.",
 }
 
 
@@ -99,6 +109,31 @@ def happiness_opening(level):
     ]}
 
 
+# The wardrobe tour, once the wardrobe opens (level 8): its button, then Wear of item 1 in each tab.
+ACT_OPEN_WARDROBE, ACT_WEAR_HEAD, ACT_WEAR_CLOSE, ACT_MODEL_BACK = 39, 90, 97, 117
+LAYER_MODEL = 4
+POS_WARDROBE, POS_WEAR_HEAD = 51, 116
+WAIT_WARDROBE_OPEN = 7
+
+
+def wardrobe_tour():
+    def target(code):
+        return dict(numTypeTarget=ROUNDED, LstTarget=[mark(MARK_SQUARE, code), mark(MARK_HAND, code)])
+    steps = [step(1, TAP_TARGET, idAction=ACT_OPEN_WARDROBE, conversation=talk("Tut_Wardrobe", 0, 0),
+                  **target(POS_WARDROBE))]
+    keys = ["Tut_WearHair", "Tut_TabBody", "Tut_WearBody", "Tut_TabShoes", "Tut_WearShoes", "Tut_TabAccessory",
+            "Tut_WearAccessory"]
+    for n, key in enumerate(keys):
+        fields = dict(typeWaitShowStep=WAIT_WARDROBE_OPEN, timeWaitShowStep=0.6) if n == 0 else {}
+        steps.append(step(n + 2, TAP_TARGET, idAction=ACT_WEAR_HEAD + n, conversation=talk(key, 300, -300),
+                          LayerCanvas=LAYER_MODEL, **target(POS_WEAR_HEAD + n), **fields))
+    # The model goes back to the popups' layer before the wardrobe closes.
+    steps.append(step(9, TAP_ANYWHERE, idAction=ACT_MODEL_BACK, conversation=talk("Tut_WardrobeDone", 300, -300)))
+    steps.append(step(10, TAP_ANYWHERE, idAction=ACT_WEAR_CLOSE, isFinish=True,
+                      conversation=talk("Tut_WardrobeClose", 300, -300)))
+    return {"Level": 8, "TypeShow": 21, "KeySaveTut": "TutorialFashion", "ListTutorial": steps}
+
+
 def write_terms():
     with open(TERMS, encoding="utf-8") as f:
         terms = json.load(f)
@@ -110,7 +145,7 @@ def write_terms():
 
 
 def write_tutorial_tables(hospitals=7):
-    names = [write("TutorialsMap", [first_opening(), happiness_opening(HAPPINESS_LEVEL)])]
+    names = [write("TutorialsMap", [first_opening(), happiness_opening(HAPPINESS_LEVEL), wardrobe_tour()])]
     for h in range(1, hospitals + 1):
         names.append(write("Tutorials%d" % h, [level_one(), first_win()] if h == 1 else []))
     write_terms()

@@ -228,6 +228,8 @@ def staff_group(table, x):
                                                           image("F9E3EC"), {"type": "Button", "transition": 2,
                                                                             "pressedScale": 0.96}],
                 "children": [text_node("txtFashion", "Wardrobe", 34, (500, 60), style="TextBlueUpgrade")]}
+    # The change-fashion offer's entry: the tab itself is its button.
+    wardrobe["components"].append({"type": "ChangeFashionMC", "btnChange": "GroupStaff/groupTabFashion"})
     nurse_nodes = [placed_row(k, i, 45, ROW_Y[n]) for n, (k, i) in enumerate(nurses)]
     nurse_bg = {"name": "bggroupNurse", "components": [left_rect((NURSE_COLUMN_W, GROUP_H - 80), 0, -30),
                                                        image("F3DDE6", raycast=False)]}

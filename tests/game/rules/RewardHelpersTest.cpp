@@ -164,14 +164,15 @@ TEST_F(RewardIconTest, IconNamesFollowTypeSizeAndMap) {
 TEST_F(RewardIconTest, MissingAvatarsFallBackToTheFirstAndMissingOutfitsToNothing) {
     EXPECT_EQ(GameUtils::GetRewardIcon(REWARD_TYPE::AVATAR, REWARD_SIZE::SMALL, 42).ShortName(), "Avatar_1");
     EXPECT_EQ(GameUtils::GetFrameIcon(42).ShortName(), "Frame_1");
-    EXPECT_FALSE(GameUtils::GetRewardIcon(REWARD_TYPE::HEAD, REWARD_SIZE::SMALL, 5).valid());
+    EXPECT_FALSE(GameUtils::GetRewardIcon(REWARD_TYPE::HEAD, REWARD_SIZE::SMALL, 42).valid());
 
-    // An outfit missing from its atlas is taken from the wardrobe bundle under "<part>_<id>".
+    // An outfit missing from its atlas (which holds ids 0 to 11) is taken from the wardrobe bundle under
+    // "<part>_<id>".
     auto bundle = std::make_shared<AssetBundle>();
-    bundle->assets.push_back({"3_5", TypeFileAsset::Sprite, ""});
+    bundle->assets.push_back({"3_42", TypeFileAsset::Sprite, ""});
     GameSetting::assetBundleFashion = bundle;
-    EXPECT_EQ(GameUtils::GetRewardIcon(REWARD_TYPE::SHOES, REWARD_SIZE::SMALL, 5).ShortName(), "3_5");
-    EXPECT_FALSE(GameUtils::GetRewardIcon(REWARD_TYPE::HEAD, REWARD_SIZE::SMALL, 5).valid());
+    EXPECT_EQ(GameUtils::GetRewardIcon(REWARD_TYPE::SHOES, REWARD_SIZE::SMALL, 42).ShortName(), "3_42");
+    EXPECT_FALSE(GameUtils::GetRewardIcon(REWARD_TYPE::HEAD, REWARD_SIZE::SMALL, 42).valid());
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 // Term keys that the configuration tables carry in these columns.
 const std::set<std::string> kTermColumns = {"KeyI2", "KeyI2Lock", "I2_name", "I2_infor", "Key_I2"};
 
-// prefix: the area a table's term columns leave out (the booster table's keys are under "Boost/").
+// prefix: the area a table's term columns leave out (the booster table's keys are under "Boost/", the
+// wardrobe item tables' under "Fashion/").
 void CollectTerms(const engine::Json& json, std::set<std::string>& terms, const std::string& prefix) {
     if (json.is_object()) {
         for (const auto& [key, value] : json.items()) {
@@ -36,7 +37,10 @@ TEST(TermTableTest, TheEnglishTableCoversEveryTermTheGameNames) {
     for (const auto& entry : std::filesystem::directory_iterator(data)) {
         if (entry.path().extension() != ".json") continue;
         auto json = engine::ParseJson(engine::Files::ReadText(entry.path().string()).value_or(""));
-        if (json) CollectTerms(*json, terms, entry.path().stem() == "BoostConfig" ? "Boost/" : "");
+        const std::string stem = entry.path().stem().string();
+        const bool items = stem == "FashionHair" || stem == "FashionBody" || stem == "FashionShoer" ||
+                           stem == "FashionAccessory";
+        if (json) CollectTerms(*json, terms, stem == "BoostConfig" ? "Boost/" : items ? "Fashion/" : "");
     }
     ASSERT_GT(terms.size(), 100u);
     for (const std::string& term : terms) EXPECT_TRUE(engine::LocalizationManager::HasTerm(term)) << term;
