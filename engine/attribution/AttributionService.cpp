@@ -55,7 +55,7 @@ void LocalAttribution::TrackPurchaseRevenue(const PurchaseRevenueRecord& r) {
     OrderedJson line;
     line["time"] = WallSeconds();
     line["kind"] = "purchase_revenue";
-    line["productId"] = r.productId;
+    line["eventToken"] = r.eventToken;
     line["price"] = r.price;
     line["currency"] = r.currency;
     line["transactionId"] = r.transactionId;

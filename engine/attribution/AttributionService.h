@@ -19,7 +19,7 @@ struct AdRevenueRecord {
 };
 
 struct PurchaseRevenueRecord {
-    std::string productId;
+    std::string eventToken;  // the attribution service's purchase event
     double price = 0;
     std::string currency;
     std::string transactionId;

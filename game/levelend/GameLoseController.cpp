@@ -246,28 +246,28 @@ void GameLoseController::Start() {
 
 void GameLoseController::TrackLose() {
     const bool single = Config() && Config()->tableGameConfig.ControlObjDifficult == 1;
-    std::map<std::string, std::string> params{
-        {"Goal", std::to_string(GameSetting::_CoinCusFinish)},
-        {"Target", std::to_string(single ? GameSetting::GoalLevel : GameSetting::Goal3)},
-        {"Cus_Leave", Flag(GameSetting::_CusOut)},
-        {"NoTrash", Flag(GameSetting::_CusTrash)},
-        {"InfinityBoost1", Flag(ManageBoostLevel::isInfinityBoost1)},
-        {"InfinityBoost2", Flag(ManageBoostLevel::isInfinityBoost2)},
-        {"InfinityBoost3", Flag(ManageBoostLevel::isInfinityBoost3)},
-        {"InfinityBoost4", Flag(ManageBoostLevel::isInfinityBoost4)},
-        {"Using_DoubleSpeed", Flag(GameSetting::isUsingRocket)},
-        {"Using_SupperMachine", Flag(GameSetting::isUsingSuperMachine)},
-        {"Using_DoubleEarning", Flag(GameSetting::isUsingDoubleRevenue)},
-        {"Using_DoctorSkill", Flag(GameSetting::isUsingDoctorSkill)},
-        {"UsingNMC", std::to_string(GameController::numUsingNMC)},
-        {"UsingNMT", std::to_string(GameController::numUsingNMT)},
-        {"UsingChance", std::to_string(GameController::numUsingChance)},
-        {"UsingPatience", std::to_string(GameController::numUsingPatience)},
-        {"DifficultLevel", std::to_string(GameSetting::DifficultLevel())}};
+    // The keys go out in this order.
+    TrackingParams params{{"Goal", std::to_string(GameSetting::_CoinCusFinish)},
+                          {"Target", std::to_string(single ? GameSetting::GoalLevel : GameSetting::Goal3)},
+                          {"Cus_Leave", Flag(GameSetting::_CusOut)},
+                          {"NoTrash", Flag(GameSetting::_CusTrash)},
+                          {"InfinityBoost1", Flag(ManageBoostLevel::isInfinityBoost1)},
+                          {"InfinityBoost2", Flag(ManageBoostLevel::isInfinityBoost2)},
+                          {"InfinityBoost3", Flag(ManageBoostLevel::isInfinityBoost3)},
+                          {"InfinityBoost4", Flag(ManageBoostLevel::isInfinityBoost4)},
+                          {"Using_DoubleSpeed", Flag(GameSetting::isUsingRocket)},
+                          {"Using_SupperMachine", Flag(GameSetting::isUsingSuperMachine)},
+                          {"Using_DoubleEarning", Flag(GameSetting::isUsingDoubleRevenue)},
+                          {"Using_DoctorSkill", Flag(GameSetting::isUsingDoctorSkill)},
+                          {"UsingNMC", std::to_string(GameController::numUsingNMC)},
+                          {"UsingNMT", std::to_string(GameController::numUsingNMT)},
+                          {"UsingChance", std::to_string(GameController::numUsingChance)},
+                          {"UsingPatience", std::to_string(GameController::numUsingPatience)},
+                          {"DifficultLevel", std::to_string(GameSetting::DifficultLevel())}};
     MyFirebaseTracking::TrackGameLose(params);
     params["TypeDatabase"] = GameSetting::TypeDatabase;
     params["Levels"] = std::to_string(GameSetting::Num_Levels);
-    MyFirebaseTracking::CustomEventTracking("LevelFailed", params);
+    MyFirebaseTracking::TrackCustomEvent("LevelFailed", &params);
     if (GameUtils::IsMinigameEndless())
         ByteBrewTracking::Instance()->TrackEventMinigameTimeUp("Failed_Minigame");
     engine::Log::Info("levelend", "start GameSetting.Num_Levels =" + std::to_string(GameSetting::Num_Levels));

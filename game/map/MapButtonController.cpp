@@ -364,6 +364,7 @@ const bool kRegistered = [] {
         .Field("btnArrowUpLeft", &C::btnArrowUpLeft).Field("btnArrowDownLeft", &C::btnArrowDownLeft)
         .Field("imgNoticeSocial", &C::imgNoticeSocial).Field("imgNoticeMail", &C::imgNoticeMail)
         .Field("imgNoticeDevice", &C::imgNoticeDevice).Field("imgNoticeMinigame", &C::imgNoticeMinigame)
+        .Field("iconHospital", &C::iconHospital)
         .Field("objMessage", &C::objMessage).Field("txtLevel", &C::txtLevel).Field("imgIconPlay", &C::imgIconPlay)
         .Field("sprIconPlay", &C::sprIconPlay).Field("sprIconMini", &C::sprIconMini)
         .Field("aniShowDelayText", &C::aniShowDelayText).Field("imgAvatar", &C::imgAvatar).Field("imgFrame", &C::imgFrame)

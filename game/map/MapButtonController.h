@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -59,6 +60,8 @@ public:
         btnSocial, btnMiniGame, btnArrowUpRight, btnArrowDownRight, btnArrowUpLeft, btnArrowDownLeft;
     // Dots and marks.
     engine::Handle<engine::GameObject> imgNoticeSocial, imgNoticeMail, imgNoticeDevice, imgNoticeMinigame, objMessage;
+    // The hospital icon, which pulses ("iconBtnHos") when a new decoration is announced.
+    engine::Handle<engine::ClipAnimation> iconHospital;
     // Play button face and player face.
     engine::Handle<engine::Text> txtLevel;
     engine::Handle<engine::Image> imgIconPlay, imgAvatar, imgFrame;

@@ -1,6 +1,7 @@
 // The first analytics layer's feature, level, purchase and ad reports.
 #include "engine/analytics/CustomEventService.h"
 #include "engine/io/Prefs.h"
+#include "engine/social/Social.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
@@ -324,6 +325,7 @@ void ByteBrewTracking::TrackAdsRewardComplete(const Params* param, const std::st
         if (IsReady())
             engine::CustomEvents::Service().NewAdEvent(engine::AdEventKind::Reward, location,
                                                        RewardedPlacementId, AdNetworkName);
+        if (engine::Social::Service().IsInitialized()) engine::Social::Service().LogAppEvent("User_WatchAds");
     });
 }
 

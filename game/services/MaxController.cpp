@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Timers.h"
 #include "engine/io/Json.h"
+#include "engine/social/Social.h"
 #include "game/core/GameSetting.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/services/ByteBrewTracking.h"
@@ -88,6 +89,7 @@ void OnRewardedHidden() {
     MaxController::LoadRewardedAd();
     GameSetting::CountAdsReward(GameSetting::CountAdsReward() + 1);
     MyFirebaseTracking::SetIAACount(GameSetting::CountAdsReward());
+    engine::Social::Service().LogAppEvent("Reward_video_completed");
     if (MyFirebase* firebase = MyFirebase::instance())
         firebase->TrackEvent("Reward_video_completed", nullptr);
 }

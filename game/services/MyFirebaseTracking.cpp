@@ -127,8 +127,7 @@ void MyFirebaseTracking::TrackGameWin(Params& param) {
     TrackWithPlace("GameWin", std::move(params), GameData::OnGetLevel());
 }
 
-void MyFirebaseTracking::TrackGameLose(const std::map<std::string, std::string>& parameters) {
-    const TrackingParams param(parameters.begin(), parameters.end());
+void MyFirebaseTracking::TrackGameLose(const Params& param) {
     AnalyticsRecorder::Record({"TrackGameLose", Pairs(&param)});
     TrackWithPlace("GameLose", Texts(&param), GameData::OnGetLevel());
 }

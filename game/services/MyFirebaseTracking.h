@@ -27,7 +27,7 @@ public:
     static void TrackCusServeDone(int index);
     // "GameWin": adds "level", "restaurant_id" and "user_id" to the caller's set, which keeps them.
     static void TrackGameWin(Params& param);
-    static void TrackGameLose(const std::map<std::string, std::string>& parameters);
+    static void TrackGameLose(const Params& param);
     // "Level_End" / "Level_End_Minigame"; result 0 lost, 1 won, 2 quit, 4 endless, 5 emergency rush.
     static void TrackLevelEnd(int level, int result, int coins, const Params* param = nullptr);
     static void TrackLevelEndMinigame(int level, int result, int coins, const Params* param = nullptr);

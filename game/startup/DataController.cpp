@@ -27,9 +27,9 @@
 #include "game/popups/UIController.h"
 #include "game/popups/animlib/AnimationController.h"
 #include "game/popups/effects/EffectController.h"
+#include "game/services/AIHelpServiceManager.h"
 #include "game/services/ByteBrewRemoteConfig.h"
 #include "game/services/ByteBrewTracking.h"
-#include "game/services/AIHelpServiceManager.h"
 #include "game/services/CheatQA.h"
 #include "game/services/GDPRController.h"
 #include "game/services/GetTypeUsers.h"
@@ -132,8 +132,7 @@ void DataController::OnEnable() {
     StartDownFileGDPR();
 }
 
-void DataController::OnDestroy() {
-}
+void DataController::OnDestroy() {}
 
 void DataController::Start() {
     // The scene sets its values after creation, so the URLs follow the data state here.
@@ -174,8 +173,8 @@ void DataController::WriteLaunchKeys() {
     engine::Prefs::SetString("session_play", Now());
     engine::Prefs::SetInt("totalAdsInter", 0);
     engine::Prefs::SetInt("totalAdsReward", 0);
-    engine::Prefs::SetInt("time_playing",
-                          engine::Prefs::GetInt("time_playing", 0) + engine::Prefs::GetInt("time_playingTemp", 0));
+    engine::Prefs::SetInt("time_playing", engine::Prefs::GetInt("time_playing", 0) +
+                                              engine::Prefs::GetInt("time_playingTemp", 0));
     engine::Prefs::DeleteKey("time_playingTemp");
 }
 
@@ -183,7 +182,8 @@ void DataController::LoadBuildCode() {
     const auto text = engine::Resources::LoadText(kBuildInfo);
     if (!text || text->empty()) return;
     try {
-        GameSetting::versionBuildCode = std::to_string(engine::Json::parse(*text).at("build_code").get<int>());
+        GameSetting::versionBuildCode =
+            std::to_string(engine::Json::parse(*text).at("build_code").get<int>());
     } catch (const std::exception& e) {
         ENGINE_LOG_WARNING(kCategory, "BuildInfo unreadable: {}", e.what());
     }
@@ -232,8 +232,9 @@ engine::Routine DataController::IEDownloadGDPR() {
     auto done = std::make_shared<std::optional<engine::HttpResponse>>();
     engine::HttpOptions options;
     options.timeoutSeconds = 5;
-    engine::Http::Download(ServerUrl(Url_FileConfigGDPR), PersistentFile(kFileGDPR),
-                           [done](const engine::HttpResponse& r) { *done = r; }, this, options);
+    engine::Http::Download(
+        ServerUrl(Url_FileConfigGDPR), PersistentFile(kFileGDPR),
+        [done](const engine::HttpResponse& r) { *done = r; }, this, options);
     // Polled by frames: a condition holding the shared state would be freed with the awaiter.
     while (!done->has_value()) co_await engine::NextFrame();
     if ((*done)->ok()) SetGDPR();
@@ -266,8 +267,8 @@ void DataController::StartDownFileVersion() {
         SetVersionInfo(true);
         return;
     }
-    DownloadFile(Url_FileConfig, std::string(kFileVersion) + ".download", nullptr, nullptr, nullptr, false, 10,
-                 false);
+    DownloadFile(Url_FileConfig, std::string(kFileVersion) + ".download", nullptr, nullptr, nullptr, false,
+                 10, false);
 }
 
 void DataController::OnSavedToDisk() {
@@ -376,15 +377,14 @@ void DataController::isStartDownUpdateSprite() {
 void DataController::LoadSceneMenu() {
     if (menuRequested_) return;
     menuRequested_ = true;
-    ByteBrewTracking::CustomEventTracking(
-        "CompleteScene", {{"SceneName", SCENE_DOWNLOAD},
-                          {"TimeLoadScene", std::to_string(engine::Time::time() - timeNextScene)}});
+    ByteBrewTracking::TrackCompleteScene(SCENE_DOWNLOAD, timeNextScene);
     LoadTable("the fashion names", [] { ConnectDB::LoadFashionName(); });
     if (SceneLoadingHandle* router = SceneLoadingHandle::Instance()) router->LoadSceneMainMenu();
 }
 
 void DataController::ShowStatus() {
-    if (engine::Text* text = status_.Get()) text->SetText("The game data could not be loaded:\n" + startupError_);
+    if (engine::Text* text = status_.Get())
+        text->SetText("The game data could not be loaded:\n" + startupError_);
 }
 
 }  // namespace game

@@ -24,20 +24,14 @@ void CheckResetNewDay() {
 
 }  // namespace
 
-void LoadingController::Awake() {
-    instance_.Claim(this);
-}
-
-void LoadingController::OnDestroy() {
-    isShow = false;
-}
+void LoadingController::Awake() { instance_.Claim(this); }
 
 void LoadingController::SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
 
-void LoadingController::LoadNextScene(const std::string& sceneName, std::function<void()> onHideLoadingCallBack,
-                                      bool isAllowActiveScene) {
+void LoadingController::LoadNextScene(const std::string& sceneName,
+                                      std::function<void()> onHideLoadingCallBack, bool isAllowActiveScene) {
     onHide_ = std::move(onHideLoadingCallBack);
     if (engine::Image* curtain = _imgBlack.Get()) curtain->gameObject()->SetActive(false);
     GameSetting::isCheckAutoShowPopup = false;
@@ -156,7 +150,8 @@ std::vector<int> LoadingController::TipCandidates(int level) {
     std::vector<int> tips = {2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 26, 27};
     if (level >= 4)
         for (int t = 12; t <= 19; ++t) tips.push_back(t);
-    const std::pair<int, int> later[] = {{7, 22}, {9, 21}, {11, 20}, {12, 11}, {20, 23}, {25, 29}, {35, 28}, {50, 24}};
+    const std::pair<int, int> later[] = {{7, 22},  {9, 21},  {11, 20}, {12, 11},
+                                         {20, 23}, {25, 29}, {35, 28}, {50, 24}};
     for (const auto& [from, t] : later)
         if (level >= from) tips.push_back(t);
     return tips;

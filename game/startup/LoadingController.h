@@ -3,7 +3,8 @@
 // opener under its canvas. It waits a moment, loads the scene with activation held, lets it in, and
 // leaves by its curtain clip (or, over the level-win popup, by fading its black backdrop) before
 // removing itself. The curtain change inside the hospital scene shows black for a given time instead.
-// `isShow` is true while a loading screen shows (the back key does nothing then).
+// `isShow` (the back key does nothing while it is set) belongs to its callers: the opener's curtain change
+// to the map sets it, the level popup and the upgrade screen clear it; the screen never writes it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,8 +62,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { isShow = true; }
-    void OnDestroy() override;
 
 private:
     engine::Routine DarkenOverWin(std::string sceneName);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Device.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Random.h"
 #include "engine/templates/Template.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEffect.h"
-#include "engine/io/Device.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameSetting.h"
@@ -20,14 +20,14 @@
 #include "game/services/AIHelpServiceManager.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/DeviceNotification.h"
-#include "game/services/NotificationPermission.h"
 #include "game/services/MaxController.h"
-#include "game/store/IAPController.h"
+#include "game/services/NotificationPermission.h"
 #include "game/startup/LoadingDontDestroy.h"
 #include "game/startup/SceneLoadingHandle.h"
 #include "game/startup/SceneName.h"
 #include "game/startup/TimeUtils.h"
 #include "game/startup/UIUpdateVersion.h"
+#include "game/store/IAPController.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
@@ -72,7 +72,7 @@ void MenuController::Awake() {
 
 void MenuController::OnEnable() {
     instance_.Take(this);
-    ByteBrewTracking::CustomEventTracking("StartScene", {{"SceneName", SceneName::SCENE_MAINMENU}});
+    ByteBrewTracking::TrackStartScene(SceneName::SCENE_MAINMENU);
 }
 
 void MenuController::OnDisable() {
@@ -164,12 +164,13 @@ engine::Routine MenuController::LoadGame() {
     co_await engine::NextFrame();
     Initialize();
     co_await engine::NextFrame();
+    ByteBrewTracking::CustomEventTracking("StartLoadMap", {});
     DeviceNotification::TrackLastLocalNotificationClick();
     DeviceNotification::CancelAll();
-    ByteBrewTracking::CustomEventTracking("StartLoadMap", {});
 }
 
 void MenuController::Initialize() {
+    ByteBrewTracking::TrackCompleteScene(SceneName::SCENE_MAINMENU, 0);
     GameSetting::CurrentSceneMap = SceneName::SCENE_MAP + std::to_string(GameSetting::IDHospital());
     if (SceneLoadingHandle* router = SceneLoadingHandle::Instance()) router->CheckFirstTimePlayGame();
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/attribution/AttributionService.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Text.h"
@@ -117,14 +118,16 @@ void IAPController::InitializePurchasing() {
     initializing_ = true;
     ConnectDB::LoadIAPPrice();
     std::vector<engine::ProductDefinition> products;
-    for (const auto& [id, price] : ConnectDB::dictPriceIAP) products.push_back({id, engine::ProductType::Consumable});
+    for (const auto& [id, price] : ConnectDB::dictPriceIAP)
+        products.push_back({id, engine::ProductType::Consumable});
     engine::Handle<IAPController> self(this);
     engine::PurchasingService& service = engine::Purchasing::Service();
     engine::StoreListener listener;
     listener.onInitialized = [self, &service] {
         if (IAPController* iap = self.Get()) iap->OnInitialized(&service, &service);
     };
-    listener.onInitializeFailed = [self](engine::InitializationFailureReason reason, const std::string& message) {
+    listener.onInitializeFailed = [self](engine::InitializationFailureReason reason,
+                                         const std::string& message) {
         if (IAPController* iap = self.Get()) iap->OnInitializeFailed(reason, message);
     };
     // With the controller gone nobody can grant, so the purchase stays with the store.
@@ -138,7 +141,8 @@ void IAPController::InitializePurchasing() {
     service.Initialize(std::move(listener), std::move(products));
 }
 
-void IAPController::OnInitialized(engine::PurchasingService* controller, engine::IExtensionProvider* extensions) {
+void IAPController::OnInitialized(engine::PurchasingService* controller,
+                                  engine::IExtensionProvider* extensions) {
     ByteBrewTracking::CustomEventTracking("EndInitIAP", {});
     initializing_ = false;
     m_StoreController = controller;
@@ -156,11 +160,12 @@ void IAPController::OnInitialized(engine::PurchasingService* controller, engine:
 
 void IAPController::OnInitializeFailed(engine::InitializationFailureReason reason) {
     initializing_ = false;
-    engine::Log::Warning(kLog, std::string("OnInitializeFailed InitializationFailureReason:") +
-                                   engine::ReasonName(reason));
+    engine::Log::Warning(
+        kLog, std::string("OnInitializeFailed InitializationFailureReason:") + engine::ReasonName(reason));
 }
 
-void IAPController::OnInitializeFailed(engine::InitializationFailureReason reason, const std::string& message) {
+void IAPController::OnInitializeFailed(engine::InitializationFailureReason reason,
+                                       const std::string& message) {
     initializing_ = false;
     engine::Log::Warning(kLog, std::string("OnInitializeFailed InitializationFailureReason:") +
                                    engine::ReasonName(reason) + "_____ message :" + message);
@@ -181,9 +186,10 @@ void IAPController::BuyProductID(const std::string& productId, const std::string
     }
     const engine::Product* product = m_StoreController->WithID(productId);
     if (!product || !product->availableToPurchase) {
-        engine::Log::Warning(kLog,
-                             "BuyProductID: FAIL. Not purchasing product, either is not found or is not available "
-                             "for purchase");
+        engine::Log::Warning(
+            kLog,
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available "
+            "for purchase");
         return;
     }
     waiting_.push_back({productId, popupName, type, std::move(onSuccess)});
@@ -195,7 +201,8 @@ engine::PurchaseProcessingResult IAPController::ProcessPurchase(const engine::Pr
     auto decoded = engine::ParseJson(product.receipt);
     wrapper = decoded && decoded->is_object() ? *decoded : engine::Json();
     const std::string& id = product.definition.id;
-    auto buy = std::find_if(waiting_.begin(), waiting_.end(), [&](const WaitingBuy& b) { return b.productId == id; });
+    auto buy = std::find_if(waiting_.begin(), waiting_.end(),
+                            [&](const WaitingBuy& b) { return b.productId == id; });
     m_LastTransationID = product.transactionID;
     if (buy == waiting_.end()) {
         // Nobody is waiting (a purchase finished after a restart, or late): grant it by its product id,
@@ -247,11 +254,13 @@ void IAPController::OnPurchaseFailed(const engine::Product& product, engine::Pur
     isClickBuy = !waiting_.empty();
     UIController::DestroyLoading();
     if (reason != engine::PurchaseFailureReason::UserCancelled) ShowFailure(reason);
-    ByteBrewTracking::TrackIAPClickBuyFail(popupName, static_cast<int>(typeShow), id, engine::ReasonName(reason));
-    MyFirebase::TrackEvent("Purchase_Fail", {{"product_id", id},
-                                             {"has_internet", GameUtils::CheckHasInternet() ? "true" : "false"},
-                                             {"reason", std::to_string(static_cast<int>(reason))},
-                                             {"Price", fmt::format("{}", product.metadata.localizedPrice)}});
+    ByteBrewTracking::TrackIAPClickBuyFail(popupName, static_cast<int>(typeShow), id,
+                                           engine::ReasonName(reason));
+    MyFirebase::TrackEvent("Purchase_Fail",
+                           {{"product_id", id},
+                            {"has_internet", GameUtils::CheckHasInternet() ? "true" : "false"},
+                            {"reason", std::to_string(static_cast<int>(reason))},
+                            {"Price", fmt::format("{}", product.metadata.localizedPrice)}});
 }
 
 int IAPController::totalCountBuyIAP() const {
@@ -269,8 +278,8 @@ void IAPController::SyncPriceIAP(float price) {
     AnalyticsRecorder::Record({"SocialAppEvent", {"Custom_Purchase", engine::FloatToString(price)}});
 }
 
-void IAPController::LogEvent(const std::string& productID, const std::string& transationID, const std::string&,
-                             const std::string& isoCurrencyCode, float localizedPrice,
+void IAPController::LogEvent(const std::string& productID, const std::string& transationID,
+                             const std::string&, const std::string& isoCurrencyCode, float localizedPrice,
                              const std::string& storeSpecificId) {
     if (DataCommon* common = Common()) common->SetInt("TypeUserInstall", static_cast<int>(TYPE_USER::IAP));
     if (APIServerManager::type_server == SERVER_TYPE::Dev || GameSetting::isUserTest ||
@@ -280,26 +289,32 @@ void IAPController::LogEvent(const std::string& productID, const std::string& tr
     if (!row) return;
     const float price = *row;
     SyncPriceIAP(price);
-    AnalyticsRecorder::Record({"AttributionRevenue",
-                               {AttributionPurchaseToken, engine::FloatToString(price * 0.85f), "USD", transationID}});
+    const float revenue = price * 0.85f;
+    AnalyticsRecorder::Record(
+        {"AttributionRevenue",
+         {AttributionPurchaseToken, engine::FloatToString(revenue), "USD", transationID}});
+    engine::Attribution::Service().TrackPurchaseRevenue(
+        {AttributionPurchaseToken, revenue, "USD", transationID});
     const int count = PurchaseCount();
     const std::string time = DateTimeUtils::ToStringFormatExact(LocalNow());
     if (DataCommon* common = Common()) common->SetString("TimePayment" + std::to_string(count), time);
-    ByteBrewTracking::CustomEventTracking("UserPayment", {{"Payment", std::to_string(count)},
-                                                          {"TimePayment", time},
-                                                          {"Price", engine::FloatToString(price)},
-                                                          {"productID", productID},
-                                                          {"Hospital", std::to_string(GameSetting::IDHospital())},
-                                                          {"User_ID", std::to_string(DataLoginUtils::SyncUserId())}});
+    ByteBrewTracking::CustomEventTracking("UserPayment",
+                                          {{"Payment", std::to_string(count)},
+                                           {"TimePayment", time},
+                                           {"Price", engine::FloatToString(price)},
+                                           {"productID", productID},
+                                           {"Hospital", std::to_string(GameSetting::IDHospital())},
+                                           {"User_ID", std::to_string(DataLoginUtils::SyncUserId())}});
     const std::string store = wrapper.is_object() ? wrapper.value("Store", std::string()) : std::string();
-    const std::string payloadText = wrapper.is_object() ? wrapper.value("Payload", std::string()) : std::string();
+    const std::string payloadText =
+        wrapper.is_object() ? wrapper.value("Payload", std::string()) : std::string();
     auto payload = engine::ParseJson(payloadText);
     const bool complete = !store.empty() && payload && payload->is_object() && payload->contains("json") &&
                           payload->contains("signature");
     if (complete)
         AnalyticsRecorder::Record({"ByteBrewInAppPurchase",
-                                   {"Google Play Store", isoCurrencyCode, engine::FloatToString(localizedPrice),
-                                    storeSpecificId, ""}});
+                                   {"Google Play Store", isoCurrencyCode,
+                                    engine::FloatToString(localizedPrice), storeSpecificId, ""}});
     else
         engine::Log::Warning(kLog, "purchase receipt lacks its store, payload, json or signature");
     totalCountBuyIAP(totalCountBuyIAP() + 1);

@@ -13,6 +13,9 @@
 #include "game/upgrade/DecorateSupport.h"
 
 namespace game {
+namespace {
+constexpr const char* kHospitalClip = "iconBtnHos";
+}  // namespace
 
 engine::Vec3 NewItem::DevicePosition() const {
     if (MapButtonController* hud = MapButtonController::Instance())
@@ -30,11 +33,12 @@ void NewItem::ShowInfo(const ItemDecorCfg& itemDecor, std::function<void()> next
     const int hospital = decor::Hospital();
     if (engine::Image* icon = imgIcon.Get()) {
         if (hospital < 4) {
-            icon->SetSprite("Decorate/UIOption/Hos" + std::to_string(hospital) + "/" + std::to_string(itemDecor.ID));
+            icon->SetSprite("Decorate/UIOption/Hos" + std::to_string(hospital) + "/" +
+                            std::to_string(itemDecor.ID));
         } else {
             engine::Sprite sprite;
-            DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos, TypeFileAsset::Sprite,
-                                     sprite, std::to_string(itemDecor.ID));
+            DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos,
+                                     TypeFileAsset::Sprite, sprite, std::to_string(itemDecor.ID));
             icon->SetSprite(sprite);
         }
     }
@@ -49,7 +53,12 @@ void NewItem::ShowInfo(const ItemDecorCfg& itemDecor, std::function<void()> next
 engine::Routine NewItem::Shake() {
     if (AudioManager* audio = decor::Audio()) audio->Sound_New_item_shake();
     co_await engine::WaitForSeconds(timeAnim);
-    engine::Tweens::Scale(gameObject(), 1.f, 0.15f).SetEase(engine::Ease::Linear).OnComplete([this] { IntoButton(); });
+    if (MapButtonController* hud = MapButtonController::Instance())
+        if (engine::ClipAnimation* icon = hud->iconHospital.Get(); icon && icon->GetClip(kHospitalClip))
+            icon->Play(kHospitalClip);
+    engine::Tweens::Scale(gameObject(), 1.f, 0.15f).SetEase(engine::Ease::Linear).OnComplete([this] {
+        IntoButton();
+    });
 }
 
 void NewItem::IntoButton() {

@@ -18,7 +18,9 @@
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/startup/DownloadBundle.h"
+#include "game/tutorial/TutorialConversation.h"
 #include "game/tutorial/TutorialManage.h"
+#include "game/tutorial/TutorialTarget.h"
 #include "game/upgrade/CameraController.h"
 #include "game/upgrade/DecorateController.h"
 #include "game/upgrade/DecorateSupport.h"
@@ -51,9 +53,7 @@ void SelectOptionController::Awake() {
     instance_.ClaimOrDestroy(this);
 }
 
-void SelectOptionController::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void SelectOptionController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void SelectOptionController::OnShow() {
     PopWindowsBase::OnShow();
@@ -90,8 +90,8 @@ void SelectOptionController::LoadShowItem() {
         icon->SetSprite("Decorate/UIOption/Hos" + std::to_string(hospital) + "/" + std::to_string(IDItem));
     } else {
         engine::Sprite sprite;
-        if (DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos, TypeFileAsset::Sprite,
-                                     sprite, std::to_string(IDItem)))
+        if (DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos,
+                                     TypeFileAsset::Sprite, sprite, std::to_string(IDItem)))
             icon->SetSprite(sprite);
         else if (GameSetting::assetBundleHos)
             icon->SetSprite(engine::Sprite{});
@@ -114,8 +114,10 @@ void SelectOptionController::OnShowAnimation() {
     box->transform().SetLocalScale({s.x * 0.85f, s.y * 0.85f, 0});
     engine::Handle<SelectOptionController> self(this);
     engine::Tweens::NewSequence()
-        .Append(engine::Tweens::Scale(box, {s.x * 1.01f, s.y * 1.01f, s.z}, 0.15f).SetEase(engine::Ease::Linear))
-        .Append(engine::Tweens::Scale(box, {s.x * 0.995f, s.y * 0.995f, s.z}, 0.1f).SetEase(engine::Ease::Linear))
+        .Append(
+            engine::Tweens::Scale(box, {s.x * 1.01f, s.y * 1.01f, s.z}, 0.15f).SetEase(engine::Ease::Linear))
+        .Append(
+            engine::Tweens::Scale(box, {s.x * 0.995f, s.y * 0.995f, s.z}, 0.1f).SetEase(engine::Ease::Linear))
         .Append(engine::Tweens::Scale(box, s, 0.1f).SetEase(engine::Ease::Linear))
         .AppendCallback([self] {
             if (SelectOptionController* popup = self.Get()) popup->SetEnableShow();
@@ -216,7 +218,8 @@ void SelectOptionController::Celebrate(engine::GameObject* item) {
 }
 
 engine::Vec2 SelectOptionController::WorldToCanvasPosition(const engine::RectTransform& canvas,
-                                                           const engine::Camera& camera, engine::Vec3 position) {
+                                                           const engine::Camera& camera,
+                                                           engine::Vec3 position) {
     engine::Vec2 local;
     engine::Camera::ScreenToCanvasPoint(canvas, camera.WorldToScreenPoint(position), local);
     return local;
@@ -228,6 +231,12 @@ engine::Routine SelectOptionController::Closing() {
         if (auto* decoration = item->GetComponent<ItemDecorate>()) decoration->ShowAniUnlock();
     co_await engine::WaitForSeconds(1.f);
     decor::HudCheckNoticeDevice();
+    // The tutorial step that pressed the unlock leaves its marker and bubble behind.
+    if (TutorialManage* tutorial = TutorialManage::Instance()) {
+        if (TutorialTarget* target = tutorial->tutorialTarget.Get()) target->gameObject()->SetActive(false);
+        if (TutorialConversation* bubble = tutorial->tutorialConversation.Get())
+            bubble->gameObject()->SetActive(false);
+    }
     co_await engine::WaitForSeconds(0.5f);
     if (MapButtonController* hud = MapButtonController::Instance()) hud->gameObject()->SetActive(true);
     TopbarManager::ShowTopbarMap(1);

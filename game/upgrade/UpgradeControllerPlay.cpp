@@ -12,6 +12,7 @@
 #include "game/map/TopbarManager.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/services/MyFirebaseTracking.h"
 #include "game/store/StoreController.h"
 #include "game/upgrade/DecorateController.h"
 #include "game/upgrade/GameData.h"
@@ -46,6 +47,7 @@ void UpgradeController::OnClickBtnPlay() {
             TopbarManager::UpdateTopBarState();
             HideMapTopbar();
         });
+    MyFirebaseTracking::TrackLevelStart(GameSetting::Num_Levels, 2);
     HideMapTopbar();
 }
 
@@ -58,7 +60,7 @@ void UpgradeController::LoadPLayMinigameEndless() {
     } else if (GameSetting::isBuyPlaysMini) {
         BuyMinigamePlay();
     }
-    ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, "", "", "", "", "1", "", "", "");
+    ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, "", "", "", "", "NumPlay", "", "", "");
 }
 
 void UpgradeController::BuyMinigamePlay() {
@@ -85,7 +87,7 @@ void UpgradeController::BuyMinigamePlay() {
         ByteBrewTracking::Instance()->TrackIAPPopupShow(
             "STORE_FULL", static_cast<int>(TYPE_POPUP::CLICK_OPEN), "Click_Upgrade");
     }
-    ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, "", "", "", "", "", "1", "", "");
+    ByteBrewTracking::TrackEventMinigameTimeUp(nullptr, "", "", "", "", "", "NumPlayGem", "", "");
 }
 
 void UpgradeController::OnClickBtnClose() {

@@ -114,7 +114,7 @@ def online_set(resources, out):
     """What an online start asks of the content servers, so `corvenna-server` answers it whole: the
     version file (an update offered, the database version taken from the tables' contents so a changed
     table is downloaded again), the database zip of the built-in tables, the consent file, the update
-    banner and the seasonal configuration (switched off: no scene shows seasonal art yet)."""
+    banner, the seasonal configuration and its set's bundle."""
     import hashlib
     data = os.path.join(resources, "Data")
     tables = sorted(f for f in os.listdir(data) if f.endswith(".json"))
@@ -135,10 +135,20 @@ def online_set(resources, out):
     write_file(os.path.join(out, "files/Corvenna/Android/ConfigGDPR.json"), json.dumps({"gdpr": "1"}).encode())
     with open(os.path.join(resources, "HospitalIcon", "background.png"), "rb") as f:
         write_file(os.path.join(out, "cw/Hospital/Android/Bundle/bg_content.png"), f.read())
-    decor = {"IDRemote": "0", "IDDecorUI": "0", "FlagDownload": "0", "IDRemoteWeather": "0", "Url_DecorUI": "",
-             "TimeStartUI": "", "TimeEndUI": "", "TimeStartWeather": "", "TimeEndWeather": ""}
+    # Seasonal set 1, open until 2050: a frosty halo behind the map top bar's weather icon. An empty
+    # start counts as started; the bundle's address is resolved against the server.
+    decor = {"IDRemote": "1", "IDDecorUI": "1", "FlagDownload": "1", "IDRemoteWeather": "1",
+             "Url_DecorUI": "Bundles/decorui1.zip", "TimeStartUI": "", "TimeEndUI": "12/31/2049 23:59:59",
+             "TimeStartWeather": "", "TimeEndWeather": "12/31/2049 23:59:59"}
     write_file(os.path.join(out, "talmoredatabaselive/Hospital/QX1/Android/Decor_Config.json"),
                json.dumps(decor, indent=1).encode())
+    halo = {"name": "SeasonalWeather", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+         "sizeDelta": [150, 150], "anchoredPosition": [0, 0]},
+        {"type": "Image", "color": "BFE8FFD0", "raycastTarget": False, "sprite": "Sprites/Topbar/star"}]}
+    template = os.path.join(out, "Seasonal", "objWeather.json")
+    write_file(template, json.dumps(halo, indent=1, sort_keys=True).encode())
+    write_bundle(os.path.join(out, "Bundles"), "decorui1", "decorui1", [("objWeather", OBJECT_TEMPLATE, template, ".json")])
 
 
 def main():

@@ -120,7 +120,8 @@ def topbar():
                                     "keys": [[0, [0, 0, 1]], [0.25, [1, 1, 1]]]}]}]}],
             "children": [g.label("txtInfoKeyCard", "", 30, outline="3B3551")]}
     weather = {"name": "Weather", "components": [g.rect((1, 0.5), (1, 0.5), (96, 96), (-60, 0)),
-                                                 g.image("FFFFFF", sprite=ICON + "weather", raycast=False)]}
+                                                 g.image("FFFFFF", sprite=ICON + "weather", raycast=False),
+                                                 {"type": "DecorEvent", "objectName": "objWeather"}]}
     layout = {"type": "TopbarLayout",
               "groupHeart": "LeftGroup/Heart", "groupCoin": "LeftGroup/Coin", "groupGem": "LeftGroup/Gem",
               "groupUsd": "LeftGroup/Usd", "groupSmile": "LeftGroup/Smile", "groupKeyCard": "KeyCard",

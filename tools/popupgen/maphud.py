@@ -167,9 +167,14 @@ def map_buttons(g):
                                                g.image("FFFFFF", sprite=ART + "avatar_back")],
               "children": [g.hud_image("imgAvatar", (100, 100), (0, 0), ART + "avatar"),
                            g.hud_image("imgFrame", (120, 120), (0, 0), ART + "frame")]}
+    # The hospital picker pulses when a new decoration is announced.
+    hospital = _icon_button(g, "btnMapNavigation", "map", (110, 110), (260, -190), (0, 1), "Hospitals")
+    hospital["components"][3] = {"type": "ClipAnimation", "playAutomatically": False, "clips": [
+        {"name": "iconBtnHos", "length": 0.4, "wrap": "Once", "tracks": [
+            {"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.2, [1.2, 1.2, 1]], [0.4, [1, 1, 1]]]}]}]}
     top = {"name": "Top", "components": [g.stretch()],
            "children": [avatar,
-                        _icon_button(g, "btnMapNavigation", "map", (110, 110), (260, -190), (0, 1), "Hospitals"),
+                        hospital,
                         _icon_button(g, "btnSetting", "settings", (110, 110), (-80, -190), (1, 1), None,
                                      [{"name": "objMessage", "active": False,
                                        "components": [g.rect((1, 1), (1, 1), (34, 34), (-8, -8)),
@@ -189,7 +194,7 @@ def map_buttons(g):
               "btnSocial": "Bottom/btnSocial", "imgNoticeMinigame": "Bottom/btnMiniGame/imgNoticeMinigame",
               "imgNoticeDevice": "Bottom/BtnDevice/imgNoticeDevice", "imgNoticeSocial": "Bottom/btnSocial/imgNoticeSocial",
               "imgNoticeMail": "Bottom/btnSocial/imgNoticeMail", "objMessage": "Top/btnSetting/objMessage",
-              "btnMapNavigation": "Top/btnMapNavigation", "btnSetting": "Top/btnSetting",
+              "btnMapNavigation": "Top/btnMapNavigation", "iconHospital": "Top/btnMapNavigation", "btnSetting": "Top/btnSetting",
               "imgAvatar": "Top/Avatar/imgAvatar", "imgFrame": "Top/Avatar/imgFrame",
               "scrollButtonsLeft": "Left/Scroll", "scrollButtonsRight": "Right/Scroll", "groupLeft": "Left",
               "groupRight": "Right", "objBtnRight": "Right/Frame",

@@ -22,7 +22,7 @@ TEST(AttributionTest, RecordsAreAppendedInOrderAndTheCampaignIsTheSetting) {
     engine::LocalAttribution::SetCampaign("");
 
     service.TrackAdRevenue({"sandbox_mediation", 0.002, "USD", "Sandbox", "0000000000000002", "HeartAds"});
-    service.TrackPurchaseRevenue({"gem01", 0.99, "USD", "sandbox-1"});
+    service.TrackPurchaseRevenue({"p7x2k9", 0.8415, "USD", "sandbox-1"});
     std::ifstream in(file);
     std::vector<engine::OrderedJson> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(engine::OrderedJson::parse(line));
@@ -33,6 +33,8 @@ TEST(AttributionTest, RecordsAreAppendedInOrderAndTheCampaignIsTheSetting) {
                                               "adUnit", "placement"}));
     EXPECT_EQ(lines[0]["placement"], "HeartAds");
     EXPECT_EQ(lines[1]["kind"], "purchase_revenue");
+    EXPECT_EQ(lines[1]["eventToken"], "p7x2k9");
+    EXPECT_EQ(lines[1]["transactionId"], "sandbox-1");
     std::filesystem::remove(file);
 }
 

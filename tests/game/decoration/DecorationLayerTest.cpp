@@ -3,8 +3,11 @@
 // and teaser, and the construction list's order.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "game/map/MapButtonController.h"
 #include "game/upgrade/DecorateManager.h"
 #include "game/upgrade/ItemDecorate.h"
 #include "game/upgrade/NewItem.h"
@@ -60,9 +63,9 @@ TEST_P(Migration, OldWorldMapRecordsMarkTheHospitalsOwnDecoration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, Migration,
-                         ::testing::Values(MigrationCase{1, 30, 30}, MigrationCase{2, 31, 1}, MigrationCase{2, 62, 32},
-                                           MigrationCase{3, 63, 1}, MigrationCase{4, 95, 95},
-                                           MigrationCase{4, 226, 226}));
+                         ::testing::Values(MigrationCase{1, 30, 30}, MigrationCase{2, 31, 1},
+                                           MigrationCase{2, 62, 32}, MigrationCase{3, 63, 1},
+                                           MigrationCase{4, 95, 95}, MigrationCase{4, 226, 226}));
 
 TEST_F(DecorTest, MigrationLeavesOtherHospitalsAndLaterHospitalsAlone) {
     world().dataDecorate.SetData(game::ModelDecorateData(31, 1, 0, 0));
@@ -199,6 +202,15 @@ TEST_P(ArrivalChain, TheOfferAndTheTeaserStartFromLevelTwo) {
         EXPECT_TRUE(layer->isCheckPanCamera);
     }
 
+    // The map HUD's hospital icon with its pulse.
+    auto* hud = engine::GameObject::Create("MapHud")->AddComponent<game::MapButtonController>();
+    auto* icon = engine::GameObject::Create("btnMapNavigation")->AddComponent<engine::ClipAnimation>();
+    icon->SetPlayAutomatically(false);
+    auto pulse = std::make_shared<engine::AnimationClip>();
+    pulse->name = "iconBtnHos";
+    pulse->length = 0.4f;
+    icon->AddClip(pulse);
+    hud->iconHospital = icon;
     int teased = 0;
     layer->CheckShowNewItem([&] { ++teased; });
     Frame();
@@ -206,6 +218,12 @@ TEST_P(ArrivalChain, TheOfferAndTheTeaserStartFromLevelTwo) {
     EXPECT_EQ(hospital(1).dataDecorate.GetDecorateData(2).ShowOption, c.offered ? 1 : 0);
     EXPECT_EQ(teased, c.offered ? 0 : 1);
     if (c.offered) {
+        bool pulsed = false;
+        for (int i = 0; i < 180 && !pulsed; ++i) {
+            Frame();
+            pulsed = icon->IsPlaying("iconBtnHos");
+        }
+        EXPECT_TRUE(pulsed) << "the hospital icon pulses before the teaser shrinks into the device button";
         Wait(4);
         EXPECT_EQ(teased, 1) << "the teaser runs the chain on when it is done";
         EXPECT_EQ(engine::FindObjectOfType<game::NewItem>(), nullptr);

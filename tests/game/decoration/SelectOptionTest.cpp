@@ -4,9 +4,13 @@
 
 #include <algorithm>
 
+#include "engine/templates/Template.h"
 #include "game/audio/AudioManager.h"
 #include "game/map/TopbarManager.h"
 #include "game/services/AnalyticsRecorder.h"
+#include "game/tutorial/TutorialConversation.h"
+#include "game/tutorial/TutorialManage.h"
+#include "game/tutorial/TutorialTarget.h"
 #include "game/upgrade/ItemDecorate.h"
 #include "game/upgrade/SelectOptionController.h"
 #include "tests/game/decoration/DecorTestKit.h"
@@ -59,7 +63,8 @@ TEST_F(SelectOption, TheUnlockPaysOnceUnderADoubleTapAndReportsTheCountsBeforeAn
     EXPECT_EQ(hospital(1).TotalStars(), 3);
     const auto reports = game::AnalyticsRecorder::CallsOf("TrackChangeDecor");
     ASSERT_EQ(reports.size(), 1u);
-    for (const char* arg : {"CardBefor=5", "StarBefor=2", "CardAfter=2", "StarAfter=3", "ID=1", "Type=Unlock"})
+    for (const char* arg :
+         {"CardBefor=5", "StarBefor=2", "CardAfter=2", "StarAfter=3", "ID=1", "Type=Unlock"})
         EXPECT_TRUE(Has(reports[0].args, arg)) << arg;
     EXPECT_TRUE(cameraController->isZoomInCam);
 
@@ -70,6 +75,30 @@ TEST_F(SelectOption, TheUnlockPaysOnceUnderADoubleTapAndReportsTheCountsBeforeAn
     auto* item = layer->lstItemDeco[0]->GetComponent<game::ItemDecorate>();
     EXPECT_TRUE(item->option1->activeSelf());
     EXPECT_FALSE(item->optionLock->activeSelf());
+}
+
+TEST_F(SelectOption, TheUnlockHidesTheTutorialsMarkerAndBubble) {
+    engine::GameObject* screen = engine::Templates::Instantiate(game::TutorialManage::kTemplate);
+    ASSERT_NE(screen, nullptr);
+    game::TutorialManage* tutorial = screen->GetComponent<game::TutorialManage>();
+    ASSERT_TRUE(tutorial && tutorial->tutorialTarget.Get() && tutorial->tutorialConversation.Get());
+    engine::GameObject* marker = tutorial->tutorialTarget->gameObject();
+    engine::GameObject* bubble = tutorial->tutorialConversation->gameObject();
+    Player(6, 5);
+    Table({{1, 3, 6, "1,-2,0"}});
+    int next = 0;
+    SelectOptionController* popup = Offer(1, next);
+    ASSERT_NE(popup, nullptr);
+    Wait(0.6f);
+    marker->SetActive(true);  // as the step that points at the unlock leaves them
+    bubble->SetActive(true);
+    PressUnlock(popup);
+    Wait(2.2f);  // the zoom, the payment and the unlock animation
+    EXPECT_TRUE(Finished(1, 1));
+    EXPECT_FALSE(marker->activeSelf());
+    EXPECT_FALSE(bubble->activeSelf());
+    Wait(4);
+    EXPECT_EQ(next, 1);
 }
 
 TEST_F(SelectOption, TheBackKeyDuringTheSequenceOnlyPlaysTheCloseSound) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/levelend/GameLoseController.h"
-
 #include "game/levelend/GameWinController.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/startup/DateTimeUtils.h"
@@ -158,8 +157,9 @@ TEST_F(LosePopupTest, TheCoinAdNeedsTenCoinsItsDailyCountAndItsSpacing) {
         SetUp();
         model().common.SetInt(GameLoseController::kAdsCount, c.watchedToday);
         if (c.justWatched)
-            model().common.SetString(GameLoseController::kAdsNextTime,
-                                     game::DateTimeUtils::ToStringFormatExact(game::TimeUtils::GetStableServerTime()));
+            model().common.SetString(
+                GameLoseController::kAdsNextTime,
+                game::DateTimeUtils::ToStringFormatExact(game::TimeUtils::GetStableServerTime()));
         GameLoseController* lose = LoseLevel(c.earned);
         ASSERT_NE(lose, nullptr);
         EXPECT_EQ(lose->CanShowBtnWatchAds(), c.shown);
@@ -255,9 +255,10 @@ TEST_F(LosePopupTest, TheMissingAmountAndTitleFollowTheGoalTypeOrTheBrokenCondit
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        engine::LocalizationManager::AddTerms("English", {{"Level_Failed_Tille", "Level_Failed_Tille"},
-                                                          {"Level_Failed_Tille_Cus", "Level_Failed_Tille_Cus"},
-                                                          {"Level_Failed_Tille_Patient", "Level_Failed_Tille_Patient"}});
+        engine::LocalizationManager::AddTerms("English",
+                                              {{"Level_Failed_Tille", "Level_Failed_Tille"},
+                                               {"Level_Failed_Tille_Cus", "Level_Failed_Tille_Cus"},
+                                               {"Level_Failed_Tille_Patient", "Level_Failed_Tille_Patient"}});
         PlayerLevel(4);
         GameSetting::Cus = 4;  // one lost and three served: the patients ran out
         GameSetting::_CusOutOrder = 1;
@@ -298,6 +299,14 @@ TEST_F(LosePopupTest, TheLossReportWritesTheBrokenConditionsAsTrueOrFalse) {
         };
         EXPECT_TRUE(has(std::string("Cus_Leave=") + (out ? "True" : "False")));
         EXPECT_TRUE(has(std::string("NoTrash=") + (out ? "False" : "True")));
+        std::vector<std::string> keys;
+        for (const std::string& arg : args) keys.push_back(arg.substr(0, arg.find('=')));
+        EXPECT_EQ(keys, (std::vector<std::string>{
+                            "Goal", "Target", "Cus_Leave", "NoTrash", "InfinityBoost1", "InfinityBoost2",
+                            "InfinityBoost3", "InfinityBoost4", "Using_DoubleSpeed", "Using_SupperMachine",
+                            "Using_DoubleEarning", "Using_DoctorSkill", "UsingNMC", "UsingNMT", "UsingChance",
+                            "UsingPatience", "DifficultLevel"}))
+            << "in the order the screen lists them";
         lose->OnHide(true);
         Frame();
         engine::Destroy(driver->gameObject());

@@ -47,7 +47,7 @@ TEST_F(LoadingScreensTest, ASecondSceneLoadWhileOneRunsIsIgnoredAndTheFlagClears
     opener().CreatLoadingScene("MapHos1", [&] { ++hidden; });
     opener().CreatLoadingScene("MiniGame");
     EXPECT_TRUE(opener().isLoadingScene);
-    EXPECT_TRUE(LoadingController::isShow);
+    EXPECT_FALSE(LoadingController::isShow) << "only the curtain change to the map sets it";
     EXPECT_EQ(game::GameSetting::STATE_GAME, game::StateGame::MAP);
     EXPECT_TRUE(game::TopbarManager::Shown());
     ASSERT_TRUE(FramesUntil([&] { return hidden > 0; }));
@@ -56,9 +56,7 @@ TEST_F(LoadingScreensTest, ASecondSceneLoadWhileOneRunsIsIgnoredAndTheFlagClears
     EXPECT_FALSE(opener().isLoadingScene);
     // The curtain still covers the new scene, then the screen is gone.
     ASSERT_NE(LoadingController::Instance(), nullptr);
-    EXPECT_TRUE(LoadingController::isShow);
     ASSERT_TRUE(FramesUntil([] { return LoadingController::Instance() == nullptr; }, 2.f));
-    EXPECT_FALSE(LoadingController::isShow);
     EXPECT_EQ(hidden, 1);
     // The opener and its canvas lived through the change.
     EXPECT_EQ(game::UIController::Instance(), &opener());
@@ -151,8 +149,10 @@ TEST_F(LoadingScreensTest, CurtainChangeInsideTheHospitalSwitchesToTheMapAfterIt
     Wait(curtain);
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(LoadingController::Instance(), nullptr);
-    EXPECT_FALSE(LoadingController::isShow);
+    EXPECT_TRUE(LoadingController::isShow) << "the screen does not own the flag";
     EXPECT_TRUE(built.empty());
+    opener().InitUISellectLevel();
+    EXPECT_FALSE(LoadingController::isShow) << "the level popup clears it";
 }
 
 TEST_F(LoadingScreensTest, MinigameLoadingPlaysItsSoundEvenWhileALoadRuns) {
@@ -195,7 +195,8 @@ TEST_F(LoadingScreensTest, TheScreenIsDrawnWhileLoadingMidCurtainAndMidFade) {
     Wait(LoadingController::Instance()->CurtainLength() / 2);
     testsupport::PngImage curtain = shoot("loading_mid_curtain");
     ASSERT_TRUE(curtain.ok());
-    EXPECT_GT(curtain.Count(0, 440, 960, 540, black), 90000) << "the curtain's lower edge has risen past the top";
+    EXPECT_GT(curtain.Count(0, 440, 960, 540, black), 90000)
+        << "the curtain's lower edge has risen past the top";
     EXPECT_LT(curtain.Count(0, 0, 960, 100, black), 1000) << "the bottom is uncovered";
     ASSERT_TRUE(FramesUntil([] { return LoadingController::Instance() == nullptr; }, 2.f));
 

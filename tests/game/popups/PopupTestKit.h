@@ -32,6 +32,7 @@
 #include "game/data/DataSyncUtils.h"
 #include "game/map/TopbarManager.h"
 #include "game/popups/UIController.h"
+#include "game/startup/LoadingController.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "tests/support/FreshState.h"
 
@@ -103,6 +104,7 @@ public:
         game::UIController::popupOrderInLayer(0);
         game::PopWindowsBase::isShowPopup = false;
         game::PopWindowsBase::popupMCCurrent.clear();
+        game::LoadingController::isShow = false;  // its owners clear it only on their own screens
     }
 
     static void Frame(float seconds = 1.f / 60.f) { engine::World::Step(seconds); }

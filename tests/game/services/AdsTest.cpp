@@ -9,6 +9,7 @@
 #include "engine/ads/ScriptedAds.h"
 #include "engine/attribution/AttributionService.h"
 #include "engine/audio/Audio.h"
+#include "engine/social/Social.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSetting.h"
@@ -92,6 +93,9 @@ TEST_F(AdsTest, AFailedLoadWaitsLongerEachTimeUpToAMinute) {
 }
 
 TEST_F(AdsTest, EveryRewardedCloseCountsAndCallsItsOwnScreenOnce) {
+    auto scripted = std::make_unique<engine::ScriptedSocial>();
+    engine::ScriptedSocial& social = *scripted;
+    engine::Social::Install(std::move(scripted));
     game::MyFirebase::getInstance();
     secondService->FinishCheck(engine::DependencyStatus::Available);
     Frame();
@@ -111,6 +115,8 @@ TEST_F(AdsTest, EveryRewardedCloseCountsAndCallsItsOwnScreenOnce) {
         Frame();
     }
     EXPECT_EQ(secondService->Named("Reward_video_completed").size(), 2u) << "earned or not";
+    EXPECT_EQ(social.events, (std::vector<std::string>{"Reward_video_completed", "Reward_video_completed"}));
+    engine::Social::Reset();
     const auto props = secondService->Properties();
     EXPECT_NE(std::find(props.begin(), props.end(), std::pair<std::string, std::string>{"iaa_count", "2"}),
               props.end());
@@ -232,6 +238,23 @@ TEST_F(SandboxAdsTest, SkipBeforeTheEndGivesNoRewardAndCloseAfterItDoes) {
         EXPECT_EQ(closes, std::vector<bool>{watchWhole});
         Wait(1.2f);  // the next one fills
     }
+}
+
+TEST_F(SandboxAdsTest, AnUnknownUnitOrASecondShowOpensNoOtherPanel) {
+    engine::AdService& ads = engine::Ads::Service();
+    ads.ShowAd("no-such-unit", "HeartAds");
+    Wait(0.1f);
+    EXPECT_EQ(Panel(), nullptr);
+    ASSERT_TRUE(MaxController::IsRewardedAdReady()) << "the loaded video is kept";
+    ASSERT_TRUE(MaxController::IsInterstitialReady());
+    ASSERT_TRUE(MaxController::ShowRewardedAd("HeartAds", "Click_PopupHeart", nullptr));
+    engine::GameObject* first = Panel();
+    ASSERT_NE(first, nullptr);
+    ads.ShowAd(MaxController::InterstitialUnitId, "Gamewin");
+    Wait(0.1f);
+    EXPECT_EQ(Panel(), first);
+    EXPECT_TRUE(ads.IsAdReady(MaxController::InterstitialUnitId)) << "the refused interstitial is not spent";
+    EXPECT_EQ(Label("Panel/txtPlacement"), "HeartAds");
 }
 
 TEST_F(SandboxAdsTest, AnInterstitialClosesOnlyAfterItsFirstSecond) {

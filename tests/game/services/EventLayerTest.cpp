@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/io/Prefs.h"
+#include "engine/social/Social.h"
 #include "game/core/GameSetting.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/MyFirebaseTracking.h"
@@ -200,6 +201,18 @@ TEST_F(EventLayerTest, AdCountersStartAtOneEachRunAndStoreTheirCount) {
     EXPECT_EQ(engine::Prefs::GetInt("totalAdsReward"), 2);
     ASSERT_EQ(firstService->adEvents.size(), 2u);
     EXPECT_EQ(firstService->adEvents[0].rfind("Reward:AdsPopupHeart:", 0), 0u);
+}
+
+TEST_F(EventLayerTest, AWatchedRewardReachesTheSocialNetworkOnlyOnceItStarted) {
+    auto scripted = std::make_unique<engine::ScriptedSocial>();
+    engine::ScriptedSocial& social = *scripted;
+    engine::Social::Install(std::move(scripted));
+    ByteBrewTracking::TrackAdsRewardComplete(nullptr, "AdsPopupHeart");
+    EXPECT_TRUE(social.events.empty());
+    social.Init(nullptr);
+    ByteBrewTracking::TrackAdsRewardComplete(nullptr, "AdsPopupHeart");
+    EXPECT_EQ(social.events, std::vector<std::string>{"User_WatchAds"});
+    engine::Social::Reset();
 }
 
 TEST_F(EventLayerTest, FirstOpenIsSentOncePerInstall) {

@@ -5,7 +5,9 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "engine/templates/Template.h"
 #include "game/core/GameSetting.h"
+#include "game/map/TopbarManager.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/startup/TimeUtils.h"
@@ -22,14 +24,16 @@ const std::string kConfigPath = "/talmoredatabaselive/Hospital/QX1/Android/Decor
 // to one second after it.
 std::string WindowText(int seconds) {
     using namespace std::chrono;
-    const auto at = floor<std::chrono::seconds>(TimeUtils::GetStableServerTime()) + std::chrono::seconds(seconds);
+    const auto at =
+        floor<std::chrono::seconds>(TimeUtils::GetStableServerTime()) + std::chrono::seconds(seconds);
     const auto day = floor<days>(at);
     const year_month_day ymd{day};
     const hh_mm_ss hms{floor<std::chrono::seconds>(at - day)};
     char text[64];
     std::snprintf(text, sizeof text, "%02u/%02u/%04d %02ld:%02ld:%02ld", static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()), static_cast<long>(hms.hours().count()),
-                  static_cast<long>(hms.minutes().count()), static_cast<long>(hms.seconds().count()));
+                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()),
+                  static_cast<long>(hms.hours().count()), static_cast<long>(hms.minutes().count()),
+                  static_cast<long>(hms.seconds().count()));
     return text;
 }
 
@@ -37,28 +41,38 @@ class SeasonalDecorTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        GameSetting::IDRemote = GameSetting::IDDecorUI = GameSetting::FlagDownload = GameSetting::IDRemoteWeather = 0;
+        GameSetting::IDRemote = GameSetting::IDDecorUI = GameSetting::FlagDownload =
+            GameSetting::IDRemoteWeather = 0;
         GameSetting::Url_DecorUI.clear();
-        GameSetting::TimeStartUI = GameSetting::TimeEndUI = GameSetting::TimeStartWeather = GameSetting::TimeEndWeather = "";
+        GameSetting::TimeStartUI = GameSetting::TimeEndUI = GameSetting::TimeStartWeather =
+            GameSetting::TimeEndWeather = "";
         GameSetting::assetBundleDecorUI.reset();
         GameSetting::assetDataDecorUI.reset();
         DownloadDecor::downError = false;
     }
     void ServeSet(int flag) {
         const std::string config = "{\"IDRemote\": \"1\", \"IDDecorUI\": \"3\", \"FlagDownload\": \"" +
-                                   std::to_string(flag) + "\", \"Url_DecorUI\": \"" + server->Url("/decor/set3.zip") + "\"}";
+                                   std::to_string(flag) + "\", \"Url_DecorUI\": \"" +
+                                   server->Url("/decor/set3.zip") + "\"}";
         server->Serve(kConfigPath, testserver::Said(200, config, "application/json"));
-        const std::string manifest = "{\"assets\": [{\"name\": \"objWeather\", \"kind\": 1, \"file\": \"decorui3.d/w.json\"}]}";
-        server->Serve("/decor/set3.zip", testserver::Said(200, MakeZip(sandbox->Path("set.zip"),
-                                                                      {{"decorui3", manifest},
-                                                                       {"decorui3.d/w.json", "{\"name\": \"Weather\"}"}}),
-                                                     "application/zip"));
+        const std::string manifest =
+            "{\"assets\": [{\"name\": \"objWeather\", \"kind\": 1, \"file\": \"decorui3.d/w.json\"}]}";
+        server->Serve("/decor/set3.zip",
+                      testserver::Said(
+                          200,
+                          MakeZip(sandbox->Path("set.zip"),
+                                  {{"decorui3", manifest}, {"decorui3.d/w.json", "{\"name\": \"Weather\"}"}}),
+                          "application/zip"));
     }
     void RunDownloader() {
         BundleLinks::SetServer(server->Url(""));
         DownloadDecor::Create();
-        StepUntil([] { return engine::Http::RunningCount() == 0 && DownloadDecor::Instance() &&
-                              !DownloadDecor::Instance()->isStartDownload; }, 600);
+        StepUntil(
+            [] {
+                return engine::Http::RunningCount() == 0 && DownloadDecor::Instance() &&
+                       !DownloadDecor::Instance()->isStartDownload;
+            },
+            600);
         for (int i = 0; i < 5; ++i) Frame();
         StepUntil([] { return engine::Http::RunningCount() == 0; }, 600);
     }
@@ -96,12 +110,38 @@ TEST_F(SeasonalDecorTest, TheSetBundleIsDownloadedOncePerVersion) {
     }
 }
 
+TEST_F(SeasonalDecorTest, TheMapsTopBarCarriesTheWeatherOnlyWhileItsWindowIsOpen) {
+    ServeSet(2);
+    RunDownloader();
+    ASSERT_TRUE(GameSetting::assetDataDecorUI);
+    GameSetting::IDRemoteWeather = 1;
+    GameSetting::TimeStartWeather = WindowText(-60);
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        GameSetting::TimeEndWeather = open ? WindowText(3600) : WindowText(-30);
+        engine::GameObject* bar = engine::Templates::Instantiate(TopbarManager::kTemplate);
+        ASSERT_NE(bar, nullptr);
+        engine::GameObject* weather = bar->Find("Weather");
+        ASSERT_NE(weather, nullptr);
+        ASSERT_NE(weather->GetComponent<DecorEvent>(), nullptr);
+        EXPECT_EQ(weather->GetComponent<DecorEvent>()->isCheck, open);
+        EXPECT_EQ(weather->childCount(), open ? 1 : 0);
+        if (open) {
+            EXPECT_EQ(weather->GetChild(0)->name(), "Weather");
+        }
+        engine::Destroy(bar);
+        Frame();
+    }
+}
+
 TEST_F(SeasonalDecorTest, AConfigurationWithAnUnreadableNumberChangesNothing) {
     GameSetting::IDRemote = 1;
     GameSetting::IDDecorUI = 4;
     GameSetting::TimeEndUI = "kept";
-    server->Serve(kConfigPath, testserver::Said(200, "{\"IDRemote\": \"0\", \"IDDecorUI\": \"three\", \"TimeEndUI\": \"x\"}",
-                                                "application/json"));
+    server->Serve(
+        kConfigPath,
+        testserver::Said(200, "{\"IDRemote\": \"0\", \"IDDecorUI\": \"three\", \"TimeEndUI\": \"x\"}",
+                         "application/json"));
     RunDownloader();
     EXPECT_EQ(server->Hits(kConfigPath), 1);
     EXPECT_EQ(GameSetting::IDRemote, 1);

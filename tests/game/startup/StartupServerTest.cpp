@@ -1,19 +1,27 @@
 // The first scene against the local server: the wait for the remote configuration, the version file,
 // the database download with its checks, and the update offer with its banner.
+#include <iostream>
+
 #include "engine/analytics/CustomEventService.h"
 #include "engine/analytics/ScriptedCustomEvents.h"
+#include "engine/consent/Consent.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SourceDir.h"
+#include "engine/notify/Notifications.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/core/ConnectDB.h"
+#include "game/map/TopbarLayout.h"
 #include "game/services/ByteBrewRemoteConfig.h"
+#include "game/services/DeviceNotification.h"
 #include "game/startup/MenuController.h"
 #include "game/startup/UIUpdateVersion.h"
+#include "game/upgrade/DecorEvent.h"
 #include "tests/game/startup/StartupTestKit.h"
 #include "tests/server/GameServer.h"
+#include "tests/support/FrameShot.h"
 
 namespace game::startuptest {
 namespace {
@@ -33,7 +41,9 @@ public:
     std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
         return MakeZip(sandbox->Path("made.zip"), entries);
     }
-    void ServeDatabase(std::string bytes) { server->Serve(kDatabasePath, testserver::Said(200, std::move(bytes), "application/zip")); }
+    void ServeDatabase(std::string bytes) {
+        server->Serve(kDatabasePath, testserver::Said(200, std::move(bytes), "application/zip"));
+    }
     void StoreDatabase(const std::string& app, const std::string& db) {
         engine::Prefs::SetString(ConnectDB::kVersionAppKey, app);
         engine::Prefs::SetString(kKeyDB, db);
@@ -65,6 +75,48 @@ TEST_F(StartupServerTest, WithoutARemoteConfigurationTheVersionFileIsAskedForAft
     EXPECT_GE(engine::Time::time(), 10.f);
     EXPECT_LT(engine::Time::time(), 10.5f);
     EXPECT_TRUE(ReachesMap());
+    engine::CustomEvents::Reset();
+}
+
+TEST_F(StartupServerTest, EachStartSceneReportsItsStartAndCompletion) {
+    auto scripted = std::make_unique<engine::ScriptedCustomEvents>(true);
+    engine::ScriptedCustomEvents& events = *scripted;
+    engine::CustomEvents::Install(std::move(scripted));
+    // Opened from a reminder, with another one still waiting.
+    auto reminders = std::make_unique<engine::ScriptedNotifications>();
+    engine::ScriptedNotifications& notifications = *reminders;
+    engine::Notifications::Install(std::move(reminders));
+    engine::LocalNotification opened;
+    opened.intentData = DeviceNotification::IntentData(LocalNotificationEnum::Heart_Refill_Full);
+    notifications.opened = opened;
+    notifications.Schedule(engine::LocalNotification{});
+    ServeVersionFile("{\"State\": \"OFF\"}");
+    LaunchNow();
+    ASSERT_TRUE(StepUntil([] { return MenuController::Instance() != nullptr; }));
+    EXPECT_TRUE(static_cast<bool>(notifications.received)) << "the menu listens while it runs";
+    ASSERT_TRUE(ReachesMap());
+    EXPECT_FALSE(static_cast<bool>(notifications.received)) << "and stops when it goes";
+    std::vector<std::string> seen;
+    for (const auto& e : events.events) {
+        if (e.name != "StartScene" && e.name != "CompleteScene") continue;
+        ASSERT_FALSE(e.params.empty());
+        EXPECT_EQ(e.params[0].first, "SceneName");
+        seen.push_back(e.name + ":" + e.params[0].second);
+        if (e.name == "CompleteScene") {
+            ASSERT_EQ(e.params.size(), 2u);
+            EXPECT_EQ(e.params[1].first, "TimeLoadScene");
+            EXPECT_GT(std::stof(e.params[1].second), 0.f) << e.params[0].second;
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"CompleteScene:SceneDownload", "StartScene:SceneMainMenu",
+                                              "CompleteScene:SceneMainMenu"}));
+    // The menu's last step: the reminder's click after "StartLoadMap", then every waiting one cancelled.
+    std::vector<std::string> last;
+    for (const auto& e : events.events)
+        if (e.name == "StartLoadMap" || e.name == "Notification_Clicked") last.push_back(e.name);
+    EXPECT_EQ(last, (std::vector<std::string>{"StartLoadMap", "Notification_Clicked"}));
+    EXPECT_GE(notifications.cancelAllCount, 1);
+    engine::Notifications::Reset();
     engine::CustomEvents::Reset();
 }
 
@@ -107,7 +159,8 @@ TEST_F(StartupServerTest, AVersionFileWithAnUnreadableNumberChangesNothing) {
     GameSetting::strVersion = "before";
     GameSetting::Open_SSP = 7;
     GameSetting::Open_Holiday = 7;
-    ServeVersionFile("{\"Version\": \"9.0.0\", \"Open_SSP\": \"0\", \"db\": \"4\", \"TimeLoop_AnimButton_Map\": \"abc\"}");
+    ServeVersionFile(
+        "{\"Version\": \"9.0.0\", \"Open_SSP\": \"0\", \"db\": \"4\", \"TimeLoop_AnimButton_Map\": \"abc\"}");
     ServeDatabase(Zip({{"Database/NewTable.json", "{}"}}));
     LaunchNow();
     ASSERT_TRUE(ReachesMap());
@@ -178,8 +231,8 @@ TEST_F(StartupServerTest, TheUpdateOfferHoldsTheStartSequence) {
         TearDown();
         SetUp();
         StoreDatabase(test::kAppVersion, "3");
-        ServeVersionFile(std::string("{\"db\": \"3\", \"State\": \"") + c.state + "\", \"Version\": \"" + c.version +
-                         "\", \"ForceUpdate\": \"" + c.force + "\"}");
+        ServeVersionFile(std::string("{\"db\": \"3\", \"State\": \"") + c.state + "\", \"Version\": \"" +
+                         c.version + "\", \"ForceUpdate\": \"" + c.force + "\"}");
         server->Serve(kBannerPath, testserver::Said(200, png, "image/png"));
         LaunchNow();
         if (!c.offered) {
@@ -187,7 +240,8 @@ TEST_F(StartupServerTest, TheUpdateOfferHoldsTheStartSequence) {
             EXPECT_EQ(server->Hits(kBannerPath), 0);
             continue;
         }
-        ASSERT_TRUE(StepUntil([] { return MenuController::Instance() && MenuController::Instance()->ObjUpdate; }));
+        ASSERT_TRUE(
+            StepUntil([] { return MenuController::Instance() && MenuController::Instance()->ObjUpdate; }));
         for (int i = 0; i < 30; ++i) Frame();
         EXPECT_EQ(Active(), "SceneMainMenu");
         EXPECT_TRUE(GameSetting::CurrentSceneMap.empty()) << "the start sequence waits for the player";
@@ -223,6 +277,26 @@ TEST_F(StartupServerTest, TheServedContentFolderGivesAWholeOnlineStart) {
     ASSERT_NE(offer->btnUpdateLater.Get(), nullptr);
     testsupport::LoopPlayer::TapUi(offer->btnUpdateLater.Get()->gameObject());
     ASSERT_TRUE(ReachesMap());
+    // The served seasonal set dresses the map top bar's weather.
+    DecorEvent* weather = nullptr;
+    StepUntil([&weather] {
+        TopbarLayout* bar = engine::FindObjectOfType<TopbarLayout>();
+        engine::GameObject* node = bar ? bar->weatherDecor.Get() : nullptr;
+        weather = node && node->activeInHierarchy() ? node->GetComponent<DecorEvent>() : nullptr;
+        return weather != nullptr;
+    });
+    ASSERT_NE(weather, nullptr);
+    EXPECT_TRUE(weather->isCheck);
+    EXPECT_EQ(weather->gameObject()->childCount(), 1);
+    // The consent the served file asks for, agreed to on its panel as a player would.
+    if (auto* consent = dynamic_cast<engine::LocalConsent*>(&engine::Consent::Service());
+        consent && consent->panel().root())
+        testsupport::LoopPlayer::TapUi(consent->panel().root()->Find("Panel/BtnAgree"));
+    for (int i = 0; i < 30; ++i) Frame();
+    const std::string shot = testsupport::ShotNextFrame(
+        "online-seasonal-map", [] { Frame(); }, 1920, 1080);
+    EXPECT_FALSE(shot.empty());
+    std::cout << "seasonal map: " << shot << "\n";
 }
 
 TEST_F(StartupServerTest, AStoredBannerIsNotDownloadedAgain) {
@@ -230,7 +304,8 @@ TEST_F(StartupServerTest, AStoredBannerIsNotDownloadedAgain) {
     engine::Prefs::SetString("DownLoadSprUpdate9.1.0", "OK");
     ServeVersionFile("{\"db\": \"3\", \"State\": \"ON\", \"Version\": \"9.1.0\"}");
     LaunchNow();
-    ASSERT_TRUE(StepUntil([] { return MenuController::Instance() && MenuController::Instance()->ObjUpdate; }));
+    ASSERT_TRUE(
+        StepUntil([] { return MenuController::Instance() && MenuController::Instance()->ObjUpdate; }));
     EXPECT_EQ(server->Hits(kBannerPath), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/attribution/AttributionService.h"
 #include "engine/ui/Text.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventManager.h"
@@ -29,7 +30,8 @@ constexpr const char* kGem2 = "hospital.gem02";
 class IAPControllerTest : public storetest::StoreTest {
 public:
     // Buys a product, counting its grant's runs in `runs`.
-    void Buy(const std::string& id, int* runs, ScriptedStore::Outcome outcome = ScriptedStore::Outcome::Deferred()) {
+    void Buy(const std::string& id, int* runs,
+             ScriptedStore::Outcome outcome = ScriptedStore::Outcome::Deferred()) {
         store().OnNextPurchase(outcome);
         iap().BuyProductID(id, "ShopFull", TYPE_POPUP::CLICK_OPEN, [this, runs] {
             ++*runs;
@@ -63,9 +65,12 @@ TEST_F(IAPControllerTest, PriceTextsShowTheLocalSymbolAndFormat) {
         const char* currency;
         const char* text;
     };
-    const Case cases[] = {{kGem1, 0.99, "USD", "$0.99"},          {kGem2, 25000, "VND", "\u20AB25,000"},
-                          {"hospital.gem03", 5, "USD", "$05"},      {"hospital.gem04", 12.5, "ZMW", "ZMW12.50"},
-                          {"hospital.gem05", 1234.5, "EUR", "\u20AC1,234.50"}, {"hospital.gem06", 1999999, "KRW", "\u20A91,999,999"}};
+    const Case cases[] = {{kGem1, 0.99, "USD", "$0.99"},
+                          {kGem2, 25000, "VND", "\u20AB25,000"},
+                          {"hospital.gem03", 5, "USD", "$05"},
+                          {"hospital.gem04", 12.5, "ZMW", "ZMW12.50"},
+                          {"hospital.gem05", 1234.5, "EUR", "\u20AC1,234.50"},
+                          {"hospital.gem06", 1999999, "KRW", "\u20A91,999,999"}};
     for (const Case& c : cases) store().SetProduct(c.id, c.price, c.currency);
     store().SetProduct("hospital.gem07", 2.99, "USD", false);
     int refreshed = 0;
@@ -123,7 +128,22 @@ TEST_F(IAPControllerTest, AProductTheStoreDoesNotSellOnlyLogs) {
     EXPECT_EQ(Warning(), nullptr);
 }
 
+// Keeps the purchase records it is given.
+class RecordedAttribution final : public engine::AttributionService {
+public:
+    bool IsStarted() const override { return true; }
+    std::string CampaignName() const override { return ""; }
+    void TrackAdRevenue(const engine::AdRevenueRecord&) override {}
+    void TrackPurchaseRevenue(const engine::PurchaseRevenueRecord& record) override {
+        purchases.push_back(record);
+    }
+    std::vector<engine::PurchaseRevenueRecord> purchases;
+};
+
 TEST_F(IAPControllerTest, APurchaseRunsItsGrantOnceAndIsReported) {
+    auto recorded = std::make_unique<RecordedAttribution>();
+    RecordedAttribution& attribution = *recorded;
+    engine::Attribution::Install(std::move(recorded));
     Init();
     int runs = 0;
     Buy(kGem1, &runs, ScriptedStore::Outcome::Complete(0.5f));
@@ -139,6 +159,13 @@ TEST_F(IAPControllerTest, APurchaseRunsItsGrantOnceAndIsReported) {
     ASSERT_EQ(revenue.size(), 1u);
     EXPECT_EQ(revenue[0].args[1], engine::FloatToString(0.99f * 0.85f));
     EXPECT_EQ(revenue[0].args[2], "USD");
+    ASSERT_EQ(attribution.purchases.size(), 1u);
+    EXPECT_EQ(attribution.purchases[0].eventToken, IAPController::AttributionPurchaseToken);
+    EXPECT_FLOAT_EQ(static_cast<float>(attribution.purchases[0].price), 0.99f * 0.85f);
+    EXPECT_EQ(attribution.purchases[0].currency, "USD");
+    EXPECT_EQ(attribution.purchases[0].transactionId, revenue[0].args[3]);
+    EXPECT_FALSE(attribution.purchases[0].transactionId.empty());
+    engine::Attribution::Reset();
     EXPECT_EQ(CustomEvents("UserPayment"), 1);
     const auto custom = game::AnalyticsRecorder::CallsOf("TrackInAppPurchase");
     ASSERT_EQ(custom.size(), 1u);
@@ -315,8 +342,7 @@ TEST_F(IAPControllerTest, ACancelClosesQuietlyWhileOtherFailuresSayWhatFailed) {
         bool offline;
         const char* warning;  // nullptr: no warning
     };
-    const std::string declined =
-        game::I18nExtension::GetTextI18n("IAP/Purchase_failed", {{"0", "declined"}});
+    const std::string declined = game::I18nExtension::GetTextI18n("IAP/Purchase_failed", {{"0", "declined"}});
     const std::string noInternet = game::I18nExtension::GetTextI18n("No_internet_content1");
     for (const Case c : {Case{PurchaseFailureReason::UserCancelled, false, nullptr},
                          Case{PurchaseFailureReason::PaymentDeclined, false, declined.c_str()},

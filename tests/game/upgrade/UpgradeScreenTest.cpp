@@ -10,14 +10,14 @@
 
 namespace {
 
-using upgradetest::ScreenTest;
 using game::GameSetting;
+using upgradetest::ScreenTest;
 
 struct RoleCase {
     int abTest;
     game::StateGame state;
     bool playShown;
-    bool opensLevelPopup;   // else back to the map
+    bool opensLevelPopup;  // else back to the map
 };
 
 class UpgradeRoleTest : public ScreenTest, public ::testing::WithParamInterface<RoleCase> {};
@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Roles, UpgradeRoleTest,
 
 TEST_F(ScreenTest, PlayEntersLevelPlayAndOpensTheLevelPopupOnce) {
     ASSERT_NE(Open(), nullptr);
+    game::AnalyticsRecorder::Clear();
     Press(screen().btnPlay);
     Frame();
     EXPECT_FALSE(ScreenShown());
@@ -56,6 +57,9 @@ TEST_F(ScreenTest, PlayEntersLevelPlayAndOpensTheLevelPopupOnce) {
     EXPECT_EQ(OpenCount(), 1);
     EXPECT_FALSE(GameSetting::IsEndLess);
     EXPECT_EQ(GameSetting::Level, 10);
+    const auto starts = game::AnalyticsRecorder::CallsOf("TrackLevelStart");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].args, (std::vector<std::string>{"10", "2"}));
 }
 
 TEST_F(ScreenTest, PlayBeyondTheHospitalsLevelsStartsTheEndlessLevelWithLevelOneTables) {
@@ -73,7 +77,7 @@ TEST_F(ScreenTest, PlayBeyondTheHospitalsLevelsStartsTheEndlessLevelWithLevelOne
 TEST_F(ScreenTest, PlayInAnEmergencyRushStillEntersLevelPlay) {
     GameSetting::isEmergencyRush = true;
     ASSERT_NE(Open(), nullptr);
-    ASSERT_TRUE(Shown(screen().btnPlay));   // a rush always takes the screen-before-level role
+    ASSERT_TRUE(Shown(screen().btnPlay));  // a rush always takes the screen-before-level role
     Press(screen().btnPlay);
     Frame();
     EXPECT_EQ(TopName(), upgradetest::kLevelPopup);
@@ -115,8 +119,8 @@ TEST_F(ScreenTest, ABoughtMinigamePlaySpendsItsGemsOrOpensTheStoresGemsWithNothi
     int plays = 0, bought = 0;
     for (const auto& call : game::AnalyticsRecorder::CallsOf("TrackEventMinigameTimeUp")) {
         if (call.args.size() < 6) continue;  // its fields in order: ..., NumPlay, NumPlayGem, ...
-        plays += call.args[4] == "1";
-        bought += call.args[5] == "1";
+        plays += call.args[4] == "NumPlay";
+        bought += call.args[5] == "NumPlayGem";
     }
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(bought, 2);
@@ -188,7 +192,7 @@ TEST_F(ScreenTest, TheHintHandShowsAfterIdleSecondsUntilLevelSixAndATapRestartsI
     EXPECT_TRUE(hand->activeSelf());
     EXPECT_EQ(screen().timeShowHand, 0.f);
     engine::Input::PointerDown({5, 5});
-    Frame();   // the frame's own update sees the tap
+    Frame();  // the frame's own update sees the tap
     EXPECT_FALSE(hand->activeSelf());
     EXPECT_LT(screen().timeShowHand, 0.1f);
     engine::Input::PointerUp({5, 5});
