@@ -12,6 +12,7 @@
 #include "game/core/I18nExtension.h"
 #include "game/daily/PatientData.h"
 #include "game/daily/SeasonPassManager.h"
+#include "game/daily/WelcomeBackController.h"
 #include "game/data/DataManager.h"
 #include "game/events/EventEndLessController.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
@@ -163,6 +164,8 @@ void GameWinController::LoadGameWin() {
         quests.AddQuestScore(10, GameSetting::countCleanBed);
         quests.AddQuestScore(11, GameSetting::countServedOrder);
         quests.AddQuestScore(13, GameSetting::countStopWeather);
+        WelcomeBackController::AddWinScores(GameSetting::pointWcbTask2, GameSetting::pointWcbTask3,
+                                            GameSetting::countTreatPatient);
         model->fashionWeek.SetExcPass1level();
         model->happiness.AddTaskScore(3, 9, 1);
         if (endless) {

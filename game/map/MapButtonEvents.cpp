@@ -364,10 +364,10 @@ void MapButtonController::BindFeatureTaps() {
         UIController* ui = UIController::Instance();
         DataModel* model = DataManager::GetDataModel();
         if (!ui) return;
-        if (model && model->common.GetInt("ClaimRewardWCB", 0) != 0)
+        if (model && model->welcomeBack.ClaimRewardWCB() != 0)
             ui->InitUIWelcomeBack();
         else
-            ui->InitUIRewardWelcomeBack(nullptr, {}, nullptr, nullptr);
+            ui->InitUIRewardWelcomeBackEvent(nullptr, {}, nullptr, nullptr);
     });
 }
 

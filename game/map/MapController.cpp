@@ -16,6 +16,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/daily/WelcomeBackController.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/ManageBoostLevel.h"
@@ -132,6 +133,7 @@ void MapController::OnEnable() {
     CanDownNextHos();
     CanDownDecorUI();
     DownloadBundleFashion::CanDownLoadFashion();
+    WelcomeBackController::RunExpiries();
 }
 
 void MapController::OnDestroy() {

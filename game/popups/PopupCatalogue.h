@@ -27,6 +27,7 @@
     X(InitUIWinStreak, UIWinStreak, WinStreakController)                                        \
     X(UIWinStreakReward, UIWinStreakReward, WinStreakReward)                                    \
     X(InitUIRewardWelcomeBack, UIWelcomeBackNew, WelcombackNew)                                 \
+    X(InitUIRewardWelcomeBackEvent, UIRewardWelcomeBack, RewardWelcomeBackController)           \
     X(InitUIDontGiveUp, UIDontGiveUp, DontGiveUpController)                                     \
     X(InitUINeverGiveUp, UINeverGiveUp, NeverGiveUpController)                                  \
     X(InitUINewBeginning, UINewBeginning, NewBeginningController)                               \
@@ -86,7 +87,7 @@
 
 // Openers without parameters.
 #define POPUP_FAMILY_PLAIN(X)                                                     \
-    X(InitMailPopup, UIMail, None)                                                \
+    X(InitMailPopup, UIMail, MailManage)                                          \
     X(InitUIEditTeam, UIEditTeam, None)                                           \
     X(InitUIIllnessDifficulty, UIIllnessDifficulty, UIIllnessDifficulty)          \
     X(InitUIComingSoon, UIComingSoon, UICComingSoon)                              \

@@ -148,6 +148,7 @@ public:
     static constexpr const char* UISelectMiniGame = "Moulds/UISelectMiniGame";
     static constexpr const char* UIUnlockNewHos = "Moulds/UnlockNewHos";
     static constexpr const char* UIWelcomeBack = "Moulds/WelcomeBack/UIWelcomeBack";
+    static constexpr const char* UIRewardWelcomeBack = "Moulds/WelcomeBack/UIRewardWelcomeBack";
 
     static inline std::string UISeasonPass = "Moulds/UI/Map/UISeasonPass";
     static inline std::string UISSPIntro = "Moulds/UI/Map/UISSPIntro";

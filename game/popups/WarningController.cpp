@@ -10,6 +10,7 @@
 #include "game/popups/UIController.h"
 #include "game/profile/SettingController.h"
 #include "game/services/AIHelpServiceManager.h"
+#include "game/social/MailManage.h"
 #include "game/social/SocialManager.h"
 #include "game/upgrade/DecorateManager.h"
 
@@ -143,14 +144,7 @@ void WarningController::OnClickOK() {
 
 void WarningController::OnClickMailBox() {
     ClickSound();
-    if (UIController* opener = UIController::Instance())
-        opener->InitUISetting([](PopWindowsBase* popup) {
-            auto* setting = dynamic_cast<SettingController*>(popup);
-            if (!setting) return;
-            setting->UpdateDataMail(MapController::datas);
-            setting->isOpenSocial = true;
-            setting->SetUITabMail();
-        });
+    MailManage::GetListMail();
     OnHide(true);
     if (SocialManager* social = SocialManager::Instance()) social->ClosePopup();
 }

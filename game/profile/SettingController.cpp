@@ -22,6 +22,7 @@
 #include "game/popups/UIController.h"
 #include "game/services/AIHelpServiceManager.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/social/MailManage.h"
 #include "game/social/MailReplies.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
@@ -171,7 +172,11 @@ void SettingController::InitButtonEvents() {
     Bind(btnSoundDecrease, [this] { OnClickBtnSoundDecrease(); });
     Bind(btnEditProfile, [this] { OnclickProfile(); });
     Bind(btnTabSetting, [this] { SetUITabSetting(); });
-    Bind(btnTabMail, [this] { SetUITabMail(); });
+    // The tab's own list is a least form: mail is read and claimed in the mailbox popup.
+    Bind(btnTabMail, [] {
+        Sound(&AudioManager::PlaySoundClickBtn);
+        MailManage::GetListMail();
+    });
     Bind(btnInfor, [this] { OnClickInforGame(); });
     Bind(btnNotification, [this] { ClickNotification(); });
     Bind(btnPolicy, [this] { OnClickBtnPolicy(); });

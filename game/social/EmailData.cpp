@@ -117,4 +117,10 @@ DateTime EmailData::TryParseExpireTime() {
     return expiredAt;
 }
 
+std::string EmailTypeName(int kind) {
+    static constexpr const char* kNames[] = {"NORMAL", "GIFT", "IMPORTANT", "FORCESET",
+                                             "FORCESET_NO_CONFIRM"};
+    return kind >= 0 && kind < 5 ? kNames[kind] : std::to_string(kind);
+}
+
 }  // namespace game

@@ -14,6 +14,8 @@
 namespace game {
 
 enum class EMAIL_TYPE : int { NORMAL = 0, GIFT = 1, IMPORTANT = 2, FORCESET = 3, FORCESET_NO_CONFIRM = 4 };
+// The member's name ("GIFT"); another number reads as itself.
+std::string EmailTypeName(int kind);
 
 // One forced-progress entry; a level below 1 forces nothing.
 struct MapData {

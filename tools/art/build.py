@@ -38,6 +38,7 @@ import hospital  # noqa: E402
 import items  # noqa: E402
 import levelend  # noqa: E402
 import loading  # noqa: E402
+import mail  # noqa: E402
 import map as map_art  # noqa: E402
 import maphud  # noqa: E402
 import minihub  # noqa: E402
@@ -101,6 +102,7 @@ def collect():
     events.add(sheet, catalogue)
     rush.add(sheet, catalogue)
     drawpuzzle.add(sheet, catalogue)
+    mail.add(sheet, catalogue)
     # The wardrobe's rig replaces the plain nurse figure.
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures() | fashion.figures()
 

@@ -523,7 +523,8 @@ OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": comin
 AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "pause", "gift", "map", "decoration", "topbar", "minihub",
          "ambience", "startup", "social_account", "offers", "pullpin", "ads", "services", "hints",
          "seasonpass", "daily", "profile", "social", "events", "rush",
-         "drawpuzzle", "fashion"]  # modules with layouts of their own: OWN popups and templates()
+         "drawpuzzle", "fashion",
+         "mail", "welcomeback"]  # modules with layouts of their own: OWN popups and templates()
 
 
 def templates(registered):

@@ -62,7 +62,7 @@ TEST_F(CatalogueTest, EveryTemplateInstantiatesWithoutComplaint) {
 }
 
 TEST_F(CatalogueTest, EveryPlainOpenerOpensItsPathWithItsClass) {
-    ASSERT_EQ(Entries().size(), 94u);
+    ASSERT_EQ(Entries().size(), 95u);
     for (const Entry& e : Entries()) {
         e.open(opener());
         game::PopWindowsBase* popup = Top();
