@@ -371,7 +371,7 @@ TEST_F(FashionOffers, EachSpendTierSellsItsOwnPricedProducts) {
     }
     for (const ItemDataFashionWeekEmerald& row : offertest::Config().tableFashionWeekIAPEmerald.datas)
         products.insert({row.BundlePack1, row.BundlePack2});
-    EXPECT_EQ(products.size(), 12u);
+    EXPECT_EQ(products.size(), 14u);  // two per tier in each table, and the emerald row that prices an outfit
     for (const std::string& id : products)
         EXPECT_TRUE(ConnectDB::dictPriceIAP.ContainsKey(id)) << id << " has no price";
 

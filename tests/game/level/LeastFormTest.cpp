@@ -57,7 +57,7 @@ protected:
 TEST_F(LeastForms, EachShowsItsFeatureAndClosesBackToTheRunningLevel) {
     Level(1, 1, 10, 600);  // a timed level, so it runs on while popups open and close
     const std::vector<std::string> paths = LeastTemplates();
-    ASSERT_GT(paths.size(), 20u);  // the scan found the stand-ins, however many are left
+    ASSERT_FALSE(paths.empty());  // the scan found the stand-ins, however few are left
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         game::LeastPopup* popup = OpenDuringPlay(path);

@@ -56,12 +56,15 @@ engine::Rect FigureAt(engine::Vec3 feet) {
 
 // The screen rectangle of a HUD element, empty when it is absent or hidden.
 engine::Rect ScreenRect(engine::GameObject* object) {
-    const engine::RectTransform* rect = object && object->activeInHierarchy() ? engine::RectTransform::Of(object) : nullptr;
+    const engine::RectTransform* rect =
+        object && object->activeInHierarchy() ? engine::RectTransform::Of(object) : nullptr;
     if (!rect) return {};
     engine::Vec2 c[4];
     rect->GetScreenCorners(c);
-    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+                x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -95,7 +98,8 @@ struct ScreenShape {
     const char* name;
 };
 
-const ScreenShape kShapes[] = {{1920, 1080, "16x9"}, {1350, 1080, "5x4"}, {1440, 1080, "4x3"}, {2340, 1080, "19_5x9"}};
+const ScreenShape kShapes[] = {
+    {1920, 1080, "16x9"}, {1350, 1080, "5x4"}, {1440, 1080, "4x3"}, {2340, 1080, "19_5x9"}};
 
 // A fresh profile sent to a hospital's map at a screen size, then Play, the way a player enters.
 class LevelView : public testsupport::LevelBench {
@@ -128,7 +132,8 @@ protected:
     static std::vector<engine::GameObject*> ShownBeds() {
         std::vector<engine::GameObject*> beds;
         for (const auto& bed : game::DevicesController::Instance()->_Devices_Bed)
-            if (bed && bed->activeInHierarchy() && bed->GetComponent<engine::SpriteRenderer>()) beds.push_back(bed.Get());
+            if (bed && bed->activeInHierarchy() && bed->GetComponent<engine::SpriteRenderer>())
+                beds.push_back(bed.Get());
         return beds;
     }
     static void OnlyBed(engine::GameObject* keep) {
@@ -137,8 +142,7 @@ protected:
     }
 };
 
-class RoomFraming : public LevelView,
-                    public ::testing::WithParamInterface<std::tuple<int, ScreenShape>> {};
+class RoomFraming : public LevelView, public ::testing::WithParamInterface<std::tuple<int, ScreenShape>> {};
 
 TEST_P(RoomFraming, TheWholeRoomShowsCentredWithTheHudClearOfEveryStation) {
     const auto [id, shape] = GetParam();
@@ -159,7 +163,8 @@ TEST_P(RoomFraming, TheWholeRoomShowsCentredWithTheHudClearOfEveryStation) {
 
     game::UIGameplay& hud = *game::UIGameplay::Instance();
     std::vector<engine::Rect> covers = {ScreenRect(hud.topbar->gameObject()), ScreenRect(hud.objBoost.Get()),
-                                        ScreenRect(hud.btnStop->gameObject()), ScreenRect(hud.btnPause->gameObject())};
+                                        ScreenRect(hud.btnStop->gameObject()),
+                                        ScreenRect(hud.btnPause->gameObject())};
     // Where the booster column moves down its side the stop button stays clear of it (boosters still
     // locked at this level are hidden, so their place is measured with them shown).
     const engine::Rect stop = ScreenRect(hud.btnStop->gameObject());
@@ -175,7 +180,8 @@ TEST_P(RoomFraming, TheWholeRoomShowsCentredWithTheHudClearOfEveryStation) {
         if (!art || !device->gameObject()->activeInHierarchy()) continue;
         const engine::Rect at = OnScreen(art->bounds());
         for (const engine::Rect& cover : covers)
-            EXPECT_FALSE(cover.width > 0 && Overlap(at, cover)) << "the HUD covers device " << device->Id_Devices;
+            EXPECT_FALSE(cover.width > 0 && Overlap(at, cover))
+                << "the HUD covers device " << device->Id_Devices;
     }
 
     // Nothing of the dark screen shows inside the room.
@@ -192,7 +198,8 @@ TEST_P(RoomFraming, TheWholeRoomShowsCentredWithTheHudClearOfEveryStation) {
     testsupport::PngImage png(path);
     ASSERT_TRUE(png.ok());
     const int x0 = static_cast<int>(room.x) + 2, x1 = static_cast<int>(room.x + room.width) - 2;
-    const int y0 = std::max(2, static_cast<int>(room.y) + 2), y1 = std::min(shape.height - 2, static_cast<int>(room.y + room.height) - 2);
+    const int y0 = std::max(2, static_cast<int>(room.y) + 2),
+              y1 = std::min(shape.height - 2, static_cast<int>(room.y + room.height) - 2);
     EXPECT_EQ(png.Count(x0, y0, x1, y1, [](testsupport::Rgb p) { return p.r + p.g + p.b < 12; }), 0)
         << "dark margins inside the room in " << path;
 }
@@ -226,7 +233,8 @@ TEST_P(DrawOrder, TheNurseDrawsOverABedSheStandsBeforeAndUnderOneSheStandsBehind
         for (const auto& [from, to] : {std::pair{e.a, e.b}, std::pair{e.b, e.a}}) {
             if (to != e.b && !e.twoWay) continue;
             table.SetLayerMoving(from, to);
-            const engine::Vec3 feet = controller._List_Point[static_cast<std::size_t>(to)]->transform().position();
+            const engine::Vec3 feet =
+                controller._List_Point[static_cast<std::size_t>(to)]->transform().position();
             nurse.transform().SetPosition(feet);
             for (engine::GameObject* bed : ShownBeds()) {
                 const engine::Rect art = bed->GetComponent<engine::SpriteRenderer>()->bounds();
@@ -235,11 +243,15 @@ TEST_P(DrawOrder, TheNurseDrawsOverABedSheStandsBeforeAndUnderOneSheStandsBehind
                 OnlyBed(bed);
                 Frame();
                 const engine::DrawList list = engine::Renderer::BuildFrame();
-                const int her = IndexOf(list, "Sprites/Nurse/nurse/"), its = IndexOf(list, "Sprites/Beds/bed_");
+                // Her outfit's parts are merged into one picture named after her pose.
+                int her = IndexOf(list, "Sprites/Nurse/nurse/");
+                if (her < 0) her = IndexOf(list, "#figure|Sprites/Nurse/nurse/");
+                const int its = IndexOf(list, "Sprites/Beds/bed_");
                 ASSERT_GE(her, 0);
                 ASSERT_GE(its, 0);
-                EXPECT_EQ(her > its, inFront) << "leg " << from << "-" << to << " at " << feet.x << "," << feet.y
-                                              << ": bed " << bed->name() << (inFront ? " covers her" : " is covered");
+                EXPECT_EQ(her > its, inFront)
+                    << "leg " << from << "-" << to << " at " << feet.x << "," << feet.y << ": bed "
+                    << bed->name() << (inFront ? " covers her" : " is covered");
                 before += inFront;
             }
         }
@@ -250,17 +262,18 @@ TEST_P(DrawOrder, TheNurseDrawsOverABedSheStandsBeforeAndUnderOneSheStandsBehind
 // Along a doctor's whole walk to and from every bed, and wherever the pharmacist goes in a minute of
 // play, neither stands over a station of the back wall.
 TEST_P(DrawOrder, NoDoctorOrPharmacistStandsOverAWallStation) {
-    const engine::Rect walls =
-        hospital().Find("Walls")->GetComponent<engine::SpriteRenderer>()->bounds();
+    const engine::Rect walls = hospital().Find("Walls")->GetComponent<engine::SpriteRenderer>()->bounds();
     std::vector<std::pair<int, engine::Rect>> wallStations;
     for (const auto& device : game::DevicesController::Instance()->_Devices_All) {
         auto* art = device ? device->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
-        if (art && device->gameObject()->activeInHierarchy() && art->bounds().y + art->bounds().height > walls.y)
+        if (art && device->gameObject()->activeInHierarchy() &&
+            art->bounds().y + art->bounds().height > walls.y)
             wallStations.push_back({device->Id_Devices, art->bounds()});
     }
     ASSERT_FALSE(wallStations.empty());
     const game::DoctorController& doctors = *game::DoctorController::Instance();
-    std::vector<engine::GameObject*> walk = {doctors._pON.Get(), doctors._psDoor.Get(), doctors._poDoor.Get()};
+    std::vector<engine::GameObject*> walk = {doctors._pON.Get(), doctors._psDoor.Get(),
+                                             doctors._poDoor.Get()};
     for (const auto* list : {&doctors._pH0, &doctors._pH0_1, &doctors._pH, &doctors._pOff})
         for (const auto& p : *list) walk.push_back(p.Get());
     for (engine::GameObject* p : walk) {
