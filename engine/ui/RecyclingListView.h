@@ -42,9 +42,9 @@ public:
 
     ListArrangement arrangement = ListArrangement::TopToBottom;
     float itemSpacing = 0;
-    float padding = 0;                                  // before the first and after the last item
-    float defaultItemSize = 100;                        // along the list, until an item is measured
-    std::map<std::string, std::string> itemTemplates;   // template name -> resource path
+    float padding = 0;                                 // before the first and after the last item
+    float defaultItemSize = 100;                       // along the list, until an item is measured
+    std::map<std::string, std::string> itemTemplates;  // template name -> resource path
 
     void Init(int count, Provider provider);
     bool inited() const { return static_cast<bool>(provider_); }
@@ -73,11 +73,11 @@ protected:
 
 private:
     void UpdateShown();
-    bool UpdateShownOnce();   // true when it showed new rows
+    bool UpdateShownOnce();  // true when it showed new rows
     void ShowItem(int index);
     void Recycle(ListItem* item);
     void LayoutContent();
-    float ContentScroll() const;   // how far the content has moved along the list
+    float ContentScroll() const;  // how far the content has moved along the list
     float ViewLength() const;
     void PlaceRow(ListItem* item, int index) const;
     void Measure(ListItem* item, int index);
@@ -93,7 +93,7 @@ private:
 
     Provider provider_;
     int count_ = 0;
-    std::vector<float> sizes_;   // measured sizes, or negative when unknown
+    std::vector<float> sizes_;  // measured sizes, or negative when unknown
     std::vector<double> measuredTree_;
     std::vector<int> unknownTree_;
     std::map<int, Handle<ListItem>> shown_;

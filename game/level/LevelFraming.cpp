@@ -49,7 +49,8 @@ engine::Rect LevelFraming::RoomBounds(engine::GameObject& hospital) {
     engine::Rect room;
     for (const char* part : kRoomParts)
         if (engine::GameObject* object = hospital.Find(part))
-            if (auto* sprite = object->GetComponent<engine::SpriteRenderer>()) room = Union(room, sprite->bounds());
+            if (auto* sprite = object->GetComponent<engine::SpriteRenderer>())
+                room = Union(room, sprite->bounds());
     return room;
 }
 
@@ -93,8 +94,8 @@ void LevelFraming::FrameLevel() {
     if (room.width <= 0 || room.height <= 0) return;
     float size = 0;
     engine::Vec2 position;
-    Fit(room, HudMargins(), static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()),
-        size, position);
+    Fit(room, HudMargins(), static_cast<float>(engine::Screen::width()),
+        static_cast<float>(engine::Screen::height()), size, position);
     camera->SetOrthographicSize(size);
     const engine::Vec3 at = camera->gameObject()->transform().position();
     camera->gameObject()->transform().SetPosition({position.x, position.y, at.z});

@@ -16,8 +16,8 @@
 #include "game/patients/CusController.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
-#include "game/store/StoreSmallStores.h"
 #include "game/services/MaxController.h"
+#include "game/store/StoreSmallStores.h"
 
 namespace game {
 
@@ -61,17 +61,17 @@ void NeedMoreController::OnClickBtnBuy() {
         const std::string name = EnumToString(boost);
         if (model) model->currency.MinusBoost(boost, "Using_Gameplay", "PopupNeedMore", 1, true);
         const int after = BoosterCount(dguType);
-        ByteBrewTracking::Instance()->TrackBoostChange(
-            "Boost_" + name, "NeedMore", TYPE_ECONOMY::SPENT,
-            {{"valueBefor", std::to_string(after + 1)},
-             {"valueAfter", std::to_string(after)},
-             {"valueChange", "1"},
-             {"BoostName", name}});
+        ByteBrewTracking::Instance()->TrackBoostChange("Boost_" + name, "NeedMore", TYPE_ECONOMY::SPENT,
+                                                       {{"valueBefor", std::to_string(after + 1)},
+                                                        {"valueAfter", std::to_string(after)},
+                                                        {"valueChange", "1"},
+                                                        {"BoostName", name}});
         return;
     }
     int shortfall = 0;
     if (GameUtils::CheckEnoughGem(data.PriceGem, shortfall)) {
-        if (model) model->currency.MinusGem(data.PriceGem, "BuyNeedMore", "BuyBoost_" + EnumToString(dguType), true);
+        if (model)
+            model->currency.MinusGem(data.PriceGem, "BuyNeedMore", "BuyBoost_" + EnumToString(dguType), true);
         UseBoost();
         ByteBrewTracking::Instance()->TrackEventEmergencyRush(data.PriceGem);
         return;
@@ -85,9 +85,7 @@ void NeedMoreController::OnClickBtnBuy() {
     ByteBrewTracking::Instance()->TrackIAPPopupShow("STORE_Small", 0, "Click_NeedMore");
 }
 
-void NeedMoreController::UseBoost() {
-    ApplyRescue(data.indexGem, false);
-}
+void NeedMoreController::UseBoost() { ApplyRescue(data.indexGem, false); }
 
 void NeedMoreController::ApplyRescue(int amount, bool byAd) {
     GameController* driver = GameController::Instance();

@@ -48,14 +48,17 @@ void MapButtonController::Awake() {
     Subscribe();
     CheckShowButtonFPE();
     CheckShowButtonFirstPurchase();
-    if (MapButtonBase* rush = btnEventEmergencyRush.Get()) rush->SetActiveGoNoti(EventEmergencyRushManager::CanShowNoti());
+    if (MapButtonBase* rush = btnEventEmergencyRush.Get())
+        rush->SetActiveGoNoti(EventEmergencyRushManager::CanShowNoti());
     created_ = true;
 }
 
 void MapButtonController::OnCheckShowNoti() {
     if (MapButtonBase* view = btnSeasonPass.Get()) view->SetActiveGoNoti(SeasonPassManager::CanClaimReward());
-    if (MapButtonBase* view = btnEventFashionWeek.Get()) view->SetActiveGoNoti(DataFashionWeek::CanClaimReward());
-    if (MapButtonBase* view = btnEventEmergencyRush.Get()) view->SetActiveGoNoti(EventEmergencyRushManager::CanShowNoti());
+    if (MapButtonBase* view = btnEventFashionWeek.Get())
+        view->SetActiveGoNoti(DataFashionWeek::CanClaimReward());
+    if (MapButtonBase* view = btnEventEmergencyRush.Get())
+        view->SetActiveGoNoti(EventEmergencyRushManager::CanShowNoti());
 }
 
 void MapButtonController::Subscribe() {
@@ -66,7 +69,8 @@ void MapButtonController::Subscribe() {
     EventManager::onChatUpdateMailDot += Delegate<>(this, &MapButtonController::OnMailDot);
     EventManager::onCheckShowNoti += Delegate<>(this, &MapButtonController::OnCheckShowNoti);
     EventManager::onDownloadFashionDone += Delegate<>(this, &MapButtonController::CheckShowBtnFashion);
-    DataManagerEvent::onHappinessTaskComplete += Delegate<>(this, &MapButtonController::CheckShowHappinessNoti);
+    DataManagerEvent::onHappinessTaskComplete +=
+        Delegate<>(this, &MapButtonController::CheckShowHappinessNoti);
 }
 
 // The ads-loaded refresh and the two hand events come and go with each enable: a disable drops them,
@@ -75,8 +79,10 @@ void MapButtonController::SubscribeEnableEvents() {
     if (enableEvents_) return;
     enableEvents_ = true;
     EventDispatcher& bus = EventDispatcher::Instance();
-    bus.AddListener(EventName::ShowHandPlay, EventDispatcher::Handler(this, &MapButtonController::OnShowHandPlay), 0);
-    bus.AddListener(EventName::HideHandPlay, EventDispatcher::Handler(this, &MapButtonController::OnHideHandPlay), 0);
+    bus.AddListener(EventName::ShowHandPlay,
+                    EventDispatcher::Handler(this, &MapButtonController::OnShowHandPlay), 0);
+    bus.AddListener(EventName::HideHandPlay,
+                    EventDispatcher::Handler(this, &MapButtonController::OnHideHandPlay), 0);
     EventManager::onLoadAdsDone += Delegate<>(this, &MapButtonController::OnLoadAdsDone);
 }
 
@@ -84,8 +90,10 @@ void MapButtonController::UnsubscribeEnableEvents() {
     if (!enableEvents_) return;
     enableEvents_ = false;
     EventDispatcher& bus = EventDispatcher::Instance();
-    bus.RemoveListener(EventName::ShowHandPlay, EventDispatcher::Handler(this, &MapButtonController::OnShowHandPlay));
-    bus.RemoveListener(EventName::HideHandPlay, EventDispatcher::Handler(this, &MapButtonController::OnHideHandPlay));
+    bus.RemoveListener(EventName::ShowHandPlay,
+                       EventDispatcher::Handler(this, &MapButtonController::OnShowHandPlay));
+    bus.RemoveListener(EventName::HideHandPlay,
+                       EventDispatcher::Handler(this, &MapButtonController::OnHideHandPlay));
     EventManager::onLoadAdsDone -= Delegate<>(this, &MapButtonController::OnLoadAdsDone);
 }
 
@@ -115,7 +123,8 @@ void MapButtonController::OnDestroy() {
     EventManager::onChatUpdateMailDot -= Delegate<>(this, &MapButtonController::OnMailDot);
     EventManager::onCheckShowNoti -= Delegate<>(this, &MapButtonController::OnCheckShowNoti);
     EventManager::onDownloadFashionDone -= Delegate<>(this, &MapButtonController::CheckShowBtnFashion);
-    DataManagerEvent::onHappinessTaskComplete -= Delegate<>(this, &MapButtonController::CheckShowHappinessNoti);
+    DataManagerEvent::onHappinessTaskComplete -=
+        Delegate<>(this, &MapButtonController::CheckShowHappinessNoti);
     EventManager::onCheckNotiMessageAIHelp -= Delegate<>(this, &MapButtonController::OnSupportMessage);
     for (engine::Tween& slide : slides_) slide.Kill();
 }
@@ -127,7 +136,8 @@ void MapButtonController::LoadCheckShow() {
     checkShowHand = false;
     if (engine::GameObject* arrow = objArrow.Get()) arrow->SetActive(false);
     if (GameUtils::IPhoneX()) {
-        if (auto* left = groupLeft ? engine::RectTransform::Of(groupLeft.Get()) : nullptr) left->SetAnchoredPosition({60, 0});
+        if (auto* left = groupLeft ? engine::RectTransform::Of(groupLeft.Get()) : nullptr)
+            left->SetAnchoredPosition({60, 0});
         if (auto* right = groupRight ? engine::RectTransform::Of(groupRight.Get()) : nullptr)
             right->SetAnchoredPosition({-60, 0});
     }
@@ -209,7 +219,8 @@ void MapButtonController::SetPlayerAvatar() {
 void MapButtonController::SetActiveRightButton(engine::GameObject* button, bool active) {
     if (!button) return;
     button->SetActive(active);
-    auto it = std::find_if(lstRightButton.begin(), lstRightButton.end(), [&](const auto& h) { return h.Get() == button; });
+    auto it = std::find_if(lstRightButton.begin(), lstRightButton.end(),
+                           [&](const auto& h) { return h.Get() == button; });
     if (active && it == lstRightButton.end()) lstRightButton.emplace_back(button);
     if (!active && it != lstRightButton.end()) lstRightButton.erase(it);
     CheckArrowRight();
@@ -218,13 +229,15 @@ void MapButtonController::SetActiveRightButton(engine::GameObject* button, bool 
 void MapButtonController::SetActiveLeftButton(engine::GameObject* button, bool active) {
     if (!button) return;
     button->SetActive(active);
-    auto it = std::find_if(lstLeftButton.begin(), lstLeftButton.end(), [&](const auto& h) { return h.Get() == button; });
+    auto it = std::find_if(lstLeftButton.begin(), lstLeftButton.end(),
+                           [&](const auto& h) { return h.Get() == button; });
     if (active && it == lstLeftButton.end()) lstLeftButton.emplace_back(button);
     if (!active && it != lstLeftButton.end()) lstLeftButton.erase(it);
     CheckArrowLeft();
 }
 
-void MapButtonController::CheckArrow(engine::ScrollRect* scroll, const std::vector<engine::Handle<engine::GameObject>>& list,
+void MapButtonController::CheckArrow(engine::ScrollRect* scroll,
+                                     const std::vector<engine::Handle<engine::GameObject>>& list,
                                      engine::Button* up, engine::Button* down, engine::GameObject* frame) {
     if (frame) frame->SetActive(!list.empty());
     if (!scroll) return;
@@ -236,7 +249,8 @@ void MapButtonController::CheckArrow(engine::ScrollRect* scroll, const std::vect
 }
 
 void MapButtonController::CheckArrowRight() {
-    CheckArrow(scrollButtonsRight.Get(), lstRightButton, btnArrowUpRight.Get(), btnArrowDownRight.Get(), objBtnRight.Get());
+    CheckArrow(scrollButtonsRight.Get(), lstRightButton, btnArrowUpRight.Get(), btnArrowDownRight.Get(),
+               objBtnRight.Get());
 }
 
 void MapButtonController::CheckArrowLeft() {
@@ -265,7 +279,8 @@ void MapButtonController::GetPosComplete() {
     // The first full check records where the groups stand; later ones may run while they are slid out.
     if (positionsRecorded_) return;
     positionsRecorded_ = true;
-    const auto record = [](const std::vector<engine::Handle<engine::GameObject>>& group, std::vector<engine::Vec2>& into) {
+    const auto record = [](const std::vector<engine::Handle<engine::GameObject>>& group,
+                           std::vector<engine::Vec2>& into) {
         into.assign(group.size(), engine::Vec2{0, 0});
         for (std::size_t i = 0; i < group.size(); ++i) into[i] = AnchoredOf(group[i].Get());
     };
@@ -345,34 +360,66 @@ namespace {
 const bool kRegistered = [] {
     using C = MapButtonController;
     auto r = engine::TypeRegistry::Register<C>("MapButtonController");
-    r.Field("btnHappiness", &C::btnHappiness).Field("btnEventPhamarcy", &C::btnEventPhamarcy)
-        .Field("btnWelcomeBack", &C::btnWelcomeBack).Field("btnEventEndless", &C::btnEventEndless)
-        .Field("btnSeasonPass", &C::btnSeasonPass).Field("btnSummerKickoffPack", &C::btnSummerKickoffPack)
-        .Field("btnEventRacing", &C::btnEventRacing).Field("btnEventFashionWeek", &C::btnEventFashionWeek)
-        .Field("btnEventEmergencyRush", &C::btnEventEmergencyRush).Field("btnEventWinStreak", &C::btnEventWinStreak)
-        .Field("btnDailyReward", &C::btnDailyReward).Field("btnGreatDeals", &C::btnGreatDeals)
-        .Field("btnStarterPack", &C::btnStarterPack).Field("btnNewBeginning", &C::btnNewBeginning)
-        .Field("btnDontGiveUp", &C::btnDontGiveUp).Field("btnNeverGiveUp", &C::btnNeverGiveUp)
-        .Field("btnSpecialOffer", &C::btnSpecialOffer).Field("btnNoAds", &C::btnNoAds)
-        .Field("btnBlackFriday", &C::btnBlackFriday).Field("btnCyberMonday", &C::btnCyberMonday)
-        .Field("btnFirstPurchase", &C::btnFirstPurchase).Field("btnFirstPurchaseNew", &C::btnFirstPurchaseNew)
-        .Field("btnFashionWeekIAP", &C::btnFashionWeekIAP).Field("btnPickOneOffer", &C::btnPickOneOffer)
-        .Field("btnPiggyBank", &C::btnPiggyBank).Field("btnMapNavigation", &C::btnMapNavigation)
-        .Field("btnFashion", &C::btnFashion).Field("btnSetting", &C::btnSetting).Field("btnPlay", &C::btnPlay)
-        .Field("btnDevice", &C::btnDevice).Field("btnSocial", &C::btnSocial).Field("btnMiniGame", &C::btnMiniGame)
-        .Field("btnArrowUpRight", &C::btnArrowUpRight).Field("btnArrowDownRight", &C::btnArrowDownRight)
-        .Field("btnArrowUpLeft", &C::btnArrowUpLeft).Field("btnArrowDownLeft", &C::btnArrowDownLeft)
-        .Field("imgNoticeSocial", &C::imgNoticeSocial).Field("imgNoticeMail", &C::imgNoticeMail)
-        .Field("imgNoticeDevice", &C::imgNoticeDevice).Field("imgNoticeMinigame", &C::imgNoticeMinigame)
+    r.Field("btnHappiness", &C::btnHappiness)
+        .Field("btnEventPhamarcy", &C::btnEventPhamarcy)
+        .Field("btnWelcomeBack", &C::btnWelcomeBack)
+        .Field("btnEventEndless", &C::btnEventEndless)
+        .Field("btnSeasonPass", &C::btnSeasonPass)
+        .Field("btnSummerKickoffPack", &C::btnSummerKickoffPack)
+        .Field("btnEventRacing", &C::btnEventRacing)
+        .Field("btnEventFashionWeek", &C::btnEventFashionWeek)
+        .Field("btnEventEmergencyRush", &C::btnEventEmergencyRush)
+        .Field("btnEventWinStreak", &C::btnEventWinStreak)
+        .Field("btnDailyReward", &C::btnDailyReward)
+        .Field("btnGreatDeals", &C::btnGreatDeals)
+        .Field("btnStarterPack", &C::btnStarterPack)
+        .Field("btnNewBeginning", &C::btnNewBeginning)
+        .Field("btnDontGiveUp", &C::btnDontGiveUp)
+        .Field("btnNeverGiveUp", &C::btnNeverGiveUp)
+        .Field("btnSpecialOffer", &C::btnSpecialOffer)
+        .Field("btnNoAds", &C::btnNoAds)
+        .Field("btnBlackFriday", &C::btnBlackFriday)
+        .Field("btnCyberMonday", &C::btnCyberMonday)
+        .Field("btnFirstPurchase", &C::btnFirstPurchase)
+        .Field("btnFirstPurchaseNew", &C::btnFirstPurchaseNew)
+        .Field("btnFashionWeekIAP", &C::btnFashionWeekIAP)
+        .Field("btnPickOneOffer", &C::btnPickOneOffer)
+        .Field("btnPiggyBank", &C::btnPiggyBank)
+        .Field("btnMapNavigation", &C::btnMapNavigation)
+        .Field("btnFashion", &C::btnFashion)
+        .Field("btnSetting", &C::btnSetting)
+        .Field("btnPlay", &C::btnPlay)
+        .Field("btnDevice", &C::btnDevice)
+        .Field("btnSocial", &C::btnSocial)
+        .Field("btnMiniGame", &C::btnMiniGame)
+        .Field("btnArrowUpRight", &C::btnArrowUpRight)
+        .Field("btnArrowDownRight", &C::btnArrowDownRight)
+        .Field("btnArrowUpLeft", &C::btnArrowUpLeft)
+        .Field("btnArrowDownLeft", &C::btnArrowDownLeft)
+        .Field("imgNoticeSocial", &C::imgNoticeSocial)
+        .Field("imgNoticeMail", &C::imgNoticeMail)
+        .Field("imgNoticeDevice", &C::imgNoticeDevice)
+        .Field("imgNoticeMinigame", &C::imgNoticeMinigame)
         .Field("iconHospital", &C::iconHospital)
-        .Field("objMessage", &C::objMessage).Field("txtLevel", &C::txtLevel).Field("imgIconPlay", &C::imgIconPlay)
-        .Field("sprIconPlay", &C::sprIconPlay).Field("sprIconMini", &C::sprIconMini)
-        .Field("aniShowDelayText", &C::aniShowDelayText).Field("imgAvatar", &C::imgAvatar).Field("imgFrame", &C::imgFrame)
-        .Field("scrollButtonsRight", &C::scrollButtonsRight).Field("scrollButtonsLeft", &C::scrollButtonsLeft)
-        .Field("groupLeft", &C::groupLeft).Field("groupRight", &C::groupRight).Field("objBtnRight", &C::objBtnRight)
-        .Field("groupLeftButtons", &C::groupLeftButtons).Field("groupRightButtons", &C::groupRightButtons)
-        .Field("groupBottomButtons", &C::groupBottomButtons).Field("groupTopButtons", &C::groupTopButtons)
-        .Field("objArrow", &C::objArrow).Field("objArrowDecor", &C::objArrowDecor)
+        .Field("objMessage", &C::objMessage)
+        .Field("txtLevel", &C::txtLevel)
+        .Field("imgIconPlay", &C::imgIconPlay)
+        .Field("sprIconPlay", &C::sprIconPlay)
+        .Field("sprIconMini", &C::sprIconMini)
+        .Field("aniShowDelayText", &C::aniShowDelayText)
+        .Field("imgAvatar", &C::imgAvatar)
+        .Field("imgFrame", &C::imgFrame)
+        .Field("scrollButtonsRight", &C::scrollButtonsRight)
+        .Field("scrollButtonsLeft", &C::scrollButtonsLeft)
+        .Field("groupLeft", &C::groupLeft)
+        .Field("groupRight", &C::groupRight)
+        .Field("objBtnRight", &C::objBtnRight)
+        .Field("groupLeftButtons", &C::groupLeftButtons)
+        .Field("groupRightButtons", &C::groupRightButtons)
+        .Field("groupBottomButtons", &C::groupBottomButtons)
+        .Field("groupTopButtons", &C::groupTopButtons)
+        .Field("objArrow", &C::objArrow)
+        .Field("objArrowDecor", &C::objArrowDecor)
         .Field("isClickSmile", &C::isClickSmile);
     return true;
 }();

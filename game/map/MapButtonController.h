@@ -49,17 +49,18 @@ public:
     static engine::Vec3 AddPointStart(engine::Vec3 button);
 
     // Buttons with the button view.
-    engine::Handle<MapButtonBase> btnHappiness, btnEventPhamarcy, btnWelcomeBack, btnEventEndless, btnSeasonPass,
-        btnSummerKickoffPack, btnEventRacing, btnEventFashionWeek, btnEventEmergencyRush, btnEventWinStreak,
-        btnDailyReward;
-    engine::Handle<MapButtonBase> btnGreatDeals, btnStarterPack, btnNewBeginning, btnDontGiveUp, btnNeverGiveUp,
-        btnSpecialOffer, btnNoAds, btnBlackFriday, btnCyberMonday, btnFirstPurchase, btnFirstPurchaseNew,
-        btnFashionWeekIAP, btnPickOneOffer;
+    engine::Handle<MapButtonBase> btnHappiness, btnEventPhamarcy, btnWelcomeBack, btnEventEndless,
+        btnSeasonPass, btnSummerKickoffPack, btnEventRacing, btnEventFashionWeek, btnEventEmergencyRush,
+        btnEventWinStreak, btnDailyReward;
+    engine::Handle<MapButtonBase> btnGreatDeals, btnStarterPack, btnNewBeginning, btnDontGiveUp,
+        btnNeverGiveUp, btnSpecialOffer, btnNoAds, btnBlackFriday, btnCyberMonday, btnFirstPurchase,
+        btnFirstPurchaseNew, btnFashionWeekIAP, btnPickOneOffer;
     // Plain buttons.
     engine::Handle<engine::Button> btnPiggyBank, btnMapNavigation, btnFashion, btnSetting, btnPlay, btnDevice,
         btnSocial, btnMiniGame, btnArrowUpRight, btnArrowDownRight, btnArrowUpLeft, btnArrowDownLeft;
     // Dots and marks.
-    engine::Handle<engine::GameObject> imgNoticeSocial, imgNoticeMail, imgNoticeDevice, imgNoticeMinigame, objMessage;
+    engine::Handle<engine::GameObject> imgNoticeSocial, imgNoticeMail, imgNoticeDevice, imgNoticeMinigame,
+        objMessage;
     // The hospital icon, which pulses ("iconBtnHos") when a new decoration is announced.
     engine::Handle<engine::ClipAnimation> iconHospital;
     // Play button face and player face.
@@ -76,7 +77,8 @@ public:
     // Slide groups and their recorded positions (array order).
     std::vector<engine::Handle<engine::GameObject>> groupLeftButtons, groupRightButtons, groupBottomButtons,
         groupTopButtons;
-    std::vector<engine::Vec2> posGoupLeftButtons, posGroupRightButtons, posGroupBottomButtons, posGroupTopButtons;
+    std::vector<engine::Vec2> posGoupLeftButtons, posGroupRightButtons, posGroupBottomButtons,
+        posGroupTopButtons;
     bool isShowing = false, procesHiding = false, procesShowing = false;
     // Idle hand.
     engine::Handle<engine::GameObject> objArrow, objArrowDecor;
@@ -85,8 +87,8 @@ public:
     // Countdown repeaters.
     engine::RoutineId tcdDailyReward, tcdSeasonPass, tcdEventRacing, tcdEventEmergencyRush, tcdfashionweek,
         tcdWinStreak;
-    engine::RoutineId tcdGreatDeals, tcdSpecialOffer, tcdStarterPack, tcdNewBeginning, tcdDontGiveUp, tcdBlackFriday,
-        tcdCyberMonday, tcdPickOneOffer, tcdFashionWeekIAP;
+    engine::RoutineId tcdGreatDeals, tcdSpecialOffer, tcdStarterPack, tcdNewBeginning, tcdDontGiveUp,
+        tcdBlackFriday, tcdCyberMonday, tcdPickOneOffer, tcdFashionWeekIAP;
     // The don't-give-up offer's store row, read by its last check.
     StoreItemData data;
     // Level label.
@@ -227,8 +229,8 @@ private:
     // out of the column with its countdown stopped.
     void CheckTimedOffer(engine::Handle<MapButtonBase>& button, engine::RoutineId& countdown, bool show,
                          std::function<int()> secondsLeft, void (MapButtonController::*check)());
-    void OpenOffer(void (UIController::*opener)(std::function<void(PopWindowsBase*)>, std::any, std::function<void()>,
-                                                std::function<void()>),
+    void OpenOffer(void (UIController::*opener)(std::function<void(PopWindowsBase*)>, std::any,
+                                                std::function<void()>, std::function<void()>),
                    const std::string& name, bool greatDeals);
     void BindOfferTaps();
     void BindFeatureTaps();
@@ -236,8 +238,8 @@ private:
     void StartRacingResultCountdown();
     void CheckArrow(engine::ScrollRect* scroll, const std::vector<engine::Handle<engine::GameObject>>& list,
                     engine::Button* up, engine::Button* down, engine::GameObject* frame);
-    void SlideGroup(const std::vector<engine::Handle<engine::GameObject>>& group, const std::vector<engine::Vec2>& from,
-                    engine::Vec2 offset, bool back);
+    void SlideGroup(const std::vector<engine::Handle<engine::GameObject>>& group,
+                    const std::vector<engine::Vec2>& from, engine::Vec2 offset, bool back);
     engine::Routine LevelUpAnimation();
     static void LoadLevelTables(int level);
 

@@ -46,8 +46,9 @@ void MapButtonController::CheckShowBtnDailyReward() {
     MapButtonBase* view = btnDailyReward.Get();
     if (!show || !view) return;
     view->SetAnimBtnWatchAds();
-    StartCountdown(tcdDailyReward, btnDailyReward, [] { return DailyRewardManager::GetTimeCountDown(); },
-                   [this] { CheckShowBtnDailyReward(); });
+    StartCountdown(
+        tcdDailyReward, btnDailyReward, [] { return DailyRewardManager::GetTimeCountDown(); },
+        [this] { CheckShowBtnDailyReward(); });
     view->SetActiveGoTimeCountdown(false);
 }
 
@@ -100,8 +101,9 @@ void MapButtonController::CheckShowBtnSeasonPass() {
         return;
     }
     if (MapButtonBase* view = btnSeasonPass.Get()) view->SetActiveGoNoti(SeasonPassManager::CanClaimReward());
-    StartCountdown(tcdSeasonPass, btnSeasonPass, [] { return SeasonPassManager::GetTimeCountDown(); },
-                   [this] { CheckShowBtnSeasonPass(); });
+    StartCountdown(
+        tcdSeasonPass, btnSeasonPass, [] { return SeasonPassManager::GetTimeCountDown(); },
+        [this] { CheckShowBtnSeasonPass(); });
 }
 
 void MapButtonController::CheckShowBtnEventFashionWeek() {
@@ -113,9 +115,11 @@ void MapButtonController::CheckShowBtnEventFashionWeek() {
         tcdfashionweek = {};
         return;
     }
-    if (MapButtonBase* view = btnEventFashionWeek.Get()) view->SetActiveGoNoti(DataFashionWeek::CanClaimReward());
-    StartCountdown(tcdfashionweek, btnEventFashionWeek, [] { return DataFashionWeek::GetTimeCountDown(); },
-                   [this] { CheckShowBtnEventFashionWeek(); });
+    if (MapButtonBase* view = btnEventFashionWeek.Get())
+        view->SetActiveGoNoti(DataFashionWeek::CanClaimReward());
+    StartCountdown(
+        tcdfashionweek, btnEventFashionWeek, [] { return DataFashionWeek::GetTimeCountDown(); },
+        [this] { CheckShowBtnEventFashionWeek(); });
 }
 
 // Racing: the event's countdown, then once it has ended and a gift waits, the result window's.
@@ -151,14 +155,16 @@ void MapButtonController::CheckShowBtnEventRacing() {
 }
 
 void MapButtonController::StartRacingEventCountdown() {
-    StartCountdown(tcdEventRacing, btnEventRacing, [] { return EventRacingManager::CountTime(EventRacingManager::TimeEnd); },
-                   [this] {
-                       if (!EventRacingManager::CanClaimGift() || !EventRacingManager::CanShowButton()) return;
-                       if (MapButtonBase* view = btnEventRacing.Get())
-                           view->SetTextTimeCountdown(Term("EventRacing/Result"));
-                       ShowFeature(btnEventRacing, true, true);
-                       StartRacingResultCountdown();
-                   });
+    StartCountdown(
+        tcdEventRacing, btnEventRacing,
+        [] { return EventRacingManager::CountTime(EventRacingManager::TimeEnd); },
+        [this] {
+            if (!EventRacingManager::CanClaimGift() || !EventRacingManager::CanShowButton()) return;
+            if (MapButtonBase* view = btnEventRacing.Get())
+                view->SetTextTimeCountdown(Term("EventRacing/Result"));
+            ShowFeature(btnEventRacing, true, true);
+            StartRacingResultCountdown();
+        });
 }
 
 void MapButtonController::StartRacingResultCountdown() {
@@ -218,21 +224,22 @@ void MapButtonController::CheckShowBtnEventEmergencyRush() {
     if (view) view->NameAnim = unlocked ? "Active" : "Active-xam";
     if (EventEmergencyRushManager::CanShowButton() && unlocked) {
         stop();
-        StartCountdown(tcdEventEmergencyRush, btnEventEmergencyRush,
-                       [] { return EventEmergencyRushManager::CountTime(EventEmergencyRushManager::TimeEnd()); },
-                       [this] {
-                           MapButtonBase* button = btnEventEmergencyRush.Get();
-                           const bool gift = EventEmergencyRushManager::CanClaimGift();
-                           if (button) {
-                               button->SetActiveGoNoti(gift);
-                               button->SetTextTimeCountdown(Term("EmergencyRush/Finished"));
-                           }
-                           if (gift && EventEmergencyRushManager::CanShowButton()) {
-                               ShowFeature(btnEventEmergencyRush, true, true);
-                               if (tcdEventEmergencyRush) StopRoutine(tcdEventEmergencyRush);
-                               tcdEventEmergencyRush = {};
-                           }
-                       });
+        StartCountdown(
+            tcdEventEmergencyRush, btnEventEmergencyRush,
+            [] { return EventEmergencyRushManager::CountTime(EventEmergencyRushManager::TimeEnd()); },
+            [this] {
+                MapButtonBase* button = btnEventEmergencyRush.Get();
+                const bool gift = EventEmergencyRushManager::CanClaimGift();
+                if (button) {
+                    button->SetActiveGoNoti(gift);
+                    button->SetTextTimeCountdown(Term("EmergencyRush/Finished"));
+                }
+                if (gift && EventEmergencyRushManager::CanShowButton()) {
+                    ShowFeature(btnEventEmergencyRush, true, true);
+                    if (tcdEventEmergencyRush) StopRoutine(tcdEventEmergencyRush);
+                    tcdEventEmergencyRush = {};
+                }
+            });
     } else if (!EventEmergencyRushManager::CanClaimGift()) {
         ShowFeature(btnEventEmergencyRush, true, false);
         stop();
@@ -273,8 +280,9 @@ void MapButtonController::CLickEventEmergencyRush() {
 // Marks of the win-streak button by the streak: blue with the next three marks up to a streak of 2,
 // grey with the count beyond.
 void MapButtonController::SetRankUserBtnWinStreakh() {
-    StartCountdown(tcdWinStreak, btnEventWinStreak, [] { return GameSetting::GetTimeCountDownWinStreak(); },
-                   [] { GameSetting::ResetDataWinStreak(); });
+    StartCountdown(
+        tcdWinStreak, btnEventWinStreak, [] { return GameSetting::GetTimeCountDownWinStreak(); },
+        [] { GameSetting::ResetDataWinStreak(); });
     MapButtonBase* view = btnEventWinStreak.Get();
     if (!view) return;
     view->SetActiveGoTimeCountdown(true);
@@ -319,7 +327,8 @@ void MapButtonController::OnClickBtnHappiness() {
     }
     ui->InitUIWarning([](PopWindowsBase* popup) {
         if (auto* warning = dynamic_cast<WarningController*>(popup))
-            warning->SetTextContent(WarningController::WARNING_TYPE::UNLOCK_AT, GameSetting::LevelUnlock_Event_Happines, {});
+            warning->SetTextContent(WarningController::WARNING_TYPE::UNLOCK_AT,
+                                    GameSetting::LevelUnlock_Event_Happines, {});
     });
 }
 

@@ -51,10 +51,12 @@ void MapButtonController::CheckShowBtnPiggyBank() {
 void MapButtonController::CheckShowBtnGreatDeals() {
     checksRun.push_back("GreatDeals");
     const bool show = GreatDealsManager::CanShowButton();
-    CheckTimedOffer(btnGreatDeals, tcdGreatDeals, show, [] { return GreatDealsManager::GetTimeCountDown(); },
-                    &MapButtonController::CheckShowBtnGreatDeals);
+    CheckTimedOffer(
+        btnGreatDeals, tcdGreatDeals, show, [] { return GreatDealsManager::GetTimeCountDown(); },
+        &MapButtonController::CheckShowBtnGreatDeals);
     if (show)
-        if (MapButtonBase* view = btnGreatDeals.Get()) view->SetTextRank(SaleMark(std::to_string(GreatDealsManager::GetSaleMax())));
+        if (MapButtonBase* view = btnGreatDeals.Get())
+            view->SetTextRank(SaleMark(std::to_string(GreatDealsManager::GetSaleMax())));
     SetIconNoticeGreatDeal();
 }
 
@@ -70,33 +72,40 @@ void MapButtonController::CheckShowBtnNoAds() {
 
 void MapButtonController::CheckShowBtnSpecialOffer() {
     checksRun.push_back("SpecialOffer");
-    CheckTimedOffer(btnSpecialOffer, tcdSpecialOffer, SpecialOfferManager::CanShowButton(),
-                    [] { return SpecialOfferManager::GetTimeCountDown(); }, &MapButtonController::CheckShowBtnSpecialOffer);
+    CheckTimedOffer(
+        btnSpecialOffer, tcdSpecialOffer, SpecialOfferManager::CanShowButton(),
+        [] { return SpecialOfferManager::GetTimeCountDown(); },
+        &MapButtonController::CheckShowBtnSpecialOffer);
 }
 
 void MapButtonController::CheckShowBtnStarterPack() {
     checksRun.push_back("StarterPack");
     const bool show = GameSetting::Open_IAP_StarterPack != 0 && StarterPackManager::CanShowButton();
-    CheckTimedOffer(btnStarterPack, tcdStarterPack, show, [] { return StarterPackManager::GetTimeCountDown(); },
-                    &MapButtonController::CheckShowBtnStarterPack);
+    CheckTimedOffer(
+        btnStarterPack, tcdStarterPack, show, [] { return StarterPackManager::GetTimeCountDown(); },
+        &MapButtonController::CheckShowBtnStarterPack);
     if (show)
-        if (MapButtonBase* view = btnStarterPack.Get()) view->SetTextRank(SaleMark(StarterPackManager::Sale()));
+        if (MapButtonBase* view = btnStarterPack.Get())
+            view->SetTextRank(SaleMark(StarterPackManager::Sale()));
 }
 
 void MapButtonController::CheckShowBtnNewBeginning() {
     checksRun.push_back("NewBeginning");
     const bool show = NewBeginningManager::CanShowButton();
-    CheckTimedOffer(btnNewBeginning, tcdNewBeginning, show, [] { return NewBeginningManager::GetTimeCountDown(); },
-                    &MapButtonController::CheckShowBtnNewBeginning);
+    CheckTimedOffer(
+        btnNewBeginning, tcdNewBeginning, show, [] { return NewBeginningManager::GetTimeCountDown(); },
+        &MapButtonController::CheckShowBtnNewBeginning);
     if (show)
-        if (MapButtonBase* view = btnNewBeginning.Get()) view->SetTextRank(SaleMark(NewBeginningManager::Sale()));
+        if (MapButtonBase* view = btnNewBeginning.Get())
+            view->SetTextRank(SaleMark(NewBeginningManager::Sale()));
 }
 
 void MapButtonController::CheckShowBtnDontGiveUp() {
     checksRun.push_back("DontGiveUp");
     const bool show = DontGiveUpManager::CanShowButton();
-    CheckTimedOffer(btnDontGiveUp, tcdDontGiveUp, show, [] { return DontGiveUpManager::GetTimeCountDown(); },
-                    &MapButtonController::CheckShowBtnDontGiveUp);
+    CheckTimedOffer(
+        btnDontGiveUp, tcdDontGiveUp, show, [] { return DontGiveUpManager::GetTimeCountDown(); },
+        &MapButtonController::CheckShowBtnDontGiveUp);
     if (!show) return;
     data = DontGiveUpManager::data;
     if (MapButtonBase* view = btnDontGiveUp.Get()) view->SetTextRank(SaleMark(std::to_string(data.Sale)));
@@ -104,28 +113,32 @@ void MapButtonController::CheckShowBtnDontGiveUp() {
 
 void MapButtonController::CheckShowBtnBlackFriday() {
     checksRun.push_back("BlackFriday");
-    CheckTimedOffer(btnBlackFriday, tcdBlackFriday, BlackFridayManager::CanShowButton(),
-                    [] { return BlackFridayManager::GetTimeCountDown(); }, &MapButtonController::CheckShowBtnBlackFriday);
+    CheckTimedOffer(
+        btnBlackFriday, tcdBlackFriday, BlackFridayManager::CanShowButton(),
+        [] { return BlackFridayManager::GetTimeCountDown(); }, &MapButtonController::CheckShowBtnBlackFriday);
 }
 
 void MapButtonController::CheckShowBtnCyberMonday() {
     checksRun.push_back("CyberMonday");
-    CheckTimedOffer(btnCyberMonday, tcdCyberMonday, CyberMondayManager::CanShowButton(),
-                    [] { return CyberMondayManager::GetTimeCountDown(); }, &MapButtonController::CheckShowBtnCyberMonday);
+    CheckTimedOffer(
+        btnCyberMonday, tcdCyberMonday, CyberMondayManager::CanShowButton(),
+        [] { return CyberMondayManager::GetTimeCountDown(); }, &MapButtonController::CheckShowBtnCyberMonday);
 }
 
 void MapButtonController::CheckShowBtnFashionWeekIAP() {
     checksRun.push_back("FashionWeekIAP");
     // The fashion week's own button art comes with its bundle, which cannot be downloaded yet.
-    CheckTimedOffer(btnFashionWeekIAP, tcdFashionWeekIAP, DataFashionWeek::CanShowButtonIAP(),
-                    [] { return DataFashionWeek::GetTimeCountDown(); }, &MapButtonController::CheckShowBtnFashionWeekIAP);
+    CheckTimedOffer(
+        btnFashionWeekIAP, tcdFashionWeekIAP, DataFashionWeek::CanShowButtonIAP(),
+        [] { return DataFashionWeek::GetTimeCountDown(); }, &MapButtonController::CheckShowBtnFashionWeekIAP);
 }
 
 void MapButtonController::CheckShowBtnPickOneOffer() {
     checksRun.push_back("PickOneOffer");
     const bool show = PickOneOfferManager::CanShowButton();
-    CheckTimedOffer(btnPickOneOffer, tcdPickOneOffer, show, [] { return PickOneOfferManager::GetTimeCountDown(); },
-                    &MapButtonController::CheckShowBtnPickOneOffer);
+    CheckTimedOffer(
+        btnPickOneOffer, tcdPickOneOffer, show, [] { return PickOneOfferManager::GetTimeCountDown(); },
+        &MapButtonController::CheckShowBtnPickOneOffer);
     if (show)
         if (MapButtonBase* view = btnPickOneOffer.Get())
             view->SetTextRank(SaleMark(std::to_string(PickOneOfferManager::data().Sale)));
@@ -158,7 +171,8 @@ void MapButtonController::CheckShowButtonFPE() {
 // --- taps ---
 
 void MapButtonController::OpenOffer(void (UIController::*opener)(UIController::LoadedCallback, std::any,
-                                                                  UIController::Callback, UIController::Callback),
+                                                                 UIController::Callback,
+                                                                 UIController::Callback),
                                     const std::string& name, bool greatDeals) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
     UIController* ui = UIController::Instance();
@@ -202,7 +216,8 @@ void MapButtonController::BindOfferTaps() {
     const auto bindView = [](MapButtonBase* view, std::function<void()> action) {
         if (view) view->AddListener(std::move(action));
     };
-    if (engine::Button* piggy = btnPiggyBank.Get()) piggy->onClick.Connect(offer(&UIController::InitUIPiggyBank, "PiggyBank"));
+    if (engine::Button* piggy = btnPiggyBank.Get())
+        piggy->onClick.Connect(offer(&UIController::InitUIPiggyBank, "PiggyBank"));
     bindView(btnGreatDeals.Get(), offer(&UIController::InitUIGreatDeals, "GreatDeals", true));
     bindView(btnNoAds.Get(), offer(&UIController::InitUINoAds, "NoAds"));
     bindView(btnSpecialOffer.Get(), offer(&UIController::InitUISpecialOffer, "SpecialOffer"));
@@ -229,7 +244,8 @@ void MapButtonController::BindOfferTaps() {
     bindView(btnPickOneOffer.Get(), offer(&UIController::InitUIPickOneOffer, "PickOneOffer"));
     bindView(btnFashionWeekIAP.Get(), [self] {
         if (self.Get())
-            if (UIController* ui = UIController::Instance()) ui->InitUIFashionWeekIAP(nullptr, {}, nullptr, nullptr);
+            if (UIController* ui = UIController::Instance())
+                ui->InitUIFashionWeekIAP(nullptr, {}, nullptr, nullptr);
     });
     for (MapButtonBase* view : {btnFirstPurchase.Get(), btnFirstPurchaseNew.Get()})
         bindView(view, [self] {

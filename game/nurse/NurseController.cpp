@@ -10,9 +10,9 @@
 #include "game/nurse/NurseDevicePoint.h"
 #include "game/nurse/NurseFigure.h"
 #include "game/nurse/NurseMask.h"
-#include "game/nurse/NurseSetLayer.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/nurse/NursePointHos.h"
+#include "game/nurse/NurseSetLayer.h"
 #include "game/nurse/NurseShowClick.h"
 
 namespace game {

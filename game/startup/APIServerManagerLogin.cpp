@@ -1,8 +1,6 @@
 // APIServerManager's logins: by device and by social account, the retry schedule, the schedules asked
 // for once a run and the country lookup. One login is in flight at a time; a reply of a login that a
 // wipe replaced is dropped.
-#include "game/startup/APIServerManager.h"
-
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "game/core/EventManager.h"
@@ -23,6 +21,7 @@
 #include "game/startup/APIConstants.h"
 #include "game/startup/APILogin.h"
 #include "game/startup/APILoginResult.h"
+#include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
 #include "game/startup/SocialPlatformManager.h"
 #include "game/startup/TimeUtils.h"

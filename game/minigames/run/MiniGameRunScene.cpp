@@ -11,6 +11,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/I18nManager.h"
+#include "game/minigames/MiniGameStage.h"
 #include "game/minigames/draw/DrawFigures.h"
 #include "game/minigames/draw/DrawPuzzle.h"
 #include "game/popups/UIController.h"
@@ -23,14 +24,6 @@ const bool kRegistered = [] {
     engine::SceneManager::Register(MiniGameRunScene::kSceneName, &MiniGameRunScene::BuildScene);
     return true;
 }();
-
-template <class T>
-void EnsurePersistent(const char* name) {
-    if (T::Instance()) return;
-    auto* object = engine::GameObject::Create(name);
-    engine::DontDestroyOnLoad(object);
-    object->AddComponent<T>();
-}
 
 // The point's own scale makes its touch radius of 100 about half a world unit.
 constexpr float kPointScale = 0.005f;
@@ -94,22 +87,8 @@ engine::GameObject* Puzzle(int id, const DrawFigure& figure, engine::GameObject*
 }  // namespace
 
 void MiniGameRunScene::BuildScene(engine::Scene&) {
-    if (GameConfigManager* config = GameConfigManager::Instance(); config && config->IsLoaded()) {
-        EnsurePersistent<I18nManager>("I18nManager");
-        EnsurePersistent<UIController>("UIController");
-        EnsurePersistent<EffectController>("EffectController");
-    }
+    engine::Camera* camera = BuildMiniGameStage(std::string(kArt) + "backdrop", kCameraSize);
     GameSetting::STATE_GAME = StateGame::MINIGAME;
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->transform().SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(kCameraSize);
-    auto* backdrop = engine::GameObject::Create("Backdrop");
-    const float cover = std::max(1.f, engine::Screen::aspect() / (16.f / 9.f));
-    backdrop->transform().SetLocalScale({cover, cover, 1});
-    auto* picture = backdrop->AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(std::string(kArt) + "backdrop");
-    picture->SetSortingOrder(-100);
     auto* screenObject = engine::GameObject::Create("LineDrawControl");
     screenObject->SetActive(false);
     auto* screen = screenObject->AddComponent<LineDrawControl>();

@@ -52,10 +52,12 @@ protected:
 
 TEST_F(MapHud, TheFullCheckRunsTheButtonChecksInTheirOrder) {
     const std::vector<std::string> order = {
-        "DailyReward", "PiggyBank", "GreatDeals", "NoAds", "SpecialOffer", "StarterPack", "NewBeginning",
-        "DontGiveUp", "BlackFriday", "CyberMonday", "FashionWeekIAP", "PickOneOffer", "Happiness", "SeasonPass",
-        "EventRacing", "Social", "Fashion", "EventFashionWeek", "EventEmergencyRush", "MiniGame", "EventWinStreak",
-        "SummerKickoffPack"};
+        "DailyReward",    "PiggyBank",        "GreatDeals",         "NoAds",
+        "SpecialOffer",   "StarterPack",      "NewBeginning",       "DontGiveUp",
+        "BlackFriday",    "CyberMonday",      "FashionWeekIAP",     "PickOneOffer",
+        "Happiness",      "SeasonPass",       "EventRacing",        "Social",
+        "Fashion",        "EventFashionWeek", "EventEmergencyRush", "MiniGame",
+        "EventWinStreak", "SummerKickoffPack"};
     EXPECT_EQ(Hud().checksRun, order);
     Hud().LoadCheckShow();
     EXPECT_EQ(Hud().checksRun, order) << "a second check runs the same list again, not after the first";

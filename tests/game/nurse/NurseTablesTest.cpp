@@ -46,9 +46,9 @@ TEST_F(NurseTables, AtHerStartTheHighestOrderOfTheLegsAtHerNodeApplies) {
         int order;
     };
     const Case cases[] = {
-        {Node(1), 12},       // three legs meet there, one of them one way
+        {Node(1), 12},  // three legs meet there, one of them one way
         {Node(0), 4},
-        {{0.5f, 0, 0}, 6},   // on no node: the fixed order stays
+        {{0.5f, 0, 0}, 6},  // on no node: the fixed order stays
     };
     for (const Case& c : cases) {
         nurse->anmin->SetSortingOrder(6);

@@ -32,8 +32,8 @@
 #include "game/data/DataSyncUtils.h"
 #include "game/map/TopbarManager.h"
 #include "game/popups/UIController.h"
-#include "game/startup/LoadingController.h"
 #include "game/services/AnalyticsRecorder.h"
+#include "game/startup/LoadingController.h"
 #include "tests/support/FreshState.h"
 
 namespace popuptest {

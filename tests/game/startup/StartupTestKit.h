@@ -3,6 +3,7 @@
 // (configured only when a test goes online) and a record of the scenes loaded in order. Offline is
 // scripted unless a test goes online or runs the default game's sandbox world.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,7 +13,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include <zip.h>
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
