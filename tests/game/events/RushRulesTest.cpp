@@ -3,6 +3,8 @@
 // rank tiers and the claim request, against the local server over loopback HTTP.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/game/events/RushTestKit.h"
 
 namespace game {
@@ -102,12 +104,16 @@ TEST_F(RushRules, EachRunCountsOnceAndWaitsUntilTheServerTakesIt) {
     Rush::AddScore(5);
     Rush::PushScore(nullptr);
     ASSERT_TRUE(PumpUntil([&] { return done && OnServer().pushes.size() == 2; }));
-    const auto sent = Sent("event_emergency_add_multi");
+    // The two pushes are in flight together, so the server may take them in either order.
+    auto sent = Sent("event_emergency_add_multi");
     ASSERT_EQ(sent.size(), 2u);
+    if (sent[0].fields[1].second.find("\"score\":30") == std::string::npos) std::swap(sent[0], sent[1]);
     EXPECT_EQ(sent[0].fields[0].first, "user_id");
     EXPECT_EQ(sent[0].fields[1],
               (std::pair<std::string, std::string>{"list_score", R"({"event_id":12,"score":30})"}));
-    EXPECT_EQ(OnServer().pushes, (std::vector<int>{30, 5}));
+    std::vector<int> pushes = OnServer().pushes;
+    std::sort(pushes.rbegin(), pushes.rend());
+    EXPECT_EQ(pushes, (std::vector<int>{30, 5}));
     EXPECT_EQ(OnServer().total, 35);
     EXPECT_EQ(Rush::TotalScore(), 35);
     EXPECT_EQ(Rush::BestScore(), 20);
