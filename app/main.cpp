@@ -16,6 +16,7 @@
 #include "app/Window.h"
 #include "engine/attribution/AttributionService.h"
 #include "engine/core/Log.h"
+#include "engine/core/OffThread.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/io/Device.h"
@@ -115,6 +116,8 @@ int RunWindowed(int frames) {
                                                        engine::Screen::height());
     engine::Renderer::SetBackend(backend.get());
     engine::Renderer::EnsureInstalled();
+    // Frames follow the clock here: long unpacking goes to a worker thread instead of stalling them.
+    engine::OffThreadPolicy::UseWorkerThreads(true);
     window.WatchForDestruction();
     window.FrameSeconds();
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "engine/core/Time.h"
 
@@ -32,10 +33,17 @@ bool& Echo() {
     return echo;
 }
 
+// Worker threads (unpacking off the frame) log too; a sink that logs again takes the lock again.
+std::recursive_mutex& Lock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view category, std::string_view text) {
     LogLine line{level, std::string(category), std::string(text)};
+    std::lock_guard guard(Lock());
     if (auto& sink = CurrentSink()) {
         sink(line);
         if (Echo()) PrintLine(line);
@@ -45,12 +53,16 @@ void Log::Write(LogLevel level, std::string_view category, std::string_view text
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+    std::lock_guard guard(Lock());
     Sink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return previous;
 }
 
-void Log::SetEcho(bool echo) { Echo() = echo; }
+void Log::SetEcho(bool echo) {
+    std::lock_guard guard(Lock());
+    Echo() = echo;
+}
 
 LogCapture::LogCapture() {
     previous_ = Log::SetSink([this](const LogLine& line) { lines_.push_back(line); });

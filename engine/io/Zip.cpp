@@ -137,6 +137,7 @@ std::vector<PlannedEntry> Plan(zip_t* archive, zip_int64_t count, const fs::path
                                const std::string& zipPath, const ZipLimits& limits, ZipResult& result) {
     std::vector<PlannedEntry> plan;
     std::uint64_t total = 0;
+    std::uint64_t compressed = 0;
     for (zip_int64_t i = 0; i < count && result.error.empty(); ++i) {
         auto index = static_cast<zip_uint64_t>(i);
         const char* name = ZipLib().GetName(archive, index, 0);
@@ -165,8 +166,14 @@ std::vector<PlannedEntry> Plan(zip_t* archive, zip_int64_t count, const fs::path
             result.error = fmt::format("{} declares more than {} bytes in all, beyond the limit of {} bytes",
                                        zipPath, total, limits.maxTotalBytes);
         }
+        compressed += st.comp_size;
         plan.push_back(std::move(entry));
     }
+    // Many entries each just under the floor would pass one by one: the whole archive is held to the ratio.
+    if (result.error.empty() && total >= limits.ratioFloorBytes &&
+        (compressed == 0 || total / compressed > limits.maxRatio))
+        result.error = fmt::format("{} expands {} bytes to {} in all, beyond the ratio limit of {}:1",
+                                   zipPath, compressed, total, limits.maxRatio);
     if (result.error.empty() && result.refused > 0)
         result.error = fmt::format("{} entries of {} were refused; the archive was not extracted", result.refused,
                                    zipPath);

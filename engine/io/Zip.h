@@ -16,8 +16,9 @@ struct ZipLimits {
     std::uint64_t maxTotalBytes = 1ull << 30;  // bytes over all entries, declared and written
     std::int64_t maxEntries = 100000;          // entries in the archive, folders and refused ones included
     std::uint64_t maxEntryBytes = 512ull << 20;  // bytes of one entry
-    // Expansion of one entry over its compressed size; only entries of at least `ratioFloorBytes` are
-    // held to it, since small files of repeated bytes compress far better than any real content.
+    // Expansion of one entry over its compressed size, and of the whole archive over its entries'
+    // compressed sizes; only entries (and archives) of at least `ratioFloorBytes` are held to it, since
+    // small files of repeated bytes compress far better than any real content.
     std::uint64_t maxRatio = 200;
     std::uint64_t ratioFloorBytes = 1ull << 20;
 };

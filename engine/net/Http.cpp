@@ -38,6 +38,8 @@ struct Transfer {
     std::uint64_t received = 0;
     std::string body;
     std::string abortReason;  // set by the write callback when it stops the transfer
+    bool abortedForSize = false;
+    std::string key;  // RequestKey as asked, before any redirect
     int redirects = 0;
     float progress = 0;
     curl_slist* headers = nullptr;  // the request's extra headers, alive as long as the handle uses them
@@ -52,6 +54,8 @@ struct State {
     std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
     std::vector<std::pair<Http::Callback, HttpResponse>> refused;  // delivered at the next Poll
     std::vector<std::string> fileRoots;
+    // Requests whose reply was too large, by RequestKey: fetching them again would only fail again.
+    std::map<std::string, std::string> tooLarge;
     std::uint64_t nextId = 0;
     bool installed = false;
 };
@@ -132,10 +136,12 @@ std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user)
     Curl().easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (announced >= 0 && static_cast<std::uint64_t>(announced) > t->options.maxBodyBytes) {
         t->abortReason = "announced length " + std::to_string(announced) + " is over the limit";
+        t->abortedForSize = true;
         return 0;
     }
     if (t->received + n > t->options.maxBodyBytes) {
         t->abortReason = "body over the limit of " + std::to_string(t->options.maxBodyBytes) + " bytes";
+        t->abortedForSize = true;
         return 0;
     }
     if (announced >= 0 && t->received + n > static_cast<std::uint64_t>(announced)) {
@@ -214,7 +220,10 @@ void Install() {
     if (s.installed) return;
     s.installed = true;
     World::hooks().beforeUpdate.Connect([] { Http::Poll(); });
-    World::hooks().reset.Connect([] { Http::CancelAll(); });
+    World::hooks().reset.Connect([] {
+        Http::CancelAll();
+        S().tooLarge.clear();
+    });
     if (!Curl().ok) return;  // logged by the loader; every request is then refused
     Curl().global_init(CURL_GLOBAL_DEFAULT);
     s.multi = Curl().multi_init();
@@ -227,9 +236,23 @@ void Refuse(Http::Callback done, std::string why) {
     S().refused.emplace_back(std::move(done), std::move(r));
 }
 
+// What makes two requests the same for the size memo; a larger limit makes another request.
+std::string RequestKey(const Transfer& t) {
+    return (t.post ? "POST " : "GET ") + t.url + " " + std::to_string(t.options.maxBodyBytes) + " " + t.form;
+}
+
 HttpRequest Start(std::unique_ptr<Transfer> t) {
     Install();
     State& s = S();
+    t->key = RequestKey(*t);
+    if (auto it = s.tooLarge.find(t->key); it != s.tooLarge.end()) {
+        ENGINE_LOG_INFO(kCategory, "not fetched again, its reply was too large: {}", t->url);
+        HttpResponse r;
+        r.error = it->second;
+        r.tooLarge = true;
+        s.refused.emplace_back(std::move(t->done), std::move(r));
+        return {};
+    }
     if (!s.multi) {
         Refuse(std::move(t->done), "no network library");
         return {};
@@ -298,6 +321,7 @@ bool Finish(Transfer& t, CURLcode code, HttpResponse& r) {
     if (code != CURLE_OK) {
         r.error = !t.abortReason.empty() ? t.abortReason : Curl().easy_strerror(code);
         if (code == CURLE_FILESIZE_EXCEEDED) r.error = "body over the limit";
+        r.tooLarge = t.abortedForSize || code == CURLE_FILESIZE_EXCEEDED;
         return false;
     }
     std::string why;
@@ -394,6 +418,7 @@ void Http::Poll() {
             if (!t) continue;
             HttpResponse r;
             if (Finish(*t, msg->data.result, r)) continue;
+            if (r.tooLarge) s.tooLarge[t->key] = r.error;
             CloseFile(*t, r.ok());
             ready.emplace_back(std::move(t->done), std::move(r));
             Drop(t->id);

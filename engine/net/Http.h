@@ -30,6 +30,9 @@ struct HttpResponse {
     long status = 0;
     std::string body;
     std::string error;
+    // The reply was refused for its size (announced or received past `maxBodyBytes`). The same request
+    // with the same limit is then refused at once for the rest of the run, without connecting.
+    bool tooLarge = false;
     bool ok() const { return error.empty(); }
 };
 

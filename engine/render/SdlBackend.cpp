@@ -30,28 +30,116 @@ SDL_Color ToSdl(Color c, float alpha = 1) {
 // Twice the signed area of the triangle (a, b, c).
 float Cross(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
-// The nearest texel at the interpolated image coordinate, tinted by the interpolated colour, blended
-// over the surface's pixel as SDL's blend mode does.
-void BlendTexel(SDL_Surface* surface, int x, int y, const SpriteImage& image, const float w[3],
-                const Vertex* const v[3]) {
-    const Vec2 uv = v[0]->uv * w[0] + v[1]->uv * w[1] + v[2]->uv * w[2];
-    const Color tint{v[0]->color.r * w[0] + v[1]->color.r * w[1] + v[2]->color.r * w[2],
-                     v[0]->color.g * w[0] + v[1]->color.g * w[1] + v[2]->color.g * w[2],
-                     v[0]->color.b * w[0] + v[1]->color.b * w[1] + v[2]->color.b * w[2],
-                     v[0]->color.a * w[0] + v[1]->color.a * w[1] + v[2]->color.a * w[2]};
-    const int tx = std::clamp(static_cast<int>(std::floor(uv.x * image.width)), 0, image.width - 1);
-    const int ty = std::clamp(static_cast<int>(std::floor(uv.y * image.height)), 0, image.height - 1);
-    const auto* pixels = static_cast<const Uint8*>(image.surface->pixels);
-    const Uint8* texel = pixels + ty * image.surface->pitch + tx * 4;
-    const float a = std::clamp(texel[3] / 255.f * tint.a, 0.f, 1.f);
-    if (a <= 0) return;
-    Uint8* dst = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-    const float channels[3] = {tint.r, tint.g, tint.b};
-    for (int c = 0; c < 3; ++c) {
-        const float src = texel[c] * std::clamp(channels[c], 0.f, 1.f);
-        dst[c] = static_cast<Uint8>(std::lround(src * a + dst[c] * (1 - a)));
+// A value that changes linearly over the screen: v(x, y) = dx * x + dy * y + at0.
+struct Plane {
+    float dx = 0, dy = 0, at0 = 0;
+    float At(float x, float y) const { return dx * x + dy * y + at0; }
+};
+
+// The plane through the three corners' values, given the barycentric planes of the triangle.
+Plane Through(const Plane w[3], float v0, float v1, float v2) {
+    return {w[0].dx * v0 + w[1].dx * v1 + w[2].dx * v2, w[0].dy * v0 + w[1].dy * v1 + w[2].dy * v2,
+            w[0].at0 * v0 + w[1].at0 * v1 + w[2].at0 * v2};
+}
+
+Uint8 Blend(float src, float dst, float a) { return static_cast<Uint8>(src * a + dst * (1 - a) + 0.5f); }
+
+// Draws the pixels whose centres lie in one triangle: the nearest texel at the interpolated image
+// coordinate, tinted by the interpolated colour, blended over the surface as SDL's blend mode does.
+// Everything that is linear over the screen (barycentrics, image coordinates, tint) is a plane set up
+// once per triangle, and each row only visits the span between the triangle's edges.
+void RasteriseTriangle(SDL_Surface* surface, const SDL_Rect& clip, const SpriteImage& image, const Vec2 p[3],
+                       const Vertex* const v[3]) {
+    const float area = Cross(p[0], p[1], p[2]);
+    if (std::fabs(area) < 1e-6f) return;
+    Plane w[3];
+    bool owns[3];
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 a = p[(i + 1) % 3], b = p[(i + 2) % 3];
+        // Cross(a, b, c) / area, written as a plane in c.
+        w[i] = {-(b.y - a.y) / area, (b.x - a.x) / area, ((b.y - a.y) * a.x - (b.x - a.x) * a.y) / area};
+        // A pixel centre exactly on an edge shared by two triangles is drawn by one of them only.
+        const Vec2 d = (b - a) * (area > 0 ? 1.f : -1.f);
+        owns[i] = d.y < 0 || (d.y == 0 && d.x > 0);
     }
-    dst[3] = static_cast<Uint8>(std::lround(255 * a + dst[3] * (1 - a)));
+    const Plane u = Through(w, v[0]->uv.x, v[1]->uv.x, v[2]->uv.x);
+    const Plane t = Through(w, v[0]->uv.y, v[1]->uv.y, v[2]->uv.y);
+    const bool flat = v[0]->color == v[1]->color && v[1]->color == v[2]->color;
+    const Plane tint[4] = {Through(w, v[0]->color.r, v[1]->color.r, v[2]->color.r),
+                           Through(w, v[0]->color.g, v[1]->color.g, v[2]->color.g),
+                           Through(w, v[0]->color.b, v[1]->color.b, v[2]->color.b),
+                           Through(w, v[0]->color.a, v[1]->color.a, v[2]->color.a)};
+    const Color flatTint = v[0]->color;
+    const bool plain = flat && flatTint == Color::White();
+
+    const auto [minX, maxX] = std::minmax({p[0].x, p[1].x, p[2].x});
+    const auto [minY, maxY] = std::minmax({p[0].y, p[1].y, p[2].y});
+    const int x0 = std::max(clip.x, static_cast<int>(std::floor(minX)));
+    const int y0 = std::max(clip.y, static_cast<int>(std::floor(minY)));
+    const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)));
+    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)));
+    const auto* texels = static_cast<const Uint8*>(image.surface->pixels);
+    const int pitch = image.surface->pitch;
+    for (int y = y0; y < y1; ++y) {
+        const float cy = y + 0.5f;
+        // The span of centres inside every edge, widened by a pixel; the exact test below decides.
+        float from = static_cast<float>(x0), to = static_cast<float>(x1);
+        for (int i = 0; i < 3; ++i) {
+            const float k = w[i].dy * cy + w[i].at0;
+            if (w[i].dx > 0)
+                from = std::max(from, -k / w[i].dx - 1.5f);
+            else if (w[i].dx < 0)
+                to = std::min(to, -k / w[i].dx + 1.5f);
+            else if (k < 0)
+                to = from;
+        }
+        // Clamped before the casts: a nearly vertical edge puts its bound far outside (or at infinity).
+        const int xs =
+            static_cast<int>(std::floor(std::clamp(from, static_cast<float>(x0), static_cast<float>(x1))));
+        const int xe =
+            static_cast<int>(std::ceil(std::clamp(to, static_cast<float>(x0), static_cast<float>(x1))));
+        // The centres inside all three edges form one run (the triangle is convex): trim the
+        // conservative span to it, so the pixels between need no test.
+        auto inside = [&](int x) {
+            const float cx = x + 0.5f;
+            for (int i = 0; i < 3; ++i) {
+                const float wi = w[i].At(cx, cy);
+                if (!(wi > 0 || (wi == 0 && owns[i]))) return false;
+            }
+            return true;
+        };
+        int first = xs, last = xe - 1;
+        while (first <= last && !inside(first)) ++first;
+        while (last >= first && !inside(last)) --last;
+        if (first > last) continue;
+        Uint8* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        const float uRow = u.dy * cy + u.at0, tRow = t.dy * cy + t.at0;
+        const float maxU = static_cast<float>(image.width - 1), maxT = static_cast<float>(image.height - 1);
+        for (int x = first; x <= last; ++x) {
+            const float cx = x + 0.5f;
+            // Nearest texel; truncation is the floor here, since negative coordinates clamp to 0.
+            const int tx = static_cast<int>(std::clamp((u.dx * cx + uRow) * image.width, 0.f, maxU));
+            const int ty = static_cast<int>(std::clamp((t.dx * cx + tRow) * image.height, 0.f, maxT));
+            const Uint8* texel = texels + ty * pitch + tx * 4;
+            Uint8* dst = row + x * 4;
+            if (plain) {
+                if (texel[3] == 255) {
+                    dst[0] = texel[0], dst[1] = texel[1], dst[2] = texel[2], dst[3] = 255;
+                    continue;
+                }
+                if (texel[3] == 0) continue;
+            }
+            const Color c =
+                flat ? flatTint
+                     : Color{tint[0].At(cx, cy), tint[1].At(cx, cy), tint[2].At(cx, cy), tint[3].At(cx, cy)};
+            const float a = std::clamp(texel[3] / 255.f * c.a, 0.f, 1.f);
+            if (a <= 0) continue;
+            dst[0] = Blend(texel[0] * std::clamp(c.r, 0.f, 1.f), dst[0], a);
+            dst[1] = Blend(texel[1] * std::clamp(c.g, 0.f, 1.f), dst[1], a);
+            dst[2] = Blend(texel[2] * std::clamp(c.b, 0.f, 1.f), dst[2], a);
+            dst[3] = Blend(255, dst[3], a);
+        }
+    }
 }
 
 }  // namespace
@@ -209,31 +297,7 @@ void SdlBackend::BlitImageTriangles(const DrawItem& item, const SpriteImage& ima
         const Vertex* v[3] = {&item.vertices[item.indices[t]], &item.vertices[item.indices[t + 1]],
                               &item.vertices[item.indices[t + 2]]};
         const Vec2 p[3] = {ToPixels(v[0]->position), ToPixels(v[1]->position), ToPixels(v[2]->position)};
-        const float area = Cross(p[0], p[1], p[2]);
-        if (std::fabs(area) < 1e-6f) continue;
-        const auto [minX, maxX] = std::minmax({p[0].x, p[1].x, p[2].x});
-        const auto [minY, maxY] = std::minmax({p[0].y, p[1].y, p[2].y});
-        const int x0 = std::max(clip.x, static_cast<int>(std::floor(minX)));
-        const int y0 = std::max(clip.y, static_cast<int>(std::floor(minY)));
-        const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)));
-        const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)));
-        // A pixel centre exactly on an edge shared by two triangles is drawn by one of them only.
-        bool owns[3];
-        for (int i = 0; i < 3; ++i) {
-            const Vec2 d = (p[(i + 2) % 3] - p[(i + 1) % 3]) * (area > 0 ? 1.f : -1.f);
-            owns[i] = d.y < 0 || (d.y == 0 && d.x > 0);
-        }
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const Vec2 c{x + 0.5f, y + 0.5f};
-                float w[3];
-                bool inside = true;
-                for (int i = 0; i < 3 && inside; ++i) {
-                    w[i] = Cross(p[(i + 1) % 3], p[(i + 2) % 3], c) / area;
-                    inside = w[i] > 0 || (w[i] == 0 && owns[i]);
-                }
-                if (inside) BlendTexel(surface_, x, y, image, w, v);
-            }
+        RasteriseTriangle(surface_, clip, image, p, v);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the four persistent bundle loaders share: a queue of downloads keyed by id in the order added,
 // one download at a time, a chain of run actions that resumes the queue walk, the download of one
-// archive into the persistent folder, its check and unpacking, and its version flag. Each loader
+// archive into the persistent folder, its check and unpacking (on a worker thread, while the frames go
+// on), and its version flag. Each loader
 // class (`T`) has its own queue, current item and run action, kept for one run of the app (cleared
 // by World::Reset). Frames drive it: the download is a routine on the loader's object, polled once per
 // frame, so destroying the loader cancels its transfer. Main thread only.
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/OffThread.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
@@ -142,11 +144,11 @@ protected:
     virtual void AfterContinue(const DownLoadItem&) {}
     virtual void OnDownloadError() = 0;
 
-    // The success step; false (nothing flagged, the archive removed) when the archive is refused.
-    bool OnSavedToDisk(const DownLoadItem& item) {
+    // The success step once the archive was unpacked (`why` empty) or refused; false (nothing flagged,
+    // the archive removed) when it was refused.
+    bool OnSavedToDisk(const DownLoadItem& item, const std::string& why) {
         CorotineDownloadCallback = {};
         const std::string archive = ArchivePath(item);
-        const std::string why = BundleArchive::Unpack(archive, BundleFolder());
         if (!why.empty()) {
             ENGINE_LOG_WARNING("Bundles", "{} refused: {}", item.Name, why);
             engine::Files::Delete(archive);
@@ -207,7 +209,12 @@ private:
             OnDownloadError();
             co_return;
         }
-        if (!OnSavedToDisk(item)) {
+        // A large bundle takes seconds to unpack: the frames go on meanwhile.
+        engine::OffThread<std::string> unpack([archive = ArchivePath(item), folder = BundleFolder()] {
+            return BundleArchive::Unpack(archive, folder);
+        });
+        co_await engine::WaitUntil([&unpack] { return unpack.ready(); });
+        if (!OnSavedToDisk(item, unpack.get())) {
             OnDownloadError();
             co_return;
         }

@@ -279,9 +279,7 @@ void DataController::OnSavedToDisk() {
             SetVersionInfo(false);
             break;
         case 2:
-            ApplyDatabase();
-            CheckNextScene();
-            isStartDownDatabase = false;
+            StartRoutine(IEApplyAndGoOn());
             break;
         case 3:
             engine::Prefs::SetString("DownLoadSprUpdate" + GameSetting::strVersion, "OK");
@@ -290,6 +288,12 @@ void DataController::OnSavedToDisk() {
         default:
             break;
     }
+}
+
+engine::Routine DataController::IEApplyAndGoOn() {
+    co_await IEApplyDatabase();
+    CheckNextScene();
+    isStartDownDatabase = false;
 }
 
 void DataController::OnDownloadError() {

@@ -90,7 +90,8 @@ protected:
 private:
     void WriteLaunchKeys();
     bool NeedsDatabase() const;
-    void ApplyDatabase();
+    engine::Routine IEApplyDatabase();
+    engine::Routine IEApplyAndGoOn();
     bool StartManagers();
     void ShowStatus();
     engine::Routine IELoadFake();

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/OffThread.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/Files.h"
 #include "engine/io/Zip.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EncryptUtils.h"
@@ -81,7 +81,7 @@ std::string Text(const std::map<std::string, std::string>& values, const char* k
 }
 
 // Every table of an unpacked database must read in the current data mode before it replaces the last.
-std::string CheckTables(const std::string& folder) {
+std::string CheckTables(const std::string& folder, bool live) {
     namespace fs = std::filesystem;
     std::error_code ec;
     int tables = 0;
@@ -90,8 +90,7 @@ std::string CheckTables(const std::string& folder) {
         auto text = engine::Files::ReadText(it->path().string());
         if (!text) return "cannot read " + it->path().filename().string();
         try {
-            const std::string plain =
-                GameSetting::_stateDatabase == STATEDATABASE::LIVE ? EncryptUtils::DecryptStringDefault(*text) : *text;
+            const std::string plain = live ? EncryptUtils::DecryptStringDefault(*text) : *text;
             if (engine::Json::parse(plain).is_discarded()) return "table " + it->path().stem().string();
         } catch (const std::exception& e) {
             return "table " + it->path().stem().string() + ": " + e.what();
@@ -232,19 +231,26 @@ void DataController::StartDownDatabase() {
 }
 
 // A database replaces the last one only when the archive unpacked whole and every table in it reads;
-// otherwise the previous tables stay, and so do the version keys, so the next launch tries again.
-void DataController::ApplyDatabase() {
+// otherwise the previous tables stay, and so do the version keys, so the next launch tries again. The
+// files are handled on a worker thread while the loading screen goes on; the keys are written here.
+engine::Routine DataController::IEApplyDatabase() {
     const std::string persistent = engine::Files::PersistentDataPath();
-    const std::string staging = engine::Files::Combine(persistent, "Database.unpacking");
-    engine::Files::Delete(staging);
-    const engine::ZipResult unpacked = engine::ExtractZip(PersistentFile(kFileDatabase), staging);
-    std::string why = unpacked.ok ? OnlyTableFolder(staging) : unpacked.error;
-    if (why.empty()) why = CheckTables(staging);
-    if (why.empty() && !MoveInto(staging, persistent)) why = "cannot move the tables into place";
-    engine::Files::Delete(staging);
+    const bool live = GameSetting::_stateDatabase == STATEDATABASE::LIVE;
+    engine::OffThread<std::string> apply([persistent, archive = PersistentFile(kFileDatabase), live] {
+        const std::string staging = engine::Files::Combine(persistent, "Database.unpacking");
+        engine::Files::Delete(staging);
+        const engine::ZipResult unpacked = engine::ExtractZip(archive, staging);
+        std::string why = unpacked.ok ? OnlyTableFolder(staging) : unpacked.error;
+        if (why.empty()) why = CheckTables(staging, live);
+        if (why.empty() && !MoveInto(staging, persistent)) why = "cannot move the tables into place";
+        engine::Files::Delete(staging);
+        return why;
+    });
+    co_await engine::WaitUntil([&apply] { return apply.ready(); });
+    const std::string why = apply.get();
     if (!why.empty()) {
         ENGINE_LOG_WARNING(kCategory, "downloaded database refused, keeping the previous one: {}", why);
-        return;
+        co_return;
     }
     engine::Prefs::SetString(ConnectDB::kVersionAppKey, AppVersion());
     engine::Prefs::SetString(KeyVersionDB(), strDBVersion);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OffThread.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "game/core/BundleFolder.h"
@@ -111,13 +112,20 @@ void DownloadDecor::OnConfigSaved() {
     if (NeedsBundle()) DownloadBundleNow();
 }
 
-void DownloadDecor::OnBundleSaved() {
-    const std::string zip = PersistentFile(BundleName() + ".zip");
-    const std::string why = BundleArchive::Unpack(zip, BundleFolder());
+void DownloadDecor::OnBundleSaved() { StartRoutine(UnpackBundle()); }
+
+// Unpacks on a worker thread while the frames go on; the rest runs here, on the main thread.
+engine::Routine DownloadDecor::UnpackBundle() {
+    engine::OffThread<std::string> unpack(
+        [zip = PersistentFile(BundleName() + ".zip"), folder = BundleFolder()] {
+            return BundleArchive::Unpack(zip, folder);
+        });
+    co_await engine::WaitUntil([&unpack] { return unpack.ready(); });
+    const std::string why = unpack.get();
     if (!why.empty()) {
         ENGINE_LOG_WARNING(kCategory, "{} refused: {}", BundleName(), why);
         downError = true;
-        return;
+        co_return;
     }
     downError = false;
     engine::Prefs::SetInt(FlagKey(), GameSetting::FlagDownload);

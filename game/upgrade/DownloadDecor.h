@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneInstance.h"
 #include "game/startup/DownloadHandle.h"
@@ -48,6 +49,7 @@ private:
     void DownloadBundleNow();
     void OnConfigSaved();
     void OnBundleSaved();
+    engine::Routine UnpackBundle();
     static inline SceneInstance<DownloadDecor> instance_;
 };
 

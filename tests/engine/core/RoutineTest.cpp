@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "CoreTestKit.h"
 #include "engine/core/Log.h"
+#include "engine/core/OffThread.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
 
@@ -260,6 +266,70 @@ TEST_F(RoutineTest, RealTimeRepeaterTicksThroughTimeScaleZero) {
     EXPECT_NEAR(at[1], 1.1f, 1e-4);
     EXPECT_NEAR(at[2], 2.1f, 1e-4);
     EXPECT_EQ(Time::time(), 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+// Work held on a latch: the frames go on while it runs, the routine takes its result on the main thread
+// once it ends, and a routine stopped meanwhile waits for the work instead of leaving it its inputs.
+TEST_F(RoutineTest, WorkOffTheThreadLetsFramesGoOnAndEndsInTheRoutine) {
+    OffThreadPolicy::UseWorkerThreads(true);
+    struct Restore {
+        ~Restore() { OffThreadPolicy::UseWorkerThreads(false); }
+    } restore;
+    std::promise<void> release;
+    std::shared_future<void> latch = release.get_future().share();
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::thread::id workThread;
+    std::string got;
+    std::thread::id gotOn;
+    auto body = [&]() -> Routine {
+        OffThread<std::string> work([&] {
+            workThread = std::this_thread::get_id();
+            latch.wait();
+            return std::string("unpacked");
+        });
+        co_await WaitUntil([&work] { return work.ready(); });
+        got = work.get();
+        gotOn = std::this_thread::get_id();
+    };
+    owner->StartRoutine(body());
+    Steps(30);
+    EXPECT_EQ(got, "");  // thirty frames ran while the work waited
+    release.set_value();
+    for (int i = 0; i < 500 && got.empty(); ++i) {
+        Steps(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(got, "unpacked");
+    EXPECT_EQ(gotOn, mainThread);
+    EXPECT_NE(workThread, mainThread);
+
+    std::atomic<bool> finished = false;
+    auto stopped = [&]() -> Routine {
+        OffThread<int> work([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            finished = true;
+            return 1;
+        });
+        co_await WaitUntil([&work] { return work.ready(); });
+    };
+    RoutineId id = owner->StartRoutine(stopped());
+    owner->StopRoutine(id);
+    EXPECT_TRUE(finished);
+
+    // Without worker threads (headless runs) the work is done before the routine's first wait.
+    OffThreadPolicy::UseWorkerThreads(false);
+    std::thread::id inlineOn;
+    OffThread<int> inlineWork([&] {
+        inlineOn = std::this_thread::get_id();
+        return 2;
+    });
+    EXPECT_TRUE(inlineWork.ready());
+    EXPECT_EQ(inlineOn, mainThread);
+    EXPECT_EQ(inlineWork.get(), 2);
 }
 
 }  // namespace

@@ -180,12 +180,16 @@ void DeclareSize(const std::string& path, std::uint32_t size) {
 TEST_F(ZipTest, AHostileArchiveLeavesTheTargetAsItWas) {
     const std::string zeros(2u << 20, '\0');  // 2 MiB that deflate to about 2 KB
     const std::string text(1200, 'y');
+    std::vector<Entry> underFloor{{"good.txt", "new"}};  // each entry under the ratio floor, 16 MiB in all
+    for (int i = 0; i < 16; ++i)
+        underFloor.push_back({"z" + std::to_string(i), std::string((1u << 20) - 1, '\0')});
     struct Case {
         const char* what;
         std::vector<Entry> entries;
         std::int64_t declare;  // >= 0: every entry's headers claim this many bytes
     } cases[] = {
         {"a bomb past the ratio limit", {{"good.txt", "new"}, {"zeros.bin", zeros}}, -1},
+        {"a bomb of entries each under the ratio floor", underFloor, -1},
         {"headers claiming 3 GiB", {{"big.bin", text}}, 3u << 30},
         {"data past the declared size", {{"small.bin", text}}, 100},
         {"a refused name after good entries", {{"good.txt", "new"}, {"a/b.txt", "b"}, {"../x", "evil"}}, -1},

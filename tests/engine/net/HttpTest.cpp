@@ -216,6 +216,48 @@ TEST_F(HttpTest, UnsafeUrlsRedirectsAndBodiesAreRefused) {
     EXPECT_EQ(server.Hits("/hello"), 1);  // only the same-host redirect was followed
 }
 
+// A reply refused for its size would be refused again: the same request with the same limit is not
+// sent a second time in a run, while a larger limit, another form or a new run asks again.
+TEST_F(HttpTest, AReplyRefusedForItsSizeIsNotFetchedAgain) {
+    Reply big = Said(200, std::string(1000, 'b'), "text/plain");
+    big.repeatBody = 10;
+    server.Serve("/big", big);
+    engine::HttpOptions small;
+    small.maxBodyBytes = 5000;
+    auto post = [&](const std::string& value) {
+        std::optional<HttpResponse> got;
+        Http::PostForm(
+            server.Url("/big"), {{"k", value}}, [&](const HttpResponse& r) { got = r; }, nullptr, small);
+        StepUntil([&] { return got.has_value(); });
+        return got.value_or(HttpResponse{});
+    };
+
+    auto first = Fetch(server.Url("/big"), small);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->tooLarge);
+    auto second = Fetch(server.Url("/big"), small);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->tooLarge);
+    EXPECT_NE(second->error.find("limit"), std::string::npos) << second->error;
+    EXPECT_EQ(server.Hits("/big"), 1);
+
+    EXPECT_TRUE(post("a").tooLarge);
+    EXPECT_TRUE(post("a").tooLarge);
+    EXPECT_TRUE(post("b").tooLarge);
+    EXPECT_EQ(server.Hits("/big"), 3);  // once for each distinct form
+
+    engine::HttpOptions roomy;
+    roomy.maxBodyBytes = 1 << 20;
+    auto larger = Fetch(server.Url("/big"), roomy);
+    ASSERT_TRUE(larger);
+    EXPECT_TRUE(larger->ok()) << larger->error;
+    EXPECT_FALSE(larger->tooLarge);
+
+    engine::World::Reset();
+    EXPECT_TRUE(Fetch(server.Url("/big"), small)->tooLarge);
+    EXPECT_EQ(server.Hits("/big"), 5);
+}
+
 TEST(HttpsTest, ASelfSignedServerIsRefused) {
     TempFolder temp;
     const std::string cert = temp / "cert.pem", key = temp / "key.pem";

@@ -174,3 +174,35 @@ TEST_F(SpriteImageTest, ABrokenImageKeepsItsHeaderSizeAndIsReportedWhenDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Half-transparent quads, straight and turned: each pixel centre under a quad is blended exactly once
+// (the diagonal both triangles share is neither doubled nor left out), and the lit area is the quad's.
+TEST_F(SpriteImageTest, TurnedQuadsBlendEachCoveredPixelOnce) {
+    Art("Sprites/Test/white", 4, 4, [](int, int) { return kWhite; });
+    struct Case {
+        float degrees;
+        Vec2 size;
+    } cases[] = {{0, {61, 43}}, {30, {80, 50}}, {45, {60, 60}}, {97, {70, 33}}, {180, {40, 40}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        while (canvas_->childCount() > 0) engine::Destroy(canvas_->GetChild(0));
+        engine::Image* picture = Picture("Sprites/Test/white", {0, 0}, c.size);
+        picture->SetColor({1, 1, 1, 0.5f});
+        picture->gameObject()->transform().SetLocalEulerAngles({0, 0, c.degrees});
+        const Png png = Shot();
+        ASSERT_TRUE(png.ok());
+        int lit = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) {
+                const int r = png.At(x, y).r;
+                if (r == 0) continue;
+                ++lit;
+                ASSERT_NEAR(r, 128, 1) << "pixel " << x << "," << y;
+            }
+        EXPECT_NEAR(lit, c.size.x * c.size.y, (c.size.x + c.size.y) * 1.5f);
+    }
+}
+
+}  // namespace

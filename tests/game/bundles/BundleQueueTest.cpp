@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/core/OffThread.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/net/Http.h"
@@ -141,7 +142,12 @@ TEST_F(BundleQueueTest, QueuedItemsDownloadInOrderAndAFailureLeavesTheNextWaitin
     EXPECT_FALSE(engine::Prefs::HasKey("Flagseasonpass3"));
 }
 
+// Unpacked on a worker thread, as in a window, the frames going on meanwhile.
 TEST_F(BundleQueueTest, ASuccessUnpacksKeepsTheArchiveThenFlags) {
+    engine::OffThreadPolicy::UseWorkerThreads(true);
+    struct Restore {
+        ~Restore() { engine::OffThreadPolicy::UseWorkerThreads(false); }
+    } restore;
     DownLoadItem item = DownloadBundleHospital::ItemOf((*game::GameConfigManager::Instance()->tableHospitals.Find(1))[3]);
     item.Link1 = server.Url("/Bundles/hos4.zip");
     item.flagUser = 3;
