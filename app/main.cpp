@@ -15,6 +15,7 @@
 #include "app/StartMiniGame.h"
 #include "app/Window.h"
 #include "engine/attribution/AttributionService.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/OffThread.h"
 #include "engine/core/Scene.h"
@@ -81,6 +82,8 @@ void Step(float seconds) {
 
 // Only the last frame is drawn, into a surface, and written before it would be presented.
 int RunHeadless(int frames, const std::string& screenshot) {
+    // Nobody hears a headless run: the mixer is never opened and no clip is decoded.
+    engine::Audio::UseSilentOutput();
     std::unique_ptr<engine::SdlBackend> backend;
     // Only the frame written to the screenshot needs its draw list.
     engine::Renderer::SetBuildWithoutBackend(false);

@@ -468,29 +468,24 @@ void Http::AllowFileRoot(const std::string& folder) {
         S().fileRoots.push_back(folder);
 }
 
+// Escaped here rather than by the network library, which a start from built-in content never needs to
+// load: every byte but the unreserved ones is written as %XX, as the library does.
 std::string Http::FileUrl(const std::string& path) {
     std::error_code ec;
-    std::string absolute = std::filesystem::absolute(path, ec).string();
-    if (!Curl().ok) return "file://" + absolute;
-    CURL* escaper = Curl().easy_init();
+    const std::string absolute = std::filesystem::absolute(path, ec).string();
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out = "file://";
-    std::string segment;
-    auto flush = [&] {
-        char* e = Curl().easy_escape(escaper, segment.data(), static_cast<int>(segment.size()));
-        out += e ? e : "";
-        Curl().free(e);
-        segment.clear();
-    };
-    for (char c : absolute) {
-        if (c == '/') {
-            flush();
-            out += '/';
+    for (unsigned char c : absolute) {
+        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (c == '/' || unreserved) {
+            out += static_cast<char>(c);
         } else {
-            segment += c;
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
         }
     }
-    flush();
-    Curl().easy_cleanup(escaper);
     return out;
 }
 

@@ -183,6 +183,7 @@ TEST_F(HttpTest, UnsafeUrlsRedirectsAndBodiesAreRefused) {
     Http::AllowFileRoot(temp / "allowed");
     std::filesystem::create_directories(temp / "allowed");
     std::ofstream(temp / "allowed/a.txt") << "local";
+    std::ofstream(temp / "allowed/a b%é#.txt") << "odd name";
     std::ofstream(temp / "secret.txt") << "no";
 
     struct Case {
@@ -198,6 +199,7 @@ TEST_F(HttpTest, UnsafeUrlsRedirectsAndBodiesAreRefused) {
         {"http://192.0.2.1/x", 1 << 20, false, "", "loopback"},
         {"ftp://127.0.0.1/x", 1 << 20, false, "", "scheme"},
         {Http::FileUrl(temp / "allowed/a.txt"), 1 << 20, true, "local", ""},
+        {Http::FileUrl(temp / "allowed/a b%é#.txt"), 1 << 20, true, "odd name", ""},
         {Http::FileUrl(temp / "allowed/../secret.txt"), 1 << 20, false, "", "outside"},
         {server.Url("/big"), 5000, false, "", "limit"},
         {server.Url("/streamed"), 5000, false, "", "limit"},
