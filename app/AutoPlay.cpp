@@ -48,11 +48,13 @@ std::string Waiting() {
         for (const auto& handle : patients->_ListCus) {
             const game::CusObject* cus = handle.Get();
             if (!cus) continue;
-            out += fmt::format("; #{} {}{}{} patience {:.2f}", cus->Index,
-                               cus->id_Bed > 0 ? "bed " + std::to_string(cus->id_Bed)
-                                               : std::string(cus->isInBar ? "waiting" : "walking"),
-                               cus->isCheckOrder ? " order [" + Ids(*cus->Lst_IdOrder) + "]" : "",
-                               cus->isLeave ? " leaving" : "", cus->_fillAmount);
+            out +=
+                fmt::format("; #{} {}{}{}{} patience {:.2f}", cus->Index,
+                            cus->id_Bed > 0 ? "bed " + std::to_string(cus->id_Bed)
+                                            : std::string(cus->isInBar ? "waiting" : "walking"),
+                            cus->isCheckOrder ? " order [" + Ids(*cus->Lst_IdOrder) + "]" : "",
+                            cus->Lst_OrderCheck.empty() ? "" : " checkup [" + Ids(cus->Lst_OrderCheck) + "]",
+                            cus->isLeave ? " leaving" : "", cus->_fillAmount);
         }
     if (game::DevicesController* registry = game::DevicesController::Instance())
         for (int id : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 23, 24, 27, 28, 29, 30, 31})
