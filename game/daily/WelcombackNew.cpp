@@ -2,9 +2,11 @@
 
 #include <chrono>
 
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -105,7 +107,8 @@ void WelcombackNew::PlayAnim() { StartRoutine(ShowItem()); }
 void WelcombackNew::ChooseHeader() {
     const std::string& language = engine::LocalizationManager::CurrentLanguage();
     for (std::size_t i = 0; i < std::size(kLanguages) && i < lstText.size(); ++i) {
-        if (language != kLanguages[i]) continue;
+        // A language without a picture of its own shows the text header.
+        if (language != kLanguages[i] || !lstText[i]) continue;
         if (engine::Image* header = imgHeader.Get()) {
             header->gameObject()->SetActive(true);
             header->SetSprite(lstText[i]);
@@ -118,12 +121,28 @@ void WelcombackNew::ChooseHeader() {
     game::Show(txtHeader, true);
 }
 
+void WelcombackNew::RevealGroup(std::size_t index) {
+    engine::GameObject* group = Groupobj[index].Get();
+    if (!group) return;
+    group->SetActive(true);
+    if (auto* canvas = group->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(orderInLayer + 3);
+    const std::vector<engine::Handle<engine::ParticleSystem>>* effects[] = {&grEffect0, &grEffect1,
+                                                                            &grEffect2};
+    if (index >= std::size(effects)) return;
+    for (const auto& handle : *effects[index])
+        if (engine::ParticleSystem* effect = handle.Get()) {
+            effect->SetSortingOrder(orderInLayer + 2);
+            effect->gameObject()->SetActive(true);
+            effect->Play();
+        }
+}
+
 engine::Routine WelcombackNew::ShowItem() {
     for (auto& item : Items) game::Show(item, false);
     for (auto& copy : lstobjBoost) game::Show(copy, false);
     for (auto& group : Groupobj) game::Show(group, false);
     for (std::size_t i = 0; i < Groupobj.size(); ++i) {
-        game::Show(Groupobj[i], true);
+        RevealGroup(i);
         if (i == 1) ChooseHeader();
         co_await engine::WaitForSecondsRealtime(0.25f);
     }
@@ -139,6 +158,10 @@ void WelcombackNew::OnClaim() {
     if (claiming_) return;
     claiming_ = true;
     if (engine::Button* claim = btnClaim.Get()) claim->SetInteractable(false);
+    for (engine::GameObject* shrinking : {btnClaim.Get() ? btnClaim.Get()->gameObject() : nullptr,
+                                          imgHeader.Get() ? imgHeader.Get()->gameObject() : nullptr})
+        if (auto* clip = shrinking ? shrinking->GetComponent<engine::ClipAnimation>() : nullptr)
+            clip->Play("AniClose");
     StartRoutine(ClaimRoutine());
 }
 
@@ -200,6 +223,9 @@ const bool kRegistered = [] {
         .Field("imggem", &W::imggem)
         .Field("Groupobj", &W::Groupobj)
         .Field("Items", &W::Items)
+        .Field("grEffect0", &W::grEffect0)
+        .Field("grEffect1", &W::grEffect1)
+        .Field("grEffect2", &W::grEffect2)
         .Field("_AddCoin", &W::_AddCoin)
         .Field("_AddGem", &W::_AddGem);
     return true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,8 @@ public:
     engine::Handle<engine::Text> txtHeader, txtCoin, txtGem, txtBoost;
     engine::Handle<engine::GameObject> itemBoost, objBoost, imgCoin, imggem;
     std::vector<engine::Handle<engine::GameObject>> Groupobj, Items;
+    // The particle effects thrown as each group is revealed.
+    std::vector<engine::Handle<engine::ParticleSystem>> grEffect0, grEffect1, grEffect2;
     int _AddCoin = 6, _AddGem = 6;
     std::map<int, int> LstBoost;
     std::map<int, engine::Handle<engine::GameObject>> rewards;
@@ -51,6 +54,7 @@ private:
     engine::Routine ClaimRoutine();
     engine::Routine CloseLater();
     void ChooseHeader();
+    void RevealGroup(std::size_t index);
     bool claiming_ = false;
 };
 

@@ -196,6 +196,8 @@ void WelcomeBackController::ClaimTask(int day) {
 }
 
 void WelcomeBackController::RunExpiries() {
+    // Before the reset wipes the end it reads: a player back a day after the event ended.
+    TrackingWCb();
     ChecKResetWCb();
     CheckCoutTimeRewardWelcomeBack();
 }

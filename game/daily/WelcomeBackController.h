@@ -48,7 +48,8 @@ public:
     static void TrackingWCb();
     static long long GetTimeCountDown();
     static void ClaimTask(int day);
-    // The reset and the bonus expiry: on each map arrival and each showing of the three-day popup.
+    // The play-often report, the reset and the bonus expiry: on each map arrival and each showing of
+    // the three-day popup.
     static void RunExpiries();
     // A won level's contributions: kind 1 a won level, 2 cleaned beds, 3 served orders, 4 patients served.
     static void AddWinScores(int cleanedBeds, int servedOrders, int patientsServed);

@@ -26,7 +26,8 @@ DataModel::DataModel() {
     Devices.SetPrefix("Level_Devices");
     listDatas_ = {&Devices,      &social,     &common,       &currency,  &fashion,     &dailyBonus,
                   &tableDevices, &tableBoost, &tableEndLess, &iap,       &achievement, &tutorial,
-                  &seasonPass,   &sspTask,    &eventRacing,  &happiness, &fashionWeek, &eventEmergencyRush};
+                  &seasonPass,   &sspTask,    &eventRacing,  &happiness, &fashionWeek, &eventEmergencyRush,
+                  &welcomeBack};
 }
 
 DataWorldmap& DataModel::GetDataWorldmap(int idWorldmap) {

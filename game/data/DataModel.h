@@ -44,7 +44,7 @@ public:
     DataAchievement achievement;
     DataManagerBase tutorial;
     DataManagerBase Devices;      // a second handle on tableDevices' entries, used by nothing else
-    DataWelcomeBack welcomeBack;  // outside the store list
+    DataWelcomeBack welcomeBack;
     TableEndLess tableEndLess;
     DataSeasonPass seasonPass;
     DataSSPTask sspTask;

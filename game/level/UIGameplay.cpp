@@ -217,11 +217,18 @@ void UIGameplay::SetTextComplete(int value, bool updateUI) {
         ModeNormal(value, updateUI);
 }
 
+void UIGameplay::ShowSeasonalArt(const char* name) {
+    DecorEvent* decor = _decorEvent.Get();
+    if (!decor) return;
+    decor->objectName = name;
+    decor->SetDecorEvent();
+}
+
 void UIGameplay::ModeNormal(int value, bool updateUI) {
     Show(GrComplete.Get(), true);
     Show(grInfo.Get(), true);
     SetSprite(topbar.Get(), SpriteAt(_Spr_Topbar, 0));
-    if (engine::GameObject* decor = _decorEvent.Get()) decor->SetName("imgEventTopbarGP1");
+    ShowSeasonalArt("imgEventTopbarGP1");
     const int goal = GoalOfLevel();
     if (value >= 1 && goal > 0) percent = static_cast<float>(value) / static_cast<float>(goal);
     if (percent > 0 && percent < 0.1f) percent = 0.1f;
@@ -239,7 +246,7 @@ void UIGameplay::ModeNormal(int value, bool updateUI) {
 void UIGameplay::ModeEndLess(int value, bool updateUI) {
     Show(grInfo.Get(), false);
     SetSprite(topbar.Get(), SpriteAt(_Spr_Topbar, 1));
-    if (engine::GameObject* decor = _decorEvent.Get()) decor->SetName("imgEventTopbarGP2");
+    ShowSeasonalArt("imgEventTopbarGP2");
     const int goal = GoalOfLevel();
     if (value > 0 && goal > 0) percent = static_cast<float>(value) / static_cast<float>(goal);
     Show(GrComplete.Get(), true);
@@ -270,7 +277,7 @@ void UIGameplay::ModeEmergencyRush(int value, bool updateUI) {
     Show(_imgLvTime.Get(), false);
     Show(txtInfor.Get(), false);
     SetSprite(topbar.Get(), SpriteAt(_Spr_Topbar, 2));
-    if (engine::GameObject* decor = _decorEvent.Get()) decor->SetName("imgEventTopbarGP3");
+    ShowSeasonalArt("imgEventTopbarGP3");
     if (!updateUI) return;
     const int rung = RushRung();
     if (value > 0 && rung > 0) percent = static_cast<float>(value) / static_cast<float>(rung);

@@ -23,6 +23,7 @@
 #include "game/core/Enums.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/SceneInstance.h"
+#include "game/upgrade/DecorEvent.h"
 
 namespace game {
 
@@ -50,7 +51,10 @@ public:
     engine::Handle<engine::Text> txtComplete, txtInfor, txtScoreEventRacing;
     engine::Handle<engine::Image> _imgLvTime, topbar;
     engine::Handle<engine::ProgressBar> progressBar;
-    engine::Handle<engine::GameObject> grInfo, GrComplete, groupText, objLastOne, _decorEvent;
+    engine::Handle<engine::GameObject> grInfo, GrComplete, groupText, objLastOne;
+    // The seasonal art slot: names the seasonal object of the level kind and shows it while its window is
+    // open.
+    engine::Handle<DecorEvent> _decorEvent;
     engine::Handle<engine::ClipAnimation> lightTopbar;
     std::vector<engine::Handle<engine::GameObject>> _GRMinigame;
     engine::Handle<engine::Button> btnPause, btnStop;
@@ -121,6 +125,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowSeasonalArt(const char* name);
     void ModeNormal(int value, bool updateUI);
     void ModeEndLess(int value, bool updateUI);
     void ModeMinigameEndless(int value, bool updateUI);

@@ -94,6 +94,9 @@ void GameWinController::LoadGameWin() {
     if (engine::Image* header = imgHeader.Get()) header->gameObject()->SetActive(true);
     if (engine::Text* header = txtHeader.Get()) header->gameObject()->SetActive(true);
     I18nExtension::SetTextI18n(txtContinue.Get(), "Continue");
+    // The level's counters are cleared here; the welcome-back event is fed what they held.
+    const int cleanedBeds = GameSetting::pointWcbTask2;
+    const int servedOrders = GameSetting::pointWcbTask3;
     GameSetting::pointWcbTask3 = 0;
     GameSetting::pointWcbTask2 = 0;
     if (currency.TotalPoint() == 0) {
@@ -164,8 +167,7 @@ void GameWinController::LoadGameWin() {
         quests.AddQuestScore(10, GameSetting::countCleanBed);
         quests.AddQuestScore(11, GameSetting::countServedOrder);
         quests.AddQuestScore(13, GameSetting::countStopWeather);
-        WelcomeBackController::AddWinScores(GameSetting::pointWcbTask2, GameSetting::pointWcbTask3,
-                                            GameSetting::countTreatPatient);
+        WelcomeBackController::AddWinScores(cleanedBeds, servedOrders, GameSetting::countTreatPatient);
         model->fashionWeek.SetExcPass1level();
         model->happiness.AddTaskScore(3, 9, 1);
         if (endless) {

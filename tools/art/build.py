@@ -50,10 +50,12 @@ import people  # noqa: E402
 import rescue  # noqa: E402
 import rewards  # noqa: E402
 import rush  # noqa: E402
+import seasonal  # noqa: E402
 import social  # noqa: E402
 import store  # noqa: E402
 import ui  # noqa: E402
 import upgrade  # noqa: E402
+import welcomeback  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
@@ -101,6 +103,8 @@ def collect():
     social.add(sheet, catalogue)
     events.add(sheet, catalogue)
     rush.add(sheet, catalogue)
+    seasonal.add(sheet, catalogue)
+    welcomeback.add(sheet, catalogue)
     drawpuzzle.add(sheet, catalogue)
     mail.add(sheet, catalogue)
     # The wardrobe's rig replaces the plain nurse figure.

@@ -135,8 +135,9 @@ def online_set(resources, out):
     write_file(os.path.join(out, "files/Corvenna/Android/ConfigGDPR.json"), json.dumps({"gdpr": "1"}).encode())
     with open(os.path.join(resources, "HospitalIcon", "background.png"), "rb") as f:
         write_file(os.path.join(out, "cw/Hospital/Android/Bundle/bg_content.png"), f.read())
-    # Seasonal set 1, open until 2050: a frosty halo behind the map top bar's weather icon. An empty
-    # start counts as started; the bundle's address is resolved against the server.
+    # Seasonal set 1, open until 2050: a frosty halo behind the map top bar's weather icon and bands on
+    # the level top bar. An empty start counts as started; the bundle's address is resolved against the
+    # server.
     decor = {"IDRemote": "1", "IDDecorUI": "1", "FlagDownload": "1", "IDRemoteWeather": "1",
              "Url_DecorUI": "Bundles/decorui1.zip", "TimeStartUI": "", "TimeEndUI": "12/31/2049 23:59:59",
              "TimeStartWeather": "", "TimeEndWeather": "12/31/2049 23:59:59"}
@@ -148,7 +149,21 @@ def online_set(resources, out):
         {"type": "Image", "color": "BFE8FFD0", "raycastTarget": False, "sprite": "Sprites/Topbar/star"}]}
     template = os.path.join(out, "Seasonal", "objWeather.json")
     write_file(template, json.dumps(halo, indent=1, sort_keys=True).encode())
-    write_bundle(os.path.join(out, "Bundles"), "decorui1", "decorui1", [("objWeather", OBJECT_TEMPLATE, template, ".json")])
+    assets = [("objWeather", OBJECT_TEMPLATE, template, ".json")]
+    # The level top bar's seasonal bands, one per level kind, laid along the bar's top edge.
+    for n in (1, 2, 3):
+        name = "imgEventTopbarGP%d" % n
+        picture = os.path.join(resources, "Sprites", "Seasonal", name + ".png")
+        if not os.path.exists(picture):
+            sys.exit("missing seasonal art %s (run tools/art/build.py)" % picture)
+        band = {"name": "Seasonal" + name[3:], "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+             "sizeDelta": [1000, 64], "anchoredPosition": [0, 52]},
+            {"type": "Image", "color": "FFFFFFFF", "raycastTarget": False, "sprite": "Sprites/Seasonal/" + name}]}
+        band_path = os.path.join(out, "Seasonal", name + ".json")
+        write_file(band_path, json.dumps(band, indent=1, sort_keys=True).encode())
+        assets.append((name, OBJECT_TEMPLATE, band_path, ".json"))
+    write_bundle(os.path.join(out, "Bundles"), "decorui1", "decorui1", assets)
 
 
 def main():

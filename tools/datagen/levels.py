@@ -166,8 +166,9 @@ def write_hospital_tables():
         "E_ListCusWays0": [2.0], "E_ListTimeInitWay0": [3.0], "E_ListCusWays1": [3.0, 2.0],
         "E_ListTimeInitWay1": [2.5], "E_ListCusWays2": [3.0, 3.0], "E_ListTimeInitWay2": [2.0],
         "E_Ratio": 1.0} for h in range(1, HOSPITALS + 1)}))
+    # A rush runs until the first patient leaves angry (the goal ladder has no end of its own).
     names.append(write("Event_EmergencyRush", {str(h): {
-        "Event_Mode": 7, "Event_Type": 1, "Event_Condition1": 0, "Event_Condition2": 0,
+        "Event_Mode": 7, "Event_Type": 1, "Event_Condition1": 1, "Event_Condition2": 0,
         "Event_Goal": [300 * h, 700 * h, 1200 * h, 1800 * h], "Event_TimeInit": [9.0, 8.0, 7.0, 6.0],
         "Event_TimeWait": [40.0, 36.0, 32.0, 28.0], "Event_TimeFirstCus": 2.0} for h in range(1, HOSPITALS + 1)}))
     names.append(write("AdsBelongToUpgrade", {"1": [

@@ -379,7 +379,8 @@ def gameplay_hud():
                 for i in range(4)]
     topbar = {"name": "TopBar", "components": [rect((0.5, 1), (0.5, 1), (1000, 160), (0, -6), (0.5, 1)),
                                                image("FFFFFF", sprite="Sprites/HUD/topbar_0")],
-              "children": [complete, info_group, hud_image("imgDecor", (10, 10), (0, 0), "Sprites/HUD/Decor", "00000000")]
+              "children": [complete, info_group, hud_image("imgDecor", (10, 10), (0, 0), "Sprites/HUD/Decor", "00000000",
+                                                    extra=[{"type": "DecorEvent", "objectName": ""}])]
               + conditions + minigame + [{"name": "Light", "components": [stretch(), {"type": "ClipAnimation", "playAutomatically": False, "clips": [
                   {"name": "AniLightTopbarGamePlay", "length": 0.6, "wrap": "Once", "events": [], "tracks": [
                       {"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.3, [1.05, 1.05, 1]], [0.6, [1, 1, 1]]]}]}]}]}]}

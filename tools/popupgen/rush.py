@@ -72,8 +72,10 @@ def _home(P):
                      "ButtonBlue")
     info = _button("BtnInfo", (80, 80), (600, 250), "Sprites/Social/btn_blue", "i", "txtInfo", "ButtonBlue")
     loading = g.hud_image("LoadHome", (100, 100), (160, -290), "Sprites/Rewards/icon_loading")
+    # The best-offer card is placed here by the offer widget (a card of its own, not laid out here).
+    offer = {"name": "OfferSlot", "components": [g.rect(size=(260, 160), pos=(-560, -290))]}
     return {"name": "Home", "components": [g.rect(size=(1400, 760), pos=(0, -50))],
-            "children": player + hospital + cards + [boards, play, locked, lock, info, loading]}
+            "children": player + hospital + cards + [boards, play, locked, lock, info, loading, offer]}
 
 
 def _list(kind, template):
@@ -87,7 +89,8 @@ def _list(kind, template):
              "content": f"{base}/Viewport/Content", "viewport": f"{base}/Viewport"},
             {"type": "RecyclingListView", "itemSpacing": 10, "padding": 12, "defaultItemSize": ROW_H,
              "itemTemplates": {template: ROWS + template}}], "children": [viewport]},
-        g.hud_image(f"Load{kind}", (100, 100), (0, -40), "Sprites/Rewards/icon_loading")]}
+        g.hud_image(f"Load{kind}", (100, 100), (0, -40), "Sprites/Rewards/icon_loading"),
+        _pinned(kind, 170, "Up"), _pinned(kind, -250, "Down")]}
 
 
 def _board():
@@ -134,6 +137,10 @@ def rush_popup():
         "txtBestLeaderBoard": f"{B}/BtnLeaderBoardBest/txtBestLeaderBoard",
         "txtTotalLeaderBoard": f"{B}/BtnLeaderBoardTotal/txtTotalLeaderBoard",
         "ListViewLeaderBoardTotal": f"{B}/Total/Scroll", "ListViewLeaderBoardBest": f"{B}/Best/Scroll",
+        "viewportTotal": f"{B}/Total/Scroll/Viewport", "viewportBest": f"{B}/Best/Scroll/Viewport",
+        "ItemTotalUp": f"{B}/Total/ItemTotalUp", "ItemTotalDown": f"{B}/Total/ItemTotalDown",
+        "ItemBestUp": f"{B}/Best/ItemBestUp", "ItemBestDown": f"{B}/Best/ItemBestDown",
+        "objOfferSlot": f"{H}/OfferSlot",
         "loadHome": f"{H}/LoadHome", "loadTotal": f"{B}/Total/LoadTotal", "loadBest": f"{B}/Best/LoadBest",
         "blu": f"{P}/Blocker", "_sprHos": HOSPITALS, "sprChests": CHESTS,
         "sprButton": ["Sprites/Daily/button_green", "Sprites/Daily/button_grey"],
@@ -155,15 +162,26 @@ def row(total):
         g.hud_image("imgScore", (60, 60), (180, 0), "Sprites/Topbar/coin"),
         _text("txtScore", "0", 40, (200, 70), (300, 0), style="TextBlue"),
         _chest_button("btnChestRanking", (450, 0)),
-        g.hud_image("objCheck", (50, 50), (490, 40), "Sprites/Daily/tick", active=False)]
-    comp = {"type": "EventEmergencyRushItem", "imgBg": "imgBg", "imgFrame": "imgAvatar/imgFrame",
-            "imgAvatar": "imgAvatar", "imgRank": "imgRank", "imgScore": "imgScore", "txtUserName": "txtUserName",
-            "txtScore": "txtScore", "txtRank": "txtRank", "sprBgme": ART + "row_me", "sprBgGuest": ART + "row_guest",
-            "sprRanks": [ART + "medal_1", ART + "medal_2", ART + "medal_3"], "sprChests": CHESTS,
-            "sprScore": ["Sprites/Topbar/coin", "Sprites/Topbar/coin"], "btnChestRanking": "btnChestRanking",
-            "objCheck": "objCheck", "isCheckLeaderBoard": total}
+        g.hud_image("objCheck", (50, 50), (490, 40), "Sprites/Daily/tick", active=False),
+        # The upper and lower reference points, at the row's top and bottom edges.
+        {"name": "objCheckMask", "components": [g.rect(size=(2, 2), pos=(0, ROW_H // 2))]},
+        {"name": "objCheckMask2", "components": [g.rect(size=(2, 2), pos=(0, -ROW_H // 2))]}]
+    paths = {"imgBg": "imgBg", "imgFrame": "imgAvatar/imgFrame", "imgAvatar": "imgAvatar", "imgRank": "imgRank",
+             "imgScore": "imgScore", "txtUserName": "txtUserName", "txtScore": "txtScore", "txtRank": "txtRank",
+             "btnChestRanking": "btnChestRanking", "objCheck": "objCheck", "objCheckMask": "objCheckMask",
+             "objCheckMask2": "objCheckMask2"}
+    comp = {"type": "EventEmergencyRushItem"} | paths | {
+        "sprBgme": ART + "row_me", "sprBgGuest": ART + "row_guest",
+        "sprRanks": [ART + "medal_1", ART + "medal_2", ART + "medal_3"], "sprChests": CHESTS,
+        "sprScore": ["Sprites/Topbar/coin", "Sprites/Topbar/coin"], "isCheckLeaderBoard": total}
     return {"name": name, "components": [g.rect((0, 1), (1, 1), (0, ROW_H), (0, 0), (0.5, 1)), comp],
             "children": children}
+
+
+def _pinned(kind, y, side):
+    """Where the player's row is pinned at one edge of a board's list while it scrolls out of view; the
+    popup fills it with a row of the board's own template."""
+    return {"name": f"Item{kind}{side}", "active": False, "components": [g.rect(size=(ROW_W, ROW_H), pos=(0, y))]}
 
 
 def info():

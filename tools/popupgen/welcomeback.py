@@ -4,8 +4,16 @@ three day items with task, progress, reward, lock or check and their button, and
 import importlib
 
 MIDDLE_CENTER = 4
-CHECK = "Sprites/Mail/mark_read"
-LOCK = "Sprites/Social/padlock"
+ART = "Sprites/WelcomeBack/"
+CHECK = ART + "check"
+LOCK = ART + "lock"
+# The header pictures by language position (English, Japanese, Korean, German, French, Chinese, Thai):
+# only the languages the shared font writes have one; the others show the text header.
+HEADERS = [ART + "header_en", "", "", ART + "header_de", ART + "header_fr", "", ""]
+# Shrinks a button or the header away when the reward is claimed.
+ANI_CLOSE = {"type": "ClipAnimation", "playAutomatically": False, "clips": [
+    {"name": "AniClose", "length": 0.5, "wrap": "Once", "events": [],
+     "tracks": [{"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.2, [1.1, 1.1, 1]], [0.5, [0, 0, 1]]]}]}]}
 
 
 def _g():
@@ -45,7 +53,8 @@ def _day(day, x):
             "txtGoal": P + "Process/txtGoal", "iconReward": P + "iconReward", "iconCheck": P + "iconCheck",
             "imgProcess": P + "Process/Fill", "lstCheck": [CHECK, LOCK], "btnClaim": P + "BtnClaim",
             "objProcess": P + "Process"}
-    return {"name": f"Day{day}", "components": [g.rect(size=(340, 460), pos=(x, -40)), g.image("FFFFFF", "E0"), comp],
+    return {"name": f"Day{day}", "components": [g.rect(size=(340, 460), pos=(x, -40)),
+                                                g.image("FFFFFF", sprite=ART + "day_card"), comp],
             "children": [_text("txtDay", f"Day {day}", 40, (300, 60), (0, 190)),
                          _image("iconReward", (100, 100), (0, 100), "Sprites/Rewards/icon_reward"),
                          _text("txtReward", "", 30, (300, 40), (0, 30)),
@@ -125,25 +134,40 @@ def live():
              "children": [_image("imgBoost", (100, 100), (0, 20), "Sprites/Rewards/icon_reward"),
                           _text("txtBoost", "", 30, (160, 40), (0, -55))]}
     coin = {"name": "Item0", "components": [g.rect(size=(200, 180), pos=(-150, 90))],
-            "children": [_image("imgCoin", (110, 110), (0, 20), "Sprites/Topbar/coin"),
+            "children": [_image("Glow", (200, 200), (0, 20), ART + "glow"),
+                         _image("imgCoin", (110, 110), (0, 20), "Sprites/Topbar/coin"),
                          _text("txtCoin", "", 34, (200, 40), (0, -60))]}
     gem = {"name": "Item1", "components": [g.rect(size=(200, 180), pos=(150, 90))],
-           "children": [_image("imgGem", (110, 110), (0, 20), "Sprites/Topbar/gem"),
+           "children": [_image("Glow", (200, 200), (0, 20), ART + "glow"),
+                        _image("imgGem", (110, 110), (0, 20), "Sprites/Topbar/gem"),
                         _text("txtGem", "", 34, (200, 40), (0, -60))]}
     layout = {"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": MIDDLE_CENTER,
               "childControlWidth": False, "childControlHeight": False}
     boosts = {"name": "Boosts", "components": [g.rect(size=(700, 170), pos=(0, -110)), layout]}
+    def sparks(i):
+        # Each group's burst of sparks, thrown once as the group is revealed.
+        return {"name": "Sparks", "components": [g.rect(size=(10, 10)),
+                                                 {"type": "ParticleSystem", "playOnAwake": False, "loop": False,
+                                                  "duration": 0.6, "rateOverTime": 0, "startLifetime": [0.4, 0.8],
+                                                  "startSpeed": [250, 450], "startSize": [18, 32],
+                                                  "gravityModifier": 0, "maxParticles": 40, "clock": "Real",
+                                                  "bursts": [{"time": 0, "count": 24, "cycles": 1, "interval": 0.01}],
+                                                  "startColor": ("FFE27AFF", "B8F5C8FF", "BFE0FFFF")[i],
+                                                  "sprite": ART + "spark"}]}
     groups = [{"name": f"Group{i}", "components": [g.rect(size=(900, 12), pos=(0, 220 - 150 * i)),
-                                                   g.image(("F5B82E", "2EAA4A", "3A7BD5")[i], "80", raycast=False)]}
+                                                   g.image(("F5B82E", "2EAA4A", "3A7BD5")[i], "80", raycast=False)],
+               "children": [sparks(i)]}
               for i in range(3)]
     header = {"name": "imgHeader", "active": False, "components": [g.rect(size=(600, 120), pos=(0, 0)),
-                                                                   g.image("FFFFFF", raycast=False)]}
+                                                                   g.image("FFFFFF", raycast=False), ANI_CLOSE]}
     claim = g.button("BtnClaim", (300, 100), (0, -250), g.GREEN, "Claim")
-    comp = {"type": "WelcombackNew", "btnClaim": P + "BtnClaim", "imgHeader": P + "Header/imgHeader", "lstText": [],
+    claim["components"].append(ANI_CLOSE)
+    comp = {"type": "WelcombackNew", "btnClaim": P + "BtnClaim", "imgHeader": P + "Header/imgHeader", "lstText": HEADERS,
             "txtHeader": P + "Header/txtHeader", "txtCoin": P + "Item0/txtCoin", "txtGem": P + "Item1/txtGem",
             "itemBoost": P + "ItemBoost", "objBoost": P + "Boosts", "imgBoost": P + "ItemBoost/imgBoost",
             "txtBoost": P + "ItemBoost/txtBoost", "imgCoin": P + "Item0/imgCoin", "imggem": P + "Item1/imgGem",
             "Groupobj": [P + f"Group{i}" for i in range(3)], "Items": [P + "Item0", P + "Item1"],
+            "grEffect0": [P + "Group0/Sparks"], "grEffect1": [P + "Group1/Sparks"], "grEffect2": [P + "Group2/Sparks"],
             "_AddCoin": 6, "_AddGem": 6} | g.popup_fields()
     top = {"name": "Header", "components": [g.rect((0, 1), (1, 1), (0, 110), (0, 0), (0.5, 1)), g.image(g.HEADER)],
            "children": [header, g.label("txtHeader", "Welcome back", 52, outline="10329D", style="HeaderBlue")]}

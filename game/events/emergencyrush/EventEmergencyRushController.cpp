@@ -1,7 +1,10 @@
 #include "game/events/emergencyrush/EventEmergencyRushController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/fields/TypeRegistry.h"
+#include "engine/templates/Template.h"
 #include "game/audio/Sound.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfigManager.h"
@@ -19,10 +22,14 @@
 #include "game/popups/TextStyle.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/startup/DataLoginUtils.h"
 #include "game/store/IAPRewardController.h"
 
 namespace game {
 namespace {
+
+constexpr const char* kRowTotal = "Moulds/UI/Map/EventEmergencyRushItemTotal";
+constexpr const char* kRowBest = "Moulds/UI/Map/EventEmergencyRushItemBest";
 
 constexpr const char* kCategory = "EventEmergencyRush";
 constexpr const char* kSource = "EventEmergencyRush";
@@ -71,6 +78,15 @@ EventEmergencyRushController* EventEmergencyRushController::Instance() { return 
 void EventEmergencyRushController::Awake() {
     PopWindowsBase::Awake();
     if (!instance.ClaimOrDestroy(this)) return;
+    // Each pinned place holds a row of its board's own template.
+    const std::pair<engine::Handle<engine::GameObject>*, const char*> pinned[] = {{&ItemTotalUp, kRowTotal},
+                                                                                  {&ItemTotalDown, kRowTotal},
+                                                                                  {&ItemBestUp, kRowBest},
+                                                                                  {&ItemBestDown, kRowBest}};
+    for (const auto& [place, path] : pinned)
+        if (engine::GameObject* holder = place->Get();
+            holder && !holder->GetComponentInChildren<EventEmergencyRushItem>(true))
+            engine::Templates::Instantiate(path, holder);
     const std::pair<engine::Handle<engine::Button>*, void (EventEmergencyRushController::*)()> binds[] = {
         {&btnShowLeaderBoard, &EventEmergencyRushController::ShowLeaderBoard_BestScore},
         {&btnCloseLeaderBoard, &EventEmergencyRushController::ShowHome},
@@ -243,6 +259,9 @@ void EventEmergencyRushController::ShowBoard(bool best) {
     Style(txtBestLeaderBoard.Get(), best ? "TextBlue" : "ButtonBlue");
     Style(txtTotalLeaderBoard.Get(), best ? "ButtonBlue" : "TextBlue");
     game::Show(best ? loadBest : loadTotal, false);
+    FillPinnedRows(best);
+    pinnedBest_ = best;
+    if (!pinnedChecks_) pinnedChecks_ = StartRoutine(PinnedChecks());
     engine::RecyclingListView* view = (best ? ListViewLeaderBoardBest : ListViewLeaderBoardTotal).Get();
     if (!view) return;
     const int count =
@@ -258,6 +277,72 @@ void EventEmergencyRushController::ShowBoard(bool best) {
     view->SetCount(count, true);
     view->MoveToItemIndex(0);
     view->RefreshAllShownItems();
+}
+
+void EventEmergencyRushController::FillPinnedRows(bool best) {
+    const int me = DataLoginUtils::SyncUserId();
+    int index = -1;
+    if (best) {
+        for (std::size_t i = 0; i < Rush::ListItemLeaderBoardBest.size() && index < 0; ++i)
+            if (Rush::ListItemLeaderBoardBest[i].user_id == me) index = static_cast<int>(i);
+    } else {
+        for (std::size_t i = 0; i < Rush::ListItemLeaderBoardTotal.size() && index < 0; ++i)
+            if (Rush::ListItemLeaderBoardTotal[i].user_id == me) index = static_cast<int>(i);
+    }
+    if (index < 0) return;
+    engine::GameObject* top = (best ? ItemBestUp : ItemTotalUp).Get();
+    engine::GameObject* bottom = (best ? ItemBestDown : ItemTotalDown).Get();
+    for (engine::GameObject* copy : {top, bottom}) {
+        if (!copy) continue;
+        if (auto* item = copy->GetComponentInChildren<EventEmergencyRushItem>(true)) {
+            if (best)
+                item->InitBest(index, true);
+            else
+                item->InitToTal(index, true);
+        }
+    }
+    if (top) top->SetActive(false);
+    if (bottom) bottom->SetActive(true);
+}
+
+engine::Routine EventEmergencyRushController::PinnedChecks() {
+    for (;;) {
+        UpdatePinnedRows(pinnedBest_);
+        co_await engine::WaitForSecondsRealtime(0.1f);
+    }
+}
+
+void EventEmergencyRushController::UpdatePinnedRows(bool best) {
+    engine::RecyclingListView* view = (best ? ListViewLeaderBoardBest : ListViewLeaderBoardTotal).Get();
+    if (!view) return;
+    const int me = DataLoginUtils::SyncUserId();
+    int own = 0;  // the player's place on the board, 0 when absent
+    const std::size_t size =
+        best ? Rush::ListItemLeaderBoardBest.size() : Rush::ListItemLeaderBoardTotal.size();
+    for (std::size_t i = 0; i < size && own == 0; ++i)
+        if ((best ? Rush::ListItemLeaderBoardBest[i].user_id : Rush::ListItemLeaderBoardTotal[i].user_id) ==
+            me)
+            own = static_cast<int>(i) + 1;
+    if (own == 0) return;
+    int shownFirst = 0, shownLast = 0;
+    for (engine::ListItem* shown : view->ShownItems()) {
+        auto* row = shown ? shown->gameObject()->GetComponent<EventEmergencyRushItem>() : nullptr;
+        if (!row || !row->gameObject()->activeInHierarchy()) continue;
+        if (row->rank == own) {
+            if (best)
+                row->SetMaskAreaBest();
+            else
+                row->SetMaskAreaTotal();
+            return;
+        }
+        shownFirst = shownFirst == 0 ? row->rank : std::min(shownFirst, row->rank);
+        shownLast = std::max(shownLast, row->rank);
+    }
+    // The player's row is off screen (recycled): pin it at the edge it lies beyond.
+    if (shownFirst == 0) return;
+    const bool above = own < shownFirst;
+    game::Show(best ? ItemBestUp : ItemTotalUp, above);
+    game::Show(best ? ItemBestDown : ItemTotalDown, !above && own > shownLast);
 }
 
 engine::ListItem* EventEmergencyRushController::RowOf(engine::RecyclingListView& view, int index, bool best) {
@@ -450,6 +535,13 @@ const bool kRegistered = [] {
         .Field("txtTotalLeaderBoard", &C::txtTotalLeaderBoard)
         .Field("ListViewLeaderBoardTotal", &C::ListViewLeaderBoardTotal)
         .Field("ListViewLeaderBoardBest", &C::ListViewLeaderBoardBest)
+        .Field("viewportTotal", &C::viewportTotal)
+        .Field("viewportBest", &C::viewportBest)
+        .Field("ItemTotalUp", &C::ItemTotalUp)
+        .Field("ItemTotalDown", &C::ItemTotalDown)
+        .Field("ItemBestUp", &C::ItemBestUp)
+        .Field("ItemBestDown", &C::ItemBestDown)
+        .Field("objOfferSlot", &C::objOfferSlot)
         .Field("loadHome", &C::loadHome)
         .Field("loadTotal", &C::loadTotal)
         .Field("loadBest", &C::loadBest)

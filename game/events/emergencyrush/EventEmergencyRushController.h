@@ -30,6 +30,12 @@ public:
     engine::Handle<engine::Text> txtName, txtHeader, txtEventName, txtContent, txtTimeCountdown, txtNameHos,
         txtTotal, txtBest, txtRankTotal, txtRankBest, txtButton, txtBestLeaderBoard, txtTotalLeaderBoard;
     engine::Handle<engine::RecyclingListView> ListViewLeaderBoardTotal, ListViewLeaderBoardBest;
+    engine::Handle<engine::RectTransform> viewportTotal, viewportBest;
+    // Where the player's row is pinned at the top and at the bottom of each board while it scrolls out
+    // of view; each holds a row of its board's template.
+    engine::Handle<engine::GameObject> ItemTotalUp, ItemTotalDown, ItemBestUp, ItemBestDown;
+    // Where the best-offer card goes: the card itself is the offer widget's.
+    engine::Handle<engine::GameObject> objOfferSlot;
     engine::Handle<engine::GameObject> loadHome, loadTotal, loadBest, blu;
     std::vector<engine::Sprite> _sprHos, sprChests, sprButton, sprRank;
     std::vector<engine::Sprite> sprGiftBox;  // closed, open: the box's "open" is the swap of the two
@@ -61,6 +67,12 @@ protected:
 private:
     void ApplyLock();
     void ShowBoard(bool best);
+    void FillPinnedRows(bool best);
+    // Every 0.1 s while the popup lives: the pinned copies of the board page last shown.
+    engine::Routine PinnedChecks();
+    void UpdatePinnedRows(bool best);
+    engine::RoutineId pinnedChecks_{};
+    bool pinnedBest_ = false;
     void FillRanks(int rank, engine::Image* medal, engine::Text* number);
     void SetClosable(bool closable);
     void ClaimBest();

@@ -147,6 +147,38 @@ void EventEmergencyRushItem::OnClickBtnChestRanking() {
 
 void EventEmergencyRushItem::UpdateNewUI(EventName, std::any) { SetUIMyselfOrOthers(); }
 
+void EventEmergencyRushItem::SetMaskAreaTotal() { SetMaskArea(false); }
+void EventEmergencyRushItem::SetMaskAreaBest() { SetMaskArea(true); }
+
+void EventEmergencyRushItem::SetMaskArea(bool best) {
+    EventEmergencyRushController* popup = EventEmergencyRushController::Instance();
+    if (!popup) return;
+    engine::GameObject* top = best ? popup->ItemBestUp.Get() : popup->ItemTotalUp.Get();
+    engine::GameObject* bottom = best ? popup->ItemBestDown.Get() : popup->ItemTotalDown.Get();
+    const engine::RectTransform* area = (best ? popup->viewportBest : popup->viewportTotal).Get();
+    const engine::GameObject* upper = objCheckMask.Get();
+    const engine::GameObject* lower = objCheckMask2.Get();
+    bool showTop = false, showBottom = false;
+    if (area && upper && lower) {
+        engine::Vec3 corners[4];
+        area->GetWorldCorners(corners);
+        const float low = corners[0].y, high = corners[1].y;
+        const float upperY = upper->transform().position().y, lowerY = lower->transform().position().y;
+        // While the row is wholly inside the visible area no copy shows; once part of it leaves,
+        // the copy of the side it left by stands in for it.
+        if (upperY > high)
+            showTop = true;
+        else if (lowerY < low)
+            showBottom = true;
+    }
+    if (top) top->SetActive(showTop);
+    if (bottom) bottom->SetActive(showBottom);
+    const int claimed =
+        best ? EventEmergencyRushManager::ClaimRewardBest() : EventEmergencyRushManager::ClaimRewardTotal();
+    if (engine::GameObject* tick = objCheck.Get(); tick && claimed == 1 && !tick->activeSelf())
+        tick->SetActive(true);
+}
+
 namespace {
 const bool kRegistered = [] {
     engine::TypeRegistry::Register<EventEmergencyRushItem>("EventEmergencyRushItem")
@@ -165,6 +197,8 @@ const bool kRegistered = [] {
         .Field("sprScore", &EventEmergencyRushItem::sprScore)
         .Field("btnChestRanking", &EventEmergencyRushItem::btnChestRanking)
         .Field("objCheck", &EventEmergencyRushItem::objCheck)
+        .Field("objCheckMask", &EventEmergencyRushItem::objCheckMask)
+        .Field("objCheckMask2", &EventEmergencyRushItem::objCheckMask2)
         .Field("isCheckLeaderBoard", &EventEmergencyRushItem::isCheckLeaderBoard);
     return true;
 }();

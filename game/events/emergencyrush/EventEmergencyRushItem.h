@@ -23,6 +23,8 @@ public:
     std::vector<engine::Sprite> sprRanks, sprChests, sprScore;
     engine::Handle<engine::Button> btnChestRanking;
     engine::Handle<engine::GameObject> objCheck;
+    // The row's upper and lower reference points, read against the board's visible area.
+    engine::Handle<engine::GameObject> objCheckMask, objCheckMask2;
     bool isCheckLeaderBoard = true;
 
     int rank = 0;
@@ -35,6 +37,9 @@ public:
     void InitBest(int index, bool isMe);
     void SetUIRank();
     void OnClickBtnChestRanking();
+    // On the list's row of the player while it is on screen: the pinned copies of the board it shows.
+    void SetMaskAreaTotal();
+    void SetMaskAreaBest();
 
 protected:
     void OnEnable() override;
@@ -44,6 +49,7 @@ private:
     void Fill(const DataItemLeaderBoardTotal& data);
     void SetUIMyselfOrOthers();
     void UpdateNewUI(EventName evn, std::any obj);
+    void SetMaskArea(bool best);
 };
 
 }  // namespace game

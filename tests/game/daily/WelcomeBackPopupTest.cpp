@@ -2,7 +2,9 @@
 // popup, and the day items locked, open and claimed as the test clock passes their windows.
 #include <gtest/gtest.h>
 
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/net/Reachability.h"
 #include "game/daily/RewardWelcomeBackController.h"
 #include "game/daily/WelcombackNew.h"
@@ -168,6 +170,60 @@ TEST_F(WelcomeBackPopups, TheLivePopupsRewardsAreKeptWhenItIsClosedAtOnce) {
     EXPECT_FALSE(hidden) << "the popup waits for the coins to land and a second more";
     Wait(3.f);
     EXPECT_TRUE(hidden);
+}
+
+// The reveal throws each group's sparks as the group shows and picks the header of the language: its
+// picture, or the text header where the language has none; the claim shrinks the button and header.
+TEST_F(WelcomeBackPopups, TheLiveRevealThrowsSparksPicksTheHeaderAndTheClaimShrinksIt) {
+    struct Case {
+        const char* language;
+        bool blankPicture;    // the language's picture left out of the list
+        const char* picture;  // nullptr: the text header
+    };
+    const Case cases[] = {{"English", false, "Sprites/WelcomeBack/header_en"},
+                          {"French", false, "Sprites/WelcomeBack/header_fr"},
+                          {"English", true, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.blankPicture ? " without its picture" : ""));
+        ASSERT_TRUE(engine::LocalizationManager::SetCurrentLanguage(c.language));
+        opener().InitUIRewardWelcomeBack(nullptr, {}, nullptr, nullptr);
+        Frame();
+        WelcombackNew* popup = WelcombackNew::Instance();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->lstText.size(), 7u);
+        EXPECT_FALSE(popup->lstText[1]) << "no picture is drawn for Japanese";
+        if (c.blankPicture) popup->lstText[0] = {};
+        ASSERT_EQ(popup->grEffect0.size(), 1u);
+        engine::ParticleSystem* first = popup->grEffect0[0].Get();
+        engine::ParticleSystem* last = popup->grEffect2[0].Get();
+        ASSERT_TRUE(first && last);
+        Wait(0.1f);
+        EXPECT_GT(first->particleCount(), 0) << "the first group's sparks fly at once";
+        EXPECT_EQ(last->particleCount(), 0) << "the last group is not shown yet";
+        EXPECT_EQ(first->sortingOrder(), popup->orderInLayer + 2);
+        if (&c == &cases[0]) {
+            EXPECT_FALSE(testsupport::ShotNextFrame(
+                             "welcome_back_reveal", [] { Frame(); }, 1920, 1080)
+                             .empty());
+        }
+        Wait(1.3f);
+        if (c.picture) {
+            EXPECT_TRUE(Shown(popup->imgHeader->gameObject()));
+            EXPECT_FALSE(Shown(popup->txtHeader->gameObject()));
+            EXPECT_EQ(popup->imgHeader->sprite().name, c.picture);
+            EXPECT_TRUE(popup->imgHeader->sprite().HasImage());
+        } else {
+            EXPECT_FALSE(Shown(popup->imgHeader->gameObject()));
+            EXPECT_TRUE(Shown(popup->txtHeader->gameObject()));
+        }
+        popup->OnClaim();
+        Frame();
+        for (engine::GameObject* shrinking : {popup->btnClaim->gameObject(), popup->imgHeader->gameObject()})
+            EXPECT_TRUE(shrinking->GetComponent<engine::ClipAnimation>()->IsPlaying("AniClose"));
+        Wait(5.f);
+        EXPECT_EQ(WelcombackNew::Instance(), nullptr) << "closed after the coins landed";
+    }
+    engine::LocalizationManager::SetCurrentLanguage("English");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/net/Reachability.h"
 #include "game/daily/WelcomeBackController.h"
+#include "game/services/AnalyticsRecorder.h"
 #include "game/services/SkeletonIRVExample.h"
 #include "tests/game/daily/DailyTestKit.h"
 
@@ -162,6 +163,35 @@ TEST_F(WelcomeBackRules, AWinFeedsEachKindAndTheEventEndsAfterDayThree) {
     EXPECT_EQ(store().TimeCloseD3(), "");
     EXPECT_EQ(store().Wcb_Extra1(), 0) << "the reset clears the bonuses too";
     EXPECT_EQ(WelcomeBackController::GetTimeCountDown(), -1);
+}
+
+// A map arrival after day 3 reports a player still playing once the day after the event's end began,
+// then wipes the event, so the report is sent once.
+TEST_F(WelcomeBackRules, AnArrivalADayAfterTheEventReportsPlayOftenOnce) {
+    const auto& days = config->tableItemWCB.datas;
+    auto playOften = [] {
+        int n = 0;
+        for (const auto& call : AnalyticsRecorder::CallsOf("TrackWelcomeBack"))
+            for (const auto& arg : call.args) n += arg.find("PlayOften") != std::string::npos;
+        return n;
+    };
+    struct Case {
+        long long afterEnd;
+        int reports;
+    };
+    // The day 3 window ends at noon on the fixture's clock: one second later is the same day.
+    for (const Case c : {Case{1, 0}, Case{2 * 86400, 1}}) {
+        SCOPED_TRACE(c.afterEnd);
+        store().DeleteAll();
+        AnalyticsRecorder::Clear();
+        Running();
+        Clock(days[2].Time + c.afterEnd);
+        WelcomeBackController::RunExpiries();
+        EXPECT_EQ(playOften(), c.reports);
+        EXPECT_EQ(store().TimeCloseD3(), "") << "the event is wiped";
+        WelcomeBackController::RunExpiries();
+        EXPECT_EQ(playOften(), c.reports);
+    }
 }
 
 }  // namespace

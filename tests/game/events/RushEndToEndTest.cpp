@@ -1,6 +1,7 @@
 // The emergency rush from a fresh profile into its level: the login takes the local server's rush, the
 // player at the rush's level opens the popup from the map's button on hospital 2's map, its Play loads
-// hospital 1 with its upgrade screen, whose Play starts the rush level, which the autoplayer plays.
+// hospital 1 with its upgrade screen, whose Play starts the rush level, which the autoplayer plays until
+// it stops serving and a patient leaves; the win books the coins on the server's board.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/level/GameController.h"
 #include "game/level/SellectLevel.h"
+#include "game/levelend/GameWinController.h"
+#include "game/levelend/NeedMoreController.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/MapScene.h"
 #include "game/services/SkeletonIRVExample.h"
@@ -26,6 +29,7 @@
 #include "game/upgrade/UpgradeController.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/LocalServer.h"
+#include "tests/support/FrameShot.h"
 #include "tests/support/LevelBench.h"
 
 namespace game {
@@ -130,18 +134,59 @@ TEST_F(RushEndToEnd, FromTheMapsButtonThePopupsPlayStartsTheRushLevelInItsHospit
     // The map's own Play would start an ordinary level instead: the player goes on from the rush's way in.
     testsupport::LoopPlayer loop;
     loop.playFromMap = false;
-    Until(120, [&] {
+    auto playing = [] {
+        return GameController::Instance() && GameSetting::isPlayGame && !GameSetting::isEndGame &&
+               !GameSetting::isPauseGame;
+    };
+    ASSERT_TRUE(Until(120, [&] {
         loop.Step();
-        return false;
-    });
-    EXPECT_TRUE(GameController::Instance() && GameSetting::isPlayGame && !GameSetting::isEndGame)
-        << "a rush level ends only when the player fails its patients";
+        return playing() && GameSetting::_CoinCusFinish > 0;
+    })) << "the autoplayer serves and earns the rush's score";
+    EXPECT_FALSE(GameSetting::hadCusOut) << "the rush runs while no patient has left";
     EXPECT_TRUE(GameUtils::IsEventEmergencyRush());
     EXPECT_EQ(GameSetting::IDHospital(), 1) << "the rush is played in its own hospital";
     EXPECT_EQ(GameSetting::Mode, GameSetting::Event_Mode);
     EXPECT_GT(GameSetting::_CoinCusFinish, 0) << "the autoplayer serves and earns the rush's score";
     EXPECT_EQ(game_->rush().Find(5, me).pushes, (std::vector<int>{0}))
         << "only the popup's first push so far";
+
+    // The player stops serving: a waiting patient's patience runs out and the rush ends by the game's
+    // own rule. The player goes on through what the end shows (the rescue offer declined, the win).
+    const int earned = GameSetting::_CoinCusFinish;
+    ASSERT_TRUE(Until(600,
+                      [&] {
+                          if (!playing()) loop.Step();
+                          return GameWinController::Instance() != nullptr;
+                      }))
+        << "no end: patients out " << GameSetting::_CusOut << ", rescue shown "
+        << !!NeedMoreController::Instance();
+    EXPECT_TRUE(GameSetting::hadCusOut) << "the rush ended on a patient who left";
+    EXPECT_GE(GameSetting::_CoinCusFinish, earned);
+    const int score = GameSetting::_CoinCusFinish;
+    ASSERT_TRUE(Until(20, [&] { return game_->rush().Find(5, me).total == score; }))
+        << "the win pushes the rush's coins: server total " << game_->rush().Find(5, me).total << " of "
+        << score;
+    EXPECT_EQ(game_->rush().Find(5, me).pushes.back(), score);
+
+    // Back on the map, the popup's home page shows the total with its rank among the server's rivals.
+    ASSERT_TRUE(Until(60, [&] {
+        loop.Step();
+        return !GameController::Instance() && MapButtonController::Instance() &&
+               MapButtonController::Instance()->isActiveAndEnabled();
+    }));
+    ASSERT_TRUE(testsupport::LoopPlayer::PassArrival([] { Frame(); }));
+    MapButtonController::Instance()->CLickEventEmergencyRush();
+    ASSERT_TRUE(Until(10, [] {
+        auto* popup = EventEmergencyRushController::Instance();
+        return popup && popup->_objHome->activeSelf() && !popup->loadHome->activeSelf();
+    }));
+    auto* popup = EventEmergencyRushController::Instance();
+    EXPECT_EQ(popup->txtTotal->text(), std::to_string(score));
+    EXPECT_GE(Rush::RankTotalScore(), 1);
+    EXPECT_EQ(popup->txtRankTotal->text(), std::to_string(Rush::RankTotalScore()));
+    EXPECT_FALSE(testsupport::ShotNextFrame(
+                     "rush_after_run", [] { Frame(); }, 1920, 1080)
+                     .empty());
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/i18n/LocalizationManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlBackend.h"
 #include "game/core/I18nExtension.h"
 #include "game/events/emergencyrush/DataEmergencyRush.h"
 #include "game/events/emergencyrush/EventEmergencyRushController.h"
@@ -152,6 +155,54 @@ TEST_F(RushPopup, BoardRowsStyleTheOwnRowAndFollowTheBoardsLength) {
     popup->ShowLeaderBoard_TotalScore();
     Wait(0.2f);
     EXPECT_EQ(popup->ListViewLeaderBoardTotal->count(), 5);
+}
+
+// The player's row far down a long board: its copy is pinned at the bottom until the row scrolls into
+// view, hidden while the row shows, and pinned at the top once the row has scrolled past.
+TEST_F(RushPopup, TheOwnRowIsPinnedAtTheEdgeItLeftBy) {
+    Event(1, true);
+    Rush::ListItemLeaderBoardTotal.clear();
+    for (int i = 0; i < 30; ++i) {
+        DataItemLeaderBoardTotal r;
+        r.user_id = i == 20 ? 1001 : 100 + i;
+        r.score = 1000 - i;
+        r.fullname = "Rival";
+        r.avatar_id = r.avatar_frame = 1;
+        Rush::ListItemLeaderBoardTotal.push_back(r);
+    }
+    EventEmergencyRushController* popup = Open();
+    ASSERT_TRUE(popup);
+    popup->ShowLeaderBoard_TotalScore();
+    Wait(0.3f);
+    engine::GameObject* up = popup->ItemTotalUp.Get();
+    engine::GameObject* down = popup->ItemTotalDown.Get();
+    ASSERT_TRUE(up && down);
+    auto* copy = down->GetComponentInChildren<EventEmergencyRushItem>(true);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->rank, 21);
+    EXPECT_EQ(copy->txtUserName->text(), I18nExtension::GetTextI18n("EmergencyRush/You"));
+    struct Step {
+        int scrollTo;
+        bool top, bottom;
+    };
+    const Step steps[] = {{0, false, true}, {19, false, false}, {29, true, false}, {0, false, true}};
+    for (const Step& step : steps) {
+        popup->ListViewLeaderBoardTotal->MoveToItemIndex(step.scrollTo);
+        Wait(0.3f);
+        EXPECT_EQ(up->activeSelf(), step.top) << "scrolled to row " << step.scrollTo;
+        EXPECT_EQ(down->activeSelf(), step.bottom) << "scrolled to row " << step.scrollTo;
+    }
+    // Drawn headless, with the copy pinned at the bottom.
+    auto backend = engine::SdlBackend::CreateHeadless(960, 540);
+    ASSERT_NE(backend, nullptr);
+    engine::Screen::SetSize(960, 540);
+    engine::Renderer::SetBackend(backend.get());
+    const std::string path = ::testing::TempDir() + "rush_pinned.png";
+    engine::Renderer::RequestScreenshot(path);
+    engine::World::Step(1.f / 60);
+    EXPECT_TRUE(engine::Renderer::LastScreenshotOk()) << path;
+    engine::Renderer::SetBackend(nullptr);
+    engine::Screen::SetSize(1920, 1080);
 }
 
 struct ClaimCase {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/daily/SeasonPassManager.h"
+#include "game/daily/WelcomeBackController.h"
+#include "game/devices/DevicesBed.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/map/TableHospitals.h"
+#include "game/patients/CusController.h"
 #include "game/startup/DataLoginUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "tests/game/levelend/WinTestKit.h"
@@ -197,6 +200,33 @@ TEST_F(GameWinAccountingTest, WinAnalyticsWriteBooleansAsTrueAndFalse) {
     EXPECT_TRUE(has(complete[0].args, "TypeDatabase=" + GameSetting::TypeDatabase));
     EXPECT_TRUE(has(complete[0].args, "level=10")) << "the level as TrackGameWin added it";
     EXPECT_EQ(game::AnalyticsRecorder::CallsOf("UserDropDatabase").size(), 1u);
+}
+
+// The level's cleaned beds and served orders reach the welcome-back event's day-2 counters of kinds 2
+// and 3; the win popup clears the level counters only after passing them on.
+TEST_F(GameWinAccountingTest, AWinPassesTheLevelsCleanedBedsAndServedOrdersToTheWelcomeBackEvent) {
+    Online(true);
+    game::WelcomeBackController::ClaimRewardWelcomeBack();
+    game::WelcomeBackController::GetTimeClose();
+    const auto& days = config().tableItemWCB.datas;
+    ASSERT_EQ(days.size(), 3u);
+    game::TimeUtils::SyncServerTime(game::TimeUtils::GetStableServerTime() +
+                                    std::chrono::seconds(days[0].Time + 1));
+    Driver();
+    auto* bed = engine::GameObject::Create("Bed")->AddComponent<game::DevicesBed>();
+    for (int i = 0; i < 2; ++i) {
+        bed->isReady_Bed = false;
+        bed->CleanBlanket();
+    }
+    auto* queue = engine::GameObject::Create("Patients")->AddComponent<game::CusController>();
+    for (int i = 0; i < 3; ++i) queue->CountServedOrder();
+    ASSERT_NE(OpenWin(), nullptr);
+    game::DataWelcomeBack& store = model().welcomeBack;
+    EXPECT_EQ(store.PointTask1_D2(), 1) << "the won level";
+    EXPECT_EQ(store.PointTask2_D2(), 2) << "cleaned beds";
+    EXPECT_EQ(store.PointTask3_D2(), 3) << "served orders";
+    EXPECT_EQ(GameSetting::pointWcbTask2, 0);
+    EXPECT_EQ(GameSetting::pointWcbTask3, 0);
 }
 
 }  // namespace

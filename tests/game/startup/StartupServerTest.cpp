@@ -7,12 +7,14 @@
 #include "engine/consent/Consent.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SourceDir.h"
 #include "engine/notify/Notifications.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/core/ConnectDB.h"
+#include "game/level/UIGameplay.h"
 #include "game/map/TopbarLayout.h"
 #include "game/services/ByteBrewRemoteConfig.h"
 #include "game/services/DeviceNotification.h"
@@ -44,6 +46,25 @@ public:
     void ServeDatabase(std::string bytes) {
         server->Serve(kDatabasePath, testserver::Said(200, std::move(bytes), "application/zip"));
     }
+    // From a launch against the served content folder into the first level, as a player goes: the
+    // update offer put off, the consent agreed to, the set's bundle arriving on the map, then Play.
+    void PlayServedSet() {
+        server->ServeFolder(BundleLinks::ContentFolder());
+        accounts_ = std::make_unique<testserver::GameServer>(*server);
+        LaunchNow();
+        ASSERT_TRUE(
+            StepUntil([] { return MenuController::Instance() && MenuController::Instance()->ObjUpdate; }));
+        for (int i = 0; i < 30; ++i) Frame();
+        testsupport::LoopPlayer::TapUi(
+            MenuController::Instance()->ObjUpdate.Get()->btnUpdateLater.Get()->gameObject());
+        ASSERT_TRUE(ReachesMap());
+        if (auto* consent = dynamic_cast<engine::LocalConsent*>(&engine::Consent::Service());
+            consent && consent->panel().root())
+            testsupport::LoopPlayer::TapUi(consent->panel().root()->Find("Panel/BtnAgree"));
+        ASSERT_TRUE(StepUntil([] { return GameSetting::assetBundleDecorUI != nullptr; }));
+        ASSERT_TRUE(testsupport::LoopPlayer::PlayFromMap([] { Frame(); }, 60));
+    }
+    std::unique_ptr<testserver::GameServer> accounts_;
     void StoreDatabase(const std::string& app, const std::string& db) {
         engine::Prefs::SetString(ConnectDB::kVersionAppKey, app);
         engine::Prefs::SetString(kKeyDB, db);
@@ -297,6 +318,45 @@ TEST_F(StartupServerTest, TheServedContentFolderGivesAWholeOnlineStart) {
         "online-seasonal-map", [] { Frame(); }, 1920, 1080);
     EXPECT_FALSE(shot.empty());
     std::cout << "seasonal map: " << shot << "\n";
+}
+
+TEST_F(StartupServerTest, TheServedSeasonalSetDressesTheLevelTopBar) {
+    PlayServedSet();
+    UIGameplay* hud = UIGameplay::Instance();
+    ASSERT_NE(hud, nullptr);
+    DecorEvent* slot = hud->_decorEvent.Get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->objectName, "imgEventTopbarGP1") << "a normal level";
+    EXPECT_TRUE(slot->isCheck);
+    ASSERT_EQ(slot->gameObject()->childCount(), 1);
+    engine::GameObject* band = slot->gameObject()->GetChild(0);
+    EXPECT_EQ(band->name(), "SeasonalEventTopbarGP1");
+    const engine::Image* picture = band->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->sprite().name, "Sprites/Seasonal/imgEventTopbarGP1");
+    EXPECT_TRUE(picture->sprite().HasImage());
+    const std::string shot = testsupport::ShotNextFrame(
+        "online-seasonal-level", [] { Frame(); }, 1920, 1080);
+    EXPECT_FALSE(shot.empty());
+    std::cout << "seasonal level: " << shot << "\n";
+}
+
+TEST_F(StartupServerTest, ASeasonalSetWhoseWindowHasEndedLeavesTheLevelTopBarBare) {
+    // The served set as before, its window over since 2020.
+    auto config = engine::ParseJson(*engine::Files::ReadText(
+        BundleLinks::ContentFolder() + "/talmoredatabaselive/Hospital/QX1/Android/Decor_Config.json"));
+    ASSERT_TRUE(config);
+    (*config)["TimeEndUI"] = "01/01/2020 00:00:00";
+    server->Serve("/talmoredatabaselive/Hospital/QX1/Android/Decor_Config.json",
+                  testserver::Said(200, config->dump(), "application/json"));
+    PlayServedSet();
+    UIGameplay* hud = UIGameplay::Instance();
+    ASSERT_NE(hud, nullptr);
+    DecorEvent* slot = hud->_decorEvent.Get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->objectName, "imgEventTopbarGP1");
+    EXPECT_FALSE(slot->isCheck);
+    EXPECT_EQ(slot->gameObject()->childCount(), 0);
 }
 
 TEST_F(StartupServerTest, AStoredBannerIsNotDownloadedAgain) {

@@ -58,6 +58,9 @@ protected:
         GameSetting::strVersion = GameSetting::strState = GameSetting::strForce = "";
         GameSetting::versionDB.clear();
         GameSetting::CurrentSceneMap.clear();
+        // A launch starts with no seasonal bundle loaded (an earlier test's would stand in for it).
+        GameSetting::assetBundleDecorUI.reset();
+        GameSetting::assetDataDecorUI.reset();
         loaded_ = engine::SceneManager::sceneLoaded().Connect(
             [this](engine::Scene& scene, engine::LoadSceneMode) { scenes.push_back(scene.name()); });
     }

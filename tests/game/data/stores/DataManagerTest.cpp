@@ -18,9 +18,10 @@ TEST_F(DataManagerTest, TheManagerIsTheOneInstanceAndHoldsTheModel) {
     EXPECT_EQ(game::DataManager::GetInstance(), &manager());
     EXPECT_EQ(game::DataManager::GetDataModel(), &model());
     EXPECT_EQ(game::DataHelper::dataManager(), &manager());
-    EXPECT_EQ(model().listDatas().size(), 18u);
+    EXPECT_EQ(model().listDatas().size(), 19u);
     EXPECT_EQ(model().tutorial.GetPrefix(), "tutorial");
     EXPECT_EQ(&manager().m_DataWCB(), &model().welcomeBack) << "the welcome-back store exists";
+    EXPECT_EQ(model().listDatas().back(), &model().welcomeBack) << "listed last, after the older stores";
 }
 
 TEST_F(DataManagerTest, SpendingCoinsMayGoBelowZeroAndReportsTheFullAmount) {

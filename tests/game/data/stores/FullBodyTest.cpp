@@ -15,12 +15,11 @@ using storetest::StoreTest;
 using FullBodyTest = StoreTest;
 
 std::vector<std::string> ExpectedCategories() {
-    const char* stores[] = {"Level_Devices", "social",         "common",
-                            "currency",      "fashion",        "daily_bonus",
-                            "Level_Devices", "Unlock_Feature", "Level_EndLess",
-                            "IAP",           "achievement",    "tutorial",
-                            "season_pass",   "ssp_task",       "event_racing",
-                            "Happiness",     "fashionweek1",   "EventEmergencyRush"};
+    const char* stores[] = {
+        "Level_Devices", "social",         "common",        "currency",  "fashion",      "daily_bonus",
+        "Level_Devices", "Unlock_Feature", "Level_EndLess", "IAP",       "achievement",  "tutorial",
+        "season_pass",   "ssp_task",       "event_racing",  "Happiness", "fashionweek1", "EventEmergencyRush",
+        "WelcomeBack"};
     std::vector<std::string> out;
     for (const char* s : stores)
         for (const char* suffix : {"_i", "_s", "_f"}) out.push_back(std::string(s) + suffix);

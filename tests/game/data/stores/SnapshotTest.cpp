@@ -314,6 +314,28 @@ TEST_F(SnapshotTest, EveryStoreShowsTheSnapshotAfterwards) {
     EXPECT_EQ(engine::ParseJson(Prefs::GetString("social_s"))->at("teamName"), "server team");
 }
 
+// The welcome-back store rides in the full body now: a save that carries it brings the event back, and
+// a save from before it joined keeps applying (the event then starts idle).
+TEST_F(SnapshotTest, TheWelcomeBackStoreTravelsWithTheSaveAndOlderSavesStillApply) {
+    model().welcomeBack.ClaimRewardWCB(1);
+    model().welcomeBack.TimeCloseD3("2024/03/12 08:00:00");
+    const std::string body = DataSyncUtils::ToJson();
+    auto parsed = engine::ParseOrderedJson(body);
+    ASSERT_TRUE(parsed);
+    engine::OrderedJson snapshot = engine::OrderedJson::object();
+    for (const auto& [name, entry] : parsed->items()) snapshot[name] = entry["ch"];
+    model().welcomeBack.DeleteAll();
+    ASSERT_TRUE(DataSyncUtils::SaveData(snapshot.dump()));
+    EXPECT_EQ(model().welcomeBack.ClaimRewardWCB(), 1);
+    EXPECT_EQ(model().welcomeBack.TimeCloseD3(), "2024/03/12 08:00:00");
+
+    const std::string older = R"({"currency_i":"{\"player_gem\":70}","world1_i":"{\"level\":12}"})";
+    ASSERT_TRUE(DataSyncUtils::SaveData(older));
+    EXPECT_EQ(model().currency.CurrentGem(), 70);
+    EXPECT_EQ(model().welcomeBack.ClaimRewardWCB(), 0);
+    EXPECT_EQ(model().welcomeBack.TimeCloseD3(), "");
+}
+
 TEST_F(SnapshotTest, TheSignInTokenStaysOnTheDevice) {
     model().social.fbToken("device-token");
     const std::string snapshot = R"({"social_s":"{\"fbToken\":\"server-copy\",\"fbId\":\"42\"}"})";

@@ -52,6 +52,14 @@ protected:
         Prefs::SetString("ssp_task", R"({"0":{"score":1200,"claimed":1,"r":0.1},"1":{"x":[1,2.5,"t"]}})");
     }
 
+    // The body as it was before the welcome-back store joined the store list (at its end).
+    static std::string WithoutWelcomeBack(std::string body) {
+        for (const char* suffix : {"_i", "_s", "_f"}) {
+            const std::string member = std::string("\"WelcomeBack") + suffix + R"(":{"ch":"{}"},)";
+            if (auto at = body.find(member); at != std::string::npos) body.erase(at, member.size());
+        }
+        return body;
+    }
     static std::string Digest(const std::string& text) {
         return engine::crypto::Md5Hex(text) + ":" + std::to_string(text.size());
     }
@@ -68,7 +76,9 @@ TEST_F(WireFormatTest, BodiesAndStoredTextsKeepTheirBytes) {
     };
     const Case cases[] = {
         {"delta body", lite, "c4ccf0a60359ee9feb67f0804a26d0a9:2901"},
-        {"full body", full, "82e59bad8cb2183d3612daf3c6ba1e4c:4343"},
+        {"full body", full, "697f7cdc2a2e72dd426aaceae71ea2eb:4427"},
+        {"full body without the welcome-back store", WithoutWelcomeBack(full),
+         "82e59bad8cb2183d3612daf3c6ba1e4c:4343"},
         {"common_f", Prefs::GetString("common_f"), "e963ff3f006ab513f8d83a7250390004:109"},
         {"common_i", Prefs::GetString("common_i"), "fbba633f37ba0043d50967bed5aafca0:61"},
         {"common_s", Prefs::GetString("common_s"), "f021f6993335ad5545f5bc54f132762a:68"},
