@@ -62,7 +62,7 @@
     X(InitUIAccountDeleted, UIAccountDeleted, UIAccountDeleted)           \
     X(InitUISpeedUp, UISpeedUp, UISpeedUp)                                \
     X(InitNoticeSocial, UINoticeSocial, NoticeSocial)                     \
-    X(InitHandOverPopup, UIHandOverPopup, None)                           \
+    X(InitHandOverPopup, UIHandOverPopup, NoticeSocial)                   \
     X(InitAboutTeam, UIAboutTeam, AboutTeamController)                    \
     X(InitInfoMyTeam, UIInfoMyTeam, InfoMyTeam)                           \
     X(InitUIFindTeam, UIFindTeam, FindTeamController)                     \
@@ -88,7 +88,7 @@
 // Openers without parameters.
 #define POPUP_FAMILY_PLAIN(X)                                                     \
     X(InitMailPopup, UIMail, MailManage)                                          \
-    X(InitUIEditTeam, UIEditTeam, None)                                           \
+    X(InitUIEditTeam, UIEditTeam, EditController)                                 \
     X(InitUIIllnessDifficulty, UIIllnessDifficulty, UIIllnessDifficulty)          \
     X(InitUIComingSoon, UIComingSoon, UICComingSoon)                              \
     X(InitUIRestartGameplayMiniGame, UIRestartGameplayMiniGame, UIPullPinRestart) \

@@ -91,10 +91,15 @@ void TextDot::UpdateUI() {
     }
     WIDTH_TOTAL =
         end->gameObject()->transform().localPosition().x - begin->gameObject()->transform().localPosition().x;
+    const float gap = std::max(0.f, WIDTH_TOTAL - b - e);
     if (auto* r = RectOf(dots)) {
-        r->SetSizeWithCurrentAnchors(engine::RectAxis::Horizontal, WIDTH_TOTAL - b - e);
+        r->SetSizeWithCurrentAnchors(engine::RectAxis::Horizontal, gap);
         r->SetAnchoredPosition({b, r->anchoredPosition().y});
     }
+    // As many dots as the gap holds, so the leader never runs under the caption or the value.
+    dots->SetText(".");
+    const float dot = dots->preferredWidth();
+    dots->SetText(dot > 0 ? std::string(static_cast<std::size_t>(gap / dot), '.') : std::string());
 }
 
 void MsgIndicatorController::Create(const std::string& text, Action onClick, Action onHide,

@@ -13,7 +13,10 @@
 #include "game/popups/TextStyle.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
+#include "game/social/AboutTeamController.h"
 #include "game/social/ChatController.h"
+#include "game/social/CreateTeamController.h"
+#include "game/social/MyTeamController.h"
 #include "game/social/SocialDataManager.h"
 #include "game/social/SocialUi.h"
 #include "game/social/TeamReplies.h"
@@ -284,20 +287,25 @@ void SocialManager::GetDataTeam(int teamId, engine::GameObject* about) {
         });
 }
 
-// The my-team panel is a stand-in until the team screens land: it is shown, holding nothing.
 void SocialManager::ShowAboutTeam(engine::GameObject* about) {
     Draw(Tab::Detail, true);
     Draw(Tab::Rank, false);
     Draw(Tab::Chat, false);
     Header(-1);
-    game::Show(about ? about : aboutMyTeam.Get(), true);
+    engine::GameObject* panel = about ? about : aboutMyTeam.Get();
+    game::Show(panel, true);
     game::Show(ratingsController, false);
     game::Show(_chatController, false);
+    SocialDataManager* cache = SocialDataManager::Instance();
+    if (auto* team = panel ? panel->GetComponent<MyTeamController>() : nullptr; team && cache)
+        team->SetData(cache->teamData(), &cache->memberDatas);
 }
 
 void SocialManager::ShowAboutTeam(std::shared_ptr<TeamData> team, std::vector<MemberData> member) {
     if (UIController* opener = UIController::Instance())
-        opener->InitAboutTeam([team = std::move(team), member = std::move(member)](PopWindowsBase*) {});
+        opener->InitAboutTeam([team = std::move(team), member = std::move(member)](PopWindowsBase* popup) {
+            if (auto* about = dynamic_cast<AboutTeamController*>(popup)) about->SetData(team, &member);
+        });
 }
 
 void SocialManager::SetUIChooseLogo() {
@@ -308,6 +316,8 @@ void SocialManager::ResetUILeaveTeam() {
     game::Show(aboutMyTeam, false);
     Header(1);
     UpdateUI();
+    if (engine::GameObject* panel = _createTeam.Get())
+        if (auto* create = panel->GetComponent<CreateTeamController>()) create->ResetUIText();
 }
 
 void MCSocial::PlayAnim() {

@@ -40,4 +40,6 @@ void SocialUi::TipUpBeside(engine::GameObject* button, const std::string& term) 
 
 void SocialUi::Click() { Sound(&AudioManager::PlaySoundClickBtn); }
 
+void SocialUi::Close() { Sound(&AudioManager::PlaySoundClickClose); }
+
 }  // namespace game

@@ -17,6 +17,7 @@ public:
     // The same for a button about to hide: the tip stands beside it, under its parent, so it stays.
     static void TipUpBeside(engine::GameObject* button, const std::string& term);
     static void Click();
+    static void Close();
 };
 
 }  // namespace game

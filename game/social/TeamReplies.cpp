@@ -69,9 +69,8 @@ APIResultBase& TeamListResult::Parse(std::string_view json) {
 APIResultBase& APIPlayersTopCountryResult::Parse(std::string_view json) {
     APIResultBase::Parse(json);
     ReadOwnKeys(TypeName(), [&] {
-        if (!dataJArray) return;
-        // Element by element, so a bad row keeps the rows before it.
-        for (const auto& item : *dataJArray) memDatas.push_back(item.get<MemberData>());
+        // Whole or not at all: a bad row leaves no list, never the rows before it.
+        if (dataJArray) memDatas = ReadList<MemberData>(*dataJArray);
     });
     return *this;
 }
@@ -94,6 +93,7 @@ APIResultBase& APIGetAchievementDataResult::Parse(std::string_view json) {
     ReadOwnKeys(TypeName(), [&] {
         const engine::OrderedJson records = engine::ParseOrderedJsonOrThrow(data);
         if (!records.is_object()) throw std::invalid_argument("achievements are not a JSON object");
+        std::map<int, ModelAchievementData> read;  // kept only when every record reads
         for (const auto& [key, value] : records.items()) {
             if (!value.is_object()) throw std::invalid_argument("achievement " + key + " is not an object");
             ModelAchievementData record;
@@ -101,8 +101,9 @@ APIResultBase& APIGetAchievementDataResult::Parse(std::string_view json) {
             record.Score = value.value("sc", 0);
             record.Level = value.value("lv", 0);
             record.RecommentState = value.value("re", 0);
-            AchievementData[std::stoi(key)] = record;
+            read[std::stoi(key)] = record;
         }
+        AchievementData = std::move(read);
     });
     return *this;
 }

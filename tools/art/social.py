@@ -142,6 +142,60 @@ def banner(s):
     s.text(450, 220, "coming soon", 60, fill="#ffe27a", stroke="#23508f", width=5)
 
 
+def medal(rank):
+    """The first three places: gold, silver and bronze medals; the fourth is a plain plate."""
+    c = {1: "#f5b82e", 2: "#b8c2cf", 3: "#d08a4e", 4: "#9aa6b8"}[rank]
+
+    def d(s):
+        if rank < 4:
+            s.poly([(26, 4), (40, 4), (46, 34), (32, 34)], "#3a7bd5", stroke=None)
+            s.poly([(54, 4), (40, 4), (34, 34), (48, 34)], "#e4574f", stroke=None)
+        s.circle(40, 50, 26, c, stroke=dark(c, 0.35), width=4)
+        s.circle(40, 50, 18, light(c, 0.25), stroke=None)
+        s.text(40, 60, str(rank), 26, fill=dark(c, 0.5))
+    return d
+
+
+def row(c, edge="#c9d3e3", w=1180, h=110):
+    def d(s):
+        s.rect(2, 2, w - 4, h - 4, c, r=22, stroke=edge, width=3)
+    return d
+
+
+def leader(s):
+    s.poly([(8, 40), (14, 12), (28, 28), (40, 6), (52, 28), (66, 12), (72, 40)], "#f5b82e", stroke="#a07417",
+           width=3)
+    s.rect(8, 40, 64, 12, "#f5b82e", r=3, stroke="#a07417", width=3)
+
+
+def achievement(n):
+    """An achievement's badge: a ribbon star in one of ten colours with its number."""
+    c = PALETTE[(n * 7) % len(PALETTE)]
+
+    def d(s):
+        s.circle(60, 60, 52, c, stroke=dark(c, 0.4), width=5)
+        s.circle(60, 60, 40, light(c, 0.3), stroke=None)
+        s.poly([(60, 24), (69, 48), (95, 49), (75, 64), (82, 90), (60, 75), (38, 90), (45, 64), (25, 49),
+                (51, 48)], "#ffffff", stroke=dark(c, 0.3), width=2)
+        s.text(60, 70, str(n), 22, fill=dark(c, 0.5))
+    return d
+
+
+def add_teams(sheet, art):
+    for rank in range(1, 5):
+        art["rank%d" % rank] = sheet.add("Social/Ratings/%d" % rank, 80, 80, "leaderboard: place %d" % rank,
+                                         medal(rank))
+    art["row_team"] = sheet.add(BASE + "row_team", 1180, 110, "team lists: a team's row", row("#ffffff"))
+    art["row_member"] = sheet.add(BASE + "row_member", 1180, 110, "member lists: a member's row", row("#ffffff"))
+    art["row_you"] = sheet.add(BASE + "row_you", 1180, 110, "member lists: the player's own row",
+                               row("#fff4d6", "#f5b82e"))
+    art["leader"] = sheet.add(BASE + "leader", 80, 56, "member lists: the team leader's crown", leader)
+    art["field"] = sheet.add(BASE + "field", 600, 90, "team forms: a text field", row("#ffffff", "#9cb3d6", 600, 90))
+    for n in range(1, 31):
+        art["achievement%d" % n] = sheet.add("AchievementIcon/Icon%d" % n, 120, 120,
+                                             "member profile: achievement %d" % n, achievement(n))
+
+
 def add(sheet, catalogue):
     art = {}
     for name, c in [("btn_blue", "#3a7bd5"), ("btn_green", "#2eaa4a"), ("btn_grey", "#a9adb8")]:
@@ -164,4 +218,5 @@ def add(sheet, catalogue):
         for i in range(1, count + 1):
             name = "Social/stickers/sticker_%d/sticker_%d" % (cate, i)
             art[name] = sheet.add(name, 180, 180, "sticker %d of set %d" % (i, cate), draws[cate](i))
+    add_teams(sheet, art)
     catalogue["Social"] = art

@@ -40,6 +40,20 @@ TERMS = {
     "Social/SpeedUp_Content1": "Ask your team for coins sooner: an ad cuts the wait, gems end it now.",
     "Social/SpeedUp_Content2": "Watch an ad to ask your team for lives again right away.",
     "Social/request_is_expried": "This request has expired.",
+    "Social/Enter_team": "Team name",
+    "Social/Enter_text": "Description",
+    "Social/Type1": "Open",
+    "Social/Type2": "By request",
+    "Social/Team_points": "Points",
+    "Social/Team_type": "Type",
+    "Social/Request_Level": "Level",
+    "Social/Content_teampoint": "Team points are the levels all members have passed together.",
+    "Social/Yes": "Yes",
+    "Social/Remove_Content": "Remove this member from the team?",
+    "Social/Assign_target": "Make this member the team leader? Type Yes to confirm.",
+    "Social/Leave_Notice": "You are the last member: leaving closes the team. Leave?",
+    "Social/LeaveTeam1": "You lead this team. Leave it to the other members?",
+    "Social/LeaveTeam2": "Leave this team?",
 }
 
 

@@ -203,12 +203,6 @@ def _chat_panel():
             "children": [heart, boost, scroll, field, send, sticker, inbox]}
 
 
-def _stand_in_panel(name, caption):
-    return {"name": name, "active": False, "components": [_g().rect(size=(1280, 780)), _g().image("FFFFFF")],
-            "children": [_text("txtTitle", caption, 48, (1000, 80), (0, 60)),
-                         _text("txtNote", "Coming soon", 40, (1000, 80), (0, -40), color="6A7388")]}
-
-
 def _coming_soon():
     g = _g()
     P = "Root/Content/ChatComingSoon/"
@@ -243,9 +237,8 @@ def hub():
                          _text("txtLock2", "Play on to found a team or join one.", 34, (1000, 60), (0, -110),
                                color="6A7388")]}
     content = {"name": "Content", "components": [g.rect(size=(1280, 780), pos=(130, -50))],
-               "children": [_stand_in_panel("CreateTeam", "Found a team"), _stand_in_panel("JoinTeam", "Join a team"),
-                            _stand_in_panel("MyTeam", "My team"), _stand_in_panel("Ratings", "Ratings"),
-                            _chat_panel(), _coming_soon()]}
+               "children": importlib.import_module("teams").hub_panels("Root/Content/") + [_chat_panel(),
+                                                                                             _coming_soon()]}
     spinner = _image("Spinner", (120, 120), (0, 0), sprite="Sprites/Loading/spinner")
     overlay = {"name": "Loading", "active": False,
                "components": [g.stretch(), g.image("000000", "66", raycast=True), {"type": "LoadSocial"}],
@@ -321,7 +314,7 @@ def bubble_indicator():
         "children": [_text("txtMsg", "", 30, (330, 80))]}
 
 
-OWN = {"UISocial": hub, "UISpeedUp": speed_up, "UIStickers": stickers}
+OWN = {"UISocial": hub, "UISpeedUp": speed_up, "UIStickers": stickers} | importlib.import_module("teams").OWN
 
 
 def templates():

@@ -97,6 +97,20 @@ TEST(TeamRepliesTest, PlayerRankingsOrderGlobalByPointsAndKeepCountryAsSent) {
     EXPECT_EQ(countryIds, (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST(TeamRepliesTest, AListWithABadRowReadsAsNoList) {
+    const std::string players = R"({"status":"0","data":[{"id":1,"TotalPoint":50},{"id":"two"},{"id":3}]})";
+    for (const char* endpoint : {"user_top_global", "user_top_country"}) {
+        SCOPED_TRACE(endpoint);
+        auto list = Reply<APIPlayersTopCountryResult>(endpoint, players);
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(list->memDatas.empty());
+    }
+    auto achievements = Reply<APIGetAchievementDataResult>(
+        "team_get_achievement_by_user", R"({"status":"0","data":{"3":{"lv":2},"4":{"lv":"high"},"5":{"lv":1}}})");
+    ASSERT_TRUE(achievements);
+    EXPECT_TRUE(achievements->AchievementData.empty());
+}
+
 TEST(TeamRepliesTest, WholeDataRecordsReadFromObjectsOrTheirTexts) {
     for (const char* json :
          {R"({"status":"0","data":{"id":5,"rank":3}})", R"({"status":"0","data":"{\"id\":5,\"rank\":3}"})"}) {
