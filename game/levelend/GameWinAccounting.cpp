@@ -22,6 +22,7 @@
 #include "game/levelend/GameWinController.h"
 #include "game/levelend/WinStreak.h"
 #include "game/map/TableHospitals.h"
+#include "game/offers/ButtonPiggyBank.h"
 #include "game/offers/PickOneOfferManager.h"
 #include "game/offers/PiggyBankManager.h"
 #include "game/patients/CusController.h"
@@ -228,6 +229,12 @@ void GameWinController::SetPiggyBankState() {
     SetActive(btnPiggyBank, true);
     SetActive(imgwire, true);
     PiggyBankManager::GemCurrent = currentGem;
+    // The button first shows the bank before this win.
+    if (ButtonPiggyBank* button = btnPiggyBank ? btnPiggyBank->GetComponent<ButtonPiggyBank>() : nullptr) {
+        button->SetProcessGem();
+        button->SetTextGem();
+        button->PlayAnimation();
+    }
     if (!PiggyBankManager::IsFull()) {
         PiggyBankManager::AddGem();
         PiggyBankManager::CheckAddScore = true;

@@ -16,6 +16,7 @@
 #include "game/daily/SeasonPassManager.h"
 #include "game/data/DataManager.h"
 #include "game/levelend/GameWinController.h"
+#include "game/offers/ButtonPiggyBank.h"
 #include "game/offers/PiggyBankManager.h"
 #include "game/popups/effects/EffectController.h"
 #include "game/tutorial/TutorialManage.h"
@@ -190,11 +191,22 @@ engine::Routine GameWinController::ShowPiggyBank() {
         !PiggyBankManager::CanShowButtonGamewin() || !btnPiggyBank || !btnPiggyBank->activeInHierarchy() ||
         PiggyBankManager::IsFull())
         co_return;
+    ButtonPiggyBank* button = btnPiggyBank->GetComponent<ButtonPiggyBank>();
+    if (button) button->PlayCollectGemAnimation();
+    engine::Handle<ButtonPiggyBank> arrived(button);
+    const auto count = [arrived] {
+        if (ButtonPiggyBank* b = arrived.Get()) {
+            b->PlayCountGemAnimation(false);
+            b->PlaySetProcessGem();
+        }
+    };
     EffectController* effects = EffectController::Instance();
     engine::GameObject* from = posGemStart.Get();
     if (effects && from)
         effects->CollectRewards(REWARD_TYPE::GEM, from->transform().position(),
-                                btnPiggyBank->transform().position().xy(), nullptr, false, 5, false);
+                                btnPiggyBank->transform().position().xy(), count, false, 5, false);
+    else
+        count();
 }
 
 void GameWinController::CountNumSeasonPass() {

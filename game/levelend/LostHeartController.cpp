@@ -13,12 +13,13 @@
 #include "game/map/HeartController.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TopbarManager.h"
+#include "game/offers/EventRacingIAPController.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
-#include "game/store/StoreSmallStores.h"
 #include "game/services/MaxController.h"
 #include "game/startup/TimeUtils.h"
+#include "game/store/StoreSmallStores.h"
 
 namespace game {
 
@@ -46,6 +47,9 @@ void LostHeartController::Awake() {
 
 void LostHeartController::Start() {
     PopWindowsBase::Start();
+    // The best-offer card: a purchase there closes this popup.
+    if (!card_)
+        card_ = EventRacingIAPController::Host(iapController.Get(), "", [this] { OnClickBtnClose(); });
     DataManagerEvent::onHeartChange += Delegate<>(this, &LostHeartController::OnHeartChange);
     subscribed_ = true;
     TopbarManager::ShowTopbarFull(true, true, true);
@@ -84,7 +88,8 @@ bool LostHeartController::CanWatchAds() {
     if (!config || !model) return false;
     if (model->common.GetInt(kHeartAdsCount, 0) >= config->HeartAdsQuantity) return false;
     DateTime last;
-    if (!DateTimeUtils::TryParseExactFormat(model->common.GetString(kHeartAdsNextTime, "0"), last)) return true;
+    if (!DateTimeUtils::TryParseExactFormat(model->common.GetString(kHeartAdsNextTime, "0"), last))
+        return true;
     return HeartController::WholeSeconds(last, TimeUtils::GetStableServerTime()) >= config->HeartAdsTime;
 }
 
@@ -93,13 +98,14 @@ void LostHeartController::UpdateUI() {
     SetNumber(txtHeartQuantity, HeartController::GetCurrentHeart());
     SetShown(groupOK, false);
     StopTicker();
-    ticker_ = MonoExtensions::InvokeRepeatingSafe(this, [this] { Tick(); }, engine::WaitForSecondsRealtime(0),
-                                                  engine::WaitForSecondsRealtime(1));
+    ticker_ = MonoExtensions::InvokeRepeatingSafe(
+        this, [this] { Tick(); }, engine::WaitForSecondsRealtime(0), engine::WaitForSecondsRealtime(1));
     if (DataManager* manager = DataManager::GetInstance()) manager->CheckResetNewDay();
     SetShown(groupWatchAds, CanWatchAds());
     if (engine::Image* heart = imgIconHeart.Get())
         heart->SetSprite(GameUtils::GetRewardIcon(REWARD_TYPE::HEART, REWARD_SIZE::LARGE));
-    if (engine::Image* gem = imgGem.Get()) gem->SetSprite(GameUtils::GetRewardIcon(REWARD_TYPE::GEM, REWARD_SIZE::SMALL));
+    if (engine::Image* gem = imgGem.Get())
+        gem->SetSprite(GameUtils::GetRewardIcon(REWARD_TYPE::GEM, REWARD_SIZE::SMALL));
 }
 
 void LostHeartController::StopTicker() {
@@ -126,8 +132,8 @@ void LostHeartController::Tick() {
         }
     }
     if (parsedRecoverTime) {
-        const int remaining =
-            HeartController::GetRestoreTime() - HeartController::WholeSeconds(recoverTime, HeartController::LocalNow());
+        const int remaining = HeartController::GetRestoreTime() -
+                              HeartController::WholeSeconds(recoverTime, HeartController::LocalNow());
         if (remaining < 1) {
             parsedRecoverTime = false;  // the next tick reads the new period's start
         } else {
@@ -152,11 +158,14 @@ void LostHeartController::OnClickBtnBuy() {
         UpdateUI();
     } else if (UIController* opener = UIController::Instance()) {
         // The store takes over and hands back to this popup when it closes.
-        opener->InitUIStoreSmall([shortfall](PopWindowsBase* popup) {
-            if (auto* store = dynamic_cast<StoreSmallController*>(popup)) store->SetData(shortfall);
-        }, {}, nullptr, [] {
-            if (UIController* o = UIController::Instance()) o->InitUILostHeart();
-        });
+        opener->InitUIStoreSmall(
+            [shortfall](PopWindowsBase* popup) {
+                if (auto* store = dynamic_cast<StoreSmallController*>(popup)) store->SetData(shortfall);
+            },
+            {}, nullptr,
+            [] {
+                if (UIController* o = UIController::Instance()) o->InitUILostHeart();
+            });
         ByteBrewTracking::Instance()->TrackIAPPopupShow("STORE_Small", 0, "LostHeart");
     }
     OnHide(false);

@@ -16,6 +16,8 @@
 
 namespace game {
 
+class EventRacingIAPController;
+
 class LostHeartController final : public PopWindowsBase {
 public:
     const char* TypeName() const override { return "LostHeartController"; }
@@ -56,6 +58,7 @@ private:
     engine::Routine AfterAd(bool rewarded);
 
     engine::RoutineId ticker_{};
+    engine::Handle<EventRacingIAPController> card_;
     bool subscribed_ = false;
     static inline SceneInstance<LostHeartController> instance_;
 };

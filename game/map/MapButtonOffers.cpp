@@ -12,6 +12,7 @@
 #include "game/events/DataFashionWeek.h"
 #include "game/map/MapButtonController.h"
 #include "game/offers/BlackFridayManager.h"
+#include "game/offers/ButtonPiggyBank.h"
 #include "game/offers/CyberMondayManager.h"
 #include "game/offers/DontGiveUpManager.h"
 #include "game/offers/GreatDealsManager.h"
@@ -45,7 +46,15 @@ void MapButtonController::CheckTimedOffer(engine::Handle<MapButtonBase>& button,
 
 void MapButtonController::CheckShowBtnPiggyBank() {
     checksRun.push_back("PiggyBank");
-    if (btnPiggyBank) SetActiveRightButton(btnPiggyBank->gameObject(), PiggyBankManager::CanShowButton());
+    if (!btnPiggyBank) return;
+    const bool shown = PiggyBankManager::CanShowButton();
+    SetActiveRightButton(btnPiggyBank->gameObject(), shown);
+    if (ButtonPiggyBank* button = btnPiggyBank->gameObject()->GetComponent<ButtonPiggyBank>();
+        button && shown) {
+        button->SetTextGem();
+        button->SetProcessGem();
+        button->PlayAnimation();
+    }
 }
 
 void MapButtonController::CheckShowBtnGreatDeals() {

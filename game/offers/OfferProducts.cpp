@@ -8,6 +8,8 @@
 #include "game/offers/NewBeginningManager.h"
 #include "game/offers/NoAdsManager.h"
 #include "game/offers/PickOneOfferManager.h"
+#include "game/offers/PiggyBankManager.h"
+#include "game/offers/SaveMePack.h"
 #include "game/offers/SpecialOfferManager.h"
 #include "game/offers/StarterPackManager.h"
 
@@ -38,7 +40,14 @@ const Owner kOwners[] = {
      [](const StoreItemData& row) { PickOneOfferManager::GrantRow(row, nullptr); }},
     {&TableStore::NoAds, NoAdsManager::kNames.tracking,
      [](const StoreItemData& row) { NoAdsManager::SetPurchased("Restored", row, nullptr); }},
+    {&TableStore::SaveMe, SaveMePack::kNames.tracking,
+     [](const StoreItemData& row) { SaveMePack::GrantRow(row, 0, nullptr); }},
 };
+
+// The piggy bank sells from its own table, not the catalogue.
+bool IsPiggyBank(const std::string& productId) {
+    return !productId.empty() && PiggyBankManager::Usable() && PiggyBankManager::data().Bundle == productId;
+}
 
 const StoreItemData* Find(const std::string& productId, const Owner** owner) {
     GameConfigManager* config = GameConfigManager::Instance();
@@ -66,12 +75,19 @@ int PickOnePack(const std::string& productId) {
 const char* OfferProducts::OwnerOf(const std::string& productId) {
     const Owner* owner = nullptr;
     if (Find(productId, &owner)) return owner->tracking;
+    if (IsPiggyBank(productId)) return PiggyBankManager::kNames.tracking;
     return PickOnePack(productId) ? PickOneOfferManager::kNames.tracking : nullptr;
 }
 
 bool OfferProducts::GrantByProductId(const std::string& productId) {
     const Owner* owner = nullptr;
     const StoreItemData* found = Find(productId, &owner);
+    if (!found && IsPiggyBank(productId)) {
+        engine::Log::Info("Offers",
+                          "a purchase of " + productId + " with no buy waiting goes to the piggy bank");
+        PiggyBankManager::SetPurchased(nullptr);
+        return true;
+    }
     if (!found) {
         const int pack = PickOnePack(productId);
         if (!pack) return false;

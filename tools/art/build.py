@@ -43,6 +43,7 @@ import map as map_art  # noqa: E402
 import maphud  # noqa: E402
 import minihub  # noqa: E402
 import offers  # noqa: E402
+import piggy  # noqa: E402
 import pause  # noqa: E402
 import portraits  # noqa: E402
 import pullpin  # noqa: E402
@@ -96,6 +97,7 @@ def collect():
     rewards.add(sheet, catalogue)
     portraits.add(sheet, catalogue)
     offers.add(sheet, catalogue)
+    piggy.add(sheet, catalogue)
     pullpin.add(sheet, catalogue)
     care.add(sheet, catalogue)
     fashion.add(sheet, catalogue)

@@ -5,7 +5,7 @@ never a different product: every product id has one price in "IAPPrice". Every s
 product id (the same row of each tier shares it): a purchase that arrives after a restart is granted from
 the row its product id names, so two rows with different goods must never share one."""
 from tablegen import (COIN, GEM, INFINITY_HEART, FREEZE, ROCKET, ROBOTSERVICE, SUPERMACHINE, DOUBLEREVENUE,
-                      DOCTORSKILL, NMT, NMC, NSC, KEY, POINT_SSP, SUPERMACHINE_INFI, DOUBLEREVENUE_INFI, FREEZE_INFI,
+                      DOCTORSKILL, NMT, NMC, NSC, KEY, POINT_SSP, SKIP_LOSE, SUPERMACHINE_INFI, DOUBLEREVENUE_INFI, FREEZE_INFI,
                       product, rows, write)
 
 PRICES = {
@@ -118,8 +118,11 @@ def catalogue(tier):
                                                   [(GEM, m(100)), (NSC, 2), (DOCTORSKILL, 1)]], 1)],
         "PackCoin": [item(i, "PackCoin%02d" % i, product("coinpack", i), [(COIN, m(c))], sale=sale)
                      for i, (c, sale) in enumerate([(2000, 5), (7000, 10), (16000, 20)], 1)],
-        "SaveMe": [item(i, "SaveMe", product("saveme", i), [(GEM, m(60 * i)), (NMT, i)], up=2, down=3)
-                   for i in range(1, 5)],
+        # Three rows, each step dearer with more skip-lose charges: two purchases raise the row, three
+        # refusals lower it.
+        "SaveMe": [item(i, "SaveMe", product("saveme", i), [(GEM, m(60 * i)), (SKIP_LOSE, i), (NMT, i)], sale=10 * i,
+                        up=2, down=3)
+                   for i in range(1, 4)],
     }
 
 
@@ -142,7 +145,34 @@ def reward_rows(pairs_list, ids_key, amounts_key, extra=lambda i: {}):
                  for i, pairs in enumerate(pairs_list, 1)])
 
 
+# The piggy bank's, the save-me cell's and the best-offer card's own texts, added to the English terms.
+OFFER_TERMS = {
+    "IAP/SaveMe": "Save me pack",
+    "IAP/Infor_Pack_SaveMe": "Skip {[0]} lost levels",
+    "PiggyBank/Content1": "Break the bank from {[0]} gems!",
+    "PiggyBank/Content1TMP": "Break the bank from <b>{[0]}</b> gems!",
+    "PiggyBank/Content3": "The bank can be broken now. Fill it up for even more gems!",
+    "PiggyBank/Content3TMP": "The bank can be broken now. Fill it up for <b>even more</b> gems!",
+    "PiggyBank/Content1TMP_info": "Win levels to fill your piggy bank, then break it from <b>{[0]}</b> gems.",
+}
+
+
+def write_offer_terms():
+    import json
+    import os
+    from tablegen import DATA_DIR
+    path = os.path.join(os.path.dirname(DATA_DIR), "Localization", "Terms_English.json")
+    with open(path, encoding="utf-8") as f:
+        terms = json.load(f)
+    for key, text in OFFER_TERMS.items():
+        terms.setdefault(key, text)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(dict(sorted(terms.items())), f, ensure_ascii=False, indent=2)
+        f.write("\n")
+
+
 def write_offer_tables():
+    write_offer_terms()
     names = [write("PiggyBank", {"1": {"ID": 1, "Free": 50, "Rank1": 300, "Rank2": 1000, "Price": PRICES[product("piggy", 2)],
                                        "GemLevel1": 10, "GemLevel2": 5, "Time1": 259200, "Time2": 86400,
                                        "Bundle": product("piggy", 2), "Regular": 1.0, "Hard": 1.5, "SuperHard": 2.0}})]

@@ -525,7 +525,7 @@ AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "pause", "gift", "
          "ambience", "startup", "social_account", "offers", "pullpin", "ads", "services", "hints",
          "seasonpass", "daily", "profile", "social", "events", "rush",
          "drawpuzzle", "fashion",
-         "mail", "welcomeback"]  # modules with layouts of their own: OWN popups and templates()
+         "mail", "welcomeback", "piggy"]  # modules with layouts of their own: OWN popups and templates()
 
 
 def templates(registered):

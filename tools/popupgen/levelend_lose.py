@@ -4,6 +4,7 @@ Registered by gen_popups.py through OWN; the building blocks are gen_popups' own
 import importlib
 
 PANEL_W, PANEL_H = 1200, 820
+LOSE_W = 1700  # the lose popup's panel, with the save-me cell at its right end
 CARD = "FFFFFF"
 GOLD = "F5B82E"
 
@@ -97,14 +98,14 @@ def game_lose():
         _txt("txtScoreEventRacing", "", 32, (120, 50), (20, 10)), _txt("txtTimeEventRacing", "", 26, (200, 40), (20, -30))],
         active=False)
     # Inside the panel's right edge, between the coins and the buttons.
-    save_me = _group("SaveMePack", (260, 110), (450, -130), [
-        _node("Back", [g.stretch(), g.image(GOLD)]), _txt("txtSaveMe", "Save me pack", 30, (240, 60), (0, 0))],
-        active=False)
+    # At the panel's right end, clear of the buttons.
+    save_me = importlib.import_module("piggy").save_me_cell((700, 0), "Root/SaveMePack/")
+    save_me["scale"] = [0.7, 0.7, 1]
     header = _header("Level failed")
     header["children"].append(_img("imgHeader", (10, 10), (0, 0), active=False))
     header["children"].append(_txt("txtHeader", "", 30, (600, 40), (0, -50), color="FFFFFF", active=False))
     level = _txt("txtLevel", "", 36, (400, 50), (0, 250))
-    root = _node(P, [g.rect(size=(PANEL_W, PANEL_H)), g.image(g.PANEL)],
+    root = _node(P, [g.rect(size=(LOSE_W, PANEL_H)), g.image(g.PANEL)],
                  [header, level, info, condition, coins, heart, streak, buttons, row, racing, save_me])
     black = _node("Black", [g.stretch(), g.image(g.BACKDROP, "00")], active=False)
     grobj = [P, f"{P}/Info", f"{P}/Coins", f"{P}/Header", f"{P}/BrokenHeart", f"{P}/Coins/Bonus", f"{P}/ButtonsPart",
@@ -261,7 +262,8 @@ def lost_heart():
     ads = _group("groupWatchAds", (420, 140), (230, -210), [
         g.button("BtnWatchAds", (360, 120), (0, 0), g.BLUE, "+1 for an ad", style="ButtonBlue")], active=False)
     ok = _group("groupOK", (420, 140), (0, -210), [g.button("BtnOK", (320, 120), (0, 0), g.GREEN, "OK")], active=False)
-    offer = _group("IAPOffer", (300, 300), (650, 0), [], active=False)
+    # The best-offer card goes here, beside the panel.
+    offer = _group("IAPOffer", (380, 560), (720, 0), [], active=False)
     root = _node(P, [g.rect(size=(1000, 720)), g.image(g.PANEL)], [
         _header("More lives", "txtTitle"),
         _img("imgIconHeart", (220, 200), (0, 120), "Sprites/Rescue/heart_big"),

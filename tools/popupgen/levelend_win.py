@@ -3,6 +3,7 @@
 Each returns a template tree for gen_popups; `templates()` gives them by resource path.
 """
 import gen_popups as g
+import piggy
 
 L = "Sprites/LevelEnd/"
 
@@ -99,7 +100,7 @@ def game_win():
         g.button("btnContinue", (360, 120), (0, 0), g.GREEN, "Continue", "txtContinue"),
         g.button("btnWatchAds", (360, 120), (420, 0), g.BLUE, "+50%", "txtCoinAds", style="ButtonBlue", active=False)])
     extras = group("Extras", (0, -180), (0, 0), active=False, children=[
-        group("btnPiggyBank", (-560, 0), (140, 140), active=False),
+        piggy.bank_button("btnPiggyBank", g.rect(size=(170, 180), pos=(820, 300)), on_map=False, prefix="Root/Extras/btnPiggyBank/"),
         group("objPointSPP", (560, 0), (200, 120), active=False,
               children=[txt("txtPointSSP", "", 36, (200, 50), (0, 30), active=False),
                         txt("txtProcessSSP", "", 28, (200, 40), (0, -10)), txt("txtLevelSSP", "", 28, (60, 40), (-90, -10)),

@@ -179,11 +179,10 @@ def map_buttons(g):
                                      [{"name": "objMessage", "active": False,
                                        "components": [g.rect((1, 1), (1, 1), (34, 34), (-8, -8)),
                                                       g.image("FFFFFF", sprite=ART + "dot", raycast=False)]}])]}
-    piggy = {"name": "btnPiggyBank", "active": False,
-             "components": [g.rect((0.5, 1), (0.5, 1), (160, 170), (0, -10 - 180 * len(RIGHT)), (0.5, 1)),
-                            g.image("FFFFFF", sprite=ART + "piggy"),
-                            {"type": "Button", "transition": 2, "pressedScale": 0.92}],
-             "children": [{"name": "Content", "components": [g.stretch()]}]}
+    import piggy as bank
+    piggy = bank.bank_button("btnPiggyBank", g.rect((0.5, 1), (0.5, 1), (160, 170), (0, -10 - 180 * len(RIGHT)),
+                                                    (0.5, 1)), on_map=True,
+                             prefix="Right/Scroll/Viewport/Content/btnPiggyBank/")
     left = _column(g, "Left", "left", LEFT)
     right = _column(g, "Right", "right", RIGHT, [piggy])
     fields = {"type": "MapButtonController", "btnPlay": "Bottom/btnPlay", "txtLevel": "Bottom/btnPlay/txtLevel",

@@ -86,7 +86,7 @@ TEST_F(LeastForms, EachShowsItsFeatureAndClosesBackToTheRunningLevel) {
 
 TEST_F(LeastForms, OneOpenOverAnotherResumesOnlyWhenTheLastCloses) {
     Level(1, 1, 10, 600);  // a timed level, so it runs on while popups open and close
-    game::LeastPopup* first = OpenDuringPlay("Moulds/UI/Map/UIPiggyBank");
+    game::LeastPopup* first = OpenDuringPlay("Moulds/UI/Map/MiniGameLevel");
     ASSERT_NE(first, nullptr);
     game::LeastPopup* second = OpenDuringPlay("Moulds/UI/Gameplay/UIQuitMinigame");
     ASSERT_NE(second, nullptr);

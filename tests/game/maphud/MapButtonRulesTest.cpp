@@ -52,6 +52,8 @@ protected:
         PopupTest::SetUp();
         ResetEvents();
         SetLevel(30);
+        // The piggy bank (open from its level on a fresh profile) stays out of the columns counted here.
+        offertest::Config().tableLevelUnlockFeature.Level_unlock_Piggy = 1000;
     }
     void TearDown() override {
         ResetEvents();

@@ -9,14 +9,18 @@
 #include "game/core/GameUtils.h"
 #include "game/level/GameController.h"
 #include "game/levelend/GameLoseController.h"
+#include "game/levelend/GameWinController.h"
 #include "game/map/AutoPopupChain.h"
 #include "game/map/MapButtonBase.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/MapController.h"
+#include "game/offers/ButtonPiggyBank.h"
 #include "game/offers/DontGiveUpController.h"
 #include "game/offers/DontGiveUpManager.h"
 #include "game/offers/GreatDealsController.h"
 #include "game/offers/GreatDealsManager.h"
+#include "game/offers/PiggyBankController.h"
+#include "game/offers/PiggyBankManager.h"
 #include "game/offers/StarterPackController.h"
 #include "game/offers/StarterPackManager.h"
 #include "game/popups/UIRewardBox.h"
@@ -230,6 +234,93 @@ TEST_F(OfferRoadTest, APlayerReachingGreatDealsMeetsThemOnTheMapAndBuyingTierOne
     EXPECT_EQ(model().iap.GetInt("IDPackGreatDeal", 0), 2);
     EXPECT_EQ(button->txtRank->text(), "-" + std::to_string(game::GreatDealsManager::GetSaleMax()) + "%");
     EXPECT_GT(model().iap.GetString("GreatDeals_time", ""), firstEnd) << "a fresh period of tier 2";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfferRoadTest, ABankOneWinShortOfItsThresholdFillsOnTheWinScreenThenTheChainOpensItAndBuyGrantsIt) {
+    game::PiggyBankManager::ResetRunState();
+    config().tableLevelUnlockFeature.Level_unlock_Piggy = 10;
+    GameSetting::piggyRemote = 1;
+    GameSetting::DifficultLevel(1);
+    const game::PiggyBankData bank = game::PiggyBankManager::data();
+    ASSERT_GT(bank.Rank1, bank.GemLevel1);
+    PlayerLevel(10);
+    game::PiggyBankManager::Gem(bank.Rank1 - bank.GemLevel1);
+
+    opener().InitUIGameWin();
+    Frame();
+    game::GameWinController* win = game::GameWinController::Instance();
+    ASSERT_NE(win, nullptr);
+    auto* button = win->btnPiggyBank->GetComponent<game::ButtonPiggyBank>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(win->btnPiggyBank->activeSelf());
+    EXPECT_EQ(button->txtGem->text(), game::ButtonPiggyBank::Label(bank.Rank1 - bank.GemLevel1))
+        << "the button first shows the bank before the win";
+    EXPECT_EQ(game::PiggyBankManager::Gem(), bank.Rank1) << "the win dropped its gems in";
+    Wait(5);
+    EXPECT_EQ(game::PiggyBankManager::GemCurrent, bank.Rank1) << "the flight arrived and the count ran up";
+    EXPECT_FLOAT_EQ(button->imgProcessPiggy->fillAmount(), 1.f) << "the fill reached the threshold";
+    EXPECT_EQ(button->txtAddGem->text(), "+" + std::to_string(bank.GemLevel1));
+    testsupport::ShotNextFrame(
+        "piggy_win_button", [this] { Frame(); }, 1920, 1080);
+    engine::Destroy(win->gameObject());
+    Frame();
+
+    OnlyRows({ChainRow::CanAutoShowPiggyBank});
+    ArriveOnMap();
+    game::PiggyBankController* popup = game::PiggyBankController::Instance();
+    ASSERT_NE(popup, nullptr) << "reaching the threshold asked for the bank on the map";
+    EXPECT_EQ(popup->typeShow, AutoPopupChain::kTypeAutoShow);
+    EXPECT_FALSE(After(ChainRow::CheckShowChooseDoctor)) << "the chain waits behind it";
+    const int gems = model().currency.CurrentGem();
+    Wait(0.6f);
+    popup->btnBuy->Press();
+    Frame();
+    ConfirmSandboxPurchase();
+    EXPECT_EQ(model().currency.CurrentGem(), gems + bank.Rank1) << "the stored gems are granted";
+    EXPECT_EQ(model().iap.GetInt(game::PiggyBankManager::kPurchasedKey, 0), 1);
+    EXPECT_FALSE(After(ChainRow::CheckShowChooseDoctor)) << "the reward popup still holds the chain";
+    ClaimRewards();
+    EXPECT_TRUE(After(ChainRow::CheckShowChooseDoctor)) << "the chain went on once the rewards closed";
+    game::PiggyBankManager::ResetRunState();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfferRoadTest, ABoughtBankReturnsEmptyAfterTheWinOneLevelPastTheHospitalsUnlockOnlyWithTheSwitchOn) {
+    game::PiggyBankManager::ResetRunState();
+    config().tableLevelUnlockFeature.Level_unlock_Piggy = 1;
+    GameSetting::IDHospital(2);
+    const auto* rows = config().tableHospitals.Find(GameSetting::IDWorldMap);
+    ASSERT_TRUE(rows && rows->size() >= 2);
+    const int level = (*rows)[1].UnlockLevel + 1;
+    for (const int remote : {0, 1}) {
+        SCOPED_TRACE("piggyRemote " + std::to_string(remote));
+        GameSetting::piggyRemote = remote;
+        PlayerLevel(level);
+        game::PiggyBankManager::Gem(500);
+        game::PiggyBankManager::Time("600");
+        model().iap.SetInt(game::PiggyBankManager::kPurchasedKey, 1);
+        opener().InitUIGameWin();
+        Frame();
+        game::GameWinController* win = game::GameWinController::Instance();
+        ASSERT_NE(win, nullptr);
+        EXPECT_EQ(model().iap.GetInt(game::PiggyBankManager::kPurchasedKey, 0), remote == 1 ? 0 : 1);
+        EXPECT_EQ(win->btnPiggyBank->activeSelf(), remote == 1) << "a renewed bank shows again";
+        if (remote == 1) {
+            EXPECT_LT(game::PiggyBankManager::Gem(), game::PiggyBankManager::data().Rank1) << "emptied";
+            EXPECT_EQ(game::PiggyBankManager::Time(), "");
+        }
+        engine::Destroy(win->gameObject());
+        Frame();
+    }
+    GameSetting::piggyRemote = 1;
+    game::PiggyBankManager::ResetRunState();
 }
 
 }  // namespace

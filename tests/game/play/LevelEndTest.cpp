@@ -143,6 +143,8 @@ TEST_F(LevelEnd, EachHintShowsItsOwnPanelAndATapBesideItLetsTheNextOneShow) {
 // earned, and the win popup shows what is paid. Level 34 is one the autoplayer wins at difficulty 3.
 TEST_F(LevelEnd, DifficultyThreeWonPaysItsTableCoins) {
     Config().tableGameConfig.ControlUpgrade_ABTest = 0;
+    // No one-purchase popup on the arrival: the seeded level below is the one the autoplayer wins.
+    Config().tableGameConfig.ControlOnePurchaseOnly = 0;
     const int level = 34;
     ASSERT_GE(level, Config().tableLevelUnlockFeature.Level_unlock_Difficutl_3);
     SetPlayerLevel(level);
