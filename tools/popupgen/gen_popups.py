@@ -524,7 +524,7 @@ OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": comin
 AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "pause", "gift", "map", "decoration", "topbar", "minihub",
          "ambience", "startup", "social_account", "offers", "pullpin", "ads", "services", "hints",
          "seasonpass", "daily", "profile", "social", "events", "rush",
-         "drawpuzzle", "fashion",
+         "drawpuzzle", "fashion", "careui",
          "mail", "welcomeback", "piggy"]  # modules with layouts of their own: OWN popups and templates()
 
 

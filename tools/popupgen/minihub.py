@@ -226,6 +226,10 @@ def tab_area(tab):
             "children": [{"name": "Viewport", "components": [g.stretch(), {"type": "RectMask"}],
                           "children": [content]}]}
     area["children"] = [view]
+    if tab == "ASMR":
+        care_list = g.button("btnCareList", (280, 70), (-20, -10), g.BLUE, "All scenes", anchor=(1, 1), pivot=(1, 1))
+        care_list["components"].append({"type": "OpenCareList"})
+        area["children"].append(care_list)
     return area
 
 

@@ -12,6 +12,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/ShowObject.h"
 #include "game/minigames/PullPinGameController.h"
+#include "game/minigames/care/CareLaunch.h"
 #include "game/popups/TextStyle.h"
 #include "game/popups/UIController.h"
 
@@ -45,6 +46,8 @@ std::vector<int> MiniGamePlayController::Saved() const {
     }
     return list;
 }
+
+void MiniGamePlayController::Awake() { fromList = CareLaunch::TakeFromList(); }
 
 void MiniGamePlayController::OnEnable() {
     instance_.Take(this);
@@ -94,8 +97,14 @@ void MiniGamePlayController::EndGame(float time) {
             }
             Invoke(
                 {},
-                [] {
-                    if (PullPinGameController* host = PullPinGameController::Instance()) host->GameWin();
+                [this] {
+                    if (!fromList) {
+                        if (PullPinGameController* host = PullPinGameController::Instance()) host->GameWin();
+                        return;
+                    }
+                    Sound(&AudioManager::StopAllMusic);
+                    Sound(&AudioManager::PlaySoundWinMiniGame);
+                    if (UIController* opener = UIController::Instance()) opener->InitUIGameWinMiniGame();
                 },
                 1.f);
         },

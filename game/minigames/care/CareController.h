@@ -33,6 +33,8 @@ public:
     std::vector<int> lstDataStep;
     engine::Handle<engine::ParticleSystem> animEndGame;
     bool isGameWin = false;
+    // Started from the care-scene list: the end opens the minigame win screen, which pays the card.
+    bool fromList = false;
 
     // The saved rank list, as JSON text under "MiniGame<idMinigame>"; empty when absent.
     std::string DataMiniGame() const;
@@ -42,6 +44,7 @@ public:
     void EndGame(float time);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

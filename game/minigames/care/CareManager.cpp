@@ -9,6 +9,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
+#include "game/minigames/care/CareLaunch.h"
 #include "game/popups/UIController.h"
 
 namespace game {
@@ -77,7 +78,10 @@ MiniGameManager::List& MiniGameManager::Clicks(int list) {
 }
 
 // Claimed on Awake so points reading it on their first frame find it whatever the start order.
-void MiniGameManager::Awake() { instance_.Take(this); }
+void MiniGameManager::Awake() {
+    instance_.Take(this);
+    fromList = CareLaunch::TakeFromList();
+}
 
 void MiniGameManager::OnEnable() {
     if (GameSetting::LevelMiniGame == 1 && GameSetting::RankMiniGame == 2)
@@ -125,7 +129,12 @@ engine::Routine MiniGameManager::IeEndGame(float time) {
     if (stepComplete != static_cast<int>(lstPointRank.size())) co_return;
     Sound(&AudioManager::StopAllMusic);
     Sound(&AudioManager::PlaySoundWinMiniGame);
-    if (UIController* opener = UIController::Instance()) opener->InitUIGameWinMiniGamePullPin();
+    UIController* opener = UIController::Instance();
+    if (!opener) co_return;
+    if (fromList)
+        opener->InitUIGameWinMiniGame();
+    else
+        opener->InitUIGameWinMiniGamePullPin();
 }
 
 void MiniGameManager::UpdateProgress(float time, float wordTime) {

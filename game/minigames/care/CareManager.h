@@ -83,6 +83,8 @@ public:
     engine::Handle<engine::GameObject> before;
     engine::Handle<HeartTime> _heartTime;
     engine::Handle<engine::ClipAnimation> anihand;
+    // Started from the care-scene list: the win opens the minigame win screen, which pays the card.
+    bool fromList = false;
 
     // Tap list 1 .. 5; an empty list for any other number.
     List& Clicks(int list);

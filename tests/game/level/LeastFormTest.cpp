@@ -86,9 +86,12 @@ TEST_F(LeastForms, EachShowsItsFeatureAndClosesBackToTheRunningLevel) {
 
 TEST_F(LeastForms, OneOpenOverAnotherResumesOnlyWhenTheLastCloses) {
     Level(1, 1, 10, 600);  // a timed level, so it runs on while popups open and close
-    game::LeastPopup* first = OpenDuringPlay("Moulds/UI/Map/MiniGameLevel");
+    // Whichever two stand-ins are left.
+    const std::vector<std::string> paths = LeastTemplates();
+    ASSERT_GE(paths.size(), 2u);
+    game::LeastPopup* first = OpenDuringPlay(paths[0]);
     ASSERT_NE(first, nullptr);
-    game::LeastPopup* second = OpenDuringPlay("Moulds/UI/Gameplay/UIQuitMinigame");
+    game::LeastPopup* second = OpenDuringPlay(paths[1]);
     ASSERT_NE(second, nullptr);
     Close(*second);
     EXPECT_TRUE(GameSetting::isPauseGame) << "resumed under an open popup";
@@ -99,7 +102,7 @@ TEST_F(LeastForms, OneOpenOverAnotherResumesOnlyWhenTheLastCloses) {
 TEST_F(LeastForms, OneClosedAfterTheLevelEndedGoesBackToTheMap) {
     Level(1, 1, 10, 600);  // a timed level, so it runs on while popups open and close
     GameSetting::isEndGame = true;
-    opener().OpenPopupWindows("Moulds/UI/Gameplay/UIGameWinMiniGame");
+    opener().OpenPopupWindows(LeastTemplates().front());
     Wait(0.6f);
     auto* popup = dynamic_cast<game::LeastPopup*>(Top());
     ASSERT_NE(popup, nullptr);
@@ -121,7 +124,7 @@ TEST_P(LeastFormAtTheEnd, LeavesTheEndToTheLevel) {
     const EndCase& c = GetParam();
     Level(1, 1, 10, 600);
     GameSetting::STATE_GAME = game::StateGame::GAMEPLAY;
-    opener().OpenPopupWindows("Moulds/UI/Gameplay/UIQuitMinigame");
+    opener().OpenPopupWindows(LeastTemplates().front());
     Wait(0.6f);
     auto* popup = dynamic_cast<game::LeastPopup*>(Top());
     ASSERT_NE(popup, nullptr);

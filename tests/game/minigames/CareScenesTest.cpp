@@ -1,13 +1,15 @@
-// The shipped baby-care templates played through the host as the hub starts them: each builds its
-// manager, points and bar, and the care player, doing what the hint hand shows by pointer events,
+// The shipped tap and baby-care templates played through the host as the hub starts them: each builds
+// its manager, points and bar, and the care player, doing what the hint hand shows by pointer events,
 // finishes every step and reaches the win popup, whose claim leads back to the map; no tool is left
 // hanging where the finger let go. The new controller's end reaches the same popup. A scene draws
 // with its own art, and its generator still gives the committed templates.
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/io/Json.h"
 #include "engine/io/SourceDir.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/autoplay/CarePlayer.h"
 #include "game/autoplay/PullPinPlayer.h"
@@ -20,8 +22,12 @@
 namespace pullpintest {
 namespace {
 
-TEST_F(PullPinTest, EveryBabyCareTemplateIsWonByThePlayerFollowingTheHand) {
-    for (int scene : {6, 7, 8}) {
+TEST_F(PullPinTest, EveryOldGenerationTemplateIsWonByThePlayerFollowingTheHand) {
+    // A tap scene's gestures are its taps (two or three a point); a baby scene's one a step.
+    const struct {
+        int scene, gestures;
+    } cases[] = {{1, 16}, {2, 15}, {3, 8}, {4, 12}, {5, 12}, {6, 0}, {7, 0}, {8, 0}};
+    for (const auto& [scene, gestures] : cases) {
         SCOPED_TRACE("MiniGame" + std::to_string(scene));
         TearDown();
         SetUp();
@@ -42,7 +48,8 @@ TEST_F(PullPinTest, EveryBabyCareTemplateIsWonByThePlayerFollowingTheHand) {
                          << manager->stepComplete2 << "+" << manager->stepComplete3 << "+"
                          << manager->stepComplete4;
         EXPECT_EQ(manager->stepComplete, ranks);
-        EXPECT_EQ(care.gestures, ranks) << "one gesture per step: none refused or repeated";
+        EXPECT_EQ(care.gestures, gestures ? gestures : ranks) << "none refused or repeated";
+        EXPECT_EQ(game::TopbarMiniGameOld::Instance()->txtProcess->text(), "100%");
         EXPECT_EQ(game::GameSetting::GetHasKey("imgNoticeMinigame"), 1);
         // A tool still showing is one the scene leaves on the baby, on its target.
         for (const auto& handle : manager->lstPointRank)
@@ -55,6 +62,37 @@ TEST_F(PullPinTest, EveryBabyCareTemplateIsWonByThePlayerFollowingTheHand) {
             Frame();
         }
         EXPECT_EQ(popups.claims, 1);
+    }
+}
+
+TEST_F(PullPinTest, EveryDragTemplateIsWonByDraggingEachToolWhereTheHandSlides) {
+    for (int scene = 9; scene <= 14; ++scene) {
+        SCOPED_TRACE("MiniGame" + std::to_string(scene));
+        TearDown();
+        SetUp();
+        ASSERT_NE(Enter({0, 0, scene}), nullptr);
+        game::MiniGamePlayController* controller = game::MiniGamePlayController::Instance();
+        ASSERT_NE(controller, nullptr);
+        game::TopbarMiniGame* bar = game::TopbarMiniGame::Instance();
+        ASSERT_NE(bar, nullptr);
+        int steps = 0;
+        for (int n : bar->totalStep) steps += n;
+        EXPECT_GT(steps, 0) << "a bar whose ranks sum to nothing";
+        const auto tools = controller->gameObject()->GetComponentsInChildren<game::ActionMinigame>(true);
+        EXPECT_EQ(static_cast<int>(tools.size()), steps);
+        testsupport::CarePlayer care;
+        bool won = false;
+        for (int frame = 0; frame < 60 * 60 && !won; ++frame) {
+            care.Step();
+            won = game::UIGameWinPullPin::Instance() != nullptr;
+            Frame();
+        }
+        ASSERT_TRUE(won) << "gestures " << care.gestures << ", steps done " << controller->idStepComplete;
+        EXPECT_EQ(care.gestures, steps) << "one drag a step";
+        EXPECT_EQ(controller->idStepComplete, steps);
+        EXPECT_EQ(bar->txtProcess->text(), "100%");
+        EXPECT_EQ(controller->DataMiniGame(), engine::Json(std::vector<int>(bar->totalStep.size(), 1)).dump())
+            << "a rank saved for each";
     }
 }
 
@@ -107,6 +145,30 @@ TEST_F(PullPinTest, ABabySceneIsDrawnWithItsOwnArtOnly) {
     };
     EXPECT_GT(png.Count(330, 80, 500, 240, skin), 2000) << "the baby's face in the cot";
     engine::Renderer::SetBackend(nullptr);
+}
+
+TEST_F(PullPinTest, TapAndDragScenesUseOnlyTheirOwnArt) {
+    for (int scene : {1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14}) {
+        SCOPED_TRACE("MiniGame" + std::to_string(scene));
+        TearDown();
+        SetUp();
+        ASSERT_NE(Enter({0, 0, scene}), nullptr);
+        int drawn = 0;
+        for (const auto& root : engine::SceneManager::GetActiveScene()->roots()) {
+            for (const engine::Image* i : root->GetComponentsInChildren<engine::Image>(true)) {
+                if (i->sprite().name.empty()) continue;
+                ++drawn;
+                EXPECT_TRUE(i->sprite().HasImage()) << i->sprite().name << " on " << i->gameObject()->name();
+            }
+            for (const engine::SpriteRenderer* r :
+                 root->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+                if (r->sprite().name.empty()) continue;
+                ++drawn;
+                EXPECT_TRUE(r->sprite().HasImage()) << r->sprite().name << " on " << r->gameObject()->name();
+            }
+        }
+        EXPECT_GT(drawn, 10);
+    }
 }
 
 TEST(CareSceneTool, TheToolStillGivesTheCommittedTemplates) {

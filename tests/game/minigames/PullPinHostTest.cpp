@@ -1,7 +1,10 @@
 // The pull-pin host: which template a row builds, the counters that decide an attempt, the no-result
 // timers, the order between a win and a loss, the retry and the taps that must be refused.
+#include <filesystem>
 #include <string>
 
+#include "engine/io/Files.h"
+#include "engine/templates/Template.h"
 #include "game/minigames/UIGameLosePullPin.h"
 #include "game/minigames/UIGameWinPullPin.h"
 #include "game/minigames/UIPullPinGamePlay.h"
@@ -55,11 +58,34 @@ TEST_F(PullPinTest, EveryPullPinTemplateOfBothFoldersIsBuiltWithItsPinsAndPlayOp
         }
 }
 
+// The resources as shipped but for one file: each folder on the way to it is mirrored by links to
+// what it holds.
+std::string ResourcesWithout(const std::filesystem::path& missing) {
+    namespace fs = std::filesystem;
+    const fs::path from = engine::Resources::Root();
+    const fs::path to = fs::path(::testing::TempDir()) / "ResourcesWithout";
+    fs::remove_all(to);
+    fs::path here;
+    for (const fs::path& part : missing) {
+        fs::create_directories(to / here);
+        for (const auto& entry : fs::directory_iterator(from / here))
+            if (entry.path().filename() != part)
+                fs::create_symlink(entry.path(), to / here / entry.path().filename());
+        here /= part;
+    }
+    return to.string();
+}
+
 TEST_F(PullPinTest, AMissingTemplateLeadsBackToTheMapAndLeavesNoHost) {
-    Enter({0, 0, 3});  // the care scenes are not in this build
+    const std::string shipped = engine::Resources::Root();
+    engine::Resources::SetRoot(ResourcesWithout("Moulds/MiniGame/MiniGame3.json"));
+    engine::Templates::ClearCache();
+    Enter({0, 0, 3});
     Frame();
     EXPECT_EQ(PullPinGameController::Instance(), nullptr);
     EXPECT_EQ(GameSetting::STATE_GAME, game::StateGame::MAP);
+    engine::Resources::SetRoot(shipped);
+    engine::Templates::ClearCache();
 }
 
 TEST_F(PullPinTest, TheIntroOpensPlayAtItsTimeForEachPlayType) {
