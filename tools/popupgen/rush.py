@@ -73,7 +73,9 @@ def _home(P):
     info = _button("BtnInfo", (80, 80), (600, 250), "Sprites/Social/btn_blue", "i", "txtInfo", "ButtonBlue")
     loading = g.hud_image("LoadHome", (100, 100), (160, -290), "Sprites/Rewards/icon_loading")
     # The best-offer card is placed here by the offer widget (a card of its own, not laid out here).
-    offer = {"name": "OfferSlot", "components": [g.rect(size=(260, 160), pos=(-560, -290))]}
+    # Scaled to fit the free column left of the score cards, below the hospital.
+    offer = {"name": "OfferSlot", "components": [g.rect(size=(380, 560), pos=(-615, -175))],
+             "scale": [0.42, 0.42, 1]}
     return {"name": "Home", "components": [g.rect(size=(1400, 760), pos=(0, -50))],
             "children": player + hospital + cards + [boards, play, locked, lock, info, loading, offer]}
 

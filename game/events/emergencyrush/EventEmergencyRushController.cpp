@@ -18,6 +18,7 @@
 #include "game/events/emergencyrush/EventEmergencyRushItem.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/map/MapButtonController.h"
+#include "game/offers/EventRacingIAPController.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/TextStyle.h"
 #include "game/popups/UIController.h"
@@ -130,7 +131,22 @@ void EventEmergencyRushController::RemoveButtonEvents() {
     if (engine::Button* info = btnInfo.Get()) info->onClick.Clear();
 }
 
-void EventEmergencyRushController::UpdateUI() { PopWindowsBase::UpdateUI(); }
+// Each show refills the best-offer card, which then refills itself after a purchase.
+void EventEmergencyRushController::UpdateUI() {
+    if (engine::GameObject* slot = objOfferSlot.Get()) {
+        auto* card = slot->GetComponentInChildren<EventRacingIAPController>(true);
+        if (!card) card = EventRacingIAPController::Host(slot, "EventRush", nullptr);
+        if (card) {
+            engine::Handle<EventRacingIAPController> self(card);
+            card->SetActionOnBuySuccess(
+                [self] {
+                    if (EventRacingIAPController* c = self.Get()) c->RefreshPack();
+                },
+                "EventRush");
+        }
+    }
+    PopWindowsBase::UpdateUI();
+}
 
 void EventEmergencyRushController::Start() {
     PopWindowsBase::Start();
