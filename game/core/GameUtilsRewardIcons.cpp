@@ -68,7 +68,9 @@ engine::Sprite GameUtils::GetRewardIcon(REWARD_TYPE rewardType, REWARD_SIZE rewa
             return AtlasOf(GameSetting::IconSsp, "AslatFolder/iconSeasonPass")
                 .GetSprite(EnumToString(rewardType) + "_" + std::to_string(SeasonPassManager::IDBundle()));
         case REWARD_TYPE::COIN:
-            return Icons().GetSprite(IconName(rewardType, rewardSize) + "_" + std::to_string(idmap));
+            // A reward without its map (0 or -1) pays into the current world map's coins.
+            return Icons().GetSprite(IconName(rewardType, rewardSize) + "_" +
+                                     std::to_string(idmap > 0 ? idmap : GameSetting::IDWorldMap));
         default:
             return Icons().GetSprite(IconName(rewardType, rewardSize));
     }

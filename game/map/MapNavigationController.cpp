@@ -1,7 +1,13 @@
 #include "game/map/MapNavigationController.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/fields/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
@@ -64,7 +70,8 @@ void MapNavigationController::OnDestroy() {
 
 void MapNavigationController::Start() {
     ShowDecoration(false);
-    if (MapButtonController* hud = MapButtonController::Instance(); hud && hud->gameObject()->activeInHierarchy())
+    if (MapButtonController* hud = MapButtonController::Instance();
+        hud && hud->gameObject()->activeInHierarchy())
         EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
     TopbarManager::ShowTopbarFull(true, true, true);
     CreateCards();
@@ -78,7 +85,8 @@ void MapNavigationController::Start() {
             entry.Id_itemHos = card->Id_itemHos;
             entry.txtProgress = card->txtPercent;
             entry.imgProgress = card->imgDownload;
-            if (engine::Button* download = card->btnDownload.Get()) entry.btnDownload = download->gameObject();
+            if (engine::Button* download = card->btnDownload.Get())
+                entry.btnDownload = download->gameObject();
             entry.objProgress = card->objProgress;
             entries.push_back(entry);
         }
@@ -87,8 +95,60 @@ void MapNavigationController::Start() {
     const TutorialManage* tutorial = TutorialManage::Instance();
     if (tutorial && tutorial->isTutorial && GameData::OnGetLevel() >= 42)
         ScrollForTutorial();
-    else
-        PlaceNewHospital();
+    else if (!PlaceNewHospital())
+        CentreOnCard(GameSetting::IDHospital() - 1);
+    ENGINE_LOG_INFO("Map", "the hospital picker opens at hospital {}", GameSetting::IDHospital());
+}
+
+void MapNavigationController::Update() {
+    // The arrow keys step through the cards while no popup stands over the picker.
+    const int step = (engine::Input::GetKeyDown(engine::Key::Right) ? 1 : 0) -
+                     (engine::Input::GetKeyDown(engine::Key::Left) ? 1 : 0);
+    if (step == 0) return;
+    const UIController* opener = UIController::Instance();
+    if (opener && opener->currentPopup.Get() && opener->currentPopup.Get() != gameObject()) return;
+    ScrollByCards(step);
+}
+
+float MapNavigationController::CardCentre(int index) const {
+    const MapNaviItemController* card = lstHos[static_cast<std::size_t>(index)].Get();
+    if (!card) return 0;
+    const engine::RectTransform* r = engine::RectTransform::Of(card->gameObject());
+    return card->gameObject()->transform().localPosition().x + (0.5f - r->pivot().x) * r->rect().width;
+}
+
+int MapNavigationController::CardInMiddle() const {
+    const engine::RectTransform* list = content.Get();
+    const engine::ScrollRect* scroll = scrollRect.Get();
+    if (!list || !scroll || !scroll->viewport() || lstHos.empty()) return 0;
+    const float middle = scroll->viewport()->rect().width * 0.5f - list->anchoredPosition().x;
+    int best = 0;
+    for (int i = 1; i < static_cast<int>(lstHos.size()); ++i)
+        if (std::fabs(CardCentre(i) - middle) < std::fabs(CardCentre(best) - middle)) best = i;
+    return best;
+}
+
+void MapNavigationController::ScrollByCards(int cards) { CentreOnCard(CardInMiddle() + cards); }
+
+void MapNavigationController::CentreOnCard(int index, float seconds) {
+    engine::RectTransform* list = content.Get();
+    engine::ScrollRect* scroll = scrollRect.Get();
+    if (!list || !scroll || !scroll->viewport() || lstHos.empty()) return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+    index = std::clamp(index, 0, static_cast<int>(lstHos.size()) - 1);
+    const float view = scroll->viewport()->rect().width;
+    const float leftmost = std::min(0.f, view - list->rect().width);
+    const float to = std::clamp(view * 0.5f - CardCentre(index), leftmost, 0.f);
+    scroll->StopMovement();
+    engine::GameObject* object = list->gameObject();
+    if (seconds > 0) {
+        const float local = object->transform().localPosition().x + to - list->anchoredPosition().x;
+        engine::Tweens::MoveLocalX(object, local, seconds).SetClock(engine::Clock::Real).SetTarget(object);
+        return;
+    }
+    engine::Vec2 at = list->anchoredPosition();
+    at.x = to;
+    list->SetAnchoredPosition(at);
 }
 
 void MapNavigationController::CreateCards() {
@@ -115,36 +175,26 @@ void MapNavigationController::ScrollForTutorial() {
     DataHospital* hospital = Hospital(index);
     DataHospital* before = Hospital(index - 1);
     if (!hospital || !before || hospital->HospitalGift() != 0 || before->CompleteStar3() != 1) return;
-    engine::RectTransform* list = content.Get();
-    engine::ScrollRect* scroll = scrollRect.Get();
-    if (!list || !scroll || index >= static_cast<int>(lstHos.size())) return;
-    const float viewport = engine::RectTransform::Of(scroll->gameObject())->rect().width;
-    float cardWidth = 0;
-    if (MapNaviItemController* card = lstHos[static_cast<std::size_t>(index)].Get())
-        cardWidth = engine::RectTransform::Of(card->gameObject())->rect().width;
-    const float c = (level == 101 || level == 161) ? 0.f : 250.f * index;
-    const float x = (list->rect().width - viewport) * 0.5f - cardWidth - c;
-    engine::Tweens::MoveLocalX(list->gameObject(), x, 0.5f).SetClock(engine::Clock::Real).SetTarget(list->gameObject());
+    // The list's own layout places the card; it slides there.
+    CentreOnCard(index, 0.5f);
 }
 
-void MapNavigationController::PlaceNewHospital() {
-    if (IDNewHos < 1 || GameSetting::IDHospital() >= IDNewHos) return;
+bool MapNavigationController::PlaceNewHospital() {
+    if (IDNewHos < 1 || GameSetting::IDHospital() >= IDNewHos) return false;
     DataHospital* hospital = Hospital(IDNewHos);
-    if (!hospital || hospital->HospitalGift() == 0) return;
-    if (engine::RectTransform* list = content.Get()) {
-        engine::Vec3 at = list->gameObject()->transform().localPosition();
-        at.x = -kCardStep * IDNewHos;
-        list->gameObject()->transform().SetLocalPosition(at);
-    }
+    if (!hospital || hospital->HospitalGift() == 0) return false;
+    CentreOnCard(IDNewHos - 1);
     for (const auto& handle : lstHos)
         if (MapNaviItemController* card = handle.Get(); card && card->Id_itemHos == IDNewHos)
-            if (engine::ClipAnimation* clip = card->animRoot.Get()) clip->Play(MapNaviItemController::kNewHosClip);
-    if (IDNewHos < 4 || IDNewHos > 7) return;
+            if (engine::ClipAnimation* clip = card->animRoot.Get())
+                clip->Play(MapNaviItemController::kNewHosClip);
+    if (IDNewHos < 4 || IDNewHos > 7) return true;
     const std::string key = "UnlockMap-" + std::to_string(IDNewHos);
     static constexpr int kTutorialTypes[] = {1611, 2211, 2811, 3411};
     if (!TutorialManage::HasTutorial(key))
         if (TutorialManage* tutorial = TutorialManage::Instance())
             tutorial->InitStepTutorialMap(true, kTutorialTypes[IDNewHos - 4]);
+    return true;
 }
 
 void MapNavigationController::OnClickHelp() {

@@ -27,7 +27,6 @@ public:
 
     // The tutorial's scroll: the levels it happens at and the hospital (list position) it shows.
     static constexpr int kTutorialLevels[] = {101, 161, 221, 281, 341};
-    static constexpr float kCardStep = 550;
 
     std::vector<HospitalItemData> data;
     std::vector<engine::Handle<MapNaviItemController>> lstHos;
@@ -46,17 +45,25 @@ public:
     void TutOnClickBtnClose() { OnClickBtnClose(); }
     void UpdateTopbar() override;
     void OnClickHelp();
+    // Scrolls the list (at once, or sliding over `seconds` of real time) so the card at list position
+    // `index` stands as near the middle as the list's ends allow; `ByCards` moves that many cards from
+    // the one in the middle.
+    void CentreOnCard(int index, float seconds = 0);
+    void ScrollByCards(int cards);
 
 protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void CreateCards();
     void ScrollForTutorial();
-    void PlaceNewHospital();
+    bool PlaceNewHospital();
+    int CardInMiddle() const;
+    float CardCentre(int index) const;
 
     engine::ConnectionId reloadConnection_ = 0;
     static inline SceneInstance<MapNavigationController> instance_;

@@ -315,6 +315,8 @@ void IAPController::LogEvent(const std::string& productID, const std::string& tr
         AnalyticsRecorder::Record({"ByteBrewInAppPurchase",
                                    {"Google Play Store", isoCurrencyCode,
                                     engine::FloatToString(localizedPrice), storeSpecificId, ""}});
+    else if (store == "Sandbox")  // the desktop's test store signs nothing: no store purchase to report
+        engine::Log::Info(kLog, "sandbox purchase: not reported as a store purchase");
     else
         engine::Log::Warning(kLog, "purchase receipt lacks its store, payload, json or signature");
     totalCountBuyIAP(totalCountBuyIAP() + 1);

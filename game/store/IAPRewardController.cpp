@@ -18,6 +18,7 @@
 #include "game/popups/UIConstants.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
+#include "game/store/StoreController.h"
 #include "game/upgrade/UpgradeController.h"
 
 namespace game {
@@ -132,7 +133,8 @@ void IAPRewardController::OnClickBtnClaim() {
             }
         };
         if (effects)
-            effects->IncreaseCurrency(cell->transform().position().xy(), type, 2, landed, 2, cell->idRewardspecial);
+            effects->IncreaseCurrency(cell->transform().position().xy(), type, 2, landed, 2,
+                                      cell->idRewardspecial);
         else
             landed();
     }
@@ -141,10 +143,17 @@ void IAPRewardController::OnClickBtnClaim() {
 engine::Routine IAPRewardController::IEClose() {
     co_await engine::WaitForSeconds(1.f);
     OnHide(true);
-    if (UIController* ui = UIController::Instance())
+    if (UIController* opener = UIController::Instance())
         for (const char* store : {UIConstants::UIStoreAISmall, UIConstants::UIStoreSmall})
-            if (PopWindowsBase* open = ui->GetActiveUIPopup(store)) open->OnHide(true);
-    if (UpgradeController::Instance() && GameSetting::STATE_GAME != StateGame::GAMEPLAY)
+            if (PopWindowsBase* open = opener->GetActiveUIPopup(store)) open->OnHide(true);
+    // Back to the upgrade screen's full bar only where it is the screen shown under the reward: the
+    // screen waits made but unshown behind the map, and a full store left open keeps its own bar
+    // (covered by the full one) and restores the full one itself as it closes.
+    UIController* ui = UIController::Instance();
+    UpgradeController* upgrade = UpgradeController::Instance();
+    const bool upgradeShown = ui && upgrade && upgrade->gameObject()->activeInHierarchy() &&
+                              upgrade->gameObject()->parent() == ui->canvasObject();
+    if (upgradeShown && !StoreController::Instance() && GameSetting::STATE_GAME != StateGame::GAMEPLAY)
         TopbarManager::ShowTopbarFull(true, true, true);
 }
 

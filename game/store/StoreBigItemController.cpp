@@ -122,7 +122,8 @@ void StoreBigItemController::AddReward(const GameRewardItem& reward, bool double
         SetShown(objGemOld, false);
         if (currency) {
             SetShown(txtPriceGemOld, false);
-            SetShown(objSale, true);
+            // Only a percent to read: a pack with neither sale nor bonus would show "+0%".
+            SetShown(objSale, data.Sale > 0 || data.Bonus > 0);
             if (twice) SetLabel(txtPriceGemOld, GameUtils::GetRewardQuantityFormat(type, reward.quantity));
         }
     }

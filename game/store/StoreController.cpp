@@ -7,9 +7,11 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
+#include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapButtonController.h"
+#include "game/map/TopbarLayout.h"
 #include "game/map/TopbarManager.h"
 #include "game/map/TopbarMapController.h"
 #include "game/popups/LeastPopup.h"
@@ -33,7 +35,8 @@ constexpr int kTabCount = 3;
 void StoreController::Awake() {
     PopWindowsBase::Awake();
     if (!instance_.ClaimOrDestroy(this)) return;
-    if (GameConfigManager* config = GameConfigManager::Instance()) config->tableStore = TableStore::LoadLocalCfg();
+    if (GameConfigManager* config = GameConfigManager::Instance())
+        config->tableStore = TableStore::LoadLocalCfg();
     SetShown(objFP, false);
     SetNoAds();
     TopbarMapController::showShop = true;
@@ -50,7 +53,8 @@ void StoreController::SetNoAds() {
     const GameConfigManager* config = GameConfigManager::Instance();
     const bool show = model && config && model->iap.GetInt("No_ads", 0) != 1 &&
                       config->tableGameConfig.ControlFirstPurchase == 0 &&
-                      config->tableGameConfig.ControlOnePurchaseOnly == 1 && model->currency.TotalBuyIAP() == 0;
+                      config->tableGameConfig.ControlOnePurchaseOnly == 1 &&
+                      model->currency.TotalBuyIAP() == 0;
     SetShown(objNoads, show);
 }
 
@@ -82,6 +86,7 @@ void StoreController::Start() {
         }
     }
     TopbarManager::ShowTopbarCoinGem(true, true, true);
+    HideWeather();
     // Players far enough in to be buyers are tagged for the push service.
     if (GameData::OnGetLevel() > 24) OnesignalManager::SendTag("User_IAP", "UserIAP");
     if (MapButtonController* buttons = MapButtonController::Instance();
@@ -97,8 +102,9 @@ void StoreController::Start() {
         if (own) raised->SetSortingLayerName(own->sortingLayerName());
         raised->SetSortingOrder((own ? own->sortingOrder() : 0) + 1);
     }
-    EventDispatcher::Instance().AddListener(EventName::ReloadFisrtPurchase,
-                                            EventDispatcher::Handler(this, &StoreController::ReloadFirstPurchase), 0);
+    EventDispatcher::Instance().AddListener(
+        EventName::ReloadFisrtPurchase, EventDispatcher::Handler(this, &StoreController::ReloadFirstPurchase),
+        0);
 }
 
 void StoreController::OnDestroy() {
@@ -108,8 +114,9 @@ void StoreController::OnDestroy() {
     twen1.Kill();
     twen2.Kill();
     twen3.Kill();
-    EventDispatcher::Instance().RemoveListener(EventName::ReloadFisrtPurchase,
-                                               EventDispatcher::Handler(this, &StoreController::ReloadFirstPurchase));
+    EventDispatcher::Instance().RemoveListener(
+        EventName::ReloadFisrtPurchase,
+        EventDispatcher::Handler(this, &StoreController::ReloadFirstPurchase));
     if (!instance_.Holds(this)) return;
     if (typeShow == TYPE_POPUP::CLICK_OPEN && GameUtils::InSceneMap())
         if (UIController* ui = UIController::Instance()) ui->InitUIWantMoreGem();
@@ -136,6 +143,27 @@ void StoreController::OnClickBtnClose() {
     if (upgrade && upgrade->gameObject()->activeInHierarchy() &&
         upgrade->gameObject()->parent() == ui->canvasObject())
         TopbarManager::ShowTopbarFull(false, false, true);
+}
+
+void StoreController::Update() {
+    // A popup that closed over the store (a purchase's reward, the first-purchase bonus) pops its
+    // top-bar state, which brings the map's full layout back over the store's tabs and close button.
+    UIController* ui = UIController::Instance();
+    if (!ui || ui->currentPopup.Get() != gameObject() || GameSetting::STATE_GAME == StateGame::GAMEPLAY)
+        return;
+    engine::GameObject* bar = TopbarManager::Bar();
+    TopbarLayout* layout = bar ? bar->GetComponent<TopbarLayout>() : nullptr;
+    if (layout && TopbarLayout::Shows(layout->groupHeart)) {
+        TopbarManager::ShowTopbarCoinGem(true, false, true);
+        HideWeather();
+    }
+}
+
+// The bar's weather picture sits where the store's close button is.
+void StoreController::HideWeather() {
+    engine::GameObject* bar = TopbarManager::Bar();
+    if (TopbarLayout* layout = bar ? bar->GetComponent<TopbarLayout>() : nullptr)
+        layout->ControlWeatherDecor(false);
 }
 
 void StoreController::UpdateTopbar() {

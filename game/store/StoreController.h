@@ -77,12 +77,14 @@ public:
     void UpdateUI() override;
 
 protected:
+    void Update() override;
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    static void HideWeather();
     // StoreControllerBuild.cpp
     void ClearCells();
     engine::GameObject* MakeCell(const std::string& prefab, engine::GameObject* parent,

@@ -59,9 +59,7 @@ void CameraController::Awake() {
 
 void CameraController::OnEnable() { instance_.Take(this); }
 
-void CameraController::OnDisable() {
-    instance_.Release(this);
-}
+void CameraController::OnDisable() { instance_.Release(this); }
 
 void CameraController::ZoomCameraGamePlay() { Frame(Target(), {0, kGameplayY, kDepth}, kGameplaySize); }
 
@@ -134,7 +132,8 @@ void CameraController::ZoomInCam(engine::GameObject* obj) {
     isZoomInCam = true;
     TweenSize(kZoomInSize, 1.f);
     const engine::Vec3 p = obj->transform().position();
-    const engine::Vec3 to = OnGrounds({p.x, p.y + kAboveDecoration, transform().localPosition().z}, kZoomInSize);
+    const engine::Vec3 to =
+        OnGrounds({p.x, p.y + kAboveDecoration, transform().localPosition().z}, kZoomInSize);
     engine::Tweens::MoveLocal(gameObject(), to, 1.f)
         .SetEase(engine::Ease::OutSine)
         .SetClock(engine::Clock::Real);
@@ -144,9 +143,10 @@ void CameraController::ZoomOutCam() {
     // Several callers ask during one unlock; only the first zoom-out after a zoom-in moves.
     if (!isZoomInCam) return;
     isZoomInCam = false;
-    TweenSize(kZoomOutSize, 0.5f);
-    const engine::Vec3 to = decor::Level() == 1 ? engine::Vec3{-0.79f, -0.29f, kDepth} : engine::Vec3{0, 0, kDepth};
-    engine::Tweens::MoveLocal(gameObject(), to, 0.5f)
+    // Back to the map's own framing: a closer view leaves the map's title under the top bar and its
+    // lower edge cut off.
+    TweenSize(maxCamSize, 0.5f);
+    engine::Tweens::MoveLocal(gameObject(), {0, 0, kDepth}, 0.5f)
         .SetEase(engine::Ease::OutSine)
         .SetClock(engine::Clock::Real)
         .OnComplete([this] {
@@ -175,7 +175,8 @@ void CameraController::ZoomCamTutorials() {
 
 engine::Vec3 CameraController::GetPosCam() {
     posCamNomal = transform().localPosition();
-    if (DecorateController* layer = DecorateController::Instance()) PosDecor = layer->transform().localPosition();
+    if (DecorateController* layer = DecorateController::Instance())
+        PosDecor = layer->transform().localPosition();
     _tdXmin = tdXMin + PosDecor.x;
     _tdXMax = tdXMax + PosDecor.x;
     _tdYmin = tdYMin + PosDecor.y;

@@ -2,11 +2,13 @@
 // Runs the built corvenna executable with arguments and changes to the environment, collecting its
 // output.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +30,8 @@ struct RunResult {
 
 // A failure's message: how the game stood and everything it printed.
 inline std::ostream& operator<<(std::ostream& out, const RunResult& run) {
-    return out << "the game " << run.state << "; its output:\n" << (run.output.empty() ? "(none)\n" : run.output);
+    return out << "the game " << run.state << "; its output:\n"
+               << (run.output.empty() ? "(none)\n" : run.output);
 }
 
 inline std::filesystem::path Executable() {
@@ -94,6 +97,19 @@ public:
             if (!ReadSome()) return false;
         return true;
     }
+    // The same, giving up after `waitMs` (false then).
+    bool WaitFor(const std::string& fragment, int waitMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (output_.find(fragment) == std::string::npos) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd p{fd_, POLLIN, 0};
+            if (left.count() <= 0 || fd_ < 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0)
+                return false;
+            if (!ReadSome()) return false;
+        }
+        return true;
+    }
     // Never a pid of -1 (every process) or one already reaped (perhaps reused).
     void Signal(int signal) {
         if (pid_ > 0 && !reaped_) kill(pid_, signal);
@@ -134,7 +150,8 @@ public:
             run.exitCode = WEXITSTATUS(status_);
             run.state = "exited with code " + std::to_string(run.exitCode);
         } else if (WIFSIGNALED(status_)) {
-            run.state = "ended by signal " + std::to_string(WTERMSIG(status_)) + " (" + strsignal(WTERMSIG(status_)) + ")";
+            run.state = "ended by signal " + std::to_string(WTERMSIG(status_)) + " (" +
+                        strsignal(WTERMSIG(status_)) + ")";
         }
         return run;
     }

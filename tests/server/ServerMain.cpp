@@ -18,10 +18,25 @@ namespace {
 
 volatile std::sig_atomic_t stop = 0;
 
+constexpr const char* kUsage = "usage: corvenna-server [--port N] [--root FOLDER]\n";
+
 int Usage(const char* why) {
     if (why) std::cerr << "corvenna-server: " << why << "\n";
-    std::cerr << "usage: corvenna-server [--port N] [--root FOLDER]\n";
+    std::cerr << kUsage << "(corvenna-server --help says what it serves)\n";
     return 2;
+}
+
+void Help() {
+    std::cout
+        << kUsage
+        << "The local game server: on 127.0.0.1 it serves the game's content files (the built-in content,\n"
+           "or FOLDER) and the game's online endpoints under /apix/ (accounts, saves, teams, mail, the\n"
+           "season and fashion week, the emergency rush), kept in memory until it stops; the team chat\n"
+           "relay starts beside it when node is installed. Play against it with\n"
+           "  corvenna --server URL [--chat URL]   (the URLs it prints), or simply: scripts/play --online\n"
+           "  --port N       the port to listen on (default 8080; 0 picks a free one)\n"
+           "  --root FOLDER  serve the files of FOLDER instead of the built-in content\n"
+           "  -h, --help     show this help\n";
 }
 
 }  // namespace
@@ -31,10 +46,11 @@ int main(int argc, char** argv) {
     std::string root = CORVENNA_CONTENT_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help") {
-            Usage(nullptr);
+        if (arg == "--help" || arg == "-h") {
+            Help();
             return 0;
         }
+        if (arg != "--port" && arg != "--root") return Usage(("unknown option " + arg).c_str());
         if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
         if (arg == "--port") {
             char* end = nullptr;

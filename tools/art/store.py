@@ -289,6 +289,15 @@ def icon(kind, locked=False):
     return draw
 
 
+def no_ads_icon(s, k):
+    s.group("scale(%g)" % k)
+    s.circle(32, 32, 27, "white", stroke="#e4574f", width=5)
+    s.rect(18, 21, 28, 19, "#3b3551", r=3, stroke=None)
+    s.text(32, 35, "AD", 11, fill="white")
+    s.line(13, 51, 51, 13, stroke="#e4574f", width=5)
+    s.end()
+
+
 def reward_icons(sheet):
     """The reward icons the store cells, prices and reward popups show ("<TYPE>_<SIZE>", coins per map)."""
     kinds = ["COIN", "GEM", "HEART", "INFINITY_HEART"] + [k.upper() for k in BOOSTERS] + list(RESCUE)
@@ -303,3 +312,7 @@ def reward_icons(sheet):
         if kind not in ("COIN", "GEM", "HEART", "INFINITY_HEART"):
             draw = icon(art, locked=True)
             sheet.add("%s_LARGE_LOCK" % kind, 128, 128, "locked booster %s" % kind, lambda s, d=draw: d(s, 2))
+    # The no-ads reward of the first purchase and the no-ads offers: an ad crossed out.
+    for size, px in (("SMALL", 64), ("LARGE", 128)):
+        sheet.add("NO_ADS_%s" % size, px, px, "reward icon NO_ADS, %s" % size.lower(),
+                  lambda s, k=px / 64: no_ads_icon(s, k))

@@ -199,12 +199,20 @@ def card():
                                                              dict(g.image("FFFFFF", sprite=NAV + "bar_download",
                                                                           raycast=False), **fill)]},
                              g.label("txtPercent", "0%", 30, outline="3B3551")]}
+    # A tap on a locked card shakes its lock; a newly unlocked card breathes until it is chosen.
+    shake = {"name": "LockNaviMap", "length": 0.4, "wrap": "Once", "tracks": [
+        {"path": "", "property": "rotation", "keys": [[0, [0]], [0.1, [12]], [0.2, [-12]],
+                                                      [0.3, [8]], [0.4, [0]]]}]}
+    breathe = {"name": "LoopZoom", "length": 1.2, "wrap": "Loop", "tracks": [
+        {"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.6, [1.06, 1.06, 1]], [1.2, [1, 1, 1]]]}]}
     lock = {"name": "Lock", "active": False, "components": [g.rect(size=(140, 160), pos=(0, 40)),
-                                                            {"type": "ClipAnimation"}],
+                                                            {"type": "ClipAnimation", "playAutomatically": False,
+                                                             "clips": [shake]}],
             "children": [img("Icon", (120, 140), (0, 0), NAV + "lock"),
                          {"name": "BtnLock", "components": [g.stretch(), g.image("FFFFFF", "00"),
                                                             {"type": "Button", "transition": 0}]}]}
-    root = {"name": "Root", "components": [g.rect(size=(CARD_W, CARD_H), pos=(0, 50)), {"type": "ClipAnimation"}],
+    root = {"name": "Root", "components": [g.rect(size=(CARD_W, CARD_H), pos=(0, 50)),
+                                           {"type": "ClipAnimation", "playAutomatically": False, "clips": [breathe]}],
             "children": [
                 img("Path", (560, 120), (0, -330), NAV + "way"),
                 img("Effect", (520, 520), (0, 40), NAV + "glow", active=False),
@@ -220,19 +228,25 @@ def card():
                 lock,
                 g.label("txtEndless", "Endless", 34, color="FFE36B", outline="3B3551", active=False),
                 g.label("txtPlayName", "", 30, outline="3B3551"),
+                # Behind the buttons that share its place.
+                img("DownloadBg", (320, 96), (0, -240), NAV + "download_bg", active=False),
                 small_button("BtnPlay", (300, 90), (0, -240), g.GREEN, "Play"),
                 small_button("BtnEndless", (300, 90), (0, -240), g.BLUE, "Endless", style="ButtonBlue", active=False),
                 small_button("BtnDownload", (300, 90), (0, -240), g.BLUE, "Download", style="ButtonBlue",
                              active=False),
                 small_button("BtnComingSoon", (300, 90), (0, -240), g.GREY, "Soon", style="ButtonBlue",
                              active=False),
-                img("DownloadBg", (320, 96), (0, -240), NAV + "download_bg", active=False),
                 g.label("txtCard", "", 28, color="35405A"),
             ]}
     # The name sits on the header, the endless mark on top of the picture, the second name and the
     # card text under it.
     by_name = {c["name"]: c for c in root["children"]}
-    by_name["txtName"]["components"][0] = g.rect(size=(380, 90), pos=(0, 227))
+    # The name on the header keeps clear of the flag on its left and shrinks to one line.
+    by_name["txtName"]["components"][0] = g.rect(size=(310, 80), pos=(35, 227))
+    for name in ("txtName", "txtPlayName"):
+        by_name[name]["components"][1].update({"wrap": False, "resizeTextForBestFit": True,
+                                               "resizeTextMinSize": 18,
+                                               "resizeTextMaxSize": by_name[name]["components"][1]["fontSize"]})
     by_name["txtEndless"]["components"][0] = g.rect(size=(400, 50), pos=(0, 160))
     by_name["txtPlayName"]["components"][0] = g.rect(size=(440, 44), pos=(0, -104))
     by_name["txtCard"]["components"][0] = g.rect(size=(440, 40), pos=(0, -290))
@@ -258,9 +272,12 @@ def map_navigation(pool=False):
         {"type": "HorizontalLayoutGroup", "spacing": 0, "childAlignment": 3, "padding": [60, 60, 0, 0],
          "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False},
         {"type": "ContentSizeFitter", "horizontalFit": 2}]}
-    viewport = {"name": "Viewport", "components": [g.stretch(), {"type": "RectMask"}], "children": [content]}
+    # Clear but hit-tested, so a drag or a wheel turn between the cards moves the list instead of
+    # reaching the close-on-tap backdrop.
+    viewport = {"name": "Viewport", "components": [g.stretch(), g.image("FFFFFF", "00"), {"type": "RectMask"}],
+                "children": [content]}
     scroll = {"name": "Scroll", "components": [g.rect((0, 0), (1, 1), (0, -120), (0, -60)),
-                                               {"type": "ScrollRect", "horizontal": True, "vertical": False,
+                                               {"type": "ScrollRect", "horizontal": True, "vertical": False, "scrollSensitivity": 200,
                                                 "content": "Root/Scroll/Viewport/Content", "viewport": "Root/Scroll/Viewport"}],
               "children": [viewport]}
     # In the top bar's free middle, right of the counters the picker shows.

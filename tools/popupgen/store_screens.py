@@ -85,11 +85,12 @@ def free_gem_cell():
 
 
 def tab(i):
-    return s.node("Tab%d" % i, g.rect((0, 1), (0, 1), (300, 104), (230 + 320 * i, -66)),
+    # Right of the top bar's coin and gem counters, which the store shows over its top strip.
+    return s.node("Tab%d" % i, g.rect((0, 1), (0, 1), (230, 104), (800 + 240 * i, -66)),
                   [g.image("FFFFFF", sprite="Sprites/Store/tab_%s" % ("first", "middle", "last")[i]),
                    {"type": "Button", "transition": 2, "pressedScale": 0.95}],
-                  [s.img("Icon", g.rect(size=(64, 64), pos=(-90, 0)), TAB_ICONS[i]),
-                   s.txt("txtName", g.rect(size=(190, 70), pos=(40, 0)), TAB_NAMES[i], 40, outline="0057BF",
+                  [s.img("Icon", g.rect(size=(56, 56), pos=(-72, 0)), TAB_ICONS[i]),
+                   s.txt("txtName", g.rect(size=(150, 70), pos=(30, 0)), TAB_NAMES[i], 34, outline="0057BF",
                          style="None")])
 
 
@@ -130,8 +131,8 @@ def full_store():
                                                "viewport": "Root/Scroll/Viewport", "scrollSensitivity": 60}],
                     [viewport])
     tabs = s.node("Tabs", g.stretch(), children=[tab(i) for i in range(3)])
-    banner = lambda name, caption, color: s.img(name, g.rect((1, 1), (1, 1), (520, 90), (-420, -66)), None, color,
-                                                children=[s.txt("txt", g.stretch(), caption, 36)], active=False)
+    banner = lambda name, caption, color: s.img(name, g.rect((1, 1), (1, 1), (390, 90), (-325, -66)), None, color,
+                                                children=[s.txt("txt", g.stretch(), caption, 26)], active=False)
     root = s.node("Root", g.stretch(), [g.image("FFFFFF", sprite="Sprites/Store/store_bg")], [
         scroll, tabs, banner("objFP", "First purchase: double gems!", "E0479E"),
         banner("objNoads", "Any purchase removes ads", "3B3551"), g.close_button()])

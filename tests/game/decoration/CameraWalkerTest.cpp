@@ -89,7 +89,7 @@ TEST_P(ZoomPairs, EachZoomInPairsWithOneZoomOut) {
     Wait(0.2f);
     cameraController->ZoomOutCam();  // a second caller during the same unlock: no second move
     Wait(0.5f);
-    EXPECT_NEAR(camera->orthographicSize(), 4.6f, 1e-3f);
+    EXPECT_NEAR(camera->orthographicSize(), game::CameraController::kMapSize, 1e-3f) << "the map's framing";
     const engine::Vec3 p = camera->transform().localPosition();
     EXPECT_NEAR(p.x, c.outPosition.x, 1e-3f);
     EXPECT_NEAR(p.y, c.outPosition.y, 1e-3f);
@@ -102,7 +102,7 @@ TEST_P(ZoomPairs, EachZoomInPairsWithOneZoomOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ZoomPairs,
-                         ::testing::Values(ZoomCase{1, 3.5f, {-0.79f, -0.29f, -10}}, ZoomCase{5, 2.5f, {0, 0, -10}}));
+                         ::testing::Values(ZoomCase{1, 3.5f, {0, 0, -10}}, ZoomCase{5, 2.5f, {0, 0, -10}}));
 
 TEST_F(MapCamera, ADecorationAtTheMapsEdgeIsLookedAtWithoutShowingPastTheGrounds) {
     world().Level(5);

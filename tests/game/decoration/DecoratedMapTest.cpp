@@ -17,6 +17,7 @@
 #include "game/map/MapScene.h"
 #include "game/startup/BundleArchive.h"
 #include "game/startup/BundleLinks.h"
+#include "game/upgrade/CameraController.h"
 #include "game/upgrade/ItemDecorate.h"
 #include "game/upgrade/SelectOptionController.h"
 #include "tests/game/decoration/DecorTestKit.h"
@@ -24,7 +25,6 @@
 
 namespace decortest {
 namespace {
-
 
 int Differences(const testsupport::PngImage& a, const testsupport::PngImage& b) {
     int n = 0;
@@ -66,7 +66,8 @@ TEST_F(DecorTest, HospitalOnesMapGrowsVisiblyAsItIsDecorated) {
         }
         paths[decorated] = Shot(decorated ? "map-hospital1-decorated.png" : "map-hospital1-undecorated.png");
         ASSERT_FALSE(paths[decorated].empty());
-        for (int id = 1; id <= 14; ++id) hospital(1).dataDecorate.SetData(game::ModelDecorateData(id, 0, 0, 0));
+        for (int id = 1; id <= 14; ++id)
+            hospital(1).dataDecorate.SetData(game::ModelDecorateData(id, 0, 0, 0));
     }
     testsupport::PngImage before(paths[0]), after(paths[1]);
     ASSERT_TRUE(before.ok() && after.ok());
@@ -75,7 +76,8 @@ TEST_F(DecorTest, HospitalOnesMapGrowsVisiblyAsItIsDecorated) {
 
 // Hospitals from 4 on take their decorations from the hospital's content bundle.
 TEST_F(DecorTest, HospitalFoursDecorationsComeFromItsBundle) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / ("decor-bundle-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::path(::testing::TempDir()) / ("decor-bundle-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string previous = engine::Files::PersistentDataPath();
     engine::Files::SetPersistentDataPath(folder.string());
@@ -128,4 +130,32 @@ TEST_F(DecorTest, HospitalFoursDecorationsComeFromItsBundle) {
 }
 
 }  // namespace
+// A decoration's unlock zooms onto it; when its sequence ends the map is framed as on arrival, so its
+// title clears the top bar and its lower edge shows.
+TEST_F(DecorTest, AfterTheUnlocksZoomTheMapIsFramedAsOnArrival) {
+    engine::Screen::SetSize(1280, 720);
+    game::ConnectDB::currentHos = 0;
+    Player(30, 0);
+    game::GameSetting::isCheckAutoShowPopup = true;
+    engine::SceneManager::LoadScene(game::MapScene::SceneName(1));
+    Wait(0.5f);
+    game::CameraController* controller = game::CameraController::Instance();
+    ASSERT_NE(controller, nullptr);
+    engine::Camera* camera = controller->_camera.Get();
+    ASSERT_NE(camera, nullptr);
+    const float size = camera->orthographicSize();
+    const engine::Vec3 at = camera->transform().localPosition();
+    EXPECT_FALSE(Shot("map-framing-arrival.png").empty());
+
+    controller->ZoomInCam(2, -1, 0, nullptr);
+    Wait(1.1f);
+    EXPECT_LT(camera->orthographicSize(), size);
+    controller->ZoomOutCam();
+    Wait(0.6f);
+    EXPECT_FALSE(Shot("map-framing-after-unlock.png").empty());
+    EXPECT_NEAR(camera->orthographicSize(), size, 1e-3f);
+    EXPECT_NEAR(camera->transform().localPosition().x, at.x, 1e-3f);
+    EXPECT_NEAR(camera->transform().localPosition().y, at.y, 1e-3f);
+}
+
 }  // namespace decortest

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,15 +23,17 @@
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/startup/DownloadBundleHospital.h"
+#include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/DecorateController.h"
 #include "tests/game/popups/PopupTestKit.h"
+#include "tests/support/TextInk.h"
 
 namespace maptest {
 namespace {
 
 using game::GameSetting;
-using game::MapNaviItemController;
 using game::MapNavigationController;
+using game::MapNaviItemController;
 using game::TableHospitals;
 using State = MapNaviItemController::CardState;
 
@@ -69,10 +72,12 @@ protected:
     }
     static std::filesystem::path Bundles() { return game::BundleFolder(); }
     static game::HospitalItemData& Row(int id) {
-        return (*game::GameConfigManager::Instance()->tableHospitals.Find(1))[static_cast<std::size_t>(id - 1)];
+        return (
+            *game::GameConfigManager::Instance()->tableHospitals.Find(1))[static_cast<std::size_t>(id - 1)];
     }
     MapNavigationController* Open(int idNewHos = 0) {
-        opener().InitUIMapNavigation({}, nullptr, [this] { ++hidden; }, idNewHos);
+        opener().InitUIMapNavigation(
+            {}, nullptr, [this] { ++hidden; }, idNewHos);
         Frame();
         return MapNavigationController::Instance();
     }
@@ -112,9 +117,9 @@ TEST_F(HospitalPickerTest, EachCardShowsItsState) {
         const char* levels;
     };
     const Case cases[] = {
-        {1, 1, 1, State::Unlocked, "0/40"},  {1, 1, 2, State::Locked, "0/40"},
-        {41, 2, 1, State::Complete, "40/40"}, {41, 2, 2, State::Unlocked, "0/40"},
-        {60, 2, 2, State::Unlocked, "19/40"}, {130, 4, 4, State::NeedsDownload, "4/45"},
+        {1, 1, 1, State::Unlocked, "0/40"},        {1, 1, 2, State::Locked, "0/40"},
+        {41, 2, 1, State::Complete, "40/40"},      {41, 2, 2, State::Unlocked, "0/40"},
+        {60, 2, 2, State::Unlocked, "19/40"},      {130, 4, 4, State::NeedsDownload, "4/45"},
         {130, 4, 5, State::NeedsDownload, "0/50"}, {130, 4, 6, State::Locked, "0/50"},
     };
     for (const Case& c : cases) {
@@ -255,6 +260,189 @@ TEST_F(HospitalPickerTest, WithoutInternetTheDownloadButtonOnlyWarns) {
     EXPECT_FALSE(engine::Prefs::HasKey("DownloadBundleHos4"));
     EXPECT_EQ(Card(4).state, State::NeedsDownload);
     EXPECT_EQ(Top()->popupName(), game::UIConstants::UIWarning);
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+// The picker's list moved by a player: drags that start on a card or between cards, the wheel and
+// the arrow keys all reach the last hospital; a drag never closes the picker; it opens on the current
+// hospital.
+class PickerScrollTest : public HospitalPickerTest {
+protected:
+    static engine::Vec2 CentreOf(engine::GameObject* object) {
+        engine::Vec2 c[4];
+        engine::RectTransform::Of(object)->GetScreenCorners(c);
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    // How far right of the screen's centre the card's centre is, in screen pixels.
+    static float OffCentre(int id) {
+        return CentreOf(Card(id).gameObject()).x - engine::Screen::width() / 2.f;
+    }
+    // Where the list stands: the card whose centre is nearest the screen's middle.
+    static int CardInMiddle() {
+        int best = 1;
+        for (int id = 2; id <= 7; ++id)
+            if (std::fabs(OffCentre(id)) < std::fabs(OffCentre(best))) best = id;
+        return best;
+    }
+    static void Drag(engine::Vec2 from, float dx) {
+        engine::Input::PointerDown(from);
+        Frame();
+        for (int i = 1; i <= 10; ++i) {
+            engine::Input::PointerMove({from.x + dx * i / 10, from.y});
+            Frame();
+        }
+        engine::Input::PointerUp({from.x + dx, from.y});
+        Frame();
+    }
+};
+
+TEST_F(PickerScrollTest, ItOpensOnTheCurrentHospital) {
+    for (int current : {1, 4, 7}) {
+        Player(400, 7, current);
+        ASSERT_NE(Open(), nullptr);
+        Frame();
+        if (current == 4) {
+            EXPECT_NEAR(OffCentre(4), 0, 1);
+        }
+        EXPECT_EQ(CardInMiddle(), current == 1   ? 2
+                                  : current == 7 ? 6
+                                                 : 4)
+            << "current " << current << ": the list's ends stay at the screen's edges";
+        opener().ClearAllPopWindows();
+        Frame();
+    }
+}
+
+// A newly unlocked hospital and the tutorial's hospital are brought to the middle (the tutorial's
+// slides there), whatever the list's length.
+TEST_F(PickerScrollTest, TheNewHospitalAndTheTutorialsCardStandInTheMiddle) {
+    for (int id : {4, 5}) {
+        Player(400, id, id - 1);
+        game::DataManager::GetInstance()->GetDataHospital(id).HospitalGift(1);
+        ASSERT_NE(Open(id), nullptr);
+        Frame();
+        EXPECT_NEAR(OffCentre(id), 0, 1) << "new hospital " << id;
+        opener().ClearAllPopWindows();
+        Frame();
+    }
+
+    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<game::TutorialManage>();
+    tutorial->isTutorial = true;
+    Player(101, 3, 3);
+    game::DataManager::GetInstance()->GetDataHospital(2).CompleteStar3(1);
+    ASSERT_NE(Open(), nullptr);
+    Frame();
+    EXPECT_GT(std::fabs(OffCentre(4)), 100) << "it slides";
+    Wait(1);
+    EXPECT_NEAR(OffCentre(4), 0, 1) << "list position 3";
+}
+
+// The cards' two animations exist in the template: the lock shakes under a tap, a new card breathes.
+TEST_F(PickerScrollTest, ALockedCardShakesAndANewOneBreathes) {
+    Player(130, 4, 3);
+    game::DataManager::GetInstance()->GetDataHospital(4).HospitalGift(1);
+    ASSERT_NE(Open(4), nullptr);
+    Frame();
+    EXPECT_TRUE(Card(4).animRoot->IsPlaying(MapNaviItemController::kNewHosClip));
+    ASSERT_EQ(Card(6).state, State::Locked);
+    Card(6).OnClickBtnSelect();
+    EXPECT_TRUE(Card(6).animLock->IsPlaying(MapNaviItemController::kLockClip));
+}
+
+// Every hospital's name, the longest included, stands on its header ribbon in one line, clear of the
+// flag, and the name under its picture stays in its box.
+TEST_F(PickerScrollTest, EachNameFitsItsRibbonClearOfTheFlag) {
+    Player(130, 7, 1);
+    ASSERT_NE(Open(), nullptr);
+    Frame();
+    for (int id = 1; id <= 7; ++id) {
+        SCOPED_TRACE(id);
+        MapNaviItemController& card = Card(id);
+        auto ink = [](engine::Text& text) {
+            for (const testsupport::Ink& i : testsupport::TextInk(*text.gameObject()))
+                if (i.name == text.gameObject()->name()) return i.at;
+            return engine::Rect{};
+        };
+        const engine::Rect name = ink(*card.txtName);
+        ASSERT_GT(name.width, 0);
+        EXPECT_TRUE(testsupport::Inside(
+            name, testsupport::ScreenBox(*engine::RectTransform::Of(card.imgHeader->gameObject()))));
+        EXPECT_FALSE(testsupport::Overlap(
+            name, testsupport::ScreenBox(*engine::RectTransform::Of(card.imgFlag->gameObject()))));
+        EXPECT_LT(name.height, card.txtName->fontSize() * 1.6f) << "one line";
+        const engine::Rect under = ink(*card.txtPlayName);
+        EXPECT_TRUE(testsupport::Inside(
+            under, testsupport::ScreenBox(*engine::RectTransform::Of(card.txtPlayName->gameObject()))));
+    }
+}
+
+TEST_F(PickerScrollTest, DragsFromAnywhereInTheListReachTheLastHospitalAndNeverClose) {
+    const float middle = engine::Screen::width() / 2.f;
+    struct Case {
+        const char* where;
+        engine::Vec2 from;
+    };
+    const Case cases[] = {
+        {"on the ground under the cards", {middle, 120}},
+        {"between two cards", {1160, 600}},
+        {"on a card's picture", {885, 700}},
+    };
+    for (const Case& c : cases) {
+        Player(400, 7, 1);
+        ASSERT_NE(Open(), nullptr);
+        Frame();
+        for (int i = 0; i < 4; ++i) Drag(c.from, -700);
+        Wait(1);
+        ASSERT_NE(MapNavigationController::Instance(), nullptr) << c.where << ": the drag closed the picker";
+        EXPECT_EQ(CardInMiddle(), 6) << c.where;
+        EXPECT_LE(OffCentre(7) + 275, middle) << c.where << ": the last card shows whole";
+        Drag(c.from, 700);
+        Wait(1);
+        EXPECT_LT(CardInMiddle(), 6) << c.where << ": and back";
+        opener().ClearAllPopWindows();
+        Frame();
+    }
+}
+
+TEST_F(PickerScrollTest, TheWheelAndTheArrowKeysMoveTheList) {
+    Player(400, 7, 1);
+    ASSERT_NE(Open(), nullptr);
+    Frame();
+    engine::Input::PointerMove({engine::Screen::width() / 2.f, 120});
+    for (int notch = 0; notch < 12; ++notch) {
+        engine::Input::Scroll({0, 1});
+        Frame();
+    }
+    EXPECT_EQ(CardInMiddle(), 6) << "a dozen notches reach the end";
+    for (int notch = 0; notch < 12; ++notch) {
+        engine::Input::Scroll({0, -1});
+        Frame();
+    }
+    EXPECT_EQ(CardInMiddle(), 2) << "and the start";
+
+    const auto press = [](engine::Key key) {
+        engine::Input::KeyDown(key);
+        Frame();
+        engine::Input::KeyUp(key);
+        Frame();
+    };
+    for (int expected : {3, 4, 5, 6, 6}) {
+        press(engine::Key::Right);
+        EXPECT_EQ(CardInMiddle(), expected);
+    }
+    press(engine::Key::Left);
+    EXPECT_EQ(CardInMiddle(), 5);
+
+    // A popup over the picker takes the keys.
+    opener().ShowWarning(game::WarningController::WARNING_TYPE::NO_INTERNET);
+    Frame();
+    press(engine::Key::Left);
+    EXPECT_EQ(CardInMiddle(), 5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The desktop build's purchases end to end: the wrapper over the sandbox store with the shipped product
 // file and confirmation panel; Buy grants after the panel's delay, Cancel closes without a word.
+#include "engine/core/Log.h"
 #include "engine/purchasing/SandboxStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,7 @@ TEST_F(SandboxPurchaseTest, BuyOnThePanelRunsTheGrantAfterAMoment) {
     ASSERT_TRUE(iap().IsInitialized());
     EXPECT_EQ(game::GameSetting::getIAPPriceText("hospital.gem01"), "$0.99");
     int runs = 0;
+    engine::LogCapture log;
     iap().BuyProductID("hospital.gem01", "ShopFull", TYPE_POPUP::CLICK_OPEN, [&] { ++runs; });
     ASSERT_NE(Panel(), nullptr);
     auto text = [&](const char* path) { return Panel()->Find(path)->GetComponent<engine::Text>()->text(); };
@@ -44,6 +46,8 @@ TEST_F(SandboxPurchaseTest, BuyOnThePanelRunsTheGrantAfterAMoment) {
     Wait(1);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(iap().isClickBuy);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0)
+        << "the sandbox's unsigned receipt is its nature, not a fault";
 }
 
 TEST_F(SandboxPurchaseTest, CancelOnThePanelClosesQuietly) {

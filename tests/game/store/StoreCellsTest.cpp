@@ -229,6 +229,22 @@ TEST_F(StoreCellsTest, TheBigCardGroupsItsRewardsAndShowsItsBadge) {
     EXPECT_EQ(card->groupReward1->childCount(), 2);
 }
 
+// The badge reads its sale or bonus percent; a pack with neither shows no "+0%".
+TEST_F(StoreCellsTest, TheBigCardsBadgeShowsOnlyWithASaleOrABonus) {
+    struct Case {
+        int sale, bonus;
+        bool badge;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{25, 0, true}, Case{0, 10, true}}) {
+        SCOPED_TRACE(std::to_string(c.sale) + "/" + std::to_string(c.bonus));
+        StoreItemData row = Row("Pack01", "hospital.pack01", {{kGem, 300}, {kCoin, 2000}}, c.sale);
+        row.Bonus = c.bonus;
+        StoreBigItemController* card = Big(row);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(Shown(card->objSale), c.badge);
+    }
+}
+
 TEST_F(StoreCellsTest, ATimedCardWithNoTimeLeftEndsOnItsFirstTick) {
     struct Case {
         int timeLeft;

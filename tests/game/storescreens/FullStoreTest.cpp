@@ -2,18 +2,27 @@
 // boost tab, tab taps held back by the pop-in, the coin tab's late scroll and the rows re-read after
 // the first real-money purchase.
 #include "engine/input/Input.h"
+#include "engine/purchasing/ScriptedStore.h"
+#include "engine/render/SpriteImages.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/EventDispatcher.h"
+#include "game/map/TopbarLayout.h"
+#include "game/map/TopbarManager.h"
 #include "game/map/TopbarMapController.h"
+#include "game/popups/UIRewardBox.h"
+#include "game/popups/effects/RewardEffectItemController.h"
 #include "game/services/OnesignalManager.h"
 #include "game/store/AnimItemStore.h"
+#include "game/store/IAPRewardController.h"
 #include "game/store/StoreBigItemController.h"
 #include "game/store/StoreBoostItem.h"
 #include "game/store/StoreFreeGemItem.h"
 #include "game/store/StoreHeartItemController.h"
+#include "game/store/StoreItemBase.h"
 #include "game/upgrade/DecorateController.h"
 #include "tests/game/offers/OfferStates.h"
 #include "tests/game/storescreens/StoreScreensTestKit.h"
+#include "tests/support/FrameShot.h"
 
 namespace {
 
@@ -26,14 +35,18 @@ class FullStoreTest : public storescreens::StoreScreensTest {
 public:
     // Waits out the pop-in of whatever the last build started.
     void Settle() {
-        for (int i = 0; i < 600 && StoreController::Instance() && StoreController::Instance()->isPlayAnim; ++i) Frame();
+        for (int i = 0; i < 600 && StoreController::Instance() && StoreController::Instance()->isPlayAnim;
+             ++i)
+            Frame();
     }
     static bool AnyPopping(const std::vector<engine::Handle<engine::GameObject>>& cells) {
         for (const auto& cell : cells)
-            if (auto* anim = cell ? cell->GetComponent<game::AnimItemStore>() : nullptr; anim && anim->Running())
+            if (auto* anim = cell ? cell->GetComponent<game::AnimItemStore>() : nullptr;
+                anim && anim->Running())
                 return true;
         return false;
     }
+    void BuyAndClaim(bool overUpgrade);
 };
 
 TEST_F(FullStoreTest, TheFullViewPlacesOffersPacksGemsCoinsAndHeartsInOrder) {
@@ -44,9 +57,23 @@ TEST_F(FullStoreTest, TheFullViewPlacesOffersPacksGemsCoinsAndHeartsInOrder) {
         std::vector<std::string> offers;
     };
     const std::vector<Case> cases = {
-        {"three counted offers leave out the special offer", true, true, true, true, true, true, 3,
+        {"three counted offers leave out the special offer",
+         true,
+         true,
+         true,
+         true,
+         true,
+         true,
+         3,
          {"CyberMonday", "GreatDeals", "NewBeginning", "PickOne"}},
-        {"two counted offers let it in", false, true, false, true, true, false, 2,
+        {"two counted offers let it in",
+         false,
+         true,
+         false,
+         true,
+         true,
+         false,
+         2,
          {"GreatDeals", "StartingPack", "SpecialOffer"}},
         {"no offer", false, false, false, false, false, false, 0, {}},
     };
@@ -78,7 +105,8 @@ TEST_F(FullStoreTest, TheFullViewPlacesOffersPacksGemsCoinsAndHeartsInOrder) {
         for (size_t i = 0; i < store->listSmallItem.size(); ++i)
             EXPECT_EQ(store->listSmallItem[i]->parent(),
                       i < config().tableStore.Gem.size() ? store->groupGem.Get() : store->groupCoin.Get());
-        ASSERT_EQ(store->listHeartItem.size(), config().tableStore.Heart.size() + config().tableStore.FreeGem.size());
+        ASSERT_EQ(store->listHeartItem.size(),
+                  config().tableStore.Heart.size() + config().tableStore.FreeGem.size());
         EXPECT_NE(store->listHeartItem.front()->GetComponent<game::StoreHeartItemController>(), nullptr);
         EXPECT_NE(store->listHeartItem.back()->GetComponent<game::StoreFreeGemItem>(), nullptr);
         EXPECT_EQ(store->idCurrentTab, 1);
@@ -211,9 +239,10 @@ TEST_F(FullStoreTest, TheBoostTabShowsTheBoostersByPositionAndSkipsPositionZero)
     game::ConnectDB::dictBooster.Find(12)->Pos = 0;  // CleanMachine off the tab
     StoreController* store = OpenStore([](StoreController& s) { s.OpenTabBoost(); });
     std::vector<std::string> shown;
-    for (const auto& cell : store->listSmallItem) shown.push_back(cell->GetComponent<game::StoreBoostItem>()->itemData.Boost);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Freeze", "RobotService", "Rocket", "DoubleRevenue", "SuperMachine",
-                                                "DoctorSkill"}));
+    for (const auto& cell : store->listSmallItem)
+        shown.push_back(cell->GetComponent<game::StoreBoostItem>()->itemData.Boost);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Freeze", "RobotService", "Rocket", "DoubleRevenue",
+                                               "SuperMachine", "DoctorSkill"}));
     for (const auto& cell : store->listSmallItem) EXPECT_EQ(cell->parent(), store->groupBoost.Get());
     EXPECT_FALSE(Shown(store->groupGem));
     EXPECT_TRUE(Shown(store->groupBoost));
@@ -234,5 +263,69 @@ TEST_F(FullStoreTest, TheFirstPurchaseReloadReReadsEveryCellFromTheNewTier) {
     EXPECT_EQ(pack->data.Name, config().tableStore.Pack.front().Name);
     EXPECT_EQ(pack->data.Rewards[0].quantity, config().tableStore.Pack.front().Rewards[0].quantity);
 }
+
+// The bought pack's reward closes over the store: the store keeps its own top bar (the full one,
+// drawn over popups, covered its tabs and its close button), whether the upgrade screen waits
+// unshown behind the map or the store was opened over it; the full bar comes back as the store
+// closes over the upgrade screen.
+void FullStoreTest::BuyAndClaim(bool overUpgrade) {
+    Init();
+    Level(30);
+    engine::Destroy(topbar().gameObject());  // the real bar instead of the kit's stand-in
+    Frame();
+    game::TopbarManager::ShowTopbarMap(1);
+    ASSERT_NE(game::TopbarManager::Bar(), nullptr);
+    opener().PreInitUpgrade(false);
+    if (overUpgrade) opener().InitUIUpgrade();
+    Frame();
+    const std::size_t before = game::TopbarManager::States().size();
+    StoreController* shop = OpenStore([](StoreController& s) { s.UpdateUIFull(false); });
+    ASSERT_NE(shop, nullptr);
+    Settle();
+    auto& bar = *game::TopbarManager::Bar()->GetComponent<game::TopbarLayout>();
+    EXPECT_FALSE(game::TopbarLayout::Shows(bar.groupHeart)) << "the store's own bar: coins and gems";
+    auto* gems = shop->listSmallItem.front()->GetComponent<game::StoreItemBase>();
+    store().OnNextPurchase(engine::ScriptedStore::Outcome::Complete());
+    gems->OnClickBtnBuy();
+    for (int i = 0; i < 120 && !game::IAPRewardController::Instance(); ++i) Frame();
+    ASSERT_NE(game::IAPRewardController::Instance(), nullptr);
+    game::IAPRewardController::Instance()->OnClickBtnClaim();
+    for (int i = 0; i < 600 && game::IAPRewardController::Instance(); ++i) Frame();
+    ASSERT_EQ(game::IAPRewardController::Instance(), nullptr);
+    // The first purchase's bonus box follows.
+    for (int i = 0; i < 120 && !game::UIRewardBox::Instance(); ++i) Frame();
+    if (game::UIRewardBox* box = game::UIRewardBox::Instance()) {
+        Wait(2);  // the gift opens into its cards
+        EXPECT_FALSE(box->listRewardItem.empty());
+        for (const auto& card : box->listRewardItem) {
+            const engine::Sprite icon = card->imgReward->sprite();
+            EXPECT_NE(engine::SpriteImages::Find(icon.name), nullptr) << "a placeholder tile: " << icon.name;
+        }
+        if (!overUpgrade) {
+            testsupport::ShotNextFrame(
+                "first-purchase-bonus", [] { Frame(); }, 1920, 1080);
+        }
+        box->OnClickBtnClaim();
+    }
+    for (int i = 0; i < 600 && game::UIRewardBox::Instance(); ++i) Frame();
+    Frame();
+    ASSERT_EQ(StoreController::Instance(), shop) << "the full store stays open";
+    testsupport::ShotNextFrame(
+        overUpgrade ? "store-after-purchase-upgrade" : "store-after-purchase-map", [] { Frame(); }, 1920,
+        1080);
+    EXPECT_FALSE(game::TopbarLayout::Shows(bar.groupHeart)) << "the store's own bar again";
+    Settle();
+    shop->OnClickBtnClose();
+    Wait(1);
+    ASSERT_EQ(StoreController::Instance(), nullptr);
+    ASSERT_EQ(game::TopbarManager::States().size(), before) << "nothing left pushed";
+    if (overUpgrade) {
+        EXPECT_TRUE(game::TopbarLayout::Shows(bar.groupHeart)) << "the upgrade screen's full bar";
+    }
+}
+
+TEST_F(FullStoreTest, AfterAPurchaseOverTheMapTheStoreKeepsItsTopBar) { BuyAndClaim(false); }
+
+TEST_F(FullStoreTest, AfterAPurchaseOverTheUpgradeScreenTheStoreKeepsItsTopBar) { BuyAndClaim(true); }
 
 }  // namespace
