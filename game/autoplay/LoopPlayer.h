@@ -171,7 +171,7 @@ public:
         }
         waited_ += dt;
         if (!target.button || waited_ < look) return;
-        const bool outside = target.counter == &goalTaps;
+        const bool outside = target.counter == &goalTaps || target.corner;
         if (TapUi(target.button->gameObject(), outside ? 0.05f : 0.5f, outside ? 0.05f : 0.5f)) {
             ++*target.counter;
             waited_ = 0;
@@ -209,6 +209,7 @@ private:
         engine::Button* button = nullptr;
         int* counter = nullptr;
         bool opensShop = false;
+        bool corner = false;  // a backdrop: tapped near its corner
     };
 
     static bool Running() {
@@ -239,6 +240,12 @@ private:
         if (Target t = EndPopup(game::GameWinController::Instance(), "btnContinue"); t.button) return t;
         if (Target t = EndPopup(game::GameLoseController::Instance(), "btnTryAgain"); t.button) return t;
         if (game::SellectLevel* popup = game::SellectLevel::Instance()) {
+            // The reward panel a first difficulty opens over the popup closes by its backdrop.
+            if (engine::GameObject* info = popup->InforReward.Get(); info && info->activeInHierarchy()) {
+                Target t = Use(info->GetComponent<engine::Button>(), closes);
+                t.corner = true;
+                return t;
+            }
             // The upgrades first, while the coins are still to be spent.
             if (shop && !shopped_)
                 if (Target t = Use(popup->btnUpgrade.Get(), upgrades); t.button) {

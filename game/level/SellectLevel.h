@@ -53,6 +53,14 @@ public:
     // Reward panel columns and the entry template cloned into them.
     engine::Handle<engine::GameObject> objReward1, objReward2, objReward3, itemReward;
     std::vector<engine::Handle<engine::GameObject>> lstReward;
+    // The reward panel's header: a picture for five languages, a text for the others.
+    engine::Handle<engine::Image> imgHeaderInforReward;
+    engine::Handle<engine::Text> txtHeaderInforReward;
+    std::vector<engine::Sprite> lstHeaderInforReward;
+    float animShow = 0.5f;  // the length of the reward panel's show clip
+    // Played as the difficulty rises or falls: a glow, not particles, as particles would draw from
+    // the random source the level's patients come from.
+    engine::Handle<engine::GameObject> effectUp, effectDown;
     // Win-streak panel and ad-boost badges.
     std::vector<engine::Handle<engine::GameObject>> objStreak;
     std::vector<engine::Handle<engine::Text>> txtSllStreak;
@@ -130,6 +138,8 @@ private:
     void ReportPlayDifficult() const;
     void AnimFly();
     void FillRewardColumn(engine::GameObject* column, int row);
+    void LoadImgHeader();
+    static void PlayEffect(const engine::Handle<engine::GameObject>& effect);
     void OnLivesChanged();
     bool HasLives() const;
     engine::Routine RevealButtons();

@@ -5,6 +5,8 @@
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/LocalizationManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -137,6 +139,7 @@ void SellectLevel::UpDifficult() {
             PlayClip(btnD3.Get(), "lock3");
         return;
     }
+    PlayEffect(effectUp);
     PlayClip(objDifficult.Get(), Difficult >= 2 ? "D3Up" : "D2Up");
     ChangeDifficult(Difficult + 1);
     ByteBrewTracking::CustomEventTracking("ClickUpDifficult", {{"Difficult", std::to_string(Difficult)}});
@@ -145,6 +148,7 @@ void SellectLevel::UpDifficult() {
 void SellectLevel::DownDifficult() {
     Click();
     if (Difficult <= 1) return;
+    PlayEffect(effectDown);
     PlayClip(objDifficult.Get(), Difficult == 3 ? "D3Down" : "D2Down");
     ChangeDifficult(Difficult - 1);
     ByteBrewTracking::CustomEventTracking("ClickDownDifficult", {{"Difficult", std::to_string(Difficult)}});
@@ -153,6 +157,7 @@ void SellectLevel::DownDifficult() {
 void SellectLevel::ClickD1() {
     Click();
     if (Difficult <= 1) return;
+    PlayEffect(effectDown);
     PlayClip(objDifficult.Get(), Difficult == 3 ? "ShowD3" : "D2Down");
     ChangeDifficult(1);
 }
@@ -164,6 +169,7 @@ void SellectLevel::ClickD2() {
         return;
     }
     if (Difficult == 2) return;
+    PlayEffect(Difficult == 3 ? effectDown : effectUp);
     PlayClip(objDifficult.Get(), Difficult == 3 ? "D3Down" : "D2Up");
     ChangeDifficult(2);
 }
@@ -175,6 +181,7 @@ void SellectLevel::ClickD3() {
         return;
     }
     if (Difficult == 3) return;
+    PlayEffect(effectUp);
     PlayClip(objDifficult.Get(), Difficult <= 1 ? "ShowD2" : "D3Up");
     ChangeDifficult(3);
 }
@@ -361,6 +368,7 @@ void SellectLevel::FillRewardColumn(engine::GameObject* column, int row) {
         const bool small = row == 2 || (row == 1 && gem);
         engine::GameObject* clone = engine::Instantiate(entry, column);
         if (!clone) continue;
+        clone->SetActive(true);  // the template is hidden; its copy's parts are found once shown
         if (auto* icon = clone->GetComponentInChildren<engine::Image>()) {
             icon->SetSprite(GameUtils::GetRewardIcon(type, small ? REWARD_SIZE::SMALL : REWARD_SIZE::LARGE));
             icon->SetNativeSize();
@@ -369,17 +377,57 @@ void SellectLevel::FillRewardColumn(engine::GameObject* column, int row) {
             label->SetText(row == 0 ? GameUtils::GetRewardQuantityFormat(type, reward.quantity)
                                     : (gem ? "x" : "") + std::to_string(reward.quantity));
         if (row > 0) clone->transform().SetLocalScale({0.8f, 0.8f, 0});
-        clone->SetActive(true);
         lstReward.emplace_back(clone);
     }
+}
+
+void SellectLevel::PlayEffect(const engine::Handle<engine::GameObject>& effect) {
+    if (engine::GameObject* fx = effect.Get()) {
+        fx->SetActive(true);
+        PlayClip(fx, "play");
+    }
+}
+
+void SellectLevel::LoadImgHeader() {
+    static const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese", "Thai"};
+    const std::string& language = engine::LocalizationManager::CurrentLanguage();
+    int picture = -1;
+    for (int i = 0; i < 5; ++i)
+        if (language == kLanguages[i]) picture = i;
+    engine::Image* image = imgHeaderInforReward.Get();
+    const engine::Sprite* sprite = At(lstHeaderInforReward, picture);
+    if (image) {
+        image->gameObject()->SetActive(sprite != nullptr);
+        if (sprite) image->SetSprite(*sprite);
+    }
+    if (engine::Text* text = txtHeaderInforReward.Get()) text->gameObject()->SetActive(sprite == nullptr);
 }
 
 void SellectLevel::ClickInforReward() {
     Click();
     engine::GameObject* panel = InforReward.Get();
     if (!panel) return;
+    auto* back = panel->GetComponent<engine::Button>();
+    if (back) back->SetInteractable(false);
     panel->SetActive(true);
+    LoadImgHeader();
     PlayClip(panel, "ShowInforReward");
+    engine::Handle<SellectLevel> self(this);
+    if (back) {
+        back->onClick.Clear();
+        back->onClick.Connect([self] {
+            if (SellectLevel* p = self.Get()) p->CloseInforReward();
+        });
+    }
+    engine::Tweens::DelayedCall(0.85f, [self] {
+        if (SellectLevel* p = self.Get()) PlayClip(p->InforReward.Get(), "txtZoom2");
+    }).SetTarget(this);
+    // Taps on the backdrop count once the panel has shown itself.
+    engine::Tweens::DelayedCall(animShow, [self] {
+        SellectLevel* p = self.Get();
+        engine::GameObject* shown = p ? p->InforReward.Get() : nullptr;
+        if (auto* b = shown ? shown->GetComponent<engine::Button>() : nullptr) b->SetInteractable(true);
+    }).SetTarget(this);
     FillRewardColumn(objReward1.Get(), 0);
     FillRewardColumn(objReward2.Get(), 1);
     FillRewardColumn(objReward3.Get(), 2);
@@ -387,7 +435,10 @@ void SellectLevel::ClickInforReward() {
 
 void SellectLevel::CloseInforReward() {
     Click();
-    SetOn(InforReward.Get(), false);
+    engine::GameObject* panel = InforReward.Get();
+    SetOn(panel, false);
+    TopbarManager::ResetDefault();
+    if (auto* back = panel ? panel->GetComponent<engine::Button>() : nullptr) back->onClick.Clear();
     for (const auto& clone : lstReward)
         if (engine::GameObject* object = clone.Get()) engine::Destroy(object);
     lstReward.clear();

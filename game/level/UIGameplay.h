@@ -105,6 +105,9 @@ public:
     void UpdateBoostQuantity();
     void LoadInfoBoot();
     void AnimUseBoost();
+    // A pre-level booster's copy has reached its icon: the icon lights up, with its unlimited mark.
+    void ArriveBoostIcon(int slot);
+    static constexpr float kFlySeconds = 0.35f, kFlyDelay = 0.5f;
     void CheckPosObjBoost();
     static int CountTime(const std::string& time);
     void CountTimeBoostInfi(bool keyState, const std::string& keyTime, int indexBoost,

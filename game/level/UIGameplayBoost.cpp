@@ -15,6 +15,7 @@
 #include "game/level/ModelBooster.h"
 #include "game/level/UIGameplay.h"
 #include "game/nurse/NurseMovement.h"
+#include "game/popups/effects/EffectController.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "game/upgrade/GameData.h"
@@ -162,32 +163,46 @@ void UIGameplay::AnimUseBoost() {
     }
     SetSizeBlurBoost();
     engine::Handle<UIGameplay> self(this);
-    // The fly-in: each copy travels to its icon, which then lights up with its particles.
+    // The fly-in: a copy of each slot's fly object travels to its icon, which then lights up.
     engine::Tweens::DelayedCall(0.1f, [self] {
         UIGameplay* hud = self.Get();
         if (!hud) return;
+        EffectController* effects = EffectController::Instance();
         for (int slot = 0; slot < 4; ++slot) {
             engine::GameObject* icon = At(hud->IconBoost, slot);
             if (!icon) continue;
+            auto arrive = [self, slot] {
+                if (UIGameplay* h = self.Get()) h->ArriveBoostIcon(slot);
+            };
+            engine::GameObject* fly = At(hud->IconBoostFly, slot);
+            if (fly && effects) {
+                engine::GameObject* copy = engine::Instantiate(fly, fly->parent());
+                copy->transform().SetPosition(fly->transform().position());
+                fly->SetActive(false);
+                effects->FlyObject(copy, copy->transform().position(), icon->transform().position(),
+                                   kFlySeconds, kFlyDelay, arrive);
+                continue;
+            }
             // A layout without flying copies still gets the arrival: the glow and the unlimited mark.
-            if (engine::GameObject* fly = At(hud->IconBoostFly, slot)) fly->SetActive(false);
-            engine::Tweens::DelayedCall(0.85f, [self, slot] {
-                UIGameplay* h = self.Get();
-                engine::GameObject* ic = h ? At(h->IconBoost, slot) : nullptr;
-                if (!ic) return;
-                if (!ic->activeSelf()) {
-                    ic->SetAsFirstSibling();
-                    return;
-                }
-                SetAlpha(At(h->imgBGBoost, slot), 1);
-                if (engine::ParticleSystem* fx = At(h->lstEffectBoost, slot)) {
-                    fx->startSize = GameUtils::IsScreenIpad() ? 0.6f : 0.8f;
-                    fx->Play();
-                }
-                if (*InfinityFlag(slot)) Show(At(h->objInfinity, slot), true);
-            }).SetTarget(hud);
+            if (fly) fly->SetActive(false);
+            engine::Tweens::DelayedCall(kFlyDelay + kFlySeconds, arrive).SetTarget(hud);
         }
     }).SetTarget(this);
+}
+
+void UIGameplay::ArriveBoostIcon(int slot) {
+    engine::GameObject* icon = At(IconBoost, slot);
+    if (!icon) return;
+    if (!icon->activeSelf()) {
+        icon->SetAsFirstSibling();
+        return;
+    }
+    SetAlpha(At(imgBGBoost, slot), 1);
+    if (engine::ParticleSystem* fx = At(lstEffectBoost, slot)) {
+        fx->startSize = GameUtils::IsScreenIpad() ? 0.6f : 0.8f;
+        fx->Play();
+    }
+    if (*InfinityFlag(slot)) Show(At(objInfinity, slot), true);
 }
 
 void UIGameplay::CheckPosObjBoost() {
@@ -273,7 +288,14 @@ void UIGameplay::CleanBed() {
     auto* devices = driver ? driver->_DevicesController.Get() : nullptr;
     if (!devices) return;
     GameSetting::isUsingCleanMachine = true;
-    devices->CleanDirtyBeds();
+    std::vector<engine::Vec3> beds;
+    if (devices->CleanDirtyBeds(&beds) == 0) return;
+    EffectController* effects = EffectController::Instance();
+    engine::GameObject* fly = objBoostCleanMachine.Get();
+    engine::Button* button = btnCleanMachine.Get();
+    if (!effects || !fly || !button) return;
+    for (const engine::Vec3& bed : beds)
+        effects->MoveObject(fly, button->transform().position(), bed, 1, 0.5f, 0, {});
 }
 
 void UIGameplay::CountTimeBoostInfi(bool keyState, const std::string& keyTime, int indexBoost,

@@ -254,6 +254,7 @@ void GameWinController::SeasonPassGameWin() {
     SetActive(objPointSPP, true);
     SetActive(imgwire, true);
     const GameConfigManager* config = GameConfigManager::Instance();
+    if (config) dataSSP = config->tableSSPReward.datas;
     if (!config || config->tableSeasonPass.datas.empty()) return;
     const auto& first = config->tableSeasonPass.datas.front();
     randomScore = engine::Random::Range(first.MinPoint, first.MaxPoint);

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/SceneInstance.h"
 #include "game/core/TableConfigBoxReward.h"
+#include "game/daily/TableSeasonPassReward.h"
 #include "game/popups/PopWindowsBase.h"
 
 namespace game {
@@ -51,6 +52,7 @@ public:
     ConfigBoxRewardData data;
     int currentGem = 0;
     int randomScore = 0;
+    std::vector<SSPRewardData> dataSSP;  // the season pass's track, one row per pass level
     engine::RoutineId tcdSeasonPass, tcdEventEmergencyRush;
     bool CancelShow = false;
     // The lucky-bar variant is stopping its pointer or showing its ad.
@@ -138,6 +140,11 @@ private:
     engine::Routine ShowPiggyBank();
     void CountNum(engine::Text* text, int start, int target, bool coins);
     void CountNumSeasonPass();
+    // The season pass's points have landed on its icon: the bar shows the level they reached.
+    void ShowSeasonPassLevel();
+    engine::Routine SeasonPassLevelUp(int level);
+    engine::Routine SeasonPassProgress(int level);
+    int SeasonPassPoint(int row) const;
     // Continue.
     engine::Routine DelayDelayRewardAdsLucky();
     engine::Routine DelayRewardAds();

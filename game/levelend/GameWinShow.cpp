@@ -6,6 +6,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ProgressBar.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
@@ -19,6 +20,7 @@
 #include "game/offers/ButtonPiggyBank.h"
 #include "game/offers/PiggyBankManager.h"
 #include "game/popups/effects/EffectController.h"
+#include "game/profile/fashion/LoadSkinPopup.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 
@@ -109,6 +111,8 @@ engine::Routine GameWinController::DelayAnimMC() {
     SetGroup(3, true);
     engine::SkeletonGraphic* mc = MC.Get();
     if (!mc) co_return;
+    // The character wears the player's saved outfit.
+    if (auto* skin = mc->gameObject()->GetComponent<LoadSkinPopup>()) skin->LoadIndexSkin();
     mc->gameObject()->SetActive(true);
     if (auto* canvas = gameObject()->GetComponent<engine::Canvas>())
         if (auto* own = mc->gameObject()->GetComponent<engine::Canvas>())
@@ -217,8 +221,115 @@ void GameWinController::CountNumSeasonPass() {
         points->gameObject()->SetActive(true);
         points->SetText("+" + std::to_string(randomScore));
     }
+    // A win granted without a level driver still shows where the pass stands.
+    if (const GameConfigManager* config = GameConfigManager::Instance(); config && dataSSP.empty())
+        dataSSP = config->tableSSPReward.datas;
+    engine::Handle<GameWinController> self(this);
+    auto landed = [self] {
+        if (GameWinController* popup = self.Get()) popup->ShowSeasonPassLevel();
+    };
+    EffectController* effects = EffectController::Instance();
+    engine::Image* icon = iconSSP2.Get();
+    engine::GameObject* from = posGemStart.Get();
+    if (!effects || !icon || !from) {
+        landed();
+        return;
+    }
+    effects->MoveObjectGameWinSSP(icon->gameObject(), from->transform().position(),
+                                  icon->transform().position(), 1, 0.5f, 0, 5, 130, icon->gameObject(),
+                                  landed);
+}
+
+int GameWinController::SeasonPassPoint(int row) const {
+    return row >= 0 && row < static_cast<int>(dataSSP.size()) ? dataSSP[static_cast<size_t>(row)].Point : 0;
+}
+
+void GameWinController::ShowSeasonPassLevel() {
+    DataModel* model = DataManager::GetDataModel();
+    const SSPRecord record = model ? model->seasonPass.GetSSPData(SeasonPassManager::ID()) : nullptr;
+    if (!record) return;
+    if (engine::Image* icon = iconSSP2.Get()) PlayClip(icon->gameObject(), "AniimgPointSSP");
     const int level = record->Level;
-    if (engine::Text* t = txtLevelSSP.Get()) t->SetText(std::to_string(level + 1));
+    engine::Text* levelText = txtLevelSSP.Get();
+    if (levelText) levelText->SetText(std::to_string(level + 1));
+    engine::ProgressBar* bar = progressBarSsp.Get();
+    if (level >= static_cast<int>(dataSSP.size()) - 1) {
+        I18nExtension::SetTextI18n(txtProcessSSP.Get(), "Completed");
+        if (bar) bar->SetValue(1);
+        EventDispatcher::Instance().Dispatch(EventName::AnimSSP, std::any{level});
+        return;
+    }
+    if (SeasonPassManager::canAutoShow) {
+        StartRoutine(SeasonPassLevelUp(level));
+    } else if (SeasonPassManager::canPlayAnim) {
+        StartRoutine(SeasonPassProgress(level));
+    } else {
+        const int point = SeasonPassPoint(level + 1);
+        if (engine::Text* t = txtProcessSSP.Get())
+            t->SetText(std::to_string(record->Score) + "/" + std::to_string(point));
+        if (levelText) levelText->SetText(std::to_string(level + 2));
+        if (bar)
+            bar->SetValue(point > 0 ? static_cast<float>(record->Score) / static_cast<float>(point) : 0.f);
+    }
+}
+
+// The level the points completed fills the whole bar, its count written with a dash.
+engine::Routine GameWinController::SeasonPassLevelUp(int level) {
+    SeasonPassManager::canPlayAnim = false;
+    co_await engine::WaitForSeconds(0.3f);
+    engine::Handle<GameWinController> self(this);
+    const int point = SeasonPassPoint(level);
+    if (engine::ProgressBar* bar = progressBarSsp.Get())
+        engine::Tweens::Float(0, 1, 0.725f,
+                              [self](float v) {
+                                  if (GameWinController* p = self.Get())
+                                      if (engine::ProgressBar* b = p->progressBarSsp.Get()) b->SetValue(v);
+                              })
+            .SetClock(engine::Clock::Real)
+            .SetTarget(bar)
+            .OnComplete([self, level] {
+                if (GameWinController* p = self.Get(); p && SeasonPassManager::canAutoShow)
+                    p->StartRoutine(p->SeasonPassProgress(level));
+            });
+    if (engine::Text* text = txtProcessSSP.Get())
+        engine::Tweens::Int(0, point, 0.5f,
+                            [self, point](int v) {
+                                if (GameWinController* p = self.Get())
+                                    if (engine::Text* t = p->txtProcessSSP.Get())
+                                        t->SetText(std::to_string(v) + "-" + std::to_string(point));
+                            })
+            .SetClock(engine::Clock::Real)
+            .SetTarget(text);
+}
+
+engine::Routine GameWinController::SeasonPassProgress(int level) {
+    co_await engine::WaitForSeconds(SeasonPassManager::canAutoShow ? 0.6f : 0.3f);
+    DataModel* model = DataManager::GetDataModel();
+    const SSPRecord record = model ? model->seasonPass.GetSSPData(SeasonPassManager::ID()) : nullptr;
+    if (!record) co_return;
+    const int point = SeasonPassPoint(level + 1), score = record->Score;
+    const float p = point > 0 ? static_cast<float>(score) / static_cast<float>(point) : 0.f;
+    engine::Handle<GameWinController> self(this);
+    if (engine::ProgressBar* bar = progressBarSsp.Get())
+        engine::Tweens::Float(0, p, 0.75f,
+                              [self, level](float v) {
+                                  GameWinController* w = self.Get();
+                                  if (!w) return;
+                                  if (engine::ProgressBar* b = w->progressBarSsp.Get()) b->SetValue(v);
+                                  if (engine::Text* t = w->txtLevelSSP.Get())
+                                      t->SetText(std::to_string(level + 2));
+                              })
+            .SetClock(engine::Clock::Real)
+            .SetTarget(bar);
+    if (engine::Text* text = txtProcessSSP.Get())
+        engine::Tweens::Int(0, score, 0.5f,
+                            [self, point](int v) {
+                                if (GameWinController* w = self.Get())
+                                    if (engine::Text* t = w->txtProcessSSP.Get())
+                                        t->SetText(std::to_string(v) + "/" + std::to_string(point));
+                            })
+            .SetClock(engine::Clock::Real)
+            .SetTarget(text);
 }
 
 engine::Routine GameWinController::IeDeLayGr(int item) {

@@ -1,6 +1,7 @@
 #include "game/levelend/LostHeartController.h"
 
 #include "engine/fields/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
@@ -9,6 +10,7 @@
 #include "game/core/MonoExtensions.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
+#include "game/level/SellectLevel.h"
 #include "game/level/UIGameplay.h"
 #include "game/map/HeartController.h"
 #include "game/map/MapButtonController.h"
@@ -54,6 +56,12 @@ void LostHeartController::Start() {
     subscribed_ = true;
     TopbarManager::ShowTopbarFull(true, true, true);
     MapButtonController::HideNaviOverMap();
+    // Over the level popup, above the parts it draws on canvases of its own.
+    if (SellectLevel::Instance())
+        if (engine::Canvas* canvas = uiCanvas()) {
+            canvas->SetSortingOrder(canvas->sortingOrder() + 10);
+            orderInLayer = canvas->sortingOrder();
+        }
 }
 
 void LostHeartController::OnDestroy() {

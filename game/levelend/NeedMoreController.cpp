@@ -55,9 +55,7 @@ void NeedMoreController::Awake() {
     instance_.ClaimOrDestroy(this);
 }
 
-void NeedMoreController::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void NeedMoreController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void NeedMoreController::InitButtonEvents() {
     PopWindowsBase::InitButtonEvents();
@@ -156,7 +154,8 @@ void NeedMoreController::FillKind() {
          "Boost/NSC_Patient2_new", "Boost/NSC_title1_trash", true, false},
     };
     const Look& look = kLooks[static_cast<int>(dguType) & 3];
-    if (const GameConfigManager* config = GameConfigManager::Instance()) data = config->tableDontGiveUp.Row(dguType);
+    if (const GameConfigManager* config = GameConfigManager::Instance())
+        data = config->tableDontGiveUp.Row(dguType);
     if (engine::GameObject* group = At(objGrType2, dguType)) group->SetActive(true);
     if (engine::GameObject* group = At(objGrType3, dguType)) group->SetActive(true);
     loaction = look.location;
@@ -176,9 +175,9 @@ void NeedMoreController::FillKind() {
 
     const float scale = look.smallIcons ? 0.8f : 1.f;
     const engine::Sprite* icons[4][3] = {{&sprPatience1, &sprPatience2, &sprNSC},
-                                        {&sprNMT1, &sprNMT2, &sprNMT2},
-                                        {&sprNMC1, &sprNMC2, &sprNMC3},
-                                        {&sprNSC, &sprNSC, &sprNSC}};
+                                         {&sprNMT1, &sprNMT2, &sprNMT2},
+                                         {&sprNMC1, &sprNMC2, &sprNMC3},
+                                         {&sprNSC, &sprNSC, &sprNSC}};
     const auto& set = icons[static_cast<int>(dguType) & 3];
     Icon(imgIcon1, *set[0], scale);
     Icon(imgIcon2, *set[1], scale);
@@ -278,23 +277,26 @@ void NeedMoreController::FlyConditionIcon() {
     const std::size_t entry = dguType == DGU_TYPE::PATIENCE ? 0 : 1;
     UIGameplay* hud = UIGameplay::Instance();
     EffectController* effects = EffectController::Instance();
-    engine::Image* icon = hud && entry < hud->_img_Condition.size() ? hud->_img_Condition[entry].Get() : nullptr;
+    engine::Image* icon =
+        hud && entry < hud->_img_Condition.size() ? hud->_img_Condition[entry].Get() : nullptr;
     if (!icon || !effects) {
         StartRoutine(ShowIconThenPanel());
         return;
     }
     engine::Handle<NeedMoreController> self(this);
     const float divided = dguType == DGU_TYPE::PATIENCE ? 50.f : 40.f;
-    // The effect service draws the copy 5 above the order it is given and removes it 2 s after landing.
+    // The effect service draws the copy 5 above the order it is given and removes it 2 s after landing;
+    // its arc lasts 1.2 times the time it is given, so the flight is asked for 0.8 s / 1.2.
     effects->MoveObjectNeedMore(icon->gameObject(), icon->gameObject()->transform().position(), {0, 0, 0}, 1,
-                                orderInLayer, 0.8f, 2.f, divided, [self] {
+                                orderInLayer, kIconFlight / 1.2f, 2.f, divided, [self] {
                                     if (NeedMoreController* popup = self.Get())
                                         popup->StartRoutine(popup->ShowIconThenPanel());
                                 });
 }
 
 engine::Routine NeedMoreController::ShowIconThenPanel() {
-    Term(txtContentShowIcon, dguType == DGU_TYPE::PATIENCE ? "Boost/ContentShowIcon0" : "Boost/ContentShowIcon1");
+    Term(txtContentShowIcon,
+         dguType == DGU_TYPE::PATIENCE ? "Boost/ContentShowIcon0" : "Boost/ContentShowIcon1");
     SetShown(objShowIcon, true);
     co_await engine::WaitForSeconds(2.f);
     SetShown(objShowIcon, false);

@@ -27,6 +27,8 @@ public:
     static constexpr const char* kDguAdsCount = "dgu_ads_count";
     static constexpr const char* kClipNeedMore = "UINeedmore";
     static constexpr const char* kClipNeedMoreAds = "UINeedmoreVer2";
+    // How long the failed condition's icon flies to the middle of the screen.
+    static constexpr float kIconFlight = 0.8f;
 
     DGU_TYPE dguType = DGU_TYPE::PATIENCE;
     DontGiveUpData data;

@@ -1,5 +1,6 @@
 // The rescue popup's actions: Buy (held booster, gems, else the small store), the rescue by ad with its
 // daily count, and the way of declining through the warning pages to the end of the level.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -208,7 +209,9 @@ void NeedMoreController::OnClickBtnClose() {
 void NeedMoreController::ShowStreakPage() {
     DataModel* model = DataManager::GetDataModel();
     const int streak = model ? model->currency.WinStreak() : 0;
-    const std::string labels[] = {"0", std::to_string(streak), std::to_string(streak + 1)};
+    // From no streak at all the page counts 0, 1, 2 rather than naming 0 twice.
+    const int now = std::max(streak, 1);
+    const std::string labels[] = {"0", std::to_string(now), std::to_string(now + 1)};
     for (std::size_t i = 0; i < txtNeedStreak.size() && i < 3; ++i)
         if (engine::Text* text = txtNeedStreak[i].Get()) text->SetText(labels[i]);
     for (const auto* group : {&objBuy, &objBuy1, &objBuy2, &objBuy3, &objReviveNow}) SetShown(*group, false);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/popups/PopWindowsBase.h"
+#include "game/store/IAPController.h"
 
 namespace game {
 
@@ -27,6 +28,9 @@ public:
     engine::Handle<engine::Button> btnplay, btnInfo;
     std::string StyleTextFull = "TextFontIAP";
     std::string StyleTextUnfull = "ButtonBlue";
+    // Where the popup was opened from; the map's streak button sets them once it has loaded.
+    std::string locationInit;
+    TYPE_POPUP typeShow = TYPE_POPUP::AUTO_SHOW;
 
     void LoadData();
     void OnClickBtnPlay();

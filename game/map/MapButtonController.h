@@ -192,6 +192,14 @@ public:
     void CLickEventEmergencyRush();
     void OnClickBtnHappiness();
     void ClickFirstPurchase();
+    // Taps that tutorials and happiness tasks also make: `onHide` goes to the popup that opens.
+    void OnClickBtnDailyReward(std::function<void()> onHide = {});
+    void ClickMiniGame(std::function<void()> onHide = {});
+    void CLickEventEndless(std::function<void()> onHide = {});
+    void ClickEventPhamarcy();
+    void ClickEventWinStreak();
+    // The social sign-in, then the settings once it closes; no button of the layout uses it yet.
+    void ClickButtonFaceBook();
 
     // --- the play button and level entry ---
     void ClickBtnPlay();

@@ -3,7 +3,9 @@
 // rush), each with its show rule, dot or rank, countdown and tap.
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/Template.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
@@ -18,8 +20,11 @@
 #include "game/daily/SeasonPassManager.h"
 #include "game/data/DataManager.h"
 #include "game/events/DataFashionWeek.h"
+#include "game/events/EventEndLessController.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/events/racing/EventRacingManager.h"
+#include "game/levelend/WinStreakController.h"
+#include "game/map/MapButtonBase.h"
 #include "game/map/MapButtonController.h"
 #include "game/popups/UIController.h"
 #include "game/popups/WarningController.h"
@@ -91,9 +96,35 @@ void MapButtonController::CheckShowHappinessNoti() {
     if (MapButtonBase* view = btnHappiness.Get()) view->SetActiveGoNoti(HappinessManager::CanShowNoti());
 }
 
+namespace {
+
+// Gives a button's icon the skeleton a bundle's object carries; nothing when the object or its
+// skeleton is missing.
+void SwapIconSkeleton(MapButtonBase* view, const std::shared_ptr<const engine::Template>& asset) {
+    engine::GameObject* icon = view ? view->imgBtnIcon.Get() : nullptr;
+    auto* graphic = icon ? icon->GetComponent<engine::SkeletonGraphic>() : nullptr;
+    if (!graphic || !asset) return;
+    engine::GameObject* made = asset->Instantiate(nullptr);
+    if (!made) return;
+    made->SetActive(false);
+    std::shared_ptr<const engine::SkeletonData> data;
+    if (auto* g = made->GetComponentInChildren<engine::SkeletonGraphic>(true)) data = g->skeletonData();
+    if (auto* a = made->GetComponentInChildren<engine::SkeletonAnimation>(true); a && !data)
+        data = a->skeletonData();
+    engine::Destroy(made);
+    if (!data) return;
+    graphic->SetSkeletonData(std::move(data));
+    graphic->Initialize(true);
+}
+
+}  // namespace
+
 void MapButtonController::CheckShowBtnSeasonPass() {
     checksRun.push_back("SeasonPass");
     const bool show = SeasonPassManager::CanShowButton();
+    // Seasons after the first bring their own button icon in their bundle.
+    if (show && SeasonPassManager::IDSeasonPass() != 1 && SeasonPassManager::DownDoneSSP())
+        SwapIconSkeleton(btnSeasonPass.Get(), SeasonPassManager::LoadObject("Buttonmap_SkeletonData"));
     ShowFeature(btnSeasonPass, true, show);
     if (!show) {
         if (tcdSeasonPass) StopRoutine(tcdSeasonPass);
@@ -109,6 +140,8 @@ void MapButtonController::CheckShowBtnSeasonPass() {
 void MapButtonController::CheckShowBtnEventFashionWeek() {
     checksRun.push_back("EventFashionWeek");
     const bool show = DataFashionWeek::CanShowButton();
+    if (show)
+        SwapIconSkeleton(btnEventFashionWeek.Get(), DataFashionWeek::LoadObject("Buttonmap1_SkeletonData"));
     ShowFeature(btnEventFashionWeek, true, show);
     if (!show) {
         if (tcdfashionweek) StopRoutine(tcdfashionweek);
@@ -332,6 +365,56 @@ void MapButtonController::OnClickBtnHappiness() {
     });
 }
 
+void MapButtonController::OnClickBtnDailyReward(std::function<void()> onHide) {
+    Click();
+    if (UIController* ui = UIController::Instance())
+        ui->InitUIDailyReward(nullptr, {}, nullptr, std::move(onHide));
+}
+
+void MapButtonController::ClickMiniGame(std::function<void()> onHide) {
+    Click();
+    if (UIController* ui = UIController::Instance())
+        ui->InitUISelectMiniGame(nullptr, {}, nullptr, std::move(onHide));
+}
+
+void MapButtonController::CLickEventEndless(std::function<void()> onHide) {
+    Click();
+    EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    if (UIController* ui = UIController::Instance())
+        ui->InitUIEventEndless(
+            [](PopWindowsBase* popup) {
+                if (auto* endless = dynamic_cast<EventEndLessController*>(popup))
+                    endless->typeShow = TYPE_POPUP::CLICK_OPEN;
+            },
+            {}, nullptr, std::move(onHide));
+}
+
+void MapButtonController::ClickEventPhamarcy() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickPlay();
+    EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
+    if (UIController* ui = UIController::Instance()) ui->InitEventPhamarcy(nullptr, {}, nullptr, nullptr);
+}
+
+void MapButtonController::ClickEventWinStreak() {
+    if (UIController* ui = UIController::Instance())
+        ui->InitUIWinStreak(
+            [](PopWindowsBase* popup) {
+                if (auto* streak = dynamic_cast<WinStreakController*>(popup)) {
+                    streak->locationInit = "Click_ButtonMap";
+                    streak->typeShow = TYPE_POPUP::CLICK_OPEN;
+                }
+            },
+            {}, nullptr, nullptr);
+}
+
+void MapButtonController::ClickButtonFaceBook() {
+    Click();
+    if (UIController* ui = UIController::Instance())
+        ui->InitUILoginFB(nullptr, [] {
+            if (UIController* opener = UIController::Instance()) opener->InitUISetting(nullptr);
+        });
+}
+
 void MapButtonController::BindFeatureTaps() {
     engine::Handle<MapButtonController> self(this);
     using Opener = void (UIController::*)(UIController::LoadedCallback, std::any, UIController::Callback,
@@ -351,22 +434,19 @@ void MapButtonController::BindFeatureTaps() {
             if (MapButtonController* h = self.Get()) (h->*tap)();
         };
     };
-    bindView(btnDailyReward.Get(), open(&UIController::InitUIDailyReward));
+    bindView(btnDailyReward.Get(), [self] {
+        if (MapButtonController* h = self.Get()) h->OnClickBtnDailyReward();
+    });
     bindView(btnHappiness.Get(), hud(&MapButtonController::OnClickBtnHappiness));
     bindView(btnSeasonPass.Get(), open(&UIController::InitUISeasonPass));
     bindView(btnEventRacing.Get(), hud(&MapButtonController::ClickShowEvent));
     bindView(btnEventEmergencyRush.Get(), hud(&MapButtonController::CLickEventEmergencyRush));
     bindView(btnEventFashionWeek.Get(), open(&UIController::InitUIFashionWeek, false));
-    bindView(btnEventWinStreak.Get(), open(&UIController::InitUIWinStreak, false));
-    const auto hideNaviThen = [self](Opener opener) {
-        return [self, opener] {
-            if (!self.Get()) return;
-            EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
-            if (UIController* ui = UIController::Instance()) (ui->*opener)(nullptr, {}, nullptr, nullptr);
-        };
-    };
-    bindView(btnEventPhamarcy.Get(), hideNaviThen(&UIController::InitEventPhamarcy));
-    bindView(btnEventEndless.Get(), hideNaviThen(&UIController::InitUIEventEndless));
+    bindView(btnEventWinStreak.Get(), hud(&MapButtonController::ClickEventWinStreak));
+    bindView(btnEventPhamarcy.Get(), hud(&MapButtonController::ClickEventPhamarcy));
+    bindView(btnEventEndless.Get(), [self] {
+        if (MapButtonController* h = self.Get()) h->CLickEventEndless();
+    });
     bindView(btnWelcomeBack.Get(), [self] {
         if (!self.Get()) return;
         EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});

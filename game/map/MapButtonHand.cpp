@@ -289,14 +289,6 @@ void MapButtonController::StartCountdown(engine::RoutineId& handle, engine::Hand
 
 void MapButtonController::BindTaps() {
     engine::Handle<MapButtonController> self(this);
-    const auto open = [self](void (UIController::*opener)(UIController::LoadedCallback, std::any,
-                                                          UIController::Callback, UIController::Callback)) {
-        return [self, opener] {
-            if (!self.Get()) return;
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-            if (UIController* ui = UIController::Instance()) (ui->*opener)(nullptr, {}, nullptr, nullptr);
-        };
-    };
     const auto bind = [](engine::Button* button, std::function<void()> action) {
         if (button) button->onClick.Connect(std::move(action));
     };
@@ -313,7 +305,9 @@ void MapButtonController::BindTaps() {
     bind(btnFashion.Get(), [self] {
         if (MapButtonController* hud = self.Get()) hud->ClickEditFashion();
     });
-    bind(btnMiniGame.Get(), open(&UIController::InitUISelectMiniGame));
+    bind(btnMiniGame.Get(), [self] {
+        if (MapButtonController* hud = self.Get()) hud->ClickMiniGame();
+    });
     bind(btnDevice.Get(), [self] {
         if (MapButtonController* hud = self.Get()) hud->ClickBtnDevice();
     });

@@ -10,12 +10,15 @@
 #include "game/daily/SummerKickoffPackManager.h"
 #include "game/data/DataManager.h"
 #include "game/events/DataFashionWeek.h"
+#include "game/map/AutoPopupChain.h"
 #include "game/map/MapButtonController.h"
 #include "game/offers/BlackFridayManager.h"
 #include "game/offers/ButtonPiggyBank.h"
 #include "game/offers/CyberMondayManager.h"
 #include "game/offers/DontGiveUpManager.h"
+#include "game/offers/GreatDealsController.h"
 #include "game/offers/GreatDealsManager.h"
+#include "game/offers/MegaDealsController.h"
 #include "game/offers/NewBeginningManager.h"
 #include "game/offers/NoAdsManager.h"
 #include "game/offers/PickOneOfferManager.h"
@@ -187,7 +190,13 @@ void MapButtonController::OpenOffer(void (UIController::*opener)(UIController::L
     UIController* ui = UIController::Instance();
     if (!ui) return;
     (ui->*opener)(
-        [greatDeals](PopWindowsBase*) {
+        [greatDeals](PopWindowsBase* popup) {
+            // Great deals tell where they were opened from only once one of their two popups is up.
+            if (greatDeals && !GreatDealsController::Instance() && !MegaDealsController::Instance()) return;
+            if (auto* shown = dynamic_cast<AutoShownPopup*>(popup)) {
+                shown->locationInit = "Click_ButtonMap";
+                shown->typeShow = AutoPopupChain::kTypeClickOpen;
+            }
             if (!greatDeals) return;
             if (DataModel* model = DataManager::GetDataModel()) model->iap.SetInt("IconNoticeGreatDeals", 1);
         },

@@ -156,8 +156,9 @@ void MapButtonController::OnClickUpgrade(std::function<void()> onHide) {
         return;
     }
     if (opener)
-        opener->OpenPopupWindows(std::string(UIConstants::UIUpgrade), nullptr, {}, nullptr,
-                                 std::move(onHide));
+        // One screen layout serves every hospital; the hospital id names this hospital's screen.
+        opener->OpenPopupWindows(std::string(UIConstants::UIUpgrade), nullptr, {}, nullptr, std::move(onHide),
+                                 std::to_string(hospital));
 }
 
 void MapButtonController::LoadDBMinigameEndless() {

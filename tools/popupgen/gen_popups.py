@@ -390,13 +390,37 @@ def gameplay_hud():
                            hud_booster("btnCleanMachine", "Sprites/HUD/boost_CleanMachine", 5, (0, -170)),
                            hud_image("objBoostCleanMachine", (90, 90), (0, -170), "Sprites/HUD/boost_CleanMachine",
                                      active=False)]}
-    icons = [hud_image("IconBoost%d" % i, (90, 90), (0, 150 - 100 * i), ["Sprites/HUD/boost_Rocket", "Sprites/HUD/boost_DoubleRevenue", "Sprites/HUD/boost_SuperMachine",
-                                                 "Sprites/HUD/boost_DoctorSkill"][i], active=False,
-                       children=[hud_image("Infinity", (40, 40), (30, -30), "Sprites/HUD/Infinity", active=False)])
+    pre = ["Rocket", "DoubleRevenue", "SuperMachine", "DoctorSkill"]
+
+    def time_bar(i):
+        # The part of an unlimited period still to run, under the unlimited mark.
+        path = "PreBoosts/Icons/IconBoost%d/Infinity/Bar" % i
+        return {"name": "Bar", "components": [rect(size=(80, 8), pos=(-30, -22)), image("1B2A5A", raycast=False),
+                                              {"type": "ProgressBar", "value": 1, "fillRect": path + "/Fill"}],
+                "children": [{"name": "Fill", "components": [stretch(), image("FFC93C", raycast=False)]}]}
+
+    def arrival(i):
+        return {"name": "Eff", "components": [rect(size=(10, 10)), {
+            "type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.3, "rateOverTime": 60,
+            "startLifetime": 0.5, "startSpeed": 1.5, "startSize": 0.8, "maxParticles": 30, "spreadAngle": 360,
+            "startColor": "FFE27AFF", "sprite": "Sprites/HUD/BoostGlow", "clock": "Real"}]}
+    icons = [hud_image("IconBoost%d" % i, (90, 90), (0, 150 - 100 * i), "Sprites/HUD/boost_" + pre[i], active=False,
+                       children=[arrival(i), hud_image("Infinity", (40, 40), (30, -30), "Sprites/HUD/Infinity",
+                                                       active=False, children=[time_bar(i)])])
              for i in range(4)]
+    # The running ones stack from the top over a backdrop that grows with them.
+    stack = {"name": "Icons", "components": [stretch(), {
+        "type": "VerticalLayoutGroup", "padding": [10, 10, 12, 0], "spacing": 10, "childAlignment": 1,
+        "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+        "childForceExpandHeight": False}], "children": icons}
     column = {"name": "PreBoosts", "components": [rect((0, 0.5), (0, 0.5), (110, 425), (20, 0), (0, 0.5))],
-              "children": [hud_image("imgBlur", (110, 125), (0, 0), "Sprites/HUD/PreBoostBack", "00000066", active=False)]
-              + icons}
+              "children": [hud_image("imgBlur", (110, 125), (0, 0), "Sprites/HUD/PreBoostBack", "00000066",
+                                     anchor=(0.5, 1), pivot=(0.5, 1), active=False), stack]}
+    # Where the level popup showed the chosen boosters: each flies from there to its icon.
+    popup_slot = {"Rocket": 0, "DoctorSkill": 1, "DoubleRevenue": 2, "SuperMachine": 3}
+    fly = {"name": "PreBoostsFly", "components": [stretch()],
+           "children": [hud_image("IconBoostFly%d" % i, (104, 104), (56 + 136 * popup_slot[pre[i]], -200),
+                                  "Sprites/HUD/boost_" + pre[i], active=False) for i in range(4)]}
     pause = button("btnPause", (120, 120), (24, -20), BLUE, "II", style="ButtonBlue", anchor=(0, 1), pivot=(0, 1))
     # Bottom left: the booster column moves down the right side in some hospitals.
     stop = button("btnStop", (120, 120), (24, 48), RED, "Stop", style="ButtonRed", anchor=(0, 0), pivot=(0, 0))
@@ -425,15 +449,25 @@ def gameplay_hud():
               "btnPause": "btnPause", "btnStop": "btnStop", "txtScoreEventRacing": "txtScoreEventRacing",
               "objBoost": "Boosts", "objBoostCleanMachine": "Boosts/objBoostCleanMachine",
               "imgBlur": "PreBoosts/imgBlur",
-              "IconBoost": ["PreBoosts/IconBoost%d" % i for i in range(4)],
-              "imgBGBoost": ["PreBoosts/IconBoost%d" % i for i in range(4)],
-              "objInfinity": ["PreBoosts/IconBoost%d/Infinity" % i for i in range(4)]}
+              "IconBoost": ["PreBoosts/Icons/IconBoost%d" % i for i in range(4)],
+              "imgBGBoost": ["PreBoosts/Icons/IconBoost%d" % i for i in range(4)],
+              "IconBoostFly": ["PreBoostsFly/IconBoostFly%d" % i for i in range(4)],
+              "lstEffectBoost": ["PreBoosts/Icons/IconBoost%d/Eff" % i for i in range(4)],
+              "lstProgressBar": ["PreBoosts/Icons/IconBoost%d/Infinity/Bar" % i for i in range(4)],
+              "objInfinity": ["PreBoosts/Icons/IconBoost%d/Infinity" % i for i in range(4)] +
+              ["Boosts/btnCleanMachine/Infinity"],
+              "txtInfi": "Boosts/btnCleanMachine/Infinity/txtInfi",
+              "objQuantinyCleanMachine": "Boosts/btnCleanMachine/Badge"}
     for name, short in (("Freeze", "Freeze"), ("RobotService", "RobotService"), ("CleanMachine", "CleanMachine")):
         path = "Boosts/btn" + name
         key = {"Freeze": "_freeze", "RobotService": "_robotService", "CleanMachine": "_cleanMachine"}[name]
         fields.update({"btn" + name: path, "txt" + short: path + "/Badge/txtCount", "effBoot" + name: path + "/Eff",
                        "_imgProcess" + name: path + "/imgProcess", key: path})
-    return screen("UIGameplay", [fields], [topbar, boosts, column, pause, stop, racing])
+    # The unlimited clean machine: its mark and countdown where the count badge was.
+    clean = next(c for c in boosts["children"] if c["name"] == "btnCleanMachine")
+    clean["children"].append(hud_image("Infinity", (56, 56), (48, -48), "Sprites/HUD/Infinity", active=False,
+                                       children=[hud_text("txtInfi", "", 26, (170, 36), (-48, -40))]))
+    return screen("UIGameplay", [fields], [topbar, boosts, column, fly, pause, stop, racing])
 
 
 def minigame_hud():

@@ -103,7 +103,15 @@ def game_win():
         piggy.bank_button("btnPiggyBank", g.rect(size=(170, 180), pos=(820, 300)), on_map=False, prefix="Root/Extras/btnPiggyBank/"),
         group("objPointSPP", (560, 0), (200, 120), active=False,
               children=[txt("txtPointSSP", "", 36, (200, 50), (0, 30), active=False),
-                        txt("txtProcessSSP", "", 28, (200, 40), (0, -10)), txt("txtLevelSSP", "", 28, (60, 40), (-90, -10)),
+                        # The pass level's bar, the points' landing icon with its pulse.
+                        {"name": "progressBarSsp", "components": [g.rect(size=(180, 30), pos=(10, -10)),
+                                                                  g.image("1B2A5A", raycast=False),
+                                                                  {"type": "ProgressBar", "fillRect":
+                                                                   "Root/Extras/objPointSPP/progressBarSsp/Fill"}],
+                         "children": [{"name": "Fill", "components": [g.stretch(), g.image("FFC93C", raycast=False)]}]},
+                        img("iconSSP2", (56, 56), (-110, -10), "Sprites/LevelPopup/event_ssp_0",
+                            extra=[clips(("AniimgPointSSP",) + POP)]),
+                        txt("txtProcessSSP", "", 28, (200, 40), (10, -10)), txt("txtLevelSSP", "", 28, (60, 40), (-110, -10)),
                         txt("txtTimeSSP", "", 24, (200, 36), (0, -50))]),
         group("ObjEventEmergencyRush", (0, 120), (260, 80), active=False,
               children=[txt("txtTimeEventEmergencyRush", "", 32, (260, 60))])])
@@ -177,6 +185,7 @@ def game_win():
             "txtTimeSSP": root + "Extras/objPointSPP/txtTimeSSP", "txtPointSSP": root + "Extras/objPointSPP/txtPointSSP",
             "txtProcessSSP": root + "Extras/objPointSPP/txtProcessSSP",
             "txtLevelSSP": root + "Extras/objPointSPP/txtLevelSSP",
+            "progressBarSsp": root + "Extras/objPointSPP/progressBarSsp", "iconSSP2": root + "Extras/objPointSPP/iconSSP2",
             "txtTimeEventEmergencyRush": root + "Extras/ObjEventEmergencyRush/txtTimeEventEmergencyRush",
             "txtMoreAdsUpgrade": root + "objMoreAdsUpgrade/txtMoreAdsUpgrade",
             "txtWinStreakOLD": root + "WinStreak/txtWinStreakOLD", "txtWinStreak": root + "WinStreak/txtWinStreak",

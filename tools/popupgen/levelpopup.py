@@ -113,7 +113,7 @@ def _streak(g):
                                                           {"type": "TextStyle", "typeText": "ButtonBlueUpgrade"}]}
               for i in range(5)]
     icon = g.hud_image("Flame", (70, 70), (-240, 0), ART + "streak")
-    return {"name": "WinStreak", "components": [g.rect(size=(560, 110), pos=(-260, -200)),
+    return {"name": "WinStreak", "components": [g.rect(size=(500, 110), pos=(-300, -200)),
                                                 g.image("FFFFFF", sprite=ART + "streak_panel")],
             "children": [icon] + objects + labels}
 
@@ -125,6 +125,96 @@ def _boosters(g):
     panel = next(c for c in node["components"] if c["type"] == "ManageBoostLevel")
     node["components"].remove(panel)
     return node, panel
+
+
+BOOSTS = ("Rocket", "DoctorSkill", "DoubleRevenue", "SuperMachine")
+
+
+def _dim(g, name, children, own_canvas):
+    """A panel over the popup, on its own canvas or drawn after the popup's root, with a dimmed
+    backdrop whose tap closes it."""
+    canvas = [{"type": "Canvas", "overrideSorting": True, "sortingLayerName": "Popup"}] if own_canvas else []
+    return {"name": name, "active": False,
+            "components": [g.stretch()] + canvas + [g.image("000000", "A0"), {"type": "Button", "transition": 0}],
+            "children": children}
+
+
+def _text(g, name, content, size, box, pos, color=None, align=None, term=None):
+    comps = [g.rect(size=box, pos=pos), {"type": "Text", "text": content, "fontSize": size,
+                                         "alignment": align if align is not None else g.MIDDLE_CENTER,
+                                         "color": color or g.TEXT_DARK, "raycastTarget": False}]
+    if term:
+        comps.append({"type": "Localize", "term": term})
+    return {"name": name, "components": comps}
+
+
+def _booster_info(g):
+    """What each pre-level booster does: its icon, name and one line."""
+    rows = []
+    for i, name in enumerate(BOOSTS):
+        rows.append({"name": "Row" + name, "components": [g.rect(size=(900, 120), pos=(0, 170 - 130 * i))],
+                     "children": [g.hud_image("Icon", (104, 104), (-380, 0), HUD + "boost_" + name),
+                                  _text(g, "txtName", name, 36, (700, 48), (60, 26), align=3,
+                                        term="Boost/Name_" + name),
+                                  _text(g, "txtInfo", "", 28, (700, 60), (60, -24), color="5A6478", align=3,
+                                        term="Boost/Info_" + name)]})
+    panel = {"name": "Panel", "components": [g.rect(size=(1000, 700)), g.image("FFFFFF", sprite=ART + "panel"),
+                                             {"type": "Button", "transition": 0}],
+             "children": [_text(g, "txtTitle", "Boosters", 48, (800, 70), (0, 290), term="SellectLevel/Boosters")] + rows}
+    return _dim(g, "InforAllBoost", [panel], True)
+
+
+def _reward_info(g):
+    """The rewards of each difficulty side by side; the show clip grows the panel, then the hardest
+    column's caption pulses."""
+    R = "InforReward/Panel/"
+    entry = {"name": "itemReward", "active": False, "components": [g.rect(size=(240, 80))],
+             "children": [g.hud_image("icon", (80, 80), (-60, 0), None),
+                          _text(g, "txtQuantity", "", 34, (110, 60), (75, 0), align=3)]}
+    columns = []
+    for i, (caption, colour) in enumerate((("Normal", "2EAA4A"), ("Hard", "F2A91E"), ("Expert", "D9453A"))):
+        column = {"name": "objReward%d" % (i + 1), "components": [
+            g.rect(size=(280, 340), pos=(-300 + 300 * i, -70)), g.image("FFFFFF", "C0"),
+            {"type": "VerticalLayoutGroup", "padding": [20, 20, 76, 6], "spacing": 4, "childAlignment": 1,
+             "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+             "childForceExpandHeight": False}],
+            "children": [{"name": "Caption", "components": [
+                g.rect((0.5, 1), (0.5, 1), (260, 60), (0, -10), (0.5, 1)), g.image(colour),
+                {"type": "LayoutElement", "ignoreLayout": True}],
+                "children": [g.label("txtCaption", caption, 34, outline="00000060")]}]}
+        columns.append(column)
+    header = {"name": "Header", "components": [g.rect((0, 1), (1, 1), (0, 110), (0, 0), (0.5, 1)),
+                                               g.image("FFFFFF", sprite=ART + "header_green")],
+              "children": [{"name": "imgHeader", "components": [g.rect(size=(520, 90)),
+                                                                g.image("FFFFFF", raycast=False)]},
+                           {"name": "txtHeader", "active": False,
+                            "components": g.text("Rewards", 48, outline="10329D") +
+                            [{"type": "Localize", "term": "SellectLevel/Rewards"}]}]}
+    panel = {"name": "Panel", "components": [g.rect(size=(1000, 560)), g.image("FFFFFF", sprite=ART + "panel"),
+                                             {"type": "Button", "transition": 0}],
+             "children": [header] + columns + [entry]}
+    node = _dim(g, "InforReward", [panel], False)
+    node["components"].append({"type": "ClipAnimation", "playAutomatically": False, "clips": [
+        {"name": "ShowInforReward", "length": 0.5, "wrap": "Once", "tracks": [
+            {"path": "Panel", "property": "scale", "keys": [[0, [0.6, 0.6, 1]], [0.3, [1.05, 1.05, 1]],
+                                                            [0.5, [1, 1, 1]]]}]},
+        {"name": "txtZoom2", "length": 0.6, "wrap": "Loop", "tracks": [
+            {"path": "Panel/objReward3/Caption", "property": "scale",
+             "keys": [[0, [1, 1, 1]], [0.3, [1.1, 1.1, 1]], [0.6, [1, 1, 1]]]}]}]})
+    fields = {"InforReward": "InforReward", "objReward1": R + "objReward1", "objReward2": R + "objReward2",
+              "objReward3": R + "objReward3", "itemReward": R + "itemReward",
+              "imgHeaderInforReward": R + "Header/imgHeader", "txtHeaderInforReward": R + "Header/txtHeader",
+              # No pictured headers are drawn yet: every language reads the header text.
+              "lstHeaderInforReward": [], "animShow": 0.5}
+    return node, fields
+
+
+def _effect(g, name, pos, colour):
+    """A glow that swells as the difficulty changes."""
+    return g.hud_image(name, (160, 160), pos, HUD + "BoostGlow", colour, active=False, extra=[{
+        "type": "ClipAnimation", "playAutomatically": False, "clips": [
+            {"name": "play", "length": 0.45, "wrap": "Once", "tracks": [
+                {"path": "", "property": "scale", "keys": [[0, [0.4, 0.4, 1]], [0.45, [1.4, 1.4, 1]]]}]}]}])
 
 
 def level_popup(g):
@@ -151,9 +241,14 @@ def level_popup(g):
               for i in range(5)]
     close = g.close_button()
     boosters, boost_fields = _boosters(g)
+    info = g.button("btnInforBoost", (64, 64), (606, -200), g.BLUE, "i", style="ButtonBlue")
     root = {"name": "Root", "components": [g.rect(size=(1300, 860)), g.image("FFFFFF", sprite=ART + "panel")],
-            "children": [header, goal, _difficulty(g), _streak(g), boosters, play, upgrade] + badges +
+            "children": [header, goal, _difficulty(g), _streak(g), boosters, info, play, upgrade] + badges +
             [shortcuts.column(g), close]}
+    difficulty = next(c for c in root["children"] if c["name"] == "Difficulty")
+    difficulty["children"] += [_effect(g, "effectUp", (400, 0), "FFE27AC0"),
+                               _effect(g, "effectDown", (-400, 0), "9FC8FFC0")]
+    reward_info, reward_fields = _reward_info(g)
     d = "Root/Difficulty/"
     comp = {"type": "SellectLevel", "btnClose": "Root/BtnClose", "btnOutside": "BtnOutside", "root": "Root",
             "m_PoolUI": False, "txtLevel": "Root/Header/txtLevel", "imgHeader": "Root/Header",
@@ -179,8 +274,10 @@ def level_popup(g):
             "BubbleBoost": d + "BubbleBoost", "txtBubble": d + "BubbleBoost/txtBubble",
             "objStreak": ["Root/WinStreak/Streak%d" % i for i in range(13)],
             "txtSllStreak": ["Root/WinStreak/txtStreak%d" % i for i in range(5)],
-            "upgradeButtonAds": ["Root/Badge%d" % i for i in range(5)]} | shortcuts.fields("Root/AllEvent")
-    return g.popup("UISellectLevel_1", comp, [root], extra_components=[boost_fields])
+            "upgradeButtonAds": ["Root/Badge%d" % i for i in range(5)],
+            "btnInforBoost": "Root/btnInforBoost", "bgInforAllBoost": "InforAllBoost",
+            "effectUp": d + "effectUp", "effectDown": d + "effectDown"} | reward_fields | shortcuts.fields("Root/AllEvent")
+    return g.popup("UISellectLevel_1", comp, [root, _booster_info(g), reward_info], extra_components=[boost_fields])
 
 
 def templates(g, paths):

@@ -176,6 +176,35 @@ TEST_F(BoosterTest, CleanMachineFliesToEachCleanedBedAndEachSpendShowsTheNewStoc
     GameSetting::isEmergencyRush = false;
 }
 
+// Was: the unlimited clean machine cleaned its beds with nothing flying to them.
+TEST_F(BoosterTest, AnUnlimitedCleanMachineCleansEachBedAsItGetsDirtyWithItsFlightAndSpendsNothing) {
+    Level(1, 1, 0, 60);
+    game::UIGameplay* hud = Hud();
+    engine::GameObject::Create("EffectController")->AddComponent<game::EffectController>();
+    engine::GameObject* fly = engine::GameObject::Create("CleanFly", hud->gameObject());
+    fly->SetActive(false);
+    hud->objBoostCleanMachine = fly;
+    hud->btnCleanMachine =
+        engine::GameObject::Create("btnClean", hud->gameObject())->AddComponent<engine::Button>();
+    model().currency.Boost_CleanMachine(3);
+    model().currency.SetString(game::DataCurrency::BoostInfiKey(game::REWARD_TYPE::CLEANMACHINE_INFI),
+                               game::DateTimeUtils::ToStringFormatExact(
+                                   game::TimeUtils::GetStableServerTime() + std::chrono::minutes(10)));
+    const auto flights = [fly] {
+        int n = 0;
+        engine::World::ForEachObject(
+            [&](engine::GameObject& g) { n += &g != fly && g.name().rfind("CleanFly", 0) == 0; }, false);
+        return n;
+    };
+    Frame();
+    EXPECT_EQ(flights(), 0) << "nothing dirty, nothing flies";
+    devices->dirtyBeds = 2;
+    Frame();
+    EXPECT_EQ(flights(), 2);
+    EXPECT_EQ(Stock(BOOST_TYPE::CleanMachine), 3);
+    EXPECT_TRUE(GameSetting::isUsingCleanMachine);
+}
+
 TEST_F(BoosterTest, AFreezeOnTheLastPatientCountsTowardItsAchievement) {
     GameSetting::Cus = 1;
     Level(0, 1, 0);

@@ -7,6 +7,7 @@
 #include "game/map/TableHospitals.h"
 #include "game/patients/CusController.h"
 #include "game/startup/DataLoginUtils.h"
+#include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "tests/game/levelend/WinTestKit.h"
 
@@ -131,6 +132,47 @@ TEST_F(GameWinAccountingTest, AWinFeedsAchievementsQuestsAndCounters) {
     EXPECT_EQ(currency().TotalWinLevel(), 1);
     EXPECT_EQ(currency().TotalLevelNormal(), 10) << "from level 10: nine before, this one";
     EXPECT_EQ(GameSetting::streakWinMysteriousGift, gifts + 1);
+}
+
+// Once the win's points land on the season pass's icon: at the last pass level the bar is full and
+// reads "Completed"; below it the points count up over the next level's goal.
+TEST_F(GameWinAccountingTest, TheSeasonPassShowsCompletedAtItsLastLevelElseTheNextLevelsProgress) {
+    struct Case {
+        int level;
+        const char* text;  // empty: the score over the next row's points
+        float bar;
+    };
+    for (const Case& c : {Case{2, "Completed", 1.f}, Case{0, "", 0.f}}) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        config().tableGameConfig.ControlStreakreward = 0;
+        const int unlock = GameSetting::LevelUnlock_SSP;
+        GameSetting::LevelUnlock_SSP = 1;
+        const game::DateTime now = game::TimeUtils::GetStableServerTime();
+        model().iap.SetInt("IDSSP", 5);
+        model().iap.SetString("SSP_timeStart",
+                              game::DateTimeUtils::ToStringFormatExact(now - std::chrono::hours(24)));
+        model().iap.SetString("SSP_time",
+                              game::DateTimeUtils::ToStringFormatExact(now + std::chrono::hours(24)));
+        game::SeasonPassManager::ShowSeasonPass = true;
+        model().seasonPass.SetShowIntro(5, 1);
+        config().tableSSPReward.datas.assign(3, {});
+        for (int i = 0; i < 3; ++i) config().tableSSPReward.datas[i].Point = 100 * (i + 1);
+        config().tableSeasonPass.datas.assign(1, {});
+        config().tableSeasonPass.datas[0].MinPoint = config().tableSeasonPass.datas[0].MaxPoint = 3;
+        model().seasonPass.SetLevel(5, c.level);
+        game::GameWinController* popup = OpenWin();
+        ASSERT_NE(popup, nullptr);
+        Wait(5.f);
+        GameSetting::LevelUnlock_SSP = unlock;
+        ASSERT_TRUE(popup->txtProcessSSP && popup->progressBarSsp);
+        const int score = model().seasonPass.GetSSPData(5)->Score;
+        const std::string expected = *c.text ? c.text : std::to_string(score) + "/200";
+        EXPECT_EQ(popup->txtProcessSSP->text(), expected);
+        EXPECT_NEAR(popup->progressBarSsp->value(), *c.text ? c.bar : score / 200.f, 1e-4f);
+        EXPECT_EQ(popup->txtLevelSSP->text(), std::to_string(c.level + (*c.text ? 1 : 2)));
+    }
 }
 
 // Each hospital's last level from the hospital table reports that hospital; the levels beside it

@@ -65,12 +65,13 @@ TEST_F(RescuePopupTest, EachKindFillsItsOwnRowTextsAndCountsAndTheShortfallByGoa
         SCOPED_TRACE(c.location + std::to_string(c.goalType));
         TearDown();
         SetUp();
-        engine::LocalizationManager::AddTerms("English", {{"Boost/NMT_content_coin_New_1", "{[0]} coins"},
-                                                          {"Boost/NMC_content_patient_New_1", "{[0]} patients"},
-                                                          {"Boost/NMT_content_smile_New_1", "{[0]} smiles"},
-                                                          {c.header, c.header},
-                                                          {"Boost/NSC_content_cusleave_New", "Boost/NSC_content_cusleave_New"},
-                                                          {"Boost/NSC_content_trash_New", "Boost/NSC_content_trash_New"}});
+        engine::LocalizationManager::AddTerms(
+            "English", {{"Boost/NMT_content_coin_New_1", "{[0]} coins"},
+                        {"Boost/NMC_content_patient_New_1", "{[0]} patients"},
+                        {"Boost/NMT_content_smile_New_1", "{[0]} smiles"},
+                        {c.header, c.header},
+                        {"Boost/NSC_content_cusleave_New", "Boost/NSC_content_cusleave_New"},
+                        {"Boost/NSC_content_trash_New", "Boost/NSC_content_trash_New"}});
         model().currency.SetBoostCount(game::BOOST_TYPE::NSC, 2);
         NeedMoreController* rescue = Rescue(c.kind, c.goalType);
         ASSERT_NE(rescue, nullptr);
@@ -194,14 +195,16 @@ TEST_F(RescuePopupTest, EachRescueMendsItsFailureAndResumesTheLevel) {
     }
 }
 
-// The patience rescue flies the HUD's broken-condition icon in: its copy draws 5 above the popup and
-// stays 2 s after it lands, while the explanation shows.
+// The patience rescue flies the HUD's broken-condition icon in for 0.8 s: its copy draws 5 above the
+// popup and stays 2 s after it lands, while the explanation shows.
 TEST_F(RescuePopupTest, TheFlownConditionIconSitsJustAboveThePopupAndStaysAWhile) {
     engine::GameObject::Create("EffectController")->AddComponent<game::EffectController>();
     game::UIGameplay* hud = Hud();
-    for (const char* name : {"Condition0", "Condition1"})
-        hud->_img_Condition.push_back(
-            engine::GameObject::Create(name, hud->gameObject())->AddComponent<engine::Image>());
+    for (const char* name : {"Condition0", "Condition1"}) {
+        engine::GameObject* icon = engine::GameObject::Create(name, hud->gameObject());
+        icon->transform().SetPosition({3, 2, 0});
+        hud->_img_Condition.push_back(icon->AddComponent<engine::Image>());
+    }
     NeedMoreController* rescue = Rescue(DGU_TYPE::PATIENCE);
     ASSERT_NE(rescue, nullptr);
     engine::GameObject* copy = engine::FindGameObject("Condition0(Clone)");
@@ -209,7 +212,10 @@ TEST_F(RescuePopupTest, TheFlownConditionIconSitsJustAboveThePopupAndStaysAWhile
     auto* canvas = copy->GetComponent<engine::Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->sortingOrder(), rescue->orderInLayer + 5);
-    Wait(0.9f);  // landed
+    Wait(0.7f);
+    EXPECT_NE(copy->transform().position(), (engine::Vec3{0, 0, 0})) << "still flying";
+    Wait(0.15f);  // landed: the flight takes 0.8 s
+    EXPECT_EQ(copy->transform().position(), (engine::Vec3{0, 0, 0}));
     EXPECT_TRUE(rescue->objShowIcon->activeSelf());
     EXPECT_NE(engine::FindGameObject("Condition0(Clone)"), nullptr) << "removed as it landed";
     Wait(2.2f);
@@ -327,6 +333,28 @@ TEST_F(RescuePopupTest, DecliningGoesThroughItsPagesOnceEachThenLoses) {
     }
 }
 
+// Was: with no streak the warning page named 0 twice ("0, 0, 1").
+TEST_F(RescuePopupTest, TheStreakPageCountsFromNothingToTheNextWin) {
+    struct Case {
+        int streak;
+        const char* labels[3];
+    };
+    for (const Case& c : {Case{0, {"0", "1", "2"}}, Case{1, {"0", "1", "2"}}, Case{4, {"0", "4", "5"}}}) {
+        SCOPED_TRACE(c.streak);
+        TearDown();
+        SetUp();
+        config().tableGameConfig.ControlStreakreward = 1;
+        config().tableLevelUnlockFeature.LevelUnlockWinStreak = 1;
+        model().currency.WinStreak(c.streak);
+        NeedMoreController* rescue = Rescue(DGU_TYPE::NMT);
+        ASSERT_NE(rescue, nullptr);
+        rescue->OnClickBtnClose();
+        Frame();
+        ASSERT_TRUE(Shown(rescue->objBuy4));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(rescue->txtNeedStreak[i]->text(), c.labels[i]) << i;
+    }
+}
+
 TEST_F(RescuePopupTest, DecliningAMinigameStepOrARushWins) {
     struct Case {
         const char* what;
@@ -334,8 +362,9 @@ TEST_F(RescuePopupTest, DecliningAMinigameStepOrARushWins) {
         int step;
         bool won;
     };
-    for (const Case& c : {Case{"minigame step reached", true, false, 1, true},
-                          Case{"minigame, no step", true, false, 0, false}, Case{"rush", false, true, 0, true}}) {
+    for (const Case& c :
+         {Case{"minigame step reached", true, false, 1, true},
+          Case{"minigame, no step", true, false, 0, false}, Case{"rush", false, true, 0, true}}) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();

@@ -157,6 +157,11 @@ TEST_F(LevelEnd, DifficultyThreeWonPaysItsTableCoins) {
     game::SellectLevel* popup = game::SellectLevel::Instance();
     ASSERT_TRUE(popup);
     RunFor(1.4f);
+    // Before the difficulty tutorial is done the popup first shows each difficulty's rewards.
+    if (engine::GameObject* info = popup->InforReward.Get(); info && info->activeInHierarchy()) {
+        ASSERT_TRUE(LoopPlayer::TapUi(info, 0.05f, 0.05f));
+        Frame();
+    }
     TapButton(popup->btnD3.Get());
     ASSERT_EQ(popup->Difficult, 3);
     ASSERT_TRUE(LoopUntil(20, [] { return game::GameController::IsRunning(); }));

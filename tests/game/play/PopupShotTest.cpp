@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/core/ConnectDB.h"
 #include "game/level/ClearBedController.h"
@@ -15,6 +16,8 @@
 #include "game/level/ManageBoostLevel.h"
 #include "game/level/RemindHandTag.h"
 #include "game/level/SellectLevel.h"
+#include "game/startup/DateTimeUtils.h"
+#include "game/startup/TimeUtils.h"
 #include "tests/game/play/PlayShots.h"
 #include "tests/support/PngImage.h"
 
@@ -148,6 +151,84 @@ TEST_F(PopupShot, TheIdleHintHandIsDrawnOverItsTarget) {
     const engine::Vec3 at = hand->transform().position();
     std::cout << "hint hand: " << shot << " on " << target->name() << " at " << at.x << "," << at.y
               << " scale " << hand->transform().lossyScale().x << "\n";
+}
+
+// Below DoctorSkill's level, with SuperMachine running unlimited: the locked slot's bubble names its
+// level, the unlimited one shows its mark and time; then the booster and reward panels over the popup,
+// each closed by a tap on its backdrop.
+TEST_F(PopupShot, TheLevelPopupsLockedAndUnlimitedBoostersAndItsTwoInformationPanels) {
+    game::ConnectDB::LoadBoostData();
+    game::DataCurrency& currency = game::DataManager::GetDataModel()->currency;
+    currency.Boost_Rocket(1);
+    currency.SetString(game::DataCurrency::BoostInfiKey(game::REWARD_TYPE::SUPERMACHINE_INFI),
+                       game::DateTimeUtils::ToStringFormatExact(game::TimeUtils::GetStableServerTime() +
+                                                                std::chrono::minutes(90)));
+    game::MapButtonController* hud = ShowMap(16);
+    ASSERT_TRUE(hud);
+    Frame();
+    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(hud->btnPlay->gameObject()));
+    ASSERT_TRUE(StepUntil([] {
+        game::SellectLevel* popup = game::SellectLevel::Instance();
+        return popup && testsupport::LoopPlayer::Usable(popup->btnPlay.Get());
+    }));
+    game::SellectLevel* level = game::SellectLevel::Instance();
+    game::ManageBoostLevel* boosters = game::ManageBoostLevel::Instance();
+    ASSERT_TRUE(boosters);
+    EXPECT_TRUE(boosters->lstobjBoostLock[1]->activeInHierarchy()) << "DoctorSkill opens at 18";
+    EXPECT_TRUE(boosters->lstInfinity[3]->activeInHierarchy());
+    EXPECT_FALSE(boosters->lstQuantity[3]->activeInHierarchy());
+    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(boosters->btnBoostDoctorSkill->gameObject()));
+    StepUntil([] { return false; }, 0.4f);
+    EXPECT_TRUE(boosters->BubbleBoost->activeInHierarchy());
+    EXPECT_NE(boosters->txtcontentBoost->text().find("18"), std::string::npos)
+        << boosters->txtcontentBoost->text();
+    EXPECT_NE(boosters->lstTxtTimeBoost[3]->text().find("29:"), std::string::npos) << "an hour and a half";
+    const std::string shot = Shot("level-popup-locked-unlimited");
+    ASSERT_FALSE(shot.empty());
+    std::cout << "locked and unlimited boosters: " << shot << "\n";
+
+    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(level->btnInforBoost->gameObject()));
+    Frame();
+    engine::GameObject* boostInfo = level->bgInforAllBoost.Get();
+    ASSERT_TRUE(boostInfo && boostInfo->activeInHierarchy());
+    EXPECT_EQ(boostInfo->GetComponent<engine::Canvas>()->sortingOrder(), level->orderInLayer + 5);
+    const std::string boostShot = Shot("booster-info");
+    ASSERT_FALSE(boostShot.empty());
+    std::cout << "booster information: " << boostShot << "\n";
+    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(boostInfo, 0.05f, 0.05f));
+    Frame();
+    EXPECT_FALSE(boostInfo->activeInHierarchy());
+
+    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(level->btnInforReward->gameObject()));
+    Frame();
+    engine::GameObject* rewardInfo = level->InforReward.Get();
+    ASSERT_TRUE(rewardInfo && rewardInfo->activeInHierarchy());
+    testsupport::LoopPlayer::TapUi(rewardInfo, 0.05f, 0.05f);
+    Frame();
+    ASSERT_TRUE(rewardInfo->activeInHierarchy()) << "the backdrop waits for the show";
+    StepUntil([] { return false; }, 1.f);
+    std::size_t entries = 0;
+    for (std::size_t row = 0; row < 3 && row < level->datas.size(); ++row)
+        entries += level->datas[row].Rewards.size();
+    EXPECT_GT(entries, 0u);
+    EXPECT_EQ(level->lstReward.size(), entries) << "every reward of the three rows";
+    // Was: the copies were filled while still hidden, so every entry showed a blank icon and no number.
+    for (const auto& entry : level->lstReward) {
+        auto* icon = entry->GetComponentInChildren<engine::Image>();
+        auto* quantity = entry->GetComponentInChildren<engine::Text>();
+        ASSERT_TRUE(icon && quantity);
+        EXPECT_FALSE(icon->sprite().name.empty());
+        EXPECT_FALSE(quantity->text().empty());
+    }
+    EXPECT_TRUE(level->txtHeaderInforReward->gameObject()->activeInHierarchy());
+    const std::string rewardShot = Shot("reward-info");
+    ASSERT_FALSE(rewardShot.empty());
+    std::cout << "reward information: " << rewardShot << "\n";
+    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(rewardInfo, 0.05f, 0.05f));
+    Frame();
+    EXPECT_FALSE(rewardInfo->activeInHierarchy());
+    Frame();
+    EXPECT_EQ(engine::FindGameObject("itemReward(Clone)"), nullptr) << "the entries go with the panel";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ClipAnimation.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameUtils.h"
@@ -14,6 +15,7 @@
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/level/GoalController.h"
 #include "game/level/SellectLevel.h"
+#include "game/levelend/LostHeartController.h"
 #include "game/map/HeartController.h"
 #include "game/map/MapButtonController.h"
 #include "game/popups/UIConstants.h"
@@ -92,7 +94,18 @@ protected:
         game::SellectLevel* popup = game::SellectLevel::Instance();
         ASSERT_TRUE(popup);
         RunFor(1.4f);
+        CloseRewardInfo(popup);
         Tap(popup->btnPlay.Get());
+    }
+    // Before the difficulty tutorial is done the popup opens the reward panel over itself; a tap on
+    // its backdrop closes it.
+    static void CloseRewardInfo(game::SellectLevel* popup) {
+        engine::GameObject* info = popup->InforReward.Get();
+        if (!info || !info->activeInHierarchy()) return;
+        RunFor(0.6f);
+        ASSERT_TRUE(LoopPlayer::TapUi(info, 0.05f, 0.05f));
+        Frame();
+        ASSERT_FALSE(info->activeInHierarchy());
     }
 
     engine::Handle<game::TutorialManage> tutorial_;
@@ -182,14 +195,25 @@ TEST_F(Road, DifficultyMovesWithinOneAndTheUnlockedMaximumAndIsRemembered) {
     struct Step {
         void (game::SellectLevel::*op)();
         int after;
+        char effect;  // 'u' the up effect plays, 'd' the down one, 0 neither
     };
     popup->ClickD1();
-    const Step steps[] = {{&game::SellectLevel::DownDifficult, 1}, {&game::SellectLevel::UpDifficult, 2},
-                          {&game::SellectLevel::UpDifficult, 3},   {&game::SellectLevel::UpDifficult, 3},
-                          {&game::SellectLevel::ClickD2, 2},       {&game::SellectLevel::ClickD3, 3},
-                          {&game::SellectLevel::ClickD1, 1},       {&game::SellectLevel::ClickD1, 1}};
+    const Step steps[] = {
+        {&game::SellectLevel::DownDifficult, 1, 0}, {&game::SellectLevel::UpDifficult, 2, 'u'},
+        {&game::SellectLevel::UpDifficult, 3, 'u'}, {&game::SellectLevel::UpDifficult, 3, 0},
+        {&game::SellectLevel::ClickD2, 2, 'd'},     {&game::SellectLevel::ClickD3, 3, 'u'},
+        {&game::SellectLevel::ClickD1, 1, 'd'},     {&game::SellectLevel::ClickD1, 1, 0}};
+    ASSERT_TRUE(popup->effectUp && popup->effectDown);
+    auto glows = [](engine::GameObject* effect) {
+        auto* clip = effect->GetComponent<engine::ClipAnimation>();
+        return effect->activeSelf() && clip && clip->IsPlaying("play");
+    };
     for (const Step& s : steps) {
+        popup->effectUp->SetActive(false);
+        popup->effectDown->SetActive(false);
         (popup->*s.op)();
+        EXPECT_EQ(glows(popup->effectUp.Get()), s.effect == 'u') << s.after;
+        EXPECT_EQ(glows(popup->effectDown.Get()), s.effect == 'd') << s.after;
         EXPECT_EQ(popup->Difficult, s.after);
         EXPECT_EQ(GameSetting::DifficultLevel(), s.after) << "each change is stored";
         const int goal = s.after == 3   ? GameSetting::Goal3
@@ -198,6 +222,7 @@ TEST_F(Road, DifficultyMovesWithinOneAndTheUnlockedMaximumAndIsRemembered) {
         EXPECT_EQ(GameSetting::GoalLevel, goal);
     }
     popup->ClickD2();
+    CloseRewardInfo(popup);
     popup->OnClickBtnClose();
     RunFor(0.5f);
     ASSERT_FALSE(game::SellectLevel::Instance());
@@ -359,6 +384,10 @@ TEST_F(Road, OutOfLivesThePopupsPlayWorksAgainOnceALifeComesBack) {
     game::HeartController::SetNumHeart(0);
     PlayLevelPopup();
     EXPECT_TRUE(Open(game::UIConstants::UILostHeart));
+    Frame();
+    game::LostHeartController* lives = game::LostHeartController::Instance();
+    ASSERT_TRUE(lives);
+    EXPECT_GE(lives->orderInLayer, popup->orderInLayer + 10) << "above the level popup and its own panels";
     EXPECT_FALSE(popup->btnPlay->IsInteractable());
     EXPECT_TRUE(popup->btnClose->gameObject()->activeInHierarchy()) << "the player can leave meanwhile";
     EXPECT_FALSE(game::GoalController::Instance());
