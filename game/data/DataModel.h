@@ -21,9 +21,9 @@
 #include "game/data/TableBoost.h"
 #include "game/data/TableDevices.h"
 #include "game/data/TableEndLess.h"
-#include "game/events/DataEventRacing.h"
 #include "game/events/DataFashionWeek.h"
 #include "game/events/emergencyrush/DataEmergencyRush.h"
+#include "game/events/racing/DataEventRacing.h"
 
 namespace game {
 

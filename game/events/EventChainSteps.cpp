@@ -81,7 +81,8 @@ ChainStep AutoPopupSteps::CanShowRewardEventRacing(ChainStep nextStep) {
     return AutoPopupChain::PopupStep(
         [] {
             return GameUtils::CheckHasInternet() && EventRacingManager::_itemRanking.has_value() &&
-                   !EventRacingManager::ClaimBoxRankTop && EventRacingManager::CanClaimGift() && RacingOn();
+                   EventRacingManager::ClaimBoxRankTop() == 0 && EventRacingManager::CanClaimGift() &&
+                   RacingOn();
         },
         [](UIController& opener, ChainStep next) { opener.InitUIEventRacing(nullptr, {}, nullptr, next); },
         std::move(nextStep));

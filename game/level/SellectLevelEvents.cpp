@@ -92,7 +92,7 @@ void SellectLevel::CheckShowLstObjectEvent() {
             objTimePiggy.Get());
     if (column.racing.countdown)
         StartCountdown(
-            tcdEventRacing, [] { return EventRacingManager::CountTime(EventRacingManager::TimeEnd); },
+            tcdEventRacing, [] { return EventRacingManager::CountTime(EventRacingManager::TimeEnd()); },
             txtTimeRacing.Get(), nullptr);
     if (column.ssp.countdown)
         StartCountdown(

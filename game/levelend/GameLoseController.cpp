@@ -329,7 +329,7 @@ void GameLoseController::Showgroup() {
 }
 
 void GameLoseController::ShowRacing() {
-    if (EventRacingManager::runningEventId == 0 || !EventRacingManager::joined) return;
+    if (!EventRacingManager::CanPlayEvent() || EventRacingManager::JoinEvent() != 1) return;
     SetShown(objEventRacing.Get(), false);
     // A lost level adds nothing to the race.
     EventRacingManager::score = 0;

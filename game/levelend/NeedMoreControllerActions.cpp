@@ -240,7 +240,7 @@ void NeedMoreController::CloseLogic() {
         return;
     }
     if (!GameUtils::IsEndLess() && !GameUtils::IsLevelNormal()) return;
-    const bool racing = EventRacingManager::runningEventId != 0;
+    const bool racing = EventRacingManager::CanPlayEvent();
     if (racing && EventRacingManager::score >= 1 && !isShowWarning) {
         isShowWarning = true;
         if (UIController* opener = UIController::Instance())

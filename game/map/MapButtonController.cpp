@@ -23,6 +23,7 @@
 #include "game/data/DataManagerEvent.h"
 #include "game/events/DataFashionWeek.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
+#include "game/events/racing/EventRacingManager.h"
 #include "game/map/TopbarManager.h"
 #include "game/popups/UIController.h"
 #include "game/services/AIHelpServiceManager.h"
@@ -160,6 +161,8 @@ void MapButtonController::LoadCheckShow() {
     CheckShowBtnPickOneOffer();
     CheckShowBtnHappiness();
     CheckShowBtnSeasonPass();
+    // Until a racing schedule is taken, each map load asks again.
+    if (!EventRacingManager::isLoadEventDone) EventRacingManager::GetData();
     CheckShowBtnEventRacing();
     CheckShowBtnSocial();
     CheckShowBtnFashion();

@@ -190,7 +190,7 @@ void MapButtonController::CheckShowBtnEventRacing() {
 void MapButtonController::StartRacingEventCountdown() {
     StartCountdown(
         tcdEventRacing, btnEventRacing,
-        [] { return EventRacingManager::CountTime(EventRacingManager::TimeEnd); },
+        [] { return EventRacingManager::CountTime(EventRacingManager::TimeEnd()); },
         [this] {
             if (!EventRacingManager::CanClaimGift() || !EventRacingManager::CanShowButton()) return;
             if (MapButtonBase* view = btnEventRacing.Get())
@@ -226,7 +226,7 @@ void MapButtonController::ClickShowEvent() {
     if (!ui) return;
     if (EventRacingManager::JoinEvent() != 1)
         ui->InitUIEventRacingIntro();
-    else if (!GameUtils::CheckHasInternet() && EventRacingManager::hasLeaderboard)
+    else if (!GameUtils::CheckHasInternet())
         ui->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);
     else {
         ui->InitUIEventRacing();

@@ -71,7 +71,7 @@ void SendAlways(const std::string& eventName, const TrackingParams& params) {
     engine::CustomEvents::Service().NewCustomEvent(eventName, params.pairs());
 }
 
-bool RacingOpen() { return EventRacingManager::CanPlayEvent(); }
+bool RacingOpen() { return EventRacingManager::CanShowButton(); }
 
 }  // namespace tracking
 

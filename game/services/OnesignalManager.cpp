@@ -117,7 +117,7 @@ ReminderInputs OnesignalManager::GatherInputs() {
     in.level = GameData::OnGetLevel();
     in.piggyCountDown = PiggyBankManager::GetTimeCountDown();
     in.endlessLeft = -1;  // the endless event has no countdown to report
-    in.racingLeft = EventRacingManager::CountTime(EventRacingManager::TimeEnd);
+    in.racingLeft = EventRacingManager::CountTime(EventRacingManager::TimeEnd());
     in.seasonLeft = SeasonPassManager::GetTimeCountDown();
     in.localNow = DeviceNotification::LocalNow();
     return in;

@@ -280,8 +280,8 @@ void APIServerManager::CheckEvent() {
     EventRacingManager::GetData();
     EventEmergencyRushManager::GetData();
     EventEndLessController::CheckOpenEvent();
-    if (EventRacingManager::CanClaimGift() && EventRacingManager::ID() != 0 && EventRacingManager::ScoreERCurrent() >= 1 &&
-        !EventRacingManager::ClaimBoxRankTop)
+    if (EventRacingManager::CanClaimGift() && EventRacingManager::ID() != 0 &&
+        EventRacingManager::ScoreERCurrent() >= 1 && EventRacingManager::ClaimBoxRankTop() == 0)
         EventRacingManager::CheckReward(false);
 }
 

@@ -34,24 +34,14 @@ const char* const kPlainObjectEndpoints[] = {"friend_add_facebook_friends",
                                              "team_get_achievement_by_user",
                                              "team_request_accept",
                                              "team_request_reject",
-                                             "event_racing_get_current",
-                                             "user_join_event_racing",
-                                             "event_racing_add_multi",
-                                             "event_racing_claiming_reward",
                                              "event_EndlessTreasure_get_event_info_this_week",
                                              "event_pharmacy_get_event_info_this_week",
                                              "save-gems",
                                              "save-coins",
                                              "user_drop_save"};
-const char* const kPlainArrayEndpoints[] = {"friend_get_all",
-                                            "email_user_get",
-                                            "team_search",
-                                            "team_top_country",
-                                            "team_top_global",
-                                            "user_top_country",
-                                            "user_top_global",
-                                            "event_racing_get_leaderboard",
-                                            "event_racing_get_leaderboard_final"};
+const char* const kPlainArrayEndpoints[] = {"friend_get_all",   "email_user_get",  "team_search",
+                                            "team_top_country", "team_top_global", "user_top_country",
+                                            "user_top_global"};
 
 std::string UtcNow() {
     const std::time_t now = std::time(nullptr);
@@ -160,6 +150,7 @@ GameServer::GameServer(LocalServer& server) : server_(server), clock_(UtcNow) {
     social_ = std::make_unique<SocialServer>(server_, *this);
     services_ = std::make_unique<ServicesServer>(server_);
     rush_ = std::make_unique<RushServer>(server_, *this);
+    racing_ = std::make_unique<RacingServer>(server_, *this);
     // The level-statistics server's aggregate, at the root rather than under the REST prefix.
     server_.Serve(kLevelAggregatePath, Said(200, R"({"status":"ok"})", "application/json"));
     Restore("event_getall_config_ssp");
@@ -180,6 +171,7 @@ void GameServer::ServeFashionWeekBundle(int idBundle, const std::string& flag, c
 
 void GameServer::Restore(const std::string& endpoint) {
     if (rush_ && rush_->Restore(endpoint)) return;
+    if (racing_ && racing_->Restore(endpoint)) return;
     server_.Serve(kPrefix + endpoint, [this, endpoint](const Request& r) { return Handle(endpoint, r); });
 }
 

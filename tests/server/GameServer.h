@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/server/LocalServer.h"
+#include "tests/server/RacingServer.h"
 #include "tests/server/RushServer.h"
 #include "tests/server/ServicesServer.h"
 #include "tests/server/SocialServer.h"
@@ -66,6 +67,8 @@ public:
     ServicesServer& services() { return *services_; }
     // The emergency rush's endpoints.
     RushServer& rush() { return *rush_; }
+    // The racing event's endpoints.
+    RacingServer& racing() { return *racing_; }
 
 private:
     Reply Handle(const std::string& endpoint, const Request& request);
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<SocialServer> social_;
     std::unique_ptr<ServicesServer> services_;
     std::unique_ptr<RushServer> rush_;
+    std::unique_ptr<RacingServer> racing_;
 };
 
 }  // namespace testserver

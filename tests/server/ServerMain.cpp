@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     testserver::GameServer game(server);
     game.ServeFashionWeek(true);
     game.rush().ScheduleNow(1, 1, 1, 2);
+    game.racing().ScheduleNow(1, 1, 1, 3);
     if (!server.Start(port)) {
         std::cerr << "corvenna-server: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;

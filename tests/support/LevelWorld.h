@@ -33,6 +33,7 @@
 #include "tests/support/FreshPlayer.h"
 #include "tests/support/FreshState.h"
 #include "tests/support/HospitalTables.h"
+#include "tests/support/RacingStage.h"
 #include "tests/support/Recorders.h"
 
 namespace testsupport {
@@ -104,16 +105,11 @@ public:
         game::GameSetting::Type = 1;
         game::GameSetting::LoadGroup();
         game::EventManager::onUsingBoostSuperMachine.Clear();
-        game::EventRacingManager::runningEventId = 0;
-        game::EventRacingManager::joined = false;
+        racingstage::Clear();
     }
 
     // The player takes part in racing event `id` with no score yet (served items then score).
-    static void JoinRacingEvent(int id) {
-        game::EventRacingManager::runningEventId = id;
-        game::EventRacingManager::joined = true;
-        game::EventRacingManager::score = 0;
-    }
+    static void JoinRacingEvent(int id) { racingstage::Stage(id, true); }
 
     // --- The player and the hospital ---
     void SetPlayerLevel(int level) { game::DataManager::GetInstance()->GetDataWorldmap(1).Level(level); }

@@ -50,6 +50,7 @@ import pullpin  # noqa: E402
 import people  # noqa: E402
 import rescue  # noqa: E402
 import rewards  # noqa: E402
+import racing  # noqa: E402
 import rush  # noqa: E402
 import seasonal  # noqa: E402
 import social  # noqa: E402
@@ -107,6 +108,7 @@ def collect():
     rush.add(sheet, catalogue)
     seasonal.add(sheet, catalogue)
     welcomeback.add(sheet, catalogue)
+    racing.add(sheet, catalogue)
     drawpuzzle.add(sheet, catalogue)
     mail.add(sheet, catalogue)
     # The wardrobe's rig replaces the plain nurse figure.

@@ -126,7 +126,8 @@ def online_set(resources, out):
         digest.update(name.encode() + b"\0" + body)
     with open(os.path.join(resources, "hospital_config.json"), encoding="utf-8") as f:
         version = json.load(f)
-    version.update({"Version": "2.1.0", "ForceUpdate": "NO", "State": "ON", "db": digest.hexdigest()[:12]})
+    version.update({"Version": "2.1.0", "ForceUpdate": "NO", "State": "ON", "db": digest.hexdigest()[:12],
+                    "Open_event_Racing": "1"})
     version_bytes = json.dumps(version, indent=1).encode()
     database = zip_bytes(entries)
     for folder in ("files/Corvenna/DBDev/Android/Ver410", "files/Corvenna/Android/Ver410"):

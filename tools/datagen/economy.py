@@ -221,13 +221,16 @@ def write_event_tables():
               box(5, 5, [(GEM, 600), (SUPERMACHINE, 3)], True), box(6, 6, [(GEM, 1500), (DOCTORSKILL, 5)], True)]}))
     names.append(write("Event_Racing_Goal", rows([
         {"NameEvent": "ServeMedicine", "Milestones_1": 30, "Milestones_2": 80, "Milestones_3": 150},
-        {"NameEvent": "CleanBeds", "Milestones_1": 20, "Milestones_2": 50, "Milestones_3": 100}])))
+        {"NameEvent": "CleanBeds", "Milestones_1": 20, "Milestones_2": 50, "Milestones_3": 100},
+        {"NameEvent": "TreatPatients", "Milestones_1": 25, "Milestones_2": 60, "Milestones_3": 120},
+        {"NameEvent": "EarnCoins", "Milestones_1": 2000, "Milestones_2": 6000, "Milestones_3": 12000}])))
     racing_row = lambda i, pairs: {"ID": i, "List_Reward": [p[0] for p in pairs], "Num_Reward": [p[1] for p in pairs]}
     names.append(write("Event_Racing_Reward", {
         "Milestones": [racing_row(1, [(COIN, 500)]), racing_row(2, [(GEM, 10), (ROCKET, 1)]),
                        racing_row(3, [(GEM, 30), (COIN, 1500)])],
         "TopBox": [racing_row(1, [(GEM, 100), (INFINITY_HEART, 7200)]), racing_row(2, [(GEM, 60)]),
-                   racing_row(3, [(GEM, 30)])]}))
+                   racing_row(3, [(GEM, 30)])] +
+                  [racing_row(r, [(GEM, 24 - 2 * (r - 4)), (COIN, 900 - 100 * (r - 4))]) for r in range(4, 11)]}))
     names.append(write("EventEmergencyRush", {
         key: [racing_row(i + 1, [(GEM, base - 15 * i), (COIN, 2000 - 300 * i)]) for i in range(5)]
         for key, base in (("TopBest", 100), ("TopTotal", 120))}))

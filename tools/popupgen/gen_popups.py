@@ -557,7 +557,7 @@ SEASON_PASS = {"Moulds/UI/Map/UISeasonPass": "SeasonPassController", "Moulds/UI/
 OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": coming_soon, "UIRewardBox": reward_box}
 AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "pause", "gift", "map", "decoration", "topbar", "minihub",
          "ambience", "startup", "social_account", "offers", "pullpin", "ads", "services", "hints",
-         "seasonpass", "daily", "profile", "social", "events", "rush",
+         "seasonpass", "daily", "profile", "social", "events", "rush", "racing",
          "drawpuzzle", "fashion", "careui",
          "mail", "welcomeback", "piggy"]  # modules with layouts of their own: OWN popups and templates()
 

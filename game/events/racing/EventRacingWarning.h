@@ -1,21 +1,42 @@
 #pragma once
-// Least form of the racing warning: the stand-in panel whose close button gives up the level's racing
-// points and carries on with what the player asked (restart, quit, or giving up the rescue), while the
-// OK path and a tap outside only hide it. Opened by UIController::InitUIWarningEventRacing, which sets
-// typeWarning once it has loaded. Owned by the opener; main thread only.
+// The warning before leaving a level that holds racing points not yet counted: it tells how many points
+// will be lost. OK keeps the player in the level with the points; the close gives them up and carries on
+// with what the player asked (restart, quit, or giving up the rescue), chosen by typeWarning, which the
+// opening popup sets once the warning has loaded. Owned by the opener; main thread only.
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/levelend/RestartGameplayController.h"
-#include "game/popups/LeastPopup.h"
+#include "game/popups/PopWindowsBase.h"
 
 namespace game {
 
-class EventRacingWarning final : public LeastPopupOf<EventRacingWarning> {
+class EventRacingWarning final : public PopWindowsBase {
 public:
     const char* TypeName() const override { return "EventRacingWarning"; }
-    TYPE_SHOW_RACING_WARNING typeWarning = TYPE_SHOW_RACING_WARNING::QUIT;
+    static EventRacingWarning* Instance();
 
-    void OnClickBtnOK() { OnHide(true); }
+    TYPE_SHOW_RACING_WARNING typeWarning = TYPE_SHOW_RACING_WARNING::QUIT;
+    engine::Handle<engine::Button> btnOK;
+    engine::Handle<engine::GameObject> objEventRacing;
+    engine::Handle<engine::Text> txtScoreEventRacing;
+    engine::Handle<engine::Image> iconEventRacing;
+    std::vector<engine::Sprite> SprEventRacing;  // by kind - 1
+
+    void SetType(TYPE_SHOW_RACING_WARNING type) { typeWarning = type; }
+    void SetUIEventRacing();
+    void OnClickBtnOK();
     void OnClickBtnClose() override;
-    void OnClickBtnOutside() override { OnClickBtnOK(); }
+    void InitButtonEvents() override;
+    void RemoveButtonEvents() override;
+    void UpdateUI() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/level/SellectLevel.h"
 #include "tests/game/level/LevelTestKit.h"
 #include "tests/support/PngImage.h"
+#include "tests/support/RacingStage.h"
 
 namespace hubtest {
 namespace {
@@ -20,8 +21,7 @@ class HubScreenshotTest : public leveltest::LevelTest {
 protected:
     void TearDown() override {
         engine::Renderer::SetBackend(nullptr);
-        game::EventRacingManager::runningEventId = 0;
-        game::EventRacingManager::joined = false;
+        racingstage::Clear();
         LevelTest::TearDown();
     }
     // Draws the next frame into a PNG named `name` (kept under CORVENNA_KEEP_SHOTS_DIR when set).
@@ -60,8 +60,7 @@ TEST_F(HubScreenshotTest, TheLevelPopupShowsARacingShortcut) {
     auto backend = engine::SdlBackend::CreateHeadless(960, 540);
     ASSERT_NE(backend, nullptr);
     engine::Renderer::SetBackend(backend.get());
-    game::EventRacingManager::runningEventId = 1;
-    game::EventRacingManager::joined = true;
+    racingstage::Stage(1, true);
     PlayerLevel(7);
     opener().InitUISellectLevel();
     Wait(1.5f);

@@ -11,6 +11,7 @@
 #include "game/level/SellectLevel.h"
 #include "game/popups/UIConstants.h"
 #include "tests/game/level/LevelTestKit.h"
+#include "tests/support/RacingStage.h"
 
 namespace hubtest {
 namespace {
@@ -98,8 +99,7 @@ TEST(LevelShortcutsTest, ProgressTextsAndFillsFollowEachFeaturesMilestones) {
 class LevelPopupShortcutsTest : public leveltest::LevelTest {
 protected:
     void TearDown() override {
-        game::EventRacingManager::runningEventId = 0;
-        game::EventRacingManager::joined = false;
+        racingstage::Clear();
         LevelTest::TearDown();
     }
     game::SellectLevel* OpenLevelPopup() {
@@ -119,8 +119,7 @@ TEST_F(LevelPopupShortcutsTest, NoRunningFeatureKeepsTheColumnHidden) {
 }
 
 TEST_F(LevelPopupShortcutsTest, AJoinedRaceShowsItsShortcutWhoseTapSwapsThePopupAndComesBack) {
-    game::EventRacingManager::runningEventId = 2;
-    game::EventRacingManager::joined = true;
+    racingstage::Stage(2, true);
     game::SellectLevel* popup = OpenLevelPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->ShowObjEvent);

@@ -90,8 +90,8 @@ TEST_F(HudScreenshotTest, TheChosenBoostersFlyInAndUnlimitedOnesShowTheirMarkAnd
         row.LevelUnlock = 1;
         game::ConnectDB::dictBooster.Set(id, row);
     }
-    const std::string inAnHour = game::DateTimeUtils::ToStringFormatExact(
-        game::TimeUtils::GetStableServerTime() + std::chrono::hours(1));
+    const auto anHourOn = game::TimeUtils::GetStableServerTime() + std::chrono::hours(1);
+    const std::string inAnHour = game::DateTimeUtils::ToStringFormatExact(anHourOn);
     for (auto kind : {game::REWARD_TYPE::ROCKET_INFI, game::REWARD_TYPE::CLEANMACHINE_INFI})
         model().currency.SetString(game::DataCurrency::BoostInfiKey(kind), inAnHour);
     GameSetting::isUsingRocket = true;
@@ -118,6 +118,9 @@ TEST_F(HudScreenshotTest, TheChosenBoostersFlyInAndUnlimitedOnesShowTheirMarkAnd
     EXPECT_TRUE(hud->IconBoost[1]->activeSelf());
     EXPECT_FALSE(hud->objInfinity[1]->activeSelf()) << "a booster from stock has no unlimited mark";
     EXPECT_TRUE(hud->lstEffectBoost[1]->isPlaying());
+    // Five seconds of the hour go by (the countdown reads the wall clock, which a test does not wait for).
+    model().currency.SetString(game::DataCurrency::BoostInfiKey(game::REWARD_TYPE::ROCKET_INFI),
+                               game::DateTimeUtils::ToStringFormatExact(anHourOn - std::chrono::seconds(5)));
     Wait(2.f);
     EXPECT_LT(hud->lstProgressBar[0]->value(), 1.f) << "the bar empties as the hour runs";
     EXPECT_GT(hud->lstProgressBar[0]->value(), 0.99f);

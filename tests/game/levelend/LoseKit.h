@@ -8,6 +8,7 @@
 #include "game/services/MaxController.h"
 #include "game/services/SkeletonIRVExample.h"
 #include "tests/game/level/LevelTestKit.h"
+#include "tests/support/RacingStage.h"
 
 namespace losetest {
 
@@ -71,8 +72,7 @@ public:
         table.NSC = {"NSC", 30, 50, 30, 3, 2, "NSC", 5};
         game::DataManager::GetInstance()->SetTutorial("NeedMoreCus", 1);
         game::DataManager::GetInstance()->SetTutorial("NeedMoreTime", 1);
-        game::EventRacingManager::runningEventId = 0;
-        game::EventRacingManager::score = 0;
+        racingstage::Clear();
     }
 
     game::SkeletonIRVExample* watcher = nullptr;

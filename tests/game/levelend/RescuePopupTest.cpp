@@ -9,6 +9,7 @@
 #include "game/levelend/UIWarningNoAds.h"
 #include "game/popups/effects/EffectController.h"
 #include "tests/game/levelend/LoseKit.h"
+#include "tests/support/RacingStage.h"
 
 namespace {
 
@@ -306,7 +307,10 @@ TEST_F(RescuePopupTest, DecliningGoesThroughItsPagesOnceEachThenLoses) {
         model().currency.WinStreak(2);
         NeedMoreController* rescue = Rescue(DGU_TYPE::NMT);
         ASSERT_NE(rescue, nullptr);
-        game::EventRacingManager::runningEventId = c.racingScore ? 1 : 0;
+        if (c.racingScore)
+            racingstage::Stage(1, true);
+        else
+            racingstage::Clear();
         game::EventRacingManager::score = c.racingScore;
         for (const char* page : c.pages) {
             SCOPED_TRACE(page);

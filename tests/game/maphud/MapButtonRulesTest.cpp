@@ -32,6 +32,7 @@
 #include "game/upgrade/DecorateManager.h"
 #include "tests/game/offers/OfferStates.h"
 #include "tests/game/popups/PopupTestKit.h"
+#include "tests/support/RacingStage.h"
 
 namespace {
 
@@ -61,12 +62,7 @@ protected:
         PopupTest::TearDown();
     }
     static void ResetEvents() {
-        EventRacingManager::runningEventId = 0;
-        EventRacingManager::showWindow = EventRacingManager::announcement = EventRacingManager::giftToClaim =
-            false;
-        EventRacingManager::introSeen = 0;
-        EventRacingManager::TimeEnd.clear();
-        EventRacingManager::timeShowTo.clear();
+        racingstage::Clear();
         EventEmergencyRushManager::ResetRun();
         game::GameSetting::Open_event_Racing = 0;
         game::GameSetting::Open_IAP_StarterPack = 0;
@@ -176,34 +172,31 @@ TEST_F(MapButtonRules, TheStarterPackStaysHiddenWhileSwitchedOff) {
 
 TEST_F(MapButtonRules, TheRacingButtonFollowsTheEventsPhases) {
     const std::string result = game::I18nExtension::GetTextI18n("EventRacing/Result");
+    // The phases as stored times around now: shown from, play start, play end, shown until.
     struct Case {
         const char* what;
         int open;
-        bool window, playing, announced;
+        int showFrom, start, end, showTo;
         int intro;
-        bool gift;
+        bool announced, gift;
         bool shown;
     };
     const Case cases[] = {
-        {"switched off", 0, true, true, false, 1, false, false},
-        {"playing, intro not seen", 1, true, true, false, 0, false, false},
-        {"announced, intro not seen", 1, true, false, true, 0, false, false},
-        {"announced, intro seen", 1, true, false, true, 1, false, true},
-        {"playing, intro seen", 1, true, true, false, 1, false, true},
-        {"over, gift to claim", 1, true, false, false, 0, true, true},
-        {"over, nothing to claim", 1, true, false, false, 1, false, false},
-        {"window closed", 1, false, true, false, 1, true, false},
+        {"switched off", 0, -60, -60, 600, 1200, 1, false, false, false},
+        {"playing, intro not seen", 1, -60, -60, 600, 1200, 0, false, false, false},
+        {"announced, intro not seen", 1, -60, 300, 600, 1200, 0, true, false, false},
+        {"announced, intro seen", 1, -60, 300, 600, 1200, 1, true, false, true},
+        {"playing, intro seen", 1, -60, -60, 600, 1200, 1, false, false, true},
+        {"over, gift to claim", 1, -1200, -600, -10, 600, 0, false, true, true},
+        {"over, result window closed", 1, -1200, -600, -300, -10, 1, false, false, false},
+        {"not announced yet", 1, 60, 300, 600, 1200, 1, false, false, false},
     };
     MapButtonController& hud = Hud();
     for (const Case& c : cases) {
         game::GameSetting::Open_event_Racing = c.open;
-        EventRacingManager::showWindow = c.window;
-        EventRacingManager::runningEventId = c.playing ? 4 : 0;
-        EventRacingManager::announcement = c.announced;
-        EventRacingManager::introSeen = c.intro;
-        EventRacingManager::giftToClaim = c.gift;
-        EventRacingManager::TimeEnd = In(c.playing || c.announced ? 600 : -10);
-        EventRacingManager::timeShowTo = In(600);
+        racingstage::Stage(4, true);
+        racingstage::Times(In(c.showFrom), In(c.start), In(c.end), In(c.showTo));
+        EventRacingManager::FirstTimeShowIntro(c.intro);
         hud.btnEventRacing->SetActiveGoRank(true);
         hud.CheckShowBtnEventRacing();
         Frame();
@@ -220,11 +213,9 @@ TEST_F(MapButtonRules, TheRacingButtonFollowsTheEventsPhases) {
 
 TEST_F(MapButtonRules, ARaceEndsIntoItsResultWindowAndLeavesWhenThatCloses) {
     game::GameSetting::Open_event_Racing = 1;
-    EventRacingManager::showWindow = true;
-    EventRacingManager::runningEventId = 4;
-    EventRacingManager::introSeen = 1;
-    EventRacingManager::TimeEnd = In(2);
-    EventRacingManager::timeShowTo = In(600);
+    racingstage::Stage(4, true);
+    racingstage::Times(In(-60), In(-60), In(2), In(600));
+    EventRacingManager::FirstTimeShowIntro(1);
     MapButtonController& hud = Hud();
     hud.CheckShowBtnEventRacing();
     Frame();
@@ -232,14 +223,12 @@ TEST_F(MapButtonRules, ARaceEndsIntoItsResultWindowAndLeavesWhenThatCloses) {
     EXPECT_NE(Countdown(hud.btnEventRacing), game::I18nExtension::GetTextI18n("EventRacing/Result"));
 
     // The race ends with a gift waiting: the result window's countdown takes over.
-    EventRacingManager::runningEventId = 0;
-    EventRacingManager::giftToClaim = true;
-    EventRacingManager::TimeEnd = In(-1);
+    racingstage::Times(In(-60), In(-60), In(-1), In(600));
     Wait(1.1f);
     EXPECT_TRUE(Shown(hud.btnEventRacing));
     EXPECT_EQ(Countdown(hud.btnEventRacing), game::I18nExtension::GetTextI18n("EventRacing/Result"));
 
-    EventRacingManager::timeShowTo = In(-1);
+    racingstage::Times(In(-60), In(-60), In(-2), In(-1));
     Wait(1.1f);
     EXPECT_FALSE(Shown(hud.btnEventRacing));
     EXPECT_FALSE(InColumn(hud.lstLeftButton, hud.btnEventRacing));

@@ -13,6 +13,7 @@
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "tests/game/level/LevelTestKit.h"
+#include "tests/support/RacingStage.h"
 
 namespace pausetest {
 
@@ -35,8 +36,7 @@ public:
         watcher = engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
         game::AIHelpServiceManager::hasNewMessage = false;
         game::AIHelpServiceManager::lastOpened.clear();
-        game::EventRacingManager::runningEventId = 0;
-        game::EventRacingManager::score = 0;
+        racingstage::Clear();
         rocketEvents = superMachineEvents = 0;
         game::EventManager::onUsingBoostRocket += game::Delegate<>(&OnRocket);
         game::EventManager::onUsingBoostSuperMachine += game::Delegate<>(&OnSuperMachine);
@@ -47,8 +47,7 @@ public:
     void TearDown() override {
         game::EventManager::onUsingBoostRocket -= game::Delegate<>(&OnRocket);
         game::EventManager::onUsingBoostSuperMachine -= game::Delegate<>(&OnSuperMachine);
-        game::EventRacingManager::runningEventId = 0;
-        game::EventRacingManager::score = 0;
+        racingstage::Clear();
         LevelTest::TearDown();
         hospitals.reset();
     }

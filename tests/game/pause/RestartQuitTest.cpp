@@ -137,7 +137,8 @@ TEST_P(QuitRoadTest, QuittingLeavesForTheMapAndOnlyTheEndlessMinigameIsFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuitRoadTest,
-                         ::testing::Values(QuitCase{"normal", Kind::Normal, 1}, QuitCase{"endless", Kind::Endless, 1},
+                         ::testing::Values(QuitCase{"normal", Kind::Normal, 1},
+                                           QuitCase{"endless", Kind::Endless, 1},
                                            QuitCase{"endless minigame", Kind::MinigameEndless, 0}),
                          [](const auto& info) { return std::to_string(info.index); });
 
@@ -168,7 +169,7 @@ void ExpectWarningOnly(Popup* popup, void (Popup::*confirm)(), int lives) {
 TEST_F(RestartQuitTest, TheRacingWarningComesOnceAndItsCloseGoesOnWithThePointsGivenUp) {
     for (bool restart : {true, false}) {
         SCOPED_TRACE(restart ? "restart" : "quit");
-        game::EventRacingManager::runningEventId = 1;
+        racingstage::Stage(1, true);
         game::EventRacingManager::score = 7;
         GameSetting::isUsingRocket = true;
         if (restart)
@@ -188,7 +189,7 @@ TEST_F(RestartQuitTest, TheRacingWarningComesOnceAndItsCloseGoesOnWithThePointsG
 }
 
 TEST_F(RestartQuitTest, AfterTheWarningsOkASecondConfirmGoesAheadWithoutWarningAgain) {
-    game::EventRacingManager::runningEventId = 1;
+    racingstage::Stage(1, true);
     game::EventRacingManager::score = 7;
     GameSetting::isUsingRocket = true;
     QuitGameplayController* quit = OpenQuit();

@@ -6,6 +6,7 @@
 
 #include "engine/io/Prefs.h"
 #include "engine/social/Social.h"
+#include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/MyFirebaseTracking.h"
@@ -24,6 +25,13 @@ class EventLayerTest : public servicestest::ServicesWorld {
 protected:
     ByteBrewTracking& layer() { return *ByteBrewTracking::Instance(); }
     void Gems(int balance) { data->m_DataCurrency().CurrentGem(balance); }
+    // A race whose button shows, as the schedule and the version file leave it.
+    static void RaceOpen() {
+        if (!game::GameConfigManager::Instance())
+            engine::GameObject::Create("GameConfigManager")->AddComponent<game::GameConfigManager>();
+        game::GameSetting::Open_event_Racing = 1;
+        racingstage::Stage(4, true);
+    }
 };
 
 TEST_F(EventLayerTest, EachEventCarriesItsKeysInOrder) {
@@ -52,7 +60,7 @@ TEST_F(EventLayerTest, EachEventCarriesItsKeysInOrder) {
         {"Level", [](game::DataManager&) { ByteBrewTracking::TrackLevelStart(); }, level},
         {"LevelWhenOpenEvent",
          [](game::DataManager&) {
-             game::EventRacingManager::runningEventId = 4;
+             RaceOpen();
              ByteBrewTracking::TrackLevelStart();
          },
          level},
@@ -63,7 +71,7 @@ TEST_F(EventLayerTest, EachEventCarriesItsKeysInOrder) {
          [](game::DataManager&) { ByteBrewTracking::TrackIAPClickBuy("NoAds", 0, "noads01"); }, buy},
         {"IAP_CLICK_BUY_WHEN_EVENT_RACING_OPEN",
          [](game::DataManager&) {
-             game::EventRacingManager::runningEventId = 4;
+             RaceOpen();
              ByteBrewTracking::TrackIAPClickBuy("NoAds", 0, "noads01");
          },
          buy},
@@ -90,7 +98,7 @@ TEST_F(EventLayerTest, EachEventCarriesItsKeysInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
         firstService->events.clear();
-        game::EventRacingManager::runningEventId = 0;
+        racingstage::Clear();
         c.send(*data);
         const auto sent = First(c.event);
         ASSERT_EQ(sent.size(), 1u) << "sent once";

@@ -18,6 +18,7 @@
 #include "game/services/ByteBrewTracking.h"
 #include "game/startup/DataLoginUtils.h"
 #include "tests/support/FreshPlayer.h"
+#include "tests/support/RacingStage.h"
 
 namespace servicestest {
 
@@ -53,7 +54,6 @@ protected:
         game::GameSetting::isUserTest = false;
         game::GameSetting::IsEndLess = game::GameSetting::isMiniEndLess = game::GameSetting::isEmergencyRush =
             false;
-        game::EventRacingManager::runningEventId = 0;
         data = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
     }
     void TearDown() override {
@@ -63,7 +63,8 @@ protected:
         engine::TypedEvents::Reset();
         game::GameSetting::IsEndLess = game::GameSetting::isMiniEndLess = game::GameSetting::isEmergencyRush =
             false;
-        game::EventRacingManager::runningEventId = 0;
+        racingstage::Clear();
+        game::GameSetting::Open_event_Racing = 0;
         game::GameSetting::isUserTest = false;
         FreshPlayerTest::TearDown();
     }
