@@ -159,7 +159,7 @@ public:
             waited_ = 0;
             shown_ = nullptr;
             shopped_ = false;
-            tabs_ = scrolls_ = 0;
+            tabs_ = scrolls_ = busy_ = 0;
             level.Step();
             return;
         }
@@ -332,8 +332,14 @@ private:
                y >= std::min(b[0].y, b[2].y) && y <= std::max(b[0].y, b[2].y);
     }
 
-    // The upgrade screen: the beds first, then the cheapest rank the coins pay for among the rows in
-    // view; a tab brings other rows into view; the close once nothing more is bought.
+    static bool FirstBought(const std::string& row) {
+        return row == "Beds" || row == "NurseTray" || row == "NurseSpeed";
+    }
+
+    // The upgrade screen: the beds and the nurse's tray and speed first, then the cheapest rank the coins
+    // pay for among the rows in view; a tab brings other rows into view; the close once nothing more is
+    // bought. The nurse's rows lie past the first view: bought by price alone, the coins went to the
+    // rows in view and a busy level met her with the first tray and speed.
     Target Shop(game::UpgradeController& screen) {
         game::ManageItemUpgrade* rows = screen.m_ItemUpgrade.Get();
         game::DataManager* data = game::DataManager::GetInstance();
@@ -342,25 +348,38 @@ private:
         engine::RectTransform* view = rows->scrollRect ? rows->scrollRect->viewport() : nullptr;
         engine::Button* best = nullptr;
         int bestKey = 0;
-        bool elsewhere = false, bedsElsewhere = false;
+        bool elsewhere = false, firstElsewhere = false, firstBusy = false;
         for (const auto& handle : rows->allItem) {
             game::UpgradeItemBase* row = handle.Get();
             if (!row) continue;
             const int price = CoinPrice(*row);
-            if (price < 0 || price > coins || !Usable(row->btnUpgrade.Get())) continue;
-            const bool beds = row->data.NameKey == "Beds";
-            if (!Inside(row->btnUpgrade->gameObject(), view)) {
-                elsewhere = true;
-                bedsElsewhere = bedsElsewhere || beds;
+            if (price < 0 || price > coins) continue;
+            const bool first = FirstBought(row->data.NameKey);
+            if (!Usable(row->btnUpgrade.Get())) {
+                // A row just bought takes taps again once its rank-up has played.
+                firstBusy = firstBusy ||
+                            (first && row->btnUpgrade && row->btnUpgrade->gameObject()->activeInHierarchy());
                 continue;
             }
-            const int key = (beds ? 0 : 1000000) + price;
+            if (!Inside(row->btnUpgrade->gameObject(), view)) {
+                elsewhere = true;
+                firstElsewhere = firstElsewhere || first;
+                continue;
+            }
+            const int key = (first ? 0 : 1000000) + price;
             if (!best || key < bestKey) best = row->btnUpgrade.Get(), bestKey = key;
         }
-        if (best && (bestKey < 1000000 || !bedsElsewhere || scrolls_ >= kScrolls))
+        // Waited for a while at most: a button kept off for good must not hold the screen.
+        if (firstBusy && !(best && bestKey < 1000000) && busy_ < kBusyFrames) {
+            ++busy_;
+            return Target{};
+        }
+        if (best && (bestKey < 1000000 || !firstElsewhere || scrolls_ >= kScrolls)) {
+            busy_ = 0;
             return Target{best, &upgrades};
-        // The list is swiped along before another tab is tried: rows past its edge (the beds among them)
-        // come into view.
+        }
+        // The list is swiped along before another tab is tried: rows past its edge (the first-bought
+        // among them) come into view.
         if (engine::ScrollRect* scroll = rows->scrollRect.Get(); scroll && elsewhere && scrolls_ < kScrolls) {
             const float at = static_cast<float>(++scrolls_) / kScrolls;
             scroll->StopMovement();
@@ -395,6 +414,8 @@ private:
     int tabs_ = 0;
     static constexpr int kScrolls = 4;
     int scrolls_ = 0;
+    static constexpr int kBusyFrames = 120;
+    int busy_ = 0;
 };
 
 }  // namespace testsupport

@@ -17,6 +17,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/core/ConnectDB.h"
+#include "game/core/GameConfigManager.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
 #include "game/level/GameController.h"
@@ -27,6 +28,7 @@
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
 #include "game/startup/DownloadBundle.h"
+#include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeData.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/UpgradeItemBase.h"
@@ -322,6 +324,35 @@ INSTANTIATE_TEST_SUITE_P(EveryHospital, FirstLevels, ::testing::ValuesIn(FirstTh
                              return "Hospital" + std::to_string(info.param.hospital.id) + "Level" +
                                     std::to_string(info.param.level());
                          });
+
+// A player who reached the last hospital's last level spends the coins of the levels before it, the
+// autoplayer as well: the first shop before that level buys the nurse's tray and speed to their last
+// ranks, which the level's many patients need (with the first tray and speed a patient's patience runs
+// out and the level, which forbids it, is lost).
+class ShopBeforeALevel : public MapBench {};
+
+TEST_F(ShopBeforeALevel, BuysTheNursesTrayAndSpeedBeforeTheFirstPlay) {
+    SetPlayerLevel(320);
+    world().HospitalUnlocked(7);
+    ShowMapOf(7);
+    auto* data = game::DataManager::GetInstance();
+    data->AddWorldmapCoin(1, 28715 - data->GetWorldmapCoin(1), "test", "test", game::TYPE_ECONOMY::FORCESET,
+                          false);
+    testsupport::LoopPlayer road;
+    road.look = 0.1f;
+    road.shop = true;
+    for (float t = 0; t < 120 && !game::GameController::Instance(); t += kFrame) {
+        road.Step();
+        Frame();
+    }
+    ASSERT_TRUE(game::GameController::Instance()) << "no level after the shop, upgrades " << road.upgrades;
+    const auto& nurse = game::GameConfigManager::Instance()->upgradeData.Nurse;
+    ASSERT_EQ(nurse.size(), 2u);
+    EXPECT_EQ(game::GameData::GetNumTray(), nurse[0].Property1.back()) << "upgrades " << road.upgrades;
+    EXPECT_EQ(
+        static_cast<int>(game::GameData::GetRankUpgrade(game::GameData::kRankNurse + std::string("72"), 1)),
+        nurse[1].MaxRank);
+}
 
 // Arriving on a hospital's map moves only a player whose level lies before that hospital's levels.
 class ArriveOnMap : public MapBench {};
