@@ -12,6 +12,7 @@
 #include "game/autoplay/DrawPlayer.h"
 #include "game/autoplay/LoopPlayer.h"
 #include "game/autoplay/PullPinPlayer.h"
+#include "game/autoplay/RunPlayer.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/NurseJobHook.h"
@@ -90,6 +91,10 @@ protected:
             draw_.Step();
             return;
         }
+        if (testsupport::RunPlayer::Playing()) {
+            run_.Step();
+            return;
+        }
         player_.Step();
         Watch();
     }
@@ -148,6 +153,7 @@ private:
     testsupport::PullPinPlayer pullPin_;
     testsupport::CarePlayer care_;
     testsupport::DrawPlayer draw_;
+    testsupport::RunPlayer run_;
     bool playing_ = false;
     float time_ = 0;
     int tapsAtStart_ = 0;

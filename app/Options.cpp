@@ -58,6 +58,7 @@ const char* Usage() {
            "  --minigame pullpin:N  start row N of the pull-pin table once the map is reached\n"
            "  --minigame care:N     start care-scene template N (1 to 14) once the map is reached\n"
            "  --minigame draw:N     start drawing puzzle N once the map is reached\n"
+           "  --minigame runner     start the ambulance runner once the map is reached\n"
            "  --server URL       play online against the game server at URL (https, or http on this "
            "machine)\n"
            "  --chat URL         the team chat server at URL (https, or http on this machine)\n"
@@ -107,7 +108,9 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             constexpr std::string_view kPullPin = "pullpin:", kCare = "care:", kDraw = "draw:";
             auto starts = [&](std::string_view kind) { return value.substr(0, kind.size()) == kind; };
             bool ok = false;
-            if (starts(kCare))
+            if (value == "runner")
+                ok = out.options.runner = true;
+            else if (starts(kCare))
                 ok = ParseWhole(value.substr(kCare.size()), 1, kCareScenes, out.options.careScene);
             else if (starts(kDraw))
                 ok = ParseWhole(value.substr(kDraw.size()), 1, std::numeric_limits<int>::max(),
@@ -116,9 +119,9 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                 ok = ParseWhole(value.substr(kPullPin.size()), 1, std::numeric_limits<int>::max(),
                                 out.options.pullPinRow);
             if (!ok)
-                out.error =
-                    "--minigame '" + std::string(value) +
-                    "' must be pullpin:N or draw:N with a row number N, or care:N with a scene from 1 to 14";
+                out.error = "--minigame '" + std::string(value) +
+                            "' must be pullpin:N or draw:N with a row number N, care:N with a scene from 1 "
+                            "to 14, or runner";
         } else if (arg == "--server") {
             out.options.server = argv[++i];
             if (const std::string why = engine::Http::CheckUrl(out.options.server); !why.empty())

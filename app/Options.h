@@ -18,6 +18,7 @@ struct Options {
     int pullPinRow = 0;             // a row of "Minigame_PullPin" to start on the map; 0: none
     int careScene = 0;              // a care-scene template to start on the map; 0: none
     int drawRow = 0;                // a drawing puzzle id of "MiniGameDraw" to start on the map; 0: none
+    bool runner = false;            // start the ambulance runner on the map
     bool openNotification = false;  // start as if the latest reminder due had been tapped
     bool qa = false;                // show the QA panel (developer builds only)
 };

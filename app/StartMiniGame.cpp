@@ -9,6 +9,7 @@
 #include "game/map/MapController.h"
 #include "game/minigames/HubEntry.h"
 #include "game/minigames/ItemPullPin.h"
+#include "game/minigames/run/Runner.h"
 
 namespace app {
 namespace {
@@ -25,6 +26,7 @@ public:
     int row = 0;
     int care = 0;
     bool draw = false;
+    bool runner = false;
 
 protected:
     void Update() override {
@@ -33,6 +35,18 @@ protected:
         done_ = true;
         if (care) {
             StartCare(config->tableGamePullPin.datas);
+            return;
+        }
+        if (runner) {
+            auto* holder = engine::GameObject::Create("MiniGameEntry");
+            auto* entry = holder->AddComponent<game::ItemRunner>();
+            entry->Refresh();
+            if (entry->problem.empty())
+                entry->Play();
+            else
+                Error() = "--minigame runner: " + entry->problem;
+            engine::Destroy(holder);
+            if (!Error().empty()) engine::Device::Quit();
             return;
         }
         if (draw) {
@@ -85,14 +99,15 @@ private:
 
 }  // namespace
 
-void InstallStartMiniGame(int pullPinRow, int careScene, int drawRow) {
-    if (!pullPinRow && !careScene && !drawRow) return;
+void InstallStartMiniGame(int pullPinRow, int careScene, int drawRow, bool runner) {
+    if (!pullPinRow && !careScene && !drawRow && !runner) return;
     auto* object = engine::GameObject::Create("StartMiniGame");
     engine::DontDestroyOnLoad(object);
     auto* driver = object->AddComponent<StartMiniGameDriver>();
     driver->row = drawRow ? drawRow : pullPinRow;
     driver->care = careScene;
     driver->draw = drawRow != 0;
+    driver->runner = runner;
 }
 
 const std::string& StartMiniGameError() { return Error(); }

@@ -7,7 +7,7 @@
 
 namespace app {
 
-void InstallStartMiniGame(int pullPinRow, int careScene = 0, int drawRow = 0);
+void InstallStartMiniGame(int pullPinRow, int careScene = 0, int drawRow = 0, bool runner = false);
 
 // Why the asked row could not be started; empty when it was, or nothing was asked.
 const std::string& StartMiniGameError();

@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     }
     CatchInterrupts();
     app::InstallStartAt(options.hospital, options.level);
-    app::InstallStartMiniGame(options.pullPinRow, options.careScene, options.drawRow);
+    app::InstallStartMiniGame(options.pullPinRow, options.careScene, options.drawRow, options.runner);
     if (options.autoplay) app::InstallAutoPlay();
     game::CheatQA::qaRequested = options.qa;
     game::BundleLinks::SetServer(options.server);

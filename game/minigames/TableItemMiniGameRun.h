@@ -1,6 +1,5 @@
 #pragma once
-// The ambulance runner's tuning ("MiniGameRun"); only the first row is used.
-// Least form: the rows as the owning subsystem reads them; its logic comes with that subsystem.
+// The ambulance runner's tuning ("MiniGameRun"); only the first row is used (game/minigames/run).
 #include <string>
 #include <vector>
 

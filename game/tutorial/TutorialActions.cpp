@@ -28,6 +28,7 @@
 #include "game/map/MapNaviItemController.h"
 #include "game/map/MapNavigationController.h"
 #include "game/map/TopbarManager.h"
+#include "game/minigames/run/Runner.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/patients/CusController.h"
@@ -619,7 +620,19 @@ std::function<void()> TutorialManage::GetAction() {
             return absent("DailyRewardController.OnClickBtnWatch");
         case 86:
         case 87:
-            return absent("MiniGameRunController");
+            // The runner's first run: lane 1, then lane 2 with the lane areas opened; each goes on.
+            return act([id](TutorialManage&) {
+                MiniGameRunController* run = MiniGameRunController::Instance();
+                if (!run) return false;
+                if (id == 86) {
+                    run->ClickLine1();
+                } else {
+                    run->ClickLine2();
+                    run->SetLaneAreas(true);
+                }
+                run->isPauseGame = false;
+                return true;
+            });
         case 89:
             return absent("ItemDraw.Play");
         case 90:

@@ -98,6 +98,7 @@ TEST_F(CorvennaRunTest, BadOptionsAreRefusedWithTheirReason) {
         {{"--headless", "--level"}, "--level needs a value"},
         {{"--minigame", "draw:0"}, "must be pullpin:N or draw:N"},
         {{"--minigame", "drawing:2"}, "must be pullpin:N or draw:N"},
+        {{"--minigame", "runner:1"}, "or runner"},
     };
     for (const Case& c : cases) {
         RunResult run = Corvenna(c.args);

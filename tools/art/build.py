@@ -51,6 +51,7 @@ import people  # noqa: E402
 import rescue  # noqa: E402
 import rewards  # noqa: E402
 import racing  # noqa: E402
+import runner  # noqa: E402
 import rush  # noqa: E402
 import seasonal  # noqa: E402
 import social  # noqa: E402
@@ -110,6 +111,7 @@ def collect():
     welcomeback.add(sheet, catalogue)
     racing.add(sheet, catalogue)
     drawpuzzle.add(sheet, catalogue)
+    runner.add(sheet, catalogue)
     mail.add(sheet, catalogue)
     # The wardrobe's rig replaces the plain nurse figure.
     return sheet.sprites, catalogue, people.figures(bases) | pause.figures() | fashion.figures()

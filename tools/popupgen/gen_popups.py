@@ -558,7 +558,7 @@ OWN = {"UIWarning": warning, "UIAreYouSure": are_you_sure, "UIComingSoon": comin
 AREAS = ["store", "upgrade", "levelend_lose", "levelend_win", "pause", "gift", "map", "decoration", "topbar", "minihub",
          "ambience", "startup", "social_account", "offers", "pullpin", "ads", "services", "hints",
          "seasonpass", "daily", "profile", "social", "events", "rush", "racing",
-         "drawpuzzle", "fashion", "careui",
+         "drawpuzzle", "runner", "fashion", "careui",
          "mail", "welcomeback", "piggy"]  # modules with layouts of their own: OWN popups and templates()
 
 

@@ -6,6 +6,7 @@ Called by gen_popups.py; uses its building blocks. Sprites named here are drawn 
 """
 import drawpuzzle
 import gen_popups as g
+import runner
 
 ART = "Sprites/MiniHub/"
 OFFER = "Sprites/MiniGameOffer/"
@@ -211,7 +212,7 @@ def coming_soon(tab):
 def tab_area(tab):
     area = {"name": "Tab" + tab, "active": False, "components": [g.rect((0, 0), (1, 1), (-80, -300), (0, -100))]}
     if tab not in LISTS:
-        area["children"] = [g.label("txtRunnerSoon", "Coming soon", 48, color=g.TEXT_DARK)]
+        area["children"] = [runner.hub_entry()]
         return area
     content = {"name": "Content", "components": [
         g.rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)),

@@ -14,6 +14,7 @@
 #include "game/minigames/MiniGameStage.h"
 #include "game/minigames/draw/DrawFigures.h"
 #include "game/minigames/draw/DrawPuzzle.h"
+#include "game/minigames/run/Runner.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
 
@@ -87,8 +88,12 @@ engine::GameObject* Puzzle(int id, const DrawFigure& figure, engine::GameObject*
 }  // namespace
 
 void MiniGameRunScene::BuildScene(engine::Scene&) {
-    engine::Camera* camera = BuildMiniGameStage(std::string(kArt) + "backdrop", kCameraSize);
     GameSetting::STATE_GAME = StateGame::MINIGAME;
+    if (GameSetting::IDGameDraw == 0) {  // runner mode
+        BuildRunnerScene(BuildMiniGameStage(std::string(kRunArt) + "backdrop_1", kRunCameraSize));
+        return;
+    }
+    engine::Camera* camera = BuildMiniGameStage(std::string(kArt) + "backdrop", kCameraSize);
     auto* screenObject = engine::GameObject::Create("LineDrawControl");
     screenObject->SetActive(false);
     auto* screen = screenObject->AddComponent<LineDrawControl>();

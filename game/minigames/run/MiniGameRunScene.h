@@ -1,6 +1,7 @@
 #pragma once
-// The scene "MiniGameRun": the camera, the backdrop and the drawing-puzzle screen with one puzzle
-// object per figure (built from the figure data). The popup opener and the effect service are the
+// The scene "MiniGameRun": the camera, the backdrop and either the drawing-puzzle screen with one puzzle
+// object per figure (built from the figure data) or, when no puzzle is chosen (IDGameDraw 0), the
+// ambulance runner. The popup opener and the effect service are the
 // persistent ones of start-up (made here when the scene is entered alone, as in tests).
 #include "engine/core/Scene.h"
 
@@ -11,6 +12,8 @@ public:
     static constexpr const char* kSceneName = "MiniGameRun";
     static constexpr const char* kArt = "Sprites/MiniGameDraw/";
     static constexpr float kCameraSize = 5.4f;
+    static constexpr const char* kRunArt = "Sprites/MiniGameRun/";
+    static constexpr float kRunCameraSize = 5.f;
     static void BuildScene(engine::Scene& scene);
 };
 
