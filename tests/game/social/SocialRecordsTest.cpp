@@ -106,7 +106,8 @@ TEST(TeamRepliesTest, AListWithABadRowReadsAsNoList) {
         EXPECT_TRUE(list->memDatas.empty());
     }
     auto achievements = Reply<APIGetAchievementDataResult>(
-        "team_get_achievement_by_user", R"({"status":"0","data":{"3":{"lv":2},"4":{"lv":"high"},"5":{"lv":1}}})");
+        "team_get_achievement_by_user",
+        R"({"status":"0","data":{"3":{"lv":2},"4":{"lv":"high"},"5":{"lv":1}}})");
     ASSERT_TRUE(achievements);
     EXPECT_TRUE(achievements->AchievementData.empty());
 }
