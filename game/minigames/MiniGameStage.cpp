@@ -5,8 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/I18nManager.h"
+#include "game/core/ShowObject.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
 
@@ -40,6 +42,24 @@ engine::Camera* BuildMiniGameStage(const std::string& backdropSprite, float came
     art->SetSprite(backdropSprite);
     art->SetSortingOrder(-100);
     return camera;
+}
+
+engine::Routine RevealGroupsInTurn(std::vector<engine::Handle<engine::GameObject>> groups,
+                                   std::vector<engine::Handle<engine::GameObject>> lines) {
+    for (const auto& group : groups) Show(group, false);
+    for (const auto& line : lines) Show(line, false);
+    for (const auto& handle : groups) {
+        if (engine::GameObject* group = handle.Get()) {
+            group->SetActive(true);
+            if (auto* canvas = group->GetComponent<engine::Canvas>()) {
+                canvas->SetOverrideSorting(true);
+                canvas->SetSortingOrder(UIController::popupOrderInLayer() + 3);
+            }
+        }
+        co_await engine::WaitForSecondsRealtime(0.25f);
+    }
+    co_await engine::WaitForSecondsRealtime(0.35f);
+    co_await engine::EndOfFrame();
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/map/TopbarManager.h"
+#include "game/minigames/MiniGameStage.h"
 #include "game/minigames/draw/DrawPuzzle.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"
@@ -86,20 +87,7 @@ void WinDrawControl::OnEnable() {
 }
 
 engine::Routine WinDrawControl::Reveal() {
-    for (const auto& group : Groupobj) game::Show(group, false);
-    for (const auto& item : Items) game::Show(item, false);
-    for (size_t i = 0; i < Groupobj.size(); ++i) {
-        if (engine::GameObject* group = Groupobj[i].Get()) {
-            group->SetActive(true);
-            if (auto* canvas = group->GetComponent<engine::Canvas>()) {
-                canvas->SetOverrideSorting(true);
-                canvas->SetSortingOrder(UIController::popupOrderInLayer() + 3);
-            }
-        }
-        co_await engine::WaitForSecondsRealtime(0.25f);
-    }
-    co_await engine::WaitForSecondsRealtime(0.35f);
-    co_await engine::EndOfFrame();
+    co_await RevealGroupsInTurn(Groupobj, Items);
     for (const auto& item : Items) game::Show(item, true);
 }
 

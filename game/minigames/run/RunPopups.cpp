@@ -14,6 +14,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/map/TopbarManager.h"
+#include "game/minigames/MiniGameStage.h"
 #include "game/minigames/run/Runner.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"
@@ -125,20 +126,7 @@ void NextMinigameRun::OnEnable() {
 }
 
 engine::Routine NextMinigameRun::Reveal() {
-    for (const auto& group : Groupobj) game::Show(group, false);
-    for (const auto& item : Items) game::Show(item, false);
-    for (size_t i = 0; i < Groupobj.size(); ++i) {
-        if (engine::GameObject* group = Groupobj[i].Get()) {
-            group->SetActive(true);
-            if (auto* canvas = group->GetComponent<engine::Canvas>()) {
-                canvas->SetOverrideSorting(true);
-                canvas->SetSortingOrder(UIController::popupOrderInLayer() + 3);
-            }
-        }
-        co_await engine::WaitForSecondsRealtime(0.25f);
-    }
-    co_await engine::WaitForSecondsRealtime(0.35f);
-    co_await engine::EndOfFrame();
+    co_await RevealGroupsInTurn(Groupobj, Items);
     const MiniGameRunController* c = MiniGameRunController::Instance();
     const int counters[] = {c ? c->totalCoinClaim : 0, c ? c->totalGemClaim : 0, c ? c->totalPointClaim : 0};
     for (size_t i = 0; i < Items.size() && i < 3; ++i) game::Show(Items[i], counters[i] != 0);
