@@ -29,9 +29,10 @@ void PrintRatio(const bench::MedianReporter& medians) {
     const bench::Times* bare = medians.Find("BM_StartBareSdl/real_time");
     const bench::Times* game = medians.Find("BM_StartGameFirstFrame/real_time");
     if (!bare || !game || bare->real <= 0) return;
-    std::printf("\ngame's first frame against the bare SDL program (aim: 2x at most), medians: %.2fx"
-                " (%.1f ms against %.1f ms)\n",
-                game->real / bare->real, game->real * 1e3, bare->real * 1e3);
+    std::printf(
+        "\ngame's first frame against the bare SDL program (aim: 2x at most), medians: %.2fx"
+        " (%.1f ms against %.1f ms)\n",
+        game->real / bare->real, game->real * 1e3, bare->real * 1e3);
 }
 
 }  // namespace

@@ -156,12 +156,12 @@ std::vector<PlannedEntry> Plan(zip_t* archive, zip_int64_t count, const fs::path
         PlannedEntry entry{index, name, dest->lexically_relative(root), std::string_view(name).back() == '/',
                            st.size};
         if (entry.size > limits.maxEntryBytes) {
-            result.error = fmt::format("{}: {} declares {} bytes, beyond the entry limit of {} bytes", zipPath,
-                                       name, entry.size, limits.maxEntryBytes);
+            result.error = fmt::format("{}: {} declares {} bytes, beyond the entry limit of {} bytes",
+                                       zipPath, name, entry.size, limits.maxEntryBytes);
         } else if (entry.size >= limits.ratioFloorBytes &&
                    (st.comp_size == 0 || entry.size / st.comp_size > limits.maxRatio)) {
-            result.error = fmt::format("{}: {} expands {} bytes to {}, beyond the ratio limit of {}:1", zipPath,
-                                       name, st.comp_size, entry.size, limits.maxRatio);
+            result.error = fmt::format("{}: {} expands {} bytes to {}, beyond the ratio limit of {}:1",
+                                       zipPath, name, st.comp_size, entry.size, limits.maxRatio);
         } else if ((total += entry.size) > limits.maxTotalBytes) {
             result.error = fmt::format("{} declares more than {} bytes in all, beyond the limit of {} bytes",
                                        zipPath, total, limits.maxTotalBytes);
@@ -175,8 +175,8 @@ std::vector<PlannedEntry> Plan(zip_t* archive, zip_int64_t count, const fs::path
         result.error = fmt::format("{} expands {} bytes to {} in all, beyond the ratio limit of {}:1",
                                    zipPath, compressed, total, limits.maxRatio);
     if (result.error.empty() && result.refused > 0)
-        result.error = fmt::format("{} entries of {} were refused; the archive was not extracted", result.refused,
-                                   zipPath);
+        result.error = fmt::format("{} entries of {} were refused; the archive was not extracted",
+                                   result.refused, zipPath);
     return plan;
 }
 
@@ -184,7 +184,8 @@ std::vector<PlannedEntry> Plan(zip_t* archive, zip_int64_t count, const fs::path
 std::optional<fs::path> MakeStaging(const fs::path& root, std::string& error) {
     std::string pattern = (root.parent_path() / ("." + root.filename().string() + ".unzip-XXXXXX")).string();
     if (!::mkdtemp(pattern.data())) {
-        error = fmt::format("cannot make a staging folder beside {}: {}", root.string(), std::strerror(errno));
+        error =
+            fmt::format("cannot make a staging folder beside {}: {}", root.string(), std::strerror(errno));
         return std::nullopt;
     }
     return fs::path(pattern);
@@ -213,7 +214,8 @@ int MoveIntoPlace(const std::vector<PlannedEntry>& plan, const fs::path& staging
     for (const auto& entry : plan) {
         const fs::path dest = root / entry.rel;
         fs::create_directories(entry.folder ? dest : dest.parent_path(), ec);
-        if (!ec && !entry.folder && fs::exists(staging / entry.rel, ec)) fs::rename(staging / entry.rel, dest, ec);
+        if (!ec && !entry.folder && fs::exists(staging / entry.rel, ec))
+            fs::rename(staging / entry.rel, dest, ec);
         if (ec) {
             error = fmt::format("{}: {}", entry.name, ec.message());
             break;

@@ -13,8 +13,8 @@ namespace engine {
 
 // Settings of an extraction; the defaults are far above any database or content bundle.
 struct ZipLimits {
-    std::uint64_t maxTotalBytes = 1ull << 30;  // bytes over all entries, declared and written
-    std::int64_t maxEntries = 100000;          // entries in the archive, folders and refused ones included
+    std::uint64_t maxTotalBytes = 1ull << 30;    // bytes over all entries, declared and written
+    std::int64_t maxEntries = 100000;            // entries in the archive, folders and refused ones included
     std::uint64_t maxEntryBytes = 512ull << 20;  // bytes of one entry
     // Expansion of one entry over its compressed size, and of the whole archive over its entries'
     // compressed sizes; only entries (and archives) of at least `ratioFloorBytes` are held to it, since

@@ -201,7 +201,8 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int 
     b->window_ = window;
     b->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     SDL_RendererInfo info{};
-    if (b->renderer_ && SDL_GetRendererInfo(b->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (b->renderer_ && SDL_GetRendererInfo(b->renderer_, &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE)) {
         SDL_DestroyRenderer(b->renderer_);
         b->renderer_ = nullptr;
     }
@@ -286,7 +287,7 @@ void SdlBackend::DrawTriangles(const DrawItem& item) {
 }
 
 void SdlBackend::BlitImageTriangles(const DrawItem& item, const SpriteImage& image) {
-    SDL_RenderFlush(renderer_);   // what was queued before lies under these triangles
+    SDL_RenderFlush(renderer_);  // what was queued before lies under these triangles
     SDL_Rect clip{0, 0, width_, height_};
     if (item.clip) {
         SDL_Rect r;
@@ -385,8 +386,10 @@ bool SdlBackend::SavePng(const std::string& path) {
 void SdlBackend::PresentSurface() {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) return;
-    const float scale = std::min(static_cast<float>(target->w) / width_, static_cast<float>(target->h) / height_);
-    SDL_Rect dst{0, 0, std::max(1, static_cast<int>(width_ * scale)), std::max(1, static_cast<int>(height_ * scale))};
+    const float scale =
+        std::min(static_cast<float>(target->w) / width_, static_cast<float>(target->h) / height_);
+    SDL_Rect dst{0, 0, std::max(1, static_cast<int>(width_ * scale)),
+                 std::max(1, static_cast<int>(height_ * scale))};
     dst.x = (target->w - dst.w) / 2;
     dst.y = (target->h - dst.h) / 2;
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));

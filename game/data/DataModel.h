@@ -43,7 +43,7 @@ public:
     DataIAP iap;
     DataAchievement achievement;
     DataManagerBase tutorial;
-    DataManagerBase Devices;      // a second handle on tableDevices' entries, used by nothing else
+    DataManagerBase Devices;  // a second handle on tableDevices' entries, used by nothing else
     DataWelcomeBack welcomeBack;
     TableEndLess tableEndLess;
     DataSeasonPass seasonPass;

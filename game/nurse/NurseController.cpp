@@ -34,9 +34,7 @@ void NurseController::Awake() {
     InsNurse();
 }
 
-void NurseController::OnDestroy() {
-    NurseJobHook::Uninstall(&jobQueue_);
-}
+void NurseController::OnDestroy() { NurseJobHook::Uninstall(&jobQueue_); }
 
 void NurseController::InsNurse() {
     const engine::Vec3 at = _PstartNurse ? _PstartNurse->transform().position() : engine::Vec3{};
@@ -140,7 +138,8 @@ void NurseController::LoadTxtClick() {
     }
     if (!_countMovingTime || !IsRoutineRunning(_countMovingTime))
         _countMovingTime = MonoExtensions::InvokeRepeatingSafe(
-            this, [this] { CountMovingTime(); }, engine::WaitForSecondsRealtime(0), engine::WaitForSecondsRealtime(1));
+            this, [this] { CountMovingTime(); }, engine::WaitForSecondsRealtime(0),
+            engine::WaitForSecondsRealtime(1));
 }
 
 void NurseController::CountMovingTime() {

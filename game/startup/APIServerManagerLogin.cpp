@@ -39,7 +39,8 @@ void Track(const std::string& name, ConnectServerState state) {
 
 void TrackFacebookStep(int step) {
     ByteBrewTracking::CustomEventTracking(
-        "LoginByFacebook", {{"User_ID", std::to_string(DataLoginUtils::SyncUserId())}, {"Step", std::to_string(step)}});
+        "LoginByFacebook",
+        {{"User_ID", std::to_string(DataLoginUtils::SyncUserId())}, {"Step", std::to_string(step)}});
 }
 
 // A save the server tells us to pull is held to the same ranges as one that wins the choice.
@@ -52,7 +53,9 @@ bool PullableSave(const APILoginResult& login) {
     return false;
 }
 
-void SetUserAttribute(int userId) { AnalyticsRecorder::Record({"SetUserAttribute", {"UserID", std::to_string(userId)}}); }
+void SetUserAttribute(int userId) {
+    AnalyticsRecorder::Record({"SetUserAttribute", {"UserID", std::to_string(userId)}});
+}
 
 }  // namespace
 
@@ -81,7 +84,8 @@ void APIServerManager::LoginByDevice() {
     loginInFlight_ = true;
     const int generation = loginGeneration_;
     Post(
-        APIBase::New<APILoginByDevice>(), [this, generation](APIResultBase& reply) { OnDeviceLogin(generation, reply); },
+        APIBase::New<APILoginByDevice>(),
+        [this, generation](APIResultBase& reply) { OnDeviceLogin(generation, reply); },
         [this, generation](std::int64_t, const std::string&) {
             if (generation != loginGeneration_) return;
             EndLogin(generation);
@@ -159,7 +163,8 @@ void APIServerManager::LoginByFacebook() {
         auto failed = [this] {
             TrackFacebookStep(4);
             DoSyncAfterSeconds();
-            if (UIController* ui = UIController::Instance()) ui->ShowWarning(WarningController::WARNING_TYPE::WARNING_LOGOUTFB);
+            if (UIController* ui = UIController::Instance())
+                ui->ShowWarning(WarningController::WARNING_TYPE::WARNING_LOGOUTFB);
         };
         facebook->OnGetTokenBusiness(
             [this, facebook, failed] {
@@ -192,7 +197,8 @@ void APIServerManager::SendAPILoginByFacebook() {
     loginInFlight_ = true;
     const int generation = loginGeneration_;
     Post(
-        APIBase::New<APILoginByFacebook>(), [this, generation](APIResultBase& reply) { OnSocialLogin(generation, reply); },
+        APIBase::New<APILoginByFacebook>(),
+        [this, generation](APIResultBase& reply) { OnSocialLogin(generation, reply); },
         [this, generation](std::int64_t, const std::string&) {
             if (generation != loginGeneration_) return;
             EndLogin(generation);
@@ -257,8 +263,8 @@ void APIServerManager::OnSocialLogin(int generation, APIResultBase& reply) {
     } else if (login->needPull == 1 && PullableSave(*login)) {
         DataSyncUtils::SaveData(login->allDatas);
         DataSyncUtils::ClearSyncDatas();
-        StorageData server =
-            DataSyncUtils::GetServerStorageData(login->allDatas, login->dataResponse ? &*login->dataResponse : nullptr);
+        StorageData server = DataSyncUtils::GetServerStorageData(
+            login->allDatas, login->dataResponse ? &*login->dataResponse : nullptr);
         LoadMapData(server);
     }
     DoSyncAfterSeconds();
@@ -267,7 +273,8 @@ void APIServerManager::OnSocialLogin(int generation, APIResultBase& reply) {
 
 void APIServerManager::DoRetryLogin() {
     if (IsInvoking("DoLogin")) return;
-    Invoke("DoLogin", [this] { DoLogin(); }, APIConstants::RetryDelay(loginRetryTimes));
+    Invoke(
+        "DoLogin", [this] { DoLogin(); }, APIConstants::RetryDelay(loginRetryTimes));
     ++loginRetryTimes;
 }
 
