@@ -1,8 +1,10 @@
 #pragma once
-// Showing and hiding scene objects by checked handle: an absent object (never set or destroyed) is
-// skipped, so callers need no guard. A component handle shows or hides the component's object.
+// Showing and hiding scene objects by checked handle, and playing their authored clips: an absent
+// object (never set or destroyed) is skipped, so callers need no guard. A component handle shows or
+// hides the component's object.
 #include <concepts>
 
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -23,6 +25,13 @@ void Show(T* component, bool shown) {
 template <std::derived_from<engine::Component> T>
 void Show(const engine::Handle<T>& component, bool shown) {
     Show(component.Get(), shown);
+}
+
+// Plays `clip` on the object's clip player when it has that clip; art without it stays still.
+inline void PlayAuthoredClip(engine::GameObject* object, const char* clip) {
+    if (auto* clips = object ? object->GetComponent<engine::ClipAnimation>() : nullptr;
+        clips && clips->GetClip(clip))
+        clips->Play(clip);
 }
 
 }  // namespace game

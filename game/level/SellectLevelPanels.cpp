@@ -17,6 +17,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/level/SellectLevel.h"
 #include "game/map/MapButtonController.h"
@@ -47,12 +48,8 @@ void SetSprite(engine::Image* image, const engine::Sprite* sprite) {
 void Fill(engine::Image* image, float amount) {
     if (image) image->SetFillAmount(amount);
 }
-void PlayClip(engine::GameObject* object, const char* clip) {
-    auto* clips = object ? object->GetComponent<engine::ClipAnimation>() : nullptr;
-    if (clips && clips->GetClip(clip)) clips->Play(clip);
-}
-void PlayClip(engine::Button* button, const char* clip) {
-    if (button) PlayClip(button->gameObject(), clip);
+void PlayAuthoredClip(engine::Button* button, const char* clip) {
+    if (button) PlayAuthoredClip(button->gameObject(), clip);
 }
 void Click() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
@@ -134,13 +131,13 @@ void SellectLevel::UpDifficult() {
     // At (or, from an old save, above) the unlocked maximum the choice cannot rise.
     if (Difficult >= MaxDifficult) {
         if (!Reached(&TableLevelUnlockFeature::Level_unlock_Difficutl_2))
-            PlayClip(btnD2.Get(), "lock");
+            PlayAuthoredClip(btnD2.Get(), "lock");
         else if (!Reached(&TableLevelUnlockFeature::Level_unlock_Difficutl_3))
-            PlayClip(btnD3.Get(), "lock3");
+            PlayAuthoredClip(btnD3.Get(), "lock3");
         return;
     }
     PlayEffect(effectUp);
-    PlayClip(objDifficult.Get(), Difficult >= 2 ? "D3Up" : "D2Up");
+    PlayAuthoredClip(objDifficult.Get(), Difficult >= 2 ? "D3Up" : "D2Up");
     ChangeDifficult(Difficult + 1);
     ByteBrewTracking::CustomEventTracking("ClickUpDifficult", {{"Difficult", std::to_string(Difficult)}});
 }
@@ -149,7 +146,7 @@ void SellectLevel::DownDifficult() {
     Click();
     if (Difficult <= 1) return;
     PlayEffect(effectDown);
-    PlayClip(objDifficult.Get(), Difficult == 3 ? "D3Down" : "D2Down");
+    PlayAuthoredClip(objDifficult.Get(), Difficult == 3 ? "D3Down" : "D2Down");
     ChangeDifficult(Difficult - 1);
     ByteBrewTracking::CustomEventTracking("ClickDownDifficult", {{"Difficult", std::to_string(Difficult)}});
 }
@@ -158,7 +155,7 @@ void SellectLevel::ClickD1() {
     Click();
     if (Difficult <= 1) return;
     PlayEffect(effectDown);
-    PlayClip(objDifficult.Get(), Difficult == 3 ? "ShowD3" : "D2Down");
+    PlayAuthoredClip(objDifficult.Get(), Difficult == 3 ? "ShowD3" : "D2Down");
     ChangeDifficult(1);
 }
 
@@ -170,7 +167,7 @@ void SellectLevel::ClickD2() {
     }
     if (Difficult == 2) return;
     PlayEffect(Difficult == 3 ? effectDown : effectUp);
-    PlayClip(objDifficult.Get(), Difficult == 3 ? "D3Down" : "D2Up");
+    PlayAuthoredClip(objDifficult.Get(), Difficult == 3 ? "D3Down" : "D2Up");
     ChangeDifficult(2);
 }
 
@@ -182,12 +179,12 @@ void SellectLevel::ClickD3() {
     }
     if (Difficult == 3) return;
     PlayEffect(effectUp);
-    PlayClip(objDifficult.Get(), Difficult <= 1 ? "ShowD2" : "D3Up");
+    PlayAuthoredClip(objDifficult.Get(), Difficult <= 1 ? "ShowD2" : "D3Up");
     ChangeDifficult(3);
 }
 
 void SellectLevel::TapLocked(int which) {
-    PlayClip(which == 2 ? btnD2.Get() : btnD3.Get(), which == 2 ? "lock" : "lock3");
+    PlayAuthoredClip(which == 2 ? btnD2.Get() : btnD3.Get(), which == 2 ? "lock" : "lock3");
     CancelInvoke("Hide");
     if (idClick == which) {
         idClick = 0;
@@ -205,7 +202,7 @@ void SellectLevel::TapLocked(int which) {
                                         : (upgrade ? engine::Vec3{50, 130, 0} : engine::Vec3{0, 220, 0});
         bubble->transform().SetLocalPosition(at + offset);
         bubble->SetActive(true);
-        PlayClip(bubble, "showBubbleinfor");
+        PlayAuthoredClip(bubble, "showBubbleinfor");
     }
     const TableLevelUnlockFeature* unlocks = Unlocks();
     const int level =
@@ -384,7 +381,7 @@ void SellectLevel::FillRewardColumn(engine::GameObject* column, int row) {
 void SellectLevel::PlayEffect(const engine::Handle<engine::GameObject>& effect) {
     if (engine::GameObject* fx = effect.Get()) {
         fx->SetActive(true);
-        PlayClip(fx, "play");
+        PlayAuthoredClip(fx, "play");
     }
 }
 
@@ -411,7 +408,7 @@ void SellectLevel::ClickInforReward() {
     if (back) back->SetInteractable(false);
     panel->SetActive(true);
     LoadImgHeader();
-    PlayClip(panel, "ShowInforReward");
+    PlayAuthoredClip(panel, "ShowInforReward");
     engine::Handle<SellectLevel> self(this);
     if (back) {
         back->onClick.Clear();
@@ -420,7 +417,7 @@ void SellectLevel::ClickInforReward() {
         });
     }
     engine::Tweens::DelayedCall(0.85f, [self] {
-        if (SellectLevel* p = self.Get()) PlayClip(p->InforReward.Get(), "txtZoom2");
+        if (SellectLevel* p = self.Get()) PlayAuthoredClip(p->InforReward.Get(), "txtZoom2");
     }).SetTarget(this);
     // Taps on the backdrop count once the panel has shown itself.
     engine::Tweens::DelayedCall(animShow, [self] {

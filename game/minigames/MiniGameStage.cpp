@@ -44,6 +44,12 @@ engine::Camera* BuildMiniGameStage(const std::string& backdropSprite, float came
     return camera;
 }
 
+engine::Vec2 PointOf(const engine::Handle<engine::GameObject>& object) {
+    if (!object) return {};
+    const engine::Vec3 p = object->transform().position();
+    return {p.x, p.y};
+}
+
 engine::Routine RevealGroupsInTurn(std::vector<engine::Handle<engine::GameObject>> groups,
                                    std::vector<engine::Handle<engine::GameObject>> lines) {
     for (const auto& group : groups) Show(group, false);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/scene2d/Camera.h"
@@ -12,6 +14,9 @@
 namespace game {
 
 engine::Camera* BuildMiniGameStage(const std::string& backdropSprite, float cameraSize);
+
+// Where an object stands in the world, as the start or end of a reward flight; the origin when absent.
+engine::Vec2 PointOf(const engine::Handle<engine::GameObject>& object);
 
 // The minigame win popups' reveal: the groups and the reward lines hidden, then each group shown in turn
 // (above the popup, by its own canvas) a quarter of a second apart; ends a moment after the last. The

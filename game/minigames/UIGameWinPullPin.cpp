@@ -15,6 +15,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/map/TopbarManager.h"
+#include "game/minigames/MiniGameStage.h"
 #include "game/minigames/PullPinGameController.h"
 #include "game/minigames/UIGameLosePullPin.h"
 #include "game/minigames/UIPullPinGamePlay.h"
@@ -45,12 +46,6 @@ int Progress() {
 void Report(const char* event) {
     ByteBrewTracking::CustomEventTracking(event, {{"Level", std::to_string(GameSetting::Num_Levels)},
                                                   {"LevelMinigame", std::to_string(Progress())}});
-}
-
-engine::Vec2 PointOf(const engine::Handle<engine::GameObject>& object) {
-    if (!object) return {};
-    const engine::Vec3 p = object->transform().position();
-    return {p.x, p.y};
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/map/TopbarManager.h"
+#include "game/minigames/MiniGameStage.h"
 #include "game/minigames/PullPinGameController.h"
 #include "game/minigames/UIPullPinGamePlay.h"
 #include "game/popups/LeastPopup.h"
@@ -34,12 +35,6 @@ void Play(const WinMiniGameController::Particles& systems) {
             system->gameObject()->SetActive(true);
             system->Play();
         }
-}
-
-engine::Vec2 PointOf(const engine::Handle<engine::GameObject>& object) {
-    if (!object) return {};
-    const engine::Vec3 p = object->transform().position();
-    return {p.x, p.y};
 }
 }  // namespace
 

@@ -24,18 +24,6 @@
 namespace game {
 namespace {
 
-engine::Vec2 PointOf(const engine::Handle<engine::GameObject>& object) {
-    if (!object) return {};
-    const engine::Vec3 p = object->transform().position();
-    return {p.x, p.y};
-}
-
-void PlayClip(engine::GameObject* object, const char* clip) {
-    if (auto* anim = object ? object->GetComponent<engine::ClipAnimation>() : nullptr;
-        anim && anim->GetClip(clip))
-        anim->Play(clip);
-}
-
 int PullPinProgress() {
     DataModel* model = DataManager::GetDataModel();
     return model ? model->currency.TotalLevelMiniGamePullPin() : 1;
@@ -123,9 +111,9 @@ engine::Routine WinDrawControl::Claim() {
     Sound(&AudioManager::PlaySoundClickBtn);
     if (engine::Button* b = btnClaim.Get()) {
         b->SetInteractable(false);
-        PlayClip(b->gameObject(), "AniClose");
+        PlayAuthoredClip(b->gameObject(), "AniClose");
     }
-    PlayClip(imgHeader.Get(), "AniClose");
+    PlayAuthoredClip(imgHeader.Get(), "AniClose");
     co_await engine::WaitForSecondsRealtime(0.5f);
     if (engine::Button* b = btnClaim.Get()) b->gameObject()->SetActive(false);
     for (const auto& item : Items) game::Show(item, false);

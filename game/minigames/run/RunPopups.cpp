@@ -26,18 +26,6 @@
 namespace game {
 namespace {
 
-engine::Vec2 PointOf(const engine::Handle<engine::GameObject>& object) {
-    if (!object) return {};
-    const engine::Vec3 p = object->transform().position();
-    return {p.x, p.y};
-}
-
-void PlayClip(engine::GameObject* object, const char* clip) {
-    if (auto* anim = object ? object->GetComponent<engine::ClipAnimation>() : nullptr;
-        anim && anim->GetClip(clip))
-        anim->Play(clip);
-}
-
 void LoadMap() {
     if (UIController* opener = UIController::Instance())
         opener->CreatLoadingScene(GameSetting::CurrentSceneMap, nullptr, true, false);
@@ -162,7 +150,7 @@ engine::Routine NextMinigameRun::IEDelayClaim() {
     if (engine::Button* b = btnClaim.Get()) b->SetInteractable(false);
     for (engine::GameObject* o : {btnClaim ? btnClaim->gameObject() : nullptr,
                                   btnQuit ? btnQuit->gameObject() : nullptr, imgHeader.Get()})
-        PlayClip(o, "AniClose");
+        PlayAuthoredClip(o, "AniClose");
     co_await engine::WaitForSecondsRealtime(0.5f);
     for (engine::Button* b : {btnClaim.Get(), btnQuit.Get()})
         if (b) b->gameObject()->SetActive(false);
