@@ -48,6 +48,7 @@ void SetSprite(engine::Image* image, const engine::Sprite* sprite) {
 void Fill(engine::Image* image, float amount) {
     if (image) image->SetFillAmount(amount);
 }
+using game::PlayAuthoredClip;
 void PlayAuthoredClip(engine::Button* button, const char* clip) {
     if (button) PlayAuthoredClip(button->gameObject(), clip);
 }
