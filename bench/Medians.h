@@ -27,8 +27,10 @@ public:
             const Times t{run.real_accumulated_time / static_cast<double>(run.iterations),
                           run.cpu_accumulated_time / static_cast<double>(run.iterations)};
             // With aggregates only on the command line the repetitions never reach a reporter.
-            if (run.run_type == Run::RT_Iteration) samples_[run.run_name.str()].push_back(t);
-            else if (run.aggregate_name == "median") reportedMedians_[run.run_name.str()] = t;
+            if (run.run_type == Run::RT_Iteration)
+                samples_[run.run_name.str()].push_back(t);
+            else if (run.aggregate_name == "median")
+                reportedMedians_[run.run_name.str()] = t;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -62,7 +64,8 @@ private:
 
 // Runs the benchmarks of the program (five interleaved repetitions unless the command line sets
 // repetitions or interleaving), then `printRatios`.
-inline int RunWithMedians(int argc, char** argv, const std::function<void(const MedianReporter&)>& printRatios) {
+inline int RunWithMedians(int argc, char** argv,
+                          const std::function<void(const MedianReporter&)>& printRatios) {
     std::vector<char*> args(argv, argv + argc);
     auto given = [&](const char* flag) {
         return std::any_of(args.begin(), args.end(), [&](const char* a) { return std::strstr(a, flag); });

@@ -132,10 +132,12 @@ void BM_FrameOfBusyWorld(benchmark::State& state) {
     std::vector<engine::GameObject*> groups;
     for (int g = 0; g < 40; ++g) {
         engine::GameObject* group = engine::GameObject::Create("group" + std::to_string(g));
-        group->transform().SetPosition({-8.f + static_cast<float>(g % 8) * 2, -4.f + static_cast<float>(g / 8) * 2, 0});
+        group->transform().SetPosition(
+            {-8.f + static_cast<float>(g % 8) * 2, -4.f + static_cast<float>(g / 8) * 2, 0});
         for (int i = 0; i < 10; ++i) {
             engine::GameObject* item = engine::GameObject::Create("item" + std::to_string(i), group);
-            item->transform().SetLocalPosition({0.1f * static_cast<float>(i), 0.05f * static_cast<float>(i), 0});
+            item->transform().SetLocalPosition(
+                {0.1f * static_cast<float>(i), 0.05f * static_cast<float>(i), 0});
             auto* sprite = item->AddComponent<engine::SpriteRenderer>();
             sprite->SetSprite("Sprites/Bench/piece_" + std::to_string(i));
             sprite->SetSortingOrder(i % 3);
@@ -153,14 +155,20 @@ void BM_FrameOfBusyWorld(benchmark::State& state) {
     state.counters["draw_items"] = static_cast<double>(engine::Renderer::LastFrame().items().size());
     engine::World::Reset();
 }
-BENCHMARK(BM_FrameOfBusyWorld)->ArgName("moving_groups")->Arg(0)->Arg(8)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfBusyWorld)
+    ->ArgName("moving_groups")
+    ->Arg(0)
+    ->Arg(8)
+    ->Arg(40)
+    ->Unit(benchmark::kMicrosecond);
 
 // 24 figures (placeholder look, animation and skin written on them) as a level's staff and patients;
 // `walking` of them move every frame and the others stand.
 void BM_FrameOfFigures(benchmark::State& state) {
     const int walking = static_cast<int>(state.range(0));
     FreshWorldWithMainCamera();
-    const auto data = engine::SkeletonDataCache::From(engine::Json::parse(R"({"name": "BenchFigure", "size": [0.8, 1.6],
+    const auto data =
+        engine::SkeletonDataCache::From(engine::Json::parse(R"({"name": "BenchFigure", "size": [0.8, 1.6],
         "slots": [{"name": "body", "attachment": "body"}],
         "skins": [{"name": "default", "attachments": {"body": {"body": {"sprite": "Bench/figure"}}}},
                   {"name": "Outfit/Outfit2", "attachments": {}}],
@@ -168,7 +176,8 @@ void BM_FrameOfFigures(benchmark::State& state) {
     std::vector<engine::GameObject*> figures;
     for (int i = 0; i < 24; ++i) {
         engine::GameObject* room = engine::GameObject::Create("room" + std::to_string(i));
-        room->transform().SetPosition({-8.f + static_cast<float>(i % 8) * 2, -4.f + static_cast<float>(i / 8) * 3, 0});
+        room->transform().SetPosition(
+            {-8.f + static_cast<float>(i % 8) * 2, -4.f + static_cast<float>(i / 8) * 3, 0});
         engine::GameObject* g = engine::GameObject::Create("figure", room);
         g->SetActive(false);
         auto* figure = g->AddComponent<engine::SkeletonAnimation>();
@@ -210,7 +219,9 @@ void BM_ListsAfterTreeChange(benchmark::State& state) {
         }
     }
     for (int c = 0; c < 4; ++c)
-        engine::GameObject::Create("canvas" + std::to_string(c))->AddComponent<engine::Canvas>()->SetSortingOrder(c);
+        engine::GameObject::Create("canvas" + std::to_string(c))
+            ->AddComponent<engine::Canvas>()
+            ->SetSortingOrder(c);
     for (int r = 0; r < 4; ++r) {
         engine::GameObject* room = engine::GameObject::Create("room" + std::to_string(r));
         for (int i = 0; i < 10; ++i)

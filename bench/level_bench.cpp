@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "Medians.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
@@ -35,7 +36,6 @@
 #include "game/patients/CusOrder.h"
 #include "game/upgrade/UpgradeData.h"
 #include "tests/support/LevelBench.h"
-#include "Medians.h"
 
 namespace {
 
@@ -125,7 +125,8 @@ public:
         for (const auto& row : game::UpgradeData::LoadLocalCfg(1).Device)
             if (row.NameKey == "Beds") bedsRow = row.ID;
         if (bedsRow == 0) return "no beds row in hospital 1's upgrade table";
-        game::DataManager::GetInstance()->GetDataHospital(1).SetFloat("DeviceSlot" + std::to_string(bedsRow), 3);
+        game::DataManager::GetInstance()->GetDataHospital(1).SetFloat("DeviceSlot" + std::to_string(bedsRow),
+                                                                      3);
         if (!Enter(kBusyLevel, full)) return "level did not start";
         Frame();
         auto onBeds = [] {
@@ -211,7 +212,8 @@ void BM_Hospital1WholeLevel(benchmark::State& state) {
         won = ended && score >= goal;
         taps = player.taps;
     }
-    if (state.iterations() > 0) gameSecondsPerPlay[full] = gameSeconds / static_cast<double>(state.iterations());
+    if (state.iterations() > 0)
+        gameSecondsPerPlay[full] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
     state.counters["ended"] = ended;
@@ -239,9 +241,7 @@ void BM_Hospital1BusyFrame(benchmark::State& state) {
     state.counters["doctors_walking"] = m.doctorsWalking;
     state.counters["nurse_walking"] = m.nurseWalking;
 }
-BENCHMARK(BM_Hospital1BusyFrame)
-    ->Iterations(kBusyFrames)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Hospital1BusyFrame)->Iterations(kBusyFrames)->Unit(benchmark::kMicrosecond);
 
 // Game seconds per wall second of each mode, and what the full frame costs against the logic frame.
 void PrintSideBySide(const bench::MedianReporter& medians) {
@@ -252,12 +252,15 @@ void PrintSideBySide(const bench::MedianReporter& medians) {
         // Each iteration plays the same level to its end, so game time per iteration is the same.
         std::printf("  whole level: the full frame takes %.2fx the logic frame (aim: 3x at most)\n",
                     full->real / logic->real);
-        std::printf("  whole level: %.1f ms logic only (%.0fx real time), %.1f ms full frame (%.0fx real time)\n",
-                    logic->real * 1e3, gameSecondsPerPlay[0] / logic->real, full->real * 1e3,
-                    gameSecondsPerPlay[1] / full->real);
+        std::printf(
+            "  whole level: %.1f ms logic only (%.0fx real time), %.1f ms full frame (%.0fx real time)\n",
+            logic->real * 1e3, gameSecondsPerPlay[0] / logic->real, full->real * 1e3,
+            gameSecondsPerPlay[1] / full->real);
     }
-    if (const bench::Times* busy = medians.Find("BM_Hospital1BusyFrame/iterations:60"); busy && busy->real > 0)
-        std::printf("  busy frame, logic only: %.0f us (%.0fx real time)\n", busy->real * 1e6, kFrame / busy->real);
+    if (const bench::Times* busy = medians.Find("BM_Hospital1BusyFrame/iterations:60");
+        busy && busy->real > 0)
+        std::printf("  busy frame, logic only: %.0f us (%.0fx real time)\n", busy->real * 1e6,
+                    kFrame / busy->real);
 }
 
 }  // namespace

@@ -71,9 +71,10 @@ void PrintRatio(const bench::MedianReporter& medians) {
     const bench::Times* load = medians.Find("BM_LoadEveryBuiltInTable");
     const bench::Times* parse = medians.Find("BM_PlainParseOfEveryBuiltInTable");
     if (!load || !parse || parse->real <= 0) return;
-    std::printf("\nevery built-in table loaded against its plain parse (aim: 1.5x at most), medians: %.2fx"
-                " (%.2f ms against %.2f ms)\n",
-                load->real / parse->real, load->real * 1e3, parse->real * 1e3);
+    std::printf(
+        "\nevery built-in table loaded against its plain parse (aim: 1.5x at most), medians: %.2fx"
+        " (%.2f ms against %.2f ms)\n",
+        load->real / parse->real, load->real * 1e3, parse->real * 1e3);
     if (const bench::Times* startup = medians.Find("BM_StartupTableLoads"))
         std::printf("the start-up table loads, rows and all: %.2f ms\n", startup->real * 1e3);
 }

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/EncryptEditor.h"
 #include "engine/io/SourceDir.h"
+#include "tools/EncryptEditor.h"
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";

@@ -15,9 +15,12 @@ Json ClockName(Clock c) { return c == Clock::Real ? "Real" : "Game"; }
 
 bool ReadClock(const Json& j, Clock& out) {
     if (!j.is_string()) return false;
-    if (j == "Real") out = Clock::Real;
-    else if (j == "Game") out = Clock::Game;
-    else return false;
+    if (j == "Real")
+        out = Clock::Real;
+    else if (j == "Game")
+        out = Clock::Game;
+    else
+        return false;
     return true;
 }
 
@@ -45,11 +48,12 @@ void SkeletonMembers(TypeRegistry::Builder<T>& b) {
              auto data = SkeletonDataCache::From(j);
              if (!data) return false;
              s.SetSkeletonData(std::move(data));
-             if (s.valid()) s.Initialize(true);   // set after waking: show the new data at once
+             if (s.valid()) s.Initialize(true);  // set after waking: show the new data at once
              return true;
          })
         .Property("initialSkin", &T::initialSkin, [](T& s, const std::string& v) { s.SetInitialSkin(v); })
-        .Property("animationName", &T::animationName, [](T& s, const std::string& v) { s.SetAnimationName(v); })
+        .Property("animationName", &T::animationName,
+                  [](T& s, const std::string& v) { s.SetAnimationName(v); })
         .Property("loop", &T::loop, [](T& s, bool v) { s.SetLoop(v); })
         .Property("timeScale", &T::timeScale, [](T& s, float v) { s.SetTimeScale(v); })
         .Custom(
@@ -68,7 +72,8 @@ void RegisterClipTypes() {
             "clips", MemberKind::Property, [](const ClipAnimation& a) { return ClipNames(a.ClipNames()); },
             [](ClipAnimation& a, const Json& j, const FieldContext&) { return ReadClips(a, j); })
         .Property("clip", &ClipAnimation::clip, &ClipAnimation::SetClip)
-        .Property("playAutomatically", &ClipAnimation::playAutomatically, &ClipAnimation::SetPlayAutomatically)
+        .Property("playAutomatically", &ClipAnimation::playAutomatically,
+                  &ClipAnimation::SetPlayAutomatically)
         .Custom(
             "clock", MemberKind::Property, [](const ClipAnimation& a) { return ClockName(a.clock()); },
             [](ClipAnimation& a, const Json& j, const FieldContext&) {
@@ -87,14 +92,16 @@ void RegisterClipTypes() {
             "transitions", MemberKind::Property,
             [](const Animator& a) {
                 Json out = Json::array();
-                for (const auto& t : a.transitions()) out.push_back({{"when", t.parameter}, {"is", t.value}, {"play", t.clip}});
+                for (const auto& t : a.transitions())
+                    out.push_back({{"when", t.parameter}, {"is", t.value}, {"play", t.clip}});
                 return out;
             },
             [](Animator& a, const Json& j, const FieldContext&) {
                 if (!j.is_array()) return false;
                 for (const Json& t : j) {
                     if (!t.is_object() || !t.contains("when") || !t.contains("play")) return false;
-                    a.AddTransition({t["when"].get<std::string>(), t.value("is", true), t["play"].get<std::string>()});
+                    a.AddTransition(
+                        {t["when"].get<std::string>(), t.value("is", true), t["play"].get<std::string>()});
                 }
                 return true;
             });
@@ -106,13 +113,15 @@ void RegisterAnimTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterUiTypes();   // SkeletonGraphic inherits Graphic's members
+    RegisterUiTypes();  // SkeletonGraphic inherits Graphic's members
     RegisterClipTypes();
     auto world = TypeRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
     SkeletonMembers(world);
-    world.Property("sortingLayerName", &SkeletonAnimation::sortingLayerName,
-                   [](SkeletonAnimation& s, const std::string& n) { s.SetSortingLayerName(n); })
-        .Property("sortingOrder", &SkeletonAnimation::sortingOrder, [](SkeletonAnimation& s, int o) { s.SetSortingOrder(o); });
+    world
+        .Property("sortingLayerName", &SkeletonAnimation::sortingLayerName,
+                  [](SkeletonAnimation& s, const std::string& n) { s.SetSortingLayerName(n); })
+        .Property("sortingOrder", &SkeletonAnimation::sortingOrder,
+                  [](SkeletonAnimation& s, int o) { s.SetSortingOrder(o); });
     auto ui = TypeRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
     ui.Base<Graphic>();
     SkeletonMembers(ui);

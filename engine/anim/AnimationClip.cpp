@@ -15,8 +15,9 @@ constexpr const char* kCategory = "Anim";
 
 std::optional<ClipProperty> PropertyOf(std::string_view name, std::string& type, std::string& member) {
     static const std::map<std::string, ClipProperty, std::less<>> kNames{
-        {"position", ClipProperty::Position}, {"scale", ClipProperty::Scale},   {"rotation", ClipProperty::Rotation},
-        {"color", ClipProperty::Color},       {"alpha", ClipProperty::Alpha},   {"active", ClipProperty::Active},
+        {"position", ClipProperty::Position}, {"scale", ClipProperty::Scale},
+        {"rotation", ClipProperty::Rotation}, {"color", ClipProperty::Color},
+        {"alpha", ClipProperty::Alpha},       {"active", ClipProperty::Active},
         {"sprite", ClipProperty::Sprite}};
     if (auto it = kNames.find(name); it != kNames.end()) return it->second;
     auto dot = name.find('.');
@@ -95,7 +96,8 @@ bool ReadTrack(const Json& j, AnimationClip& clip, std::string* error) {
     }
     for (const Json& k : j["keys"])
         if (!ReadKey(k, track, error)) return false;
-    std::stable_sort(track.keys.begin(), track.keys.end(), [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
+    std::stable_sort(track.keys.begin(), track.keys.end(),
+                     [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
     clip.tracks.push_back(std::move(track));
     return true;
 }
@@ -131,7 +133,8 @@ std::optional<AnimationClip> AnimationClip::FromJson(const Json& json, std::stri
             if (ev.function.empty()) continue;
             clip.events.push_back(std::move(ev));
         }
-    std::stable_sort(clip.events.begin(), clip.events.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     float last = 0;
     for (const auto& t : clip.tracks) last = std::max(last, t.keys.back().time);
     for (const auto& e : clip.events) last = std::max(last, e.time);
@@ -166,7 +169,8 @@ std::shared_ptr<const AnimationClip> AnimationClips::Load(std::string_view resou
         if (auto parsed = AnimationClip::FromJson(*json, &error)) {
             if (parsed->name.empty()) {
                 auto slash = resourcePath.rfind('/');
-                parsed->name = std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1));
+                parsed->name = std::string(slash == std::string_view::npos ? resourcePath
+                                                                           : resourcePath.substr(slash + 1));
             }
             clip = std::make_shared<const AnimationClip>(std::move(*parsed));
         } else {

@@ -4,11 +4,13 @@
 //
 //   {"name": "DoorOpen", "length": 1.0, "wrap": "Once",            (Once, Loop, PingPong, ClampForever)
 //    "tracks": [
-//      {"path": "Leaf", "property": "position", "keys": [[0, [0, 0, 0]], [1, [2, 0]]]},   (z kept when absent)
+//      {"path": "Leaf", "property": "position", "keys": [[0, [0, 0, 0]], [1, [2, 0]]]},   (z kept when
+//      absent)
 //      {"path": "", "property": "alpha", "keys": [[0, 1], [1, 0]]},
 //      {"path": "Light", "property": "active", "keys": [[0, false], [0.5, true]]},
 //      {"path": "", "property": "sprite", "keys": [[0, "door_a"], [0.5, "door_b"]]},
-//      {"path": "Bar", "property": "Image.fillAmount", "keys": [[0, 0], [1, 1]]}],        (any registered member)
+//      {"path": "Bar", "property": "Image.fillAmount", "keys": [[0, 0], [1, 1]]}],        (any registered
+//      member)
 //    "events": [{"time": 0.5, "function": "OpenDone", "string": "", "float": 0, "int": 0}]}
 //
 // Properties: position, scale, rotation (local, Euler degrees), color, alpha, active, sprite, or
@@ -32,16 +34,16 @@ enum class ClipProperty { Position, Scale, Rotation, Color, Alpha, Active, Sprit
 struct ClipKey {
     float time = 0;
     float v[4] = {0, 0, 0, 0};
-    int count = 1;      // how many of v a numeric key gives
-    std::string text;   // sprite names and text members
+    int count = 1;     // how many of v a numeric key gives
+    std::string text;  // sprite names and text members
 };
 
 struct ClipTrack {
-    std::string path;        // below the animated object; "" is the object itself
+    std::string path;  // below the animated object; "" is the object itself
     ClipProperty property = ClipProperty::Position;
-    std::string type;        // Member: the component type name
-    std::string member;      // Member: the member name
-    bool stepped = false;    // holds values instead of blending (active, sprite, text)
+    std::string type;      // Member: the component type name
+    std::string member;    // Member: the member name
+    bool stepped = false;  // holds values instead of blending (active, sprite, text)
     std::vector<ClipKey> keys;
 };
 
@@ -58,7 +60,7 @@ struct AnimationClip {
     float length = 0;
     WrapMode wrap = WrapMode::Once;
     std::vector<ClipTrack> tracks;
-    std::vector<ClipEvent> events;   // sorted by time
+    std::vector<ClipEvent> events;  // sorted by time
 
     // nullopt (with the reason in `error`) when the JSON is not a clip.
     static std::optional<AnimationClip> FromJson(const Json& json, std::string* error = nullptr);

@@ -19,7 +19,9 @@ std::map<std::string, std::vector<AnimationEvents::Call>, std::less<>>& Calls() 
 
 }  // namespace
 
-void AnimationEvents::Add(std::string name, Call call) { Calls()[std::move(name)].push_back(std::move(call)); }
+void AnimationEvents::Add(std::string name, Call call) {
+    Calls()[std::move(name)].push_back(std::move(call));
+}
 
 void AnimationEvents::Clear() { Calls().clear(); }
 
@@ -27,7 +29,7 @@ bool AnimationEvents::Send(GameObject& target, const ClipEvent& event) {
     auto it = Calls().find(event.function);
     bool heard = false;
     if (it != Calls().end()) {
-        std::vector<Call> calls = it->second;   // a handler may register more
+        std::vector<Call> calls = it->second;  // a handler may register more
         std::vector<Handle<Component>> components;
         for (const auto& c : target.components()) components.emplace_back(c.get());
         for (auto& h : components) {
@@ -37,11 +39,12 @@ bool AnimationEvents::Send(GameObject& target, const ClipEvent& event) {
                 try {
                     if (call(*c, event)) {
                         heard = true;
-                        break;   // one call per component, even if registered for a base and a derived type
+                        break;  // one call per component, even if registered for a base and a derived type
                     }
                 } catch (const std::exception& ex) {
                     heard = true;
-                    ENGINE_LOG_ERROR("Anim", "clip event '{}' on '{}' threw: {}", event.function, target.name(), ex.what());
+                    ENGINE_LOG_ERROR("Anim", "clip event '{}' on '{}' threw: {}", event.function,
+                                     target.name(), ex.what());
                     break;
                 }
             }

@@ -20,11 +20,12 @@ class GameObject;
 
 class AnimationEvents {
 public:
-    using Call = std::function<bool(Component&, const ClipEvent&)>;   // false: not this component's type
+    using Call = std::function<bool(Component&, const ClipEvent&)>;  // false: not this component's type
 
     template <class T>
     static void Register(std::string name, void (T::*method)()) {
-        Add(std::move(name), [method](Component& c, const ClipEvent&) { return Invoke<T>(c, [&](T& t) { (t.*method)(); }); });
+        Add(std::move(name),
+            [method](Component& c, const ClipEvent&) { return Invoke<T>(c, [&](T& t) { (t.*method)(); }); });
     }
     template <class T>
     static void Register(std::string name, void (T::*method)(int)) {

@@ -83,7 +83,8 @@ void AnimationState::ClearTracks() {
 
 void AnimationState::NoteEvents(TrackEntry& e, float from, float to, bool inclusive) {
     for (const auto& ev : e.animation_->events)
-        if ((inclusive ? ev.time >= from : ev.time > from) && ev.time <= to) queue_.push_back({Note::Kind::Event, &e, &ev});
+        if ((inclusive ? ev.time >= from : ev.time > from) && ev.time <= to)
+            queue_.push_back({Note::Kind::Event, &e, &ev});
 }
 
 void AnimationState::UpdateEntry(TrackEntry& e, float delta) {
@@ -137,19 +138,31 @@ void AnimationState::Apply(Skeleton& skeleton) const {
 }
 
 void AnimationState::Drain() {
-    if (draining_) return;   // the outer drain reaches what handlers queue
+    if (draining_) return;  // the outer drain reaches what handlers queue
     draining_ = true;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
         Note note = queue_[i];
         TrackEntry& e = *note.entry;
-        if (e.ended_ && note.kind != Note::Kind::End) continue;   // replaced before its reports went out
+        if (e.ended_ && note.kind != Note::Kind::End) continue;  // replaced before its reports went out
         if (note.kind == Note::Kind::End) e.ended_ = true;
         try {
             switch (note.kind) {
-                case Note::Kind::Start: e.Start.Emit(e); Start.Emit(e); break;
-                case Note::Kind::End: e.End.Emit(e); End.Emit(e); break;
-                case Note::Kind::Complete: e.Complete.Emit(e); Complete.Emit(e); break;
-                case Note::Kind::Event: e.Event.Emit(e, *note.event); Event.Emit(e, *note.event); break;
+                case Note::Kind::Start:
+                    e.Start.Emit(e);
+                    Start.Emit(e);
+                    break;
+                case Note::Kind::End:
+                    e.End.Emit(e);
+                    End.Emit(e);
+                    break;
+                case Note::Kind::Complete:
+                    e.Complete.Emit(e);
+                    Complete.Emit(e);
+                    break;
+                case Note::Kind::Event:
+                    e.Event.Emit(e, *note.event);
+                    Event.Emit(e, *note.event);
+                    break;
             }
         } catch (const std::exception& ex) {
             ENGINE_LOG_ERROR("Anim", "skeleton '{}' report handler threw: {}", data_->name, ex.what());

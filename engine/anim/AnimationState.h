@@ -27,8 +27,8 @@ public:
 
     bool loop = false;
     float timeScale = 1;
-    float mixDuration = 0;   // kept for callers; the stand-in does not blend
-    float trackTime = 0;     // seconds played, scaled
+    float mixDuration = 0;  // kept for callers; the stand-in does not blend
+    float trackTime = 0;    // seconds played, scaled
     // Time within the animation: wrapped for loops, held at the end for one-shots.
     float animationTime() const;
     bool isComplete() const { return trackTime >= duration(); }
@@ -90,7 +90,7 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     float timeScale_ = 1;
     std::vector<std::unique_ptr<TrackEntry>> tracks_;
-    std::vector<std::unique_ptr<TrackEntry>> retired_;   // freed once their reports are out
+    std::vector<std::unique_ptr<TrackEntry>> retired_;  // freed once their reports are out
     std::vector<Note> queue_;
     bool draining_ = false;
 };

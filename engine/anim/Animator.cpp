@@ -16,7 +16,7 @@ bool Animator::GetBool(std::string_view parameter) const {
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {
-    const bool changed = GetBool(parameter) != value;   // a parameter never set reads false
+    const bool changed = GetBool(parameter) != value;  // a parameter never set reads false
     bools_[std::string(parameter)] = value;
     if (!changed) return;
     for (const auto& t : transitions_)
@@ -28,7 +28,8 @@ void Animator::SetBool(std::string_view parameter, bool value) {
 
 void Animator::PlayClip(const std::string& clip) {
     if (!player_.Play(clip)) {
-        ENGINE_LOG_WARNING("Anim", "animator on '{}' has no clip '{}'", gameObject() ? gameObject()->name() : "?", clip);
+        ENGINE_LOG_WARNING("Anim", "animator on '{}' has no clip '{}'",
+                           gameObject() ? gameObject()->name() : "?", clip);
         return;
     }
     current_ = clip;

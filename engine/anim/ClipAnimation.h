@@ -33,8 +33,8 @@ public:
     Clock clock() const { return clock_; }
     void SetClock(Clock clock) { clock_ = clock; }
 
-    bool Play();                        // the default clip
-    bool Play(std::string_view name);   // false (logged once) for an unknown clip
+    bool Play();                       // the default clip
+    bool Play(std::string_view name);  // false (logged once) for an unknown clip
     void Stop();
     void Stop(std::string_view name);
     void Rewind(std::string_view name) { player_.Rewind(name); }
@@ -47,7 +47,7 @@ public:
     ClipState* GetState(std::string_view name) { return player_.Find(name); }
     void SetSpeed(std::string_view name, float speed);
     float GetSpeed(std::string_view name) const;
-    float GetClipLength(std::string_view name) const;   // 0 for an unknown clip
+    float GetClipLength(std::string_view name) const;  // 0 for an unknown clip
 
 protected:
     void OnEnable() override;

@@ -11,11 +11,11 @@
 namespace engine {
 
 namespace {
-constexpr int kMaxWrapsPerStep = 64;   // a tiny clip at a huge step: fire a bounded number of loops
+constexpr int kMaxWrapsPerStep = 64;  // a tiny clip at a huge step: fire a bounded number of loops
 }
 
 void ClipPlayer::Add(std::shared_ptr<const AnimationClip> clip, std::string name) {
-    RegisterAnimTypes();   // anchors the registration in any binary that plays clips
+    RegisterAnimTypes();  // anchors the registration in any binary that plays clips
     if (!clip) return;
     if (name.empty()) name = clip->name;
     ClipState s;
@@ -96,7 +96,8 @@ void ClipPlayer::Advance(float delta, GameObject& root) {
         if (wasPlaying[i] && states_[i].playing) AdvanceState(i, delta, root);
 }
 
-bool ClipPlayer::FireBetween(const ClipState& s, float from, float to, bool inclusiveStart, GameObject& root) {
+bool ClipPlayer::FireBetween(const ClipState& s, float from, float to, bool inclusiveStart,
+                             GameObject& root) {
     const unsigned session = session_;
     const bool forward = to >= from;
     const auto& events = s.clip->events;
@@ -121,7 +122,7 @@ void ClipPlayer::AdvanceState(std::size_t index, float delta, GameObject& root) 
     const float step = delta * s.speed;
     const bool inclusive = s.fresh;
     s.fresh = false;
-    std::shared_ptr<const AnimationClip> clip = s.clip;   // kept alive while handlers run
+    std::shared_ptr<const AnimationClip> clip = s.clip;  // kept alive while handlers run
     if (s.wrap == WrapMode::Once || s.wrap == WrapMode::ClampForever || clip->length <= 0)
         AdvanceClamped(index, step, inclusive, root);
     else
@@ -169,7 +170,7 @@ void ClipPlayer::AdvanceWrapped(std::size_t index, float step, bool inclusive, G
             t = remaining >= 0 ? 0.f : length;
             first = true;
         } else {
-            remaining = -remaining;   // turn round at the end
+            remaining = -remaining;  // turn round at the end
             s->pingBack = !s->pingBack;
         }
     }

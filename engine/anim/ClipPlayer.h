@@ -22,8 +22,8 @@ struct ClipState {
     float speed = 1;
     WrapMode wrap = WrapMode::Once;
     bool playing = false;
-    bool fresh = false;      // started and not yet advanced: events at its start time are due
-    bool pingBack = false;   // PingPong: on the way back
+    bool fresh = false;     // started and not yet advanced: events at its start time are due
+    bool pingBack = false;  // PingPong: on the way back
 
     float length() const { return clip ? clip->length : 0.f; }
     float normalizedTime() const { return length() > 0 ? time / length() : 0.f; }
@@ -57,7 +57,7 @@ private:
     bool FireBetween(const ClipState& s, float from, float to, bool inclusiveStart, GameObject& root);
 
     std::vector<ClipState> states_;
-    unsigned session_ = 0;   // bumped by every Play/Stop, so an event handler's replay ends the old pass
+    unsigned session_ = 0;  // bumped by every Play/Stop, so an event handler's replay ends the old pass
 };
 
 }  // namespace engine

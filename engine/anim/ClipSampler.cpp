@@ -56,15 +56,23 @@ void ApplyTrack(const ClipTrack& track, float time, GameObject& target) {
     ClipKey k = ClipSampler::Evaluate(track, time);
     Transform& t = target.transform();
     switch (track.property) {
-        case ClipProperty::Position: t.SetLocalPosition(Merge(k, t.localPosition())); break;
-        case ClipProperty::Scale: t.SetLocalScale(Merge(k, t.localScale())); break;
+        case ClipProperty::Position:
+            t.SetLocalPosition(Merge(k, t.localPosition()));
+            break;
+        case ClipProperty::Scale:
+            t.SetLocalScale(Merge(k, t.localScale()));
+            break;
         case ClipProperty::Rotation:
             // A single number turns about z, the 2D game's axis.
             t.SetLocalEulerAngles(k.count == 1 ? Vec3{t.localEulerAngles().x, t.localEulerAngles().y, k.v[0]}
                                                : Merge(k, t.localEulerAngles()));
             break;
-        case ClipProperty::Active: target.SetActive(k.v[0] != 0); break;
-        case ClipProperty::Alpha: SetAlpha(target, k.v[0]); break;
+        case ClipProperty::Active:
+            target.SetActive(k.v[0] != 0);
+            break;
+        case ClipProperty::Alpha:
+            SetAlpha(target, k.v[0]);
+            break;
         case ClipProperty::Color:
             if (Component* c = WithMember(target, "color")) TypeRegistry::Set(*c, "color", NumbersOf(k));
             break;
@@ -73,7 +81,9 @@ void ApplyTrack(const ClipTrack& track, float time, GameObject& target) {
             break;
         case ClipProperty::Member:
             if (Component* c = OfType(target, track.type)) {
-                Json value = !k.text.empty() ? Json(k.text) : track.stepped && k.count == 1 ? Json(k.v[0] != 0) : NumbersOf(k);
+                Json value = !k.text.empty()                 ? Json(k.text)
+                             : track.stepped && k.count == 1 ? Json(k.v[0] != 0)
+                                                             : NumbersOf(k);
                 if (!TypeRegistry::Set(*c, track.member, value) && track.stepped && k.text.empty())
                     TypeRegistry::Set(*c, track.member, NumbersOf(k));
             }
@@ -87,7 +97,8 @@ ClipKey ClipSampler::Evaluate(const ClipTrack& track, float time) {
     const auto& keys = track.keys;
     if (time <= keys.front().time) return keys.front();
     if (time >= keys.back().time) return keys.back();
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const ClipKey& k) { return t < k.time; });
     const ClipKey& b = *next;
     const ClipKey& a = *(next - 1);
     if (track.stepped || !a.text.empty()) return a;

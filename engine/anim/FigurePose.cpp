@@ -18,25 +18,34 @@ std::string Lower(std::string_view text) {
 }
 
 bool Has(const std::string& text, std::initializer_list<const char*> words) {
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return text.find(w) != std::string::npos; });
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* w) { return text.find(w) != std::string::npos; });
 }
 
 struct Reading {
-    std::string posture;   // stand, sit, lie, walk, walkback, work
-    std::string mood;      // empty, wait, angry, happy
+    std::string posture;  // stand, sit, lie, walk, walkback, work
+    std::string mood;     // empty, wait, angry, happy
 };
 
 Reading Read(std::string_view animation) {
     const std::string n = Lower(animation);
     Reading r;
-    if (Has(n, {"lay", "lie"})) r.posture = "lie";
-    else if (Has(n, {"sit"})) r.posture = "sit";
-    else if (Has(n, {"walk"})) r.posture = Has(n, {"up", "out"}) ? "walkback" : "walk";
-    else if (Has(n, {"work", "clean", "trash", "vending", "action", "aniserver"})) r.posture = "work";
-    else r.posture = "stand";
-    if (Has(n, {"angry", "lose", "ohno"})) r.mood = "angry";
-    else if (Has(n, {"waiting"})) r.mood = "wait";
-    else if (Has(n, {"happy", "win"}) || n == "hi") r.mood = "happy";
+    if (Has(n, {"lay", "lie"}))
+        r.posture = "lie";
+    else if (Has(n, {"sit"}))
+        r.posture = "sit";
+    else if (Has(n, {"walk"}))
+        r.posture = Has(n, {"up", "out"}) ? "walkback" : "walk";
+    else if (Has(n, {"work", "clean", "trash", "vending", "action", "aniserver"}))
+        r.posture = "work";
+    else
+        r.posture = "stand";
+    if (Has(n, {"angry", "lose", "ohno"}))
+        r.mood = "angry";
+    else if (Has(n, {"waiting"}))
+        r.mood = "wait";
+    else if (Has(n, {"happy", "win"}) || n == "hi")
+        r.mood = "happy";
     return r;
 }
 
@@ -115,11 +124,21 @@ void FigurePoses::Place(const FigurePose& pose, float time, const Vec2 in[4], Ve
     Vec2 shift{0, 0};
     float sx = 1, sy = 1;
     switch (pose.motion) {
-        case FigureMotion::Walk: shift = up * (0.04f * std::fabs(std::sin(2 * kPi * time / 0.4f))); break;
-        case FigureMotion::Work: sx = 1 + 0.04f * std::sin(2 * kPi * time / 0.5f); sy = 2 - sx; break;
-        case FigureMotion::Wait: sy = 1 + 0.02f * std::sin(2 * kPi * time / 1.6f); break;
-        case FigureMotion::Angry: shift = right * (0.03f * std::sin(2 * kPi * time / 0.12f)); break;
-        case FigureMotion::None: break;
+        case FigureMotion::Walk:
+            shift = up * (0.04f * std::fabs(std::sin(2 * kPi * time / 0.4f)));
+            break;
+        case FigureMotion::Work:
+            sx = 1 + 0.04f * std::sin(2 * kPi * time / 0.5f);
+            sy = 2 - sx;
+            break;
+        case FigureMotion::Wait:
+            sy = 1 + 0.02f * std::sin(2 * kPi * time / 1.6f);
+            break;
+        case FigureMotion::Angry:
+            shift = right * (0.03f * std::sin(2 * kPi * time / 0.12f));
+            break;
+        case FigureMotion::None:
+            break;
     }
     right = right * sx;
     up = up * sy;

@@ -17,16 +17,16 @@ namespace engine {
 enum class FigureMotion { None, Walk, Work, Wait, Angry };
 
 struct FigurePose {
-    std::string sprite;   // a pose of the base, else the base itself when it is a picture, else empty
+    std::string sprite;  // a pose of the base, else the base itself when it is a picture, else empty
     bool mirrored = false;
-    bool lying = false;   // the art is landscape: the figure's quad is turned on its side
+    bool lying = false;  // the art is landscape: the figure's quad is turned on its side
     FigureMotion motion = FigureMotion::None;
 };
 
 // What a base and an animation show at any time, so a caller can keep it and pick per frame.
 struct FigurePoseChoice {
-    FigurePose pose;                   // with frames, everything but the sprite
-    std::vector<std::string> frames;   // the posture's numbered frames, when it has them
+    FigurePose pose;                  // with frames, everything but the sprite
+    std::vector<std::string> frames;  // the posture's numbered frames, when it has them
     // The sprite shown at `time`.
     const std::string& SpriteAt(float time) const;
 };

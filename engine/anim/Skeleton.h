@@ -13,7 +13,7 @@
 namespace engine {
 
 struct SlotState {
-    std::string attachment;   // attachment key in the skin; empty shows nothing
+    std::string attachment;  // attachment key in the skin; empty shows nothing
     Color color = Color::White();
 };
 
@@ -60,7 +60,7 @@ public:
         float time = 0;
     };
     const std::vector<Shown>& shown() const { return shown_; }
-    std::string CurrentAnimation() const;   // the highest track that shows something
+    std::string CurrentAnimation() const;  // the highest track that shows something
 
 private:
     friend class AnimationState;

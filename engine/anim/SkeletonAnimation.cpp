@@ -67,7 +67,7 @@ void SkeletonAnimation::Draw(const WorldDraw& draw) const {
 }
 
 void SkeletonGraphic::Awake() {
-    RectTransform::Ensure(gameObject());   // a UI graphic lives in a rectangle
+    RectTransform::Ensure(gameObject());  // a UI graphic lives in a rectangle
     WakeSkeleton();
 }
 

@@ -12,7 +12,9 @@
 
 namespace engine {
 
-class SkeletonAnimation final : public ComponentOf<SkeletonAnimation>, public Renderer2D, public SkeletonHost {
+class SkeletonAnimation final : public ComponentOf<SkeletonAnimation>,
+                                public Renderer2D,
+                                public SkeletonHost {
 public:
     const char* TypeName() const override { return "SkeletonAnimation"; }
     void Draw(const WorldDraw& draw) const override;

@@ -26,7 +26,7 @@ void SkeletonHost::Initialize(bool overwrite) {
 }
 
 void SkeletonHost::WakeSkeleton() {
-    RegisterAnimTypes();   // anchors the registration in any binary that shows skeletons
+    RegisterAnimTypes();  // anchors the registration in any binary that shows skeletons
     // A copy arrives with its original's skeleton; it needs tracks of its own.
     if (skeleton_ && !state_ && skeleton_->sharedData() == data_) {
         state_ = std::make_unique<AnimationState>(data_);

@@ -30,7 +30,7 @@ struct AudioState {
     bool triedOpen = false;
     bool forcedSilent = false;
     std::vector<bool> channelUsed;
-    std::vector<AudioSource*> playing;   // tracked sources unregister before they die
+    std::vector<AudioSource*> playing;  // tracked sources unregister before they die
     ConnectionId hook = 0;
 };
 
@@ -63,7 +63,9 @@ void Audio::SetMasterVolume(float volume) {
     for (AudioSource* source : S().playing) source->ApplyVolume();
 }
 
-std::string Audio::ClipFolder() { return S().folder ? *S().folder : Files::Combine(Resources::Root(), "Audio"); }
+std::string Audio::ClipFolder() {
+    return S().folder ? *S().folder : Files::Combine(Resources::Root(), "Audio");
+}
 
 void Audio::SetClipFolder(std::string folder) {
     S().folder = std::move(folder);
@@ -135,7 +137,7 @@ void Audio::ReleaseChannel(int channel) {
 }
 
 void Audio::Track(AudioSource* source) {
-    RegisterAudioTypes();   // anchors the registration in any binary that plays sound
+    RegisterAudioTypes();  // anchors the registration in any binary that plays sound
     AudioState& s = S();
     if (std::find(s.playing.begin(), s.playing.end(), source) == s.playing.end()) s.playing.push_back(source);
     auto& signal = World::hooks().lateFrame;
@@ -148,7 +150,8 @@ void Audio::Untrack(AudioSource* source) { std::erase(S().playing, source); }
 void Audio::Tick(float realSeconds) {
     std::vector<AudioSource*> sources = S().playing;
     for (AudioSource* source : sources)
-        if (std::find(S().playing.begin(), S().playing.end(), source) != S().playing.end()) source->Advance(realSeconds);
+        if (std::find(S().playing.begin(), S().playing.end(), source) != S().playing.end())
+            source->Advance(realSeconds);
 }
 
 }  // namespace engine

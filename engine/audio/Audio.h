@@ -12,7 +12,7 @@ class AudioSource;
 class Audio {
 public:
     static float masterVolume();
-    static void SetMasterVolume(float volume);   // clamped to 0..1; applies to playing channels at once
+    static void SetMasterVolume(float volume);  // clamped to 0..1; applies to playing channels at once
     // Where clips are read from; default "<resources root>/Audio".
     static std::string ClipFolder();
     static void SetClipFolder(std::string folder);

@@ -11,16 +11,16 @@ namespace engine {
 
 struct AudioClip {
     std::string name;
-    float length = 0;              // seconds
-    bool found = false;            // a file was read
-    Mix_Chunk* chunk = nullptr;    // null while the output is silent
+    float length = 0;            // seconds
+    bool found = false;          // a file was read
+    Mix_Chunk* chunk = nullptr;  // null while the output is silent
 };
 
 class AudioClips {
 public:
     // Never null: a missing clip answers with a silent record of that name.
     static const AudioClip* Get(std::string_view name);
-    static void Clear();   // frees every chunk; the next Get loads again
+    static void Clear();  // frees every chunk; the next Get loads again
     // Moves on every Clear: a record kept from Get is valid while this stays the same.
     static std::uint64_t Generation();
 };

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +10,11 @@
 namespace engine {
 
 AudioSource::AudioSource(const AudioSource& o)
-    : ComponentOf<AudioSource>(o), clip_(o.clip_), loop_(o.loop_), volume_(o.volume_), playOnAwake_(o.playOnAwake_) {}
+    : ComponentOf<AudioSource>(o),
+      clip_(o.clip_),
+      loop_(o.loop_),
+      volume_(o.volume_),
+      playOnAwake_(o.playOnAwake_) {}
 
 AudioSource::~AudioSource() {
     Audio::ReleaseChannel(channel_);
@@ -39,7 +42,7 @@ void AudioSource::SetVolume(float volume) {
 const AudioClip* AudioSource::Clip() const {
     if (!clipRecord_ || clipGeneration_ != AudioClips::Generation() || clipRecord_->name != clip_) {
         clipRecord_ = AudioClips::Get(clip_);
-        clipGeneration_ = AudioClips::Generation();   // after Get, which may open the device and clear
+        clipGeneration_ = AudioClips::Generation();  // after Get, which may open the device and clear
     }
     return clipRecord_;
 }

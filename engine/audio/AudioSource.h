@@ -19,22 +19,22 @@ public:
     const char* TypeName() const override { return "AudioSource"; }
 
     const std::string& clip() const { return clip_; }
-    void SetClip(std::string name);   // stops a clip that was playing
+    void SetClip(std::string name);  // stops a clip that was playing
     bool loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
     float volume() const { return volume_; }
-    void SetVolume(float volume);   // clamped to 0..1
+    void SetVolume(float volume);  // clamped to 0..1
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
-    void Play();      // from the start, also when already playing; nothing while switched off
+    void Play();  // from the start, also when already playing; nothing while switched off
     void Stop();
     void Pause();
     void UnPause();
     bool isPlaying() const { return state_ == State::Playing; }
     bool isPaused() const { return state_ == State::Paused; }
-    float time() const { return position_; }   // seconds into the clip
-    float clipLength() const;                   // 0 for a missing clip
+    float time() const { return position_; }  // seconds into the clip
+    float clipLength() const;                 // 0 for a missing clip
 
 protected:
     void OnEnable() override;

@@ -6,7 +6,7 @@
 namespace engine {
 
 struct MixerApi {
-    bool ok = false;   // every function below was found
+    bool ok = false;  // every function below was found
     decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
     decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
     decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;

@@ -29,7 +29,7 @@ public:
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
-    GameObject* gameObject() const { return owner_; }   // null only for an unattached copy
+    GameObject* gameObject() const { return owner_; }  // null only for an unattached copy
     Transform& transform() const;
     // Moves the object's change mark (Transform::Touch): for a component whose drawn state changed.
     void TouchMark() const;
@@ -37,7 +37,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;   // OnEnable has run and OnDisable has not
+    bool isActiveAndEnabled() const;  // OnEnable has run and OnDisable has not
 
     // Routines: run to their first wait now (refused, with a warning, on an inactive object). They stop
     // when this component is destroyed or its object deactivated; disabling the component alone does
@@ -53,9 +53,9 @@ public:
     void Invoke(std::string name, std::function<void()> fn, float delay);
     void InvokeRepeating(std::string name, std::function<void()> fn, float delay, float period);
     bool IsInvoking(std::string_view name) const;
-    bool IsInvoking() const;   // any timed call this component owns, named or not
+    bool IsInvoking() const;  // any timed call this component owns, named or not
     void CancelInvoke(std::string_view name);
-    void CancelInvoke();       // every timed call this component owns
+    void CancelInvoke();  // every timed call this component owns
 
     // For Instantiate: a copy of this component's state, or null when the type cannot be copied.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
@@ -88,7 +88,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;   // OnEnable ran and OnDisable has not
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     mutable int castIndex_ = -1;
 };
 

@@ -38,7 +38,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
-        raw->destroying_ = parent->destroying_;   // made under a dying parent: dies with it, never awakes
+        raw->destroying_ = parent->destroying_;  // made under a dying parent: dies with it, never awakes
         parent->children_.push_back(std::move(object));
         detail::TreeChanged();
     } else {
@@ -95,7 +95,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (destroying_) return;
     if (newParent && newParent->IsChildOf(this)) {
-        ENGINE_LOG_ERROR(kCategory, "'{}' cannot move under its own descendant '{}'", name_, newParent->name_);
+        ENGINE_LOG_ERROR(kCategory, "'{}' cannot move under its own descendant '{}'", name_,
+                         newParent->name_);
         return;
     }
     const Vec3 worldPosition = transform_.position();
@@ -257,7 +258,8 @@ void Destroy(GameObject* object, float delaySeconds) {
         Destroy(object);
         return;
     }
-    Timers::After(Clock::Game, delaySeconds, [target = Handle<GameObject>(object)] { Destroy(target.Get()); });
+    Timers::After(Clock::Game, delaySeconds,
+                  [target = Handle<GameObject>(object)] { Destroy(target.Get()); });
 }
 
 }  // namespace engine

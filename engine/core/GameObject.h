@@ -74,7 +74,7 @@ public:
     GameObject* Find(std::string_view path) const;
     // Depth-first search of the descendants (not this object) by name.
     GameObject* FindDeep(std::string_view name) const;
-    bool IsChildOf(const GameObject* ancestor) const;   // true for the object itself too
+    bool IsChildOf(const GameObject* ancestor) const;  // true for the object itself too
     Scene* scene() const { return scene_; }
 
     template <class T, class... Args>
@@ -164,7 +164,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    mutable std::uint64_t activeVersion_ = 0;   // tree version activeInHierarchy_ was worked out at
+    mutable std::uint64_t activeVersion_ = 0;  // tree version activeInHierarchy_ was worked out at
     mutable bool activeInHierarchy_ = false;
 };
 
@@ -180,11 +180,13 @@ void DontDestroyOnLoad(GameObject* object);
 // "(Clone)". Components are copied through Component::Clone (others are left out, with a warning);
 // handles the copies hold into the original tree point at the matching clones. worldPositionStays keeps
 // the original's world placement, otherwise its local values are kept under the new parent.
-GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr,
+                        bool worldPositionStays = false);
 // First active object with this name in any loaded scene or the persistent root; "a/b" is a path from a
 // root.
 GameObject* FindGameObject(std::string_view name);
-// First live component of type T in any loaded scene or the persistent root (active objects only unless asked).
+// First live component of type T in any loaded scene or the persistent root (active objects only unless
+// asked).
 template <class T>
 T* FindObjectOfType(bool includeInactive = false);
 

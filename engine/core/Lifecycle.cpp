@@ -27,7 +27,7 @@ struct State {
     int hold = 0;
     std::vector<ObjectId> pendingStart;
     std::vector<PendingDestroy> pendingDestroy;
-    std::vector<std::unique_ptr<GameObject>> graveyard;   // destroyed trees, unlinked, awaiting the sweep
+    std::vector<std::unique_ptr<GameObject>> graveyard;  // destroyed trees, unlinked, awaiting the sweep
     bool sweeping = false;
 };
 
@@ -179,7 +179,7 @@ void Lifecycle::Destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
     MarkComponent(component);
-    detail::TreeChanged();   // it is no longer drawn or walked from now on
+    detail::TreeChanged();  // it is no longer drawn or walked from now on
     S().pendingDestroy.push_back({component.Id(), false});
 }
 
@@ -211,7 +211,7 @@ void Lifecycle::SweepComponent(ObjectId id) {
     auto* c = static_cast<Component*>(Object::Find(id));
     if (!c) return;
     GameObject* owner = c->gameObject();
-    if (owner && owner->IsDestroying()) return;   // goes with its object
+    if (owner && owner->IsDestroying()) return;  // goes with its object
     Disable(*c);
     if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
     if (!owner) return;
@@ -265,12 +265,13 @@ std::unique_ptr<GameObject> Lifecycle::CopyNode(const GameObject& source, CloneR
         std::unique_ptr<Component> component = c->Clone();
         remap.reservedId = 0;
         if (!component) {
-            ENGINE_LOG_WARNING(kCategory, "{} on '{}' cannot be copied; the copy goes without it", c->TypeName(),
-                               source.name_);
+            ENGINE_LOG_WARNING(kCategory, "{} on '{}' cannot be copied; the copy goes without it",
+                               c->TypeName(), source.name_);
             continue;
         }
         if (component->Id() != expected)
-            ENGINE_LOG_ERROR(kCategory, "{} on '{}' made another object while copying; its references are off",
+            ENGINE_LOG_ERROR(kCategory,
+                             "{} on '{}' made another object while copying; its references are off",
                              c->TypeName(), source.name_);
         component->owner_ = copy.get();
         copy->components_.push_back(std::move(component));

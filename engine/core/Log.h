@@ -23,13 +23,19 @@ public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void Write(LogLevel level, std::string_view category, std::string_view text);
-    static void Info(std::string_view category, std::string_view text) { Write(LogLevel::Info, category, text); }
-    static void Warning(std::string_view category, std::string_view text) { Write(LogLevel::Warning, category, text); }
-    static void Error(std::string_view category, std::string_view text) { Write(LogLevel::Error, category, text); }
+    static void Info(std::string_view category, std::string_view text) {
+        Write(LogLevel::Info, category, text);
+    }
+    static void Warning(std::string_view category, std::string_view text) {
+        Write(LogLevel::Warning, category, text);
+    }
+    static void Error(std::string_view category, std::string_view text) {
+        Write(LogLevel::Error, category, text);
+    }
 
     // Replaces the sink; returns the previous one. The default prints to stderr.
     static Sink SetSink(Sink sink);
-    static void SetEcho(bool echo);   // also print to stderr while a sink is set
+    static void SetEcho(bool echo);  // also print to stderr while a sink is set
 };
 
 // Collects every line while alive; for tests.

@@ -13,11 +13,11 @@ using ObjectId = std::uint64_t;
 // While Instantiate copies a tree, handles copied into the clone that point into the original tree are
 // redirected to the matching clone, and each copied component takes the id reserved for it.
 struct CloneRemap {
-    std::unordered_map<ObjectId, ObjectId> ids;   // original -> clone
-    ObjectId reservedId = 0;                      // taken by the next Object constructed
+    std::unordered_map<ObjectId, ObjectId> ids;  // original -> clone
+    ObjectId reservedId = 0;                     // taken by the next Object constructed
     static inline thread_local CloneRemap* active = nullptr;
 
-    static ObjectId Reserve();   // a fresh id, never handed out by the counter again
+    static ObjectId Reserve();  // a fresh id, never handed out by the counter again
 
     static ObjectId Map(ObjectId id) {
         if (!active || id == 0) return id;
@@ -59,7 +59,7 @@ public:
         const detail::ObjectPage* p = detail::objectPages[page];
         return p ? p->slots[id % detail::kObjectPageSize] : nullptr;
     }
-    static std::size_t LiveCount();     // objects not yet deleted (tests check teardown with it)
+    static std::size_t LiveCount();  // objects not yet deleted (tests check teardown with it)
 
 protected:
     friend class World;

@@ -19,9 +19,9 @@
 // object is deactivated; disabling the component alone does not stop it. An exception escaping a
 // routine is logged and stops it.
 #include <coroutine>
-#include <functional>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -41,7 +41,7 @@ public:
 
     struct promise_type {
         RoutineWait wait;
-        Handle nested;                 // a child routine being awaited
+        Handle nested;  // a child routine being awaited
         std::exception_ptr error;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -90,11 +90,17 @@ struct RoutineAwaiter {
 };
 
 inline RoutineAwaiter WaitForSeconds(float s) { return {{RoutineWait::Kind::Seconds, s, {}}}; }
-inline RoutineAwaiter WaitForSecondsRealtime(float s) { return {{RoutineWait::Kind::SecondsRealtime, s, {}}}; }
+inline RoutineAwaiter WaitForSecondsRealtime(float s) {
+    return {{RoutineWait::Kind::SecondsRealtime, s, {}}};
+}
 inline RoutineAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0, {}}}; }
 inline RoutineAwaiter EndOfFrame() { return {{RoutineWait::Kind::EndOfFrame, 0, {}}}; }
-inline RoutineAwaiter WaitUntil(std::function<bool()> c) { return {{RoutineWait::Kind::Until, 0, std::move(c)}}; }
-inline RoutineAwaiter WaitWhile(std::function<bool()> c) { return {{RoutineWait::Kind::While, 0, std::move(c)}}; }
+inline RoutineAwaiter WaitUntil(std::function<bool()> c) {
+    return {{RoutineWait::Kind::Until, 0, std::move(c)}};
+}
+inline RoutineAwaiter WaitWhile(std::function<bool()> c) {
+    return {{RoutineWait::Kind::While, 0, std::move(c)}};
+}
 
 // Identifies a started routine so it can be stopped; reads as finished once done or stopped.
 struct RoutineId {

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kCategory = "Routines";
-constexpr double kDueSlack = 1e-6;   // same slack as the timed calls, for float steps summed in double
+constexpr double kDueSlack = 1e-6;  // same slack as the timed calls, for float steps summed in double
 
 using CoHandle = Routine::Handle;
 
@@ -22,9 +22,9 @@ struct Entry {
     std::uint64_t id = 0;
     ObjectId owner = 0;
     CoHandle top;
-    double due = 0;            // for second waits, on the wait's clock
-    std::int64_t frame = 0;    // frame in which the current wait began
-    bool running = false;      // inside resume(): its frames must not be destroyed yet
+    double due = 0;          // for second waits, on the wait's clock
+    std::int64_t frame = 0;  // frame in which the current wait began
+    bool running = false;    // inside resume(): its frames must not be destroyed yet
     bool stopped = false;
     bool finished = false;
 };
@@ -32,7 +32,7 @@ struct Entry {
 struct State {
     std::vector<std::unique_ptr<Entry>> entries;
     std::uint64_t nextId = 0;
-    int busy = 0;   // passes and drives in progress; entries are only erased when idle
+    int busy = 0;  // passes and drives in progress; entries are only erased when idle
 };
 
 State& S() {
@@ -111,7 +111,7 @@ void Drive(Entry& e) {
             continue;
         }
         const RoutineWait& w = h.promise().wait;
-        if (w.kind == RoutineWait::Kind::Nested) continue;   // run the child to its first wait
+        if (w.kind == RoutineWait::Kind::Nested) continue;  // run the child to its first wait
         BeginWait(e, w);
         break;
     }
@@ -132,11 +132,16 @@ bool Ready(Entry& e, bool endOfFramePass) {
     if (w.kind == RoutineWait::Kind::EndOfFrame) return endOfFramePass;
     if (endOfFramePass || Time::frameCount() <= e.frame) return false;
     switch (w.kind) {
-        case RoutineWait::Kind::Seconds: return Time::Now(Clock::Game) + kDueSlack >= e.due;
-        case RoutineWait::Kind::SecondsRealtime: return Time::Now(Clock::Real) + kDueSlack >= e.due;
-        case RoutineWait::Kind::Until: return w.condition && w.condition();
-        case RoutineWait::Kind::While: return !w.condition || !w.condition();
-        default: return true;
+        case RoutineWait::Kind::Seconds:
+            return Time::Now(Clock::Game) + kDueSlack >= e.due;
+        case RoutineWait::Kind::SecondsRealtime:
+            return Time::Now(Clock::Real) + kDueSlack >= e.due;
+        case RoutineWait::Kind::Until:
+            return w.condition && w.condition();
+        case RoutineWait::Kind::While:
+            return !w.condition || !w.condition();
+        default:
+            return true;
     }
 }
 
@@ -198,7 +203,8 @@ RoutineId RoutineRunner::Start(Component* owner, Routine routine) {
     if (ownerObject->IsDestroying()) return {};
     GameObject* g = owner->gameObject();
     if (!g || !g->activeInHierarchy()) {
-        ENGINE_LOG_WARNING(kCategory, "routine not started: '{}' is inactive", g ? g->name() : "(unattached)");
+        ENGINE_LOG_WARNING(kCategory, "routine not started: '{}' is inactive",
+                           g ? g->name() : "(unattached)");
         return {};
     }
     State& s = S();

@@ -31,7 +31,7 @@ struct Request {
 
 struct State {
     std::vector<std::pair<std::string, SceneManager::Builder>> builders;
-    std::vector<std::unique_ptr<Scene>> scenes;   // [0] is the active scene, then additive ones
+    std::vector<std::unique_ptr<Scene>> scenes;  // [0] is the active scene, then additive ones
     std::unique_ptr<Scene> persistent;
     std::deque<Request> requests;
     Scene* building = nullptr;
@@ -95,7 +95,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 
 Scene* SceneManager::GetActiveScene() {
     State& s = S();
-    if (s.scenes.empty() && s.building) return s.building;   // between unloading and the new scene
+    if (s.scenes.empty() && s.building) return s.building;  // between unloading and the new scene
     if (s.scenes.empty()) {
         s.scenes.push_back(std::make_unique<Scene>(kPlaceholderScene));
         s.scenes.back()->loaded_ = true;
@@ -172,7 +172,7 @@ void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
     State& s = S();
     const Builder* found = FindBuilder(name);
     if (!found) return;
-    const Builder builder = *found;   // a builder may register scenes
+    const Builder builder = *found;  // a builder may register scenes
     auto scene = std::make_unique<Scene>(name);
     Scene* raw = scene.get();
     raw->loaded_ = true;
@@ -247,7 +247,8 @@ void SceneManager::KeepAcrossLoads(GameObject& root) {
 // Searches one root's subtree for an active object on the path (the first segment names the root).
 static GameObject* FindActivePath(GameObject& root, std::string_view path) {
     const auto slash = path.find('/');
-    if (slash == std::string_view::npos) return root.name() == path && root.activeInHierarchy() ? &root : nullptr;
+    if (slash == std::string_view::npos)
+        return root.name() == path && root.activeInHierarchy() ? &root : nullptr;
     if (root.name() != path.substr(0, slash) || !root.activeSelf()) return nullptr;
     GameObject* found = root.Find(path.substr(slash + 1));
     return found && found->activeInHierarchy() ? found : nullptr;

@@ -70,7 +70,7 @@ public:
     // Registering a name again replaces its builder and keeps its place in the order.
     static void Register(std::string name, Builder builder);
     static bool IsRegistered(std::string_view name);
-    static std::vector<std::string> RegisteredNames();   // in registration order
+    static std::vector<std::string> RegisteredNames();  // in registration order
 
     // Loads at the start of the next frame (the current frame finishes first). An unknown name is
     // logged and ignored.
@@ -82,7 +82,7 @@ public:
     // The active scene; an empty one named "Untitled" until a scene is loaded.
     static Scene* GetActiveScene();
     static Scene* PersistentScene();
-    static std::vector<Scene*> LoadedScenes();   // active (and additive) scenes, then the persistent one
+    static std::vector<Scene*> LoadedScenes();  // active (and additive) scenes, then the persistent one
     // Where objects made without a parent go: the scene whose builder is running, else the active one.
     static Scene* CreationScene();
 

@@ -92,7 +92,7 @@ void TickClock(Clock clock) {
         }
         RunOne(id, e);
         if (e.cancelled || e.period <= 0) {
-            e.cancelled = false;   // let Erase finish it now that it is no longer running
+            e.cancelled = false;  // let Erase finish it now that it is no longer running
             Erase(id);
             continue;
         }
@@ -130,8 +130,8 @@ bool TimerHandle::Active() const {
     return it != entries.end() && !it->second->cancelled;
 }
 
-TimerHandle Timers::Schedule(Clock clock, float delay, float period, std::function<void()> fn, Component* owner,
-                             std::string name) {
+TimerHandle Timers::Schedule(Clock clock, float delay, float period, std::function<void()> fn,
+                             Component* owner, std::string name) {
     if (!fn) return {};
     const Object* ownerObject = owner;
     if (ownerObject && ownerObject->IsDestroying()) return {};

@@ -22,7 +22,7 @@ public:
     TimerHandle() = default;
     explicit TimerHandle(std::uint64_t id) : id_(id) {}
     void Cancel();
-    bool Active() const;   // still scheduled
+    bool Active() const;  // still scheduled
     explicit operator bool() const { return Active(); }
 
 private:
@@ -45,7 +45,7 @@ public:
     static bool IsScheduled(const Component* owner, std::string_view name);
     static void CancelNamed(const Component* owner, std::string_view name);
     static void CancelOwner(const Component* owner);
-    static int CountOwned(const Component* owner);   // live entries of this owner, named or not
+    static int CountOwned(const Component* owner);  // live entries of this owner, named or not
     static int PendingCount();
 
     // Frame loop only: runs the due entries of both clocks.

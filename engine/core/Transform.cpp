@@ -1,8 +1,7 @@
 #include "engine/core/Transform.h"
 
-#include <cstring>
-
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/core/GameObject.h"

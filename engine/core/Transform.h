@@ -27,7 +27,7 @@ inline std::vector<std::uint32_t>& freeMarks = *new std::vector<std::uint32_t>;
 class Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
-    Transform(const Transform&) = delete;   // a mark has one owner
+    Transform(const Transform&) = delete;  // a mark has one owner
     Transform& operator=(const Transform&) = delete;
     ~Transform() {
         if (mark_ != 0) detail::freeMarks.push_back(mark_);
@@ -52,7 +52,7 @@ public:
         ++detail::transformWrites;
     }
 
-    Vec3 position() const;                  // world
+    Vec3 position() const;  // world
     void SetPosition(Vec3 world);
     Vec3 lossyScale() const;                // world scale, product of the chain
     float worldRotationZ() const;           // degrees

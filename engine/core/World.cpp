@@ -22,14 +22,14 @@ namespace {
 
 constexpr const char* kCategory = "World";
 constexpr double kFixedSlack = 1e-6;
-constexpr int kTeardownRounds = 8;   // OnDestroy may make objects; stop chasing them after this
+constexpr int kTeardownRounds = 8;  // OnDestroy may make objects; stop chasing them after this
 
 struct Defaults;
 
 struct State {
     bool stepping = false;
     bool quitting = false;
-    double fixedClock = 0;   // game time reached by the fixed steps
+    double fixedClock = 0;  // game time reached by the fixed steps
     // Kept while the pass-list mark stays as it was when the list was made; its pointers are trusted
     // while nothing has been deleted since. Only components whose type has its own FixedUpdate, Update or
     // LateUpdate: most keep the empty defaults, and calling them costs more than all the rest of a pass.
@@ -63,7 +63,9 @@ using Resolved = void (*)(Component*);
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
-Resolved Resolve(Component& c, void (Component::*message)()) { return reinterpret_cast<Resolved>(c.*message); }
+Resolved Resolve(Component& c, void (Component::*message)()) {
+    return reinterpret_cast<Resolved>(c.*message);
+}
 #pragma GCC diagnostic pop
 #else
 Resolved Resolve(Component&, void (Component::*)()) { return nullptr; }
@@ -79,7 +81,9 @@ struct Defaults {
 
 // Names the protected messages; a derived class may form pointers to them.
 struct Messages : Component {
-    static Defaults Of() { return {&Messages::FixedUpdate, &Messages::Update, &Messages::LateUpdate, {}, {}, {}}; }
+    static Defaults Of() {
+        return {&Messages::FixedUpdate, &Messages::Update, &Messages::LateUpdate, {}, {}, {}};
+    }
 };
 
 // Made on first use; the bare component made and deleted here marks the tree.
@@ -129,7 +133,7 @@ void EmitGuarded(const Signal<>& signal, const char* what) {
 // pass over it and a search each. The storage is kept, so a call allocates nothing once warm.
 class SiblingIndex {
 public:
-    static constexpr std::size_t kShort = 32;   // searched in place
+    static constexpr std::size_t kShort = 32;  // searched in place
     void Clear() {
         lists_.clear();
         entries_.clear();
@@ -143,7 +147,8 @@ public:
                 if (at(i) == &g) return static_cast<std::ptrdiff_t>(i);
             return -1;
         }
-        auto indexed = std::find_if(lists_.begin(), lists_.end(), [&](const List& l) { return l.list == list; });
+        auto indexed =
+            std::find_if(lists_.begin(), lists_.end(), [&](const List& l) { return l.list == list; });
         if (indexed == lists_.end()) {
             const std::size_t begin = entries_.size();
             for (std::size_t i = 0; i < count; ++i) entries_.push_back({at(i), i});
@@ -158,11 +163,13 @@ public:
     }
 
 private:
-    using Entry = std::pair<const GameObject*, std::size_t>;   // sorted by object
-    static bool Before(const Entry& a, const Entry& b) { return std::less<const GameObject*>()(a.first, b.first); }
+    using Entry = std::pair<const GameObject*, std::size_t>;  // sorted by object
+    static bool Before(const Entry& a, const Entry& b) {
+        return std::less<const GameObject*>()(a.first, b.first);
+    }
     struct List {
         const void* list;
-        std::size_t begin, end;   // its entries
+        std::size_t begin, end;  // its entries
     };
     std::vector<List> lists_;
     std::vector<Entry> entries_;
@@ -198,8 +205,8 @@ void detail::InTreeOrder(const std::vector<const Component*>& components, std::v
         const auto scene = std::find(scenes.begin(), scenes.end(), root->scene());
         if (scene == scenes.end()) continue;
         const auto& roots = (*scene)->roots();
-        const std::ptrdiff_t rootAt =
-            siblings.Of(*scene, roots.size(), [&](std::size_t r) { return roots[r].get(); }, *root);
+        const std::ptrdiff_t rootAt = siblings.Of(
+            *scene, roots.size(), [&](std::size_t r) { return roots[r].get(); }, *root);
         if (rootAt < 0) continue;
         const std::size_t begin = keys.size();
         keys.push_back(static_cast<std::uint32_t>(scene - scenes.begin()) + 1);
@@ -211,8 +218,9 @@ void detail::InTreeOrder(const std::vector<const Component*>& components, std::v
             const std::ptrdiff_t at =
                 count <= SiblingIndex::kShort
                     ? child.GetSiblingIndex()
-                    : siblings.Of(parent, count, [&](std::size_t n) { return parent->GetChild(static_cast<int>(n)); },
-                                  child);
+                    : siblings.Of(
+                          parent, count, [&](std::size_t n) { return parent->GetChild(static_cast<int>(n)); },
+                          child);
             keys.push_back(static_cast<std::uint32_t>(at) + 1);
         }
         const auto& list = owner->components();
@@ -222,8 +230,8 @@ void detail::InTreeOrder(const std::vector<const Component*>& components, std::v
         places.push_back({i, begin, keys.size()});
     }
     std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
-        return std::lexicographical_compare(keys.begin() + a.begin, keys.begin() + a.end, keys.begin() + b.begin,
-                                            keys.begin() + b.end);
+        return std::lexicographical_compare(keys.begin() + a.begin, keys.begin() + a.end,
+                                            keys.begin() + b.begin, keys.begin() + b.end);
     });
     for (const Place& p : places) order.push_back(p.index);
 }
@@ -241,17 +249,16 @@ void World::CollectPassList(GameObject& object, std::vector<PassEntry>& out) {
     if (!object.activeSelf()) return;
     // Components that keep all three empty defaults never make it into a pass list.
     for (auto& c : object.components_)
-        if (c->started_ && c->enabledCalled_ && OverridesOf(*c) != kKnown)
-            out.push_back({c.get(), c->Id()});
+        if (c->started_ && c->enabledCalled_ && OverridesOf(*c) != kKnown) out.push_back({c.get(), c->Id()});
     for (auto& child : object.children_) CollectPassList(*child, out);
 }
 
 void World::RunPass(void (Component::*message)(), const char* what) {
     const State& s = S();
-    const auto& list = message == &Component::FixedUpdate ? s.fixedList
-                       : message == &Component::Update    ? s.updateList
+    const auto& list = message == &Component::FixedUpdate  ? s.fixedList
+                       : message == &Component::Update     ? s.updateList
                        : message == &Component::LateUpdate ? s.lateList
-                                                          : s.passList;
+                                                           : s.passList;
     // Components lie scattered in memory and most of their calls are short, so the pass waits on
     // memory more than on the calls: the components a few entries ahead are asked for early.
     constexpr std::size_t kAhead = 4;
@@ -270,7 +277,8 @@ void World::RunPass(void (Component::*message)(), const char* what) {
         try {
             (c->*message)();
         } catch (const std::exception& ex) {
-            ENGINE_LOG_ERROR(kCategory, "{} of {} on '{}' threw: {}", what, c->TypeName(), c->name(), ex.what());
+            ENGINE_LOG_ERROR(kCategory, "{} of {} on '{}' threw: {}", what, c->TypeName(), c->name(),
+                             ex.what());
         } catch (...) {
             ENGINE_LOG_ERROR(kCategory, "{} of {} on '{}' threw", what, c->TypeName(), c->name());
         }
@@ -303,7 +311,7 @@ void World::Step(float realDelta) {
     EmitGuarded(hooks().beforeUpdate, "beforeUpdate");
     Lifecycle::RunStarts();
     if (s.passListVersion != detail::passListVersion) {
-        TheDefaults();   // before the walk: making it marks the tree
+        TheDefaults();  // before the walk: making it marks the tree
         s.passList.clear();
         for (Scene* scene : SceneManager::LoadedScenes())
             for (auto& root : scene->roots_) CollectPassList(*root, s.passList);

@@ -45,12 +45,12 @@ public:
     // Hooks the other engine parts hang on the loop (tweens, physics, render, input). A listener that
     // throws is logged and the frame goes on.
     struct Hooks {
-        Signal<> beforeUpdate;   // input dispatch
-        Signal<> afterFixedStep; // physics
-        Signal<> lateFrame;      // tweens
+        Signal<> beforeUpdate;    // input dispatch
+        Signal<> afterFixedStep;  // physics
+        Signal<> lateFrame;       // tweens
         Signal<> render;
         Signal<> endOfFrame;
-        Signal<> reset;          // World::Reset, after the teardown: module state that outlives objects
+        Signal<> reset;  // World::Reset, after the teardown: module state that outlives objects
     };
     static Hooks& hooks();
 

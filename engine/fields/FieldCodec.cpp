@@ -19,7 +19,7 @@ bool ReadFloats(const Json& j, float* out, int n, const char* const* names) {
     }
     if (j.is_object()) {
         for (int i = 0; i < n; ++i) {
-            if (!j.contains(names[i])) continue;   // missing members keep their value
+            if (!j.contains(names[i])) continue;  // missing members keep their value
             double d = 0;
             if (!ReadNumber(j[names[i]], d)) return false;
             out[i] = static_cast<float>(d);

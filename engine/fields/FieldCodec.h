@@ -22,16 +22,16 @@ namespace engine {
 
 // What a setter may need beyond the value: how to find objects named by path.
 struct FieldContext {
-    GameObject* root = nullptr;   // template root; paths resolve below it
+    GameObject* root = nullptr;  // template root; paths resolve below it
     GameObject* Resolve(const std::string& path) const;
 };
 
 template <class T, class = void>
-struct FieldCodec;   // specialise: static Json Write(const T&); static bool Read(const Json&, T&, const
-                     // FieldContext&)
+struct FieldCodec;  // specialise: static Json Write(const T&); static bool Read(const Json&, T&, const
+                    // FieldContext&)
 
 bool ReadNumber(const Json& j, double& out);
-std::string ObjectPath(const GameObject* root, const GameObject* target);   // for writing references
+std::string ObjectPath(const GameObject* root, const GameObject* target);  // for writing references
 
 template <>
 struct FieldCodec<bool> {
@@ -75,7 +75,7 @@ struct FieldCodec<Vec3> {
 };
 template <>
 struct FieldCodec<Color> {
-    static Json Write(const Color& v);   // "RRGGBBAA"
+    static Json Write(const Color& v);  // "RRGGBBAA"
     static bool Read(const Json& j, Color& out, const FieldContext&);
 };
 template <>
@@ -109,7 +109,7 @@ struct FieldCodec<std::vector<T>> {
 };
 template <>
 struct FieldCodec<Handle<GameObject>> {
-    static Json Write(const Handle<GameObject>& v);   // the target's name (no root known), or null
+    static Json Write(const Handle<GameObject>& v);  // the target's name (no root known), or null
     static bool Read(const Json& j, Handle<GameObject>& out, const FieldContext& ctx);
 };
 template <class T>

@@ -40,7 +40,7 @@ TypeInfo& TypeRegistry::Add(std::string name, const std::type_info& type,
     State& s = S();
     TypeInfo* info = nullptr;
     if (auto it = s.byType.find(type); it != s.byType.end()) {
-        info = it->second;   // re-registration keeps the object, so bases pointing at it stay valid
+        info = it->second;  // re-registration keeps the object, so bases pointing at it stay valid
         std::erase_if(s.byName, [info](const auto& p) { return p.second == info; });
         info->members.clear();
         info->base = nullptr;

@@ -30,14 +30,14 @@ struct MemberInfo {
     std::string name;
     MemberKind kind = MemberKind::Field;
     std::function<Json(const Component&)> get;
-    std::function<bool(Component&, const Json&, const FieldContext&)> set;   // empty: read-only
+    std::function<bool(Component&, const Json&, const FieldContext&)> set;  // empty: read-only
     bool writable() const { return static_cast<bool>(set); }
 };
 
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
-    std::function<Component*(GameObject&)> create;   // adds the component to the object
+    std::function<Component*(GameObject&)> create;  // adds the component to the object
     std::vector<MemberInfo> members;
     const TypeInfo* base = nullptr;
 
@@ -143,7 +143,7 @@ public:
 
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* FindByType(const std::type_info& type);
-    static const TypeInfo* FindFor(const Component& component);   // by the dynamic type
+    static const TypeInfo* FindFor(const Component& component);  // by the dynamic type
     static std::vector<std::string> Names();
 
     // Adds a component of a registered type to the object; null (logged) for unknown names.

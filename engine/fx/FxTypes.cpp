@@ -41,8 +41,9 @@ namespace {
 
 template <class T>
 void SortingMembers(TypeRegistry::Builder<T>& b) {
-    b.Property("sortingLayerName", &T::sortingLayerName, [](T& r, const std::string& n) { r.SetSortingLayerName(n); })
-        .Property("sortingOrder", &T::sortingOrder, [](T& r, int o) { r.SetSortingOrder(o); });
+    b.Property("sortingLayerName", &T::sortingLayerName, [](T& r, const std::string& n) {
+         r.SetSortingLayerName(n);
+     }).Property("sortingOrder", &T::sortingOrder, [](T& r, int o) { r.SetSortingOrder(o); });
 }
 
 void RegisterParticles() {
@@ -63,14 +64,17 @@ void RegisterParticles() {
         .Field("sprite", &ParticleSystem::sprite)
         .Custom(
             "simulationSpace", MemberKind::Field,
-            [](const ParticleSystem& p) { return Json(p.simulationSpace == SimulationSpace::World ? "World" : "Local"); },
+            [](const ParticleSystem& p) {
+                return Json(p.simulationSpace == SimulationSpace::World ? "World" : "Local");
+            },
             [](ParticleSystem& p, const Json& j, const FieldContext&) {
                 if (j != "World" && j != "Local") return false;
                 p.simulationSpace = j == "World" ? SimulationSpace::World : SimulationSpace::Local;
                 return true;
             })
         .Custom(
-            "clock", MemberKind::Field, [](const ParticleSystem& p) { return Json(p.clock == Clock::Real ? "Real" : "Game"); },
+            "clock", MemberKind::Field,
+            [](const ParticleSystem& p) { return Json(p.clock == Clock::Real ? "Real" : "Game"); },
             [](ParticleSystem& p, const Json& j, const FieldContext&) {
                 if (j != "Real" && j != "Game") return false;
                 p.clock = j == "Real" ? Clock::Real : Clock::Game;
@@ -78,7 +82,9 @@ void RegisterParticles() {
             })
         .Custom(
             "colorOverLifetime", MemberKind::Field,
-            [](const ParticleSystem& p) { return p.colorOverLifetime ? p.colorOverLifetime->ToJson() : Json(nullptr); },
+            [](const ParticleSystem& p) {
+                return p.colorOverLifetime ? p.colorOverLifetime->ToJson() : Json(nullptr);
+            },
             [](ParticleSystem& p, const Json& j, const FieldContext&) {
                 if (j.is_null()) {
                     p.colorOverLifetime.reset();
@@ -93,7 +99,10 @@ void RegisterParticles() {
             [](const ParticleSystem& p) {
                 Json out = Json::array();
                 for (const auto& b : p.bursts)
-                    out.push_back({{"time", b.time}, {"count", b.count}, {"cycles", b.cycles}, {"interval", b.interval}});
+                    out.push_back({{"time", b.time},
+                                   {"count", b.count},
+                                   {"cycles", b.cycles},
+                                   {"interval", b.interval}});
                 return out;
             },
             [](ParticleSystem& p, const Json& j, const FieldContext&) {
@@ -101,7 +110,8 @@ void RegisterParticles() {
                 std::vector<ParticleBurst> bursts;
                 for (const Json& b : j) {
                     if (!b.is_object()) return false;
-                    bursts.push_back({b.value("time", 0.f), b.value("count", 10), b.value("cycles", 1), b.value("interval", 0.01f)});
+                    bursts.push_back({b.value("time", 0.f), b.value("count", 10), b.value("cycles", 1),
+                                      b.value("interval", 0.01f)});
                 }
                 p.bursts = std::move(bursts);
                 return true;
@@ -121,7 +131,8 @@ void RegisterLines() {
     SortingMembers(line);
     auto trail = TypeRegistry::Register<TrailRenderer>("TrailRenderer");
     trail.Property("time", &TrailRenderer::time, &TrailRenderer::SetTime)
-        .Property("minVertexDistance", &TrailRenderer::minVertexDistance, &TrailRenderer::SetMinVertexDistance)
+        .Property("minVertexDistance", &TrailRenderer::minVertexDistance,
+                  &TrailRenderer::SetMinVertexDistance)
         .Property("startWidth", &TrailRenderer::startWidth, &TrailRenderer::SetStartWidth)
         .Property("endWidth", &TrailRenderer::endWidth, &TrailRenderer::SetEndWidth)
         .Property("colorGradient", &TrailRenderer::colorGradient, &TrailRenderer::SetColorGradient)

@@ -43,7 +43,8 @@ std::optional<Gradient> Gradient::FromJson(const Json& json) {
     if (auto it = json.find("colors"); it != json.end() && it->is_array())
         for (const Json& k : *it) {
             ColorKey key;
-            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !FieldCodec<Color>::Read(k[1], key.color, {}))
+            if (!k.is_array() || k.size() != 2 || !k[0].is_number() ||
+                !FieldCodec<Color>::Read(k[1], key.color, {}))
                 return std::nullopt;
             key.time = k[0].get<float>();
             g.colors.push_back(key);

@@ -31,7 +31,8 @@ void LineRenderer::Draw(const WorldDraw& draw) const {
     if (positions_.size() < 2) return;
     std::vector<Vec2> points;
     points.reserve(positions_.size());
-    for (const Vec3& p : positions_) points.push_back(draw.ToScreen(useWorldSpace_ ? p : transform().TransformPoint(p)));
+    for (const Vec3& p : positions_)
+        points.push_back(draw.ToScreen(useWorldSpace_ ? p : transform().TransformPoint(p)));
     DrawItem item;
     const float ppu = draw.pixelsPerUnit;
     LineStrip::Append(

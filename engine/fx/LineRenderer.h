@@ -15,9 +15,9 @@ public:
     const char* TypeName() const override { return "LineRenderer"; }
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
-    void SetPositionCount(int count);   // new points start at the last one (or the origin)
+    void SetPositionCount(int count);  // new points start at the last one (or the origin)
     Vec3 GetPosition(int index) const;
-    void SetPosition(int index, Vec3 position);   // ignored out of range
+    void SetPosition(int index, Vec3 position);  // ignored out of range
     const std::vector<Vec3>& positions() const { return positions_; }
     void SetPositions(std::vector<Vec3> positions) { positions_ = std::move(positions); }
 

@@ -13,8 +13,8 @@ struct Gradient;
 class LineStrip {
 public:
     // points in screen pixels; width(t) in pixels and colour(t) for t in 0..1 along the length.
-    static void Append(DrawItem& item, const std::vector<Vec2>& points, const std::function<float(float)>& width,
-                       const std::function<Color(float)>& color);
+    static void Append(DrawItem& item, const std::vector<Vec2>& points,
+                       const std::function<float(float)>& width, const std::function<Color(float)>& color);
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a
 float MinMax::Pick() const { return max > min ? Random::Range(min, max) : min; }
 
 void ParticleSystem::Awake() {
-    RegisterFxTypes();   // anchors the registration in any binary that shows effects
+    RegisterFxTypes();  // anchors the registration in any binary that shows effects
     WorldRenderer::EnsureInstalled();
 }
 
@@ -29,9 +29,7 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnDisable() {
-    Stop(false, true);
-}
+void ParticleSystem::OnDisable() { Stop(false, true); }
 
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
     if (!withChildren || !gameObject()) return {this};
@@ -40,7 +38,7 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
 
 void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* s : Family(withChildren)) {
-        if (s->playing_ && s->emitting_) continue;   // playing goes on
+        if (s->playing_ && s->emitting_) continue;  // playing goes on
         s->playing_ = s->emitting_ = true;
         s->time_ = 0;
         s->rateCarry_ = 0;
@@ -151,11 +149,15 @@ void ParticleSystem::Draw(const WorldDraw& draw) const {
     DrawItem item;
     const Transform& t = transform();
     for (const Particle& p : particles_) {
-        const Vec3 world = simulationSpace == SimulationSpace::World ? p.position : t.TransformPoint(p.position);
+        const Vec3 world =
+            simulationSpace == SimulationSpace::World ? p.position : t.TransformPoint(p.position);
         const Vec2 c = draw.ToScreen(world);
         float half = p.size * draw.pixelsPerUnit / 2;
         if (simulationSpace == SimulationSpace::Local) half *= std::abs(t.lossyScale().x);
-        const Vec2 corners[4] = {{c.x - half, c.y - half}, {c.x - half, c.y + half}, {c.x + half, c.y + half}, {c.x + half, c.y - half}};
+        const Vec2 corners[4] = {{c.x - half, c.y - half},
+                                 {c.x - half, c.y + half},
+                                 {c.x + half, c.y + half},
+                                 {c.x + half, c.y - half}};
         const Color color = ColorOf(p);
         if (color.a <= 0) continue;
         if (sprite) {

@@ -61,8 +61,8 @@ public:
     float rateOverTime = 10;
     std::vector<ParticleBurst> bursts;
     float shapeRadius = 0;
-    float direction = 90;      // degrees, 90 is up
-    float spreadAngle = 360;   // degrees around the direction; 360 throws every way
+    float direction = 90;     // degrees, 90 is up
+    float spreadAngle = 360;  // degrees around the direction; 360 throws every way
     std::optional<Gradient> colorOverLifetime;
     Sprite sprite;
 

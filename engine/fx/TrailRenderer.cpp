@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/fx/FxTypes.h"
 #include "engine/core/Time.h"
+#include "engine/fx/FxTypes.h"
 #include "engine/fx/LineStrip.h"
 #include "engine/scene2d/WorldRenderer.h"
 
@@ -20,14 +20,16 @@ void TrailRenderer::LateUpdate() {
     std::erase_if(points_, [&](const Point& p) { return now - p.born > time_; });
     if (!emitting_) return;
     const Vec3 here = transform().position();
-    if (points_.empty() || (here - points_.back().position).Length() >= minVertexDistance_) points_.push_back({here, now});
+    if (points_.empty() || (here - points_.back().position).Length() >= minVertexDistance_)
+        points_.push_back({here, now});
 }
 
 void TrailRenderer::Draw(const WorldDraw& draw) const {
     if (points_.empty()) return;
     // Newest first: the head sits on the object, the tail is the oldest point.
     std::vector<Vec2> screen{draw.ToScreen(transform().position())};
-    for (auto it = points_.rbegin(); it != points_.rend(); ++it) screen.push_back(draw.ToScreen(it->position));
+    for (auto it = points_.rbegin(); it != points_.rend(); ++it)
+        screen.push_back(draw.ToScreen(it->position));
     DrawItem item;
     const float ppu = draw.pixelsPerUnit;
     LineStrip::Append(

@@ -49,7 +49,7 @@ private:
     float endWidth_ = 0;
     Gradient gradient_;
     bool emitting_ = true;
-    std::vector<Point> points_;   // oldest first
+    std::vector<Point> points_;  // oldest first
 };
 
 }  // namespace engine

@@ -78,7 +78,7 @@ void ApplyPointer(const RawEvent& e) {
         p.delta = {};
         phase = PointerPhase::Down;
     } else if (e.kind == RawKind::PointerUp) {
-        if (!p.down) return;   // an up without its down (focus changes) means nothing
+        if (!p.down) return;  // an up without its down (focus changes) means nothing
         p.down = false;
         p.releasedThisFrame = true;
         phase = PointerPhase::Up;
@@ -93,7 +93,9 @@ void Apply(const RawEvent& e) {
     switch (e.kind) {
         case RawKind::PointerDown:
         case RawKind::PointerMove:
-        case RawKind::PointerUp: ApplyPointer(e); break;
+        case RawKind::PointerUp:
+            ApplyPointer(e);
+            break;
         case RawKind::KeyDown:
             s.held[K(e.key)] = true;
             s.down[K(e.key)] = true;
@@ -102,8 +104,12 @@ void Apply(const RawEvent& e) {
             if (s.held[K(e.key)]) s.up[K(e.key)] = true;
             s.held[K(e.key)] = false;
             break;
-        case RawKind::Text: s.text += e.text; break;
-        case RawKind::Scroll: s.scroll = s.scroll + e.position; break;
+        case RawKind::Text:
+            s.text += e.text;
+            break;
+        case RawKind::Scroll:
+            s.scroll = s.scroll + e.position;
+            break;
     }
 }
 

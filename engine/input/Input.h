@@ -70,7 +70,7 @@ public:
     static void KeyDown(Key key);
     static void KeyUp(Key key);
     static void TextInput(std::string_view utf8);
-    static void Scroll(Vec2 delta);   // wheel: y > 0 scrolls content down (towards its start)
+    static void Scroll(Vec2 delta);  // wheel: y > 0 scrolls content down (towards its start)
 
     // Key state.
     static bool GetKey(Key key);

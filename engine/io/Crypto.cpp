@@ -40,10 +40,9 @@ const CryptoApi& Api() {
                library.Bind(a.CipherInit, "EVP_CipherInit_ex2") &&
                library.Bind(a.CipherUpdate, "EVP_CipherUpdate") &&
                library.Bind(a.CipherFinal, "EVP_CipherFinal_ex") &&
-               library.Bind(a.Aes256Cbc, "EVP_aes_256_cbc") &&
-               library.Bind(a.Digest, "EVP_Digest") && library.Bind(a.Sha1, "EVP_sha1") &&
-               library.Bind(a.Sha256, "EVP_sha256") && library.Bind(a.Md5, "EVP_md5") &&
-               library.Bind(a.Pbkdf2Hmac, "PKCS5_PBKDF2_HMAC") &&
+               library.Bind(a.Aes256Cbc, "EVP_aes_256_cbc") && library.Bind(a.Digest, "EVP_Digest") &&
+               library.Bind(a.Sha1, "EVP_sha1") && library.Bind(a.Sha256, "EVP_sha256") &&
+               library.Bind(a.Md5, "EVP_md5") && library.Bind(a.Pbkdf2Hmac, "PKCS5_PBKDF2_HMAC") &&
                library.Bind(a.EncodeBlock, "EVP_EncodeBlock") &&
                library.Bind(a.DecodeBlock, "EVP_DecodeBlock");
         if (!a.ok) Log::Error(kCategory, "no cipher library: ciphers, digests and base64 fail");
@@ -148,7 +147,7 @@ std::string Base64Encode(const Bytes& data) {
     if (data.empty() || !Api().ok) return {};
     std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
     int n = Api().EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(),
-                            static_cast<int>(data.size()));
+                              static_cast<int>(data.size()));
     out.resize(static_cast<size_t>(n));
     return out;
 }
@@ -169,7 +168,7 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
         if (!IsBase64Char(clean[i])) return std::nullopt;
     Bytes out(clean.size() / 4 * 3);
     int n = Api().DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
-                            static_cast<int>(clean.size()));
+                              static_cast<int>(clean.size()));
     if (n < 0 || static_cast<size_t>(n) != out.size()) return std::nullopt;
     out.resize(out.size() - padding);
     return out;

@@ -43,7 +43,8 @@ std::string& PersistentSetting() {
 }
 
 std::string& StreamingSetting() {
-    static std::string path = EnvOr("CORVENNA_ASSETS", std::string(SourceDir()) + "/assets") + "/StreamingAssets";
+    static std::string path =
+        EnvOr("CORVENNA_ASSETS", std::string(SourceDir()) + "/assets") + "/StreamingAssets";
     return path;
 }
 

@@ -226,7 +226,8 @@ private:
         if (size() < Container::capacity()) return;
         Container bigger(get_allocator());
         bigger.reserve(std::max<size_type>(4, Container::capacity() * 2));
-        for (auto& member : static_cast<Container&>(*this)) bigger.emplace_back(member.first, std::move(member.second));
+        for (auto& member : static_cast<Container&>(*this))
+            bigger.emplace_back(member.first, std::move(member.second));
         Container::swap(bigger);
     }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 struct CurlApi {
-    bool ok = false;   // every function below was found
+    bool ok = false;  // every function below was found
     decltype(&::curl_global_init) global_init = nullptr;
     decltype(&::curl_easy_init) easy_init = nullptr;
     decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;

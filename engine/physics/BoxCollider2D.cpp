@@ -20,7 +20,8 @@ ColliderGeometry BoxCollider2D::Geometry() {
     }
     Vec2 h = size_ / 2, o = offset();
     ColliderGeometry g;
-    g.polygons.push_back({{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
+    g.polygons.push_back(
+        {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
     return g;
 }
 

@@ -17,7 +17,11 @@ Collider2D::OutlineProvider& Provider() {
 }  // namespace
 
 Collider2D::Collider2D(const Collider2D& o)
-    : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), friction_(o.friction_), bounciness_(o.bounciness_) {}
+    : Component(o),
+      isTrigger_(o.isTrigger_),
+      offset_(o.offset_),
+      friction_(o.friction_),
+      bounciness_(o.bounciness_) {}
 
 Collider2D::~Collider2D() { PhysicsWorld2D::Get().Unregister(this); }
 
@@ -55,7 +59,9 @@ const std::string& Collider2D::tag() const {
     return gameObject() ? gameObject()->tag() : none;
 }
 
-bool Collider2D::CompareTag(std::string_view tag) const { return gameObject() && gameObject()->CompareTag(tag); }
+bool Collider2D::CompareTag(std::string_view tag) const {
+    return gameObject() && gameObject()->CompareTag(tag);
+}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     PhysicsWorld2D::Get().Sync();

@@ -78,8 +78,8 @@ private:
 
     // Runtime only, never copied.
     std::vector<b2Fixture*> fixtures_;
-    b2Body* body_ = nullptr;          // the body the fixtures hang on
-    b2Body* ownBody_ = nullptr;       // static body of its own when no rigid body is attached
+    b2Body* body_ = nullptr;     // the body the fixtures hang on
+    b2Body* ownBody_ = nullptr;  // static body of its own when no rigid body is attached
     Rigidbody2D* rigidbody_ = nullptr;
     bool dirty_ = true;
     // The pose the fixtures were built for: world scale and the place relative to the body.

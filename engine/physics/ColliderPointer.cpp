@@ -19,7 +19,7 @@ struct PointerState {
     ConnectionId hook = 0;
     Handle<Collider2D> hovered;
     Handle<Collider2D> pressed;
-    bool dragging = false;   // the press frame is over, so drags are reported
+    bool dragging = false;  // the press frame is over, so drags are reported
 };
 
 PointerState& State() {

@@ -19,7 +19,7 @@ class Rigidbody2D;
 
 struct ContactPoint2D {
     Vec2 point;
-    Vec2 normal;   // points from the other collider towards this one
+    Vec2 normal;  // points from the other collider towards this one
 };
 
 struct Collision2D {
@@ -47,9 +47,9 @@ public:
     virtual void OnMouseEnter() {}
     virtual void OnMouseExit() {}
     virtual void OnMouseDown() {}
-    virtual void OnMouseDrag() {}             // every frame after the press while it is held
-    virtual void OnMouseUp() {}               // the release of a press that began here, wherever it ends
-    virtual void OnMouseUpAsButton() {}       // the same, when it ends over this collider
+    virtual void OnMouseDrag() {}        // every frame after the press while it is held
+    virtual void OnMouseUp() {}          // the release of a press that began here, wherever it ends
+    virtual void OnMouseUpAsButton() {}  // the same, when it ends over this collider
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ std::vector<std::vector<Vec2>> EarClip(std::vector<Vec2> p) {
         for (std::size_t i = 0; i < p.size() && !clipped; ++i) {
             std::size_t ia = (i + p.size() - 1) % p.size(), ib = (i + 1) % p.size();
             Vec2 a = p[ia], b = p[i], c = p[ib];
-            if (Cross(a, b, c) <= 0) continue;   // reflex corner
+            if (Cross(a, b, c) <= 0) continue;  // reflex corner
             bool empty = true;
             for (std::size_t j = 0; j < p.size() && empty; ++j)
                 if (j != ia && j != i && j != ib && InsideTriangle(p[j], a, b, c)) empty = false;
@@ -61,7 +61,7 @@ std::vector<std::vector<Vec2>> EarClip(std::vector<Vec2> p) {
             p.erase(p.begin() + static_cast<long>(i));
             clipped = true;
         }
-        if (!clipped) break;   // not a simple polygon; keep what was found
+        if (!clipped) break;  // not a simple polygon; keep what was found
     }
     if (p.size() == 3 && Cross(p[0], p[1], p[2]) > 0) out.push_back(p);
     return out;

@@ -40,7 +40,7 @@ void PhysicsWorld2D::EndContact(b2Contact* contact) { RecordContact(contact, fal
 void PhysicsWorld2D::RecordContact(b2Contact* contact, bool begin) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
-    if (fa->IsSensor() || fb->IsSensor()) return;   // triggers are measured after the step
+    if (fa->IsSensor() || fb->IsSensor()) return;  // triggers are measured after the step
     ObjectId a = ColliderIdOf(fa), b = ColliderIdOf(fb);
     if (a == b) return;
     bool swapped = b < a;
@@ -82,7 +82,8 @@ std::set<PhysicsWorld2D::Pair> PhysicsWorld2D::FindTriggerPairs() {
                 if (bodyA == bodyB) continue;
                 // Two pieces of static scenery never report; a moving body must take part.
                 if (bodyA->GetType() == b2_staticBody && bodyB->GetType() == b2_staticBody) continue;
-                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, bodyA->GetTransform(), bodyB->GetTransform()))
+                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, bodyA->GetTransform(),
+                                   bodyB->GetTransform()))
                     continue;
                 ObjectId a = c->Id(), b = ColliderIdOf(g);
                 pairs.insert(a < b ? Pair{a, b} : Pair{b, a});
@@ -99,7 +100,8 @@ void PhysicsWorld2D::QueueTriggerChanges() {
     for (const Pair& p : triggerPairs_)
         if (!now.contains(p)) events_.push_back({EventKind::TriggerExit, p.first, p.second, {}, {}, {}});
     for (const Pair& p : now)
-        if (!triggerPairs_.contains(p)) events_.push_back({EventKind::TriggerEnter, p.first, p.second, {}, {}, {}});
+        if (!triggerPairs_.contains(p))
+            events_.push_back({EventKind::TriggerEnter, p.first, p.second, {}, {}, {}});
     triggerPairs_ = std::move(now);
 }
 
@@ -130,7 +132,9 @@ void PhysicsWorld2D::DeliverTo(const Event& e, bool toFirst) {
         collision.collider = other;
         collision.otherCollider = own;
         collision.rigidbody = other ? other->attachedRigidbody() : nullptr;
-        if (other) collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject() : other->gameObject();
+        if (other)
+            collision.gameObject =
+                collision.rigidbody ? collision.rigidbody->gameObject() : other->gameObject();
         Vec2 vOwn = toFirst ? e.velocityFirst : e.velocitySecond;
         Vec2 vOther = toFirst ? e.velocitySecond : e.velocityFirst;
         collision.relativeVelocity = vOther - vOwn;
@@ -147,10 +151,18 @@ void PhysicsWorld2D::DeliverTo(const Event& e, bool toFirst) {
             if (!component || !component->isActiveAndEnabled()) continue;
             try {
                 switch (e.kind) {
-                    case EventKind::CollisionEnter: listener->OnCollisionEnter2D(collision); break;
-                    case EventKind::CollisionExit: listener->OnCollisionExit2D(collision); break;
-                    case EventKind::TriggerEnter: listener->OnTriggerEnter2D(other); break;
-                    case EventKind::TriggerExit: listener->OnTriggerExit2D(other); break;
+                    case EventKind::CollisionEnter:
+                        listener->OnCollisionEnter2D(collision);
+                        break;
+                    case EventKind::CollisionExit:
+                        listener->OnCollisionExit2D(collision);
+                        break;
+                    case EventKind::TriggerEnter:
+                        listener->OnTriggerEnter2D(other);
+                        break;
+                    case EventKind::TriggerExit:
+                        listener->OnTriggerExit2D(other);
+                        break;
                 }
             } catch (const std::exception& ex) {
                 ENGINE_LOG_ERROR("Physics", "contact report to {} on '{}' threw: {}", component->TypeName(),

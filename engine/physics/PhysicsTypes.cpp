@@ -14,7 +14,8 @@ namespace {
 bool ReadBodyType(Rigidbody2D& rb, const Json& j, const FieldContext&) {
     static const char* kNames[] = {"Dynamic", "Kinematic", "Static"};
     for (int i = 0; i < 3; ++i)
-        if ((j.is_string() && j.get<std::string>() == kNames[i]) || (j.is_number_integer() && j.get<int>() == i)) {
+        if ((j.is_string() && j.get<std::string>() == kNames[i]) ||
+            (j.is_number_integer() && j.get<int>() == i)) {
             rb.SetBodyType(static_cast<RigidbodyType2D>(i));
             return true;
         }
@@ -28,12 +29,13 @@ void RegisterPhysicsTypes() {
     if (done) return;
     done = true;
     TypeRegistry::Register<Rigidbody2D>("Rigidbody2D")
-        .Custom("bodyType", MemberKind::Property,
-                [](const Rigidbody2D& rb) {
-                    static const char* kNames[] = {"Dynamic", "Kinematic", "Static"};
-                    return Json(kNames[static_cast<int>(rb.bodyType())]);
-                },
-                ReadBodyType)
+        .Custom(
+            "bodyType", MemberKind::Property,
+            [](const Rigidbody2D& rb) {
+                static const char* kNames[] = {"Dynamic", "Kinematic", "Static"};
+                return Json(kNames[static_cast<int>(rb.bodyType())]);
+            },
+            ReadBodyType)
         .Property("simulated", &Rigidbody2D::simulated, &Rigidbody2D::SetSimulated)
         .Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::SetVelocity)
         .Property("angularVelocity", &Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity)

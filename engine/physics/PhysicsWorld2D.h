@@ -31,7 +31,7 @@ public:
     void Unregister(Rigidbody2D* body);
     void Register(Collider2D* collider);
     void Unregister(Collider2D* collider);
-    void RebuildBody(Rigidbody2D* body);   // after a type change
+    void RebuildBody(Rigidbody2D* body);  // after a type change
     void MarkAttachmentsDirty() { attachmentsDirty_ = true; }
     void MarkShapesDirty() { shapesDirty_ = true; }
     // Something that decides which triggers overlap changed outside these functions (a body switched
@@ -51,8 +51,8 @@ private:
     enum class EventKind { CollisionEnter, CollisionExit, TriggerEnter, TriggerExit };
     struct Event {
         EventKind kind;
-        ObjectId first, second;   // collider ids, first created first
-        std::vector<ContactPoint2D> points;   // normals from first towards second
+        ObjectId first, second;              // collider ids, first created first
+        std::vector<ContactPoint2D> points;  // normals from first towards second
         Vec2 velocityFirst, velocitySecond;
     };
     using Pair = std::pair<ObjectId, ObjectId>;
@@ -76,7 +76,7 @@ private:
     void DetachCollider(Collider2D& c);
     void DetachCollidersOf(b2Body* body);
     void BeforeStep(float seconds);
-    bool AfterStep();   // true when it moved a transform
+    bool AfterStep();  // true when it moved a transform
     bool StepWouldDoNothing() const;
     std::set<Pair> FindTriggerPairs();
     void QueueTriggerChanges();
@@ -85,12 +85,12 @@ private:
 
     std::unique_ptr<b2World> world_;
     std::vector<Rigidbody2D*> bodies_;
-    std::vector<Collider2D*> colliders_;   // in enable order
-    std::map<Pair, int> touching_;         // non-trigger fixture contacts per collider pair
+    std::vector<Collider2D*> colliders_;  // in enable order
+    std::map<Pair, int> touching_;        // non-trigger fixture contacts per collider pair
     std::set<Pair> triggerPairs_;
     std::vector<Event> events_;
     bool attachmentsDirty_ = false;
-    bool shapesDirty_ = false;   // a collider's shape or settings changed since the last sync
+    bool shapesDirty_ = false;  // a collider's shape or settings changed since the last sync
     // The transform writes and tree version the last sync saw.
     std::uint64_t syncedWrites_ = 0;
     std::uint64_t syncedTree_ = 0;

@@ -42,7 +42,9 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     PhysicsWorld2D::Get().MarkChanged();
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? PhysicsWorld2D::ToVec(body_->GetLinearVelocity()) : velocity_; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? PhysicsWorld2D::ToVec(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
     velocity_ = v;
@@ -89,7 +91,9 @@ Vec2 Rigidbody2D::position() const {
     return {p.x, p.y};
 }
 
-float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() / kDegToRad : transform().worldRotationZ(); }
+float Rigidbody2D::rotation() const {
+    return body_ ? body_->GetAngle() / kDegToRad : transform().worldRotationZ();
+}
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!body_ || type_ != RigidbodyType2D::Dynamic) return;

@@ -23,14 +23,16 @@ public:
     RigidbodyType2D bodyType() const { return type_; }
     void SetBodyType(RigidbodyType2D type);
     bool isKinematic() const { return type_ == RigidbodyType2D::Kinematic; }
-    void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void SetIsKinematic(bool kinematic) {
+        SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
     // A body that is not simulated neither moves nor touches anything, and its colliders take no taps.
     bool simulated() const { return simulated_; }
     void SetSimulated(bool simulated);
 
     Vec2 velocity() const;
     void SetVelocity(Vec2 v);
-    float angularVelocity() const;   // degrees per second
+    float angularVelocity() const;  // degrees per second
     void SetAngularVelocity(float degreesPerSecond);
     float gravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
@@ -44,7 +46,7 @@ public:
     void SetFreezeRotation(bool freeze);
 
     Vec2 position() const;
-    float rotation() const;   // degrees
+    float rotation() const;  // degrees
     // Force acts over the next step; Impulse changes the velocity at once.
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
     // Moves the body to `target` during the next step, touching what lies on the way.
@@ -67,7 +69,7 @@ private:
     float drag_ = 0;
     float angularDrag_ = 0.05f;
     bool freezeRotation_ = false;
-    Vec2 velocity_;            // kept while there is no body
+    Vec2 velocity_;  // kept while there is no body
     float angularVelocity_ = 0;
 
     // Runtime only, never copied.
@@ -75,7 +77,7 @@ private:
     Vec2 syncedPosition_;
     float syncedAngle_ = 0;
     bool hasMove_ = false;
-    bool forcePending_ = false;   // a force waits for the next step
+    bool forcePending_ = false;  // a force waits for the next step
     Vec2 moveTarget_;
     Vec2 velocityBeforeMove_;
 };

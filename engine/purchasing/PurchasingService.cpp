@@ -6,23 +6,34 @@ namespace engine {
 
 const char* ReasonName(InitializationFailureReason reason) {
     switch (reason) {
-        case InitializationFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
-        case InitializationFailureReason::NoProductsAvailable: return "NoProductsAvailable";
-        case InitializationFailureReason::AppNotKnown: return "AppNotKnown";
+        case InitializationFailureReason::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case InitializationFailureReason::NoProductsAvailable:
+            return "NoProductsAvailable";
+        case InitializationFailureReason::AppNotKnown:
+            return "AppNotKnown";
     }
     return "Unknown";
 }
 
 const char* ReasonName(PurchaseFailureReason reason) {
     switch (reason) {
-        case PurchaseFailureReason::PurchasingUnavailable: return "unavailable";
-        case PurchaseFailureReason::ExistingPurchasePending: return "pending";
-        case PurchaseFailureReason::ProductUnavailable: return "product_unavailable";
-        case PurchaseFailureReason::SignatureInvalid: return "signature_invalid";
-        case PurchaseFailureReason::UserCancelled: return "cancelled";
-        case PurchaseFailureReason::PaymentDeclined: return "declined";
-        case PurchaseFailureReason::DuplicateTransaction: return "duplicate";
-        case PurchaseFailureReason::Unknown: return "unknown";
+        case PurchaseFailureReason::PurchasingUnavailable:
+            return "unavailable";
+        case PurchaseFailureReason::ExistingPurchasePending:
+            return "pending";
+        case PurchaseFailureReason::ProductUnavailable:
+            return "product_unavailable";
+        case PurchaseFailureReason::SignatureInvalid:
+            return "signature_invalid";
+        case PurchaseFailureReason::UserCancelled:
+            return "cancelled";
+        case PurchaseFailureReason::PaymentDeclined:
+            return "declined";
+        case PurchaseFailureReason::DuplicateTransaction:
+            return "duplicate";
+        case PurchaseFailureReason::Unknown:
+            return "unknown";
     }
     return "unknown";
 }

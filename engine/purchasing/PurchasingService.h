@@ -13,7 +13,11 @@ namespace engine {
 
 enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 
-enum class InitializationFailureReason { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+enum class InitializationFailureReason {
+    PurchasingUnavailable = 0,
+    NoProductsAvailable = 1,
+    AppNotKnown = 2
+};
 
 enum class PurchaseFailureReason {
     PurchasingUnavailable = 0,

@@ -66,7 +66,8 @@ Product ScriptedStore::MakePurchase(const std::string& productId) {
     purchase.transactionID = fmt::format("scripted-{}", ++transactions_);
     const Json payload = {{"json", "{}"}, {"signature", "scripted"}};
     purchase.receipt =
-        Json{{"Store", "Scripted"}, {"TransactionID", purchase.transactionID}, {"Payload", payload.dump()}}.dump();
+        Json{{"Store", "Scripted"}, {"TransactionID", purchase.transactionID}, {"Payload", payload.dump()}}
+            .dump();
     return purchase;
 }
 

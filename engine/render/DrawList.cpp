@@ -23,7 +23,7 @@ DrawList& DrawList::operator=(const DrawList& other) {
         Reorder(other.keys_, other.lastOrder_, keys_);
     else
         keys_ = other.keys_;
-    for (PackedKey& k : keys_) k.low &= ~std::uint64_t{1};   // every item is the copy's own
+    for (PackedKey& k : keys_) k.low &= ~std::uint64_t{1};  // every item is the copy's own
     return *this;
 }
 
@@ -103,7 +103,7 @@ void DrawList::Sort() {
                 lastOrder_.push_back(static_cast<std::uint32_t>(k.low >> 1) & 0x7fffffffu);
         }
     }
-    if (lastOrder_.empty()) return;   // already in order
+    if (lastOrder_.empty()) return;  // already in order
     sorted_.resize(n);
     const DrawItem* const* from = items_.data();
     const DrawItem** to = sorted_.data();

@@ -42,7 +42,7 @@ struct DrawKey {
 struct Vertex {
     Vec2 position;
     Color color;
-    Vec2 uv;   // image coordinates, (0, 0) top-left to (1, 1) bottom-right; unused without a texture
+    Vec2 uv;  // image coordinates, (0, 0) top-left to (1, 1) bottom-right; unused without a texture
     constexpr Vertex() = default;
     constexpr Vertex(Vec2 p, Color c, Vec2 t = {}) : position(p), color(c), uv(t) {}
 };
@@ -54,7 +54,7 @@ struct TextRun {
     std::string font;
     int size = 14;
     Color color;
-    Vec2 position;   // top-left of the run
+    Vec2 position;  // top-left of the run
     float width = 0;
     float height = 0;
 };
@@ -65,19 +65,19 @@ struct TextDraw {
     Vec2 origin;
     Vec2 xAxis{1, 0};
     Vec2 yAxis{0, -1};
-    std::optional<Color> colorOverride;   // shadows and outlines draw every run in one colour
-    float alpha = 1;                      // multiplies every run's alpha
+    std::optional<Color> colorOverride;  // shadows and outlines draw every run in one colour
+    float alpha = 1;                     // multiplies every run's alpha
 };
 
 struct DrawItem {
     DrawKey key;
-    std::optional<Rect> clip;       // screen rectangle the item is clipped to (masks, scroll views)
-    std::vector<Vertex> vertices;   // solid triangles, three indices each
+    std::optional<Rect> clip;      // screen rectangle the item is clipped to (masks, scroll views)
+    std::vector<Vertex> vertices;  // solid triangles, three indices each
     std::vector<int> indices;
     // A sprite name whose image the triangles sample through their uv, tinted by their colour (see
     // SpriteImages); empty draws them in plain colour.
     std::string texture;
-    std::optional<TextDraw> text;   // when set, the item draws text after its triangles
+    std::optional<TextDraw> text;  // when set, the item draws text after its triangles
 };
 
 // The items of a list in drawing order (after Sort), as a random-access range of items.
@@ -96,9 +96,17 @@ public:
         pointer operator->() const { return *at_; }
         reference operator[](difference_type n) const { return *at_[n]; }
         iterator& operator++() { return ++at_, *this; }
-        iterator operator++(int) { iterator old = *this; ++at_; return old; }
+        iterator operator++(int) {
+            iterator old = *this;
+            ++at_;
+            return old;
+        }
         iterator& operator--() { return --at_, *this; }
-        iterator operator--(int) { iterator old = *this; --at_; return old; }
+        iterator operator--(int) {
+            iterator old = *this;
+            --at_;
+            return old;
+        }
         iterator& operator+=(difference_type n) { return at_ += n, *this; }
         iterator& operator-=(difference_type n) { return at_ -= n, *this; }
         friend iterator operator+(iterator i, difference_type n) { return i += n; }
@@ -214,7 +222,7 @@ private:
 // corners: bottom-left, top-left, top-right, bottom-right (the order world corners come in).
 void AppendQuad(DrawItem& item, const Vec2 corners[4], Color color);
 void AppendQuad(DrawItem& item, const Vec2 corners[4], const Color colors[4]);
-void AppendPolygon(DrawItem& item, const std::vector<Vec2>& convex, Color color);   // triangle fan
+void AppendPolygon(DrawItem& item, const std::vector<Vec2>& convex, Color color);  // triangle fan
 // A quad showing the part [uvMin, uvMax] of the item's texture (uv y down, as images are stored).
 void AppendImageQuad(DrawItem& item, const Vec2 corners[4], Color color, Vec2 uvMin = {0, 0},
                      Vec2 uvMax = {1, 1});

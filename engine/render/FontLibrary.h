@@ -6,7 +6,7 @@
 namespace engine {
 
 struct FontApi {
-    bool ok = false;   // every function below was found
+    bool ok = false;  // every function below was found
     decltype(&::TTF_Init) Init = nullptr;
     decltype(&::TTF_Quit) Quit = nullptr;
     decltype(&::TTF_OpenFont) OpenFont = nullptr;

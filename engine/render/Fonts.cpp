@@ -40,10 +40,10 @@ constexpr std::size_t kMaxMeasured = 8192;
 
 struct State {
     bool ttfReady = false;
-    bool ttfMissing = false;   // reported once
+    bool ttfMissing = false;  // reported once
     bool mapLoaded = false;
-    std::map<std::string, std::string, std::less<>> files;    // font name -> file name
-    std::map<std::pair<std::string, int>, TTF_Font*> faces;   // (file, size) -> face
+    std::map<std::string, std::string, std::less<>> files;   // font name -> file name
+    std::map<std::pair<std::string, int>, TTF_Font*> faces;  // (file, size) -> face
     std::map<MeasureKey, Vec2, MeasureLess> measured;
 };
 
@@ -109,7 +109,7 @@ TTF_Font* Fonts::Get(std::string_view name, int size) {
             return nullptr;
         }
         s.ttfReady = true;
-        std::atexit(&Fonts::Shutdown);   // faces live for the process; closed at exit, not leaked
+        std::atexit(&Fonts::Shutdown);  // faces live for the process; closed at exit, not leaked
     }
     size = size < 1 ? 1 : (size > 500 ? 500 : size);
     return Open(FileFor(name), size);
@@ -123,7 +123,8 @@ Vec2 MeasureWithFace(std::string_view name, int size, std::string_view utf8) {
     if (utf8.empty()) return {0, static_cast<float>(FontLib().FontHeight(face))};
     int w = 0, h = 0;
     const std::string text(utf8);
-    if (FontLib().SizeUTF8(face, text.c_str(), &w, &h) != 0) return {0, static_cast<float>(FontLib().FontHeight(face))};
+    if (FontLib().SizeUTF8(face, text.c_str(), &w, &h) != 0)
+        return {0, static_cast<float>(FontLib().FontHeight(face))};
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 

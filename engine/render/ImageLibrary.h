@@ -6,7 +6,7 @@
 namespace engine {
 
 struct ImageApi {
-    bool ok = false;   // every function below was found
+    bool ok = false;  // every function below was found
     decltype(&::IMG_Load_RW) LoadRW = nullptr;
     decltype(&::IMG_SavePNG) SavePNG = nullptr;
     decltype(&::IMG_SavePNG_RW) SavePNG_RW = nullptr;

@@ -37,8 +37,12 @@ void Outline(SpriteShape shape, float du, float dv, float ru, float rv, std::vec
                 p.push_back({0.5f + (0.5f - du) * std::cos(a), 0.5f + (0.5f - dv) * std::sin(a)});
             }
             break;
-        case SpriteShape::Diamond: p = {{0.5f, b}, {r, 0.5f}, {0.5f, t}, {l, 0.5f}}; break;
-        case SpriteShape::Triangle: p = {{l, b}, {r, 0.5f}, {l, t}}; break;
+        case SpriteShape::Diamond:
+            p = {{0.5f, b}, {r, 0.5f}, {0.5f, t}, {l, 0.5f}};
+            break;
+        case SpriteShape::Triangle:
+            p = {{l, b}, {r, 0.5f}, {l, t}};
+            break;
         case SpriteShape::RoundedBox: {
             const Vec2 centres[4] = {{r - ru, b + rv}, {r - ru, t - rv}, {l + ru, t - rv}, {l + ru, b + rv}};
             for (int c = 0; c < 4; ++c)
@@ -48,7 +52,9 @@ void Outline(SpriteShape shape, float du, float dv, float ru, float rv, std::vec
                 }
             break;
         }
-        default: p = {{l, b}, {r, b}, {r, t}, {l, t}}; break;
+        default:
+            p = {{l, b}, {r, b}, {r, t}, {l, t}};
+            break;
     }
 }
 
@@ -97,7 +103,9 @@ void PlaceholderArt::Append(DrawItem& item, const Sprite& sprite, const Vec2 cor
     const QuadMap map(corners);
     const float w = std::max(map.width(), 1e-3f), h = std::max(map.height(), 1e-3f);
     switch (look.shape) {
-        case SpriteShape::Star: AppendStar(item, map, color); return;
+        case SpriteShape::Star:
+            AppendStar(item, map, color);
+            return;
         case SpriteShape::Frame: {
             const float border = std::max(2.f, std::min(w, h) * 0.08f);
             AppendFrame(item, map, color, border / w, border / h);
@@ -113,7 +121,9 @@ void PlaceholderArt::Append(DrawItem& item, const Sprite& sprite, const Vec2 cor
             AppendShape(item, map, look.shape, rim / w, rim / h, ir / w, ir / h, color);
             return;
         }
-        default: AppendShape(item, map, look.shape, 0, 0, 0, 0, color); return;
+        default:
+            AppendShape(item, map, look.shape, 0, 0, 0, 0, color);
+            return;
     }
 }
 

@@ -11,8 +11,8 @@ namespace engine {
 
 struct SpriteDrawOptions {
     Color tint = Color::White();
-    bool label = true;         // draw the short label when the quad is large enough
-    int labelMinPixels = 28;   // smaller quads draw no label
+    bool label = true;        // draw the short label when the quad is large enough
+    int labelMinPixels = 28;  // smaller quads draw no label
 };
 
 class PlaceholderArt {

@@ -34,7 +34,7 @@ struct Tag {
     enum class Kind { None, Color, EndColor, Size, EndSize, Ignored } kind = Kind::None;
     Color color;
     int size = 0;
-    std::size_t length = 0;   // characters the tag takes, '<' to '>'
+    std::size_t length = 0;  // characters the tag takes, '<' to '>'
 };
 
 // Reads a tag at text[0] == '<'; Kind::None when it is not one we know.
@@ -145,8 +145,11 @@ std::vector<RichSpan> ParseRichText(std::string_view text) {
                         sizes.pop_back();
                     }
                     break;
-                case Tag::Kind::Ignored: break;
-                case Tag::Kind::None: taken = false; break;
+                case Tag::Kind::Ignored:
+                    break;
+                case Tag::Kind::None:
+                    taken = false;
+                    break;
             }
             if (taken) {
                 i += tag.length;

@@ -8,7 +8,7 @@ class Screen {
 public:
     static int width();
     static int height();
-    static void SetSize(int width, int height);   // the app and tests; clamped to at least 1x1
+    static void SetSize(int width, int height);  // the app and tests; clamped to at least 1x1
     static float aspect() { return static_cast<float>(width()) / static_cast<float>(height()); }
 };
 

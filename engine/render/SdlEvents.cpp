@@ -2,8 +2,8 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlBackend.h"
 
 namespace engine {
 namespace {
@@ -11,34 +11,87 @@ namespace {
 bool MapKey(SDL_Keycode code, Key& key) {
     switch (code) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: key = Key::Escape; return true;
+        case SDLK_AC_BACK:
+            key = Key::Escape;
+            return true;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: key = Key::Return; return true;
-        case SDLK_BACKSPACE: key = Key::Backspace; return true;
-        case SDLK_DELETE: key = Key::Delete; return true;
-        case SDLK_TAB: key = Key::Tab; return true;
-        case SDLK_SPACE: key = Key::Space; return true;
-        case SDLK_LEFT: key = Key::Left; return true;
-        case SDLK_RIGHT: key = Key::Right; return true;
-        case SDLK_UP: key = Key::Up; return true;
-        case SDLK_DOWN: key = Key::Down; return true;
-        case SDLK_HOME: key = Key::Home; return true;
-        case SDLK_END: key = Key::End; return true;
-        case SDLK_LSHIFT: key = Key::LeftShift; return true;
-        case SDLK_RSHIFT: key = Key::RightShift; return true;
-        case SDLK_LCTRL: key = Key::LeftControl; return true;
-        case SDLK_RCTRL: key = Key::RightControl; return true;
-        case SDLK_a: key = Key::A; return true;
-        case SDLK_c: key = Key::C; return true;
-        case SDLK_v: key = Key::V; return true;
-        case SDLK_x: key = Key::X; return true;
-        case SDLK_z: key = Key::Z; return true;
-        case SDLK_F1: key = Key::F1; return true;
-        case SDLK_F2: key = Key::F2; return true;
-        case SDLK_F3: key = Key::F3; return true;
-        case SDLK_F4: key = Key::F4; return true;
-        case SDLK_F5: key = Key::F5; return true;
-        default: return false;
+        case SDLK_KP_ENTER:
+            key = Key::Return;
+            return true;
+        case SDLK_BACKSPACE:
+            key = Key::Backspace;
+            return true;
+        case SDLK_DELETE:
+            key = Key::Delete;
+            return true;
+        case SDLK_TAB:
+            key = Key::Tab;
+            return true;
+        case SDLK_SPACE:
+            key = Key::Space;
+            return true;
+        case SDLK_LEFT:
+            key = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            return true;
+        case SDLK_UP:
+            key = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            key = Key::Down;
+            return true;
+        case SDLK_HOME:
+            key = Key::Home;
+            return true;
+        case SDLK_END:
+            key = Key::End;
+            return true;
+        case SDLK_LSHIFT:
+            key = Key::LeftShift;
+            return true;
+        case SDLK_RSHIFT:
+            key = Key::RightShift;
+            return true;
+        case SDLK_LCTRL:
+            key = Key::LeftControl;
+            return true;
+        case SDLK_RCTRL:
+            key = Key::RightControl;
+            return true;
+        case SDLK_a:
+            key = Key::A;
+            return true;
+        case SDLK_c:
+            key = Key::C;
+            return true;
+        case SDLK_v:
+            key = Key::V;
+            return true;
+        case SDLK_x:
+            key = Key::X;
+            return true;
+        case SDLK_z:
+            key = Key::Z;
+            return true;
+        case SDLK_F1:
+            key = Key::F1;
+            return true;
+        case SDLK_F2:
+            key = Key::F2;
+            return true;
+        case SDLK_F3:
+            key = Key::F3;
+            return true;
+        case SDLK_F4:
+            key = Key::F4;
+            return true;
+        case SDLK_F5:
+            key = Key::F5;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -80,11 +133,15 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(FromWindow(e.button.x, e.button.y));
             break;
-        case SDL_MOUSEMOTION: Input::PointerMove(FromWindow(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            Input::PointerMove(FromWindow(e.motion.x, e.motion.y));
+            break;
         case SDL_MOUSEWHEEL:
             Input::Scroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
             break;
-        case SDL_TEXTINPUT: Input::TextInput(e.text.text); break;
+        case SDL_TEXTINPUT:
+            Input::TextInput(e.text.text);
+            break;
         case SDL_KEYDOWN: {
             Key key;
             // Held keys repeat only where repeating helps (deleting text).
@@ -97,7 +154,8 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
             if (MapKey(e.key.keysym.sym, key)) Input::KeyUp(key);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -12,12 +12,12 @@
 namespace engine {
 
 struct Sprite {
-    std::string name;      // resource path or atlas entry, e.g. "Sprites/Items/icon_coin"
-    Vec2 size{100, 100};   // native size in pixels (the image's size when it has one)
+    std::string name;     // resource path or atlas entry, e.g. "Sprites/Items/icon_coin"
+    Vec2 size{100, 100};  // native size in pixels (the image's size when it has one)
     // 9-slice borders in pixels (left, bottom, right, top) for sliced images.
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
     float pixelsPerUnit = 100;
-    Vec2 pivot{0.5f, 0.5f};   // the point of the sprite placed on its object, in [0, 1] from bottom-left
+    Vec2 pivot{0.5f, 0.5f};  // the point of the sprite placed on its object, in [0, 1] from bottom-left
 
     bool valid() const { return !name.empty(); }
     explicit operator bool() const { return valid(); }

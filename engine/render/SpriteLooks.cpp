@@ -26,7 +26,7 @@ struct Override {
 struct State {
     bool loaded = false;
     std::map<std::string, Override, std::less<>> table;
-    std::map<std::string, SpriteLook, std::less<>> looks;   // by sprite name, as For gave them
+    std::map<std::string, SpriteLook, std::less<>> looks;  // by sprite name, as For gave them
 };
 
 State& S() {

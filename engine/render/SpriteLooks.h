@@ -18,8 +18,8 @@ enum class SpriteShape { Box, RoundedBox, Circle, Diamond, Triangle, Star, Frame
 struct SpriteLook {
     SpriteShape shape = SpriteShape::RoundedBox;
     Color color;
-    std::string label;          // empty draws no label
-    std::optional<Vec2> size;   // native size override
+    std::string label;         // empty draws no label
+    std::optional<Vec2> size;  // native size override
 };
 
 class SpriteLooks {

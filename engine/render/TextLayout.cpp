@@ -163,11 +163,14 @@ float AlignX(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperCenter:
         case TextAnchor::MiddleCenter:
-        case TextAnchor::LowerCenter: return 0.5f;
+        case TextAnchor::LowerCenter:
+            return 0.5f;
         case TextAnchor::UpperRight:
         case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight: return 1;
-        default: return 0;
+        case TextAnchor::LowerRight:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -175,11 +178,14 @@ float AlignY(TextAnchor a) {
     switch (a) {
         case TextAnchor::MiddleLeft:
         case TextAnchor::MiddleCenter:
-        case TextAnchor::MiddleRight: return 0.5f;
+        case TextAnchor::MiddleRight:
+            return 0.5f;
         case TextAnchor::LowerLeft:
         case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight: return 1;
-        default: return 0;
+        case TextAnchor::LowerRight:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -194,7 +200,7 @@ void EmitLine(const TextSettings& st, const Line& line, float x0, float top, Tex
                line.pieces[j].style.color == style.color)
             text += line.pieces[j++].text;
         const Vec2 size = Fonts::Measure(st.font, style.size, text);
-        const float y = top + (line.height - Height(st, style));   // bottom-aligned in the line
+        const float y = top + (line.height - Height(st, style));  // bottom-aligned in the line
         out.runs.push_back({text, st.font, style.size, style.color, {x, y}, size.x, size.y});
         x += size.x;
         i = j;

@@ -30,19 +30,19 @@ struct TextSettings {
     int size = 14;
     Color color;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;        // wrap at the box width; false lets lines run past it
-    bool truncate = false;   // drop lines that do not fit the box height
+    bool wrap = true;       // wrap at the box width; false lets lines run past it
+    bool truncate = false;  // drop lines that do not fit the box height
     float lineSpacing = 1;
     bool richText = true;
-    bool bestFit = false;   // largest size in [minSize, maxSize] that fits the box
+    bool bestFit = false;  // largest size in [minSize, maxSize] that fits the box
     int minSize = 10;
     int maxSize = 40;
 };
 
 struct TextLayout {
-    std::vector<TextRun> runs;   // positioned in the box (top-left origin, y down)
-    Vec2 extent;                 // width and height of the laid-out text
-    int fontSize = 0;            // the size used (differs from settings.size under best fit)
+    std::vector<TextRun> runs;  // positioned in the box (top-left origin, y down)
+    Vec2 extent;                // width and height of the laid-out text
+    int fontSize = 0;           // the size used (differs from settings.size under best fit)
     int lineCount = 0;
 };
 

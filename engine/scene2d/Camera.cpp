@@ -40,7 +40,8 @@ Camera::~Camera() { std::erase(Registered(), this); }
 void Camera::Awake() { WorldRenderer::EnsureInstalled(); }
 
 void Camera::OnEnable() {
-    if (std::find(Registered().begin(), Registered().end(), this) == Registered().end()) Registered().push_back(this);
+    if (std::find(Registered().begin(), Registered().end(), this) == Registered().end())
+        Registered().push_back(this);
 }
 
 void Camera::OnDisable() { std::erase(Registered(), this); }
@@ -59,13 +60,15 @@ Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
     static Placement kept;
     const int width = Screen::width(), height = Screen::height();
     if (kept.camera != this || kept.writes != detail::transformWrites || kept.tree != detail::treeVersion ||
-        kept.screenWidth != width || kept.screenHeight != height || !(kept.viewport == rect_) || kept.size != size_)
-        kept = {this, detail::transformWrites, detail::treeVersion, width,  height, rect_, size_,
-                pixelRect(), transform().position(), {size_ * aspect(), size_}};
+        kept.screenWidth != width || kept.screenHeight != height || !(kept.viewport == rect_) ||
+        kept.size != size_)
+        kept = {this,        detail::transformWrites, detail::treeVersion,      width, height, rect_, size_,
+                pixelRect(), transform().position(),  {size_ * aspect(), size_}};
     const Rect& p = kept.pixel;
     const Vec3& c = kept.centre;
     const Vec2& half = kept.half;
-    return {p.x + (world.x - c.x + half.x) / (2 * half.x) * p.width, p.y + (world.y - c.y + half.y) / (2 * half.y) * p.height};
+    return {p.x + (world.x - c.x + half.x) / (2 * half.x) * p.width,
+            p.y + (world.y - c.y + half.y) / (2 * half.y) * p.height};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
@@ -127,7 +130,8 @@ Camera* Camera::main() {
     for (Camera* c : Registered()) {
         if (!c->isActiveAndEnabled()) continue;
         if (!lowest || c->depth() < lowest->depth()) lowest = c;
-        if (c->gameObject()->CompareTag("MainCamera") && (!tagged || c->depth() < tagged->depth())) tagged = c;
+        if (c->gameObject()->CompareTag("MainCamera") && (!tagged || c->depth() < tagged->depth()))
+            tagged = c;
     }
     return tagged ? tagged : lowest;
 }

@@ -29,7 +29,7 @@ public:
     float depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
 
-    Rect pixelRect() const;   // the viewport in screen pixels
+    Rect pixelRect() const;  // the viewport in screen pixels
     float aspect() const;
     // World units seen across the viewport.
     Vec2 viewSize() const { return {2 * size_ * aspect(), 2 * size_}; }

@@ -25,7 +25,7 @@ struct WorldDraw {
     const ScreenView* view = nullptr;
     DrawKey key;
     std::optional<Rect> clip;
-    float pixelsPerUnit = 100;   // screen pixels per world unit at this view
+    float pixelsPerUnit = 100;  // screen pixels per world unit at this view
     DrawList* list = nullptr;
     // Engine-internal: the world renderer's storage for this renderer through this camera, kept
     // between frames (see KeptDraw.h); null where nothing is kept (under a canvas, tests).
@@ -67,7 +67,7 @@ private:
     mutable int layerIndex_ = 0;
     mutable std::uint64_t layerVersion_ = 0;
     mutable const Component* component_ = nullptr;
-    std::size_t liveAt_ = 0;   // place in the world renderer's list of every renderer that exists
+    std::size_t liveAt_ = 0;  // place in the world renderer's list of every renderer that exists
 };
 
 }  // namespace engine

@@ -32,9 +32,11 @@ Rect SpriteRenderer::bounds() const {
     const Rect r = localBounds();
     const Transform& t = transform();
     const Vec3 c[4] = {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
-                       t.TransformPoint({r.x + r.width, r.y + r.height, 0}), t.TransformPoint({r.x + r.width, r.y, 0})};
+                       t.TransformPoint({r.x + r.width, r.y + r.height, 0}),
+                       t.TransformPoint({r.x + r.width, r.y, 0})};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec3& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    for (const Vec3& p : c)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -42,7 +44,8 @@ bool detail::AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const 
     return AppendSprite(item, renderer, view, renderer.sprite().HasImage());
 }
 
-bool detail::AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const ScreenView& view, bool hasImage) {
+bool detail::AppendSprite(DrawItem& item, const SpriteRenderer& renderer, const ScreenView& view,
+                          bool hasImage) {
     const Sprite& sprite = renderer.sprite();
     if (!sprite || renderer.color().a <= 0) return false;
     const Rect r = renderer.localBounds();

@@ -23,8 +23,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLooks.h"
 #include "engine/scene2d/Camera.h"
-#include "engine/scene2d/KeptDraw.h"
 #include "engine/scene2d/CameraList.h"
+#include "engine/scene2d/KeptDraw.h"
 #include "engine/scene2d/Renderer2D.h"
 #include "engine/scene2d/Scene2DTypes.h"
 #include "engine/scene2d/SpriteDraw.h"
@@ -49,7 +49,9 @@ private:
     const Canvas& canvas_;
 };
 
-float PixelsPerUnit(const ScreenView& view) { return (view.WorldToScreenPoint({1, 0, 0}) - view.WorldToScreenPoint({0, 0, 0})).Length(); }
+float PixelsPerUnit(const ScreenView& view) {
+    return (view.WorldToScreenPoint({1, 0, 0}) - view.WorldToScreenPoint({0, 0, 0})).Length();
+}
 
 std::optional<SpriteOutline> OutlineOf(const GameObject& object) {
     const auto* sr = object.GetComponent<SpriteRenderer>();
@@ -61,17 +63,25 @@ std::optional<SpriteOutline> OutlineOf(const GameObject& object) {
     const float pi = std::numbers::pi_v<float>;
     switch (SpriteLooks::For(sr->sprite().name).shape) {
         case SpriteShape::Circle:
-            for (int i = 0; i < 16; ++i) unit.push_back({0.5f + 0.5f * std::cos(2 * pi * i / 16), 0.5f + 0.5f * std::sin(2 * pi * i / 16)});
+            for (int i = 0; i < 16; ++i)
+                unit.push_back(
+                    {0.5f + 0.5f * std::cos(2 * pi * i / 16), 0.5f + 0.5f * std::sin(2 * pi * i / 16)});
             break;
-        case SpriteShape::Diamond: unit = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}}; break;
-        case SpriteShape::Triangle: unit = {{0, 0}, {1, 0.5f}, {0, 1}}; break;
+        case SpriteShape::Diamond:
+            unit = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+            break;
+        case SpriteShape::Triangle:
+            unit = {{0, 0}, {1, 0.5f}, {0, 1}};
+            break;
         case SpriteShape::Star:
             for (int i = 0; i < 10; ++i) {
                 const float a = pi / 2 + i * pi / 5, rad = i % 2 ? 0.2f : 0.5f;
                 unit.push_back({0.5f + rad * std::cos(a), 0.5f + rad * std::sin(a)});
             }
             break;
-        default: unit = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}; break;
+        default:
+            unit = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            break;
     }
     for (Vec2 u : unit) {
         if (sr->flipX()) u.x = 1 - u.x;
@@ -101,14 +111,14 @@ struct Made {
     float pixelsPerUnit = 0;
     Color color;
     bool flipX = false, flipY = false;
-    bool hasImage = false;   // whether `sprite` had an image under the slot's art version
+    bool hasImage = false;  // whether `sprite` had an image under the slot's art version
 };
 
 // What a renderer drew through one camera, and what of that the world renderer watches: while the
 // camera and the object's placement hold, a sprite (or a renderer that keeps its own item) shows the
 // same item again instead of placing it afresh.
 struct Slot {
-    std::uint64_t placement = 0;   // the camera placement's stamp at the last Draw
+    std::uint64_t placement = 0;  // the camera placement's stamp at the last Draw
     // Sprites: the art and look the item was made from, whether it is valid and shows anything.
     std::uint64_t art = 0;
     std::uint64_t look = 0;
@@ -147,8 +157,8 @@ constexpr std::uint32_t kNearMarks = 6;
 struct Entry {
     const Component* component = nullptr;
     const Renderer2D* renderer = nullptr;
-    const SpriteRenderer* sprite = nullptr;   // drawn from kept geometry when set
-    const Canvas* canvas = nullptr;           // the canvas it sits under, if any
+    const SpriteRenderer* sprite = nullptr;  // drawn from kept geometry when set
+    const Canvas* canvas = nullptr;          // the canvas it sits under, if any
     ObjectId id = 0;
     // The count of transform writes when the chain was last read: while none was written the chain
     // cannot have moved.
@@ -158,10 +168,10 @@ struct Entry {
     std::uint64_t markSum = 0;
     std::uint32_t markCount = 0;
     std::array<std::uint32_t, kNearMarks> marks{};
-    std::vector<std::uint32_t> farMarks;   // all of them, for a deeper chain
+    std::vector<std::uint32_t> farMarks;  // all of them, for a deeper chain
     bool chainRead = false;
-    Slot first;                // the first camera's
-    std::vector<Slot> more;    // the others'
+    Slot first;              // the first camera's
+    std::vector<Slot> more;  // the others'
     // Local placement of the object and each parent when last read.
     std::vector<float> chain;
 
@@ -208,9 +218,9 @@ struct View {
 struct State {
     std::uint64_t treeVersion = 0;
     std::vector<Entry> entries;
-    std::vector<Entry> previous;                     // the last list, while a new one takes its state
-    std::unordered_map<ObjectId, std::size_t> was;   // where each renderer stood in `previous`
-    std::vector<const Component*> live;              // reused by every collection
+    std::vector<Entry> previous;                    // the last list, while a new one takes its state
+    std::unordered_map<ObjectId, std::size_t> was;  // where each renderer stood in `previous`
+    std::vector<const Component*> live;             // reused by every collection
     std::vector<std::size_t> order;
     std::vector<Camera*> cameras;
     std::vector<View> views;
@@ -261,7 +271,7 @@ void CollectRenderers(State& s) {
             // Under a canvas nothing was kept.
             if (at < s.previous.size() && !s.previous[at].canvas && s.previous[at].id == id) {
                 e = std::move(s.previous[at]);
-                s.previous[at].id = 0;   // taken
+                s.previous[at].id = 0;  // taken
                 next = at + 1;
             }
         }
@@ -270,7 +280,7 @@ void CollectRenderers(State& s) {
         e.sprite = ComponentCast<const SpriteRenderer>(c);
         e.canvas = canvas;
         e.id = id;
-        e.chainWrites = kCompareChain;   // a parent may have changed
+        e.chainWrites = kCompareChain;  // a parent may have changed
     }
     s.previous.clear();
     s.treeVersion = World::TreeVersion();
@@ -362,7 +372,8 @@ bool ChainMoved(const GameObject& object, Entry& e) {
     __builtin_prefetch(reinterpret_cast<const char*>(e.renderer) + sizeof(Renderer2D) / 2);
     if (e.sprite) __builtin_prefetch(reinterpret_cast<const char*>(e.sprite) + sizeof(SpriteRenderer) - 1);
     const std::uint32_t* m = e.markList();
-    for (std::uint32_t i = 0; i < e.markCount && i < kNearMarks; ++i) __builtin_prefetch(detail::markCounts.data() + m[i]);
+    for (std::uint32_t i = 0; i < e.markCount && i < kNearMarks; ++i)
+        __builtin_prefetch(detail::markCounts.data() + m[i]);
 }
 
 // Whether the sprite's look is what the slot drew: a look written since may still hold the same values
@@ -379,8 +390,8 @@ bool SameLook(Slot& slot, const SpriteRenderer& renderer) {
     return true;
 }
 
-void SubmitSprite(const SpriteRenderer& renderer, Slot& slot, bool moved, const View& view, const DrawKey& key,
-                  DrawList& list) {
+void SubmitSprite(const SpriteRenderer& renderer, Slot& slot, bool moved, const View& view,
+                  const DrawKey& key, DrawList& list) {
     if (!slot.valid || moved || slot.art != detail::artVersion || !SameLook(slot, renderer)) {
         Made& m = slot.Of();
         DrawItem& item = m.draw.item;
@@ -390,7 +401,8 @@ void SubmitSprite(const SpriteRenderer& renderer, Slot& slot, bool moved, const 
         item.text.reset();
         const Sprite& sprite = renderer.sprite();
         // Whether a name has an image changes only with the art.
-        if (!slot.valid || slot.art != detail::artVersion || m.sprite != sprite.name) m.hasImage = sprite.HasImage();
+        if (!slot.valid || slot.art != detail::artVersion || m.sprite != sprite.name)
+            m.hasImage = sprite.HasImage();
         slot.drawn = detail::AppendSprite(item, renderer, view.frame, m.hasImage);
         slot.valid = true;
         slot.art = detail::artVersion;
@@ -441,7 +453,7 @@ void WorldRenderer::EnsureInstalled() {
     static bool installed = false;
     // The physics hooks are set each time, so a test that reset physics gets them back.
     Collider2D::SetOutlineProvider(OutlineOf);
-    Input::EnsureInstalled();   // input applies its frame before the pointer is read
+    Input::EnsureInstalled();  // input applies its frame before the pointer is read
     ColliderPointer::SetSource(MainCameraPointer);
     if (installed) return;
     installed = true;
@@ -466,8 +478,12 @@ void WorldRenderer::Submit(DrawList& list) {
         const Renderer2D* renderer = e.renderer;
         if (e.canvas) {
             CanvasView view(*e.canvas->rootCanvas());
-            WorldDraw draw{&view, {e.canvas->sortKey().queue, renderer->sortingLayerIndex(), renderer->sortingOrder()},
-                           std::nullopt, PixelsPerUnit(view), &list};
+            WorldDraw draw{
+                &view,
+                {e.canvas->sortKey().queue, renderer->sortingLayerIndex(), renderer->sortingOrder()},
+                std::nullopt,
+                PixelsPerUnit(view),
+                &list};
             renderer->Draw(draw);
             continue;
         }

@@ -18,7 +18,7 @@ constexpr int kMaxNesting = 16;
 struct PendingFields {
     Component* component;
     const Json* json;
-    GameObject* root;   // references resolve from the template that declared them
+    GameObject* root;  // references resolve from the template that declared them
 };
 
 class Builder {

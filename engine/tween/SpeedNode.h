@@ -38,7 +38,7 @@ private:
     Vec3 from_;
     Vec3 to_;
     float speed_;
-    double length_ = 0;   // seconds, fixed when the move starts
+    double length_ = 0;  // seconds, fixed when the move starts
 };
 
 }  // namespace engine

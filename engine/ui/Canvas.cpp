@@ -202,7 +202,8 @@ bool Canvas::StillFitted(Vec2 screen, Vec3 centre, float unitsPerPixel) const {
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     const Fitted& f = fitted_;
     if (!f.valid || f.tree != detail::treeVersion || !same(f.screen, screen) ||
-        !same(f.scaleFactor, scaleFactor_) || !same(f.centre, centre) || !same(f.unitsPerPixel, unitsPerPixel) ||
+        !same(f.scaleFactor, scaleFactor_) || !same(f.centre, centre) ||
+        !same(f.unitsPerPixel, unitsPerPixel) ||
         f.markCount != detail::markCounts[gameObject()->transform().Mark()])
         return false;
     // A move above the canvas moves it in the world without touching its own mark.

@@ -96,18 +96,18 @@ private:
     // The index of the name, found once per version of the layer order (asked every frame).
     mutable int layerIndex_ = 0;
     mutable std::uint64_t layerVersion_ = 0;
-    std::size_t liveAt_ = 0;   // place in the list of live canvases
+    std::size_t liveAt_ = 0;  // place in the list of live canvases
     // What FitToScreen last placed, from what, and the counts its writes left: while all of them hold,
     // the canvas is where it would be placed again.
     struct Fitted {
         bool valid = false;
-        std::uint64_t tree = 0;   // its rectangle and the objects above stay the same while the tree does
+        std::uint64_t tree = 0;  // its rectangle and the objects above stay the same while the tree does
         Vec2 screen{};
         float scaleFactor = 0;
         Vec3 centre{};
         float unitsPerPixel = 0;
-        std::uint64_t markCount = 0;   // its object's: moved by any write to its placement or rectangle
-        std::vector<std::pair<std::uint32_t, std::uint64_t>> above;   // the marks above it and their counts
+        std::uint64_t markCount = 0;  // its object's: moved by any write to its placement or rectangle
+        std::vector<std::pair<std::uint32_t, std::uint64_t>> above;  // the marks above it and their counts
     };
     Fitted fitted_;
     bool StillFitted(Vec2 screen, Vec3 centre, float unitsPerPixel) const;

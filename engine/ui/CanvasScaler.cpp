@@ -33,7 +33,12 @@ void CanvasScaler::Apply() {
     if (!c.valid || !same(c.screen, screen) || c.mode != uiScaleMode ||
         !same(c.reference, referenceResolution) || !same(c.match, matchWidthOrHeight) ||
         !same(c.constant, scaleFactor))
-        c = {true, screen, uiScaleMode, referenceResolution, matchWidthOrHeight, scaleFactor,
+        c = {true,
+             screen,
+             uiScaleMode,
+             referenceResolution,
+             matchWidthOrHeight,
+             scaleFactor,
              ComputeScale(screen)};
     canvas->SetScaleFactor(c.factor);
 }

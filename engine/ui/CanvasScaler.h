@@ -18,8 +18,8 @@ public:
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1920, 1080};
-    float matchWidthOrHeight = 0;   // 0 follows the width, 1 the height
-    float scaleFactor = 1;          // for ConstantPixelSize
+    float matchWidthOrHeight = 0;  // 0 follows the width, 1 the height
+    float scaleFactor = 1;         // for ConstantPixelSize
 
     float matchWidthOrHeightValue() const { return matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float match) { matchWidthOrHeight = match < 0 ? 0 : (match > 1 ? 1 : match); }

@@ -17,7 +17,7 @@ namespace {
 struct PointerState {
     Vec2 position;
     Vec2 pressPosition;
-    Handle<GameObject> press;   // gets up and click
+    Handle<GameObject> press;  // gets up and click
     Handle<GameObject> drag;
     Handle<GameObject> enter;
     bool down = false;
@@ -49,7 +49,7 @@ std::vector<Handle<Component>> HandlersOn(GameObject* obj) {
 // Runs the handler on every component of the object that has it; false when none has.
 template <class H, class F>
 bool Execute(GameObject* obj, F&& call) {
-    auto handlers = HandlersOn<H>(obj);   // handles: a handler may destroy its neighbours
+    auto handlers = HandlersOn<H>(obj);  // handles: a handler may destroy its neighbours
     for (auto& h : handlers)
         if (Component* c = h.Get()) call(*dynamic_cast<H*>(c));
     return !handlers.empty();
@@ -153,9 +153,15 @@ void EventSystem::Process() {
 
 void EventSystem::Dispatch(const PointerInput& input) {
     switch (input.phase) {
-        case PointerPhase::Down: Down(input.pointerId, input.position); break;
-        case PointerPhase::Move: Move(input.pointerId, input.position); break;
-        case PointerPhase::Up: Up(input.pointerId, input.position); break;
+        case PointerPhase::Down:
+            Down(input.pointerId, input.position);
+            break;
+        case PointerPhase::Move:
+            Move(input.pointerId, input.position);
+            break;
+        case PointerPhase::Up:
+            Up(input.pointerId, input.position);
+            break;
     }
 }
 
@@ -178,7 +184,7 @@ std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screen) {
             if (st.clip && !st.clip->Contains(screen)) return;
             if (g.Raycast(screen)) inCanvas.push_back({&g, g.gameObject()});
         });
-        hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());   // later in hierarchy is on top
+        hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());  // later in hierarchy is on top
     }
     return hits;
 }

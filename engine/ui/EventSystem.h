@@ -43,7 +43,7 @@ public:
     static GameObject* currentSelectedGameObject();
     static void SetSelectedGameObject(GameObject* object);
 
-    static float dragThreshold();   // pixels
+    static float dragThreshold();  // pixels
     static void SetDragThreshold(float pixels);
 
     // Forgets pressed pointers and the selection (tests, scene changes).

@@ -25,12 +25,12 @@ class RectTransform;
 struct GraphicMesh {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-    std::string texture;   // sprite name whose image the triangles sample (see DrawItem)
+    std::string texture;  // sprite name whose image the triangles sample (see DrawItem)
     std::optional<TextDraw> text;
 
     int AddVertex(Vec2 position, Color color);
     void AddTriangle(int a, int b, int c);
-    void AddQuad(const Vec2 corners[4], Color color);   // bottom-left, top-left, top-right, bottom-right
+    void AddQuad(const Vec2 corners[4], Color color);  // bottom-left, top-left, top-right, bottom-right
     void Clear();
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 struct HalfPlane {
     Vec2 normal;
-    float limit;   // inside where dot(normal, p) <= limit
+    float limit;  // inside where dot(normal, p) <= limit
 };
 
 struct Region {
@@ -49,7 +49,7 @@ Regions FillRegions(const Image& img, Rect r) {
         return out;
     }
     const float pi = std::numbers::pi_v<float>;
-    static const float kStart[4] = {-90, 0, 90, 180};   // bottom, right, top, left
+    static const float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
     const float start = kStart[std::clamp(img.fillOrigin(), 0, 3)] * pi / 180;
     const float sweep = a * 2 * pi * (img.fillClockwise() ? -1.f : 1.f);
     const Vec2 c = r.Center();
@@ -74,11 +74,12 @@ void AppendSliced(DrawItem& art, const Sprite& sprite, Rect r, Color color) {
     const float ys[4] = {r.y, r.y + b * sy, r.y + r.height - t * sy, r.y + r.height};
     const float w = std::max(sprite.size.x, 1.f), h = std::max(sprite.size.y, 1.f);
     const float us[4] = {0, l / w, 1 - rb / w, 1};
-    const float vs[4] = {1, 1 - b / h, t / h, 0};   // image rows run top down
+    const float vs[4] = {1, 1 - b / h, t / h, 0};  // image rows run top down
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-            const Vec2 c[4] = {{xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}};
+            const Vec2 c[4] = {
+                {xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}};
             AppendImageQuad(art, c, color, {us[i], vs[j + 1]}, {us[i + 1], vs[j]});
         }
 }
@@ -88,7 +89,7 @@ void AppendSliced(DrawItem& art, const Sprite& sprite, Rect r, Color color) {
 void Image::SetNativeSize() {
     if (!sprite_) return;
     if (RectTransform* rt = rectTransform()) {
-        rt->SetAnchors(rt->anchorMin(), rt->anchorMin());   // a fixed size needs unstretched anchors
+        rt->SetAnchors(rt->anchorMin(), rt->anchorMin());  // a fixed size needs unstretched anchors
         rt->SetSizeDelta(sprite_.size);
     }
 }
@@ -127,7 +128,7 @@ void Image::PopulateMesh(GraphicMesh& mesh) const {
             if (mesh.text && gameObject()->GetComponentInChildren<Text>()) mesh.text.reset();
         }
     } else {
-        AppendQuad(art, corners, color());   // no sprite: a plain rectangle of the colour
+        AppendQuad(art, corners, color());  // no sprite: a plain rectangle of the colour
     }
     mesh.texture = art.texture;
     if (type_ != ImageType::Filled || fillAmount_ >= 1) {

@@ -53,8 +53,8 @@ public:
 private:
     static bool SameSprite(const Sprite& a, const Sprite& b) {
         return a.name == b.name && a.size == b.size && a.borderLeft == b.borderLeft &&
-               a.borderBottom == b.borderBottom && a.borderRight == b.borderRight && a.borderTop == b.borderTop &&
-               a.pixelsPerUnit == b.pixelsPerUnit && a.pivot == b.pivot;
+               a.borderBottom == b.borderBottom && a.borderRight == b.borderRight &&
+               a.borderTop == b.borderTop && a.pixelsPerUnit == b.pixelsPerUnit && a.pivot == b.pivot;
     }
 
     Sprite sprite_;

@@ -80,7 +80,7 @@ void InputField::Update() {
     for (char c : Input::inputString())
         if (c != '\n' && c != '\r') t.push_back(c);
     if (Input::GetKeyDown(Key::Backspace)) PopCodepoint(t);
-    SetText(t);   // cut to the limit there
+    SetText(t);  // cut to the limit there
     if (Input::GetKeyDown(Key::Return)) {
         onSubmit.Emit(text_);
         DeactivateInputField();

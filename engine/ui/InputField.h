@@ -20,9 +20,9 @@ public:
     Signal<const std::string&> onSubmit;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string t);   // cut to the limit; notifies on change
+    void SetText(std::string t);  // cut to the limit; notifies on change
     void SetTextWithoutNotify(std::string t);
-    int characterLimit = 0;   // 0: no limit (counted in characters, not bytes)
+    int characterLimit = 0;  // 0: no limit (counted in characters, not bytes)
 
     Text* textComponent() const { return textComponent_.Get(); }
     void SetTextComponent(Text* t) { textComponent_ = t; }
@@ -31,7 +31,7 @@ public:
 
     bool isFocused() const { return focused_; }
     void ActivateInputField();
-    void DeactivateInputField();   // ends the edit (onEndEdit) when focused
+    void DeactivateInputField();  // ends the edit (onEndEdit) when focused
 
     void OnPointerClick(PointerEventData& e) override;
 

@@ -12,7 +12,7 @@ namespace {
 
 float AlignAlong(TextAnchor a, int axis) {
     const int i = static_cast<int>(a);
-    return axis == 0 ? (i % 3) * 0.5f : (i / 3) * 0.5f;   // x: left..right; y: upper..lower
+    return axis == 0 ? (i % 3) * 0.5f : (i / 3) * 0.5f;  // x: left..right; y: upper..lower
 }
 
 float Get(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }

@@ -40,7 +40,7 @@ void FitPass(RectTransform* rt) {
 // Then placement, parents before children, since a group may resize its children.
 void PlacePass(RectTransform* rt) {
     if (auto* group = Enabled<LayoutGroup>(rt->gameObject())) group->SetLayout();
-    (void)rt->anchoredPosition();   // brings the Transform up to date with the parent's rectangle
+    (void)rt->anchoredPosition();  // brings the Transform up to date with the parent's rectangle
     ForActiveChildRects(*rt, [](RectTransform* c) { PlacePass(c); });
 }
 

@@ -41,7 +41,7 @@ public:
 
     // The holes this material cuts, in the graphic's local space (see above).
     int HoleCount() const;
-    Rect Hole(int index) const;   // index 1 or 2
+    Rect Hole(int index) const;  // index 1 or 2
 
 private:
     Shader shader_;

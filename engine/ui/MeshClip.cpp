@@ -14,7 +14,8 @@ void Clip(const Vertex* polygon, std::size_t n, Vec2 normal, float limit, Out&& 
         if (da <= 0) add(a);
         if ((da <= 0) != (db <= 0)) {
             const float t = da / (da - db);
-            add(Vertex{a.position + (b.position - a.position) * t, Lerp(a.color, b.color, t), Lerp(a.uv, b.uv, t)});
+            add(Vertex{a.position + (b.position - a.position) * t, Lerp(a.color, b.color, t),
+                       Lerp(a.uv, b.uv, t)});
         }
     }
 }
@@ -51,13 +52,13 @@ std::vector<std::vector<Vertex>> SubtractRect(const std::vector<Vertex>& polygon
         if (piece.size() >= 3) out.push_back(std::move(piece));
     };
     const float x0 = hole.x, x1 = hole.x + hole.width, y0 = hole.y, y1 = hole.y + hole.height;
-    keep(ClipHalfPlane(polygon, {1, 0}, x0));   // left of the hole
+    keep(ClipHalfPlane(polygon, {1, 0}, x0));  // left of the hole
     std::vector<Vertex> rest = ClipHalfPlane(polygon, {-1, 0}, -x0);
-    keep(ClipHalfPlane(rest, {-1, 0}, -x1));   // right of it
+    keep(ClipHalfPlane(rest, {-1, 0}, -x1));  // right of it
     rest = ClipHalfPlane(rest, {1, 0}, x1);
-    keep(ClipHalfPlane(rest, {0, 1}, y0));   // below it
+    keep(ClipHalfPlane(rest, {0, 1}, y0));  // below it
     rest = ClipHalfPlane(rest, {0, -1}, -y0);
-    keep(ClipHalfPlane(rest, {0, -1}, -y1));   // above it
+    keep(ClipHalfPlane(rest, {0, -1}, -y1));  // above it
     return out;
 }
 

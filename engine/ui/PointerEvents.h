@@ -10,13 +10,13 @@ namespace engine {
 
 struct PointerEventData {
     int pointerId = 0;
-    Vec2 position;   // screen pixels
-    Vec2 delta;      // since the previous event of this pointer
+    Vec2 position;  // screen pixels
+    Vec2 delta;     // since the previous event of this pointer
     Vec2 pressPosition;
     Vec2 scrollDelta;
-    Handle<GameObject> pointerEnter;   // object under the pointer (the hit graphic's object)
-    Handle<GameObject> pointerPress;   // receiver of the press (gets up and click)
-    Handle<GameObject> pointerDrag;    // receiver of the drag
+    Handle<GameObject> pointerEnter;  // object under the pointer (the hit graphic's object)
+    Handle<GameObject> pointerPress;  // receiver of the press (gets up and click)
+    Handle<GameObject> pointerDrag;   // receiver of the drag
     bool dragging = false;
     bool eligibleForClick = false;
     bool used = false;

@@ -13,7 +13,7 @@ public:
     const char* TypeName() const override { return "ProgressBar"; }
 
     float value() const { return value_; }
-    void SetValue(float v);   // clamped to [0, 1]
+    void SetValue(float v);  // clamped to [0, 1]
     Image* fillImage() const { return fillImage_.Get(); }
     void SetFillImage(Image* image);
     RectTransform* fillRect() const { return fillRect_.Get(); }

@@ -49,7 +49,7 @@ RectTransform* RectTransform::Ensure(GameObject* object) {
 }
 
 void RectTransform::Awake() {
-    (void)kUiTypesRegistered;   // keeps the registration linked into programs that use rectangles
+    (void)kUiTypesRegistered;  // keeps the registration linked into programs that use rectangles
     SyncFromTransform();
 }
 

@@ -58,7 +58,7 @@ public:
     std::uint32_t shapeChangeCount() const { return shapeChanges_; }
 
     RectTransform* parentRect() const;
-    Canvas* canvas() const;   // nearest canvas at or above this object
+    Canvas* canvas() const;  // nearest canvas at or above this object
 
     static RectTransform* Of(const GameObject* object);
     // The object's RectTransform, added when missing.
@@ -76,7 +76,7 @@ protected:
 
 private:
     struct ShapeCounter;
-    Vec2 AnchorReference() const;   // where anchoredPosition (0, 0) puts the pivot, in parent space
+    Vec2 AnchorReference() const;  // where anchoredPosition (0, 0) puts the pivot, in parent space
     Vec2 ParentSize() const;
     void SyncFromTransform() const;
     void WriteTransform() const;
@@ -87,7 +87,7 @@ private:
     Vec2 sizeDelta_{100, 100};
     std::uint32_t shapeChanges_ = 0;
     mutable Vec2 anchored_{};
-    mutable Vec3 written_{};   // the local position this component last wrote or read
+    mutable Vec3 written_{};  // the local position this component last wrote or read
     mutable bool synced_ = false;
 
     // The parent's rectangle and this size, asked many times a frame down whole chains: kept while the

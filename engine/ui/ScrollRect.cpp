@@ -188,7 +188,7 @@ void ScrollRect::OnEndDrag(PointerEventData& e) { dragging_ = false; }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
     if (!content()) return;
-    Vec2 delta{e.scrollDelta.x, -e.scrollDelta.y};   // screen y is up; a wheel turned up reads positive
+    Vec2 delta{e.scrollDelta.x, -e.scrollDelta.y};  // screen y is up; a wheel turned up reads positive
     if (vertical && !horizontal) {
         if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
         delta.x = 0;

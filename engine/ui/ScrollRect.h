@@ -18,7 +18,7 @@ class ScrollRect final : public ComponentOf<ScrollRect>,
                          public ScrollHandler {
 public:
     const char* TypeName() const override { return "ScrollRect"; }
-    Signal<Vec2> onValueChanged;   // the normalized position, after it changed
+    Signal<Vec2> onValueChanged;  // the normalized position, after it changed
 
     bool horizontal = true;
     bool vertical = true;
@@ -62,7 +62,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    Vec2 ContentOffset(Vec2 delta) const;   // how far outside the bounds a move would leave it
+    Vec2 ContentOffset(Vec2 delta) const;  // how far outside the bounds a move would leave it
     void SetContentAnchored(Vec2 p);
     void SetNormalizedAxis(int axis, float v);
     float NormalizedAxis(int axis) const;

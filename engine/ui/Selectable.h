@@ -28,7 +28,7 @@ public:
 
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
-    float pressedScale = 0.95f;   // for Transition::Scale
+    float pressedScale = 0.95f;  // for Transition::Scale
     Graphic* targetGraphic() const { return targetGraphic_.Get(); }
     void SetTargetGraphic(Graphic* g) { targetGraphic_ = g; }
 
@@ -40,7 +40,7 @@ protected:
     Selectable(const Selectable&) = default;
     void Awake() override;
     void OnDisable() override;
-    void LateUpdate() override;   // applies the transition for the current state
+    void LateUpdate() override;  // applies the transition for the current state
     virtual void OnStateChanged() {}
 
 private:

@@ -52,10 +52,18 @@ void Slider::SetFromPointer(Vec2 screen) {
     const Rect r = area->rect();
     float t = 0;
     switch (direction) {
-        case SliderDirection::LeftToRight: t = (local.x - r.x) / r.width; break;
-        case SliderDirection::RightToLeft: t = 1 - (local.x - r.x) / r.width; break;
-        case SliderDirection::BottomToTop: t = (local.y - r.y) / r.height; break;
-        case SliderDirection::TopToBottom: t = 1 - (local.y - r.y) / r.height; break;
+        case SliderDirection::LeftToRight:
+            t = (local.x - r.x) / r.width;
+            break;
+        case SliderDirection::RightToLeft:
+            t = 1 - (local.x - r.x) / r.width;
+            break;
+        case SliderDirection::BottomToTop:
+            t = (local.y - r.y) / r.height;
+            break;
+        case SliderDirection::TopToBottom:
+            t = 1 - (local.y - r.y) / r.height;
+            break;
     }
     if (std::isfinite(t)) SetNormalizedValue(t);
 }

@@ -21,7 +21,7 @@ public:
     SliderDirection direction = SliderDirection::LeftToRight;
 
     float value() const;
-    void SetValue(float v);   // clamped (and rounded for whole numbers); notifies on change
+    void SetValue(float v);  // clamped (and rounded for whole numbers); notifies on change
     void SetValueWithoutNotify(float v);
     float normalizedValue() const;
     void SetNormalizedValue(float v);

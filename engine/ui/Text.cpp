@@ -30,9 +30,10 @@ TextSettings Text::settings() const {
 }
 
 std::string Text::SettingsKey(Vec2 box) const {
-    std::string key = fmt::format("{}|{}|{}|{}|{}{}{}{}|{}|{}|{}|{}", font_, fontSize_,
-                                  static_cast<int>(alignment_), lineSpacing_, wrap_, truncate_, supportRichText_,
-                                  resizeTextForBestFit_, resizeTextMinSize_, resizeTextMaxSize_, box.x, box.y);
+    std::string key =
+        fmt::format("{}|{}|{}|{}|{}{}{}{}|{}|{}|{}|{}", font_, fontSize_, static_cast<int>(alignment_),
+                    lineSpacing_, wrap_, truncate_, supportRichText_, resizeTextForBestFit_,
+                    resizeTextMinSize_, resizeTextMaxSize_, box.x, box.y);
     key += '\n';
     key += text_;
     return key;

@@ -31,9 +31,9 @@ public:
     void SetFontSize(int size) { Change(fontSize_, size); }
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { Change(alignment_, a); }
-    bool wrap() const { return wrap_; }   // horizontal overflow: wrap (true) or overflow
+    bool wrap() const { return wrap_; }  // horizontal overflow: wrap (true) or overflow
     void SetWrap(bool w) { Change(wrap_, w); }
-    bool truncate() const { return truncate_; }   // vertical overflow: truncate (true) or overflow
+    bool truncate() const { return truncate_; }  // vertical overflow: truncate (true) or overflow
     void SetTruncate(bool t) { Change(truncate_, t); }
     bool resizeTextForBestFit() const { return resizeTextForBestFit_; }
     void SetResizeTextForBestFit(bool fit) { Change(resizeTextForBestFit_, fit); }
@@ -45,13 +45,13 @@ public:
     void SetLineSpacing(float spacing) { Change(lineSpacing_, spacing); }
     bool supportRichText() const { return supportRichText_; }
     void SetSupportRichText(bool rich) { Change(supportRichText_, rich); }
-    bool alignByGeometry = false;   // kept for styles; layout does not use it
+    bool alignByGeometry = false;  // kept for styles; layout does not use it
 
     TextSettings settings() const;
     // The layout for the current rectangle (cached until text or settings change).
     const TextLayout& layout() const;
     float preferredWidth() const;
-    float preferredHeight() const;   // at the current width when wrapping
+    float preferredHeight() const;  // at the current width when wrapping
 
     void PopulateMesh(GraphicMesh& mesh) const override;
     Vec2 PreferredSize() const override;
@@ -73,7 +73,7 @@ private:
     mutable TextLayout cached_;
     mutable std::string cachedKey_;
     mutable Vec2 preferred_;
-    mutable std::string preferredKey_;   // layout groups ask for it many times a frame
+    mutable std::string preferredKey_;  // layout groups ask for it many times a frame
 };
 
 }  // namespace engine

@@ -5,10 +5,14 @@ namespace engine {
 Vec2 Outline::copyOffset(int index) const {
     const Vec2 d = effectDistance();
     switch (index) {
-        case 0: return {d.x, d.y};
-        case 1: return {d.x, -d.y};
-        case 2: return {-d.x, d.y};
-        default: return {-d.x, -d.y};
+        case 0:
+            return {d.x, d.y};
+        case 1:
+            return {d.x, -d.y};
+        case 2:
+            return {-d.x, d.y};
+        default:
+            return {-d.x, -d.y};
     }
 }
 

@@ -15,7 +15,7 @@ public:
     Signal<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
-    void SetIsOn(bool on);   // notifies when it changes
+    void SetIsOn(bool on);  // notifies when it changes
     void SetIsOnWithoutNotify(bool on);
     Graphic* graphic() const { return graphic_.Get(); }
     void SetGraphic(Graphic* g);
@@ -36,11 +36,11 @@ protected:
 private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
-    void SetRaw(bool on, bool notify);   // no group rules
+    void SetRaw(bool on, bool notify);  // no group rules
     void ShowGraphic() const;
     bool isOn_ = false;
     Handle<Graphic> graphic_;
-    Handle<Component> group_;   // a ToggleGroup
+    Handle<Component> group_;  // a ToggleGroup
 };
 
 }  // namespace engine

@@ -52,20 +52,23 @@ struct Mapper {
     Vec2 origin, xAxis, yAxis;
     Mapper(const Transform& transform, const Canvas& canvas) {
         constexpr float kReach = 1024;
-        const auto probe = [&](Vec2 local) { return canvas.WorldToScreenPoint(transform.TransformPoint(Vec3(local))); };
+        const auto probe = [&](Vec2 local) {
+            return canvas.WorldToScreenPoint(transform.TransformPoint(Vec3(local)));
+        };
         origin = probe({0, 0});
         xAxis = (probe({kReach, 0}) - origin) * (1 / kReach);
         yAxis = (probe({0, kReach}) - origin) * (1 / kReach);
     }
     Vec2 operator()(Vec2 local) const {
-        return {origin.x + xAxis.x * local.x + yAxis.x * local.y, origin.y + xAxis.y * local.x + yAxis.y * local.y};
+        return {origin.x + xAxis.x * local.x + yAxis.x * local.y,
+                origin.y + xAxis.y * local.x + yAxis.y * local.y};
     }
 };
 
 struct EffectColor {
     Color color;
     bool useGraphicAlpha = true;
-    float graphicAlpha = 1;   // for text, which has no vertex colours
+    float graphicAlpha = 1;  // for text, which has no vertex colours
 };
 
 // One copy of a graphic's mesh on screen: the graphic itself (no override) or a shadow/outline copy.
@@ -137,27 +140,27 @@ struct Placement {
     float l00 = 1, l01 = 0, l10 = 0, l11 = 1, tx = 0, ty = 0, sz = 1, tz = 0;
 };
 
-using View = std::array<Vec2, 4>;   // where a canvas maps the world's origin and unit axes on screen
+using View = std::array<Vec2, 4>;  // where a canvas maps the world's origin and unit axes on screen
 
 // What a graphic drew last frame and what it was drawn from. When every input compares equal its items
 // are submitted again as they are: no mesh, no mapping, no effect copies.
 struct GraphicCache {
     ObjectId id = 0;
-    std::uint64_t held = 0;   // the tree version of the last walk built with it
+    std::uint64_t held = 0;  // the tree version of the last walk built with it
     bool valid = false;
-    bool placeholder = false;        // placeholder art hides its label when a text lies under it
-    bool textUnder = false;          // whether one did
-    std::uint64_t treeVersion = 0;   // when that was last seen
-    std::uint64_t artVersion = 0;    // images: whether the sprite has an image, and which
-    std::uint32_t changes = 0;       // the graphic's count of set changes, settings included
+    bool placeholder = false;       // placeholder art hides its label when a text lies under it
+    bool textUnder = false;         // whether one did
+    std::uint64_t treeVersion = 0;  // when that was last seen
+    std::uint64_t artVersion = 0;   // images: whether the sprite has an image, and which
+    std::uint32_t changes = 0;      // the graphic's count of set changes, settings included
     Placement at;
     bool hasRect = false;
     Rect rect{};
     View view{};
     float alpha = 1;
     std::optional<Rect> clip;
-    std::vector<float> effects;   // each enabled shadow or outline: index, colour, alpha use, offsets
-    GraphicMesh mesh;             // other graphics: the mesh the items were mapped from
+    std::vector<float> effects;  // each enabled shadow or outline: index, colour, alpha use, offsets
+    GraphicMesh mesh;            // other graphics: the mesh the items were mapped from
     std::vector<DrawItem> items;
 };
 
@@ -172,7 +175,7 @@ struct GraphicEntry {
 };
 
 struct EnterOp {
-    const CanvasGroup* group;   // else a mask
+    const CanvasGroup* group;  // else a mask
     const Component* component;
 };
 
@@ -180,17 +183,17 @@ struct EnterOp {
 struct Node {
     GameObject* object;
     const RectTransform* rect;
-    const Canvas* ownCanvas;   // the object's first canvas: a nested one that sorts on its own is skipped
-    const Canvas* canvas;      // nearest canvas at or above: it maps the graphics to the screen
-    int parent, end;           // end: one past the subtree
+    const Canvas* ownCanvas;  // the object's first canvas: a nested one that sorts on its own is skipped
+    const Canvas* canvas;     // nearest canvas at or above: it maps the graphics to the screen
+    int parent, end;          // end: one past the subtree
     int enterBegin, enterEnd, graphicBegin, graphicEnd;
-    bool masks;                // has a mask among its enters
-    std::uint32_t mark;        // the object's change mark
+    bool masks;          // has a mask among its enters
+    std::uint32_t mark;  // the object's change mark
 };
 
 // What a node worked out last time, reused while its inputs are equal.
 struct NodeMemo {
-    float degrees = 0, cos = 1, sin = 0;   // the turn last composed
+    float degrees = 0, cos = 1, sin = 0;  // the turn last composed
     // A mask's screen bounds and the placement, rectangle and view they came from.
     bool bounded = false;
     Placement at;
@@ -230,7 +233,7 @@ struct ShapeMemo {
 
 struct ShapeMemos {
     std::uint64_t version = 0;
-    std::deque<ShapeMemo> memos;   // a deque: a shape handed out stays put while more are added
+    std::deque<ShapeMemo> memos;  // a deque: a shape handed out stays put while more are added
     std::size_t used = 0;
 };
 
@@ -289,7 +292,7 @@ struct NodeLast {
 struct GraphicLast {
     bool valid = false;
     Drawn drawn = Drawn::Hidden;
-    const DrawItem* items = nullptr;   // the cache's, while Kept: only its SubmitGraphic changes them
+    const DrawItem* items = nullptr;  // the cache's, while Kept: only its SubmitGraphic changes them
     std::uint32_t itemCount = 0;
 };
 
@@ -302,8 +305,8 @@ struct WalkLast {
     std::uint64_t treeVersion = 0;
     std::uint64_t artVersion = 0;
     DrawKey key;
-    std::vector<std::uint64_t> aboveCounts;      // of the objects above the canvas, top down
-    std::vector<bool> aboveIgnores;              // each enabled group's ignoreParentGroups above it
+    std::vector<std::uint64_t> aboveCounts;  // of the objects above the canvas, top down
+    std::vector<bool> aboveIgnores;          // each enabled group's ignoreParentGroups above it
     std::vector<std::pair<const Canvas*, View>> views;
 };
 
@@ -312,23 +315,23 @@ struct WalkLast {
 // each inner canvas sorted on its own).
 struct QuietWalk {
     bool valid = false;
-    std::vector<std::pair<std::uint32_t, std::uint64_t>> marks;   // of each node drawn, with its count
-    std::vector<int> groups;                                       // enters that are groups, of nodes drawn
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> marks;  // of each node drawn, with its count
+    std::vector<int> groups;                                     // enters that are groups, of nodes drawn
     std::vector<std::pair<const Canvas*, bool>> inner;
-    std::vector<const DrawItem*> items;                            // in the order they were handed over
+    std::vector<const DrawItem*> items;  // in the order they were handed over
 };
 
 // A sorting canvas's walk flattened, kept until the tree changes.
 struct CanvasWalk {
     QuietWalk quiet;
     std::uint64_t version = 0;
-    std::vector<std::uint32_t> aboveMarks;   // of the objects above the canvas, top down
+    std::vector<std::uint32_t> aboveMarks;  // of the objects above the canvas, top down
     WalkLast last;
     std::vector<NodeLast> nodeLast;
     std::vector<GraphicLast> graphicLast;
-    std::vector<bool> enterIgnores;   // per enter: a group's ignoreParentGroups when last worked out
-    std::vector<std::uint64_t> shape;   // of the canvas's subtree and the objects above it
-    std::vector<AboveOp> above;   // from the top down
+    std::vector<bool> enterIgnores;    // per enter: a group's ignoreParentGroups when last worked out
+    std::vector<std::uint64_t> shape;  // of the canvas's subtree and the objects above it
+    std::vector<AboveOp> above;        // from the top down
     std::vector<Node> nodes;
     std::vector<NodeMemo> memos;
     std::vector<EnterOp> enters;
@@ -385,14 +388,14 @@ struct Submitter {
     std::unordered_map<const Canvas*, CanvasWalk> walks;
     std::uint64_t walksVersion = 0;
     // Per frame, reused.
-    std::array<float, 128> key;   // the enabled effects of one graphic
+    std::array<float, 128> key;  // the enabled effects of one graphic
     std::size_t keyLength = 0;
     GraphicMesh scratch;
     std::vector<std::pair<const Canvas*, View>> views;
-    std::vector<Canvas*> order;   // copies: drawing code may ask for the sorted canvases again
+    std::vector<Canvas*> order;  // copies: drawing code may ask for the sorted canvases again
     std::vector<DrawKey> keys;
     std::vector<std::uint64_t> shapeNow;
-    std::uint64_t submits = 0;   // drawings so far
+    std::uint64_t submits = 0;  // drawings so far
 
     GraphicCache* CacheFor(Graphic* g) {
         auto& slot = caches[g];
@@ -557,7 +560,8 @@ struct Submitter {
             if (const CanvasGroup* g = op.group) {
                 ignores.push_back(g->ignoreParentGroups);
                 st.alpha = g->ignoreParentGroups ? g->alpha() : st.alpha * g->alpha();
-                st.blocksRaycasts = g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
+                st.blocksRaycasts =
+                    g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
             } else if (op.rect) {
                 st.clip = Intersect(st.clip, ScreenBounds(*op.rect));
             }
@@ -567,8 +571,8 @@ struct Submitter {
 
     void SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey);
     Drawn SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
-                       const DrawKey& drawKey, const Canvas& canvas, const View& view, const Placement& at,
-                       const Rect* rect);
+                        const DrawKey& drawKey, const Canvas& canvas, const View& view, const Placement& at,
+                        const Rect* rect);
 };
 
 Submitter& Sub() {
@@ -592,7 +596,7 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
     QuietWalk& quiet = w.quiet;
     if (keep && quiet.valid && StillQuiet(w)) {
         for (const DrawItem* item : quiet.items) list.Keep(*item, drawKey);
-        return;   // nothing above changed either (AboveHeld), so last's counts stand
+        return;  // nothing above changed either (AboveHeld), so last's counts stand
     }
     // Whether this drawing changes nothing; what it finds is recorded for the next one meanwhile.
     bool still = keep;
@@ -605,7 +609,7 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
             const bool alone = node.ownCanvas->enabled() && node.ownCanvas->overrideSorting();
             quiet.inner.push_back({node.ownCanvas, alone});
             if (alone) {
-                nl.drawn = false;   // and with it the subtree, which is worked out again when reached
+                nl.drawn = false;  // and with it the subtree, which is worked out again when reached
                 i = static_cast<std::size_t>(node.end);
                 continue;
             }
@@ -638,7 +642,8 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
                 nl.rect = {};
             }
             nl.view = ViewOf(canvas);
-            if (std::none_of(last.views.begin(), last.views.end(), [&](const auto& v) { return v.first == &canvas; }))
+            if (std::none_of(last.views.begin(), last.views.end(),
+                             [&](const auto& v) { return v.first == &canvas; }))
                 last.views.push_back({&canvas, nl.view});
             if (!up) last.aboveIgnores.clear();
             nl.state = up ? up->state : Inherited(w, last.aboveIgnores);
@@ -656,7 +661,7 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
                     if (!memo.bounded || !SameBits(memo.at, nl.at) || !SameBits(memo.rect, nl.rect) ||
                         !SameBits(memo.view, nl.view)) {
                         memo.bounds = ScreenBounds(*node.rect);
-                        place();   // the bounds bring the rectangles up to date first
+                        place();  // the bounds bring the rectangles up to date first
                         memo.bounded = true, memo.at = nl.at, memo.rect = nl.rect, memo.view = nl.view;
                     }
                     st.clip = Intersect(st.clip, memo.bounds);
@@ -699,7 +704,8 @@ void Submitter::SubmitCanvas(DrawList& list, Canvas& c, const DrawKey& drawKey) 
     }
     quiet.valid = still;
     last.aboveCounts.resize(w.aboveMarks.size());
-    for (std::size_t k = 0; k < w.aboveMarks.size(); ++k) last.aboveCounts[k] = detail::markCounts[w.aboveMarks[k]];
+    for (std::size_t k = 0; k < w.aboveMarks.size(); ++k)
+        last.aboveCounts[k] = detail::markCounts[w.aboveMarks[k]];
 }
 
 // Whether a walk whose last drawing changed nothing would change nothing again: the checks its node
@@ -732,7 +738,8 @@ bool Submitter::AboveHeld(const CanvasWalk& w, const DrawKey& drawKey) {
     std::size_t ignore = 0;
     for (const AboveOp& op : w.above) {
         if (!op.group || !op.component->enabled() || op.component->IsDestroying()) continue;
-        if (ignore >= last.aboveIgnores.size() || op.group->ignoreParentGroups != last.aboveIgnores[ignore]) return false;
+        if (ignore >= last.aboveIgnores.size() || op.group->ignoreParentGroups != last.aboveIgnores[ignore])
+            return false;
         ++ignore;
     }
     for (const auto& [canvas, view] : last.views)
@@ -741,8 +748,8 @@ bool Submitter::AboveHeld(const CanvasWalk& w, const DrawKey& drawKey) {
 }
 
 Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry& e, const UiNodeState& st,
-                              const DrawKey& drawKey, const Canvas& canvas, const View& view, const Placement& at,
-                              const Rect* rect) {
+                               const DrawKey& drawKey, const Canvas& canvas, const View& view,
+                               const Placement& at, const Rect* rect) {
     if (st.alpha <= 0) return Drawn::Hidden;
     if (st.clip && (st.clip->width <= 0 || st.clip->height <= 0)) return Drawn::Hidden;
     Graphic& g = *e.graphic;
@@ -757,11 +764,13 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
     bool meshSame = !always && cache.valid && cache.changes == g.changeCount() &&
                     cache.hasRect == (rect != nullptr) && (!rect || SameBits(cache.rect, *rect));
     if (e.kind == GraphicKind::Image)
-        meshSame = meshSame && cache.artVersion == detail::artVersion && (!cache.placeholder || SameTextUnder(g, cache));
-    bool same = meshSame && fits && SameBits(cache.at, at) && SameBits(cache.view, view) &&
-                SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
-                keyLength == cache.effects.size() &&
-                (keyLength == 0 || std::memcmp(key.data(), cache.effects.data(), keyLength * sizeof(float)) == 0);
+        meshSame = meshSame && cache.artVersion == detail::artVersion &&
+                   (!cache.placeholder || SameTextUnder(g, cache));
+    bool same =
+        meshSame && fits && SameBits(cache.at, at) && SameBits(cache.view, view) &&
+        SameBits(cache.alpha, st.alpha) && SameClip(cache.clip, st.clip) &&
+        keyLength == cache.effects.size() &&
+        (keyLength == 0 || std::memcmp(key.data(), cache.effects.data(), keyLength * sizeof(float)) == 0);
     bool populated = false;
     if (e.kind == GraphicKind::Other) {
         // No list of its inputs: its mesh is built and compared.
@@ -792,7 +801,8 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
                 if (!t->enabled() || t->IsDestroying()) continue;
                 const EffectColor c{t->effectColor(), t->useGraphicAlpha(), g.color().a};
                 for (int i = 0; i < t->copyCount(); ++i)
-                    cache.items.push_back(MapMesh(*mesh, map, t->copyOffset(i), c, g.transitionTint(), st.alpha));
+                    cache.items.push_back(
+                        MapMesh(*mesh, map, t->copyOffset(i), c, g.transitionTint(), st.alpha));
             }
             cache.items.push_back(MapMesh(*mesh, map, {}, std::nullopt, g.transitionTint(), st.alpha));
             if (shining) {
@@ -826,7 +836,7 @@ Drawn Submitter::SubmitGraphic(DrawList& list, CanvasWalk& w, const GraphicEntry
     }
     // Handed over as they are: caches change only while a frame is built, after the list was cleared.
     for (DrawItem& item : cache.items) {
-        item.key = drawKey;   // the canvas's order may change without anything else changing
+        item.key = drawKey;  // the canvas's order may change without anything else changing
         list.Keep(item, drawKey);
     }
     return always || populated || !fits ? Drawn::Always : Drawn::Kept;
@@ -837,9 +847,9 @@ struct State {
     // several times a frame (layout, input, drawing), and the tree rarely changes between frames.
     std::vector<Canvas*> canvases;
     std::uint64_t canvasesVersion = 0;
-    std::vector<const Component*> live;   // reused by every rebuild of canvases
+    std::vector<const Component*> live;  // reused by every rebuild of canvases
     std::vector<std::size_t> order;
-    std::vector<std::pair<Canvas*, DrawKey>> found;   // reused by every sort
+    std::vector<std::pair<Canvas*, DrawKey>> found;  // reused by every sort
     std::vector<Canvas*> sorted;
     // What the sort read besides the canvases' own keys: while these hold, so do the keys. (Whether a
     // world-space canvas has a camera moves with the tree: cameras come and go by enabling.)
@@ -869,7 +879,8 @@ const std::vector<Canvas*>& Sorted() {
         s.canvasesVersion = World::TreeVersion();
     }
     const std::uint64_t layers = SortingLayers::Version();
-    if (s.sortedTree == World::TreeVersion() && s.sortedSettings == detail::canvasSettings && s.sortedLayers == layers)
+    if (s.sortedTree == World::TreeVersion() && s.sortedSettings == detail::canvasSettings &&
+        s.sortedLayers == layers)
         return s.sorted;
     s.sortedTree = World::TreeVersion();
     s.sortedSettings = detail::canvasSettings;
@@ -898,8 +909,8 @@ const std::vector<Canvas*>& Sorted() {
 struct LayoutNode {
     const GameObject* object;
     const RectTransform* rect;
-    bool placedByGroup;   // its parent's group sets its position, so the position is read too
-    bool measured = false;   // a fitter on it or its parent's group asks for its sizes
+    bool placedByGroup;     // its parent's group sets its position, so the position is read too
+    bool measured = false;  // a fitter on it or its parent's group asks for its sizes
     const ContentSizeFitter* fitter = nullptr;
     const LayoutGroup* group = nullptr;
     const HorizontalOrVerticalLayoutGroup* line = nullptr;
@@ -909,7 +920,7 @@ struct LayoutNode {
     // No child rectangles, no fitter or group, not placed by one: nothing the layout does depends on
     // its rectangle (its own setters place it), so only its id is printed.
     bool plain = false;
-    std::uint32_t mark = 0;   // the object's change mark
+    std::uint32_t mark = 0;  // the object's change mark
 };
 
 struct LayoutWatch {
@@ -918,17 +929,17 @@ struct LayoutWatch {
     // The objects and components the nodes hold, in order: compared when the walk is built again, so
     // the print need not name them every frame.
     std::vector<ObjectId> names;
-    std::vector<std::uint64_t> shape;   // of the canvas's subtree when the nodes were found
-    std::vector<int> printed;           // the nodes that are not plain, in order
+    std::vector<std::uint64_t> shape;  // of the canvas's subtree when the nodes were found
+    std::vector<int> printed;          // the nodes that are not plain, in order
     // Per printed node, its mark's count when its rectangle and position were last found as printed:
     // while it holds, neither was written, and they are not read.
     std::vector<std::uint64_t> marks;
     std::vector<const Graphic*> graphics;
-    std::vector<const Image*> images;   // per graphic, null unless it is one
+    std::vector<const Image*> images;  // per graphic, null unless it is one
     std::vector<const Text*> texts;
-    std::vector<std::uint32_t> print;   // the inputs as the last layout left them
+    std::vector<std::uint32_t> print;  // the inputs as the last layout left them
     std::vector<std::string> fonts;
-    bool settled = false;               // that layout moved nothing
+    bool settled = false;  // that layout moved nothing
 };
 
 template <class T>
@@ -958,7 +969,8 @@ void AddLayoutNode(LayoutWatch& w, const GameObject& obj, const RectTransform& r
         }
     n.graphicEnd = static_cast<int>(w.graphics.size());
     w.names.insert(w.names.end(), {obj.Id(), rect.Id(), IdOf(n.fitter), IdOf(n.group), IdOf(n.element)});
-    for (int k = n.graphicBegin; k < n.graphicEnd; ++k) w.names.push_back(w.graphics[static_cast<std::size_t>(k)]->Id());
+    for (int k = n.graphicBegin; k < n.graphicEnd; ++k)
+        w.names.push_back(w.graphics[static_cast<std::size_t>(k)]->Id());
     const bool groups = n.group != nullptr;
     const std::size_t index = w.nodes.size();
     w.nodes.push_back(n);
@@ -988,7 +1000,9 @@ struct Printer {
             ++at;
         }
     }
-    void Add(std::uint64_t v) { Add(static_cast<std::uint32_t>(v)), Add(static_cast<std::uint32_t>(v >> 32)); }
+    void Add(std::uint64_t v) {
+        Add(static_cast<std::uint32_t>(v)), Add(static_cast<std::uint32_t>(v >> 32));
+    }
     void Add(int v) { Add(static_cast<std::uint32_t>(v)); }
     void Add(bool v) { Add(static_cast<std::uint32_t>(v)); }
     void Add(float v) { Add(std::bit_cast<std::uint32_t>(v)); }
@@ -1017,7 +1031,7 @@ void Print(const LayoutWatch& w, Printer<Check>& p, std::uint64_t* marks) {
         const LayoutNode& n = w.nodes[static_cast<std::size_t>(w.printed[k])];
         const std::uint64_t count = detail::markCounts[n.mark];
         if (Check && marks[k] == count) {
-            p.at += n.placedByGroup ? 4 : 1;   // the count and the position's three numbers
+            p.at += n.placedByGroup ? 4 : 1;  // the count and the position's three numbers
         } else {
             p.Add(n.rect->shapeChangeCount());
             if (n.placedByGroup) p.Add(n.object->transform().localPosition());
@@ -1038,12 +1052,14 @@ void Print(const LayoutWatch& w, Printer<Check>& p, std::uint64_t* marks) {
         }
         if (const GridLayoutGroup* g = n.grid) {
             p.Add(g->cellSize), p.Add(g->spacing), p.Add(static_cast<int>(g->startCorner));
-            p.Add(static_cast<int>(g->startAxis)), p.Add(static_cast<int>(g->constraint)), p.Add(g->constraintCount);
+            p.Add(static_cast<int>(g->startAxis)), p.Add(static_cast<int>(g->constraint)),
+                p.Add(g->constraintCount);
         }
         if (!n.measured) continue;
         if (const LayoutElement* e = n.element) {
             p.Add(e->enabled()), p.Add(e->ignoreLayout), p.Add(e->minWidth), p.Add(e->minHeight);
-            p.Add(e->preferredWidth), p.Add(e->preferredHeight), p.Add(e->flexibleWidth), p.Add(e->flexibleHeight);
+            p.Add(e->preferredWidth), p.Add(e->preferredHeight), p.Add(e->flexibleWidth),
+                p.Add(e->flexibleHeight);
         }
         for (int k = n.graphicBegin; k < n.graphicEnd; ++k) {
             const Graphic* g = w.graphics[static_cast<std::size_t>(k)];
@@ -1054,8 +1070,10 @@ void Print(const LayoutWatch& w, Printer<Check>& p, std::uint64_t* marks) {
             } else if (const Text* text = w.texts[static_cast<std::size_t>(k)]) {
                 p.Add(text->textChangeCount());
                 p.AddFont(text->font());
-                p.Add(text->fontSize()), p.Add(text->wrap()), p.Add(text->truncate()), p.Add(text->resizeTextForBestFit());
-                p.Add(text->resizeTextMinSize()), p.Add(text->resizeTextMaxSize()), p.Add(text->lineSpacing());
+                p.Add(text->fontSize()), p.Add(text->wrap()), p.Add(text->truncate()),
+                    p.Add(text->resizeTextForBestFit());
+                p.Add(text->resizeTextMinSize()), p.Add(text->resizeTextMaxSize()),
+                    p.Add(text->lineSpacing());
                 p.Add(text->supportRichText()), p.Add(static_cast<int>(text->alignment()));
             } else {
                 p.Add(g->PreferredSize());
@@ -1069,7 +1087,7 @@ struct LayoutEntry {
     Canvas* canvas;
     CanvasScaler* scaler;
     RectTransform* root;
-    LayoutWatch* watch;   // in Layouts::watches, whose nodes stay put until erased
+    LayoutWatch* watch;  // in Layouts::watches, whose nodes stay put until erased
 };
 
 struct Layouts {
@@ -1095,7 +1113,7 @@ void UiSystem::EnsureInstalled() {
     if (s.installed) return;
     s.installed = true;
     RegisterUiTypes();
-    Input::EnsureInstalled();   // connected first, so input is applied before it is dispatched
+    Input::EnsureInstalled();  // connected first, so input is applied before it is dispatched
     World::hooks().beforeUpdate.Connect([] { EventSystem::Process(); });
     World::hooks().reset.Connect([] { EventSystem::Reset(); });
     Renderer::AddPreparation([] { UpdateLayout(); });
@@ -1149,7 +1167,7 @@ void UiSystem::UpdateLayout() {
             w.printed.clear();
             for (std::size_t i = 0; i < w.nodes.size(); ++i)
                 if (!w.nodes[i].plain) w.printed.push_back(static_cast<int>(i));
-            w.marks.assign(w.printed.size(), ~std::uint64_t{0});   // a count never reached: read them
+            w.marks.assign(w.printed.size(), ~std::uint64_t{0});  // a count never reached: read them
             // The print and whether it settled stay while the walk holds the same objects: an unrelated
             // change elsewhere in the tree does not run the layout again.
             if (w.names != l.names) w.settled = false;
@@ -1190,8 +1208,9 @@ void UiSystem::Submit(DrawList& list) {
     if (sub.walksVersion != World::TreeVersion()) {
         // Walks of canvases no longer drawn go, and with them the caches of graphics nothing draws.
         for (auto it = sub.walks.begin(); it != sub.walks.end();)
-            it = std::find(canvases.begin(), canvases.end(), it->first) == canvases.end() ? sub.walks.erase(it)
-                                                                                          : std::next(it);
+            it = std::find(canvases.begin(), canvases.end(), it->first) == canvases.end()
+                     ? sub.walks.erase(it)
+                     : std::next(it);
         for (Canvas* c : canvases) sub.Refresh(*c, sub.walks[c]);
         sub.Sweep();
         sub.walksVersion = World::TreeVersion();

@@ -14,9 +14,9 @@ class Graphic;
 class RectTransform;
 
 struct UiNodeState {
-    float alpha = 1;   // product of canvas-group alphas
+    float alpha = 1;  // product of canvas-group alphas
     bool blocksRaycasts = true;
-    std::optional<Rect> clip;   // screen rectangle of the masks above
+    std::optional<Rect> clip;  // screen rectangle of the masks above
 };
 
 // Every active, enabled graphic under the canvas's object (itself included), skipping the subtrees of

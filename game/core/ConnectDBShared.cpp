@@ -93,9 +93,7 @@ void ConnectDB::LoadDataAdsInterEndLess() {
 
 void ConnectDB::LoadIAPPrice() { dictPriceIAP = TableReader::NamedValues<float>("IAPPrice"); }
 
-void ConnectDB::LoadConfigTypeUser() {
-    tblType = TableReader::Record<TableTypeUser>("ConfigTypeUser");
-}
+void ConnectDB::LoadConfigTypeUser() { tblType = TableReader::Record<TableTypeUser>("ConfigTypeUser"); }
 
 void ConnectDB::LoadInfoTestButton() {
     auto rows = TableReader::NamedRows<TableTestButton>("TestButton");

@@ -46,19 +46,21 @@ public:
 
     // Any callable under an identity the caller chooses: the same (target, key) pair is the same delegate.
     Delegate(const void* target, const void* key, Fn fn)
-        : targetKey_(reinterpret_cast<std::uintptr_t>(target)), method_(MethodId::Of(key)), fn_(std::move(fn)) {}
+        : targetKey_(reinterpret_cast<std::uintptr_t>(target)),
+          method_(MethodId::Of(key)),
+          fn_(std::move(fn)) {}
 
     // A lambda or other callable: unequal to every other delegate except its own copies.
     template <class F>
-        requires(std::is_invocable_r_v<void, F&, Args...> && !std::is_convertible_v<F, void (*)(Args...)> &&
-                 !std::is_same_v<std::decay_t<F>, Delegate>)
-    Delegate(F callable) : method_(MethodId::Of(NextSerial())), fn_(std::move(callable)) {}
+    requires(std::is_invocable_r_v<void, F&, Args...> && !std::is_convertible_v<F, void (*)(Args...)> &&
+             !std::is_same_v<std::decay_t<F>, Delegate>) Delegate(F callable)
+        : method_(MethodId::Of(NextSerial())), fn_(std::move(callable)) {}
 
     // Captureless lambdas would otherwise read as plain functions and all share one identity per type.
     template <class F>
-        requires(std::is_convertible_v<F, void (*)(Args...)> && !std::is_pointer_v<F> &&
-                 !std::is_same_v<std::decay_t<F>, Delegate>)
-    Delegate(F callable) : method_(MethodId::Of(NextSerial())), fn_(std::move(callable)) {}
+    requires(std::is_convertible_v<F, void (*)(Args...)> && !std::is_pointer_v<F> &&
+             !std::is_same_v<std::decay_t<F>, Delegate>) Delegate(F callable)
+        : method_(MethodId::Of(NextSerial())), fn_(std::move(callable)) {}
 
     explicit operator bool() const { return static_cast<bool>(fn_); }
 
@@ -70,7 +72,8 @@ public:
     }
 
     bool operator==(const Delegate& other) const {
-        return boundToObject_ == other.boundToObject_ && targetKey_ == other.targetKey_ && method_ == other.method_;
+        return boundToObject_ == other.boundToObject_ && targetKey_ == other.targetKey_ &&
+               method_ == other.method_;
     }
 
     std::string ToString() const { return name_ ? name_() : std::string("function"); }

@@ -14,7 +14,9 @@ template <class E>
 struct EnumNames;  // static constexpr std::array<std::pair<E, std::string_view>, N> items;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::items; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::items;
+};
 
 // The value's name; a value that has no name reads as its number, as the runtime prints it.
 template <NamedEnum E>

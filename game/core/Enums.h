@@ -9,14 +9,15 @@ namespace game {
 // Each list below is written once and expands into the enumeration and its name table.
 #define GAME_ENUM_VALUE(name, value) name = value,
 #define GAME_ENUM_NAME(name, value) std::pair{E::name, std::string_view(#name)},
-#define GAME_DECLARE_ENUM(Type, LIST)                                     \
-    enum class Type : int { LIST(GAME_ENUM_VALUE) };                      \
-    template <>                                                           \
-    struct EnumNames<Type> {                                              \
-        using E = Type;                                                   \
-        static constexpr std::array items{LIST(GAME_ENUM_NAME)};          \
+#define GAME_DECLARE_ENUM(Type, LIST)                            \
+    enum class Type : int { LIST(GAME_ENUM_VALUE) };             \
+    template <>                                                  \
+    struct EnumNames<Type> {                                     \
+        using E = Type;                                          \
+        static constexpr std::array items{LIST(GAME_ENUM_NAME)}; \
     };
 
+// clang-format off
 #define REWARD_TYPE_LIST(X)                                                                            \
     X(NO_ADS, -1) X(NONE, 0) X(COIN, 1) X(GEM, 2) X(HEART, 3) X(INFINITY_HEART, 4) X(FREEZE, 5)       \
     X(ROCKET, 6) X(ROBOTSERVICE, 7) X(HEAD, 8) X(BODY, 9) X(SHOES, 10) X(ACCESSORY, 11)               \
@@ -96,6 +97,7 @@ GAME_DECLARE_ENUM(DATA_TYPE, DATA_TYPE_LIST)
 // Which kind of scene is showing.
 #define STATE_GAME_LIST(X) X(None, 0) X(GAMEPLAY, 1) X(MAP, 2) X(MAINMENU, 3) X(MINIGAME, 4) X(DOWNLOAD, 5)
 GAME_DECLARE_ENUM(StateGame, STATE_GAME_LIST)
+// clang-format on
 
 #undef REWARD_TYPE_LIST
 #undef TYPE_ECONOMY_LIST

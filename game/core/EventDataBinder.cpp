@@ -54,7 +54,8 @@ std::string DataText(const std::any& data) {
     if (auto* l = std::any_cast<long long>(&data)) return std::to_string(*l);
     if (auto* f = std::any_cast<float>(&data)) return engine::FloatToString(*f);
     if (auto* d = std::any_cast<double>(&data)) return engine::DoubleToString(*d);
-    if (auto* j = std::any_cast<engine::Json>(&data)) return j->is_string() ? j->get<std::string>() : j->dump();
+    if (auto* j = std::any_cast<engine::Json>(&data))
+        return j->is_string() ? j->get<std::string>() : j->dump();
     throw std::invalid_argument(std::string("event data of type ") + DemangledTypeName(data.type()) +
                                 " has no text form");
 }
@@ -86,13 +87,15 @@ engine::Json EventDataBinder::ToFieldValue(const std::any& value) {
                                 " cannot be stored in a field");
 }
 
-EventDataBinder::Member::Member(const std::type_info& targetType, const std::string& memberName, bool writable)
+EventDataBinder::Member::Member(const std::type_info& targetType, const std::string& memberName,
+                                bool writable)
     : name(memberName) {
     const engine::TypeInfo* info = engine::TypeRegistry::FindByType(targetType);
     const engine::MemberInfo* found = info ? info->FindMember(memberName) : nullptr;
     const std::string typeName = info ? info->name : DemangledTypeName(targetType);
     if (!found)
-        throw std::invalid_argument("Cannot find field or property named \"" + memberName + "\" of type " + typeName);
+        throw std::invalid_argument("Cannot find field or property named \"" + memberName + "\" of type " +
+                                    typeName);
     type = found->kind == engine::MemberKind::Property ? Kind::PROPERTY : Kind::FIELD;
     if (type == Kind::PROPERTY && writable && !found->writable())
         throw std::invalid_argument("Property \"" + memberName + "\" of " + typeName + " is not writable");
@@ -123,11 +126,13 @@ void EventDataBinder::OnEnable() {
         engine::Log::Error(kCategory, std::string("Cannot find member: ") + e.what() + " " + where);
         return;
     }
-    EventDispatcher::Instance().AddListener(EventName, EventDispatcher::Handler(this, &EventDataBinder::OnEvent), 0);
+    EventDispatcher::Instance().AddListener(EventName,
+                                            EventDispatcher::Handler(this, &EventDataBinder::OnEvent), 0);
 }
 
 void EventDataBinder::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName, EventDispatcher::Handler(this, &EventDataBinder::OnEvent));
+    EventDispatcher::Instance().RemoveListener(EventName,
+                                               EventDispatcher::Handler(this, &EventDataBinder::OnEvent));
 }
 
 void EventDataBinder::OnEvent(game::EventName key, std::any data) {

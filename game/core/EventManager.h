@@ -94,19 +94,28 @@ public:
     static void RaiseOnUsingBoostSuperMachineEvent() { onUsingBoostSuperMachine.Raise(); }
     static void RaiseOnCheckShowNotiEvent() { onCheckShowNoti.Raise(); }
     static void RaiseBeforeLoginEvent() { onBeforeLoginEvent.Raise(); }
-    static void RaiseAfterLoginEvent(bool result, bool loginCloud) { onAfterLoginEvent.Raise(result, loginCloud); }
+    static void RaiseAfterLoginEvent(bool result, bool loginCloud) {
+        onAfterLoginEvent.Raise(result, loginCloud);
+    }
     static void RaiseBeforeChooseDataEvent() { onBeforeChooseDataEvent.Raise(); }
     static void RaiseAfterChooseDataEvent() { onAfterChooseDataEvent.Raise(); }
     static void RaiseLogoutEvent() { onLogoutEvent.Raise(); }
     static void RaiseTeamDataEvent(std::shared_ptr<TeamData> oldTeam, std::shared_ptr<TeamData> newTeam) {
         onTeamDataEvent.Raise(std::move(oldTeam), std::move(newTeam));
     }
-    static void RaiseGetChatCurrentMsgEvent(const MessageDataList& datas) { onGetChatCurrentMsgEvent.Raise(datas); }
-    static void RaiseNewMsgRecieveEvent(std::shared_ptr<MessageData> datas) { onNewMsgRecieveEvent.Raise(datas); }
+    static void RaiseGetChatCurrentMsgEvent(const MessageDataList& datas) {
+        onGetChatCurrentMsgEvent.Raise(datas);
+    }
+    static void RaiseNewMsgRecieveEvent(std::shared_ptr<MessageData> datas) {
+        onNewMsgRecieveEvent.Raise(datas);
+    }
     static void RaiseAcceptOrRejectEvent(bool accept) { onAcceptOrRejectEvent.Raise(accept); }
     static void RaiseTeamHasRemoveEvent(const std::vector<int>& datas) { onTeamHasRemoveEvent.Raise(datas); }
-    static void RaiseAcceptItemEvent(std::shared_ptr<MessageData> datas) { onAcceptItemResultEvent.Raise(datas); }
-    static void RaiseGetTimeRequestEvent(DateTime boostExpriedTime, DateTime heartExpriedTime, DateTime serverTime) {
+    static void RaiseAcceptItemEvent(std::shared_ptr<MessageData> datas) {
+        onAcceptItemResultEvent.Raise(datas);
+    }
+    static void RaiseGetTimeRequestEvent(DateTime boostExpriedTime, DateTime heartExpriedTime,
+                                         DateTime serverTime) {
         onGetRequestTimeEvent.Raise(boostExpriedTime, heartExpriedTime, serverTime);
     }
     static void RaiseOnTeamEditEvent() { onTeamEditEvent.Raise(); }

@@ -2,9 +2,9 @@
 // authors of a list of messages and copies them into the messages when the reply arrives.
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

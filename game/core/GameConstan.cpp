@@ -10,8 +10,8 @@
 
 namespace game {
 
-#define GAME_CONSTAN_PREF_TEXT(name, fallback)                                                          \
-    std::string GameConstan::name() { return engine::Prefs::GetString(#name, fallback); }              \
+#define GAME_CONSTAN_PREF_TEXT(name, fallback)                                            \
+    std::string GameConstan::name() { return engine::Prefs::GetString(#name, fallback); } \
     void GameConstan::name(std::string_view value) { engine::Prefs::SetString(#name, value); }
 
 GAME_CONSTAN_PREF_TEXT(MailSupport, DefaultMailSupport)

@@ -18,7 +18,8 @@ public:
 
     // Deployment settings, with this build's values.
     static inline std::string APP_BUNDLE_ID = "com.corvenna.hospital";
-    static inline std::string Link_App = "https://play.google.com/store/apps/details?id=com.corvenna.hospital";
+    static inline std::string Link_App =
+        "https://play.google.com/store/apps/details?id=com.corvenna.hospital";
     static inline std::string Link_Policy = "https://corvenna.example/privacy-policy";
     static inline std::string DefaultMailSupport = "support@corvenna.example";
 
@@ -28,8 +29,8 @@ public:
     static inline const std::vector<std::string> StepAutoShowStarterPack = {"UIEditProfile", "BackMap"};
 
     // Preference-backed texts: the getter reads with the default, the setter writes.
-#define GAME_CONSTAN_PREF_TEXT(name)   \
-    static std::string name();         \
+#define GAME_CONSTAN_PREF_TEXT(name) \
+    static std::string name();       \
     static void name(std::string_view value);
     GAME_CONSTAN_PREF_TEXT(MailSupport)
     GAME_CONSTAN_PREF_TEXT(IAP_Pack01)

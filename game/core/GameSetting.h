@@ -380,9 +380,9 @@ public:
     static void IDHospital(int value);
 
     // --- Properties kept in storage: the device-local preference store unless a store is named ---
-    static int CountAdsReward();   // common store: rewarded ads watched
+    static int CountAdsReward();  // common store: rewarded ads watched
     static void CountAdsReward(int value);
-    static int idMC();             // the nurse's skin 1..5; anything from 6 up is stored as 1
+    static int idMC();  // the nurse's skin 1..5; anything from 6 up is stored as 1
     static void idMC(int value);
     static int RankMinigameRun();
     static void RankMinigameRun(int value);
@@ -396,7 +396,7 @@ public:
     static void DifficultLevel(int value);
     static int DifficultLevelComplete();
     static void DifficultLevelComplete(int value);
-    static float TotalBuyIAP();    // purchase store; setting it also tells the player segment changed
+    static float TotalBuyIAP();  // purchase store; setting it also tells the player segment changed
     static void TotalBuyIAP(float value);
     static int streakWinRate();
     static void streakWinRate(int value);
@@ -416,14 +416,14 @@ public:
     // The player installed a version before 1.7.1 and now runs 1.7.1 or later; versions compare part by
     // part as numbers, and anything unreadable gives false.
     static bool CheckUserUpdate();
-    static std::string getIAPPriceText(const std::string& productId);   // "" when unknown
+    static std::string getIAPPriceText(const std::string& productId);  // "" when unknown
     static std::string ConvertTimeToString(DateTime time);
     static bool TryParseExactFormat(std::string_view text, DateTime& time);
     // The mouse or any touch is over a UI element.
     static bool IsPointerOverUiElement();
     static bool IsPointerOverGameObject() { return IsPointerOverUiElement(); }
     static void LoadGroup();
-    static bool CheckHaveFile(const std::string& fileName);   // in the persistent folder
+    static bool CheckHaveFile(const std::string& fileName);  // in the persistent folder
     // Seasonal themes (IDRemote 1): seconds from now to the end or start text; -1 when off or
     // unreadable. Now is the game clock, or the device's clock for a QA tester.
     static int GetTimeCountDownRemoteUi();

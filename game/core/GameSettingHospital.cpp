@@ -36,7 +36,7 @@ int StoredHospital(int absent) {
     static int stored = absent;
     if (readAt != engine::Prefs::Version()) {
         stored = engine::Prefs::GetInt(kCurrentHosp, absent);
-        readAt = engine::Prefs::Version();   // after the read, which may open the save
+        readAt = engine::Prefs::Version();  // after the read, which may open the save
     }
     return stored;
 }

@@ -32,8 +32,8 @@ void GameSetting::timeinStreak(const std::string& seconds) {
         engine::Log::Error("core", "timeinStreak: not a number of seconds: \"" + seconds + "\"");
         return;
     }
-    const auto end = TimeUtils::GetStableServerTime() +
-                     std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(value));
+    const auto end = TimeUtils::GetStableServerTime() + std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                            std::chrono::duration<double>(value));
     model->iap.SetString("timeinStreak", DateTimeUtils::ToStringFormatExact(end));
 }
 

@@ -34,7 +34,8 @@ void IOUtils::SaveCache(const std::string& folderPath, const std::string& fileNa
     if (!engine::Files::DirectoryExists(folderPath)) engine::Files::CreateDirectory(folderPath);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!engine::Files::WriteText(path, text))
-        throw fs::filesystem_error("cannot write cache file", path, std::make_error_code(std::errc::io_error));
+        throw fs::filesystem_error("cannot write cache file", path,
+                                   std::make_error_code(std::errc::io_error));
 }
 
 IOUtils::Bytes IOUtils::LoadCache(const std::string& filePath) {

@@ -42,6 +42,8 @@ std::string AsciiUnits(std::string_view text) {
 
 }  // namespace
 
-std::string Md5Utils::CreateMD5Hash(std::string_view input) { return engine::crypto::Md5Hex(AsciiUnits(input)); }
+std::string Md5Utils::CreateMD5Hash(std::string_view input) {
+    return engine::crypto::Md5Hex(AsciiUnits(input));
+}
 
 }  // namespace game

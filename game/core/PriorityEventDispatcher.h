@@ -97,7 +97,9 @@ public:
 
 private:
     struct KeyHash {
-        std::size_t operator()(const K& key) const { return static_cast<std::size_t>(Comparer{}.GetHashCode(key)); }
+        std::size_t operator()(const K& key) const {
+            return static_cast<std::size_t>(Comparer{}.GetHashCode(key));
+        }
     };
     struct KeyEqual {
         bool operator()(const K& a, const K& b) const { return Comparer{}.Equals(a, b); }

@@ -31,18 +31,30 @@ inline bool IsDurationReward(REWARD_TYPE type) {
 // The counted booster a reward adds to; none for rewards that are not counted boosters.
 inline std::optional<BOOST_TYPE> CountedBoostOf(REWARD_TYPE type) {
     switch (type) {
-        case REWARD_TYPE::FREEZE: return BOOST_TYPE::Freeze;
-        case REWARD_TYPE::ROCKET: return BOOST_TYPE::Rocket;
-        case REWARD_TYPE::ROBOTSERVICE: return BOOST_TYPE::RobotService;
-        case REWARD_TYPE::SUPERMACHINE: return BOOST_TYPE::SuperMachine;
-        case REWARD_TYPE::DOUBLEREVENUE: return BOOST_TYPE::DoubleRevenue;
-        case REWARD_TYPE::CLEANMACHINE: return BOOST_TYPE::CleanMachine;
-        case REWARD_TYPE::DOCTORSKILL: return BOOST_TYPE::DoctorSkill;
-        case REWARD_TYPE::NMT: return BOOST_TYPE::NMT;
-        case REWARD_TYPE::NMC: return BOOST_TYPE::NMC;
-        case REWARD_TYPE::PATIENCE: return BOOST_TYPE::PATIENCE;
-        case REWARD_TYPE::NSC: return BOOST_TYPE::NSC;
-        default: return std::nullopt;
+        case REWARD_TYPE::FREEZE:
+            return BOOST_TYPE::Freeze;
+        case REWARD_TYPE::ROCKET:
+            return BOOST_TYPE::Rocket;
+        case REWARD_TYPE::ROBOTSERVICE:
+            return BOOST_TYPE::RobotService;
+        case REWARD_TYPE::SUPERMACHINE:
+            return BOOST_TYPE::SuperMachine;
+        case REWARD_TYPE::DOUBLEREVENUE:
+            return BOOST_TYPE::DoubleRevenue;
+        case REWARD_TYPE::CLEANMACHINE:
+            return BOOST_TYPE::CleanMachine;
+        case REWARD_TYPE::DOCTORSKILL:
+            return BOOST_TYPE::DoctorSkill;
+        case REWARD_TYPE::NMT:
+            return BOOST_TYPE::NMT;
+        case REWARD_TYPE::NMC:
+            return BOOST_TYPE::NMC;
+        case REWARD_TYPE::PATIENCE:
+            return BOOST_TYPE::PATIENCE;
+        case REWARD_TYPE::NSC:
+            return BOOST_TYPE::NSC;
+        default:
+            return std::nullopt;
     }
 }
 

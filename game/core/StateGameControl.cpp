@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 [[maybe_unused]] const bool registered = [] {
-    engine::TypeRegistry::Register<StateGameControl>("StateGameControl").Field("state", &StateGameControl::state);
+    engine::TypeRegistry::Register<StateGameControl>("StateGameControl")
+        .Field("state", &StateGameControl::state);
     return true;
 }();
 

@@ -17,7 +17,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 }  // namespace
 
 Texture2D::Texture2D(int width, int height)
-    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
+    : width_(width > 0 ? width : 0),
+      height_(height > 0 ? height : 0),
       pixels_(static_cast<std::size_t>(width_) * height_ * 4, 0) {}
 
 bool Texture2D::LoadImage(const Bytes& bytes) {
@@ -35,16 +36,17 @@ bool Texture2D::LoadImage(const Bytes& bytes) {
     height_ = rgba->h;
     pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
     for (int y = 0; y < height_; ++y)
-        std::memcpy(&pixels_[static_cast<std::size_t>(y) * width_ * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(width_) * 4);
+        std::memcpy(
+            &pixels_[static_cast<std::size_t>(y) * width_ * 4],
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+            static_cast<std::size_t>(width_) * 4);
     return true;
 }
 
 Texture2D::Bytes Texture2D::EncodeToPNG() const {
     if (width_ == 0 || height_ == 0 || !engine::ImageLibReady()) return {};
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_, height_,
-                                                          32, width_ * 4, SDL_PIXELFORMAT_ABGR8888),
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_,
+                                                          height_, 32, width_ * 4, SDL_PIXELFORMAT_ABGR8888),
                        SDL_FreeSurface);
     if (!surface) return {};
     Bytes out;

@@ -28,7 +28,8 @@ void UIUtils::SetAlphaImg(engine::Image* img, float alpha) {
 }
 
 engine::Color UIUtils::HexToColor(std::string_view hex) {
-    if (hex.size() < 6) throw std::invalid_argument("colour text shorter than six characters: \"" + std::string(hex) + "\"");
+    if (hex.size() < 6)
+        throw std::invalid_argument("colour text shorter than six characters: \"" + std::string(hex) + "\"");
     return {Channel(hex, 0), Channel(hex, 2), Channel(hex, 4), 1.f};
 }
 
@@ -49,7 +50,8 @@ void UIUtils::OnPlayCountAnimation(engine::Text* text, int from, int to, float d
     if (onComplete) tween.OnComplete(std::move(onComplete));
 }
 
-void UIUtils::OnInitButton(engine::PointerEventTrigger* trigger, engine::PointerEventTrigger::Callback action) {
+void UIUtils::OnInitButton(engine::PointerEventTrigger* trigger,
+                           engine::PointerEventTrigger::Callback action) {
     if (!trigger) return;
     if (trigger->CountEntries(engine::EventTriggerType::PointerClick) > 0) return;
     trigger->AddEntry(engine::EventTriggerType::PointerClick, std::move(action));

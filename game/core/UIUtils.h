@@ -36,7 +36,8 @@ public:
 
     // Adds a click entry that runs the action, unless the trigger already reacts to clicks (then the
     // new action is dropped and the existing entry stays the only click handler).
-    static void OnInitButton(engine::PointerEventTrigger* trigger, engine::PointerEventTrigger::Callback action);
+    static void OnInitButton(engine::PointerEventTrigger* trigger,
+                             engine::PointerEventTrigger::Callback action);
 
     // Destroys every child object of the container; an absent container does nothing.
     static void Destroy(engine::GameObject* container);

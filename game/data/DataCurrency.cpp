@@ -155,16 +155,26 @@ int DataCurrency::TotalBoost() {
 
 std::string DataCurrency::BoostInfiKey(REWARD_TYPE type) {
     switch (type) {
-        case REWARD_TYPE::SUPERMACHINE_INFI: return "Boost_SuperMachine_Infi";
-        case REWARD_TYPE::DOUBLEREVENUE_INFI: return "Boost_DoubleRevenue_Infi";
-        case REWARD_TYPE::CLEANMACHINE_INFI: return "Boost_CleanMachine_Infi";
-        case REWARD_TYPE::DOCTORSKILL_INFI: return "Boost_DoctorSkill_Infi";
-        case REWARD_TYPE::FREEZE_INFI: return "Boost_Freeze_Infi";
-        case REWARD_TYPE::ROCKET_INFI: return "Boost_Rocket_Infi";
-        case REWARD_TYPE::ROBOTSERVICE_INFI: return "Boost_RobotService_Infi";
-        case REWARD_TYPE::MOVE_SPEED_INFI: return "Move_Speed_Infi";
-        case REWARD_TYPE::PATIENT_PATIENCE_INFI: return "Patient_Patient_infi";
-        default: return {};
+        case REWARD_TYPE::SUPERMACHINE_INFI:
+            return "Boost_SuperMachine_Infi";
+        case REWARD_TYPE::DOUBLEREVENUE_INFI:
+            return "Boost_DoubleRevenue_Infi";
+        case REWARD_TYPE::CLEANMACHINE_INFI:
+            return "Boost_CleanMachine_Infi";
+        case REWARD_TYPE::DOCTORSKILL_INFI:
+            return "Boost_DoctorSkill_Infi";
+        case REWARD_TYPE::FREEZE_INFI:
+            return "Boost_Freeze_Infi";
+        case REWARD_TYPE::ROCKET_INFI:
+            return "Boost_Rocket_Infi";
+        case REWARD_TYPE::ROBOTSERVICE_INFI:
+            return "Boost_RobotService_Infi";
+        case REWARD_TYPE::MOVE_SPEED_INFI:
+            return "Move_Speed_Infi";
+        case REWARD_TYPE::PATIENT_PATIENCE_INFI:
+            return "Patient_Patient_infi";
+        default:
+            return {};
     }
 }
 

@@ -25,7 +25,8 @@ DataDecorateSync::Records& DataDecorateSync::RecordsMap() {
 }
 
 void DataDecorateSync::SaveDecorateDatas() {
-    if (!savedText.Built()) savedText.Build(RecordsMap(), [](const ModelDecorateData& r) { return r.ToObject(); });
+    if (!savedText.Built())
+        savedText.Build(RecordsMap(), [](const ModelDecorateData& r) { return r.ToObject(); });
     engine::Prefs::SetString(StorageDecorateKey(), savedText.Text());
 }
 

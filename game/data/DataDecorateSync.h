@@ -43,7 +43,7 @@ private:
     void Put(const ModelDecorateData& record);
 
     std::optional<Records> dictModelDecorateData;
-    RecordMapText savedText;   // the entry's text, member by member
+    RecordMapText savedText;  // the entry's text, member by member
 };
 
 }  // namespace game

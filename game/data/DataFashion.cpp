@@ -47,11 +47,16 @@ std::optional<DataFashion::Records> ParseRecords(const std::string& text, std::s
 
 const std::vector<float>* ClanBonuses(int idClan) {
     switch (idClan) {
-        case 1: return &GameSetting::lstClan1;
-        case 2: return &GameSetting::lstClan2;
-        case 3: return &GameSetting::lstClan3;
-        case 4: return &GameSetting::lstClan4;
-        default: return nullptr;
+        case 1:
+            return &GameSetting::lstClan1;
+        case 2:
+            return &GameSetting::lstClan2;
+        case 3:
+            return &GameSetting::lstClan3;
+        case 4:
+            return &GameSetting::lstClan4;
+        default:
+            return nullptr;
     }
 }
 

@@ -23,16 +23,16 @@ bool IsPlainFileName(std::string_view name) {
 
 // The platform's system languages in its order, with their codes.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 40> kLanguageCodes{{
-    {"Afrikaans", "AF"}, {"Arabic", "AR"},     {"Basque", "EU"},         {"Belarusian", "BY"},
-    {"Bulgarian", "BG"}, {"Catalan", "CA"},    {"Chinese", "ZH"},        {"Czech", "CS"},
-    {"Danish", "DA"},    {"Dutch", "NL"},      {"English", "EN"},        {"Estonian", "ET"},
-    {"Faroese", "FO"},   {"Finnish", "FI"},    {"French", "FR"},         {"German", "DE"},
-    {"Greek", "EL"},     {"Hebrew", "IW"},     {"Hungarian", "HU"},      {"Icelandic", "IS"},
-    {"Indonesian", "IN"}, {"Italian", "IT"},   {"Japanese", "JA"},       {"Korean", "KO"},
-    {"Latvian", "LV"},   {"Lithuanian", "LT"}, {"Norwegian", "NO"},      {"Polish", "PL"},
-    {"Portuguese", "PT"}, {"Romanian", "RO"},  {"Russian", "RU"},        {"SerboCroatian", "SH"},
-    {"Slovak", "SK"},    {"Slovenian", "SL"},  {"Spanish", "ES"},        {"Swedish", "SV"},
-    {"Thai", "TH"},      {"Turkish", "TR"},    {"Ukrainian", "UK"},      {"Vietnamese", "VI"},
+    {"Afrikaans", "AF"},  {"Arabic", "AR"},     {"Basque", "EU"},    {"Belarusian", "BY"},
+    {"Bulgarian", "BG"},  {"Catalan", "CA"},    {"Chinese", "ZH"},   {"Czech", "CS"},
+    {"Danish", "DA"},     {"Dutch", "NL"},      {"English", "EN"},   {"Estonian", "ET"},
+    {"Faroese", "FO"},    {"Finnish", "FI"},    {"French", "FR"},    {"German", "DE"},
+    {"Greek", "EL"},      {"Hebrew", "IW"},     {"Hungarian", "HU"}, {"Icelandic", "IS"},
+    {"Indonesian", "IN"}, {"Italian", "IT"},    {"Japanese", "JA"},  {"Korean", "KO"},
+    {"Latvian", "LV"},    {"Lithuanian", "LT"}, {"Norwegian", "NO"}, {"Polish", "PL"},
+    {"Portuguese", "PT"}, {"Romanian", "RO"},   {"Russian", "RU"},   {"SerboCroatian", "SH"},
+    {"Slovak", "SK"},     {"Slovenian", "SL"},  {"Spanish", "ES"},   {"Swedish", "SV"},
+    {"Thai", "TH"},       {"Turkish", "TR"},    {"Ukrainian", "UK"}, {"Vietnamese", "VI"},
 }};
 
 std::string CacheFolder() { return engine::Files::PersistentDataPath() + "/CachedImages/"; }
@@ -90,13 +90,16 @@ void MyUtils::CacheImage(const Texture2D& texture, std::string_view url) {
 
 std::optional<Texture2D> MyUtils::LoadImageCache(std::string_view url) {
     const std::string file = Md5Sum(url);
-    engine::Log::Info(kCategory, "Load image cache: " + LoggableUrl(url) + " from file: " + CacheFolder() + file);
+    engine::Log::Info(kCategory,
+                      "Load image cache: " + LoggableUrl(url) + " from file: " + CacheFolder() + file);
     return GetTextureFromFile(file);
 }
 
 std::string MyUtils::GetWriteableDirectory() { return engine::Files::PersistentDataPath() + "/Data/"; }
 
-std::string MyUtils::GetFilePath(std::string_view fileName) { return GetWriteableDirectory() + std::string(fileName); }
+std::string MyUtils::GetFilePath(std::string_view fileName) {
+    return GetWriteableDirectory() + std::string(fileName);
+}
 
 bool MyUtils::SaveStringToFile(std::string_view data, std::string_view fileName) {
     const std::string path = GetFilePath(fileName);

@@ -66,7 +66,7 @@ public:
 
 private:
     bool built_ = false;
-    std::vector<std::string> members_;   // "key":value
+    std::vector<std::string> members_;  // "key":value
     std::unordered_map<std::string, std::size_t> index_;
     std::size_t bytes_ = 0;
 };

@@ -11,7 +11,8 @@
 namespace game::CheckupServing {
 
 void CountOneSecondServe(const CusObject* cus) {
-    if (cus && engine::Time::realtimeSinceStartup() - cus->startOrderTime <= 1.f && !GameSetting::isUsingRobotService)
+    if (cus && engine::Time::realtimeSinceStartup() - cus->startOrderTime <= 1.f &&
+        !GameSetting::isUsingRobotService)
         GameSetting::countServedOrder1s += 1;
 }
 
@@ -25,7 +26,8 @@ void ServeAllBoosted(std::vector<int>& orders, bool& isCheckOrder, CusObject* cu
     orders.clear();
     if (CusController* spawner = CusController::Instance()) spawner->CountServedOrder();
     if (cus)
-        if (CusOrder* bubble = cus->_CusOrder.Get()) bubble->SetShowObj(false, false, false, false, false, false);
+        if (CusOrder* bubble = cus->_CusOrder.Get())
+            bubble->SetShowObj(false, false, false, false, false, false);
     CountOneSecondServe(cus);
 }
 

@@ -10,7 +10,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/EventSystem.h"
 #include "game/audio/Sound.h"
-#include "game/audio/Sound.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -169,9 +168,7 @@ void Devices::LoadLevelDevices(bool capByRow) {
     _LevelDevices = std::min(_LevelDevices, config->upgradeData.Device[row - 1].MaxRank);
 }
 
-bool Devices::CanAddGroup() const {
-    return ReachedUnlockLevel() && gameObject()->activeInHierarchy();
-}
+bool Devices::CanAddGroup() const { return ReachedUnlockLevel() && gameObject()->activeInHierarchy(); }
 
 bool Devices::LoadLevelsOrLock() {
     LoadLevelDevices(true);

@@ -15,14 +15,16 @@
 
 namespace game {
 const std::string* DevicesAnOrder::LevelAnimation(bool action) const {
-    const std::string* const table[5][2] = {{&Lv1_idle, &Lv1_action}, {&Lv2_idle, &Lv2_action},
-                                            {&Lv3_idle, &Lv3_action}, {&Lv4_idle, &Lv4_action},
+    const std::string* const table[5][2] = {{&Lv1_idle, &Lv1_action},
+                                            {&Lv2_idle, &Lv2_action},
+                                            {&Lv3_idle, &Lv3_action},
+                                            {&Lv4_idle, &Lv4_action},
                                             {&Lv5_idle, &Lv5_action}};
     return ForLevel(table, _LevelDevices, action ? 1 : 0);
 }
 
-void DevicesAnOrder::SetAnim(engine::SkeletonAnimation* skeleton, int track, const std::string& name, bool loop,
-                             float wordTime) {
+void DevicesAnOrder::SetAnim(engine::SkeletonAnimation* skeleton, int track, const std::string& name,
+                             bool loop, float wordTime) {
     PlayForWorkTime(skeleton, track, name, loop, wordTime);
 }
 
@@ -155,13 +157,9 @@ void DevicesAnOrder::Playeff() {
     if (engine::ParticleSystem* fx = EffFinish.Get()) fx->Play();
 }
 
-void DevicesAnOrder::PauseDevices() {
-    SetTimeScales(0, {_animation.Get(), _aniUnlock.Get()});
-}
+void DevicesAnOrder::PauseDevices() { SetTimeScales(0, {_animation.Get(), _aniUnlock.Get()}); }
 
-void DevicesAnOrder::StartPauseDevices() {
-    SetTimeScales(1, {_animation.Get(), _aniUnlock.Get()});
-}
+void DevicesAnOrder::StartPauseDevices() { SetTimeScales(1, {_animation.Get(), _aniUnlock.Get()}); }
 
 namespace {
 

@@ -29,8 +29,10 @@ bool HeartbeatHospital() {
 }  // namespace
 
 const std::string* DevicesCDFI::LevelAnimation(bool action) const {
-    const std::string* const table[5][2] = {{&Lv1_idle, &Lv1_action}, {&Lv2_idle, &Lv2_action},
-                                            {&Lv3_idle, &Lv3_action}, {&Lv4_idle, &Lv4_action},
+    const std::string* const table[5][2] = {{&Lv1_idle, &Lv1_action},
+                                            {&Lv2_idle, &Lv2_action},
+                                            {&Lv3_idle, &Lv3_action},
+                                            {&Lv4_idle, &Lv4_action},
                                             {&Lv5_idle, &Lv5_action}};
     return ForLevel(table, _LevelDevices, action ? 1 : 0);
 }
@@ -180,13 +182,9 @@ void DevicesCDFI::Reset_DevicesCDFI() {
     ShowFirstUseBubble();
 }
 
-void DevicesCDFI::PauseDevices() {
-    SetTimeScales(0, {_animation.Get(), _aniUnlock.Get()});
-}
+void DevicesCDFI::PauseDevices() { SetTimeScales(0, {_animation.Get(), _aniUnlock.Get()}); }
 
-void DevicesCDFI::StartPauseDevices() {
-    SetTimeScales(1, {_animation.Get(), _aniUnlock.Get()});
-}
+void DevicesCDFI::StartPauseDevices() { SetTimeScales(1, {_animation.Get(), _aniUnlock.Get()}); }
 
 namespace {
 

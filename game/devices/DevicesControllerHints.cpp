@@ -1,7 +1,6 @@
 // What the HUD's clean-machine boost and the idle hint read of and do to the beds.
-#include "game/devices/DevicesController.h"
-
 #include "game/devices/DevicesBed.h"
+#include "game/devices/DevicesController.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/patients/CusController.h"
@@ -18,7 +17,8 @@ DevicesBed* BedAt(const std::vector<engine::Handle<engine::GameObject>>& beds, s
 // The nurse cleaning a bed the machine takes over stops and finishes it first.
 void FinishNurseCleaning() {
     NurseController* nurse = NurseController::Instance();
-    if (NurseMovement* walker = nurse ? nurse->nurseMovement.Get() : nullptr) walker->UsingBoostClearMachine();
+    if (NurseMovement* walker = nurse ? nurse->nurseMovement.Get() : nullptr)
+        walker->UsingBoostClearMachine();
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ private:
     engine::Routine LevelUpShow(bool firstUnlock);
 };
 
-class DevicesNeedlesPasteurize final : public engine::ComponentOf<DevicesNeedlesPasteurize, DevicesConverter> {
+class DevicesNeedlesPasteurize final
+    : public engine::ComponentOf<DevicesNeedlesPasteurize, DevicesConverter> {
 public:
     const char* TypeName() const override { return "DevicesNeedlesPasteurize"; }
 
@@ -57,7 +58,9 @@ public:
     // The nurse takes the sterilized item.
     void TakeNeedlesPasteuriz();
     bool HasNurseAct(NurseAct act) const override { return act == NurseAct::Give || act == NurseAct::Take; }
-    void OnNurseAct(NurseAct act) override { act == NurseAct::Give ? StartNeedlesPasteurize() : TakeNeedlesPasteuriz(); }
+    void OnNurseAct(NurseAct act) override {
+        act == NurseAct::Give ? StartNeedlesPasteurize() : TakeNeedlesPasteuriz();
+    }
 
 protected:
     void Update() override;
@@ -86,9 +89,12 @@ public:
         return act == NurseAct::Take || act == NurseAct::Return || act == NurseAct::Give;
     }
     void OnNurseAct(NurseAct act) override {
-        if (act == NurseAct::Take) NurseTake();
-        else if (act == NurseAct::Return) NurseReturn();
-        else StartDevices();
+        if (act == NurseAct::Take)
+            NurseTake();
+        else if (act == NurseAct::Return)
+            NurseReturn();
+        else
+            StartDevices();
     }
 
 protected:
@@ -102,7 +108,7 @@ public:
 
     engine::Handle<engine::SkeletonAnimation> _aniFake;
     engine::Handle<HeartTime> _heartTime;
-    std::vector<engine::Handle<engine::GameObject>> _item;   // the three product portions
+    std::vector<engine::Handle<engine::GameObject>> _item;  // the three product portions
 
     void LoadInfo() override;
     void AddGroup() override;

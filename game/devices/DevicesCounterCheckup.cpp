@@ -1,5 +1,4 @@
 #include "game/devices/DevicesCounterCheckup.h"
-#include "game/devices/MachineAnimation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "game/devices/CheckupServing.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/devices/DevicesStationArt.h"
+#include "game/devices/MachineAnimation.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
@@ -26,9 +26,7 @@
 #include "game/upgrade/GameData.h"
 
 namespace game {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<int>& DevicesCounterCheckup::Lst_IdOrder() {
     if (CusObject* cus = _cus.Get()) return cus->Lst_OrderCheck;
@@ -52,7 +50,8 @@ void DevicesCounterCheckup::LoadInfo() {
     LoadShownLevel();
     if (!ReachedUnlockLevel()) {
         if (engine::SkeletonAnimation* doctor = _animation.Get()) doctor->gameObject()->SetActive(false);
-        if (engine::SkeletonAnimation* assistant = _animationYT.Get()) assistant->gameObject()->SetActive(false);
+        if (engine::SkeletonAnimation* assistant = _animationYT.Get())
+            assistant->gameObject()->SetActive(false);
         ShowScreen(false);
         Show(_imgLock, true);
         SetCollider(false);
@@ -80,11 +79,20 @@ void DevicesCounterCheckup::SetUnlock() {
     Show(_imgLock, false);
     SetCollider(true);
     switch (_LevelDevices) {
-        case 1: SetShowImgLevel(true, false, false, false); break;
-        case 2: SetShowImgLevel(false, true, false, false); break;
-        case 3: SetShowImgLevel(false, false, true, false); break;
-        case 4: SetShowImgLevel(false, false, false, true); break;
-        default: break;
+        case 1:
+            SetShowImgLevel(true, false, false, false);
+            break;
+        case 2:
+            SetShowImgLevel(false, true, false, false);
+            break;
+        case 3:
+            SetShowImgLevel(false, false, true, false);
+            break;
+        case 4:
+            SetShowImgLevel(false, false, false, true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -128,7 +136,8 @@ void DevicesCounterCheckup::StartDoctorCheckup() {
         cus->startOrderTime = engine::Time::realtimeSinceStartup();
         if (bubble && bubble->_ObjOrder.size() > CusOrder::kCheckUp)
             if (engine::GameObject* element = bubble->_ObjOrder[CusOrder::kCheckUp].Get())
-                if (auto* rect = element->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(_PosBB);
+                if (auto* rect = element->GetComponent<engine::RectTransform>())
+                    rect->SetAnchoredPosition(_PosBB);
     } else {
         _isCheckOrder = false;
     }
@@ -205,7 +214,9 @@ void DevicesCounterCheckup::ServeFinishOrder() {
     orders.clear();
 }
 
-void DevicesCounterCheckup::ServeFinishOrderBoost() { CheckupServing::ServeAllBoosted(Lst_IdOrder(), _isCheckOrder, _cus.Get()); }
+void DevicesCounterCheckup::ServeFinishOrderBoost() {
+    CheckupServing::ServeAllBoosted(Lst_IdOrder(), _isCheckOrder, _cus.Get());
+}
 
 void DevicesCounterCheckup::LoadLevelUp() {
     LoadInfo();
@@ -215,7 +226,8 @@ void DevicesCounterCheckup::LoadLevelUp() {
 }
 
 engine::Routine DevicesCounterCheckup::LevelUpShow() {
-    if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>(); clips && clips->GetClip("CounterCheckup"))
+    if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>();
+        clips && clips->GetClip("CounterCheckup"))
         clips->Play("CounterCheckup");
     co_await engine::WaitForSeconds(1.f);
     Sound(&AudioManager::Sound_Unlock_Arrow_up);
@@ -223,13 +235,9 @@ engine::Routine DevicesCounterCheckup::LevelUpShow() {
     LoadInfo();
 }
 
-void DevicesCounterCheckup::PauseDevices() {
-    SetTimeScales(0, {_animation.Get(), _animationYT.Get()});
-}
+void DevicesCounterCheckup::PauseDevices() { SetTimeScales(0, {_animation.Get(), _animationYT.Get()}); }
 
-void DevicesCounterCheckup::StartPauseDevices() {
-    SetTimeScales(1, {_animation.Get(), _animationYT.Get()});
-}
+void DevicesCounterCheckup::StartPauseDevices() { SetTimeScales(1, {_animation.Get(), _animationYT.Get()}); }
 
 namespace {
 

@@ -56,7 +56,8 @@ const engine::Sprite* DevicesCounterTest::QueuedSprite(int entry) const {
 
 const engine::Sprite* DevicesCounterTest::FinishedSprite(int entry) const {
     if (entry >= 101 && entry <= 105) return SpriteAt(&CusController::_SpritesTubeFinish, entry - kTest);
-    if (entry >= 251 && entry <= 255) return SpriteAt(&CusController::_SpritesTubeEvaluateTest, entry - kEvaluation);
+    if (entry >= 251 && entry <= 255)
+        return SpriteAt(&CusController::_SpritesTubeEvaluateTest, entry - kEvaluation);
     return nullptr;
 }
 

@@ -32,8 +32,10 @@ bool PlayClip(engine::GameObject* object, const char* clip) {
 }  // namespace
 
 const std::string* DevicesECG::LevelAnimation(bool action) const {
-    const std::string* const table[5][2] = {{&Lv1_idle, &Lv1_action}, {&Lv2_idle, &Lv2_action},
-                                            {&Lv3_idle, &Lv3_action}, {&Lv4_idle, &Lv4_action},
+    const std::string* const table[5][2] = {{&Lv1_idle, &Lv1_action},
+                                            {&Lv2_idle, &Lv2_action},
+                                            {&Lv3_idle, &Lv3_action},
+                                            {&Lv4_idle, &Lv4_action},
                                             {&Lv5_idle, &Lv5_action}};
     return ForLevel(table, _LevelDevices, action ? 1 : 0);
 }
@@ -46,7 +48,8 @@ void DevicesECG::SetAniIdle() {
 }
 
 void DevicesECG::SetAniAction() {
-    if (const std::string* name = LevelAnimation(true)) PlayForWorkTime(_animationItem.Get(), 0, *name, false, _wordTime);
+    if (const std::string* name = LevelAnimation(true))
+        PlayForWorkTime(_animationItem.Get(), 0, *name, false, _wordTime);
 }
 
 void DevicesECG::SetAniActionFinish() {
@@ -234,13 +237,9 @@ void DevicesECG::EndDevicesECG() {
     SetAniIdle();
 }
 
-void DevicesECG::PauseDevices() {
-    SetTimeScales(0, {_animationItem.Get(), _aniUnlock.Get()});
-}
+void DevicesECG::PauseDevices() { SetTimeScales(0, {_animationItem.Get(), _aniUnlock.Get()}); }
 
-void DevicesECG::StartPauseDevices() {
-    SetTimeScales(1, {_animationItem.Get(), _aniUnlock.Get()});
-}
+void DevicesECG::StartPauseDevices() { SetTimeScales(1, {_animationItem.Get(), _aniUnlock.Get()}); }
 
 namespace {
 

@@ -51,7 +51,8 @@ void DevicesEvaluateTest::LoadIdOrder(bool isCheck) {
 }
 
 const engine::Sprite* DevicesEvaluateTest::QueuedSprite(int entry) const {
-    if (entry >= 251 && entry <= 255) return SpriteAt(&CusController::_SpritesTubeEvaluateTest, entry - kIntermediate);
+    if (entry >= 251 && entry <= 255)
+        return SpriteAt(&CusController::_SpritesTubeEvaluateTest, entry - kIntermediate);
     return nullptr;
 }
 
@@ -69,9 +70,7 @@ void DevicesEvaluateTest::PlayWorkSounds() {
     PlayAnalysis("maydanhgiaketqua");
 }
 
-void DevicesEvaluateTest::PlayEndSounds() {
-    Sound(&AudioManager::Sound_DevicesEvaluateTest6_2);
-}
+void DevicesEvaluateTest::PlayEndSounds() { Sound(&AudioManager::Sound_DevicesEvaluateTest6_2); }
 
 void DevicesEvaluateTest::OnWalkBackBegins() { PlayAnalysis("maydanhgiaketqua2"); }
 

@@ -148,10 +148,9 @@ void DevicesHarmonic::LoadLevelUp() {
 
 void DevicesHarmonic::Update() {
     if (!LevelRuns()) return;
-    const int level = TutorialManage::HaveTutorials ? GameData::OnGetLevel() : 0;   // only tutorials ask
-    const bool tutorialLevel =
-        std::find(std::begin(kTutorialWeatherLevels), std::end(kTutorialWeatherLevels), level) !=
-        std::end(kTutorialWeatherLevels);
+    const int level = TutorialManage::HaveTutorials ? GameData::OnGetLevel() : 0;  // only tutorials ask
+    const bool tutorialLevel = std::find(std::begin(kTutorialWeatherLevels), std::end(kTutorialWeatherLevels),
+                                         level) != std::end(kTutorialWeatherLevels);
     if (!TutorialManage::HaveTutorials || tutorialLevel) CusRequest();
 }
 
@@ -191,7 +190,8 @@ engine::Routine DevicesHarmonic::IeDelayAniAuto() {
     auto* clips = badge ? badge->GetComponent<engine::ClipAnimation>() : nullptr;
     PlayClip(clips, "Ani_Auto");
     co_await engine::WaitForSeconds(6.f);
-    if (badge = _ActiveAuto.Get(); badge) PlayClip(badge->GetComponent<engine::ClipAnimation>(), "Ani_Auto_off");
+    if (badge = _ActiveAuto.Get(); badge)
+        PlayClip(badge->GetComponent<engine::ClipAnimation>(), "Ani_Auto_off");
 }
 
 engine::Routine DevicesHarmonic::DelayRain() {

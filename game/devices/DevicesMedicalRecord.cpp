@@ -138,13 +138,15 @@ void DevicesMedicalRecord::PlayClip(engine::GameObject* object, const std::strin
 
 void DevicesMedicalRecord::LoadLevelUp() {
     LoadInfo();
-    if (NeedsLevelUpShow() && gameObject()->activeInHierarchy()) StartRoutine(IeDeLayAniUpLevel(_LevelDevices_Old != 0));
+    if (NeedsLevelUpShow() && gameObject()->activeInHierarchy())
+        StartRoutine(IeDeLayAniUpLevel(_LevelDevices_Old != 0));
 }
 
 engine::Routine DevicesMedicalRecord::IeDeLayAniUpLevel(bool isCheck) {
     StoreShownLevel();
     if (!isCheck) SetUnlock();
-    if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>(); clips && clips->GetClip("AniDevicesLevelUp"))
+    if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>();
+        clips && clips->GetClip("AniDevicesLevelUp"))
         clips->Play("AniDevicesLevelUp");
     co_await engine::WaitForSeconds(0.6f);
     Sound(&AudioManager::Sound_Unlock_Arrow_up);
@@ -213,7 +215,7 @@ void DevicesMedicalRecord::PauseDevices() {
     if (Shown(_ItemFinish))
         if (auto* clips = _ItemFinish->GetComponent<engine::ClipAnimation>())
             clips->SetSpeed(GameSetting::IDHospital() == 1 ? _NameItemFinish + std::to_string(_LevelDevices)
-                                                          : _NameItemFinish,
+                                                           : _NameItemFinish,
                             0);
 }
 
@@ -228,7 +230,7 @@ void DevicesMedicalRecord::StartPauseDevices() {
     if (Shown(_ItemFinish))
         if (auto* clips = _ItemFinish->GetComponent<engine::ClipAnimation>())
             clips->SetSpeed(GameSetting::IDHospital() == 1 ? _NameItemFinish + std::to_string(_LevelDevices)
-                                                          : _NameItemFinish,
+                                                           : _NameItemFinish,
                             1);
 }
 

@@ -259,7 +259,9 @@ void DevicesMedicalRobot::ServeFinishOrder() {
     std::erase(orders, 0);
 }
 
-void DevicesMedicalRobot::ServeFinishOrderBoost() { CheckupServing::ServeAllBoosted(Lst_IdOrder(), _isCheckOrder, _cus.Get()); }
+void DevicesMedicalRobot::ServeFinishOrderBoost() {
+    CheckupServing::ServeAllBoosted(Lst_IdOrder(), _isCheckOrder, _cus.Get());
+}
 
 void DevicesMedicalRobot::FinishBs() {
     if (gameObject()->activeInHierarchy()) StartRoutine(StartAniBsLater());

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/render/Screen.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/io/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/Sound.h"
@@ -31,9 +31,7 @@ constexpr int kMaxCustomers = DevicesMedicineStore::kQueuePoints - 1;
 
 }  // namespace
 
-void DevicesMedicineStore::Awake() {
-    instance_.Claim(this);
-}
+void DevicesMedicineStore::Awake() { instance_.Claim(this); }
 
 void DevicesMedicineStore::OnEnable() {
     Devices::OnEnable();
@@ -110,7 +108,8 @@ void DevicesMedicineStore::CreateCustomer() {
     _timeCus = 0;
     _isCheckInsFisrtCus = true;
     engine::GameObject* object = engine::Instantiate(prototype);
-    if (engine::GameObject* start = _PointStart.Get()) object->transform().SetPosition(start->transform().position());
+    if (engine::GameObject* start = _PointStart.Get())
+        object->transform().SetPosition(start->transform().position());
     const float scale = engine::Screen::aspect() < 1.3f ? 0.55f : 0.7f;
     object->transform().SetLocalScale({scale, scale, 1});
     auto* cus = object->GetComponent<CusMedicineStore>();
@@ -138,7 +137,8 @@ void DevicesMedicineStore::SetPath(CusMedicineStore* cus, int present) {
     for (int i = 0; i < 5; ++i) {
         const int p = kPaths[present - 1][i];
         if (p < static_cast<int>(_NextPoint.size()))
-            if (engine::GameObject* point = _NextPoint[static_cast<std::size_t>(p)].Get()) at[i] = point->transform().position();
+            if (engine::GameObject* point = _NextPoint[static_cast<std::size_t>(p)].Get())
+                at[i] = point->transform().position();
     }
     cus->SetPointStore(at[0], at[1], at[2], at[3], at[4]);
 }
@@ -189,8 +189,7 @@ void DevicesMedicineStore::LoadNurseServe(int id) {
 
 void DevicesMedicineStore::NurseServeFinish() {
     const auto served = std::count(Lst_IdOrder.begin(), Lst_IdOrder.end(), 0);
-    if (served >= 1)
-        _CountCoinItem += CusManager::_CoinServer;
+    if (served >= 1) _CountCoinItem += CusManager::_CoinServer;
     if (served != static_cast<std::ptrdiff_t>(Lst_IdOrder.size()) || Lst_IdOrder.empty()) return;
     Show(_CusOrder, false);
     StartRoutine(FinishRoutine());
@@ -258,12 +257,12 @@ void DevicesMedicineStore::MoveQueueUp() {
 }
 
 void DevicesMedicineStore::SetShowObj(bool isObjOrder, bool isShowObjCoinWin, float posx, float posy) {
-    if (isObjOrder)
-        Sound(&AudioManager::PlaySoundShowBubble);
+    if (isObjOrder) Sound(&AudioManager::PlaySoundShowBubble);
     if (!_ShowOrder.empty()) Show(_ShowOrder[0], isObjOrder);
     if (_ShowOrder.size() > 1) Show(_ShowOrder[1], isShowObjCoinWin);
     if (engine::GameObject* bubble = _CusOrder.Get())
-        if (auto* rect = bubble->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({posx, posy});
+        if (auto* rect = bubble->GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({posx, posy});
 }
 
 void DevicesMedicineStore::SetShowImgCheckUp(bool a, bool b, bool c) {

@@ -64,7 +64,8 @@ public:
     void SetShowObj(bool isObjOrder, bool isShowObjCoinWin, float posx, float posy);
     void SetShowImgCheckUp(bool a, bool b, bool c);
     void ShowObjCoinFinishOrder();
-    void SetAnim(engine::SkeletonAnimation* animation, int track, const std::string& name, bool loop, float timescale);
+    void SetAnim(engine::SkeletonAnimation* animation, int track, const std::string& name, bool loop,
+                 float timescale);
     // The front customer could not order: it leaves unpaid and the queue moves up.
     void CusLeaveWithoutOrder();
     // Creates the next customer now, when a place is free.

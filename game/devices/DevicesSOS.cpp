@@ -113,7 +113,8 @@ engine::Routine DevicesSOS::Delivery(int idBed) {
         CarSos(1, 8, "Xe2Default", "BedXeSos2");
 }
 
-void DevicesSOS::CarSos(int IdCar, int idBedSOS, const std::string& AniDefault, const std::string& AniAcsion) {
+void DevicesSOS::CarSos(int IdCar, int idBedSOS, const std::string& AniDefault,
+                        const std::string& AniAcsion) {
     Sound(&AudioManager::Car_engine);
     _timeClose = kDoorOpenSeconds;
     CusObject* patient = nullptr;

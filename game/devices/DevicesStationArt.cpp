@@ -4,7 +4,8 @@
 
 namespace game::StationArt {
 
-engine::TrackEntry* Play(engine::SkeletonAnimation* ani, int indexTrack, const std::string& nameAni, bool loop) {
+engine::TrackEntry* Play(engine::SkeletonAnimation* ani, int indexTrack, const std::string& nameAni,
+                         bool loop) {
     if (!ani || !ani->state() || !ani->state()->HasAnimation(nameAni)) return nullptr;
     return ani->state()->SetAnimation(indexTrack, nameAni, loop);
 }

@@ -13,7 +13,8 @@ inline constexpr const char* kLevelUpClip = "AniDevicesLevelUp";
 
 // Sets the named animation on the track and returns its entry; null (and nothing set) when the figure
 // is absent or has no such animation.
-engine::TrackEntry* Play(engine::SkeletonAnimation* ani, int indexTrack, const std::string& nameAni, bool loop);
+engine::TrackEntry* Play(engine::SkeletonAnimation* ani, int indexTrack, const std::string& nameAni,
+                         bool loop);
 // Sets `nameAni` on the track with the loop flag and time scale; nothing when `ani` is absent.
 void SetAnim(engine::SkeletonAnimation* ani, int indexTrack, const std::string& nameAni, bool loop,
              float timescale);

@@ -24,10 +24,14 @@ constexpr int kOrderRows[] = {6, 9, 13};
 
 int DevicesSterilizer::ItemOut(int id_In_Sterilizer) {
     switch (id_In_Sterilizer) {
-        case 4: return 8;
-        case 9: return 14;
-        case 13: return 15;
-        default: return 0;
+        case 4:
+            return 8;
+        case 9:
+            return 14;
+        case 13:
+            return 15;
+        default:
+            return 0;
     }
 }
 
@@ -47,7 +51,8 @@ void DevicesSterilizer::LoadInfo() {
     SetUnlockDisplay();
     _Revenue = 0;
     const int hospital = GameSetting::IDHospital();
-    if (GameConfigManager* config = GameConfigManager::Instance()) _Revenue = config->tableGameConfig.RevenueDefault;
+    if (GameConfigManager* config = GameConfigManager::Instance())
+        _Revenue = config->tableGameConfig.RevenueDefault;
     if (hospital != 1 && hospital != 2) {
         const int base = _Revenue;
         LoadRevenue();

@@ -47,7 +47,8 @@ void DevicesWater::SetLock() {
     Show(Dispenser(0), false);
     Show(Dispenser(1), false);
     if (engine::SpriteRenderer* sprite = _sprite.Get())
-        sprite->SetSprite(GameSetting::IDHospital() == 3 && !_imgLevel.empty() ? _imgLevel[0] : std::string());
+        sprite->SetSprite(GameSetting::IDHospital() == 3 && !_imgLevel.empty() ? _imgLevel[0]
+                                                                               : std::string());
     HideBar();
     SetLights(false, false, false, false);
 }
@@ -74,7 +75,8 @@ void DevicesWater::SetUnlock() {
             timeScale1 = timeScale2 = 1;
             const std::string skin = "Lv" + std::to_string(level);
             for (int i = 0; i < 2; ++i)
-                if (engine::SkeletonAnimation* d = Dispenser(i); d && d->gameObject()->activeSelf() && d->skeleton())
+                if (engine::SkeletonAnimation* d = Dispenser(i);
+                    d && d->gameObject()->activeSelf() && d->skeleton())
                     d->skeleton()->SetSkin(skin);
         }
     }

@@ -16,12 +16,12 @@ class DevicesWater final : public engine::ComponentOf<DevicesWater, Devices> {
 public:
     const char* TypeName() const override { return "DevicesWater"; }
 
-    std::vector<engine::Handle<engine::SkeletonAnimation>> _Water;   // dispenser 1 and 2
+    std::vector<engine::Handle<engine::SkeletonAnimation>> _Water;  // dispenser 1 and 2
     engine::Handle<HeartTime> _heartTime;
     bool _isFinish1 = false;
     float _timeWater = 0;
     float _timeWater1 = 0;
-    std::vector<std::string> _imgLevel;   // station sprites: locked (hospital 3) and levels 1..4
+    std::vector<std::string> _imgLevel;  // station sprites: locked (hospital 3) and levels 1..4
     engine::Handle<engine::SpriteRenderer> _sprite;
     std::vector<engine::Handle<engine::GameObject>> _PointWater;
     std::vector<engine::Handle<engine::GameObject>> _Light;

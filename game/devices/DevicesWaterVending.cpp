@@ -169,9 +169,9 @@ void DevicesWaterVending::ServerCus() {
     if (!list || list->empty()) return;
     engine::GameObject* first = list->front().Get();
     if (engine::GameObject* prototype = _ItemServer.Get()) {
-        engine::GameObject* copy = engine::Instantiate(prototype, prototype->transform().parent()
-                                                                      ? prototype->transform().parent()->gameObject()
-                                                                      : nullptr);
+        engine::GameObject* copy = engine::Instantiate(
+            prototype,
+            prototype->transform().parent() ? prototype->transform().parent()->gameObject() : nullptr);
         if (first) copy->transform().SetPosition(first->transform().position());
         copy->SetActive(true);
         const float duration = PlayOnce(copy, kBottleAction);
@@ -237,12 +237,21 @@ const bool kRegistered = [] {
     engine::TypeRegistry::Register<W>("DevicesWaterVending")
         .Base<Devices>()
         .Field("_machines", &W::_machines)
-        .Field("Lv1_action", &W::Lv1_action).Field("Lv1_idle", &W::Lv1_idle).Field("Lv1_Finish", &W::Lv1_Finish)
-        .Field("Lv1_Waiting", &W::Lv1_Waiting).Field("Lv1_Lock", &W::Lv1_Lock)
-        .Field("Lv2_action", &W::Lv2_action).Field("Lv2_idle", &W::Lv2_idle).Field("Lv2_Finish", &W::Lv2_Finish)
-        .Field("Lv2_Waiting", &W::Lv2_Waiting).Field("Lv2_Lock", &W::Lv2_Lock)
-        .Field("Lv3_action", &W::Lv3_action).Field("Lv3_idle", &W::Lv3_idle).Field("Lv3_Finish", &W::Lv3_Finish)
-        .Field("Lv3_Waiting", &W::Lv3_Waiting).Field("Lv3_Lock", &W::Lv3_Lock)
+        .Field("Lv1_action", &W::Lv1_action)
+        .Field("Lv1_idle", &W::Lv1_idle)
+        .Field("Lv1_Finish", &W::Lv1_Finish)
+        .Field("Lv1_Waiting", &W::Lv1_Waiting)
+        .Field("Lv1_Lock", &W::Lv1_Lock)
+        .Field("Lv2_action", &W::Lv2_action)
+        .Field("Lv2_idle", &W::Lv2_idle)
+        .Field("Lv2_Finish", &W::Lv2_Finish)
+        .Field("Lv2_Waiting", &W::Lv2_Waiting)
+        .Field("Lv2_Lock", &W::Lv2_Lock)
+        .Field("Lv3_action", &W::Lv3_action)
+        .Field("Lv3_idle", &W::Lv3_idle)
+        .Field("Lv3_Finish", &W::Lv3_Finish)
+        .Field("Lv3_Waiting", &W::Lv3_Waiting)
+        .Field("Lv3_Lock", &W::Lv3_Lock)
         .Field("_heartTime", &W::_heartTime)
         .Field("_GrItem", &W::_GrItem)
         .Field("_ListItem1", &W::_ListItem1)

@@ -137,16 +137,14 @@ void DoctorController::SetDoorLeaves(bool open) {
 void DoctorController::OpenDoor() {
     _timeCloseDoor = 1;
     _isOpen = true;
-    if (GameSetting::IDHospital() == 6)
-        Sound(&AudioManager::Sound_Door_Open_hos6);
+    if (GameSetting::IDHospital() == 6) Sound(&AudioManager::Sound_Door_Open_hos6);
     SetDoorLeaves(true);
 }
 
 void DoctorController::CloseDoor() {
     _timeCloseDoor = 0;
     _isOpen = false;
-    if (GameSetting::IDHospital() == 6)
-        Sound(&AudioManager::Sound_Door_Close_Hos6);
+    if (GameSetting::IDHospital() == 6) Sound(&AudioManager::Sound_Door_Close_Hos6);
     SetDoorLeaves(false);
 }
 

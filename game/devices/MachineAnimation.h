@@ -10,8 +10,8 @@
 
 namespace game {
 
-inline void PlayForWorkTime(engine::SkeletonAnimation* skeleton, int track, const std::string& name, bool loop,
-                            float workTime) {
+inline void PlayForWorkTime(engine::SkeletonAnimation* skeleton, int track, const std::string& name,
+                            bool loop, float workTime) {
     engine::TrackEntry* entry = StationArt::Play(skeleton, track, name, loop);
     if (!entry) return;
     if (workTime == 1) {
@@ -27,7 +27,8 @@ inline void PlayForWorkTime(engine::SkeletonAnimation* skeleton, int track, cons
 // A kind's animation name for a 1-based device level and a column of its per-level table; null outside.
 template <std::size_t Levels, std::size_t Kinds>
 const std::string* ForLevel(const std::string* const (&table)[Levels][Kinds], int level, int kind) {
-    if (level < 1 || level > static_cast<int>(Levels) || kind < 0 || kind >= static_cast<int>(Kinds)) return nullptr;
+    if (level < 1 || level > static_cast<int>(Levels) || kind < 0 || kind >= static_cast<int>(Kinds))
+        return nullptr;
     return table[level - 1][kind];
 }
 

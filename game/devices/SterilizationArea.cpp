@@ -11,7 +11,6 @@
 
 namespace game {
 
-
 namespace {
 
 std::string HospitalKey(const char* suffix) {
@@ -43,8 +42,8 @@ void SterilizationArea::LoadInfo() {
 }
 
 void SterilizationArea::LoadAreaLevel() {
-    _LevelDevices = static_cast<int>(
-        GameData::GetRankUpgrade(Devices::kRankKey + std::to_string(GameSetting::IDHospital()) + kAreaUpgradeItem, 1));
+    _LevelDevices = static_cast<int>(GameData::GetRankUpgrade(
+        Devices::kRankKey + std::to_string(GameSetting::IDHospital()) + kAreaUpgradeItem, 1));
     if (GameConfigManager* config = GameConfigManager::Instance()) {
         const auto& rows = config->upgradeData.Device;
         if (kAreaUpgradeRow < static_cast<int>(rows.size()))
@@ -57,13 +56,16 @@ void SterilizationArea::LoadAreaLevel() {
     if (!model->tableDevices.HasKey(key)) {
         // Copied, not moved: tool station 4 still keeps its own level under the old key.
         const std::string old = HospitalKey(kOldShownLevelSuffix);
-        if (model->tableDevices.HasKey(old)) model->tableDevices.SetInt(key, model->tableDevices.GetInt(old, 0));
+        if (model->tableDevices.HasKey(old))
+            model->tableDevices.SetInt(key, model->tableDevices.GetInt(old, 0));
     }
     _LevelDevices_Old = model->tableDevices.GetInt(key, 0);
 }
 
 void SterilizationArea::PlaceMachines() {
-    auto point = [this](std::size_t i) { return i < pointMachines.size() ? pointMachines[i].Get() : nullptr; };
+    auto point = [this](std::size_t i) {
+        return i < pointMachines.size() ? pointMachines[i].Get() : nullptr;
+    };
     int sprite = -1;
     if (_LevelDevices == 1) {
         Place(_may1.Get(), true, point(0));
@@ -88,7 +90,8 @@ void SterilizationArea::PresentLevel() {
     } else {
         first->StartFirstUnlock();
     }
-    if (DataModel* model = DataManager::GetDataModel()) model->tableDevices.SetInt(ShownLevelKey(), _LevelDevices);
+    if (DataModel* model = DataManager::GetDataModel())
+        model->tableDevices.SetInt(ShownLevelKey(), _LevelDevices);
     _LevelDevices_Old = _LevelDevices;
 }
 

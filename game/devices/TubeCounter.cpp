@@ -13,13 +13,14 @@
 #include "game/core/ShowObject.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/devices/DevicesStationArt.h"
-#include "game/upgrade/GameData.h"
 #include "game/devices/MachineAnimation.h"
+#include "game/upgrade/GameData.h"
 
 namespace game {
 namespace {
 
-void ShowSlots(const std::vector<engine::Handle<engine::Image>>& slots, const bool (&shown)[TubeCounter::kSlots]) {
+void ShowSlots(const std::vector<engine::Handle<engine::Image>>& slots,
+               const bool (&shown)[TubeCounter::kSlots]) {
     for (std::size_t i = 0; i < slots.size() && i < TubeCounter::kSlots; ++i)
         if (engine::Image* slot = slots[i].Get()) slot->gameObject()->SetActive(shown[i]);
 }
@@ -61,7 +62,8 @@ void TubeCounter::DrawQueued(const std::vector<int>& list) {
     for (int entry : list) {
         if (slot >= kSlots) break;
         if (entry == 0) continue;
-        if (slot < static_cast<int>(_imgOrder.size())) ShowSlot(_imgOrder[static_cast<std::size_t>(slot)], QueuedSprite(entry));
+        if (slot < static_cast<int>(_imgOrder.size()))
+            ShowSlot(_imgOrder[static_cast<std::size_t>(slot)], QueuedSprite(entry));
         ++slot;
     }
 }
@@ -151,7 +153,8 @@ void TubeCounter::LoadLevelUp() {
 }
 
 engine::Routine TubeCounter::LevelUpShow() {
-    if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>(); clips && clips->GetClip("CounterTest"))
+    if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>();
+        clips && clips->GetClip("CounterTest"))
         clips->Play("CounterTest");
     co_await engine::WaitForSeconds(0.6f);
     Sound(&AudioManager::Sound_Unlock_Arrow_up);
@@ -160,13 +163,9 @@ engine::Routine TubeCounter::LevelUpShow() {
     SetUnlock();
 }
 
-void TubeCounter::PauseDevices() {
-    SetTimeScales(0, {_animation.Get(), _aniXN.Get()});
-}
+void TubeCounter::PauseDevices() { SetTimeScales(0, {_animation.Get(), _aniXN.Get()}); }
 
-void TubeCounter::StartPauseDevices() {
-    SetTimeScales(1, {_animation.Get(), _aniXN.Get()});
-}
+void TubeCounter::StartPauseDevices() { SetTimeScales(1, {_animation.Get(), _aniXN.Get()}); }
 
 void TubeCounter::BeginBatch() {
     Show(_GrOrder, false);

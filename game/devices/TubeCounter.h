@@ -63,7 +63,8 @@ public:
     void DoctorWorkOff(engine::GameObject* point);
     void NoWork();
     void SetRotation(engine::Vec3 from, engine::Vec3 to);
-    void SetAnim(engine::SkeletonAnimation* animation, int track, const std::string& name, bool loop, float scale);
+    void SetAnim(engine::SkeletonAnimation* animation, int track, const std::string& name, bool loop,
+                 float scale);
     void SetUnlock();
 
 protected:

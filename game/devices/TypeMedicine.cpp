@@ -65,11 +65,10 @@ void TypeMedicine::LayoutBoxes() {
     };
     if (_Min < 0 || _Min > 3) return;
     // Box 0, box 1, box 2 by stock.
-    const Place table[4][3] = {
-        {{false, 1, nullptr, 0}, {false, 1, nullptr, 0}, {false, 1, nullptr, 0}},
-        {{false, 1, nullptr, 0}, {false, 1, nullptr, 0}, {true, 1.2f, &_point1, 0}},
-        {{false, 1, nullptr, 0}, {true, 1.1f, &_point2, 0}, {true, 1.1f, &_point1, 1}},
-        {{true, 1, &_point3, 0}, {true, 1, &_point2, 1}, {true, 1, &_point1, 2}}};
+    const Place table[4][3] = {{{false, 1, nullptr, 0}, {false, 1, nullptr, 0}, {false, 1, nullptr, 0}},
+                               {{false, 1, nullptr, 0}, {false, 1, nullptr, 0}, {true, 1.2f, &_point1, 0}},
+                               {{false, 1, nullptr, 0}, {true, 1.1f, &_point2, 0}, {true, 1.1f, &_point1, 1}},
+                               {{true, 1, &_point3, 0}, {true, 1, &_point2, 1}, {true, 1, &_point1, 2}}};
     for (int i = 0; i < 3; ++i) {
         engine::SpriteRenderer* box = Box(i);
         if (!box) continue;
@@ -91,7 +90,8 @@ void TypeMedicine::SetAlpha(engine::SpriteRenderer* Spr, bool istrue) {
 }
 
 void TypeMedicine::LoadLevelUp() {
-    const std::string key = std::string(kShownLevelKey) + HospitalText() + kOrderShownKey + std::to_string(ID_Order);
+    const std::string key =
+        std::string(kShownLevelKey) + HospitalText() + kOrderShownKey + std::to_string(ID_Order);
     DataModel* model = DataManager::GetDataModel();
     _LevelDevices_Old = model ? model->tableDevices.GetInt(key, 0) : 0;
     if (_LevelDevices_Old == 0 && _Min == 1 && Eff_Buff) {
@@ -114,7 +114,8 @@ void TypeMedicine::StartMedicine() {
 bool TypeMedicine::SetAniUnLock() {
     engine::Handle<engine::GameObject> self = gameObject();
     engine::Tweens::Scale(gameObject(), 0.5f, 0.1f).SetEase(engine::Ease::Linear).OnComplete([self] {
-        if (engine::GameObject* g = self.Get()) engine::Tweens::Scale(g, 1.2f, 0.3f).SetEase(engine::Ease::Linear);
+        if (engine::GameObject* g = self.Get())
+            engine::Tweens::Scale(g, 1.2f, 0.3f).SetEase(engine::Ease::Linear);
     });
     return true;
 }
@@ -149,7 +150,8 @@ engine::Routine TypeMedicine::Hop(int stock) {
         float landY;
     };
     std::vector<Step> steps;
-    if (stock == 3) steps = {{0, PointOf(_point3, 0).y}, {1, PointOf(_point2, 1).y}, {2, PointOf(_point1, 2).y}};
+    if (stock == 3)
+        steps = {{0, PointOf(_point3, 0).y}, {1, PointOf(_point2, 1).y}, {2, PointOf(_point1, 2).y}};
     if (stock == 2) steps = {{1, PointOf(_point2, 0).y}, {2, PointOf(_point1, 1).y}};
     if (stock == 1) steps = {{2, PointOf(_point1, 0).y}};
     for (const Step& step : steps) {
@@ -159,9 +161,12 @@ engine::Routine TypeMedicine::Hop(int stock) {
         const float up = top->gameObject()->transform().position().y + 0.4f;
         engine::Handle<engine::GameObject> g = box->gameObject();
         const float land = step.landY;
-        engine::Tweens::MoveY(box->gameObject(), up, 0.2f).SetEase(engine::Ease::Linear).OnComplete([g, land] {
-            if (engine::GameObject* o = g.Get()) engine::Tweens::MoveY(o, land, 0.2f).SetEase(engine::Ease::Linear);
-        });
+        engine::Tweens::MoveY(box->gameObject(), up, 0.2f)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([g, land] {
+                if (engine::GameObject* o = g.Get())
+                    engine::Tweens::MoveY(o, land, 0.2f).SetEase(engine::Ease::Linear);
+            });
         co_await engine::WaitForSeconds(0.2f);
     }
 }

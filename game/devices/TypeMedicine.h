@@ -18,10 +18,10 @@ public:
     static constexpr const char* kOrderShownKey = "ID_Order";
 
     engine::Handle<HeartTime> _heartTime;
-    std::vector<engine::Handle<engine::SpriteRenderer>> _TypeMedicine;   // boxes 0, 1, 2
-    std::vector<engine::Handle<engine::GameObject>> _point1;   // box 2 for 1, 2 and 3 boxes
-    std::vector<engine::Handle<engine::GameObject>> _point2;   // box 1 for 2 and 3 boxes
-    std::vector<engine::Handle<engine::GameObject>> _point3;   // box 0 for 3 boxes
+    std::vector<engine::Handle<engine::SpriteRenderer>> _TypeMedicine;  // boxes 0, 1, 2
+    std::vector<engine::Handle<engine::GameObject>> _point1;            // box 2 for 1, 2 and 3 boxes
+    std::vector<engine::Handle<engine::GameObject>> _point2;            // box 1 for 2 and 3 boxes
+    std::vector<engine::Handle<engine::GameObject>> _point3;            // box 0 for 3 boxes
     bool isCheckMedicine = false;
 
     std::optional<float> SuperMachineWorkTime() const override { return 0.f; }

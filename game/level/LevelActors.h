@@ -125,8 +125,8 @@ public:
     virtual void SetTimeWeatherEndLessMinigame(float seconds) = 0;
     // The clean machine: every bed slot, from 0, that is not ready, not automatic and unlocked is
     // cleaned at once (a nurse cleaning it is finished first, `NurseMovement.UsingBoostClearMachine`);
-    // returns how many were, and where each stands when `cleanedAt` is given. The defaults stand for a registry without beds: nothing to clean, no
-    // bed to hint, no ring point.
+    // returns how many were, and where each stands when `cleanedAt` is given. The defaults stand for a
+    // registry without beds: nothing to clean, no bed to hint, no ring point.
     virtual int CleanDirtyBeds(std::vector<engine::Vec3>* cleanedAt = nullptr) { return 0; }
     // The bed slots, in order, for the idle hint and the hint panels.
     virtual std::vector<BedHint> HintBeds() { return {}; }

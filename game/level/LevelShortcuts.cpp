@@ -3,7 +3,9 @@
 namespace game {
 namespace {
 
-float Ratio(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.f; }
+float Ratio(int part, int whole) {
+    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.f;
+}
 
 void Completed(LevelShortcut& s) {
     s.completed = true;
@@ -32,7 +34,8 @@ LevelShortcutColumn FillLevelShortcuts(const LevelShortcutInputs& in) {
     if (in.piggyShow) {
         out.ShowObjEvent = true;
         out.piggy.show = out.piggy.countdown = true;
-        out.piggy.text = std::to_string(in.gem) + "/" + std::to_string(in.gem < in.rank1 ? in.rank1 : in.rank2);
+        out.piggy.text =
+            std::to_string(in.gem) + "/" + std::to_string(in.gem < in.rank1 ? in.rank1 : in.rank2);
         out.piggy.fill = Ratio(in.gem, in.rank2);
     }
     if (in.racingPlay && in.joinEvent == 1) {

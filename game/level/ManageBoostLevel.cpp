@@ -11,10 +11,10 @@
 #include "game/data/DataManager.h"
 #include "game/popups/UIController.h"
 #include "game/services/ByteBrewTracking.h"
-#include "game/store/BuyBoostController.h"
-#include "game/store/StoreController.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
+#include "game/store/BuyBoostController.h"
+#include "game/store/StoreController.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
@@ -269,7 +269,8 @@ void ManageBoostLevel::CheckMinusBoost() {
                                                         {"valueAfter", std::to_string(after)},
                                                         {"valueChange", "1"},
                                                         {"BoostName", s.name}});
-        ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", "", "", s.rushSpent, "", "");
+        ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", "", "",
+                                                              s.rushSpent, "", "");
     }
 }
 

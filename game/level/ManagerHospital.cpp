@@ -25,9 +25,7 @@ void ManagerHospital::OnEnable() {
     if (AudioManager* audio = AudioManager::Instance()) audio->UnPauseAllMusic(false);
 }
 
-void ManagerHospital::OnDestroy() {
-    StopCountTimePlay();
-}
+void ManagerHospital::OnDestroy() { StopCountTimePlay(); }
 
 engine::GameObject* ManagerHospital::InsHos() {
     CountTimePlayLevel();
@@ -39,8 +37,8 @@ engine::GameObject* ManagerHospital::InsHos() {
         const std::string path = kHospitalPath + std::to_string(id);
         if (engine::Templates::Exists(path)) prefab = engine::Templates::Load(path);
     } else {
-        DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos, TypeFileAsset::Prefab,
-                                 prefab, name);
+        DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos,
+                                 TypeFileAsset::Prefab, prefab, name);
     }
     if (!prefab) {
         engine::Log::Warning("Level", "Hospital prefab not found!");

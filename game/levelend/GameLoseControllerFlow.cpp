@@ -80,7 +80,8 @@ bool GameLoseController::CanShowBtnWatchAds() const {
     const std::string last = model ? model->common.GetString(kAdsNextTime, "0") : "0";
     DateTime when;
     if (!DateTimeUtils::TryParseExactFormat(last, when)) return true;  // never, or reset: long ago
-    const auto since = std::chrono::duration_cast<std::chrono::seconds>(TimeUtils::GetStableServerTime() - when);
+    const auto since =
+        std::chrono::duration_cast<std::chrono::seconds>(TimeUtils::GetStableServerTime() - when);
     return since.count() >= data.ResetTime;
 }
 
@@ -88,8 +89,9 @@ bool GameLoseController::CanShowBtnWatchAdsPassLevel() const {
     if (GameData::OnGetLevel() < data.LevelUnlock) return false;
     if (GameUtils::IsEndLess() && GameSetting::_CoinCusFinish < 10) return false;
     if (CommonInt(GameController::kCountWatchAdsPassLeve) >= data.Num) return false;
-    return GameUtils::CheckHasInternet() && MaxController::IsRewardedAdReady() && !GameUtils::IsMinigameEndless() &&
-           !GameUtils::IsEventEmergencyRush() && CommonInt(GameController::kSkipLoseCount) < 1;
+    return GameUtils::CheckHasInternet() && MaxController::IsRewardedAdReady() &&
+           !GameUtils::IsMinigameEndless() && !GameUtils::IsEventEmergencyRush() &&
+           CommonInt(GameController::kSkipLoseCount) < 1;
 }
 
 bool GameLoseController::CanShowBtnSkipLose() const {
@@ -134,19 +136,18 @@ engine::Routine GameLoseController::AfterCoinAd(bool rewarded) {
     watchedAds = true;
     const int bonus = static_cast<int>(std::trunc(index * static_cast<float>(_AddCoin)));
     if (DataManager* manager = DataManager::GetInstance())
-        manager->AddWorldmapCoin(GameSetting::IDWorldMap, bonus, "GameLose", "Reward_AdsGamelose", TYPE_ECONOMY::ADS,
-                                 false);
+        manager->AddWorldmapCoin(GameSetting::IDWorldMap, bonus, "GameLose", "Reward_AdsGamelose",
+                                 TYPE_ECONOMY::ADS, false);
     const float upgrade = GameSetting::MoreAdsCoinEarning;
-    auto shown = [](engine::Text* text) {
-        return text ? std::atoi(text->text().c_str()) : 0;
-    };
+    auto shown = [](engine::Text* text) { return text ? std::atoi(text->text().c_str()) : 0; };
     if (upgrade != 0) {
         addCoinWatchAdsUpgrade = upgrade + upgrade * index;
         engine::Text* extra = txtAddCoinWatchAdsUpgrade.Get();
         UIUtils::OnPlayCountAnimation(extra, extra ? std::atoi(extra->text().c_str() + 1) : 0,
                                       static_cast<int>(std::trunc(addCoinWatchAdsUpgrade)), 0.5f, "+", "");
         UIUtils::OnPlayCountAnimation(txtCoin.Get(), shown(txtCoin.Get()),
-                                      static_cast<int>(std::trunc(_AddCoinOld + _AddCoinOld * index)), 0.5f, "", "");
+                                      static_cast<int>(std::trunc(_AddCoinOld + _AddCoinOld * index)), 0.5f,
+                                      "", "");
         _AddCoin += bonus;
     } else {
         _AddCoin += bonus;
@@ -154,9 +155,11 @@ engine::Routine GameLoseController::AfterCoinAd(bool rewarded) {
     }
     if (engine::Text* coin = txtCoin.Get()) {
         engine::GameObject* object = coin->gameObject();
-        engine::Tweens::Scale(object, 1.1f, 0.5f).SetEase(engine::Ease::OutBack).OnComplete([h = engine::Handle<engine::GameObject>(object)] {
-            if (engine::GameObject* o = h.Get()) engine::Tweens::Scale(o, 1.f, 0.1f);
-        });
+        engine::Tweens::Scale(object, 1.1f, 0.5f)
+            .SetEase(engine::Ease::OutBack)
+            .OnComplete([h = engine::Handle<engine::GameObject>(object)] {
+                if (engine::GameObject* o = h.Get()) engine::Tweens::Scale(o, 1.f, 0.1f);
+            });
     }
     SaveAdsState();
     SetShown(btnAdsCoin.Get(), false);
@@ -168,7 +171,8 @@ void GameLoseController::SaveAdsState() {
     DataModel* model = DataManager::GetDataModel();
     if (!model) return;
     model->common.SetInt(kAdsCount, model->common.GetInt(kAdsCount, 0) + 1);
-    model->common.SetString(kAdsNextTime, DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime()));
+    model->common.SetString(kAdsNextTime,
+                            DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime()));
 }
 
 void GameLoseController::OnClickBtnWatchAdsPassLevel() {
@@ -210,9 +214,12 @@ void GameLoseController::OnClickBtnContinue() {
     if (engine::Image* finish = imgFinish.Get()) from = finish->gameObject()->transform().position().xy();
     engine::Handle<GameLoseController> self(this);
     // Display only: the coins were granted when the popup opened.
-    effects->IncreaseCurrency(from, REWARD_TYPE::COIN, _AddCoin, [self] {
-        if (GameLoseController* popup = self.Get()) popup->StartLeaving();
-    }, 0.5f, 0);
+    effects->IncreaseCurrency(
+        from, REWARD_TYPE::COIN, _AddCoin,
+        [self] {
+            if (GameLoseController* popup = self.Get()) popup->StartLeaving();
+        },
+        0.5f, 0);
 }
 
 void GameLoseController::StartLeaving() {
@@ -246,8 +253,9 @@ engine::Routine GameLoseController::Leaving() {
 
 void GameLoseController::ShowAdsInter() {
     if (watchedAds || !GameUtils::CheckHasInternet()) return;
-    const bool allowed = GameUtils::IsEndLess() ? ConfigAdsInter::CheckShowAdsInterGameEndLess()
-                                                : ConfigAdsInter::CheckShowAdsInterGamelose(GameSetting::Num_Levels);
+    const bool allowed = GameUtils::IsEndLess()
+                             ? ConfigAdsInter::CheckShowAdsInterGameEndLess()
+                             : ConfigAdsInter::CheckShowAdsInterGamelose(GameSetting::Num_Levels);
     if (allowed) MaxController::ShowInterstitial("GameLose");
 }
 

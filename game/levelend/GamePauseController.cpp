@@ -41,8 +41,8 @@ struct PauseSlot {
 // The spending order; Close disarms in its own order (kCloseOrder).
 const PauseSlot kSlots[4] = {
     {BOOST_TYPE::Rocket, &GameSetting::isUsingRocket, &ManageBoostLevel::isUsingRocket,
-     &ManageBoostLevel::isInfinityBoost1, "Boost_Double_Speed", "Double Speed", &DataFashionWeek::SetExcDoubleSpeed,
-     &EventManager::RaiseOnUsingBoostRocketEvent},
+     &ManageBoostLevel::isInfinityBoost1, "Boost_Double_Speed", "Double Speed",
+     &DataFashionWeek::SetExcDoubleSpeed, &EventManager::RaiseOnUsingBoostRocketEvent},
     {BOOST_TYPE::DoctorSkill, &GameSetting::isUsingDoctorSkill, &ManageBoostLevel::isUsingDoctorSkill,
      &ManageBoostLevel::isInfinityBoost2, "Boost_DoctorSkill", "Boost_DoctorSkill",
      &DataFashionWeek::SetExcDoubleSkill, &EventManager::RaiseOnUsingBoostDoctorSkillEvent},
@@ -122,16 +122,20 @@ void GamePauseController::OnDestroy() {
 void GamePauseController::InitButtonEvents() {
     PopWindowsBase::InitButtonEvents();
     const std::pair<engine::Button*, void (GamePauseController::*)()> bindings[] = {
-        {btnPlay.Get(), &GamePauseController::OnClickBtnPlay},       {btnMusic.Get(), &GamePauseController::OnClickBtnMusic},
-        {btnSound.Get(), &GamePauseController::OnClickBtnSound},     {btnRestart.Get(), &GamePauseController::OnClickBtnRestart},
-        {btnQuit.Get(), &GamePauseController::OnClickBtnQuit},       {btnHelp.Get(), &GamePauseController::OnClickBtnHelp}};
+        {btnPlay.Get(), &GamePauseController::OnClickBtnPlay},
+        {btnMusic.Get(), &GamePauseController::OnClickBtnMusic},
+        {btnSound.Get(), &GamePauseController::OnClickBtnSound},
+        {btnRestart.Get(), &GamePauseController::OnClickBtnRestart},
+        {btnQuit.Get(), &GamePauseController::OnClickBtnQuit},
+        {btnHelp.Get(), &GamePauseController::OnClickBtnHelp}};
     for (const auto& [button, handler] : bindings)
         if (button) button->onClick.Connect([this, handler] { (this->*handler)(); });
 }
 
 void GamePauseController::RemoveButtonEvents() {
     PopWindowsBase::RemoveButtonEvents();
-    for (auto* b : {btnPlay.Get(), btnMusic.Get(), btnSound.Get(), btnRestart.Get(), btnQuit.Get(), btnHelp.Get()})
+    for (auto* b :
+         {btnPlay.Get(), btnMusic.Get(), btnSound.Get(), btnRestart.Get(), btnQuit.Get(), btnHelp.Get()})
         if (b) b->onClick.Clear();
 }
 
@@ -255,7 +259,8 @@ void GamePauseController::PlayAnimShowButton() {
     twen1 = engine::Tweens::To<float>(
                 column, [target] { return target ? target.Get()->anchoredPosition().x : 0.f; },
                 [target](float x) {
-                    if (engine::RectTransform* t = target.Get()) t->SetAnchoredPosition({x, t->anchoredPosition().y});
+                    if (engine::RectTransform* t = target.Get())
+                        t->SetAnchoredPosition({x, t->anchoredPosition().y});
                 },
                 laidOut.x, kSlideDuration)
                 .SetEase(engine::Ease::OutBack);

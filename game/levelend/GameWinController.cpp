@@ -70,12 +70,16 @@ void RenewOffers(DataModel& model) {
 void GameWinController::Awake() {
     PopWindowsBase::Awake();
     SaveNewPatients();
-    if (CusController* cus = CusController::Instance()) newPatients_ = static_cast<int>(cus->lstSavedPatient.size());
+    if (CusController* cus = CusController::Instance())
+        newPatients_ = static_cast<int>(cus->lstSavedPatient.size());
     if (!instance_.ClaimOrDestroy(this)) return;
     SetActive(imgwire, false);
     DataManagerEvent::onSSPLevelChange += Delegate<>(this, &GameWinController::OnSSPLevelChange);
-    if (const GameConfigManager* config = GameConfigManager::Instance()) data = config->tableConfigBoxReward.GameWin;
-    const int variant = GameConfigManager::Instance() ? GameConfigManager::Instance()->tableGameConfig.ControlGameWin_ABTest : 0;
+    if (const GameConfigManager* config = GameConfigManager::Instance())
+        data = config->tableConfigBoxReward.GameWin;
+    const int variant = GameConfigManager::Instance()
+                            ? GameConfigManager::Instance()->tableGameConfig.ControlGameWin_ABTest
+                            : 0;
     const bool offer = CanShowBtnWatchAds();
     auto show = [](const engine::Handle<engine::Button>& b, bool on) {
         if (engine::Button* button = b.Get()) button->gameObject()->SetActive(on);
@@ -101,7 +105,8 @@ void GameWinController::Awake() {
     EventRacingManager::PushScore();
     if (GameUtils::IsEventEmergencyRush()) EventEmergencyRushManager::PushScore(nullptr);
     if (EventEndLessController::CheckOpenEventEndlessTrain())
-        if (DataModel* model = DataManager::GetDataModel(); model && model->iap.GetInt("ShowEventEndlessWin") == 0)
+        if (DataModel* model = DataManager::GetDataModel();
+            model && model->iap.GetInt("ShowEventEndlessWin") == 0)
             model->iap.SetInt("ShowEventEndlessWin", 1);
     if (GreatDealsManager::CanShowButton()) GameSetting::canAutoShowBigSale = true;
 }
@@ -132,7 +137,8 @@ void GameWinController::InitButtonEvents() {
         if (engine::Button* button = b->Get()) button->onClick.Connect([this] { OnClickBtnContinue(); });
     for (const auto* b : {&btnWatchAds, &btnAdsReward})
         if (engine::Button* button = b->Get()) button->onClick.Connect([this] { OnClickBtnWatchAds(); });
-    if (engine::Button* button = btnContinueWinStreak.Get()) button->onClick.Connect([this] { OnClickStepShowWin(); });
+    if (engine::Button* button = btnContinueWinStreak.Get())
+        button->onClick.Connect([this] { OnClickStepShowWin(); });
 }
 
 void GameWinController::RemoveButtonEvents() {

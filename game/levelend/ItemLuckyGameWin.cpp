@@ -12,9 +12,11 @@ void ItemLuckyGameWin::Awake() {
     const GameConfigManager* config = GameConfigManager::Instance();
     const int variant = config ? config->tableGameConfig.ControlGameWin_ABTest : 0;
     if (config && (variant == 1 || variant == 2)) {
-        const auto& list = variant == 1 ? config->tableGameConfig.ListBonusReward1 : config->tableGameConfig.ListBonusReward2;
-        value = id >= 0 && static_cast<size_t>(id) < list.size() ? engine::FloatToString(list[static_cast<size_t>(id)])
-                                                                 : valueDefault;
+        const auto& list = variant == 1 ? config->tableGameConfig.ListBonusReward1
+                                        : config->tableGameConfig.ListBonusReward2;
+        value = id >= 0 && static_cast<size_t>(id) < list.size()
+                    ? engine::FloatToString(list[static_cast<size_t>(id)])
+                    : valueDefault;
     }
     if (engine::Text* text = txtNumber.Get()) text->SetText("x" + value);
 }

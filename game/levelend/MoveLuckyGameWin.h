@@ -14,7 +14,8 @@
 
 namespace game {
 
-class MoveLuckyGameWin final : public engine::ComponentOf<MoveLuckyGameWin>, public engine::ContactListener2D {
+class MoveLuckyGameWin final : public engine::ComponentOf<MoveLuckyGameWin>,
+                               public engine::ContactListener2D {
 public:
     const char* TypeName() const override { return "MoveLuckyGameWin"; }
 

@@ -41,14 +41,13 @@ void QuitGameplayController::Awake() {
     instance_.ClaimOrDestroy(this);
 }
 
-void QuitGameplayController::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void QuitGameplayController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void QuitGameplayController::InitButtonEvents() {
     PopWindowsBase::InitButtonEvents();
-    I18nExtension::SetTextI18n(txtContent.Get(),
-                               GameSetting::STATE_GAME == StateGame::MINIGAME ? "MiniGame/Quitgame" : "Quit_warning");
+    I18nExtension::SetTextI18n(txtContent.Get(), GameSetting::STATE_GAME == StateGame::MINIGAME
+                                                     ? "MiniGame/Quitgame"
+                                                     : "Quit_warning");
     if (auto* b = btnCancel.Get()) b->onClick.Connect([this] { OnClickBtnCancel(); });
     if (auto* b = btnQuit.Get()) b->onClick.Connect([this] { OnClickBtnQuit(); });
 }
@@ -99,8 +98,9 @@ void QuitGameplayController::QuitMinigameScene() {
         engine::Destroy(host->gameObject());
         GameSetting::STATE_GAME = StateGame::MAP;
     }
-    ByteBrewTracking::CustomEventTracking("QuitMiniGame", {{"Level", std::to_string(GameSetting::LevelMiniGame)},
-                                                           {"IDMiniGame", std::to_string(GameSetting::IDMiniGame)}});
+    ByteBrewTracking::CustomEventTracking("QuitMiniGame",
+                                          {{"Level", std::to_string(GameSetting::LevelMiniGame)},
+                                           {"IDMiniGame", std::to_string(GameSetting::IDMiniGame)}});
     MyFirebaseTracking::TrackLevelEndMinigame(GameSetting::IDMiniGame, 2, 0);
 }
 

@@ -67,9 +67,7 @@ void RestartGameplayController::Awake() {
     instance_.ClaimOrDestroy(this);
 }
 
-void RestartGameplayController::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void RestartGameplayController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void RestartGameplayController::InitButtonEvents() {
     PopWindowsBase::InitButtonEvents();

@@ -104,7 +104,8 @@ void ReviveNowController::SetUI(int index, NeedMoreController* popup) {
     const GameConfigManager* config = GameConfigManager::Instance();
     const auto& packs = config ? config->tableStore.Survival : std::vector<StoreItemData>{};
     if (index < 0 || static_cast<std::size_t>(index) >= packs.size()) {
-        engine::Log::Error("levelend", "survival pack " + std::to_string(index) + " is not in the store table");
+        engine::Log::Error("levelend",
+                           "survival pack " + std::to_string(index) + " is not in the store table");
         return;
     }
     data = packs[index];
@@ -129,7 +130,9 @@ void ReviveNowController::SetUI(int index, NeedMoreController* popup) {
         engine::Text* amount = currency ? txtCoinGem.Get() : txtBoost.Get();
         engine::GameObject* cell = currency ? groupCoinGem.Get() : groupBoost.Get();
         engine::GameObject* row = currency ? groupReward1.Get() : groupReward2.Get();
-        if (icon) icon->SetSprite(GameUtils::GetRewardIcon(type, currency ? REWARD_SIZE::SMALL : REWARD_SIZE::LARGE));
+        if (icon)
+            icon->SetSprite(
+                GameUtils::GetRewardIcon(type, currency ? REWARD_SIZE::SMALL : REWARD_SIZE::LARGE));
         if (amount) amount->SetText(GameUtils::GetRewardQuantityFormat(type, reward.quantity));
         if (cell && row) engine::Instantiate(cell, row)->SetActive(true);
     }

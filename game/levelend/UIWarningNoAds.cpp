@@ -13,9 +13,7 @@ void UIWarningNoAds::Awake() {
     instance_.Claim(this);
 }
 
-void UIWarningNoAds::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void UIWarningNoAds::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void UIWarningNoAds::OnClickBtnClose() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();

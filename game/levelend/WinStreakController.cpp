@@ -25,7 +25,8 @@ void Style(engine::Text* text, const std::string& style) {
 }  // namespace
 
 void WinStreakController::OnEnable() {
-    if (MapButtonController* hud = MapButtonController::Instance(); hud && hud->gameObject()->activeInHierarchy())
+    if (MapButtonController* hud = MapButtonController::Instance();
+        hud && hud->gameObject()->activeInHierarchy())
         EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
     LoadData();
     PopWindowsBase::OnEnable();
@@ -50,7 +51,8 @@ void WinStreakController::LoadData() {
             if (engine::GameObject* o = _anirank[i].Get()) o->SetActive(true);
     }
     const std::array<int, 3> labels = s >= 3 ? std::array{s - 2, s - 1, s} : std::array{1, 2, 3};
-    const std::array<engine::Text*, 3> texts{txtWinStreakOLD.Get(), txtWinStreak.Get(), txtWinStreakNew.Get()};
+    const std::array<engine::Text*, 3> texts{txtWinStreakOLD.Get(), txtWinStreak.Get(),
+                                             txtWinStreakNew.Get()};
     for (int i = 0; i < 3; ++i) {
         if (!texts[i]) continue;
         texts[i]->SetText(std::to_string(labels[i]));

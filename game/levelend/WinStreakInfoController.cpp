@@ -26,9 +26,7 @@ void WinStreakInfoController::Start() {
         if (texts[i]) texts[i]->SetText(std::to_string(first + i));
 }
 
-void WinStreakInfoController::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void WinStreakInfoController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 namespace {
 const bool kRegistered = [] {

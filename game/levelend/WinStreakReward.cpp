@@ -14,9 +14,7 @@ void WinStreakReward::Awake() {
     instance_.Claim(this);
 }
 
-void WinStreakReward::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void WinStreakReward::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void WinStreakReward::Start() {
     PopWindowsBase::Start();

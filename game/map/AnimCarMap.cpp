@@ -30,8 +30,8 @@ void AnimCarMap::Awake() {
 void AnimCarMap::Update() {
     const auto at = static_cast<std::size_t>(index);
     if (index < 0 || at >= lstPosMove.size() || at >= DurationAnim.size()) return;
-    const bool arrived =
-        mapwalk::StepToward(*gameObject(), lstPosMove[at], _speedCus * engine::Time::deltaTime()) < kArrivedSquared;
+    const bool arrived = mapwalk::StepToward(*gameObject(), lstPosMove[at],
+                                             _speedCus * engine::Time::deltaTime()) < kArrivedSquared;
     if (!isAnim) {
         if (!arrived) return;
         isAnim = true;
@@ -50,8 +50,8 @@ void AnimCarMap::Update() {
     time = 0;
     // Both points on the car's own plane: the waypoints are local.
     if (_AniLight)
-        PlayIfKnown(_AniLight.Get(), DirectionClip(transform().localPosition(),
-                                                   lstPosMove[static_cast<std::size_t>(index)]));
+        PlayIfKnown(_AniLight.Get(),
+                    DirectionClip(transform().localPosition(), lstPosMove[static_cast<std::size_t>(index)]));
 }
 
 std::string CarMoveInMap::DirectionClip(engine::Vec3 car, engine::Vec3 target) {
@@ -71,13 +71,15 @@ void CarMoveInMap::OnEnable() {
     if (!lstPosMove.empty()) posStart = lstPosMove.front();
     transform().SetLocalPosition(posStart);
     isMoving = false;
-    Invoke("StartMove", [this] { isMoving = true; }, timeDelay);
+    Invoke(
+        "StartMove", [this] { isMoving = true; }, timeDelay);
 }
 
 void CarMoveInMap::Update() {
     if (!isMoving || lstPosMove.empty()) return;
     const auto at = static_cast<std::size_t>(index);
-    if (mapwalk::StepToward(*gameObject(), lstPosMove[at], _speedCus * engine::Time::deltaTime()) >= kArrivedSquared)
+    if (mapwalk::StepToward(*gameObject(), lstPosMove[at], _speedCus * engine::Time::deltaTime()) >=
+        kArrivedSquared)
         return;
     if (at < ToadoZ.size()) mapwalk::SetDepth(*gameObject(), ToadoZ[at], baseOrder_);
     if (engine::SpriteRenderer* render = _render.Get(); render && at < lstRpr.size() && lstRpr[at])
@@ -87,7 +89,8 @@ void CarMoveInMap::Update() {
     ++index;
     if (static_cast<std::size_t>(index) < lstPosMove.size()) return;
     isMoving = false;
-    Invoke("Restart", [this] { Restart(); }, delayRestart);
+    Invoke(
+        "Restart", [this] { Restart(); }, delayRestart);
 }
 
 void CarMoveInMap::Restart() {

@@ -13,20 +13,34 @@ const std::string kNone;
 
 const std::string& AnimCusMap::ClipOf(AnimationCusMap kind) const {
     switch (kind) {
-        case AnimationCusMap::Angry: return Angry;
-        case AnimationCusMap::Happy: return Happy;
-        case AnimationCusMap::Lay: return Lay;
-        case AnimationCusMap::Order1: return Order1;
-        case AnimationCusMap::Order2: return Order2;
-        case AnimationCusMap::Order3: return Order3;
-        case AnimationCusMap::Order4: return Order4;
-        case AnimationCusMap::Sit: return Sit;
-        case AnimationCusMap::Waiting: return Waiting;
-        case AnimationCusMap::WalkLeft: return WalkLeft;
-        case AnimationCusMap::WalkRight: return WalkRight;
-        case AnimationCusMap::WalkOut: return WalkOut;
-        case AnimationCusMap::WalkUp: return WalkUp;
-        default: return kNone;
+        case AnimationCusMap::Angry:
+            return Angry;
+        case AnimationCusMap::Happy:
+            return Happy;
+        case AnimationCusMap::Lay:
+            return Lay;
+        case AnimationCusMap::Order1:
+            return Order1;
+        case AnimationCusMap::Order2:
+            return Order2;
+        case AnimationCusMap::Order3:
+            return Order3;
+        case AnimationCusMap::Order4:
+            return Order4;
+        case AnimationCusMap::Sit:
+            return Sit;
+        case AnimationCusMap::Waiting:
+            return Waiting;
+        case AnimationCusMap::WalkLeft:
+            return WalkLeft;
+        case AnimationCusMap::WalkRight:
+            return WalkRight;
+        case AnimationCusMap::WalkOut:
+            return WalkOut;
+        case AnimationCusMap::WalkUp:
+            return WalkUp;
+        default:
+            return kNone;
     }
 }
 
@@ -39,20 +53,25 @@ void AnimCusMap::Awake() {
 void AnimCusMap::OnEnable() {
     if (isRandomSkin) {
         const int skin = engine::Random::Range(1, 5);
-        mapwalk::PutOnSkin(_animation.Get(), skin >= 2 && skin <= 4 ? "Skin" + std::to_string(skin) : "Skin1");
+        mapwalk::PutOnSkin(_animation.Get(),
+                           skin >= 2 && skin <= 4 ? "Skin" + std::to_string(skin) : "Skin1");
     }
     if (ranDomSpeed) _speedCus = engine::Random::Range(0.4f, 0.8f);
-    Invoke("StartMove", [this] { isMoving = true; }, timeDelay);
+    Invoke(
+        "StartMove", [this] { isMoving = true; }, timeDelay);
 }
 
 void AnimCusMap::Update() {
     const auto at = static_cast<std::size_t>(index);
-    if (!isMoving || index < 0 || at >= lstPosMove.size() || at >= ListAnimCus.size() || at >= DurationAnim.size())
+    if (!isMoving || index < 0 || at >= lstPosMove.size() || at >= ListAnimCus.size() ||
+        at >= DurationAnim.size())
         return;
-    const float left = std::sqrt(mapwalk::StepToward(*gameObject(), lstPosMove[at], _speedCus * engine::Time::deltaTime()));
+    const float left =
+        std::sqrt(mapwalk::StepToward(*gameObject(), lstPosMove[at], _speedCus * engine::Time::deltaTime()));
     const bool depth = ToadoZ.size() == ListAnimCus.size();
     const int kind = ListAnimCus[at];
-    if (kind >= static_cast<int>(AnimationCusMap::WalkLeft) && kind <= static_cast<int>(AnimationCusMap::WalkUp)) {
+    if (kind >= static_cast<int>(AnimationCusMap::WalkLeft) &&
+        kind <= static_cast<int>(AnimationCusMap::WalkUp)) {
         if (!isAnim) {
             mapwalk::Play(_animation.Get(), ClipOf(static_cast<AnimationCusMap>(kind)));
             time = 0;
@@ -60,7 +79,8 @@ void AnimCusMap::Update() {
             if (depth) mapwalk::SetDepth(*gameObject(), ToadoZ[at], baseOrder_);
         }
         if (left < kArrived && isAnim) NextStep();
-    } else if (kind >= static_cast<int>(AnimationCusMap::Angry) && kind <= static_cast<int>(AnimationCusMap::Waiting)) {
+    } else if (kind >= static_cast<int>(AnimationCusMap::Angry) &&
+               kind <= static_cast<int>(AnimationCusMap::Waiting)) {
         if (!isAnim) {
             if (left >= kArrived) return;
             mapwalk::Play(_animation.Get(), ClipOf(static_cast<AnimationCusMap>(kind)));

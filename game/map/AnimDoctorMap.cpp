@@ -14,35 +14,61 @@ using K = AnimationNameDoctor;
 
 bool AnimDoctorMap::IsStationary(int kind) {
     switch (static_cast<K>(kind)) {
-        case K::idleLeft: case K::idleRight: case K::workLeft: case K::workRight: case K::idleLeft2:
-        case K::idleRight2: return true;
-        default: return false;
+        case K::idleLeft:
+        case K::idleRight:
+        case K::workLeft:
+        case K::workRight:
+        case K::idleLeft2:
+        case K::idleRight2:
+            return true;
+        default:
+            return false;
     }
 }
 
 bool AnimDoctorMap::IsWalking(int kind) {
     switch (static_cast<K>(kind)) {
-        case K::walkDown: case K::walkLeft: case K::walkRight: case K::walkUp: case K::walkOut: return true;
-        default: return false;
+        case K::walkDown:
+        case K::walkLeft:
+        case K::walkRight:
+        case K::walkUp:
+        case K::walkOut:
+            return true;
+        default:
+            return false;
     }
 }
 
 const std::string& AnimDoctorMap::ClipOf(AnimationNameDoctor kind) const {
     switch (kind) {
-        case K::idleLeft: return idleLeft;
-        case K::idleRight: return idleRight;
-        case K::walkDown: return walkDown;
-        case K::walkLeft: return walkLeft;
-        case K::walkRight: return walkRight;
-        case K::walkUp: return walkUp;
-        case K::workLeft: return workLeft;
-        case K::workRight: return workRight;
-        case K::lose: return lose;
-        case K::lose2: return lose2;
-        case K::idleLeft2: return idleLeft2;
-        case K::idleRight2: return idleRight2;
-        case K::walkOut: return walkOut;
-        default: return kNone;
+        case K::idleLeft:
+            return idleLeft;
+        case K::idleRight:
+            return idleRight;
+        case K::walkDown:
+            return walkDown;
+        case K::walkLeft:
+            return walkLeft;
+        case K::walkRight:
+            return walkRight;
+        case K::walkUp:
+            return walkUp;
+        case K::workLeft:
+            return workLeft;
+        case K::workRight:
+            return workRight;
+        case K::lose:
+            return lose;
+        case K::lose2:
+            return lose2;
+        case K::idleLeft2:
+            return idleLeft2;
+        case K::idleRight2:
+            return idleRight2;
+        case K::walkOut:
+            return walkOut;
+        default:
+            return kNone;
     }
 }
 
@@ -55,7 +81,8 @@ void AnimDoctorMap::Awake() {
 void AnimDoctorMap::OnEnable() {
     isAnim = false;
     CancelInvoke();
-    Invoke("StartMove", [this] { isMoving = true; }, timeDelay);
+    Invoke(
+        "StartMove", [this] { isMoving = true; }, timeDelay);
     if (isRandomSkin) {
         mapwalk::PutOnSkin(_animation.Get(), "Skin" + std::to_string(engine::Random::Range(1, 5)));
         _speedCus = engine::Random::Range(0.3f, 0.7f);
@@ -66,10 +93,11 @@ void AnimDoctorMap::OnEnable() {
 
 void AnimDoctorMap::Update() {
     const auto at = static_cast<std::size_t>(index);
-    if (!isMoving || index < 0 || at >= lstPosMove.size() || at >= ListAnim.size() || at >= DurationAnim.size())
+    if (!isMoving || index < 0 || at >= lstPosMove.size() || at >= ListAnim.size() ||
+        at >= DurationAnim.size())
         return;
-    const bool arrived =
-        mapwalk::StepToward(*gameObject(), lstPosMove[at], _speedCus * engine::Time::deltaTime()) < kArrivedSquared;
+    const bool arrived = mapwalk::StepToward(*gameObject(), lstPosMove[at],
+                                             _speedCus * engine::Time::deltaTime()) < kArrivedSquared;
     const bool depth = ToadoZ.size() == ListAnim.size();
     const int kind = ListAnim[at];
     if (IsStationary(kind)) {

@@ -79,7 +79,8 @@ std::vector<ChainRow> AutoPopupChain::Order(int hospital) {
     std::vector<ChainRow> order;
     for (int i = 0; i < static_cast<int>(ChainRow::Count); ++i) {
         const auto row = static_cast<ChainRow>(i);
-        const bool hos4Row = row == ChainRow::CheckShowChooseDoctor1Hos4 || row == ChainRow::CheckShowChooseDoctor2Hos4;
+        const bool hos4Row =
+            row == ChainRow::CheckShowChooseDoctor1Hos4 || row == ChainRow::CheckShowChooseDoctor2Hos4;
         if (row == ChainRow::CheckShowChooseDoctor && hospital == 4) continue;
         if (hos4Row && hospital != 4) continue;
         order.push_back(row);
@@ -154,8 +155,8 @@ engine::Routine AutoPopupChain::IeDeLayGameWin(ChainStep nextStep) {
     Run(nextStep);
 }
 
-ChainStep AutoPopupChain::PopupStep(std::function<bool()> due, std::function<void(UIController&, ChainStep)> open,
-                                    ChainStep nextStep) {
+ChainStep AutoPopupChain::PopupStep(std::function<bool()> due,
+                                    std::function<void(UIController&, ChainStep)> open, ChainStep nextStep) {
     return [due = std::move(due), open = std::move(open), nextStep = std::move(nextStep)] {
         UIController* opener = UIController::Instance();
         if (opener && due()) {
@@ -187,7 +188,8 @@ std::function<void(PopWindowsBase*)> AutoPopupChain::Loaded(std::string location
 }
 
 void AutoPopupChain::Report(const std::string& popup, int type, const std::string& location) {
-    if (ByteBrewTracking* tracking = ByteBrewTracking::Instance()) tracking->TrackIAPPopupShow(popup, type, location);
+    if (ByteBrewTracking* tracking = ByteBrewTracking::Instance())
+        tracking->TrackIAPPopupShow(popup, type, location);
 }
 
 void AutoPopupChain::StartOnMap(engine::Routine routine, const ChainStep& orElse) {

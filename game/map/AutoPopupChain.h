@@ -23,6 +23,7 @@ using ChainBuilder = std::function<ChainStep(ChainStep nextStep)>;
 // The rows in running order; hospital 4 runs the two 1Hos4/2Hos4 rows in place of CheckShowChooseDoctor.
 // The decoration teaser comes just before the decoration offer: a decoration that opens at this level
 // is announced first, then offered when the cards pay for it.
+// clang-format off
 #define AUTO_POPUP_ROWS(X)                                                                              \
     X(CanClaimNotification) X(CanAutoPopThankUpdate) X(CanAutoWelcomeBack) X(CanAutoCheckRewardKey)     \
     X(CanAutoCheckShowNewItem) X(CanAutoCheckShowDeco) X(CanShowPopupNavi) X(CanAutoShowRewardHos)      \
@@ -40,6 +41,7 @@ using ChainBuilder = std::function<ChainStep(ChainStep nextStep)>;
     X(CheckShowTutorialUpgrade) X(CheckShowTutorialFashion) X(CheckShowTutorialDraw)                   \
     X(CheckAutoShowTutLevel3) X(CanAutoShowPickOneOffer) X(CanShowOnePurchaseOnly)                     \
     X(CanShowUIWinStreakReward) X(CanShowUIWinStreak) X(CanAutoShowSeasonPassADD) X(CanShowHandButtonPlay)
+// clang-format on
 
 enum class ChainRow : int {
 #define AUTO_POPUP_ROW_ENUM(name) name,

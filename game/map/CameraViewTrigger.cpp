@@ -20,7 +20,8 @@ void CameraViewTrigger::Awake() {
 }
 
 void CameraViewTrigger::SetView(float orthographicSize, float aspect) {
-    if (engine::BoxCollider2D* view = view_.Get()) view->SetSize({2 * orthographicSize * aspect, 2 * orthographicSize});
+    if (engine::BoxCollider2D* view = view_.Get())
+        view->SetSize({2 * orthographicSize * aspect, 2 * orthographicSize});
 }
 
 void CameraViewTrigger::Update() {

@@ -9,7 +9,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-
 #include "game/startup/DateTimeUtils.h"
 
 namespace engine {

@@ -64,7 +64,8 @@ void InfoStar::SetData(const StarDecor& data, int rank, engine::Vec3 posSpawn, e
 }
 
 void InfoStar::onClose(std::function<void()> callback) {
-    if (engine::ClipAnimation* clip = animation.Get(); clip && clip->GetClip(kCloseClip)) clip->Play(kCloseClip);
+    if (engine::ClipAnimation* clip = animation.Get(); clip && clip->GetClip(kCloseClip))
+        clip->Play(kCloseClip);
     onHideCallBack_ = std::move(callback);
     StartRoutine(After(kHideDelay, &InfoStar::Hide));
 }

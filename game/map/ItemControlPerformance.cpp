@@ -34,7 +34,8 @@ void ItemSpinePerformance::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void ItemSpinePerformance::OnTriggerExit2D(engine::Collider2D* other) {
-    if (engine::SkeletonAnimation* skeleton = _animation.Get(); skeleton && IsCamera(other)) skeleton->SetEnabled(false);
+    if (engine::SkeletonAnimation* skeleton = _animation.Get(); skeleton && IsCamera(other))
+        skeleton->SetEnabled(false);
 }
 
 namespace {

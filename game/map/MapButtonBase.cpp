@@ -104,19 +104,22 @@ void MapButtonBase::Replay() {
 
 void MapButtonBase::Start() {
     if (NameAnim.empty() || !MeasureTime()) return;
-    InvokeRepeating(kReplay, [this] { Replay(); }, 0, ReplayPeriod());
+    InvokeRepeating(
+        kReplay, [this] { Replay(); }, 0, ReplayPeriod());
 }
 
 void MapButtonBase::SetAnimBtnWatchAds() {
     CancelInvoke(kReplayAdsFree);
     if (Icon()) MeasureTime();
-    InvokeRepeating(kReplayWatchAds, [this] { PlayOnce(NameAnim); }, 0, ReplayPeriod());
+    InvokeRepeating(
+        kReplayWatchAds, [this] { PlayOnce(NameAnim); }, 0, ReplayPeriod());
 }
 
 void MapButtonBase::SetAnimBtnAdsFree() {
     CancelInvoke(kReplayWatchAds);
     if (Icon() && !NameAnim.empty()) MeasureTime();
-    InvokeRepeating(kReplayAdsFree, [this] { PlayOnce(kAdsFreeAnim); }, 0, ReplayPeriod());
+    InvokeRepeating(
+        kReplayAdsFree, [this] { PlayOnce(kAdsFreeAnim); }, 0, ReplayPeriod());
 }
 
 void MapButtonBase::StopAnimAds() {
@@ -140,7 +143,8 @@ void MapButtonBase::CheckViewport() {
 
 void MapButtonBase::OnEnable() {
     CancelInvoke(kViewport);
-    InvokeRepeating(kViewport, [this] { CheckViewport(); }, 0, kViewportPeriod);
+    InvokeRepeating(
+        kViewport, [this] { CheckViewport(); }, 0, kViewportPeriod);
 }
 
 namespace {

@@ -78,7 +78,10 @@ ChainStep AutoPopupSteps::CanAutoShowRewardHos(ChainStep nextStep) {
 
 ChainStep AutoPopupSteps::CanAutoShowMysteriousGift(ChainStep nextStep) {
     return AutoPopupChain::PopupStep(
-        [] { return GameSetting::Open_Ads_AutoShow_MySyster != 0 && MysteriousGiftController::CanAutoShowPopup(); },
+        [] {
+            return GameSetting::Open_Ads_AutoShow_MySyster != 0 &&
+                   MysteriousGiftController::CanAutoShowPopup();
+        },
         [](UIController& opener, ChainStep next) { opener.InitUIMysteriousGift(nullptr, {}, nullptr, next); },
         std::move(nextStep));
 }

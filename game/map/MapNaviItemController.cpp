@@ -85,7 +85,8 @@ void MapNaviItemController::SetUI(const HospitalItemData& row) {
     SetPosRoot(row.ID);
     if (row.ComingSoon == 1) {
         Sprite(imgHeader, std::string(kIcons) + "header-Lock");
-        if (engine::RectTransform* r = engine::RectTransform::Of(txtName.Get() ? txtName->gameObject() : nullptr))
+        if (engine::RectTransform* r =
+                engine::RectTransform::Of(txtName.Get() ? txtName->gameObject() : nullptr))
             r->SetSizeDelta({370, 85});
         Style(txtName, "HeaderPink");
         SetUIComingSoon("MapNavigation/Hos_Navi");
@@ -138,7 +139,8 @@ void MapNaviItemController::SetUI(const HospitalItemData& row) {
         state = CardState::Locked;
         Style(txtName, "HeaderPink");
         Sprite(imgBlur, kIcons + std::string("hos") + id, true);
-        if (engine::Image* blur = imgBlur.Get()) blur->SetColor({0xA6 / 255.f, 0xA6 / 255.f, 0xA6 / 255.f, 1});
+        if (engine::Image* blur = imgBlur.Get())
+            blur->SetColor({0xA6 / 255.f, 0xA6 / 255.f, 0xA6 / 255.f, 1});
         Sprite(imgHeader, std::string(kIcons) + "header-Lock");
         Show(btnLock, true);
         Show(btnEndless, false);
@@ -151,12 +153,14 @@ void MapNaviItemController::SetUI(const HospitalItemData& row) {
 }
 
 void MapNaviItemController::SetUIDownload() {
-    if (data.ComingSoon != 0 || data.ID <= TableHospitals::kLastBuiltIn || data.ID > UnlockedCount() + 1) return;
+    if (data.ComingSoon != 0 || data.ID <= TableHospitals::kLastBuiltIn || data.ID > UnlockedCount() + 1)
+        return;
     if (TableHospitals::IsBundleCurrent(data)) {
         const bool downloading =
             DownloadBundleHospital::itemDownloading && DownloadBundleHospital::itemDownloading->ID == data.ID;
         Show(objProgress, downloading);
-        if (MapNavigationController* picker = MapNavigationController::Instance()) Show(picker->objLock, downloading);
+        if (MapNavigationController* picker = MapNavigationController::Instance())
+            Show(picker->objLock, downloading);
         return;
     }
     state = CardState::NeedsDownload;
@@ -211,8 +215,8 @@ void MapNaviItemController::BindButtons() {
 }
 
 void MapNaviItemController::OnDestroy() {
-    for (const auto* button : {&btnSelect, &btnPlay, &btnLock, &btnComingSoon, &btnLockPicture, &btnDownload,
-                               &btnEndless})
+    for (const auto* button :
+         {&btnSelect, &btnPlay, &btnLock, &btnComingSoon, &btnLockPicture, &btnDownload, &btnEndless})
         if (engine::Button* b = button->Get()) b->onClick.Clear();
 }
 
@@ -220,7 +224,8 @@ void MapNaviItemController::OnClickBtnSelect() {
     Click();
     if (isUnlocked && data.ComingSoon == 0 && state != CardState::ComingSoon) {
         if (IsCurrentHospital()) {
-            if (MapNavigationController* picker = MapNavigationController::Instance()) picker->OnClickBtnClose();
+            if (MapNavigationController* picker = MapNavigationController::Instance())
+                picker->OnClickBtnClose();
         } else {
             PlayEndLessLevel();
         }
@@ -276,7 +281,8 @@ void MapNaviItemController::PlayEndLessLevel() {
     GameSetting::IDHospital(Id_itemHos);
     GameSetting::CurrentSceneMap = "MapHos" + id;
     if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->StopOnTutorials();
-    if (UIController* opener = UIController::Instance()) opener->CreatLoadingScene(GameSetting::CurrentSceneMap, [] {});
+    if (UIController* opener = UIController::Instance())
+        opener->CreatLoadingScene(GameSetting::CurrentSceneMap, [] {});
     if (picker) {
         // The chain that opened the picker must not go on in the scene being left.
         picker->DeleteNextStep();

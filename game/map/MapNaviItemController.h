@@ -29,7 +29,8 @@ public:
     bool ishowBB = false;
 
     engine::Handle<engine::GameObject> root;
-    engine::Handle<engine::Image> imgHeader, imgHos, imgBlur, imgFlag, imgLevel, imgDownload, imgDownloadBg, imgPath;
+    engine::Handle<engine::Image> imgHeader, imgHos, imgBlur, imgFlag, imgLevel, imgDownload, imgDownloadBg,
+        imgPath;
     engine::Handle<engine::Text> txtName, txtPlayName, txtPercent, txtLevel, txtEndless, txtCard;
     engine::Handle<engine::GameObject> objLock, objProgress, objEffect;
     engine::Handle<engine::Button> btnSelect, btnDownload, btnLock, btnEndless, btnPlay, btnComingSoon,

@@ -23,8 +23,9 @@ namespace {
 
 const bool kRegistered = [] {
     for (int hospital = 1; hospital <= 7; ++hospital)
-        engine::SceneManager::Register(MapScene::SceneName(hospital),
-                                       [hospital](engine::Scene& scene) { MapScene::BuildScene(scene, hospital); });
+        engine::SceneManager::Register(MapScene::SceneName(hospital), [hospital](engine::Scene& scene) {
+            MapScene::BuildScene(scene, hospital);
+        });
     return true;
 }();
 
@@ -49,7 +50,8 @@ engine::GameObject* BuildMapRoot(int hospital) {
     // The decoration layer of the map stands on the grounds.
     engine::GameObject::Create(MapScene::kDecorLayer, root)->AddComponent<DecorateController>();
     // The scripted figures and ambulances of the hospital's grounds, where the hospital has them.
-    if (const std::string ambience = MapScene::kAmbience + std::to_string(hospital); engine::Templates::Exists(ambience))
+    if (const std::string ambience = MapScene::kAmbience + std::to_string(hospital);
+        engine::Templates::Exists(ambience))
         engine::Templates::Instantiate(ambience, root);
     return root;
 }
@@ -68,7 +70,8 @@ void MapScene::BuildScene(engine::Scene&, int hospital) {
     camera->transform().SetPosition({0, CameraController::kGameplayY, -10});
     camera->AddComponent<engine::Camera>()->SetOrthographicSize(CameraController::kGameplaySize);
     // Culled decorations draw only while they overlap what the camera shows.
-    camera->AddComponent<CameraViewTrigger>()->SetView(CameraController::kGameplaySize, engine::Screen::aspect());
+    camera->AddComponent<CameraViewTrigger>()->SetView(CameraController::kGameplaySize,
+                                                       engine::Screen::aspect());
     auto* gameplay = engine::GameObject::Create(kGameplayRoot);
     gameplay->AddComponent<ManagerHospital>();
     engine::GameObject* decor = BuildMapRoot(hospital);

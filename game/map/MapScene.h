@@ -11,7 +11,7 @@ namespace game {
 class MapScene {
 public:
     static constexpr const char* kScenePrefix = "MapHos";
-    static constexpr const char* kBackdrop = "Sprites/Map/Hos";   // + id + "/grounds"
+    static constexpr const char* kBackdrop = "Sprites/Map/Hos";  // + id + "/grounds"
     static constexpr const char* kMapRoot = "Decor";
     static constexpr const char* kDecorLayer = "Decorate";
     static constexpr const char* kGameplayRoot = "Gameplay";
@@ -20,7 +20,9 @@ public:
     static constexpr float kBackdropScale = 1.5f;
 
     static std::string SceneName(int hospital) { return kScenePrefix + std::to_string(hospital); }
-    static std::string BackdropSprite(int hospital) { return kBackdrop + std::to_string(hospital) + "/grounds"; }
+    static std::string BackdropSprite(int hospital) {
+        return kBackdrop + std::to_string(hospital) + "/grounds";
+    }
     static void BuildScene(engine::Scene& scene, int hospital);
 };
 

@@ -16,7 +16,8 @@ engine::Renderer2D* RendererOf(const engine::GameObject& object) {
 
 float StepToward(engine::GameObject& object, engine::Vec3 target, float maxStep) {
     const engine::Vec3 at = object.transform().localPosition();
-    const engine::Vec2 next = engine::MoveTowards(engine::Vec2{at.x, at.y}, engine::Vec2{target.x, target.y}, maxStep);
+    const engine::Vec2 next =
+        engine::MoveTowards(engine::Vec2{at.x, at.y}, engine::Vec2{target.x, target.y}, maxStep);
     object.transform().SetLocalPosition({next.x, next.y, at.z});
     const float dx = target.x - next.x, dy = target.y - next.y;
     return dx * dx + dy * dy;

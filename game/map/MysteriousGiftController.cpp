@@ -78,10 +78,13 @@ std::vector<GameRewardItem> MysteriousGiftController::DrawReward() {
     const GameConfigManager* config = GameConfigManager::Instance();
     if (!config || config->tableRewardConfig.Mystery.empty()) return {};
     const auto& rows = config->tableRewardConfig.Mystery;
-    const ConfigRewardData& row = rows[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rows.size())))];
+    const ConfigRewardData& row =
+        rows[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rows.size())))];
     std::vector<GameRewardItem> rewards;
-    if (row.Coin >= 1) rewards.push_back(GameRewardItem::CreateNew(static_cast<int>(REWARD_TYPE::COIN), row.Coin, 0));
-    if (row.Gem >= 1) rewards.push_back(GameRewardItem::CreateNew(static_cast<int>(REWARD_TYPE::GEM), row.Gem, 0));
+    if (row.Coin >= 1)
+        rewards.push_back(GameRewardItem::CreateNew(static_cast<int>(REWARD_TYPE::COIN), row.Coin, 0));
+    if (row.Gem >= 1)
+        rewards.push_back(GameRewardItem::CreateNew(static_cast<int>(REWARD_TYPE::GEM), row.Gem, 0));
     if (row.Boost >= 1)
         for (const GameRewardItem& boost : GameUtils::RandomBoost(row.Boost)) rewards.push_back(boost);
     return rewards;
@@ -157,7 +160,8 @@ engine::Routine MysteriousGiftController::AfterAd() {
     if (UIController* opener = UIController::Instance())
         opener->InitUIIAPReward(
             [rewards](PopWindowsBase* popup) {
-                if (auto* reward = dynamic_cast<IAPRewardController*>(popup)) reward->SetReward(rewards, false);
+                if (auto* reward = dynamic_cast<IAPRewardController*>(popup))
+                    reward->SetReward(rewards, false);
             },
             [taken] {
                 if (taken) taken();

@@ -17,7 +17,10 @@ void SpawnCusAnim::Start() {
     ScheduleNext();
 }
 
-void SpawnCusAnim::ScheduleNext() { Invoke("Spawn", [this] { Spawn(); }, engine::Random::Range(timeMin, timeMax)); }
+void SpawnCusAnim::ScheduleNext() {
+    Invoke(
+        "Spawn", [this] { Spawn(); }, engine::Random::Range(timeMin, timeMax));
+}
 
 void SpawnCusAnim::Spawn() {
     if (lstCus.empty()) return;

@@ -1,6 +1,5 @@
 #include "game/map/TableHospitals.h"
 
-
 #include "engine/io/Files.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"

@@ -46,7 +46,8 @@ void TopbarLayout::OnSetLayerTopbar(int order) {
 }
 
 int TopbarLayout::SortingOrder() const {
-    const engine::Canvas* canvas = canvas_.Get() ? canvas_.Get() : gameObject()->GetComponent<engine::Canvas>();
+    const engine::Canvas* canvas =
+        canvas_.Get() ? canvas_.Get() : gameObject()->GetComponent<engine::Canvas>();
     return canvas ? canvas->sortingOrder() : 0;
 }
 
@@ -128,8 +129,8 @@ void TopbarLayout::ShowTopbarDefault(bool blockClick) {
     Show(freeGem, config && config->tableGameConfig.ShowFreeGem == 1);
     DataModel* model = DataManager::GetDataModel();
     // Never switched off here: a marker shown once stays for the default layout.
-    if (model && config && model->currency.TotalBuyIAP() == 0 && config->tableGameConfig.ControlFirstPurchase == 1 &&
-        !showShop)
+    if (model && config && model->currency.TotalBuyIAP() == 0 &&
+        config->tableGameConfig.ControlFirstPurchase == 1 && !showShop)
         Show(firstPurchase, true);
     SetScale(1);
     ControlWeatherDecor(true);
@@ -155,7 +156,9 @@ void TopbarLayout::ShowTopbarDefault(bool blockClick) {
     SetPosTopBar(false, false);
 }
 
-void TopbarLayout::showTopbarStars() { ShowTopbarCustom(false, false, false, false, true, true, false, false); }
+void TopbarLayout::showTopbarStars() {
+    ShowTopbarCustom(false, false, false, false, true, true, false, false);
+}
 
 void TopbarLayout::SetButtons(bool on, bool alsoCoinGemKeyStarsUsd) {
     Enable(btnHeart, on);

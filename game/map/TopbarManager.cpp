@@ -216,30 +216,39 @@ void TopbarManager::ShowTopbarCustom(bool showCoin, bool showGem, bool showHeart
 }
 
 void TopbarManager::ShowTopbarFull(bool blockClick, bool addToLists, bool updateCoinGem) {
-    ShowTopbarCustom(true, true, true, false, false, blockClick, addToLists, updateCoinGem, true, false, false);
+    ShowTopbarCustom(true, true, true, false, false, blockClick, addToLists, updateCoinGem, true, false,
+                     false);
 }
 void TopbarManager::ShowTopbarCoin(bool blockClick, bool addToLists, bool updateCoinGem) {
-    ShowTopbarCustom(true, false, false, false, false, blockClick, addToLists, updateCoinGem, true, false, false);
+    ShowTopbarCustom(true, false, false, false, false, blockClick, addToLists, updateCoinGem, true, false,
+                     false);
 }
 void TopbarManager::ShowTopbarGem(bool blockClick, bool addToLists, bool updateCoinGem) {
-    ShowTopbarCustom(false, true, false, false, false, blockClick, addToLists, updateCoinGem, true, false, false);
+    ShowTopbarCustom(false, true, false, false, false, blockClick, addToLists, updateCoinGem, true, false,
+                     false);
 }
 void TopbarManager::ShowTopbarHeart(bool blockClick, bool addToLists, bool updateCoinGem) {
-    ShowTopbarCustom(false, false, true, false, false, blockClick, addToLists, updateCoinGem, true, false, false);
+    ShowTopbarCustom(false, false, true, false, false, blockClick, addToLists, updateCoinGem, true, false,
+                     false);
 }
 void TopbarManager::ShowTopbarUsd(bool blockClick, bool addToLists, bool updateCoinGem) {
-    ShowTopbarCustom(false, false, false, true, false, blockClick, addToLists, updateCoinGem, true, false, false);
+    ShowTopbarCustom(false, false, false, true, false, blockClick, addToLists, updateCoinGem, true, false,
+                     false);
 }
 void TopbarManager::ShowTopbarCard(bool blockClick, bool addToLists, bool updateCoinGem) {
-    ShowTopbarCustom(false, false, false, false, true, blockClick, addToLists, updateCoinGem, true, false, false);
+    ShowTopbarCustom(false, false, false, false, true, blockClick, addToLists, updateCoinGem, true, false,
+                     false);
 }
 void TopbarManager::ShowTopbarCoinGem(bool blockClick, bool addToLists, bool updateCoinGem) {
-    ShowTopbarCustom(true, true, false, false, false, blockClick, addToLists, updateCoinGem, true, false, false);
+    ShowTopbarCustom(true, true, false, false, false, blockClick, addToLists, updateCoinGem, true, false,
+                     false);
 }
 void TopbarManager::ShowTopbarUsdGem(bool blockClick, bool addToLists, bool updateCoinGem) {
-    ShowTopbarCustom(false, true, false, true, false, blockClick, addToLists, updateCoinGem, true, false, false);
+    ShowTopbarCustom(false, true, false, true, false, blockClick, addToLists, updateCoinGem, true, false,
+                     false);
 }
-void TopbarManager::ShowTopbarCoinGemCard(bool blockClick, bool addToLists, bool updateCoinGem, bool updateCard) {
+void TopbarManager::ShowTopbarCoinGemCard(bool blockClick, bool addToLists, bool updateCoinGem,
+                                          bool updateCard) {
     ShowTopbarCustom(true, true, false, false, true, blockClick, addToLists, updateCoinGem, updateCard, false,
                      false);
 }
@@ -310,7 +319,8 @@ void TopbarManager::UpdateKeyGameWin() {
 
 namespace {
 const bool kRegistered = [] {
-    engine::TypeRegistry::Register<TopbarManager>("TopbarManager").Field("uiCanvas", &TopbarManager::uiCanvas);
+    engine::TypeRegistry::Register<TopbarManager>("TopbarManager")
+        .Field("uiCanvas", &TopbarManager::uiCanvas);
     return true;
 }();
 }  // namespace

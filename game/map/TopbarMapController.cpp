@@ -103,10 +103,13 @@ float Bar(int into, int of) {
 
 }  // namespace
 
-StarFill TopbarMapController::StarsFor(int s1, int s2, int s3, int total, bool rank1, bool rank2, bool rank3) {
+StarFill TopbarMapController::StarsFor(int s1, int s2, int s3, int total, bool rank1, bool rank2,
+                                       bool rank3) {
     StarFill fill;
     const int a = s1 + s2;
-    const auto ratio = [](int n, int d) { return d > 0 ? static_cast<float>(n) / static_cast<float>(d) : 1.f; };
+    const auto ratio = [](int n, int d) {
+        return d > 0 ? static_cast<float>(n) / static_cast<float>(d) : 1.f;
+    };
     if (rank3 || total >= a + s3) {
         fill.images = {1, 1, 1};
         fill.bar = 1;
@@ -123,8 +126,9 @@ StarFill TopbarMapController::StarsFor(int s1, int s2, int s3, int total, bool r
     return fill;
 }
 
-KeyBoxReward TopbarMapController::DrawKeyBox(const std::vector<ConfigRewardData>& rows, bool firstBox, int level,
-                                             int unlockBoost, const std::vector<BoostItemData>& boosters) {
+KeyBoxReward TopbarMapController::DrawKeyBox(const std::vector<ConfigRewardData>& rows, bool firstBox,
+                                             int level, int unlockBoost,
+                                             const std::vector<BoostItemData>& boosters) {
     KeyBoxReward reward;
     if (rows.empty()) return reward;
     bool withBoosters = true;
@@ -152,7 +156,8 @@ KeyBoxReward TopbarMapController::DrawKeyBox(const std::vector<ConfigRewardData>
     if (withBoosters && row.Boost > 0) {
         std::vector<const BoostItemData*> candidates;
         for (int id : kKeyBoxBoosters) {
-            const auto it = std::find_if(boosters.begin(), boosters.end(), [id](const BoostItemData& b) { return b.ID == id; });
+            const auto it = std::find_if(boosters.begin(), boosters.end(),
+                                         [id](const BoostItemData& b) { return b.ID == id; });
             if (it != boosters.end() && level >= it->LevelUnlock) candidates.push_back(&*it);
         }
         for (int i = 0; i < row.Boost && !candidates.empty(); ++i) {
@@ -176,8 +181,8 @@ void TopbarMapController::Awake() {
     DataModel* model = Model();
     Show(objFreeGem, config && config->tableGameConfig.ShowFreeGem == 1);
     const TopbarLayout* layout = gameObject()->GetComponent<TopbarLayout>();
-    if (model && config && model->currency.TotalBuyIAP() == 0 && config->tableGameConfig.ControlFirstPurchase == 1 &&
-        !(layout && layout->isShowTopbarCustom))
+    if (model && config && model->currency.TotalBuyIAP() == 0 &&
+        config->tableGameConfig.ControlFirstPurchase == 1 && !(layout && layout->isShowTopbarCustom))
         Show(objFirstPurchase, true);
 }
 
@@ -185,19 +190,22 @@ void TopbarMapController::OnEnable() {
     if (!subscribed_) {
         subscribed_ = true;
         DataManagerEvent::onHeartChange += Delegate<>(this, &TopbarMapController::OnHeartChange);
-        DataManagerEvent::onInfinityHeartChange += Delegate<>(this, &TopbarMapController::OnInfinityHeartChange);
+        DataManagerEvent::onInfinityHeartChange +=
+            Delegate<>(this, &TopbarMapController::OnInfinityHeartChange);
         DataManagerEvent::onCurrencyChange += Delegate<>(this, &TopbarMapController::OnCurrencyChange);
-        for (EventName name : {EventName::AnimCoinTopbar, EventName::AnimGemTopbar, EventName::AnimHeartTopbar,
-                               EventName::AnimSmileTopbar})
-            EventDispatcher::Instance().AddListener(name, EventDispatcher::Handler(this, &TopbarMapController::OnBusAnim),
-                                                    0);
+        for (EventName name : {EventName::AnimCoinTopbar, EventName::AnimGemTopbar,
+                               EventName::AnimHeartTopbar, EventName::AnimSmileTopbar})
+            EventDispatcher::Instance().AddListener(
+                name, EventDispatcher::Handler(this, &TopbarMapController::OnBusAnim), 0);
     }
     PlayTopbarAnim(true, true, true);
     DataModel* model = Model();
     const GameConfigManager* config = GameConfigManager::Instance();
     if (model && config) {
-        const int goal = TotalSmile(config->tableConfigBoxReward.SmileMap.Goal, model->currency.currentStepSmile());
-        Fill(progressSmile, goal > 0 ? static_cast<float>(model->currency.TotalSmiles()) / static_cast<float>(goal) : 0.f);
+        const int goal =
+            TotalSmile(config->tableConfigBoxReward.SmileMap.Goal, model->currency.currentStepSmile());
+        Fill(progressSmile,
+             goal > 0 ? static_cast<float>(model->currency.TotalSmiles()) / static_cast<float>(goal) : 0.f);
     }
 }
 
@@ -209,7 +217,8 @@ void TopbarMapController::OnDisable() {
     DataManagerEvent::onCurrencyChange -= Delegate<>(this, &TopbarMapController::OnCurrencyChange);
     for (EventName name : {EventName::AnimCoinTopbar, EventName::AnimGemTopbar, EventName::AnimHeartTopbar,
                            EventName::AnimSmileTopbar})
-        EventDispatcher::Instance().RemoveListener(name, EventDispatcher::Handler(this, &TopbarMapController::OnBusAnim));
+        EventDispatcher::Instance().RemoveListener(
+            name, EventDispatcher::Handler(this, &TopbarMapController::OnBusAnim));
 }
 
 void TopbarMapController::OnDestroy() {
@@ -225,7 +234,8 @@ void TopbarMapController::Update() {
 }
 
 void TopbarMapController::BindButtons() {
-    const auto bind = [this](const engine::Handle<engine::Button>& button, void (TopbarMapController::*tap)()) {
+    const auto bind = [this](const engine::Handle<engine::Button>& button,
+                             void (TopbarMapController::*tap)()) {
         if (engine::Button* b = button.Get()) b->onClick.Connect([this, tap] { (this->*tap)(); });
     };
     bind(btnHeart, &TopbarMapController::OnClickBtnHeart);
@@ -239,7 +249,8 @@ void TopbarMapController::BindButtons() {
 }
 
 void TopbarMapController::UnbindButtons() {
-    for (const auto* button : {&btnHeart, &btnCoin, &btnSmile, &btnGem, &btnUsd, &btnStars, &btnCard, &btnKey})
+    for (const auto* button :
+         {&btnHeart, &btnCoin, &btnSmile, &btnGem, &btnUsd, &btnStars, &btnCard, &btnKey})
         if (engine::Button* b = button->Get()) b->onClick.Clear();
 }
 
@@ -248,8 +259,8 @@ void TopbarMapController::OneSecond() {
     DataModel* model = Model();
     const TopbarLayout* layout = gameObject()->GetComponent<TopbarLayout>();
     const bool custom = layout && layout->isShowTopbarCustom;
-    if (model && config && model->currency.TotalBuyIAP() == 0 && config->tableGameConfig.ControlFirstPurchase == 1 &&
-        !custom && !showShop && !TopbarLayout::showShop)
+    if (model && config && model->currency.TotalBuyIAP() == 0 &&
+        config->tableGameConfig.ControlFirstPurchase == 1 && !custom && !showShop && !TopbarLayout::showShop)
         Show(objFirstPurchase, true);
     if (MapButtonController* hud = MapButtonController::Instance()) {
         hud->CheckShowButtonFPE();
@@ -301,7 +312,8 @@ void TopbarMapController::CountTo(engine::Text* text, int to, bool isCoin) {
 }
 
 void TopbarMapController::UpdateCoin() {
-    if (DataModel* model = Model()) CountTo(txtCoin.Get(), model->GetDataWorldmap(GetCurrentWorldmapId()).CurrentCoin(), true);
+    if (DataModel* model = Model())
+        CountTo(txtCoin.Get(), model->GetDataWorldmap(GetCurrentWorldmapId()).CurrentCoin(), true);
 }
 
 void TopbarMapController::UpdateGem() {
@@ -325,7 +337,8 @@ void TopbarMapController::UpdateCoinGem() {
 
 void TopbarMapController::UpdateUsd() {
     DataModel* model = Model();
-    if (engine::Text* usd = txtUsd.Get(); usd && model) usd->SetText(std::to_string(model->currency.CurrentUSD()));
+    if (engine::Text* usd = txtUsd.Get(); usd && model)
+        usd->SetText(std::to_string(model->currency.CurrentUSD()));
 }
 
 void TopbarMapController::UpdateCard() {
@@ -340,7 +353,8 @@ void TopbarMapController::UpdateKey() {
     if (!model || !config) return;
     const auto& goals = config->tableConfigBoxReward.KeyGameWin.Goal;
     // Opening boxes stops counting at the goal list's last entry.
-    const int box = std::clamp(model->currency.TotalBoxKey(), 0, std::max(0, static_cast<int>(goals.size()) - 1));
+    const int box =
+        std::clamp(model->currency.TotalBoxKey(), 0, std::max(0, static_cast<int>(goals.size()) - 1));
     const int goal = goals.empty() ? 0 : goals[box];
     const int keys = model->GetDataWorldmap(GameSetting::IDWorldMap).TotalKeys();
     if (engine::Text* text = txtKey.Get()) text->SetText(std::to_string(keys) + "/" + std::to_string(goal));
@@ -392,9 +406,9 @@ void TopbarMapController::UpdateStars(bool, int, std::function<void()> nextStep)
     const StarDecor* row = ConnectDB::dictStarDecor.Find(curentHosp);
     if (model && row) {
         DataHospital& hospital = model->GetDataHospital(curentHosp);
-        const StarFill fill = StarsFor(row->Star1, row->Star2, row->Star3, hospital.TotalStars(),
-                                       hospital.CompleteStar1() == 1, hospital.CompleteStar2() == 1,
-                                       hospital.CompleteStar3() == 1);
+        const StarFill fill =
+            StarsFor(row->Star1, row->Star2, row->Star3, hospital.TotalStars(), hospital.CompleteStar1() == 1,
+                     hospital.CompleteStar2() == 1, hospital.CompleteStar3() == 1);
         Fill(imgStar1, fill.images[0]);
         Fill(imgStar2, fill.images[1]);
         Fill(imgStar3, fill.images[2]);
@@ -420,14 +434,16 @@ engine::Routine TopbarMapController::KeyBox(std::function<void()> nextStep) {
     UIController* opener = UIController::Instance();
     if (opener)
         if (engine::GameObject* overlay = opener->imgOverlay.Get()) overlay->SetActive(true);
-    if (engine::ClipAnimation* clip = aniKey.Get(); clip && clip->GetClip("Img_Goal1")) clip->Play("Img_Goal1");
+    if (engine::ClipAnimation* clip = aniKey.Get(); clip && clip->GetClip("Img_Goal1"))
+        clip->Play("Img_Goal1");
     co_await engine::WaitForSeconds(kKeyBoxWait);
     const GameConfigManager* config = GameConfigManager::Instance();
     const bool first = engine::Prefs::GetString(kFirstGift, "") != "OK";
     KeyBoxReward reward;
     if (config)
-        reward = DrawKeyBox(config->tableRewardConfig.KeyReward, first, GameData::OnGetLevel(),
-                            config->tableLevelUnlockFeature.Level_UnlockBoost_1, ConnectDB::dictBooster.Values());
+        reward =
+            DrawKeyBox(config->tableRewardConfig.KeyReward, first, GameData::OnGetLevel(),
+                       config->tableLevelUnlockFeature.Level_UnlockBoost_1, ConnectDB::dictBooster.Values());
     if (first) engine::Prefs::SetString(kFirstGift, "OK");
     EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
     if (BoxReward2020::Instance()) {
@@ -454,7 +470,8 @@ void TopbarMapController::UpdateSmile() {
     if (!model || !config) return;
     const int step = model->currency.currentStepSmile();
     const int goal = TotalSmile(config->tableConfigBoxReward.SmileMap.Goal, step);
-    const float value = goal > 0 ? static_cast<float>(model->currency.TotalSmiles()) / static_cast<float>(goal) : 0.f;
+    const float value =
+        goal > 0 ? static_cast<float>(model->currency.TotalSmiles()) / static_cast<float>(goal) : 0.f;
     Fill(progressSmile, value);
     if (value < 1 || isRewardSmile || goal <= 0) return;
     if (data && data->GetTutorial("ClaimSmile" + std::to_string(step)) != 0) return;
@@ -466,7 +483,8 @@ engine::Routine TopbarMapController::SmileClaim(int step) {
     std::vector<GameRewardItem> rewards;
     if (const GameConfigManager* config = GameConfigManager::Instance()) {
         const auto& rows = config->tableRewardSmile.datas;
-        if (!rows.empty()) rewards = rows[std::min<std::size_t>(static_cast<std::size_t>(step), rows.size() - 1)].Rewards;
+        if (!rows.empty())
+            rewards = rows[std::min<std::size_t>(static_cast<std::size_t>(step), rows.size() - 1)].Rewards;
     }
     co_await engine::WaitForSeconds(kSmileClaimWait);
     EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
@@ -478,7 +496,8 @@ engine::Routine TopbarMapController::SmileClaim(int step) {
     engine::Handle<TopbarMapController> self(this);
     opener->InitRewardBox(
         [rewards](PopWindowsBase* popup) {
-            GameUtils::SaveListGameRewardItem(rewards, "RewardSmile", TYPE_ECONOMY::EARN, "RewardSmile", false);
+            GameUtils::SaveListGameRewardItem(rewards, "RewardSmile", TYPE_ECONOMY::EARN, "RewardSmile",
+                                              false);
             if (auto* box = dynamic_cast<UIRewardBox*>(popup)) {
                 box->SetReward(rewards, false, false, "Congrat_First");
                 box->isSmileReward = true;
@@ -489,7 +508,8 @@ engine::Routine TopbarMapController::SmileClaim(int step) {
             TopbarManager::UpdateTopBarState();
             DataModel* model = Model();
             const GameConfigManager* config = GameConfigManager::Instance();
-            if (DataManager* data = DataManager::GetInstance()) data->SetTutorial("ClaimSmile" + std::to_string(step), 1);
+            if (DataManager* data = DataManager::GetInstance())
+                data->SetTutorial("ClaimSmile" + std::to_string(step), 1);
             if (model && config) {
                 const int goal = TotalSmile(config->tableConfigBoxReward.SmileMap.Goal, step);
                 model->currency.TotalSmiles(std::max(0, model->currency.TotalSmiles() - goal));
@@ -519,11 +539,12 @@ void TopbarMapController::OnClickBtnSmile() {
                 const GameConfigManager* c = GameConfigManager::Instance();
                 engine::Text* text = txtSmileInfo.Get();
                 if (!m || !c || !text) return;
-                const int goal = TotalSmile(c->tableConfigBoxReward.SmileMap.Goal, m->currency.currentStepSmile());
+                const int goal =
+                    TotalSmile(c->tableConfigBoxReward.SmileMap.Goal, m->currency.currentStepSmile());
                 const double percent =
                     goal > 0 ? static_cast<double>(m->currency.TotalSmiles()) / goal * 100.0 : 0.0;
-                const auto left = std::chrono::duration_cast<std::chrono::seconds>(timeResetSmile -
-                                                                                   TimeUtils::GetStableServerTime());
+                const auto left = std::chrono::duration_cast<std::chrono::seconds>(
+                    timeResetSmile - TimeUtils::GetStableServerTime());
                 I18nExtension::SetTextI18n(
                     text, "Smile_Detail",
                     {{"0", std::to_string(static_cast<long long>(std::nearbyint(percent)))},
@@ -567,12 +588,14 @@ void TopbarMapController::ShowInfoKeyCard(int id, bool showInfo) {
     }
     if (id == 1 || id == 2) {
         if (label) {
-            if (engine::Text* text = txtInfoKeyCard.Get()) I18nExtension::SetTextI18n(text, id == 2 ? "Key_topbar" : "Card_topbar");
+            if (engine::Text* text = txtInfoKeyCard.Get())
+                I18nExtension::SetTextI18n(text, id == 2 ? "Key_topbar" : "Card_topbar");
             if (auto* rect = engine::RectTransform::Of(label))
                 rect->SetAnchoredPosition(id == 2 ? engine::Vec2{-485, -110} : engine::Vec2{-485, -22});
             label->transform().SetLocalScale({0, 0, 0});
             label->SetActive(true);
-            if (auto* clip = label->GetComponent<engine::ClipAnimation>(); clip && clip->GetClip("InfoKeyCard"))
+            if (auto* clip = label->GetComponent<engine::ClipAnimation>();
+                clip && clip->GetClip("InfoKeyCard"))
                 clip->Play("InfoKeyCard");
         }
     }
@@ -685,10 +708,11 @@ void TopbarMapController::OnClickBtnUsd() {
                              });
 }
 
-void TopbarMapController::ShowTopbarCustom(bool showCoin, bool showGem, bool showHeart, bool showUsd, bool showCard,
-                                           bool blockClick, bool showKey, bool showSmile) {
+void TopbarMapController::ShowTopbarCustom(bool showCoin, bool showGem, bool showHeart, bool showUsd,
+                                           bool showCard, bool blockClick, bool showKey, bool showSmile) {
     if (auto* layout = gameObject()->GetComponent<TopbarLayout>())
-        layout->ShowTopbarCustom(showCoin, showGem, showHeart, showUsd, showCard, blockClick, showKey, showSmile);
+        layout->ShowTopbarCustom(showCoin, showGem, showHeart, showUsd, showCard, blockClick, showKey,
+                                 showSmile);
 }
 
 namespace {

@@ -9,9 +9,7 @@ void UiInforKeyCardStar::Awake() {
     PopWindowsBase::Awake();
 }
 
-void UiInforKeyCardStar::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void UiInforKeyCardStar::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void UiInforKeyCardStar::SetObjtypeInfo(int index) {
     if (index < 1 || index >= static_cast<int>(objtypeInfo.size())) return;

@@ -50,10 +50,14 @@ const char* PoseRow(int id) {
 
 const std::string& NurseMovement::WalkPose(char letter) const {
     switch (letter) {
-        case 'U': return WalkUp;
-        case 'R': return WalkRight;
-        case 'L': return WalkLeft;
-        default: return WalkOut;
+        case 'U':
+            return WalkUp;
+        case 'R':
+            return WalkRight;
+        case 'L':
+            return WalkLeft;
+        default:
+            return WalkOut;
     }
 }
 
@@ -110,9 +114,12 @@ void NurseMovement::LoadNurseTake() {
     if (id == 7) return AtMedicalRecordDesk();
     if (id == 8) {
         switch (HospitalTraits::SterilizerInputs()) {
-            case 3: return SterilizerFinish3Item(false);
-            case 2: return SterilizerFinish2Item(false);
-            default: return SterilizerFinish1Item(false);
+            case 3:
+                return SterilizerFinish3Item(false);
+            case 2:
+                return SterilizerFinish2Item(false);
+            default:
+                return SterilizerFinish1Item(false);
         }
     }
     if (id == 10) return (void)StartRoutine(TakeSamplesForTesting(false));

@@ -4,13 +4,13 @@
 #include "game/devices/DevicesAnOrder.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesECG.h"
+#include "game/level/GameController.h"
 #include "game/level/HospitalTraits.h"
 #include "game/nurse/NurseDeviceLookup.h"
-#include "game/patients/CusController.h"
-#include "game/level/GameController.h"
 #include "game/nurse/NurseItemSprites.h"
 #include "game/nurse/NurseMovement.h"
 #include "game/nurse/NurseSuggest.h"
+#include "game/patients/CusController.h"
 
 namespace game {
 namespace {
@@ -104,8 +104,10 @@ void NurseMovement::DevicesOxi(bool isCheck) {
     }
     if (!isCheck || isAction || _lstIDMedicine_Tray.empty()) return;
     // Nothing to refill and nothing to take: a full tank on the tray goes back.
-    if (const int full = FirstSlot(_lstIDMedicine_Tray, 22); full >= 0) GiveSlot(full, *station, Act::Return);
-    else FailAction();
+    if (const int full = FirstSlot(_lstIDMedicine_Tray, 22); full >= 0)
+        GiveSlot(full, *station, Act::Return);
+    else
+        FailAction();
 }
 
 void NurseMovement::FinishDevicesSepara(bool isCount) {

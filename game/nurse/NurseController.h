@@ -75,7 +75,9 @@ private:
         explicit JobQueue(NurseController* owner) : owner_(owner) {}
         std::vector<int>& _l_End() override { return owner_->_l_End; }
         engine::GameObject* objShowClick() override { return owner_->objShowClick.Get(); }
-        std::vector<engine::Handle<engine::GameObject>>& _L_ObjShowClick() override { return owner_->_L_ObjShowClick; }
+        std::vector<engine::Handle<engine::GameObject>>& _L_ObjShowClick() override {
+            return owner_->_L_ObjShowClick;
+        }
         void LoadTxtClick() override { owner_->LoadTxtClick(); }
         bool& isRemoveAll() override { return owner_->isRemoveAll; }
 

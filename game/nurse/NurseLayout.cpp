@@ -1,8 +1,8 @@
 #include "game/nurse/NurseLayout.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -29,7 +29,9 @@ const engine::Json& Elements(const engine::Json& j, const char* key) {
 
 }  // namespace
 
-std::string NurseLayout::ResourcePath(int hospital) { return "Data/Nurse/NurseLayoutHos" + std::to_string(hospital); }
+std::string NurseLayout::ResourcePath(int hospital) {
+    return "Data/Nurse/NurseLayoutHos" + std::to_string(hospital);
+}
 
 std::optional<NurseLayout> NurseLayout::Load(int hospital) {
     auto text = engine::Resources::LoadText(ResourcePath(hospital));
@@ -50,7 +52,8 @@ std::optional<NurseLayout> NurseLayout::Parse(int hospital, const std::string& t
         NurseLayout layout;
         layout.hospital = hospital;
         for (const auto& p : Elements(*j, "waypoints"))
-            layout.waypoints.push_back({p.at(0).get<float>(), p.at(1).get<float>(), p.size() > 2 ? p.at(2).get<float>() : 0});
+            layout.waypoints.push_back(
+                {p.at(0).get<float>(), p.at(1).get<float>(), p.size() > 2 ? p.at(2).get<float>() : 0});
         for (const auto& e : Elements(*j, "connections"))
             layout.connections.push_back({e.at(0).get<int>(), e.at(1).get<int>()});
         for (const auto& [id, point] : Elements(*j, "devicePoints").items())
@@ -77,11 +80,13 @@ std::vector<std::string> NurseLayout::Check() const {
     auto inRange = [&](int i) { return i >= 0 && i < count; };
     for (const auto& [device, point] : devicePoints)
         if (!inRange(point))
-            errors.push_back(fmt::format("device {} stands at {}, which is not a nurse waypoint", device, point));
+            errors.push_back(
+                fmt::format("device {} stands at {}, which is not a nurse waypoint", device, point));
     std::vector<std::vector<int>> links(count);
     for (const NodeConnection& c : connections) {
         if (!inRange(c.fromIndex) || !inRange(c.toIndex)) {
-            errors.push_back(fmt::format("edge {}-{} is outside the {} waypoints", c.fromIndex, c.toIndex, count));
+            errors.push_back(
+                fmt::format("edge {}-{} is outside the {} waypoints", c.fromIndex, c.toIndex, count));
             continue;
         }
         links[c.fromIndex].push_back(c.toIndex);
@@ -105,9 +110,11 @@ std::vector<std::string> NurseLayout::Check() const {
             if (!Route(method.start, device))
                 errors.push_back(fmt::format("route {} has no row for device {}", method.method, device));
         for (const NurseRouteRow& row : method.rows) {
-            if (row.points.size() > 5) errors.push_back(fmt::format("route {} has a row of more than 5 points", method.method));
+            if (row.points.size() > 5)
+                errors.push_back(fmt::format("route {} has a row of more than 5 points", method.method));
             for (int p : row.points)
-                if (!inRange(p)) errors.push_back(fmt::format("route {} names waypoint {}", method.method, p));
+                if (!inRange(p))
+                    errors.push_back(fmt::format("route {} names waypoint {}", method.method, p));
         }
     }
     return errors;

@@ -13,13 +13,13 @@
 namespace game {
 
 struct NurseRouteRow {
-    std::vector<int> ends;     // end ids sharing this row
-    std::vector<int> points;   // 0..5 waypoint indices
+    std::vector<int> ends;    // end ids sharing this row
+    std::vector<int> points;  // 0..5 waypoint indices
 };
 
 struct NurseRouteMethod {
     int start = 0;
-    std::string method;   // a label only
+    std::string method;  // a label only
     std::vector<NurseRouteRow> rows;
 };
 
@@ -32,7 +32,7 @@ struct NurseLayout {
     int hospital = 0;
     std::vector<engine::Vec3> waypoints;
     std::vector<NodeConnection> connections;
-    std::map<int, int> devicePoints;   // device id -> waypoint index
+    std::map<int, int> devicePoints;  // device id -> waypoint index
     std::vector<NurseRouteMethod> routes;
     std::vector<NurseLayerEntry> layers;
 

@@ -30,7 +30,8 @@ constexpr float kStairSpeed = 2;
 std::string NumTrayKey(int hospital) { return "LV_Unlock" + std::to_string(hospital) + "NumTray"; }
 
 int NurseRank(int hospital) {
-    return static_cast<int>(GameData::GetRankUpgrade("RankNurseItem" + std::to_string(hospital) + "1", 1, hospital));
+    return static_cast<int>(
+        GameData::GetRankUpgrade("RankNurseItem" + std::to_string(hospital) + "1", 1, hospital));
 }
 
 int StoredRank(int hospital) {
@@ -92,17 +93,22 @@ void NurseMovement::NurseMove() {
     PathfinderController* finder = pathfinder.Get();
     if (finder && finder->MoveToTarget(index)) return;
     // Without a walk the job would block the queue for good: drop it and go on with the next.
-    ENGINE_LOG_WARNING(kNurseLog, "no walk to device {} (waypoint {}): job dropped", controller->intEnd, index);
+    ENGINE_LOG_WARNING(kNurseLog, "no walk to device {} (waypoint {}): job dropped", controller->intEnd,
+                       index);
     isMoving = false;
     controller->DropHeadJob();
 }
 
 void NurseMovement::SetRotation(engine::Vec3 position, engine::Vec3 pos) {
     const std::string* walk = nullptr;
-    if (position.x > pos.x && position.y < pos.y) walk = &WalkOut;
-    else if (position.x > pos.x && position.y > pos.y) walk = &WalkLeft;
-    else if (position.x < pos.x && position.y < pos.y) walk = &WalkUp;
-    else if (position.x < pos.x && position.y > pos.y) walk = &WalkRight;
+    if (position.x > pos.x && position.y < pos.y)
+        walk = &WalkOut;
+    else if (position.x > pos.x && position.y > pos.y)
+        walk = &WalkLeft;
+    else if (position.x < pos.x && position.y < pos.y)
+        walk = &WalkUp;
+    else if (position.x < pos.x && position.y > pos.y)
+        walk = &WalkRight;
     if (!walk) return;
     const float speed = GameSetting::isUsingRocket ? 2 * RocketEffect() : 2.f;
     if (*walk != _setnameAin && !isNurseBusy) SetAnim(0, *walk, true, speed);
@@ -163,8 +169,10 @@ void NurseMovement::StairRide(bool up) {
     if (!stairs) return;
     StartRoutine(StairFreezeRoutine());
     _speedNurse = kStairSpeed;
-    if (up) stairs->ActionAniUP();
-    else stairs->ActionAniDown();
+    if (up)
+        stairs->ActionAniUP();
+    else
+        stairs->ActionAniDown();
 }
 
 void NurseMovement::CheckPlayAnimThangNew(int startNode, int endNode) {
@@ -197,7 +205,8 @@ void NurseMovement::CheckPlayAnimThang(engine::Vec3 pos) {
     NurseController* controller = NurseController::Instance();
     if (!controller) return;
     auto at = [&](int index) {
-        if (index >= static_cast<int>(controller->_List_Point.size()) || !controller->_List_Point[index]) return false;
+        if (index >= static_cast<int>(controller->_List_Point.size()) || !controller->_List_Point[index])
+            return false;
         const engine::Vec3 d = controller->_List_Point[index]->transform().position() - pos;
         return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
     };

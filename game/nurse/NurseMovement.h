@@ -15,9 +15,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/fx/ParticleSystem.h"
-#include "game/devices/Devices.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/devices/Devices.h"
 #include "game/level/LevelActors.h"
 
 namespace game {
@@ -46,8 +46,8 @@ public:
     // Tray art: item sprites per size (5N entries for size N), pose groups, size art.
     std::vector<engine::Handle<engine::SpriteRenderer>> _pointTray1, _pointTray2, _pointTray3, _pointTray4,
         _pointTray5;
-    std::vector<engine::Handle<engine::GameObject>> gr_Tray;     // 5: idle, up, out, right, left
-    std::vector<engine::Handle<engine::GameObject>> gr_LvTray;   // 25: five per size
+    std::vector<engine::Handle<engine::GameObject>> gr_Tray;    // 5: idle, up, out, right, left
+    std::vector<engine::Handle<engine::GameObject>> gr_LvTray;  // 25: five per size
     std::vector<int> _lstIDMedicine_Tray;
     int idNurseInBed = 0;
     int _cus_id_Stick = 0;

@@ -37,7 +37,8 @@ void NurseMovement::StepToward(engine::Vec3 point) {
 }
 
 // One leg toward a route point; true when she is at it (the walk goes on in this frame).
-bool NurseMovement::RouteLeg(engine::Vec3 point, bool& reached, bool& begun, bool firstLeg, bool layerBeforeMark) {
+bool NurseMovement::RouteLeg(engine::Vec3 point, bool& reached, bool& begun, bool firstLeg,
+                             bool layerBeforeMark) {
     const engine::Vec3 position = transform().position();
     if (At(position, point)) {
         if (layerBeforeMark) LayerMove(position, point);
@@ -47,8 +48,7 @@ bool NurseMovement::RouteLeg(engine::Vec3 point, bool& reached, bool& begun, boo
         return true;
     }
     if (!begun) {
-        if (firstLeg)
-            Sound(&AudioManager::PlaySoundStepsNurse);
+        if (firstLeg) Sound(&AudioManager::PlaySoundStepsNurse);
         SetRotation(position, point);
         begun = true;
         CountWalk();

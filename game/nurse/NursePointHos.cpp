@@ -58,7 +58,8 @@ void NursePointHosTable::RouteMethod(const NurseRouteMethod& method) {
         engine::GameObject* points[5] = {};
         for (std::size_t k = 0; k < row.points.size() && k < 5; ++k) {
             const int index = row.points[k];
-            if (index >= 0 && index < static_cast<int>(_List_Point.size())) points[k] = _List_Point[index].Get();
+            if (index >= 0 && index < static_cast<int>(_List_Point.size()))
+                points[k] = _List_Point[index].Get();
         }
         SetNextPoint(points[0], points[1], points[2], points[3], points[4]);
         break;

@@ -47,14 +47,14 @@ private:
     std::optional<std::vector<NurseRouteMethod>> routes_;
 };
 
-#define GAME_NURSE_POINT_HOS(N)                                                                   \
-    class NursePointHos##N final : public NursePointHosTable {                                     \
-    public:                                                                                        \
-        NursePointHos##N() : NursePointHosTable(N) {}                                              \
-        const char* TypeName() const override { return "NursePointHos" #N; }                       \
-        std::unique_ptr<engine::Component> Clone() const override {                                \
-            return std::make_unique<NursePointHos##N>(*this);                                      \
-        }                                                                                          \
+#define GAME_NURSE_POINT_HOS(N)                                              \
+    class NursePointHos##N final : public NursePointHosTable {               \
+    public:                                                                  \
+        NursePointHos##N() : NursePointHosTable(N) {}                        \
+        const char* TypeName() const override { return "NursePointHos" #N; } \
+        std::unique_ptr<engine::Component> Clone() const override {          \
+            return std::make_unique<NursePointHos##N>(*this);                \
+        }                                                                    \
     };
 GAME_NURSE_POINT_HOS(1)
 GAME_NURSE_POINT_HOS(2)

@@ -5,7 +5,8 @@
 
 namespace game {
 
-class NurseRemoveClick final : public engine::ComponentOf<NurseRemoveClick>, public engine::PointerListener2D {
+class NurseRemoveClick final : public engine::ComponentOf<NurseRemoveClick>,
+                               public engine::PointerListener2D {
 public:
     const char* TypeName() const override { return "NurseRemoveClick"; }
     void OnMouseDown() override;

@@ -106,7 +106,8 @@ void NurseMovement::ServeOnBed(DevicesBed& bed, CusObject& cus) {
         }
     }
     if (served == 0 && !bed.isCheckOxiFinish) {
-        if (NurseSuggest* suggest = _NurseSuggest.Get()) suggest->NotificationOrder(orders, kOrderRingSeconds);
+        if (NurseSuggest* suggest = _NurseSuggest.Get())
+            suggest->NotificationOrder(orders, kOrderRingSeconds);
         if (!failed) FailAction();
     }
 }

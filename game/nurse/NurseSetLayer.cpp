@@ -72,7 +72,8 @@ void NurseSetLayerTable::SetLayerAtStart(engine::Vec3 position) {
 void NurseSetLayerTable::SetLayerMoving(int startNode, int endNode) {
     // Every matching entry applies, so a leg listed twice takes the later order.
     for (const NurseLayerEntry& e : Entries())
-        if ((e.a == startNode && e.b == endNode) || (e.twoWay && e.a == endNode && e.b == startNode)) SetLayer(e.order);
+        if ((e.a == startNode && e.b == endNode) || (e.twoWay && e.a == endNode && e.b == startNode))
+            SetLayer(e.order);
     if (NurseMovement* agent = nurseMovement.Get()) agent->SetLayerItemTray();
 }
 

@@ -50,14 +50,14 @@ private:
     std::optional<std::vector<NurseLayerEntry>> entries_;
 };
 
-#define GAME_NURSE_SET_LAYER(N)                                                                   \
-    class NurseSetLayer##N final : public NurseSetLayerTable {                                     \
-    public:                                                                                        \
-        NurseSetLayer##N() : NurseSetLayerTable(N) {}                                              \
-        const char* TypeName() const override { return "NurseSetLayer" #N; }                       \
-        std::unique_ptr<engine::Component> Clone() const override {                                \
-            return std::make_unique<NurseSetLayer##N>(*this);                                      \
-        }                                                                                          \
+#define GAME_NURSE_SET_LAYER(N)                                              \
+    class NurseSetLayer##N final : public NurseSetLayerTable {               \
+    public:                                                                  \
+        NurseSetLayer##N() : NurseSetLayerTable(N) {}                        \
+        const char* TypeName() const override { return "NurseSetLayer" #N; } \
+        std::unique_ptr<engine::Component> Clone() const override {          \
+            return std::make_unique<NurseSetLayer##N>(*this);                \
+        }                                                                    \
     };
 GAME_NURSE_SET_LAYER(1)
 GAME_NURSE_SET_LAYER(2)

@@ -1,4 +1,3 @@
-#include "game/nurse/NurseDeviceLookup.h"
 #include "game/nurse/NurseSuggest.h"
 
 #include <utility>
@@ -12,6 +11,7 @@
 #include "game/devices/TubeCounter.h"
 #include "game/level/HospitalTraits.h"
 #include "game/level/ManagerHospital.h"
+#include "game/nurse/NurseDeviceLookup.h"
 #include "game/popups/effects/EffectController.h"
 
 namespace game {
@@ -26,9 +26,7 @@ bool StockEmpty(int id) {
 
 bool SterilizerHospital() { return HospitalTraits::SterilizerInputs() > 1; }
 
-void PlaySuggestSound() {
-    Sound(&AudioManager::Sound_SuggestSound);
-}
+void PlaySuggestSound() { Sound(&AudioManager::Sound_SuggestSound); }
 
 }  // namespace
 
@@ -36,18 +34,31 @@ void NurseSuggest::Start() { HideBubble(); }
 
 std::vector<int> NurseSuggest::RingDevices(int id) {
     switch (id) {
-        case 1: case 3: case 4: case 5: case 6: case 9: return {id};
-        case 8: return StockEmpty(8) ? std::vector<int>{4, 8} : std::vector<int>{8};
-        case 12: return {25};
-        case 13: return {24};
-        case 14: return SterilizerHospital() && StockEmpty(8) ? std::vector<int>{9, 8} : std::vector<int>{8};
-        case 15: return SterilizerHospital() && StockEmpty(8) ? std::vector<int>{24, 8} : std::vector<int>{8};
-        case 16: return {23};
+        case 1:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 9:
+            return {id};
+        case 8:
+            return StockEmpty(8) ? std::vector<int>{4, 8} : std::vector<int>{8};
+        case 12:
+            return {25};
+        case 13:
+            return {24};
+        case 14:
+            return SterilizerHospital() && StockEmpty(8) ? std::vector<int>{9, 8} : std::vector<int>{8};
+        case 15:
+            return SterilizerHospital() && StockEmpty(8) ? std::vector<int>{24, 8} : std::vector<int>{8};
+        case 16:
+            return {23};
         case 17: {
             const Devices* separator = DeviceOf(28);
             return separator && !separator->_isFinish ? std::vector<int>{6, 28} : std::vector<int>{28};
         }
-        default: break;
+        default:
+            break;
     }
     if (id >= 71 && id <= 75) return {7};
     if (id >= 111 && id <= 115) return {11};
@@ -66,7 +77,8 @@ void NurseSuggest::RingAt(int id, float seconds) {
     EffectController* effects = EffectController::Instance();
     if (!point || !effects) return;
     if (static_cast<int>(effects->EffectInit.size()) <= kRingEffect) return;
-    effects->InsEffect(effects->EffectInit[kRingEffect].Get(), point->transform().position(), 0, seconds, point);
+    effects->InsEffect(effects->EffectInit[kRingEffect].Get(), point->transform().position(), 0, seconds,
+                       point);
 }
 
 void NurseSuggest::NotificationOrder(const std::vector<int>& orders, float ringSeconds) {
@@ -80,8 +92,10 @@ engine::Routine NurseSuggest::LoadOrderSuggest(std::vector<int> orders, float se
     PlaySuggestSound();
     ShowBubble();
     const int first = orders.front();
-    if (first == 0 || first == 2 || first == 11) HideBubble();
-    else SetBubbleImage();
+    if (first == 0 || first == 2 || first == 11)
+        HideBubble();
+    else
+        SetBubbleImage();
     co_await engine::WaitForSeconds(seconds);
     HideBubble();
 }

@@ -15,12 +15,18 @@ constexpr int kGroups = 5;
 
 std::vector<engine::Handle<engine::SpriteRenderer>>* NurseMovement::TraySprites() {
     switch (NumTray) {
-        case 1: return &_pointTray1;
-        case 2: return &_pointTray2;
-        case 3: return &_pointTray3;
-        case 4: return &_pointTray4;
-        case 5: return &_pointTray5;
-        default: return nullptr;
+        case 1:
+            return &_pointTray1;
+        case 2:
+            return &_pointTray2;
+        case 3:
+            return &_pointTray3;
+        case 4:
+            return &_pointTray4;
+        case 5:
+            return &_pointTray5;
+        default:
+            return nullptr;
     }
 }
 
@@ -36,10 +42,11 @@ void NurseMovement::SetTray(int index, const engine::Sprite& spr) {
 
 namespace {
 
-void SetEntries(std::vector<engine::Handle<engine::SpriteRenderer>>& sprites, std::initializer_list<int> entries,
-                const engine::Sprite& spr) {
+void SetEntries(std::vector<engine::Handle<engine::SpriteRenderer>>& sprites,
+                std::initializer_list<int> entries, const engine::Sprite& spr) {
     for (int entry : entries)
-        if (entry >= 0 && entry < static_cast<int>(sprites.size()) && sprites[entry]) sprites[entry]->SetSprite(spr);
+        if (entry >= 0 && entry < static_cast<int>(sprites.size()) && sprites[entry])
+            sprites[entry]->SetSprite(spr);
 }
 
 }  // namespace
@@ -114,7 +121,8 @@ void NurseMovement::SetLayerItemTray() {
     if (!sprites) return;
     const int order = (anmin ? anmin->sortingOrder() : 0) + 1;
     for (auto& handle : *sprites)
-        if (engine::SpriteRenderer* renderer = handle.Get(); renderer && renderer->gameObject()->activeInHierarchy())
+        if (engine::SpriteRenderer* renderer = handle.Get();
+            renderer && renderer->gameObject()->activeInHierarchy())
             renderer->SetSortingOrder(order);
 }
 

@@ -1,11 +1,10 @@
-#include "game/level/HospitalTraits.h"
 #include "game/nurse/PathfinderController.h"
-
-#include <algorithm>
-#include <limits>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+#include <algorithm>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
@@ -13,6 +12,7 @@
 #include "game/core/GameSetting.h"
 #include "game/daily/DataAchievement.h"
 #include "game/data/DataManager.h"
+#include "game/level/HospitalTraits.h"
 #include "game/level/LevelState.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseLayout.h"
@@ -56,8 +56,8 @@ void PathfinderController::BuildGraph() {
     };
     for (const NodeConnection& c : connections) {
         if (c.fromIndex < 0 || c.fromIndex >= count || c.toIndex < 0 || c.toIndex >= count) {
-            ENGINE_LOG_WARNING(kNurseLog, "edge {}-{} names a node outside the {} waypoints; left out", c.fromIndex,
-                               c.toIndex, count);
+            ENGINE_LOG_WARNING(kNurseLog, "edge {}-{} names a node outside the {} waypoints; left out",
+                               c.fromIndex, c.toIndex, count);
             continue;
         }
         link(c.fromIndex, c.toIndex);
@@ -77,7 +77,8 @@ std::vector<engine::Vec3> PathfinderController::NodePositions() const {
     return out;
 }
 
-int PathfinderController::GetClosestNodeToTargetDirection(engine::Vec3 position, engine::Vec3 targetPosition) const {
+int PathfinderController::GetClosestNodeToTargetDirection(engine::Vec3 position,
+                                                          engine::Vec3 targetPosition) const {
     int best = -1;
     float bestScore = kFar;
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
@@ -104,7 +105,8 @@ int PathfinderController::GetClosestNodeIndex(engine::Vec3 position) const {
     return best;
 }
 
-std::vector<int> PathfinderController::Search(int startNode, int targetNode, const std::vector<engine::Vec3>& positions,
+std::vector<int> PathfinderController::Search(int startNode, int targetNode,
+                                              const std::vector<engine::Vec3>& positions,
                                               const std::vector<Edge>& cut) const {
     const int n = static_cast<int>(positions.size());
     // Small fixed graphs: plain arrays and linear scans, no heap of candidates.
@@ -139,7 +141,8 @@ std::vector<int> PathfinderController::Search(int startNode, int targetNode, con
         }
     }
     std::vector<int> path;
-    for (int at = targetNode; at != -1; at = (at >= 0 && at < n) ? previous[at] : -1) path.insert(path.begin(), at);
+    for (int at = targetNode; at != -1; at = (at >= 0 && at < n) ? previous[at] : -1)
+        path.insert(path.begin(), at);
     // A one-node path is the nurse already at her target: nothing is wrong, so it is no warning.
     if (path.size() <= 1) NURSE_TRIP_LOG("Path quá ngắn (ít hơn 2 điểm). Thêm node gần nhất vào đầu.");
 #ifndef NDEBUG
@@ -168,7 +171,8 @@ std::optional<std::vector<int>> PathfinderController::FindBestOfMultiplePaths(in
         std::vector<int> path = Search(startNode, targetNode, positions, cut);
         if (path.size() < 2) break;
         float length = 0;
-        for (std::size_t i = 1; i < path.size(); ++i) length += Distance(positions[path[i - 1]], positions[path[i]]);
+        for (std::size_t i = 1; i < path.size(); ++i)
+            length += Distance(positions[path[i - 1]], positions[path[i]]);
         if (!best || length < bestLength) {
             bestLength = length;
             best = path;
@@ -212,10 +216,14 @@ bool PathfinderController::MoveToTarget(int target) {
     if (path.size() == 1) {
         // Reach the target along the edge last walked when the target touches it.
         const std::vector<int>& around = graph[target];
-        auto touches = [&](int node) { return std::find(around.begin(), around.end(), node) != around.end(); };
+        auto touches = [&](int node) {
+            return std::find(around.begin(), around.end(), node) != around.end();
+        };
         if (target != start && target != end) {
-            if (start != 0 && touches(start)) path.insert(path.begin(), start);
-            else if (end != 0 && touches(end)) path.insert(path.begin(), end);
+            if (start != 0 && touches(start))
+                path.insert(path.begin(), start);
+            else if (end != 0 && touches(end))
+                path.insert(path.begin(), end);
         }
     } else if (Distance(position, positions[path[1]]) < Distance(positions[path[0]], positions[path[1]]) &&
                ((path[0] == start && path[1] == end) || (path[0] == end && path[1] == start))) {

@@ -25,7 +25,7 @@ public:
     // Authored edges of hospitals 1..7 (index 0 is hospital 1).
     std::array<std::vector<NodeConnection>, 7> connectionsByHospital;
     engine::Handle<engine::GameObject> objectToMove;
-    std::vector<std::vector<int>> graph;   // adjacency lists by node index
+    std::vector<std::vector<int>> graph;  // adjacency lists by node index
     std::vector<int> lastPath;
     engine::Vec3 lastStartPos{};
     int start = 0;
@@ -41,7 +41,8 @@ public:
 
     int GetClosestNodeToTargetDirection(engine::Vec3 position, engine::Vec3 targetPosition) const;
     std::vector<int> FindShortestPath(int startNode, int targetNode) const;
-    std::optional<std::vector<int>> FindBestOfMultiplePaths(int startNode, int targetNode, int alternatives) const;
+    std::optional<std::vector<int>> FindBestOfMultiplePaths(int startNode, int targetNode,
+                                                            int alternatives) const;
     int GetClosestNodeIndex(engine::Vec3 position) const;
     engine::Routine MoveAlongPath(engine::Vec3 startPosition, std::vector<int> path);
 

@@ -46,13 +46,13 @@ bool GreatDealsDue() {
 }  // namespace
 
 ChainStep AutoPopupSteps::CanAutoShowPiggyBank(ChainStep nextStep) {
-    return OfferStep(&PiggyBankManager::CanAutoShowPopup, &UIController::InitUIPiggyBank, kButtonMap, "PiggyBank",
-                     kAuto, "Map", std::move(nextStep));
+    return OfferStep(&PiggyBankManager::CanAutoShowPopup, &UIController::InitUIPiggyBank, kButtonMap,
+                     "PiggyBank", kAuto, "Map", std::move(nextStep));
 }
 
 ChainStep AutoPopupSteps::CanAutoShowNoAds(ChainStep nextStep) {
-    return OfferStep(&NoAdsManager::CanAutoShowPopup, &UIController::InitUINoAds, kButtonMap, "NoAds", kAuto, "Map",
-                     std::move(nextStep));
+    return OfferStep(&NoAdsManager::CanAutoShowPopup, &UIController::InitUINoAds, kButtonMap, "NoAds", kAuto,
+                     "Map", std::move(nextStep));
 }
 
 ChainStep AutoPopupSteps::CanAutoShowDontGiveUp(ChainStep nextStep) {
@@ -66,8 +66,9 @@ ChainStep AutoPopupSteps::CanAutoShowSpecialOffer(ChainStep nextStep) {
 }
 
 ChainStep AutoPopupSteps::CanAutoShowStarterPack(ChainStep nextStep) {
-    return OfferStep([] { return GameSetting::Open_IAP_StarterPack != 0 && StarterPackManager::CanAutoShowPopup(); },
-                     &UIController::InitUIStarterPack, "Map", "StarterPack", kAuto, "Map", std::move(nextStep));
+    return OfferStep(
+        [] { return GameSetting::Open_IAP_StarterPack != 0 && StarterPackManager::CanAutoShowPopup(); },
+        &UIController::InitUIStarterPack, "Map", "StarterPack", kAuto, "Map", std::move(nextStep));
 }
 
 ChainStep AutoPopupSteps::CanAutoShowNewBeginning(ChainStep nextStep) {
@@ -81,8 +82,8 @@ ChainStep AutoPopupSteps::CanAutoShowGreatDeals(ChainStep nextStep) {
 }
 
 ChainStep AutoPopupSteps::CanAutoShowPiggyBankLevelUnlock(ChainStep nextStep) {
-    return OfferStep(&PiggyBankManager::CanAutoShowPopupLevelUnlock, &UIController::InitUIPiggyBank, kButtonMap,
-                     "PiggyBank", kAuto, "Map", std::move(nextStep));
+    return OfferStep(&PiggyBankManager::CanAutoShowPopupLevelUnlock, &UIController::InitUIPiggyBank,
+                     kButtonMap, "PiggyBank", kAuto, "Map", std::move(nextStep));
 }
 
 ChainStep AutoPopupSteps::CanAutoShowCyberMonday(ChainStep nextStep) {
@@ -103,7 +104,9 @@ ChainStep AutoPopupSteps::CanAutoShowPickOneOffer(ChainStep nextStep) {
 ChainStep AutoPopupSteps::CanShowOnePurchaseOnly(ChainStep nextStep) {
     return AutoPopupChain::PopupStep(
         &UIOnePurchaseOnly::CanShowPopup,
-        [](UIController& opener, ChainStep next) { opener.InitUIOnePurchaseOnly(nullptr, {}, nullptr, next); },
+        [](UIController& opener, ChainStep next) {
+            opener.InitUIOnePurchaseOnly(nullptr, {}, nullptr, next);
+        },
         std::move(nextStep));
 }
 

@@ -99,8 +99,7 @@ void CusController::Update() {
         return;
     }
     InitCus();
-    if (HospitalTraits::HasSosBay() && !GameSetting::ListCusSos.empty() &&
-        GameSetting::ListCusSos[0] > 0)
+    if (HospitalTraits::HasSosBay() && !GameSetting::ListCusSos.empty() && GameSetting::ListCusSos[0] > 0)
         if (DevicesController* registry = DevicesController::Instance(); registry && registry->CheckBedSOS())
             InitCusSos();
     if (HospitalTraits::HasShopCustomers() && First(GameSetting::Sos_time_init) != 0 &&

@@ -127,12 +127,14 @@ void CusController::InitCusTutorials(bool onBed, int IdOrder, const std::vector<
     lstCurrentPatient.erase(lstCurrentPatient.begin() + static_cast<std::ptrdiff_t>(pick));
     const auto row = PatientData::GetPatientData(id);
     const int index = row ? row->idPatient : -1;
-    if (index < 0 || index >= static_cast<int>(_cusInit.size()) || !_cusInit[static_cast<std::size_t>(index)]) {
+    if (index < 0 || index >= static_cast<int>(_cusInit.size()) ||
+        !_cusInit[static_cast<std::size_t>(index)]) {
         engine::Log::Error("CusController", "no template for tutorial patient " + std::to_string(id));
         MaxCusInit -= 1;
         return;
     }
-    engine::GameObject* created = engine::Instantiate(_cusInit[static_cast<std::size_t>(index)].Get(), gameObject());
+    engine::GameObject* created =
+        engine::Instantiate(_cusInit[static_cast<std::size_t>(index)].Get(), gameObject());
     created->transform().SetPosition(_pointIns ? _pointIns->transform().position() : transform().position());
     CusObject* cus = created->GetComponent<CusObject>();
     if (!cus) {
@@ -171,7 +173,8 @@ void CusController::InitCusTutorials(bool onBed, int IdOrder, const std::vector<
             if (CusPoint* slot = _NextPoint[static_cast<std::size_t>(cus->id_Point)].Get())
                 created->transform().SetPosition(slot->transform().position());
     }
-    if (!Contains(lstUnlockedPatient, id) && !Contains(lstSavedPatient, id) && !Contains(lstPatientEnabledEffect, id)) {
+    if (!Contains(lstUnlockedPatient, id) && !Contains(lstSavedPatient, id) &&
+        !Contains(lstPatientEnabledEffect, id)) {
         lstPatientEnabledEffect.push_back(id);
         cus->EnableEffectNewPatient();
     }

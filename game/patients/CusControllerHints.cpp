@@ -1,7 +1,6 @@
 // What the level driver's idle hint and the HUD read of the patients: the creation count and, per
 // patient in list order, the flags and bubble icons the hint targets.
 #include "game/patients/CusController.h"
-
 #include "game/patients/CusObject.h"
 #include "game/patients/CusOrder.h"
 

@@ -67,7 +67,8 @@ bool CusMedicineStore::Leg(const engine::Vec3& point, bool& done, bool& faced) {
         transform().SetPosition(point);
     } else {
         const float k = step / dist;
-        transform().SetPosition({at.x + (point.x - at.x) * k, at.y + (point.y - at.y) * k, at.z + (point.z - at.z) * k});
+        transform().SetPosition(
+            {at.x + (point.x - at.x) * k, at.y + (point.y - at.y) * k, at.z + (point.z - at.z) * k});
     }
     return false;
 }
@@ -89,7 +90,8 @@ void CusMedicineStore::Walk() {
     DevicesMedicineStore* shop = DevicesMedicineStore::Instance();
     if (shop && shop->_NextPoint.size() > 4)
         if (engine::GameObject* counter = shop->_NextPoint[4].Get())
-            if (DistanceSq(transform().position(), counter->transform().position()) < kArrivedSq) RandomOrder(id);
+            if (DistanceSq(transform().position(), counter->transform().position()) < kArrivedSq)
+                RandomOrder(id);
 }
 
 void CusMedicineStore::SetRotation(const engine::Vec3& point) {
@@ -130,10 +132,12 @@ void CusMedicineStore::RollOrder(std::vector<int>& order) {
     }
 }
 
-void CusMedicineStore::RandomGroup(const std::vector<int>& ListGroup, int Count, std::vector<int>& ListOrderGroup) {
+void CusMedicineStore::RandomGroup(const std::vector<int>& ListGroup, int Count,
+                                   std::vector<int>& ListOrderGroup) {
     for (int i = 0; i < Count; ++i) {
         if (ListGroup.empty()) continue;
-        const int a = ListGroup[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ListGroup.size())))];
+        const int a =
+            ListGroup[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ListGroup.size())))];
         IDGrOrder = a;
         if (ListGroup.size() == 1) {
             ListOrderGroup.push_back(a);

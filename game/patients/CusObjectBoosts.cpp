@@ -74,11 +74,12 @@ void CusObject::UseBoostRobotService(engine::Vec3 from) {
     isAnimServe = true;
     if (CusOrder* bubble = _CusOrder.Get())
         if (EffectController* effects = EffectController::Instance())
-            for (const auto* handle : {&bubble->_imgOrder, &bubble->_imgOrder2, &bubble->_imgOrder3,
-                                       &bubble->_imgOrderCheckup, &bubble->_imgOrderCheckup2,
-                                       &bubble->_imgOrderCheckup3})
+            for (const auto* handle :
+                 {&bubble->_imgOrder, &bubble->_imgOrder2, &bubble->_imgOrder3, &bubble->_imgOrderCheckup,
+                  &bubble->_imgOrderCheckup2, &bubble->_imgOrderCheckup3})
                 if (engine::Image* image = handle->Get(); image && image->gameObject()->activeInHierarchy())
-                    effects->MoveObject(image->gameObject(), from, image->transform().position(), 1, 0.5f, 0, {});
+                    effects->MoveObject(image->gameObject(), from, image->transform().position(), 1, 0.5f, 0,
+                                        {});
     StartRoutine(IeRobotServe());
 }
 
@@ -116,15 +117,19 @@ void CusObject::ServeStationsBoost() {
     DevicesController* registry = DevicesController::Instance();
     if (!registry) return;
     const bool hospital6 = HospitalTraits::HasMedicalRobots();
-    if (auto* lab = DevicesController::Find<DevicesCounterTest>(DeviceIds::kLabCounter); lab && !lab->_LstCusOrder.empty()) lab->ServeFinishOrderBoost();
+    if (auto* lab = DevicesController::Find<DevicesCounterTest>(DeviceIds::kLabCounter);
+        lab && !lab->_LstCusOrder.empty())
+        lab->ServeFinishOrderBoost();
     if (hospital6 && registry->_Devices_All.size() > 31)
         for (int id : {31, 32})
-            if (auto* evaluation = DevicesController::Find<DevicesEvaluateTest>(id); evaluation && !evaluation->Lst_IdOrder.empty())
+            if (auto* evaluation = DevicesController::Find<DevicesEvaluateTest>(id);
+                evaluation && !evaluation->Lst_IdOrder.empty())
                 evaluation->ServeFinishOrderBoost();
     if (Lst_OrderCheck.empty()) return;
     if (hospital6) {
         for (int id : {32, 33})
-            if (auto* robot = DevicesController::Find<DevicesMedicalRobot>(id)) robot->ServeFinishOrderBoost();
+            if (auto* robot = DevicesController::Find<DevicesMedicalRobot>(id))
+                robot->ServeFinishOrderBoost();
     } else if (auto* counter = DevicesController::Find<DevicesCounterCheckup>(DeviceIds::kCheckupCounter)) {
         counter->ServeFinishOrderBoost();
     }
@@ -191,19 +196,33 @@ void CusObject::CusOutWin() {
         // Hospital 5 ends both legs at the check-up exit; hospital 6 keeps its order on the first leg.
         Legs legs{-1, -1, -1};
         switch (hospital) {
-            case 2: legs = {23, 5, 23}; break;
-            case 3: legs = {23, 3, layer}; break;
-            case 4: legs = {31, 2, layer}; break;
-            case 5: legs = {layer + 1, -1, -1}; break;
-            case 6: legs = {-1, 6, layer + 1}; break;
-            case 7: legs = {25, 5, 25}; break;
-            default: break;
+            case 2:
+                legs = {23, 5, 23};
+                break;
+            case 3:
+                legs = {23, 3, layer};
+                break;
+            case 4:
+                legs = {31, 2, layer};
+                break;
+            case 5:
+                legs = {layer + 1, -1, -1};
+                break;
+            case 6:
+                legs = {-1, 6, layer + 1};
+                break;
+            case 7:
+                legs = {25, 5, 25};
+                break;
+            default:
+                break;
         }
         if (!OutWinLeg(PositionOf(spawner->_PointOutQK, here), isOutWin3, legs.firstOrder)) return;
         if (legs.exitIndex < 0 || legs.exitIndex >= static_cast<int>(spawner->_OffPoint.size())) {
             isOutWin4 = true;
         } else {
-            const engine::Vec3 exit = PositionOf(spawner->_OffPoint[static_cast<std::size_t>(legs.exitIndex)], here);
+            const engine::Vec3 exit =
+                PositionOf(spawner->_OffPoint[static_cast<std::size_t>(legs.exitIndex)], here);
             if (!OutWinLeg(exit, isOutWin4, legs.exitOrder)) return;
         }
     }

@@ -194,11 +194,13 @@ void CusObject::ServeECGFinish() {
     SetLayer(id_Bed);
     // Off the ECG's patient point, back under the spawner inside the hospital object, where every patient
     // lives and which the level's teardown removes with it.
-    if (CusController* spawner = CusController::Instance()) gameObject()->SetParent(spawner->gameObject(), true);
+    if (CusController* spawner = CusController::Instance())
+        gameObject()->SetParent(spawner->gameObject(), true);
     if (bed) {
         if (engine::GameObject* pos = bed->_PosOnBed.Get())
             transform().SetPosition(pos->transform().position());
-        transform().SetWorld(transform().position(), transform().lossyScale(), bed->transform().worldRotationZ());
+        transform().SetWorld(transform().position(), transform().lossyScale(),
+                             bed->transform().worldRotationZ());
         bed->LoadBlanketBed();
         if (DoctorMovement* doctor = bed->_doctor.Get()) doctor->LoadWork();
         if (engine::GameObject* result = bed->_OrderEGC.Get()) result->SetActive(false);
@@ -211,8 +213,7 @@ void CusObject::ServeECGFinish() {
 void CusObject::MedicineFinish() {
     int zeros = 0;
     for (int id : *Lst_IdOrder) zeros += id == 0;
-    if (zeros > 0)
-        _CountCoinCus += CusManager::_CoinServer;
+    if (zeros > 0) _CountCoinCus += CusManager::_CoinServer;
     if (zeros != static_cast<int>(Lst_IdOrder->size())) return;
     if (engine::Time::realtimeSinceStartup() - startOrderTime <= 1.f && !GameSetting::isUsingRobotService)
         GameSetting::countServedOrder1s += 1;

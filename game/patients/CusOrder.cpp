@@ -291,8 +291,7 @@ void CusOrder::ClickBBCheckUp() {
     DevicesController* registry = DevicesController::Instance();
     if (!cus || !registry) return;
     int id = 13;
-    if (HospitalTraits::IsRobotBed(cus->id_Bed))
-        id = cus->id_Bed == 7 ? 32 : 33;
+    if (HospitalTraits::IsRobotBed(cus->id_Bed)) id = cus->id_Bed == 7 ? 32 : 33;
     if (Devices* device = registry->GetDevice(id)) device->ClickDevices();
 }
 

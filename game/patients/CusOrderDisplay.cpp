@@ -58,8 +58,7 @@ void CusOrder::ShowCanvas(bool shown) { gameObject()->SetActive(shown); }
 
 void CusOrder::SetShowObj(bool isObjStick, bool isObjDoctor, bool isObjOrder, bool isObjOrderCheckup,
                           bool isShowObjCoin, bool isShowObjCoinWin) {
-    if (isObjStick)
-        Sound(&AudioManager::PlaySoundShowBubble);
+    if (isObjStick) Sound(&AudioManager::PlaySoundShowBubble);
     const bool shown[6] = {isObjStick,        isObjDoctor,   isObjOrder,
                            isObjOrderCheckup, isShowObjCoin, isShowObjCoinWin};
     if (CusObject* cus = _cus.Get()) cus->isShowOrderProcess = isObjStick;

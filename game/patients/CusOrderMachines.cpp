@@ -24,7 +24,7 @@ constexpr float kNoGlideDistance = 0.1f;
 
 // The pose and sorting of a patient at one step of a trip, by hospital 1..7.
 struct Pose {
-    int sorting;  // kKeepSorting leaves the sorting alone
+    int sorting;       // kKeepSorting leaves the sorting alone
     const char* pose;  // null keeps the pose
 };
 constexpr int kKeepSorting = 1000;
@@ -35,31 +35,46 @@ Pose ImagingStart(int h) {
 }
 Pose ImagingArrival(int h) {
     switch (h) {
-        case 1: return {-4, "lay"};
-        case 2: return {-1, "order2"};
-        case 3: return {-4, "sit"};
-        case 7: return {0, "lay"};
-        default: return {0, "sit"};
+        case 1:
+            return {-4, "lay"};
+        case 2:
+            return {-1, "order2"};
+        case 3:
+            return {-4, "sit"};
+        case 7:
+            return {0, "lay"};
+        default:
+            return {0, "sit"};
     }
 }
 Pose EcgStart(int h) {
     switch (h) {
-        case 1: return {-5, "order"};
-        case 2: return {-3, "sit"};
+        case 1:
+            return {-5, "order"};
+        case 2:
+            return {-3, "sit"};
         case 3:
-        case 5: return {0, "lay"};
-        case 6: return {-2, "order2"};
-        case 7: return {-3, "order2"};
-        default: return {0, "order"};
+        case 5:
+            return {0, "lay"};
+        case 6:
+            return {-2, "order2"};
+        case 7:
+            return {-3, "order2"};
+        default:
+            return {0, "order"};
     }
 }
 const char* EcgOnMachine(int h) {
     switch (h) {
-        case 2: return "sit";
+        case 2:
+            return "sit";
         case 3:
-        case 5: return "lay";
-        case 6: return "order2";
-        default: return "order";
+        case 5:
+            return "lay";
+        case 6:
+            return "order2";
+        default:
+            return "order";
     }
 }
 Pose OrderMachine(int h) { return {-1, h == 6 ? "sit" : nullptr}; }
@@ -109,15 +124,25 @@ void CusOrder::ClickOderDevices() {
         if (engine::GameObject* object = registry->_Devices_Bed[static_cast<std::size_t>(cus->id_Bed)].Get())
             bed = object->GetComponent<DevicesBed>();
     switch (cus->Lst_IdOrder->front()) {
-        case 2: ClickDevicesNoOrder(2, bed); break;
-        case 18: ClickDevicesNoOrder(29, bed); break;
-        case 11: ClickDevicesYesOrder(11, bed); break;
-        case 23: ClickDevicesNoCardYesOrder(30, bed); break;
-        default: break;
+        case 2:
+            ClickDevicesNoOrder(2, bed);
+            break;
+        case 18:
+            ClickDevicesNoOrder(29, bed);
+            break;
+        case 11:
+            ClickDevicesYesOrder(11, bed);
+            break;
+        case 23:
+            ClickDevicesNoCardYesOrder(30, bed);
+            break;
+        default:
+            break;
     }
 }
 
-engine::Routine CusOrder::GlideTo(engine::Vec3 target, float speed, std::function<bool()> keepGoing, bool* arrived) {
+engine::Routine CusOrder::GlideTo(engine::Vec3 target, float speed, std::function<bool()> keepGoing,
+                                  bool* arrived) {
     *arrived = false;
     while (CusObject* cus = _cus.Get()) {
         if (keepGoing && !keepGoing()) co_return;
@@ -158,7 +183,8 @@ engine::Routine CusOrder::ImagingTrip(int IDDevices, engine::Handle<DevicesBed> 
     engine::Handle<DevicesCDFI> machine = DevicesController::Find<DevicesCDFI>(IDDevices);
     CusObject* cus = _cus.Get();
     engine::GameObject* point = machine ? machine->_PointCus.Get() : nullptr;
-    if (!cus || !point || engine::Distance(cus->transform().position(), point->transform().position()) <= kNoGlideDistance)
+    if (!cus || !point ||
+        engine::Distance(cus->transform().position(), point->transform().position()) <= kNoGlideDistance)
         co_return;
     bool arrived = false;
     co_await GlideTo(point->transform().position(), kGlideSpeed, {}, &arrived);
@@ -182,7 +208,8 @@ void CusOrder::ClickDevicesYesOrder(int IDDevices, DevicesBed* devicesBed) {
     auto* machine = DevicesController::Find<DevicesECG>(IDDevices);
     if (!cus || !machine) return;
     if (machine->_isReady) {
-        if (!SamePosition(*cus, machine->_PointCus.Get())) StartRoutine(SuggestNotDevices(machine->timeDeLay));
+        if (!SamePosition(*cus, machine->_PointCus.Get()))
+            StartRoutine(SuggestNotDevices(machine->timeDeLay));
         return;
     }
     StartRoutine(EcgTrip(IDDevices, devicesBed));
@@ -206,7 +233,8 @@ engine::Routine CusOrder::EcgTrip(int IDDevices, engine::Handle<DevicesBed> devi
     }
     SetShowObj(false, false, false, false, false, false);
     engine::GameObject* point = machine->_PointCus.Get();
-    if (!point || engine::Distance(cus->transform().position(), point->transform().position()) <= kNoGlideDistance)
+    if (!point ||
+        engine::Distance(cus->transform().position(), point->transform().position()) <= kNoGlideDistance)
         co_return;
     bool arrived = false;
     co_await GlideTo(
@@ -240,11 +268,11 @@ void CusOrder::ClickDevicesNoCardYesOrder(int IDDevices, DevicesBed* devicesBed)
 
 engine::Routine CusOrder::OrderMachineTrip(int IDDevices, engine::Handle<DevicesBed> devicesBed) {
     SetShowObj(false, false, false, false, false, false);
-    engine::Handle<DevicesAnOrder> machine =
-        DevicesController::Find<DevicesAnOrder>(IDDevices);
+    engine::Handle<DevicesAnOrder> machine = DevicesController::Find<DevicesAnOrder>(IDDevices);
     CusObject* cus = _cus.Get();
     engine::GameObject* point = machine ? machine->_PointCus.Get() : nullptr;
-    if (!cus || !point || engine::Distance(cus->transform().position(), point->transform().position()) <= kNoGlideDistance)
+    if (!cus || !point ||
+        engine::Distance(cus->transform().position(), point->transform().position()) <= kNoGlideDistance)
         co_return;
     bool arrived = false;
     co_await GlideTo(point->transform().position(), kGlideSpeed, {}, &arrived);
@@ -272,7 +300,8 @@ engine::Routine CusOrder::SuggestNotDevices(float time) {
         if (auto* clips = suggestion->GetComponent<engine::ClipAnimation>()) clips->Play();
     }
     if (engine::Image* image = _imgSuggest.Get())
-        if (ManagerHospital* hospital = ManagerHospital::Instance(); hospital && !hospital->_SprSuggest.empty()) {
+        if (ManagerHospital* hospital = ManagerHospital::Instance();
+            hospital && !hospital->_SprSuggest.empty()) {
             image->SetSprite(std::string_view(hospital->_SprSuggest.front()));
             image->SetNativeSize();
         }

@@ -13,8 +13,7 @@ void LoadSocial::OnDisable() {
     if (UIController* opener = UIController::Instance()) opener->RemoveFormListPopup(gameObject());
 }
 
-void LoadSocial::OnDestroy() {
-}
+void LoadSocial::OnDestroy() {}
 
 void LoadSocial::SefDestroyLoad(float timewait) {
     StopAllRoutines();

@@ -12,7 +12,8 @@ ChainStep AutoPopupSteps::CanAutoPopThankUpdate(ChainStep nextStep) {
     return AutoPopupChain::PopupStep(
         [] {
             const std::string running = engine::Device::AppVersion();
-            return running == GameSetting::strVersion && running != DataUtils::GetString("CurrentVersion", "");
+            return running == GameSetting::strVersion &&
+                   running != DataUtils::GetString("CurrentVersion", "");
         },
         [](UIController& opener, ChainStep next) {
             // The version counts as thanked for at Claim only, so a player who leaves first sees it again.

@@ -90,9 +90,7 @@ void UIController::OnDestroy() {
 }
 
 // The open list starts empty at construction: a popup opened before this first frame stays listed.
-void UIController::Start() {
-    objLoading = engine::Templates::Load(UIConstants::UILoadIAP);
-}
+void UIController::Start() { objLoading = engine::Templates::Load(UIConstants::UILoadIAP); }
 
 engine::GameObject* UIController::canvasObject() const {
     engine::Canvas* canvas = uiCanvas.Get();

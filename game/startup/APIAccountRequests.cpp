@@ -31,7 +31,8 @@ std::string APIVerify::FirstIPv4Address() {
 void APIVerify::InitPostData() {
     const std::string identifier =
         DataLoginUtils::PlatformDeviceId ? DataLoginUtils::PlatformDeviceId() : engine::Device::DeviceId();
-    if (identifier.size() < 24) throw std::runtime_error("the device identifier is shorter than 24 characters");
+    if (identifier.size() < 24)
+        throw std::runtime_error("the device identifier is shorter than 24 characters");
     const std::string address = FirstIPv4Address();
     if (address.empty()) throw std::runtime_error("No network adapters with an IPv4 address in the system!");
     AddField("device_id", identifier.substr(15, 9));

@@ -41,23 +41,25 @@ engine::HttpOptions Options() {
 
 }  // namespace
 
-void APIExtensions::SendPostAPI(const engine::Component* host, const std::string& baseUrl, const std::string& protocol,
-                                const APIBase::Form& form, OnSuccess onSuccess, OnFailed onFailed) {
-    engine::Http::PostForm(Url(baseUrl, protocol), form, Deliver(protocol, std::move(onSuccess), std::move(onFailed)),
-                           host, Options());
+void APIExtensions::SendPostAPI(const engine::Component* host, const std::string& baseUrl,
+                                const std::string& protocol, const APIBase::Form& form, OnSuccess onSuccess,
+                                OnFailed onFailed) {
+    engine::Http::PostForm(Url(baseUrl, protocol), form,
+                           Deliver(protocol, std::move(onSuccess), std::move(onFailed)), host, Options());
 }
 
-void APIExtensions::SendPostAPI(const engine::Component* host, const std::string& baseUrl, const APIBase& request,
-                                OnSuccess onSuccess, OnFailed onFailed) {
-    SendPostAPI(host, baseUrl, request._protocol(), request.GetPostData(), std::move(onSuccess), std::move(onFailed));
+void APIExtensions::SendPostAPI(const engine::Component* host, const std::string& baseUrl,
+                                const APIBase& request, OnSuccess onSuccess, OnFailed onFailed) {
+    SendPostAPI(host, baseUrl, request._protocol(), request.GetPostData(), std::move(onSuccess),
+                std::move(onFailed));
 }
 
-void APIExtensions::SendGetAPI(const engine::Component* host, const std::string& baseUrl, const std::string& protocol,
-                               OnSuccess onSuccess, OnFailed onFailed) {
+void APIExtensions::SendGetAPI(const engine::Component* host, const std::string& baseUrl,
+                               const std::string& protocol, OnSuccess onSuccess, OnFailed onFailed) {
     engine::HttpOptions options = Options();
     options.headers = {{"Content-Type", "application/json"}};
-    engine::Http::Get(Url(baseUrl, protocol), Deliver(protocol, std::move(onSuccess), std::move(onFailed)), host,
-                      options);
+    engine::Http::Get(Url(baseUrl, protocol), Deliver(protocol, std::move(onSuccess), std::move(onFailed)),
+                      host, options);
 }
 
 }  // namespace game

@@ -25,16 +25,19 @@ public:
 
     static constexpr float kTimeoutSeconds = 30;
 
-    static void SendPostAPI(const engine::Component* host, const std::string& baseUrl, const std::string& protocol,
-                            const APIBase::Form& form, OnSuccess onSuccess, OnFailed onFailed);
+    static void SendPostAPI(const engine::Component* host, const std::string& baseUrl,
+                            const std::string& protocol, const APIBase::Form& form, OnSuccess onSuccess,
+                            OnFailed onFailed);
     static void SendPostAPI(const engine::Component* host, const std::string& baseUrl, const APIBase& request,
                             OnSuccess onSuccess, OnFailed onFailed);
     // A GET of the same URL (the form is not sent); no endpoint uses it.
-    static void SendGetAPI(const engine::Component* host, const std::string& baseUrl, const std::string& protocol,
-                           OnSuccess onSuccess, OnFailed onFailed);
+    static void SendGetAPI(const engine::Component* host, const std::string& baseUrl,
+                           const std::string& protocol, OnSuccess onSuccess, OnFailed onFailed);
 
     // The endpoint URL: the base alone for an empty protocol, else the base followed by it.
-    static std::string Url(const std::string& baseUrl, const std::string& protocol) { return baseUrl + protocol; }
+    static std::string Url(const std::string& baseUrl, const std::string& protocol) {
+        return baseUrl + protocol;
+    }
 };
 
 }  // namespace game

@@ -12,15 +12,15 @@
 #include "game/social/MailReplies.h"
 #include "game/social/TeamReplies.h"
 
-#define CORVENNA_REPLY_KIND(Name)                                                   \
-    class Name : public APIResultBase {                                             \
-    public:                                                                         \
-        const char* TypeName() const override { return #Name; }                     \
-        static std::unique_ptr<Name> _Parse(std::string_view json) {                \
-            auto result = std::make_unique<Name>();                                 \
-            result->Parse(json);                                                    \
-            return result;                                                          \
-        }                                                                           \
+#define CORVENNA_REPLY_KIND(Name)                                    \
+    class Name : public APIResultBase {                              \
+    public:                                                          \
+        const char* TypeName() const override { return #Name; }      \
+        static std::unique_ptr<Name> _Parse(std::string_view json) { \
+            auto result = std::make_unique<Name>();                  \
+            result->Parse(json);                                     \
+            return result;                                           \
+        }                                                            \
     };
 
 namespace game {

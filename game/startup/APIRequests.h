@@ -6,15 +6,15 @@
 
 #include "game/startup/APIBase.h"
 
-#define CORVENNA_API_KIND(Name, Endpoint, Fields)                   \
-    class Name : public APIBase {                                   \
-    public:                                                         \
+#define CORVENNA_API_KIND(Name, Endpoint, Fields)                  \
+    class Name : public APIBase {                                  \
+    public:                                                        \
         std::string protocol() const override { return Endpoint; } \
-        void InitPostData() override { Fields }                     \
-                                                                    \
-    private:                                                        \
-        friend class APIBase;                                       \
-        Name() = default;                                           \
+        void InitPostData() override { Fields }                    \
+                                                                   \
+    private:                                                       \
+        friend class APIBase;                                      \
+        Name() = default;                                          \
     };
 
 #define CORVENNA_U3 AddLoginFieldsU3();

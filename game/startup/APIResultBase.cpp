@@ -95,7 +95,8 @@ APIResultBase& APIResultBase::Parse(std::string_view json) {
                 dataResponse = engine::ParseOrderedJsonOrThrow(data);
             } else {
                 engine::OrderedJson array = engine::ParseOrderedJsonOrThrow(data);
-                if (!array.is_array()) throw std::invalid_argument("\"data\" is neither an object nor an array");
+                if (!array.is_array())
+                    throw std::invalid_argument("\"data\" is neither an object nor an array");
                 dataJArray = std::move(array);
             }
         }

@@ -72,8 +72,8 @@ void APIServerManager::SendPostAPI(std::unique_ptr<APIBase> request, OnSuccess o
     Post(std::move(request), std::move(onSuccess), std::move(onFailed));
 }
 
-void APIServerManager::SendPostAPI(const std::string& protocol, const APIBase::Form& form, OnSuccess onSuccess,
-                                   OnFailed onFailed) {
+void APIServerManager::SendPostAPI(const std::string& protocol, const APIBase::Form& form,
+                                   OnSuccess onSuccess, OnFailed onFailed) {
     Post(std::make_unique<RawRequest>(protocol, form), std::move(onSuccess), std::move(onFailed));
 }
 
@@ -91,7 +91,8 @@ void APIServerManager::Post(std::unique_ptr<APIBase> request, OnSuccess onSucces
         });
         return;
     }
-    APIExtensions::SendPostAPI(this, SERVER_API_BASE_URL, *request, std::move(onSuccess), std::move(onFailed));
+    APIExtensions::SendPostAPI(this, SERVER_API_BASE_URL, *request, std::move(onSuccess),
+                               std::move(onFailed));
 }
 
 bool APIServerManager::Answer(const std::string& replyBody) {

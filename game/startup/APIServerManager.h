@@ -52,7 +52,8 @@ public:
     using Action = std::function<void()>;
 
     void SendPostAPI(std::unique_ptr<APIBase> request, OnSuccess onSuccess, OnFailed onFailed);
-    void SendPostAPI(const std::string& protocol, const APIBase::Form& form, OnSuccess onSuccess, OnFailed onFailed);
+    void SendPostAPI(const std::string& protocol, const APIBase::Form& form, OnSuccess onSuccess,
+                     OnFailed onFailed);
 
     SocialPlatformManager* socialManager() const;
 

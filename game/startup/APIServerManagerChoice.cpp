@@ -42,7 +42,8 @@ bool ServerSaveWins(const StorageData& local, const StorageData& server) {
 
 }  // namespace
 
-void APIServerManager::DoChooseData(const std::string& allDatas, const engine::OrderedJson* data, Action callBack) {
+void APIServerManager::DoChooseData(const std::string& allDatas, const engine::OrderedJson* data,
+                                    Action callBack) {
     const StorageData local = DataSyncUtils::GetLocalStorageData();
     StorageData server = DataSyncUtils::GetServerStorageData(allDatas, data);
     EventManager::onBeforeChooseDataEvent.Raise();
@@ -146,7 +147,9 @@ void APIServerManager::OnSceneLoaded() {
     const std::string scene = HospitalScene(idScene);
     idScene = 0;
     GameSetting::CurrentSceneMap = scene;
-    if (const engine::Scene* active = engine::SceneManager::GetActiveScene(); active && active->name() == scene) return;
+    if (const engine::Scene* active = engine::SceneManager::GetActiveScene();
+        active && active->name() == scene)
+        return;
     if (UIController* ui = UIController::Instance()) ui->CreatLoadingScene(scene, nullptr, true, false);
 }
 

@@ -3,8 +3,6 @@
 // the next tick. While a push flies the next push is marked whole (a stored flag), so a run killed
 // before the reply resends everything the server did not acknowledge. The last push before a wipe
 // only reports whether the server took the save; replies of pushes sent before a wipe are dropped.
-#include "game/startup/APIServerManager.h"
-
 #include "game/core/EventManager.h"
 #include "game/core/GameUtils.h"
 #include "game/data/DataSyncUtils.h"
@@ -12,6 +10,7 @@
 #include "game/services/ByteBrewTracking.h"
 #include "game/startup/APIConstants.h"
 #include "game/startup/APIPushData.h"
+#include "game/startup/APIServerManager.h"
 #include "game/startup/ConfirmLogin.h"
 #include "game/startup/DataLoginUtils.h"
 
@@ -21,17 +20,21 @@ namespace {
 constexpr const char* kPushName = "APIPushData";
 
 void Track(ConnectServerState state) {
-    if (ByteBrewTracking* tracking = ByteBrewTracking::Instance()) tracking->TrackConnectServer(kPushName, state);
+    if (ByteBrewTracking* tracking = ByteBrewTracking::Instance())
+        tracking->TrackConnectServer(kPushName, state);
 }
 
-bool IsRetriedCode(std::int64_t code) { return code == 0 || code == 404 || code == 408 || code == 502 || code == 504; }
+bool IsRetriedCode(std::int64_t code) {
+    return code == 0 || code == 404 || code == 408 || code == 502 || code == 504;
+}
 
 }  // namespace
 
 void APIServerManager::DoSyncAfterSeconds() {
     if (IsInvoking("DoSyncData") || isRetryPushData) return;
     const float period = static_cast<float>(APIConstants::DEFAULT_TIME_SCHEDULE);
-    InvokeRepeating("DoSyncData", [this] { DoSyncData(); }, 0, period);
+    InvokeRepeating(
+        "DoSyncData", [this] { DoSyncData(); }, 0, period);
 }
 
 void APIServerManager::StopSyncAfterSeconds() {
@@ -42,7 +45,8 @@ void APIServerManager::StopSyncAfterSeconds() {
 }
 
 void APIServerManager::DoSyncData() {
-    if (DataLoginUtils::SyncLoginType() == -1 || (!GameUtils::CheckHasInternet() && DataSyncUtils::IsNeedSync())) {
+    if (DataLoginUtils::SyncLoginType() == -1 ||
+        (!GameUtils::CheckHasInternet() && DataSyncUtils::IsNeedSync())) {
         DataLoginUtils::SyncAllDatas(1);
         if (isRetryPushData) {
             // Back to the repeating push, whose ticks send as soon as the network is back. This retry
@@ -138,7 +142,8 @@ void APIServerManager::OnPushFailed(std::int64_t code) {
 
 void APIServerManager::DoRetryPushData() {
     if (!isRetryPushData && IsInvoking("DoSyncData")) CancelInvoke("DoSyncData");
-    Invoke("DoSyncData", [this] { DoSyncData(); }, APIConstants::RetryDelay(pushDataRetryTimes));
+    Invoke(
+        "DoSyncData", [this] { DoSyncData(); }, APIConstants::RetryDelay(pushDataRetryTimes));
     isRetryPushData = true;
     ++pushDataRetryTimes;
 }
@@ -148,8 +153,8 @@ void APIServerManager::ResetRetryPushData() {
     pushDataRetryTimes = 0;
 }
 
-void APIServerManager::DoMultipleDeviceLogin(const std::string& allDatas, const engine::OrderedJson* data, int,
-                                             Action chooseLocalCallBack) {
+void APIServerManager::DoMultipleDeviceLogin(const std::string& allDatas, const engine::OrderedJson* data,
+                                             int, Action chooseLocalCallBack) {
     StorageData server = DataSyncUtils::GetServerStorageData(allDatas, data);
     const StorageData local = DataSyncUtils::GetLocalStorageData();
     EventManager::onBeforeChooseDataEvent.Raise();

@@ -35,7 +35,8 @@ void Warn(WarningController::WARNING_TYPE type) {
 }
 
 // A button turned on or off, with its picture and its label's style following.
-void Arm(engine::Button* button, bool on, const engine::Sprite& grey, const engine::Sprite& red, TextStyle* label) {
+void Arm(engine::Button* button, bool on, const engine::Sprite& grey, const engine::Sprite& red,
+         TextStyle* label) {
     if (!button) return;
     button->SetInteractable(on);
     if (auto* image = button->gameObject()->GetComponent<engine::Image>()) image->SetSprite(on ? red : grey);
@@ -66,7 +67,8 @@ void UIAccountProgress::OnShow() {
 
 void UIAccountProgress::ShowInfo() {
     const StorageData local = DataSyncUtils::GetLocalStorageData();
-    SetText(txtMapLocal, I18nExtension::GetTextI18n("MapNavigation/Hospital_name" + std::to_string(ShownHospital())));
+    SetText(txtMapLocal,
+            I18nExtension::GetTextI18n("MapNavigation/Hospital_name" + std::to_string(ShownHospital())));
     SetText(txtLevelLocal, I18nExtension::GetTextI18n("LevelBold", {{"0", std::to_string(local.levelId)}}));
     SetText(txtGemLocal, std::to_string(local.playerGem));
     SetText(txtCoinLocal, std::to_string(local.coins));
@@ -79,8 +81,9 @@ void UIAccountProgress::ShowInfo() {
 
 void UIAccountProgress::ShowConfirm(bool enabled) {
     Arm(btnConfirm.Get(), enabled, sprbtnGrey, sprbtnRed, enabled ? txtBtnConfirm.Get() : nullptr);
-    SetText(txtConfirm, enabled ? I18nExtension::GetTextI18n("Settings/Confirm")
-                                : I18nExtension::GetTextI18n("Settings/Confirm_s", {{"0", std::to_string(time)}}));
+    SetText(txtConfirm,
+            enabled ? I18nExtension::GetTextI18n("Settings/Confirm")
+                    : I18nExtension::GetTextI18n("Settings/Confirm_s", {{"0", std::to_string(time)}}));
 }
 
 engine::Routine UIAccountProgress::CountDown() {
@@ -149,9 +152,7 @@ void UIConfirmDeleteData::OnHide(bool close) {
     PopWindowsBase::OnHide(close);
 }
 
-void UIConfirmDeleteData::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void UIConfirmDeleteData::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void UIConfirmDeleteData::Update() {
     PopWindowsBase::Update();
@@ -230,9 +231,7 @@ void WarningLogoutFBController::Awake() {
     instance_.ClaimOrDestroy(this);
 }
 
-void WarningLogoutFBController::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void WarningLogoutFBController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void WarningLogoutFBController::InitButtonEvents() {
     PopWindowsBase::InitButtonEvents();
@@ -261,9 +260,7 @@ void WarningDeleteData::Awake() {
     instance_.ClaimOrDestroy(this);
 }
 
-void WarningDeleteData::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void WarningDeleteData::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void WarningDeleteData::InitButtonEvents() {
     PopWindowsBase::InitButtonEvents();
@@ -285,9 +282,11 @@ void WarningDeleteData::OnClickBtnOK() {
             [](APIResultBase& reply) {
                 if (!reply.IsSucessRequest()) return;
                 if (APIServerManager* server = APIServerManager::Instance())
-                    server->DoDeleteData([](bool) {
-                        if (APIServerManager* again = APIServerManager::Instance()) again->NewGame();
-                    }, true);
+                    server->DoDeleteData(
+                        [](bool) {
+                            if (APIServerManager* again = APIServerManager::Instance()) again->NewGame();
+                        },
+                        true);
             },
             nullptr);
     OnHide(true);

@@ -8,14 +8,18 @@
 
 namespace game {
 
-APIUserDataModel::APIUserDataModel(int coin, int gem, int heart, std::string max_level, std::string curr_level,
-                                   std::string type_user)
-    : coin(coin), gem(gem), heart(heart), max_level(std::move(max_level)), curr_level(std::move(curr_level)),
+APIUserDataModel::APIUserDataModel(int coin, int gem, int heart, std::string max_level,
+                                   std::string curr_level, std::string type_user)
+    : coin(coin),
+      gem(gem),
+      heart(heart),
+      max_level(std::move(max_level)),
+      curr_level(std::move(curr_level)),
       type_user(std::move(type_user)) {}
 
-APIUserDataModel::APIUserDataModel(int coin, int gem, int heart, std::string max_level, std::string curr_level,
-                                   std::string type_user, std::string email, std::string birthday,
-                                   std::string address, std::string last_client_info,
+APIUserDataModel::APIUserDataModel(int coin, int gem, int heart, std::string max_level,
+                                   std::string curr_level, std::string type_user, std::string email,
+                                   std::string birthday, std::string address, std::string last_client_info,
                                    std::string time_last_updated)
     : APIUserDataModel(coin, gem, heart, std::move(max_level), std::move(curr_level), std::move(type_user)) {
     this->email = std::move(email);

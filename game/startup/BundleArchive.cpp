@@ -24,12 +24,14 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 // Why an entry name may not be unpacked, or empty.
 std::string BadName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos || name.find(':') != std::string::npos)
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+        name.find(':') != std::string::npos)
         return "unsafe entry name " + name;
     std::size_t start = 0;
     while (start <= name.size()) {
         const std::size_t slash = name.find('/', start);
-        const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (part == ".." || part == ".") return "unsafe entry name " + name;
         if (slash == std::string::npos) break;
         start = slash + 1;
@@ -49,8 +51,8 @@ std::string BundleArchive::Check(const std::string& zipPath) {
     const engine::ZipApi& zip = engine::ZipLib();
     if (!zip.ok) return "no archive library";
     int error = 0;
-    std::unique_ptr<zip_t, int (*)(zip_t*)> archive(zip.Open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error),
-                                                     zip.Close);
+    std::unique_ptr<zip_t, int (*)(zip_t*)> archive(
+        zip.Open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), zip.Close);
     if (!archive) return "not a whole zip archive (" + std::to_string(error) + ")";
     const zip_int64_t count = zip.GetNumEntries(archive.get(), 0);
     if (count <= 0) return "empty archive";
@@ -58,13 +60,15 @@ std::string BundleArchive::Check(const std::string& zipPath) {
     zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        if (zip.StatIndex(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+        if (zip.StatIndex(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
+            !(st.valid & ZIP_STAT_NAME))
             return "unreadable entry";
         const std::string name = st.name;
         if (std::string why = BadName(name); !why.empty()) return why;
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        if (zip.FileGetExternalAttributes(archive.get(), static_cast<zip_uint64_t>(i), 0, &system, &attributes) == 0 &&
+        if (zip.FileGetExternalAttributes(archive.get(), static_cast<zip_uint64_t>(i), 0, &system,
+                                          &attributes) == 0 &&
             system == ZIP_OPSYS_UNIX) {
             const mode_t mode = static_cast<mode_t>(attributes >> 16);
             // No type bits at all is a plain file too (some zip writers leave them out).

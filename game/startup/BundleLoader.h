@@ -39,7 +39,9 @@ public:
             }
         items_.push_back(item);
     }
-    void Remove(int id) { std::erase_if(items_, [id](const DownLoadItem& i) { return i.ID == id; }); }
+    void Remove(int id) {
+        std::erase_if(items_, [id](const DownLoadItem& i) { return i.ID == id; });
+    }
     bool ContainsKey(int id) const { return Find(id) != nullptr; }
     const DownLoadItem* Find(int id) const {
         for (const DownLoadItem& i : items_)
@@ -194,10 +196,13 @@ private:
             outcome->done = true;
             outcome->response.error = "no link";
         } else {
-            uwr = engine::Http::Download(url, ArchivePath(item), [outcome](const engine::HttpResponse& r) {
-                outcome->response = r;
-                outcome->done = true;
-            }, this, options);
+            uwr = engine::Http::Download(
+                url, ArchivePath(item),
+                [outcome](const engine::HttpResponse& r) {
+                    outcome->response = r;
+                    outcome->done = true;
+                },
+                this, options);
         }
         OnRequestSent(item);
         while (!outcome->done) {

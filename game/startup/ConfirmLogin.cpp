@@ -26,7 +26,8 @@ void FillCard(const StorageData& summary, const std::string& time, const engine:
               const engine::Handle<engine::Text>& level, const engine::Handle<engine::Text>& gem,
               const engine::Handle<engine::Text>& coin, const engine::Handle<engine::Text>& timeText,
               const engine::Handle<engine::Text>& device) {
-    SetText(map, I18nExtension::GetTextI18n("MapNavigation/Hospital_name" + std::to_string(summary.NewestHos)));
+    SetText(map,
+            I18nExtension::GetTextI18n("MapNavigation/Hospital_name" + std::to_string(summary.NewestHos)));
     SetText(level, I18nExtension::GetTextI18n("LevelBold", {{"0", std::to_string(summary.levelId)}}));
     SetText(gem, std::to_string(summary.playerGem));
     SetText(coin, std::to_string(summary.coins));
@@ -69,8 +70,8 @@ void ConfirmLogin::ShowInfo(Action chooseServer, const StorageData& serverSummar
     _storageServer = serverSummary;
     _actionChooseDataLocal = std::move(chooseLocal);
     _storageLocal = localSummary;
-    FillCard(_storageServer, _storageServer.lastTimeSync, txtMapServer, txtLevelServer, txtGemServer, txtCoinServer,
-             txtTimeServer, txtDeviceServer);
+    FillCard(_storageServer, _storageServer.lastTimeSync, txtMapServer, txtLevelServer, txtGemServer,
+             txtCoinServer, txtTimeServer, txtDeviceServer);
     if (engine::Button* button = btnConfirmServer.Get()) {
         button->onClick.Clear();
         button->onClick.Connect([this] { OnClickConfirmServer(); });

@@ -36,7 +36,8 @@ public:
     engine::Handle<engine::Button> btnConfirmServer;
     StorageData _storageServer;
     Action _actionChooseDataServer;
-    engine::Handle<engine::Text> txtMapLocal, txtLevelLocal, txtGemLocal, txtCoinLocal, txtTimeLocal, txtDeviceLocal;
+    engine::Handle<engine::Text> txtMapLocal, txtLevelLocal, txtGemLocal, txtCoinLocal, txtTimeLocal,
+        txtDeviceLocal;
     engine::Handle<engine::Button> btnConfirmLocal;
     Action _actionChooseDataLocal;
     StorageData _storageLocal;

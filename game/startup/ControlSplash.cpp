@@ -20,7 +20,8 @@ void Scale(const engine::Handle<engine::RectTransform>& rect, float s) {
 }  // namespace
 
 void ControlSplash::Start() {
-    const float ratio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float ratio =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     if (ratio < 1.65f) {
         for (const auto* rect : {&bg, &logo, &plant1, &plant2}) Scale(*rect, 0.8f);
         if (engine::RectTransform* p = plant1.Get()) p->SetAnchoredPosition({-335, 444});

@@ -75,7 +75,8 @@ bool ParseInt(std::string_view text, int& out) {
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
-std::string Text(const std::map<std::string, std::string>& values, const char* key, const std::string& fallback) {
+std::string Text(const std::map<std::string, std::string>& values, const char* key,
+                 const std::string& fallback) {
     auto it = values.find(key);
     return it == values.end() ? fallback : it->second;
 }
@@ -153,8 +154,8 @@ bool DataController::SetData(const std::map<std::string, std::string>& values) {
     for (const IntKey& k : IntKeys()) {
         int n = k.fallback;
         if (auto it = values.find(k.key); it != values.end() && !ParseInt(it->second, n)) {
-            ENGINE_LOG_WARNING(kCategory, "version file refused: \"{}\" is not a whole number (\"{}\")", k.key,
-                               it->second);
+            ENGINE_LOG_WARNING(kCategory, "version file refused: \"{}\" is not a whole number (\"{}\")",
+                               k.key, it->second);
             return false;
         }
         numbers.push_back(n);
@@ -164,7 +165,8 @@ bool DataController::SetData(const std::map<std::string, std::string>& values) {
         try {
             timeLoop = GameConstan::ConvertStringToFloat(it->second);
         } catch (const std::exception&) {
-            ENGINE_LOG_WARNING(kCategory, "version file refused: \"TimeLoop_AnimButton_Map\" is not a number (\"{}\")",
+            ENGINE_LOG_WARNING(kCategory,
+                               "version file refused: \"TimeLoop_AnimButton_Map\" is not a number (\"{}\")",
                                it->second);
             return false;
         }
@@ -188,7 +190,8 @@ void DataController::SetVersionInfo(bool isLocal) {
     if (isLocal) {
         std::optional<std::string> text;
         const std::string cached = PersistentFile(kFileVersion);
-        if (engine::Files::Exists(cached) && engine::Prefs::GetString(ConnectDB::kVersionAppKey) == AppVersion())
+        if (engine::Files::Exists(cached) &&
+            engine::Prefs::GetString(ConnectDB::kVersionAppKey) == AppVersion())
             text = engine::Files::ReadText(cached);
         else
             text = engine::Resources::LoadText(kBuiltInVersion);
@@ -215,8 +218,10 @@ void DataController::SetVersionInfo(bool isLocal) {
 bool DataController::NeedsDatabase() const {
     if (!engine::Prefs::HasKey(ConnectDB::kVersionAppKey)) return true;
     if (engine::Prefs::GetString(ConnectDB::kVersionAppKey) != AppVersion()) return true;
-    if (!engine::Prefs::HasKey(KeyVersionDB()) || strDBVersion != engine::Prefs::GetString(KeyVersionDB())) return true;
-    return !GameSetting::versionDB.empty() && GameSetting::versionDB != engine::Prefs::GetString(KeyVersionDBRemote());
+    if (!engine::Prefs::HasKey(KeyVersionDB()) || strDBVersion != engine::Prefs::GetString(KeyVersionDB()))
+        return true;
+    return !GameSetting::versionDB.empty() &&
+           GameSetting::versionDB != engine::Prefs::GetString(KeyVersionDBRemote());
 }
 
 void DataController::StartDownDatabase() {
@@ -254,7 +259,8 @@ engine::Routine DataController::IEApplyDatabase() {
     }
     engine::Prefs::SetString(ConnectDB::kVersionAppKey, AppVersion());
     engine::Prefs::SetString(KeyVersionDB(), strDBVersion);
-    if (!GameSetting::versionDB.empty()) engine::Prefs::SetString(KeyVersionDBRemote(), GameSetting::versionDB);
+    if (!GameSetting::versionDB.empty())
+        engine::Prefs::SetString(KeyVersionDBRemote(), GameSetting::versionDB);
     engine::Prefs::SetString("dataName" + AppVersion(), GameConstan::dataName);
     ByteBrewTracking::CustomEventTracking("DownloadDBComplete", {});
 }

@@ -50,7 +50,8 @@ int DataLoginUtils::SyncForceLastDeviceId() { return DataUtils::GetInt("SyncForc
 void DataLoginUtils::SyncForceLastDeviceId(int value) { DataUtils::SetInt("SyncForceLastDeviceId", value); }
 std::string DataLoginUtils::SyncLastTime() {
     // The exact stored format, whatever the device's culture: the server reads this text back.
-    if (!DataUtils::HasKey("SyncLastTime")) return DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime());
+    if (!DataUtils::HasKey("SyncLastTime"))
+        return DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime());
     return Text("SyncLastTime");
 }
 void DataLoginUtils::SyncLastTime(const std::string& value) { DataUtils::SetString("SyncLastTime", value); }
@@ -61,9 +62,13 @@ void DataLoginUtils::SyncDeviceId(const std::string& value) { DataUtils::SetStri
 int DataLoginUtils::SyncTeamId() { return DataUtils::GetInt("SyncTeamId", 0); }
 void DataLoginUtils::SyncTeamId(int value) { DataUtils::SetInt("SyncTeamId", value); }
 std::string DataLoginUtils::SyncFacebookId() { return Text("SyncFacebookId"); }
-void DataLoginUtils::SyncFacebookId(const std::string& value) { DataUtils::SetString("SyncFacebookId", value); }
+void DataLoginUtils::SyncFacebookId(const std::string& value) {
+    DataUtils::SetString("SyncFacebookId", value);
+}
 std::string DataLoginUtils::SyncFacebookName() { return Text("SyncFacebookName"); }
-void DataLoginUtils::SyncFacebookName(const std::string& value) { DataUtils::SetString("SyncFacebookName", value); }
+void DataLoginUtils::SyncFacebookName(const std::string& value) {
+    DataUtils::SetString("SyncFacebookName", value);
+}
 std::string DataLoginUtils::FBFriendData() { return Text("fb_friend_data"); }
 void DataLoginUtils::FBFriendData(const std::string& value) { DataUtils::SetString("fb_friend_data", value); }
 int DataLoginUtils::FetchFBFriendData() { return DataUtils::GetInt("fetch_fb_friend_data", 0); }
@@ -74,16 +79,22 @@ std::string DataLoginUtils::PlayerCountry() {
 }
 void DataLoginUtils::PlayerCountry(const std::string& value) { DataUtils::SetString("country", value); }
 std::string DataLoginUtils::PlayerCountryCode() { return Text("countryCode"); }
-void DataLoginUtils::PlayerCountryCode(const std::string& value) { DataUtils::SetString("countryCode", value); }
+void DataLoginUtils::PlayerCountryCode(const std::string& value) {
+    DataUtils::SetString("countryCode", value);
+}
 std::string DataLoginUtils::PlayerCity() { return Text("player_city"); }
 std::string DataLoginUtils::PlayerTimeZone() { return Text("player_time_zone"); }
 std::string DataLoginUtils::PlayerTimeOffset() { return Text("player_time_offset"); }
 std::string DataLoginUtils::ReferralCode() { return Text("player_referal_code"); }
-void DataLoginUtils::ReferralCode(const std::string& value) { DataUtils::SetString("player_referal_code", value); }
+void DataLoginUtils::ReferralCode(const std::string& value) {
+    DataUtils::SetString("player_referal_code", value);
+}
 std::string DataLoginUtils::StartVersion() { return Text("Start_Version"); }
 void DataLoginUtils::StartVersion(const std::string& value) { DataUtils::SetString("Start_Version", value); }
 std::string DataLoginUtils::CurrentVersion() { return Text("Current_Version"); }
-void DataLoginUtils::CurrentVersion(const std::string& value) { DataUtils::SetString("Current_Version", value); }
+void DataLoginUtils::CurrentVersion(const std::string& value) {
+    DataUtils::SetString("Current_Version", value);
+}
 std::string DataLoginUtils::GetOneSignalToken() { return Text("onesignal_token"); }
 std::string DataLoginUtils::GetOneSignalUserId() { return Text("onesignal_user_id"); }
 
@@ -108,8 +119,8 @@ std::string DataLoginUtils::NewGuid() {
     for (int i = 0; i < 32; ++i) {
         if (i == 8 || i == 12 || i == 16 || i == 20) guid += '-';
         unsigned v = nibble(generator);
-        if (i == 12) v = 4;                      // version 4: random
-        if (i == 16) v = 8 | (v & 3);            // the RFC 4122 variant
+        if (i == 12) v = 4;            // version 4: random
+        if (i == 16) v = 8 | (v & 3);  // the RFC 4122 variant
         guid += hex[v];
     }
     return guid;
@@ -150,7 +161,8 @@ std::string DataLoginUtils::BasicDataToJson() {
         info["player_gem"] = manager ? manager->m_DataCurrency().CurrentGem() : 0;
         info["last_time_sync"] = SyncLastTime();
         const int newest = manager ? manager->GetNewestMap() : 0;
-        for (int map = 1; map <= newest; ++map) info["coin_map" + std::to_string(map)] = manager->GetWorldmapCoin(map);
+        for (int map = 1; map <= newest; ++map)
+            info["coin_map" + std::to_string(map)] = manager->GetWorldmapCoin(map);
         return JsonText::Dump(info);
     } catch (const std::exception& e) {
         ENGINE_LOG_ERROR("startup", "basic_info not written: {}", e.what());

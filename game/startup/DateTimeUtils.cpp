@@ -1,9 +1,9 @@
 #include "game/startup/DateTimeUtils.h"
 
-#include "game/startup/TimeUtils.h"
-
 #include <charconv>
 #include <cstdio>
+
+#include "game/startup/TimeUtils.h"
 
 namespace game {
 namespace {
@@ -87,7 +87,9 @@ void DateTimeUtils::TryParseExact(std::string_view time, DateTime& value) {
     if (TryParseExactFormat(time, parsed)) value = parsed;
 }
 
-std::string DateTimeUtils::ToShortDateStringExact(DateTime time) { return ToStringFormatExact(time).substr(0, 10); }
+std::string DateTimeUtils::ToShortDateStringExact(DateTime time) {
+    return ToStringFormatExact(time).substr(0, 10);
+}
 
 bool DateTimeUtils::TryParseExactShortDateFormat(std::string_view time, DateTime& returnValue) {
     return Parse(time, "YYYY/MM/DD", returnValue);

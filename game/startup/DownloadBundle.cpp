@@ -18,7 +18,8 @@ constexpr const char* kCategory = "Bundles";
 // A manifest's file name stays below the bundle's own folder.
 bool SafeMember(const std::string& bundle, const std::string& file) {
     const std::string prefix = bundle + ".d/";
-    return file.rfind(prefix, 0) == 0 && file.find("..") == std::string::npos && file.find('\\') == std::string::npos;
+    return file.rfind(prefix, 0) == 0 && file.find("..") == std::string::npos &&
+           file.find('\\') == std::string::npos;
 }
 
 }  // namespace
@@ -29,16 +30,23 @@ const std::map<std::string, std::string>* AssetBundleData::MapOf(TypeFileAsset k
 
 std::map<std::string, std::string>* AssetBundleData::MapOf(TypeFileAsset kind) {
     switch (kind) {
-        case TypeFileAsset::Prefab: return &listObj;
-        case TypeFileAsset::SkeletonData: return &listSkeletonData;
-        case TypeFileAsset::Sprite: return &listSprite;
-        case TypeFileAsset::AudioClip: return &listAudio;
-        case TypeFileAsset::SpriteAtlas: return &listSpriteAtlas;
-        default: return nullptr;
+        case TypeFileAsset::Prefab:
+            return &listObj;
+        case TypeFileAsset::SkeletonData:
+            return &listSkeletonData;
+        case TypeFileAsset::Sprite:
+            return &listSprite;
+        case TypeFileAsset::AudioClip:
+            return &listAudio;
+        case TypeFileAsset::SpriteAtlas:
+            return &listSpriteAtlas;
+        default:
+            return nullptr;
     }
 }
 
-std::shared_ptr<AssetBundleData> AssetBundleData::LoadConfig(const std::shared_ptr<AssetBundle>& assetBundle) {
+std::shared_ptr<AssetBundleData> AssetBundleData::LoadConfig(
+    const std::shared_ptr<AssetBundle>& assetBundle) {
     auto data = std::make_shared<AssetBundleData>();
     if (!assetBundle) return data;
     // Kinds in this order; within one, a repeated name ends that kind and the next goes on.
@@ -54,7 +62,8 @@ std::shared_ptr<AssetBundleData> AssetBundleData::LoadConfig(const std::shared_p
 }
 
 std::shared_ptr<AssetBundle> DownloadBundle::LoadBundle(const std::string& bundlename) {
-    if (bundlename.empty() || bundlename.find('/') != std::string::npos || bundlename.find("..") != std::string::npos)
+    if (bundlename.empty() || bundlename.find('/') != std::string::npos ||
+        bundlename.find("..") != std::string::npos)
         return nullptr;
     const std::string folder = BundleFolder();
     const std::string path = engine::Files::Combine(folder, bundlename);
@@ -94,8 +103,9 @@ std::shared_ptr<AssetBundle> DownloadBundle::LoadBundle(const std::string& bundl
     }
 }
 
-bool DownloadBundle::LoadFile(const std::shared_ptr<AssetBundle>& bundle, const std::shared_ptr<AssetBundleData>& data,
-                              TypeFileAsset typeFileAsset, engine::Sprite& obj, const std::string& Name) {
+bool DownloadBundle::LoadFile(const std::shared_ptr<AssetBundle>& bundle,
+                              const std::shared_ptr<AssetBundleData>& data, TypeFileAsset typeFileAsset,
+                              engine::Sprite& obj, const std::string& Name) {
     obj = {};
     const std::shared_ptr<AssetBundleData> index = data ? data : AssetBundleData::LoadConfig(bundle);
     const auto* map = index->MapOf(typeFileAsset);
@@ -118,9 +128,9 @@ bool DownloadBundle::LoadFile(const std::shared_ptr<AssetBundle>& bundle, const 
     return true;
 }
 
-bool DownloadBundle::LoadFile(const std::shared_ptr<AssetBundle>& bundle, const std::shared_ptr<AssetBundleData>& data,
-                              TypeFileAsset typeFileAsset, std::shared_ptr<const engine::Template>& obj,
-                              const std::string& Name) {
+bool DownloadBundle::LoadFile(const std::shared_ptr<AssetBundle>& bundle,
+                              const std::shared_ptr<AssetBundleData>& data, TypeFileAsset typeFileAsset,
+                              std::shared_ptr<const engine::Template>& obj, const std::string& Name) {
     obj.reset();
     const std::shared_ptr<AssetBundleData> index = data ? data : AssetBundleData::LoadConfig(bundle);
     const auto* map = index->MapOf(typeFileAsset);

@@ -17,7 +17,14 @@
 namespace game {
 
 // Kinds of asset in a bundle (0: none).
-enum class TypeFileAsset : int { None = 0, Prefab = 1, SkeletonData = 2, Sprite = 3, AudioClip = 4, SpriteAtlas = 5 };
+enum class TypeFileAsset : int {
+    None = 0,
+    Prefab = 1,
+    SkeletonData = 2,
+    Sprite = 3,
+    AudioClip = 4,
+    SpriteAtlas = 5
+};
 
 // One loaded bundle: its name, the folder its files are in and its manifest's assets in file order.
 class AssetBundle {
@@ -64,12 +71,13 @@ public:
     static std::shared_ptr<AssetBundle> LoadBundle(const std::string& bundlename);
     // The sprite `Name` of the index (built for this lookup when `data` is null); false and an empty
     // sprite when the index holds no sprite of that name.
-    static bool LoadFile(const std::shared_ptr<AssetBundle>& bundle, const std::shared_ptr<AssetBundleData>& data,
-                         TypeFileAsset typeFileAsset, engine::Sprite& obj, const std::string& Name);
+    static bool LoadFile(const std::shared_ptr<AssetBundle>& bundle,
+                         const std::shared_ptr<AssetBundleData>& data, TypeFileAsset typeFileAsset,
+                         engine::Sprite& obj, const std::string& Name);
     // The object template `Name` read from the bundle's file; false and none when absent or unreadable.
-    static bool LoadFile(const std::shared_ptr<AssetBundle>& bundle, const std::shared_ptr<AssetBundleData>& data,
-                         TypeFileAsset typeFileAsset, std::shared_ptr<const engine::Template>& obj,
-                         const std::string& Name);
+    static bool LoadFile(const std::shared_ptr<AssetBundle>& bundle,
+                         const std::shared_ptr<AssetBundleData>& data, TypeFileAsset typeFileAsset,
+                         std::shared_ptr<const engine::Template>& obj, const std::string& Name);
 
     // A season schedule reply whose window has begun: shows the season pass when its bundle is not
     // needed or already here, else queues it (deleting its old flag) and starts the queue when it has

@@ -43,10 +43,15 @@ void DownloadBundleFashion::CanDownLoadFashion() {
 std::string DownloadBundleFashion::ChooseLink(const DownLoadItem& item) {
     indexDownload += 1;
     switch (indexDownload) {
-        case 1: return item.Link1;
-        case 2: return item.Link2;
-        case 3: return item.Link3;
-        default: indexDownload = 1; return item.Link1;
+        case 1:
+            return item.Link1;
+        case 2:
+            return item.Link2;
+        case 3:
+            return item.Link3;
+        default:
+            indexDownload = 1;
+            return item.Link1;
     }
 }
 

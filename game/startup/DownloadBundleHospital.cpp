@@ -19,7 +19,8 @@ const std::vector<HospitalItemData>* Rows() {
 }
 
 bool Listed(const HospitalItemData& row) {
-    return std::find(row.ListUser.begin(), row.ListUser.end(), DataLoginUtils::SyncUserId()) != row.ListUser.end();
+    return std::find(row.ListUser.begin(), row.ListUser.end(), DataLoginUtils::SyncUserId()) !=
+           row.ListUser.end();
 }
 
 void StartIfIdle() {
@@ -45,9 +46,11 @@ DownLoadItem DownloadBundleHospital::ItemOf(const HospitalItemData& row) {
 }
 
 bool DownloadBundleHospital::IsDownloaded(const HospitalItemData& row, bool withFileTest) {
-    if (!engine::Prefs::HasKey(FlagKey(row.ID)) || engine::Prefs::GetString(FlagKey(row.ID)) != row.flagDownload)
+    if (!engine::Prefs::HasKey(FlagKey(row.ID)) ||
+        engine::Prefs::GetString(FlagKey(row.ID)) != row.flagDownload)
         return false;
-    if (Listed(row) && (!engine::Prefs::HasKey(UserKey(row.ID)) || engine::Prefs::GetInt(UserKey(row.ID)) != row.flagUser))
+    if (Listed(row) &&
+        (!engine::Prefs::HasKey(UserKey(row.ID)) || engine::Prefs::GetInt(UserKey(row.ID)) != row.flagUser))
         return false;
     if (withFileTest) {
         const std::string file = DownloadBundle::kHospitalBundle + std::to_string(row.ID);
@@ -89,10 +92,15 @@ std::string DownloadBundleHospital::ChooseLink(const DownLoadItem& item) {
     itemHos.reset();
     indexDownload += 1;
     switch (indexDownload) {
-        case 1: return item.Link1;
-        case 2: return item.Link2;
-        case 3: return item.Link3;
-        default: indexDownload = 1; return item.Link1;
+        case 1:
+            return item.Link1;
+        case 2:
+            return item.Link2;
+        case 3:
+            return item.Link3;
+        default:
+            indexDownload = 1;
+            return item.Link1;
     }
 }
 

@@ -46,7 +46,9 @@ public:
 
 protected:
     std::string ChooseLink(const DownLoadItem& item) override;
-    float TimeOutSeconds(const DownLoadItem& item) const override { return item.timeOut > 0 ? item.timeOut : 60.f; }
+    float TimeOutSeconds(const DownLoadItem& item) const override {
+        return item.timeOut > 0 ? item.timeOut : 60.f;
+    }
     void OnRequestSent(const DownLoadItem& item) override;
     void OnRequestFrame(float progress) override;
     // Only an archive that passed its check ends the mirror rotation; a refused one counts as a try.

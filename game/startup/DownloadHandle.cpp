@@ -14,20 +14,22 @@ std::string DownloadHandle::PersistentFile(const std::string& pathName) {
     return engine::Files::Combine(engine::Files::PersistentDataPath(), pathName);
 }
 
-void DownloadHandle::DownloadFile(const std::string& Url, const std::string& pathName, engine::Text* txtProgress,
-                                  engine::Image* imgProgress, engine::Slider* progressBarPro, bool, int timeout,
-                                  bool) {
+void DownloadHandle::DownloadFile(const std::string& Url, const std::string& pathName,
+                                  engine::Text* txtProgress, engine::Image* imgProgress,
+                                  engine::Slider* progressBarPro, bool, int timeout, bool) {
     isError = false;
     isDownloadComplete = false;
     isStartDownload = true;
     // One transfer at a time: a second request while one runs is dropped, callbacks and all.
     if (CorotineDownload && IsRoutineRunning(CorotineDownload)) return;
-    CorotineDownload = StartRoutine(IEDownload(Url, pathName, txtProgress, imgProgress, progressBarPro, timeout));
+    CorotineDownload =
+        StartRoutine(IEDownload(Url, pathName, txtProgress, imgProgress, progressBarPro, timeout));
 }
 
-engine::Routine DownloadHandle::IEDownload(std::string url, std::string pathName, engine::Handle<engine::Text> txt,
-                                           engine::Handle<engine::Image> img, engine::Handle<engine::Slider> bar,
-                                           int timeout) {
+engine::Routine DownloadHandle::IEDownload(std::string url, std::string pathName,
+                                           engine::Handle<engine::Text> txt,
+                                           engine::Handle<engine::Image> img,
+                                           engine::Handle<engine::Slider> bar, int timeout) {
     UrlDown = url;
     struct Outcome {
         bool done = false;
@@ -36,10 +38,13 @@ engine::Routine DownloadHandle::IEDownload(std::string url, std::string pathName
     auto outcome = std::make_shared<Outcome>();
     engine::HttpOptions options;
     options.timeoutSeconds = static_cast<float>(timeout);
-    uwr = engine::Http::Download(url, PersistentFile(pathName), [outcome](const engine::HttpResponse& r) {
-        outcome->response = r;
-        outcome->done = true;
-    }, this, options);
+    uwr = engine::Http::Download(
+        url, PersistentFile(pathName),
+        [outcome](const engine::HttpResponse& r) {
+            outcome->response = r;
+            outcome->done = true;
+        },
+        this, options);
     while (!outcome->done) {
         OnProgress(uwr.progress(), txt.Get(), img.Get(), bar.Get());
         co_await engine::NextFrame();

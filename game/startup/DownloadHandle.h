@@ -52,7 +52,8 @@ public:
 
 private:
     engine::Routine IEDownload(std::string url, std::string pathName, engine::Handle<engine::Text> txt,
-                               engine::Handle<engine::Image> img, engine::Handle<engine::Slider> bar, int timeout);
+                               engine::Handle<engine::Image> img, engine::Handle<engine::Slider> bar,
+                               int timeout);
 };
 
 }  // namespace game

@@ -87,7 +87,9 @@ LoadingDontDestroy* LoadingDontDestroy::Create() {
     return loading;
 }
 
-void LoadingDontDestroy::OnEnable() { strLoading = engine::LocalizationManager::GetTranslation(kTermLoading); }
+void LoadingDontDestroy::OnEnable() {
+    strLoading = engine::LocalizationManager::GetTranslation(kTermLoading);
+}
 
 float LoadingDontDestroy::value() const {
     const engine::Image* bar = _progressBar.Get();

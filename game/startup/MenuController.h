@@ -3,10 +3,10 @@
 // update when the version file asks for one, otherwise starts one service per frame and then asks the
 // scene router for the current hospital's map, moving the start-up bar while that loads. A scene
 // component; the start sequence is a routine of it, paced by frames.
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
 #include <memory>
 
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/SceneInstance.h"
 #include "game/services/NotificationListener.h"

@@ -67,7 +67,8 @@ void SceneLoadingHandle::CheckFirstTimePlayGame() {
 bool SceneLoadingHandle::IsHospitalReady(int idHospital) {
     if (idHospital <= kFallbackHospital) return true;
     const GameConfigManager* config = GameConfigManager::Instance();
-    const std::vector<HospitalItemData>* rows = config ? config->tableHospitals.Find(GameSetting::IDWorldMap) : nullptr;
+    const std::vector<HospitalItemData>* rows =
+        config ? config->tableHospitals.Find(GameSetting::IDWorldMap) : nullptr;
     HospitalItemData record;  // an empty record when the table has none: never ready
     if (rows)
         for (const HospitalItemData& row : *rows)
@@ -79,14 +80,16 @@ void SceneLoadingHandle::ChooseHospitalBundle() {
     const int id = GameSetting::IDHospital();
     if (id <= kFallbackHospital) return;
     if (!IsHospitalReady(id)) {
-        ENGINE_LOG_INFO(kCategory, "hospital {} is not downloaded; starting in hospital {}", id, kFallbackHospital);
+        ENGINE_LOG_INFO(kCategory, "hospital {} is not downloaded; starting in hospital {}", id,
+                        kFallbackHospital);
         GameSetting::IDHospital(kFallbackHospital);
         GameSetting::CurrentSceneMap = SceneName::SCENE_MAP + std::to_string(kFallbackHospital);
         return;
     }
     GameSetting::assetBundleHos.reset();
     GameSetting::assetDataHos.reset();
-    GameSetting::assetBundleHos = DownloadBundle::LoadBundle(DownloadBundle::kHospitalBundle + std::to_string(id));
+    GameSetting::assetBundleHos =
+        DownloadBundle::LoadBundle(DownloadBundle::kHospitalBundle + std::to_string(id));
 }
 
 void SceneLoadingHandle::LoadToSceneMap(bool isAllowActiveScene, std::function<void()> onLoaded) {
@@ -96,7 +99,8 @@ void SceneLoadingHandle::LoadToSceneMap(bool isAllowActiveScene, std::function<v
         return;
     }
     ChooseHospitalBundle();
-    tweener = StartRoutine(IELoadWithBar(GameSetting::CurrentSceneMap, isAllowActiveScene, std::move(onLoaded)));
+    tweener =
+        StartRoutine(IELoadWithBar(GameSetting::CurrentSceneMap, isAllowActiveScene, std::move(onLoaded)));
     GameSetting::assetBundleFashion.reset();
     GameSetting::assetDataFashion.reset();
     GameSetting::assetBundleFashion = DownloadBundle::LoadBundle("fashion");

@@ -14,12 +14,15 @@ void SocialPlatformManager::Awake() {
 void SocialPlatformManager::Start() {
     if (Instance() != this) return;
     facebookManager_->Init();
-    EventManager::onLogoutEvent.Subscribe(EventManager::OnLogoutEvent(this, &SocialPlatformManager::OnLogOutEvent));
+    EventManager::onLogoutEvent.Subscribe(
+        EventManager::OnLogoutEvent(this, &SocialPlatformManager::OnLogOutEvent));
     subscribed_ = true;
 }
 
 void SocialPlatformManager::OnDestroy() {
-    if (subscribed_) EventManager::onLogoutEvent.Unsubscribe(EventManager::OnLogoutEvent(this, &SocialPlatformManager::OnLogOutEvent));
+    if (subscribed_)
+        EventManager::onLogoutEvent.Unsubscribe(
+            EventManager::OnLogoutEvent(this, &SocialPlatformManager::OnLogOutEvent));
     subscribed_ = false;
 }
 

@@ -21,7 +21,9 @@ SyncPoint& Point() {
     return point;
 }
 
-DateTime DeviceUtcNow() { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); }
+DateTime DeviceUtcNow() {
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
 
 std::chrono::milliseconds ElapsedSinceSync() {
     const double elapsed = engine::Time::Now(engine::Clock::Real) - Point().realAtSync;
@@ -31,7 +33,8 @@ std::chrono::milliseconds ElapsedSinceSync() {
 }  // namespace
 
 DateTime TimeUtils::ToLocal(DateTime utc) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::seconds>(utc));
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::seconds>(utc));
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return utc;
     return utc + std::chrono::seconds(local.tm_gmtoff);

@@ -30,7 +30,8 @@ bool Timed(REWARD_TYPE type) {
 }
 
 std::string Term(const std::string& term) {
-    return engine::LocalizationManager::HasTerm(term) ? engine::LocalizationManager::GetTranslation(term) : "";
+    return engine::LocalizationManager::HasTerm(term) ? engine::LocalizationManager::GetTranslation(term)
+                                                      : "";
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ void UIThankUpdate::OnEnable() {
     instance_.Take(this);
     isClose = false;
     ShowUIReward();
-    const std::string area = engine::Device::Platform() == "Android" ? "WhatNew/Content_" : "WhatNewIOS/Content_";
+    const std::string area =
+        engine::Device::Platform() == "Android" ? "WhatNew/Content_" : "WhatNewIOS/Content_";
     std::string content = Term(area + engine::Device::AppVersion());
     if (content.empty()) content = engine::LocalizationManager::GetTranslation("WhatNew/Content_Defauft");
     if (engine::Text* text = Content.Get()) text->SetText(content);

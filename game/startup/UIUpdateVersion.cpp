@@ -26,17 +26,20 @@ void ClickSound() {
 }
 
 std::string Term(const std::string& term) {
-    return engine::LocalizationManager::HasTerm(term) ? engine::LocalizationManager::GetTranslation(term) : "";
+    return engine::LocalizationManager::HasTerm(term) ? engine::LocalizationManager::GetTranslation(term)
+                                                      : "";
 }
 
 }  // namespace
 
 void UIUpdateVersion::Start() {
     engine::Handle<UIUpdateVersion> self(this);
-    if (engine::Button* b = btnUpdate.Get()) b->onClick.Connect([self] {
+    if (engine::Button* b = btnUpdate.Get())
+        b->onClick.Connect([self] {
             if (UIUpdateVersion* popup = self.Get()) popup->OnClickUpdate();
         });
-    if (engine::Button* b = btnUpdateLater.Get()) b->onClick.Connect([self] {
+    if (engine::Button* b = btnUpdateLater.Get())
+        b->onClick.Connect([self] {
             if (UIUpdateVersion* popup = self.Get()) popup->OnClickUpdateLater();
         });
 }
@@ -48,9 +51,11 @@ void UIUpdateVersion::ShowInfo(const std::string& forceUpdate) {
         if (engine::Button* later = btnUpdateLater.Get()) later->gameObject()->SetActive(false);
     if (engine::Prefs::HasKey("DownLoadSprUpdate" + GameSetting::strVersion))
         if (engine::Image* image = imgContent.Get())
-            if (engine::Sprite banner = LoadSpriteFromCache(DownloadHandle::PersistentFile(DataController::kFileBanner)))
+            if (engine::Sprite banner =
+                    LoadSpriteFromCache(DownloadHandle::PersistentFile(DataController::kFileBanner)))
                 image->SetSprite(banner);
-    const std::string area = engine::Device::Platform() == "Android" ? "Announement/Content_" : "AnnounementIOS/Content_";
+    const std::string area =
+        engine::Device::Platform() == "Android" ? "Announement/Content_" : "AnnounementIOS/Content_";
     std::string content = Term(area + GameSetting::strVersion);
     if (content.empty()) content = engine::LocalizationManager::GetTranslation("Announement/Content_Defauft");
     if (engine::Text* text = txtContent.Get()) text->SetText(content);
@@ -97,8 +102,9 @@ engine::Routine UIUpdateVersion::IEDownload() {
     auto done = std::make_shared<std::optional<engine::HttpResponse>>();
     engine::HttpOptions options;
     options.timeoutSeconds = 30;
-    uwr = engine::Http::Download(Url, DownloadHandle::PersistentFile(pathName),
-                                 [done](const engine::HttpResponse& r) { *done = r; }, this, options);
+    uwr = engine::Http::Download(
+        Url, DownloadHandle::PersistentFile(pathName), [done](const engine::HttpResponse& r) { *done = r; },
+        this, options);
     // Polled by frames: a condition holding the shared state would be freed with the awaiter.
     while (!done->has_value()) co_await engine::NextFrame();
     if (!(*done)->ok()) co_return;

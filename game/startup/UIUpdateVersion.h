@@ -25,7 +25,10 @@ public:
     const char* TypeName() const override { return "UIUpdateVersion"; }
     UIUpdateVersion() = default;
     UIUpdateVersion(const UIUpdateVersion& o)
-        : ComponentOf(o), btnUpdate(o.btnUpdate), btnUpdateLater(o.btnUpdateLater), txtContent(o.txtContent),
+        : ComponentOf(o),
+          btnUpdate(o.btnUpdate),
+          btnUpdateLater(o.btnUpdateLater),
+          txtContent(o.txtContent),
           imgContent(o.imgContent) {}
 
     // Where Update leads (a setting).

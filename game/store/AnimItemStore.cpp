@@ -16,7 +16,8 @@ AnimItemStore* AnimItemStore::On(GameObject* object) {
     return object->AddComponent<AnimItemStore>();
 }
 
-void AnimItemStore::Animation(float duration, float delayShow, float timeBack, float scaleBig, float scaleDefault) {
+void AnimItemStore::Animation(float duration, float delayShow, float timeBack, float scaleBig,
+                              float scaleDefault) {
     Stop();
     gameObject()->transform().SetLocalScale({0, 0, 1});
     if (!gameObject()->activeInHierarchy()) return;

@@ -24,7 +24,8 @@ protected:
     void OnDestroy() override { Stop(); }
 
 private:
-    engine::Routine PopIn(float duration, float delayShow, float timeBack, float scaleBig, float scaleDefault);
+    engine::Routine PopIn(float duration, float delayShow, float timeBack, float scaleBig,
+                          float scaleDefault);
     void Stop();
     engine::RoutineId routine_{};
     bool running_ = false;

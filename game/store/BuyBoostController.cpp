@@ -31,9 +31,7 @@ void BuyBoostController::Awake() {
     SetShown(btnBuy, false);
 }
 
-void BuyBoostController::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void BuyBoostController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void BuyBoostController::Start() {
     PopWindowsBase::Start();
@@ -65,7 +63,8 @@ void BuyBoostController::SetUIAndData(BOOST_TYPE type) {
     SetShown(btnBuy, true);
     boostType = type;
     const size_t index = static_cast<size_t>(type);
-    if (engine::Image* image = imgBoost.Get(); image && index < lstSprite.size()) image->SetSprite(lstSprite[index]);
+    if (engine::Image* image = imgBoost.Get(); image && index < lstSprite.size())
+        image->SetSprite(lstSprite[index]);
     SetLabel(txtGem, std::to_string(data.Price));
 }
 
@@ -81,8 +80,8 @@ void BuyBoostController::OnClickBtnBuy() {
             ui->InitUIStoreSmall([missing](PopWindowsBase* popup) {
                 if (auto* store = dynamic_cast<StoreSmallController*>(popup)) store->SetData(missing);
             });
-        ByteBrewTracking::Instance()->TrackIAPPopupShow("STORE_Small", static_cast<int>(TYPE_POPUP::CLICK_OPEN),
-                                                        "BuyBoost");
+        ByteBrewTracking::Instance()->TrackIAPPopupShow("STORE_Small",
+                                                        static_cast<int>(TYPE_POPUP::CLICK_OPEN), "BuyBoost");
         return;
     }
     const std::string name = DataCurrency::GetBoostName(boostType);
@@ -107,10 +106,17 @@ void BuyBoostController::UseInLevel() {
     UIGameplay* hud = UIGameplay::Instance();
     if (!hud) return;
     switch (boostType) {
-        case BOOST_TYPE::CleanMachine: hud->ClickBtnBoostCleanMachine(); break;
-        case BOOST_TYPE::RobotService: hud->ClickBtnBoostRobotService(); break;
-        case BOOST_TYPE::Freeze: hud->ClickBtnBoostFreeze(); break;
-        default: break;
+        case BOOST_TYPE::CleanMachine:
+            hud->ClickBtnBoostCleanMachine();
+            break;
+        case BOOST_TYPE::RobotService:
+            hud->ClickBtnBoostRobotService();
+            break;
+        case BOOST_TYPE::Freeze:
+            hud->ClickBtnBoostFreeze();
+            break;
+        default:
+            break;
     }
 }
 

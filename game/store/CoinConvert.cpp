@@ -95,7 +95,8 @@ void CoinConvert::SetUI(int insufficientCurrency, std::function<void()> action, 
             ClickSound();
             if (action) action();
             if (DataManager* dm = DataManager::GetInstance())
-                dm->MinusWorldmapCoin(GameSetting::IDWorldMap, currentPrice, "Convert", "ConvertGemToCoin", true);
+                dm->MinusWorldmapCoin(GameSetting::IDWorldMap, currentPrice, "Convert", "ConvertGemToCoin",
+                                      true);
             CloseOutOfCoinsStore();
             if (UpgradeScreenOpen()) MyFirebaseTracking::CustomEventTracking("ConvertGemUpgrade", {});
         });

@@ -29,9 +29,7 @@ void ConvertController::Awake() {
     instance_.ClaimOrDestroy(this);
 }
 
-void ConvertController::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void ConvertController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 bool ConvertController::CheckLanguageCJK() {
     const std::string& language = engine::LocalizationManager::CurrentLanguage();
@@ -49,7 +47,8 @@ void ConvertController::SetUIAndData(int type, int missing, std::function<void()
     insufficientCurrency = missing;
     onConvert = std::move(action);
     showAtShop = atShop;
-    if (engine::Image* gem = imgGem.Get()) gem->SetSprite(GameUtils::GetRewardIcon(REWARD_TYPE::GEM, REWARD_SIZE::SMALL));
+    if (engine::Image* gem = imgGem.Get())
+        gem->SetSprite(GameUtils::GetRewardIcon(REWARD_TYPE::GEM, REWARD_SIZE::SMALL));
     if (!pushedTopbar_ && type == static_cast<int>(INSUFFICIENT_TYPE::USD))
         TopbarManager::ShowTopbarUsdGem(true, true, true);
     else if (!pushedTopbar_)
@@ -108,8 +107,8 @@ void ConvertController::Convert(bool dollars) {
         if (dollars)
             model->currency.MinusUSD(model->currency.CurrentUSD(), true);
         else
-            dm->MinusWorldmapCoin(GameSetting::IDWorldMap, dm->GetWorldmapCoin(GameSetting::IDWorldMap), "Convert",
-                                  "ConvertGemToCoin", true);
+            dm->MinusWorldmapCoin(GameSetting::IDWorldMap, dm->GetWorldmapCoin(GameSetting::IDWorldMap),
+                                  "Convert", "ConvertGemToCoin", true);
         model->currency.MinusGem(gemPrice, "Convert", dollars ? "ConvertGemToUSD" : "ConvertGemToCoin", true);
     }
     OnHide(true);

@@ -23,7 +23,8 @@ public:
     NamePopups Namepopup = NamePopups::None;
     engine::Handle<engine::GameObject> objGroup1, objGroup2;
     engine::Handle<engine::Image> imgCurrency, imgGem;
-    engine::Handle<engine::Text> txtHeader, txtCurrency, txtGem, txtContent, txtCurrency2, txtContent3, txtTitle;
+    engine::Handle<engine::Text> txtHeader, txtCurrency, txtGem, txtContent, txtCurrency2, txtContent3,
+        txtTitle;
     engine::Handle<engine::Button> btnConvert, btnStore, btnOK;
     engine::Handle<engine::Text> txtContent2;
 

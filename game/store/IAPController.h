@@ -38,7 +38,7 @@ public:
     static inline std::string _currency;  // no code is handed to the social network's purchase log
     std::string popupName;                // of the buy being reported
     TYPE_POPUP typeShow = TYPE_POPUP::CLICK_OPEN;
-    engine::Json wrapper;                 // the receipt of the purchase being processed
+    engine::Json wrapper;  // the receipt of the purchase being processed
 
     struct WaitingBuy {
         std::string productId;
@@ -64,7 +64,8 @@ public:
     int totalCountBuyIAP() const;
     void totalCountBuyIAP(int value);
     void LogEvent(const std::string& productID, const std::string& transationID, const std::string& token,
-                  const std::string& isoCurrencyCode, float localizedPrice, const std::string& storeSpecificId);
+                  const std::string& isoCurrencyCode, float localizedPrice,
+                  const std::string& storeSpecificId);
     void CheckFirstIAP();
 
     // The service's listener calls.

@@ -46,9 +46,9 @@ public:
     // Moves `mover` along the circular arc from start to end whose radius is the chord's length, slower
     // over the first 40 %, then runs action (and destroys the mover when isDestroy). Stops at once when
     // the mover is gone. The radius argument is not used.
-    static engine::Routine MoveParabolDuration(engine::GameObject* mover, engine::Vec3 start, engine::Vec3 end,
-                                               float radius, float duration, std::function<void()> action,
-                                               bool isDestroy);
+    static engine::Routine MoveParabolDuration(engine::GameObject* mover, engine::Vec3 start,
+                                               engine::Vec3 end, float radius, float duration,
+                                               std::function<void()> action, bool isDestroy);
     // The arc's centre and sweep (radians), for a start and an end.
     static void ArcOf(engine::Vec2 start, engine::Vec2 end, engine::Vec2& centre, float& a0, float& sweep);
 

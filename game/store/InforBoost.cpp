@@ -9,7 +9,8 @@ namespace game {
 
 void InforBoost::SetData(const BoostItemData& data) {
     if (engine::Image* image = imgBoost.Get()) {
-        image->SetSprite(GameUtils::GetRewardIcon(static_cast<REWARD_TYPE>(data.ID_Reward), REWARD_SIZE::LARGE));
+        image->SetSprite(
+            GameUtils::GetRewardIcon(static_cast<REWARD_TYPE>(data.ID_Reward), REWARD_SIZE::LARGE));
         image->SetNativeSize();
     }
     I18nExtension::SetTextI18n(txtNameBoost.Get(), "Boost/" + data.I2_name);

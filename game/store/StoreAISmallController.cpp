@@ -12,8 +12,8 @@
 #include "game/popups/UIController.h"
 #include "game/store/AdsFreeManager.h"
 #include "game/store/CoinConvert.h"
-#include "game/store/StoreSmallItemController.h"
 #include "game/store/StoreItemBase.h"
+#include "game/store/StoreSmallItemController.h"
 #include "game/store/StoreSmallStores.h"
 #include "game/upgrade/UpgradeController.h"
 #include "game/upgrade/WatchToUpgrade.h"
@@ -36,11 +36,12 @@ void StoreAISmallController::Start() {
 
 void StoreAISmallController::OnDestroy() {
     PopWindowsBase::OnDestroy();
-    EventDispatcher::Instance().RemoveListener(EventName::ResetUIConvert,
-                                               EventDispatcher::Handler(this, &StoreAISmallController::ResetUI));
+    EventDispatcher::Instance().RemoveListener(
+        EventName::ResetUIConvert, EventDispatcher::Handler(this, &StoreAISmallController::ResetUI));
     UIController* ui = UIController::Instance();
     UpgradeController* upgrade = ui ? ui->upgradeController.Get() : nullptr;
-    if (upgrade && upgrade->gameObject()->activeInHierarchy()) TopbarManager::ShowTopbarFull(false, false, true);
+    if (upgrade && upgrade->gameObject()->activeInHierarchy())
+        TopbarManager::ShowTopbarFull(false, false, true);
 }
 
 void StoreAISmallController::UpdateTopbar() {
@@ -48,7 +49,8 @@ void StoreAISmallController::UpdateTopbar() {
     TopbarManager::UpdateTopBarState();
 }
 
-void StoreAISmallController::OutOfGem(int gem, int price, int insufficientCurrency, std::function<void()> action) {
+void StoreAISmallController::OutOfGem(int gem, int price, int insufficientCurrency,
+                                      std::function<void()> action) {
     _Gem = gem;
     _insufficientCurrency = insufficientCurrency;
     actionRepeat = std::move(action);
@@ -63,11 +65,13 @@ void StoreAISmallController::OutOfGem(int gem, int price, int insufficientCurren
     I18nExtension::SetTextI18n(txtHeader.Get(), "IAP/Insufficient");
 
     const GameConfigManager* config = GameConfigManager::Instance();
-    const std::vector<StoreItemData> packs = config ? config->tableStore.PackCoin : std::vector<StoreItemData>{};
+    const std::vector<StoreItemData> packs =
+        config ? config->tableStore.PackCoin : std::vector<StoreItemData>{};
     int n = static_cast<int>(packs.size());
     DataModel* model = DataManager::GetDataModel();
     const int adsWatched = model ? model->common.GetInt(AdsFreeManager::kUpgradeAdsCoinCount, 0) : 0;
-    const bool adPanel = GameSetting::_typeUser == TYPE_USER::IAA && adsWatched < AdsFreeManager::limitAdsCoin;
+    const bool adPanel =
+        GameSetting::_typeUser == TYPE_USER::IAA && adsWatched < AdsFreeManager::limitAdsCoin;
     SetShown(_watchads, adPanel);
     if (adPanel) {
         if (WatchToUpgrade* panel = _watchads.Get()) panel->SetUI();
@@ -88,14 +92,16 @@ void StoreAISmallController::OutOfGem(int gem, int price, int insufficientCurren
     SetShown(objHeader1, false);
     SetShown(objHeader2, true);
     if (engine::GridLayoutGroup* grid = gridLayout.Get()) grid->padding.bottom = 150;
-    if (engine::GameObject* panel = root.Get()) engine::RectTransform::Of(panel)->SetAnchoredPosition({0, 50});
+    if (engine::GameObject* panel = root.Get())
+        engine::RectTransform::Of(panel)->SetAnchoredPosition({0, 50});
 }
 
 void StoreAISmallController::ResetUI(EventName, std::any payload) {
     const int* granted = std::any_cast<int>(&payload);
     if (!granted) return;
     _insufficientCurrency -= *granted;
-    if (CoinConvert* convert = coinConvert.Get()) convert->SetUI(_insufficientCurrency, actionRepeat, currentPrice);
+    if (CoinConvert* convert = coinConvert.Get())
+        convert->SetUI(_insufficientCurrency, actionRepeat, currentPrice);
 }
 
 namespace {

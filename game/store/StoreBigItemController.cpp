@@ -66,7 +66,8 @@ void StoreBigItemController::OnEnable() {
 
 void StoreBigItemController::OnDisable() {
     StoreItemBase::OnDisable();
-    DataManagerEvent::onTypeUserChange.Unsubscribe(Delegate<>(this, &StoreBigItemController::RefreshTypeUser));
+    DataManagerEvent::onTypeUserChange.Unsubscribe(
+        Delegate<>(this, &StoreBigItemController::RefreshTypeUser));
 }
 
 // Unlike the small cell, the card keeps its buy button's listeners here; it only stops counting.
@@ -105,18 +106,22 @@ void StoreBigItemController::Init(const StoreItemData& row, STORE_ITEM_TYPE type
                 style->ChangeTextColor("FFFFFF", "009312", "009312");
     }
     const bool greatDeals = data.Name == "GreatDeals";
-    for (const GameRewardItem& reward : data.Rewards) AddReward(reward, doubled, greatDeals, data.Rewards.size());
+    for (const GameRewardItem& reward : data.Rewards)
+        AddReward(reward, doubled, greatDeals, data.Rewards.size());
     if (data.Time > 0) {
         OnCountdownTime();
         if (!countdown_.Active() && remainingTime > 0)
-            countdown_ = engine::Timers::Every(engine::Clock::Real, 1, 1, [this] { OnCountdownTime(); }, this);
+            countdown_ = engine::Timers::Every(
+                engine::Clock::Real, 1, 1, [this] { OnCountdownTime(); }, this);
     }
 }
 
-void StoreBigItemController::AddReward(const GameRewardItem& reward, bool doubled, bool greatDeals, size_t count) {
+void StoreBigItemController::AddReward(const GameRewardItem& reward, bool doubled, bool greatDeals,
+                                       size_t count) {
     const auto type = static_cast<REWARD_TYPE>(reward.type);
     const bool twice = doubled && !greatDeals;
-    const std::string shown = GameUtils::GetRewardQuantityFormat(type, twice ? reward.quantity * 2 : reward.quantity);
+    const std::string shown =
+        GameUtils::GetRewardQuantityFormat(type, twice ? reward.quantity * 2 : reward.quantity);
     const bool currency = type == REWARD_TYPE::COIN || type == REWARD_TYPE::GEM;
     if (!greatDeals) {
         SetShown(objGemOld, false);
@@ -128,7 +133,8 @@ void StoreBigItemController::AddReward(const GameRewardItem& reward, bool double
         }
     }
     if (currency) {
-        if (engine::Image* icon = imgReward.Get()) icon->SetSprite(GameUtils::GetRewardIcon(type, REWARD_SIZE::SMALL));
+        if (engine::Image* icon = imgReward.Get())
+            icon->SetSprite(GameUtils::GetRewardIcon(type, REWARD_SIZE::SMALL));
         SetLabel(txtRewardQuantity, shown);
         engine::GameObject* tmpl = objReward.Get();
         engine::GameObject* parent = groupReward1.Get();
@@ -141,7 +147,8 @@ void StoreBigItemController::AddReward(const GameRewardItem& reward, bool double
         SetShown(rewardIH, true);
         SetLabel(txtRewardIH, shown);
     } else {
-        if (engine::Image* icon = imgBoost.Get()) icon->SetSprite(GameUtils::GetRewardIcon(type, REWARD_SIZE::SMALL));
+        if (engine::Image* icon = imgBoost.Get())
+            icon->SetSprite(GameUtils::GetRewardIcon(type, REWARD_SIZE::SMALL));
         SetLabel(txtBoost, shown);
         engine::GameObject* tmpl = groupBoost.Get();
         engine::GameObject* parent = groupReward2.Get();

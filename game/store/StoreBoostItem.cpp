@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kRocketReward = static_cast<int>(REWARD_TYPE::ROCKET);
 
-
 void SetSprite(const engine::Handle<engine::Image>& image, const engine::Sprite& sprite) {
     if (engine::Image* i = image.Get()) i->SetSprite(sprite);
 }
@@ -90,7 +89,8 @@ void StoreBoostItem::ClickBuy() {
         price = 0;
     }
     if (GameUtils::CheckEnoughGem(price)) {
-        GameUtils::SaveGameRewardItem(_rewardItem, "Buy_Boost_Store", TYPE_ECONOMY::BOUGHT, "Buy_Boost_Store", true);
+        GameUtils::SaveGameRewardItem(_rewardItem, "Buy_Boost_Store", TYPE_ECONOMY::BOUGHT, "Buy_Boost_Store",
+                                      true);
         if (DataModel* model = DataManager::GetDataModel())
             model->currency.MinusGem(price, "BuyBoostShop", "Buy_" + itemData.Boost, true);
         ShowGemPrice();

@@ -21,8 +21,8 @@ public:
     static constexpr const char* kTutorialFreeRocket = "ShopAI";
 
     engine::Handle<engine::Image> imgItem, imgPrice, imgRewardAnim;
-    engine::Handle<engine::Text> txtPrice, txtRewardQuantityAnim, txtRewardQuantity, txtNameBoost, txtNumBoost,
-        txtUnlock;
+    engine::Handle<engine::Text> txtPrice, txtRewardQuantityAnim, txtRewardQuantity, txtNameBoost,
+        txtNumBoost, txtUnlock;
     engine::Handle<engine::GameObject> objAnimBuy, objNumboost;
     engine::Handle<engine::Button> btnBuy, btninforBoost;
     BoostItemData itemData;

@@ -93,9 +93,11 @@ void StoreController::UpdateUIFull(bool ischeckAni) {
     if (TableStore* table = Catalogue()) {
         for (const StoreItemData& row : table->Pack) AddBigCell(row);
         SetShown(groupGem, true);
-        for (const StoreItemData& row : table->Gem) AddSmallCell(row, static_cast<int>(Kind::GEM), groupGem.Get());
+        for (const StoreItemData& row : table->Gem)
+            AddSmallCell(row, static_cast<int>(Kind::GEM), groupGem.Get());
         SetShown(groupCoin, true);
-        for (const StoreItemData& row : table->Coin) AddSmallCell(row, static_cast<int>(Kind::COIN), groupCoin.Get());
+        for (const StoreItemData& row : table->Coin)
+            AddSmallCell(row, static_cast<int>(Kind::COIN), groupCoin.Get());
     }
     InitHeartItem();
     ScrollToStart();
@@ -140,7 +142,8 @@ void StoreController::InitHeartItem() {
                 grid->cellSize = {428, 1016};
                 grid->padding.left = 40;
             }
-        engine::GameObject* cell = MakeCell(freeGem ? prefabHearItem : prefabHearBigItem, parent, listHeartItem);
+        engine::GameObject* cell =
+            MakeCell(freeGem ? prefabHearItem : prefabHearBigItem, parent, listHeartItem);
         if (auto* heart = cell ? cell->GetComponent<StoreHeartItemController>() : nullptr) heart->Init(row);
     }
     if (!freeGem) return;
@@ -197,7 +200,8 @@ void StoreController::PlayShowPopupAnimation() {
     int paired = 0;
     for (const auto* list : {&listSmallItem, &listHeartItem})
         for (const auto& cell : *list) {
-            if (AnimItemStore* anim = AnimItemStore::On(cell.Get())) anim->Animation(delay, 0.1f, 0.4f, 1.05f, 1);
+            if (AnimItemStore* anim = AnimItemStore::On(cell.Get()))
+                anim->Animation(delay, 0.1f, 0.4f, 1.05f, 1);
             if (++paired % 2 == 0) delay += 0.05f;
         }
     if (IsRoutineRunning(popIn_)) StopRoutine(popIn_);

@@ -31,7 +31,8 @@ int StoreFreeGemItem::GetTimeCountDown() {
     const std::string stored = TimeCountDown();
     DateTime end;
     if (stored.empty() || !DateTimeUtils::TryParseExactFormat(stored, end)) return -1;
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(end - TimeUtils::GetStableServerTime());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::seconds>(end - TimeUtils::GetStableServerTime());
     return static_cast<int>(left.count());
 }
 
@@ -49,8 +50,10 @@ void StoreFreeGemItem::Start() {
     DataModel* model = DataManager::GetDataModel();
     const bool claimed = model && model->iap.ClaimFreeGem() == 1;
     SetShown(btnBuy, !claimed);
-    if (!claimed) SetShown(btnBuyAds, false);
-    else SetShown(btnBuyAds, GetTimeCountDown() <= 0);
+    if (!claimed)
+        SetShown(btnBuyAds, false);
+    else
+        SetShown(btnBuyAds, GetTimeCountDown() <= 0);
 }
 
 void StoreFreeGemItem::StartCountDown() {

@@ -19,7 +19,8 @@ void StoreHeartItemController::Init(const StoreItemData& data) {
     for (const GameRewardItem& reward : data.Rewards) {
         if (reward.type != static_cast<int>(REWARD_TYPE::INFINITY_HEART)) continue;
         _rewardItem = GameRewardItem{reward.type, reward.quantity, 0, GameSetting::IDWorldMap};
-        const std::string shown = GameUtils::GetRewardQuantityFormat(REWARD_TYPE::INFINITY_HEART, reward.quantity);
+        const std::string shown =
+            GameUtils::GetRewardQuantityFormat(REWARD_TYPE::INFINITY_HEART, reward.quantity);
         SetLabel(txtRewardQuantity, shown);
         SetLabel(txtReward, shown);
     }
@@ -28,7 +29,8 @@ void StoreHeartItemController::Init(const StoreItemData& data) {
 void StoreHeartItemController::ClickBuy() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
     if (GameUtils::CheckEnoughGem(itemData.PriceGem)) {
-        GameUtils::SaveGameRewardItem(_rewardItem, "Infinityheartt", TYPE_ECONOMY::BOUGHT, "Buy_Infinityheart", true);
+        GameUtils::SaveGameRewardItem(_rewardItem, "Infinityheartt", TYPE_ECONOMY::BOUGHT,
+                                      "Buy_Infinityheart", true);
         if (DataModel* model = DataManager::GetDataModel())
             model->currency.MinusGem(itemData.PriceGem, "BuyBoostShop", "Buy_Infinityheart", true);
         if (engine::GameObject* tmpl = objAnimBuy.Get())

@@ -22,13 +22,20 @@ using Kind = StoreItemBase::STORE_ITEM_TYPE;
 
 const char* StoreItemBase::KindName(STORE_ITEM_TYPE type) {
     switch (type) {
-        case Kind::COIN: return "COIN";
-        case Kind::GEM: return "GEM";
-        case Kind::BOOST: return "BOOST";
-        case Kind::PACK: return "PACK";
-        case Kind::SSP_POINT: return "SSP_POINT";
-        case Kind::USD: return "USD";
-        case Kind::PACKCOIN: return "PACKCOIN";
+        case Kind::COIN:
+            return "COIN";
+        case Kind::GEM:
+            return "GEM";
+        case Kind::BOOST:
+            return "BOOST";
+        case Kind::PACK:
+            return "PACK";
+        case Kind::SSP_POINT:
+            return "SSP_POINT";
+        case Kind::USD:
+            return "USD";
+        case Kind::PACKCOIN:
+            return "PACKCOIN";
     }
     return "";
 }
@@ -75,11 +82,17 @@ void StoreItemBase::OnClickBtnBuy() {
     switch (itemType) {
         case Kind::COIN:
         case Kind::BOOST:
-        case Kind::USD: BuyForGems(); break;
-        case Kind::PACKCOIN: BuyForMoney(true); break;
+        case Kind::USD:
+            BuyForGems();
+            break;
+        case Kind::PACKCOIN:
+            BuyForMoney(true);
+            break;
         case Kind::GEM:
         case Kind::PACK:
-        case Kind::SSP_POINT: BuyForMoney(false); break;
+        case Kind::SSP_POINT:
+            BuyForMoney(false);
+            break;
     }
 }
 
@@ -90,8 +103,8 @@ void StoreItemBase::BuyForGems() {
         const bool dollars = itemType == Kind::USD;
         const std::string source =
             dollars ? "USD" : (itemType == Kind::BOOST ? "Buy_Boost_Store" : "Buy_Coin_Store");
-        GameUtils::SaveGameRewardItem(data.Rewards[0], source, dollars ? TYPE_ECONOMY::BOUGHT : TYPE_ECONOMY::BOUGHTGEM,
-                                      source, true);
+        GameUtils::SaveGameRewardItem(data.Rewards[0], source,
+                                      dollars ? TYPE_ECONOMY::BOUGHT : TYPE_ECONOMY::BOUGHTGEM, source, true);
         if (DataModel* model = DataManager::GetDataModel())
             model->currency.MinusGem(data.PriceGem, dollars ? "BuyUSD" : "BuyCoinBoost",
                                      std::string("Buy_") + KindName(itemType), true);
@@ -134,8 +147,10 @@ void StoreItemBase::BuyForMoney(bool coinPack) {
             if (doubled) SetShown(store->objFP, false);
         }
         const ByteBrewTracking::Params params{{"FirstPurchase", doubled ? "1" : "0"}};
-        ByteBrewTracking::TrackIAPClickBuySuccess(screen, static_cast<int>(TYPE_POPUP::CLICK_OPEN), row.Bundle, &params);
-        MyFirebaseTracking::TrackIAPClickBuySuccess(screen, static_cast<int>(TYPE_POPUP::CLICK_OPEN), row.Bundle);
+        ByteBrewTracking::TrackIAPClickBuySuccess(screen, static_cast<int>(TYPE_POPUP::CLICK_OPEN),
+                                                  row.Bundle, &params);
+        MyFirebaseTracking::TrackIAPClickBuySuccess(screen, static_cast<int>(TYPE_POPUP::CLICK_OPEN),
+                                                    row.Bundle);
     });
 }
 

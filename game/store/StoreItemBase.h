@@ -18,7 +18,15 @@ namespace game {
 
 class StoreItemBase : public engine::Component {
 public:
-    enum class STORE_ITEM_TYPE : int { COIN = 1, GEM = 2, BOOST = 3, PACK = 4, SSP_POINT = 5, USD = 6, PACKCOIN = 7 };
+    enum class STORE_ITEM_TYPE : int {
+        COIN = 1,
+        GEM = 2,
+        BOOST = 3,
+        PACK = 4,
+        SSP_POINT = 5,
+        USD = 6,
+        PACKCOIN = 7
+    };
 
     StoreItemData data;
     STORE_ITEM_TYPE itemType = STORE_ITEM_TYPE::GEM;

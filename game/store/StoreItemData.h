@@ -29,8 +29,9 @@ struct StoreItemData {
     int Bonus = 0;
 
     // Sets these fields in one call (the loaders fill rows field by field).
-    void Data(int ID, std::string Name, int Sale, int PriceGem, std::string Bundle, std::vector<int> ListRewardID,
-              std::vector<int> ListReward, float Price, int Time, std::vector<GameRewardItem> Rewards) {
+    void Data(int ID, std::string Name, int Sale, int PriceGem, std::string Bundle,
+              std::vector<int> ListRewardID, std::vector<int> ListReward, float Price, int Time,
+              std::vector<GameRewardItem> Rewards) {
         this->ID = ID;
         this->Name = std::move(Name);
         this->Sale = Sale;

@@ -19,7 +19,8 @@ namespace game {
 bool StorePurchaseGrant::NoPurchaseYet() {
     DataModel* model = DataManager::GetDataModel();
     GameConfigManager* config = GameConfigManager::Instance();
-    return model && config && model->currency.TotalBuyIAP() == 0 && config->tableGameConfig.ControlFirstPurchase == 1;
+    return model && config && model->currency.TotalBuyIAP() == 0 &&
+           config->tableGameConfig.ControlFirstPurchase == 1;
 }
 
 bool StorePurchaseGrant::Doubling(const StoreItemData& row) { return NoPurchaseYet() && row.Sale == 0; }
@@ -32,11 +33,13 @@ bool StorePurchaseGrant::CoinPackDoubling() {
 std::vector<GameRewardItem> StorePurchaseGrant::Rewards(const StoreItemData& row, bool doubled) {
     std::vector<GameRewardItem> rewards;
     for (const GameRewardItem& reward : row.Rewards)
-        rewards.push_back(GameRewardItem::CreateNew(reward.type, doubled ? reward.quantity * 2 : reward.quantity, 0));
+        rewards.push_back(
+            GameRewardItem::CreateNew(reward.type, doubled ? reward.quantity * 2 : reward.quantity, 0));
     return rewards;
 }
 
-bool StorePurchaseGrant::Grant(const StoreItemData& row, bool coinPack, const std::function<void()>& setPurchased) {
+bool StorePurchaseGrant::Grant(const StoreItemData& row, bool coinPack,
+                               const std::function<void()>& setPurchased) {
     const bool doubled = coinPack ? CoinPackDoubling() : Doubling(row);
     const std::vector<GameRewardItem> rewards = Rewards(row, doubled);
     GameUtils::SaveListGameRewardItem(rewards, coinPack ? "Small_Store" : "GemShop", TYPE_ECONOMY::BOUGHT,
@@ -45,14 +48,17 @@ bool StorePurchaseGrant::Grant(const StoreItemData& row, bool coinPack, const st
     if (UIController* ui = UIController::Instance()) {
         ui->InitUIIAPReward(
             [rewards](PopWindowsBase* popup) {
-                if (auto* reward = dynamic_cast<IAPRewardController*>(popup)) reward->SetReward(rewards, false);
+                if (auto* reward = dynamic_cast<IAPRewardController*>(popup))
+                    reward->SetReward(rewards, false);
             },
             [] {
-                if (UIController* opener = UIController::Instance()) opener->RewardFirstPurchare("IAPStore", nullptr);
+                if (UIController* opener = UIController::Instance())
+                    opener->RewardFirstPurchare("IAPStore", nullptr);
             });
     } else {
         // No popup to fly the rewards, so the counters hear of them now.
-        for (const GameRewardItem& reward : rewards) DataManagerEvent::RaiseCurrencyEvents(static_cast<REWARD_TYPE>(reward.type));
+        for (const GameRewardItem& reward : rewards)
+            DataManagerEvent::RaiseCurrencyEvents(static_cast<REWARD_TYPE>(reward.type));
     }
     DataModel* model = DataManager::GetDataModel();
     if (model) model->currency.TotalPurchases(model->currency.TotalPurchases() + row.Price);

@@ -12,8 +12,8 @@
 #include "game/services/MyFirebaseTracking.h"
 #include "game/store/AnimItemStore.h"
 #include "game/store/StoreController.h"
-#include "game/store/StoreSmallItemController.h"
 #include "game/store/StoreItemBase.h"
+#include "game/store/StoreSmallItemController.h"
 #include "game/store/StoreSmallStores.h"
 
 namespace game {
@@ -67,7 +67,8 @@ void StoreSmallController::SetData(int gem) {
     const std::vector<StoreItemData> gems = config ? config->tableStore.Gem : std::vector<StoreItemData>{};
     const bool paid = model && model->currency.TotalBuyIAP() > 0;
     for (size_t row : PackRows(gems, gem, paid)) {
-        engine::GameObject* cell = engine::Templates::Instantiate(prefabSmallItem, groupItem ? groupItem.Get() : gameObject());
+        engine::GameObject* cell =
+            engine::Templates::Instantiate(prefabSmallItem, groupItem ? groupItem.Get() : gameObject());
         if (!cell) continue;
         cell->SetActive(true);
         lstObj.emplace_back(cell);

@@ -127,7 +127,8 @@ void StoreSmallItemController::Init(const StoreItemData& row, STORE_ITEM_TYPE ty
                 SetShown(objSale, true);
             }
             break;
-        case Kind::PACK: break;
+        case Kind::PACK:
+            break;
     }
     if (engine::Image* icon = imgPackIcon.Get()) icon->SetNativeSize();
 }

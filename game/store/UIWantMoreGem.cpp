@@ -27,9 +27,7 @@ void UIWantMoreGem::Awake() {
     instance_.Claim(this);
 }
 
-void UIWantMoreGem::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void UIWantMoreGem::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void UIWantMoreGem::SetData() { location = kAdPlacement; }
 
@@ -60,7 +58,8 @@ void UIWantMoreGem::OnClickBtnWatchAds() {
 engine::Routine UIWantMoreGem::GrantAd() {
     co_await engine::WaitForSecondsRealtime(0.1f);
     if (DataModel* model = DataManager::GetDataModel())
-        model->common.SetInt(AdsFreeManager::kCountAdsFreeGem, model->common.GetInt(AdsFreeManager::kCountAdsFreeGem, 0) + 1);
+        model->common.SetInt(AdsFreeManager::kCountAdsFreeGem,
+                             model->common.GetInt(AdsFreeManager::kCountAdsFreeGem, 0) + 1);
     Rewards = {GameRewardItem::CreateNew(AdsFreeManager::typeGem, rewardGem, 0)};
     GameUtils::SaveListGameRewardItem(Rewards, kAdPlacement, TYPE_ECONOMY::EARN, kAdPlacement, false);
     const std::vector<GameRewardItem> granted = Rewards;

@@ -41,7 +41,8 @@ std::optional<DoctorChoice> ChooseDoctorRule::FirstDoctor(int level, int kind) {
 }
 
 std::optional<DoctorChoice> ChooseDoctorRule::SecondDoctor(int level, int levelUnlockBs, bool hospital4) {
-    if (level < levelUnlockBs || HandledSecondDoctorLevel() >= levelUnlockBs || !DoctorsOwed(level, hospital4))
+    if (level < levelUnlockBs || HandledSecondDoctorLevel() >= levelUnlockBs ||
+        !DoctorsOwed(level, hospital4))
         return std::nullopt;
     return DoctorChoice{0, levelUnlockBs};
 }

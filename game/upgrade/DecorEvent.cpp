@@ -29,7 +29,8 @@ void DecorEvent::SetDecorEvent() {
 }
 
 void DecorEvent::FunctionSuspicious() {
-    if (!GameSetting::assetBundleDecorUI) GameSetting::assetBundleDecorUI = DownloadBundle::LoadBundle(DownloadDecor::BundleName());
+    if (!GameSetting::assetBundleDecorUI)
+        GameSetting::assetBundleDecorUI = DownloadBundle::LoadBundle(DownloadDecor::BundleName());
     if (!GameSetting::assetBundleDecorUI) return;
     if (!GameSetting::assetDataDecorUI)
         GameSetting::assetDataDecorUI = AssetBundleData::LoadConfig(GameSetting::assetBundleDecorUI);

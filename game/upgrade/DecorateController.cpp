@@ -71,15 +71,15 @@ void DecorateController::PlaceScenery() {
 
 void DecorateController::Start() {
     if (!_camera) _camera = engine::Camera::main();
-    if (engine::Camera* camera = _camera.Get(); camera && !camera->gameObject()->GetComponent<CameraController>())
+    if (engine::Camera* camera = _camera.Get();
+        camera && !camera->gameObject()->GetComponent<CameraController>())
         camera->gameObject()->AddComponent<CameraController>();
     BuildLayer();
 }
 
 void DecorateController::OnEnable() { StartRoutine(IECheckSmileTime()); }
 
-void DecorateController::OnDestroy() {
-}
+void DecorateController::OnDestroy() {}
 
 void DecorateController::BuildLayer() {
     if (built_) return;
@@ -94,7 +94,8 @@ void DecorateController::BuildLayer() {
     tdZ = transform().localPosition().z;
     lstSmile.clear();
     float w = 0;
-    if (engine::Camera* camera = _camera.Get()) w = CameraController::SideRoom(camera->orthographicSize(), camera->aspect());
+    if (engine::Camera* camera = _camera.Get())
+        w = CameraController::SideRoom(camera->orthographicSize(), camera->aspect());
     minX = minXDefault = -w;
     maxX = maxXDefault = w;
     minYDefault = minY;
@@ -110,8 +111,8 @@ void DecorateController::BuildLayer() {
 void DecorateController::InitObjectBundle() {
     if (decor::Hospital() < 4) return;
     std::shared_ptr<const engine::Template> background;
-    if (DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos, TypeFileAsset::Prefab,
-                                 background, "Background") &&
+    if (DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos,
+                                 TypeFileAsset::Prefab, background, "Background") &&
         background)
         if (engine::GameObject* object = background->Instantiate(gameObject())) {
             object->transform().SetLocalScale(engine::Vec3::One());
@@ -157,12 +158,12 @@ void DecorateController::InitSceneItem(int id, float x, float y, float z, int Ca
     const int hospital = decor::Hospital();
     engine::GameObject* copy = nullptr;
     if (hospital < 4) {
-        copy = engine::Templates::Instantiate(kItemTemplates + std::to_string(hospital) + "/" + std::to_string(id),
-                                              parent.Get());
+        copy = engine::Templates::Instantiate(
+            kItemTemplates + std::to_string(hospital) + "/" + std::to_string(id), parent.Get());
     } else {
         std::shared_ptr<const engine::Template> tpl;
-        if (DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos, TypeFileAsset::Prefab,
-                                     tpl, std::to_string(id)) &&
+        if (DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos,
+                                     TypeFileAsset::Prefab, tpl, std::to_string(id)) &&
             tpl)
             copy = tpl->Instantiate(parent.Get());
     }
@@ -223,7 +224,8 @@ void DecorateController::PanCamera() {
         const engine::Vec3 now = GetMouseOnPositionInWorldSpace();
         if (now == prevFingerPosition) return;
         engine::Vec3 p = transform().position();
-        transform().SetPosition({p.x + now.x - prevFingerPosition.x, p.y + now.y - prevFingerPosition.y, p.z});
+        transform().SetPosition(
+            {p.x + now.x - prevFingerPosition.x, p.y + now.y - prevFingerPosition.y, p.z});
         prevFingerPosition = GetMouseOnPositionInWorldSpace();
         BoundaryCheck();
     }
@@ -235,7 +237,8 @@ engine::Vec3 DecorateController::GetMouseOnPositionInWorldSpace() {
     const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
     const engine::Vec3 forward{0, 0, 1};
     const engine::Vec3 point{transform().position().x, transform().position().y, tdZ};
-    const float facing = ray.direction.x * forward.x + ray.direction.y * forward.y + ray.direction.z * forward.z;
+    const float facing =
+        ray.direction.x * forward.x + ray.direction.y * forward.y + ray.direction.z * forward.z;
     if (std::fabs(facing) <= std::numeric_limits<float>::epsilon()) return prevFingerPosition;
     const engine::Vec3 to = point - ray.origin;
     const float t = (to.x * forward.x + to.y * forward.y + to.z * forward.z) / facing;

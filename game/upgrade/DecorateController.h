@@ -57,7 +57,8 @@ public:
     // --- building (DecorateController.cpp) ---
     void InitObjectBundle();
     void DecoAllStart();
-    void InitSceneItem(int id, float x, float y, float z, int Card, int option, std::function<void()> nextstep);
+    void InitSceneItem(int id, float x, float y, float z, int Card, int option,
+                       std::function<void()> nextstep);
     // The object of a decoration by its table id, made again when a back-out removed it.
     engine::GameObject* ItemObject(int id);
     // The old world-map records of the current hospital's decorations, carried over to its own store.

@@ -21,7 +21,8 @@ namespace {
 constexpr int kOfferLevel = 2;
 
 void HideNaviWhenHudShows() {
-    if (MapButtonController* hud = MapButtonController::Instance(); hud && hud->gameObject()->activeInHierarchy())
+    if (MapButtonController* hud = MapButtonController::Instance();
+        hud && hud->gameObject()->activeInHierarchy())
         EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
 }
 
@@ -70,7 +71,8 @@ void DecorateController::InitDecor(int ID, int numCard, int options, std::functi
     StartRoutine(IEInitDecor(ID, numCard, options, std::move(nextstep)));
 }
 
-engine::Routine DecorateController::IEInitDecor(int ID, int numCard, int options, std::function<void()> nextstep) {
+engine::Routine DecorateController::IEInitDecor(int ID, int numCard, int options,
+                                                std::function<void()> nextstep) {
     co_await engine::WaitForSeconds(0.1f);
     currentObject = ItemObject(ID);
     if (SelectOptionController* placed = _selectOption.Get()) {
@@ -143,7 +145,8 @@ void DecorateController::MoveUnlockHos(int hospital) {
     GameSetting::IDHospital(hospital);
     GameSetting::CurrentSceneMap = MapScene::SceneName(hospital);
     if (UIController* opener = UIController::Instance())
-        opener->CreatLoadingScene(GameSetting::CurrentSceneMap, [] {}, true);
+        opener->CreatLoadingScene(
+            GameSetting::CurrentSceneMap, [] {}, true);
 }
 
 // --- level-1 tutorial hooks ---
@@ -189,7 +192,8 @@ void DecorateController::FlyCardTutlv1(std::function<void()> act) {
 }
 
 void DecorateController::InitSmileTutLv1() {
-    if (EffectController* effects = EffectController::Instance()) iconItem1 = IconOnCanvas(effects->smileProp);
+    if (EffectController* effects = EffectController::Instance())
+        iconItem1 = IconOnCanvas(effects->smileProp);
     decor::TopbarSortingLayer("Tutorial");
 }
 

@@ -7,14 +7,14 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameSetting.h"
-#include "game/offers/NewBeginningManager.h"
-#include "game/offers/StarterPackManager.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapButtonBase.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TopbarLayout.h"
 #include "game/map/TopbarManager.h"
 #include "game/map/TopbarMapController.h"
+#include "game/offers/NewBeginningManager.h"
+#include "game/offers/StarterPackManager.h"
 #include "game/popups/UIController.h"
 #include "game/upgrade/GameData.h"
 
@@ -130,7 +130,8 @@ void ResetOffers() {
     MapButtonController* hud = MapButtonController::Instance();
     if (!hud) return;
     hud->CheckShowBtnStarterPack();
-    if (MapButtonBase* button = hud->btnNewBeginning.Get()) hud->SetActiveRightButton(button->gameObject(), false);
+    if (MapButtonBase* button = hud->btnNewBeginning.Get())
+        hud->SetActiveRightButton(button->gameObject(), false);
 }
 
 bool IsFinished(int hospital, int id) {

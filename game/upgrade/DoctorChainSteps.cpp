@@ -40,7 +40,9 @@ engine::Routine SecondDoctorHos4(ChainStep nextStep) {
 }  // namespace
 
 ChainStep AutoPopupSteps::CheckShowChooseDoctor(ChainStep nextStep) {
-    return [nextStep = std::move(nextStep)] { OpenChooser(ChooseDoctorRule::Choice(GameData::OnGetLevel()), nextStep); };
+    return [nextStep = std::move(nextStep)] {
+        OpenChooser(ChooseDoctorRule::Choice(GameData::OnGetLevel()), nextStep);
+    };
 }
 
 ChainStep AutoPopupSteps::CheckShowChooseDoctor1Hos4(ChainStep nextStep) {

@@ -33,12 +33,9 @@ DownloadDecor* DownloadDecor::Create() {
     return object->AddComponent<DownloadDecor>();
 }
 
-void DownloadDecor::Awake() {
-    instance_.Claim(this);
-}
+void DownloadDecor::Awake() { instance_.Claim(this); }
 
-void DownloadDecor::OnDestroy() {
-}
+void DownloadDecor::OnDestroy() {}
 
 void DownloadDecor::OnEnable() { CheckDownloadJsonDecorEvent(); }
 
@@ -62,7 +59,8 @@ bool DownloadDecor::ApplyConfig(const std::map<std::string, std::string>& values
     for (int i = 0; i < 4; ++i) {
         auto it = values.find(ints[i].key);
         if (it != values.end() && !ParseInt(it->second, read[i])) {
-            ENGINE_LOG_WARNING(kCategory, "seasonal configuration refused: \"{}\" is not a whole number (\"{}\")",
+            ENGINE_LOG_WARNING(kCategory,
+                               "seasonal configuration refused: \"{}\" is not a whole number (\"{}\")",
                                ints[i].key, it->second);
             return false;
         }
@@ -92,8 +90,8 @@ void DownloadDecor::StartDownloadDecorUI() {
 
 void DownloadDecor::DownloadBundleNow() {
     IndexDownload = 2;
-    DownloadFile(BundleLinks::Resolve(GameSetting::Url_DecorUI), BundleName() + ".zip", nullptr, nullptr, nullptr,
-                 false, 60, false);
+    DownloadFile(BundleLinks::Resolve(GameSetting::Url_DecorUI), BundleName() + ".zip", nullptr, nullptr,
+                 nullptr, false, 60, false);
 }
 
 void DownloadDecor::OnSavedToDisk() {
@@ -129,7 +127,8 @@ engine::Routine DownloadDecor::UnpackBundle() {
     }
     downError = false;
     engine::Prefs::SetInt(FlagKey(), GameSetting::FlagDownload);
-    if (!GameSetting::assetBundleDecorUI) GameSetting::assetBundleDecorUI = DownloadBundle::LoadBundle(BundleName());
+    if (!GameSetting::assetBundleDecorUI)
+        GameSetting::assetBundleDecorUI = DownloadBundle::LoadBundle(BundleName());
     if (!GameSetting::assetDataDecorUI && GameSetting::assetBundleDecorUI)
         GameSetting::assetDataDecorUI = AssetBundleData::LoadConfig(GameSetting::assetBundleDecorUI);
 }

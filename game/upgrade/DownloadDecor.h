@@ -17,7 +17,8 @@ namespace game {
 class DownloadDecor final : public DownloadHandle {
 public:
     static constexpr const char* kFileConfig = "DecorEventConfig";
-    static constexpr const char* Url_FileConfigDecoUi = "/talmoredatabaselive/Hospital/QX1/Android/Decor_Config.json";
+    static constexpr const char* Url_FileConfigDecoUi =
+        "/talmoredatabaselive/Hospital/QX1/Android/Decor_Config.json";
 
     const char* TypeName() const override { return "DownloadDecor"; }
     static DownloadDecor* Instance() { return instance_.Get(); }

@@ -41,7 +41,8 @@ DoctorItem DoctorItem::FromJson(const std::string& text) {
         engine::Log::Warning(kCategory, "unreadable doctor record: " + text);
         return item;
     }
-    if (auto it = j->find("numDoctor"); it != j->end() && it->is_number_integer()) item.numDoctor = it->get<int>();
+    if (auto it = j->find("numDoctor"); it != j->end() && it->is_number_integer())
+        item.numDoctor = it->get<int>();
     if (auto it = j->find("IdGender"); it != j->end() && it->is_array())
         for (const auto& g : *it)
             if (g.is_number_integer()) item.IdGender.push_back(g.get<int>());
@@ -86,7 +87,9 @@ float GameData::GetSlot(int IDDevice, float DefaultSlot) {
     return GetRankUpgrade("DeviceSlot" + std::to_string(IDDevice), DefaultSlot);
 }
 
-float GameData::SetSlot(int IDDevice, float SetSlot) { return Store("DeviceSlot" + std::to_string(IDDevice), SetSlot); }
+float GameData::SetSlot(int IDDevice, float SetSlot) {
+    return Store("DeviceSlot" + std::to_string(IDDevice), SetSlot);
+}
 
 float GameData::GetSpeed(int IDDevice, float DefaultSpeed) {
     return GetRankUpgrade("DeviceSpeed" + std::to_string(IDDevice), DefaultSpeed);
@@ -105,7 +108,8 @@ float GameData::SetRevenue(int IDRevenue, float SetRevenue) {
 }
 
 float GameData::GetDeviceAuto(int IDDeviceAuto, int DefaultDeviceAuto) {
-    return GetRankUpgrade("DeviceAutoDeviceAuto" + std::to_string(IDDeviceAuto), static_cast<float>(DefaultDeviceAuto));
+    return GetRankUpgrade("DeviceAutoDeviceAuto" + std::to_string(IDDeviceAuto),
+                          static_cast<float>(DefaultDeviceAuto));
 }
 
 float GameData::SetDeviceAuto(int IDDeviceAuto, int SetDeviceAuto) {

@@ -29,7 +29,8 @@ const std::vector<int>* NurseList(std::size_t row) {
 // more than the list describes, or less than 1.
 int NurseRank(const char* row, std::size_t listSize) {
     const int hospital = GameSetting::IDHospital();
-    const int rank = static_cast<int>(GameData::GetRankUpgrade(GameData::kRankNurse + std::to_string(hospital) + row, 1));
+    const int rank =
+        static_cast<int>(GameData::GetRankUpgrade(GameData::kRankNurse + std::to_string(hospital) + row, 1));
     return std::clamp(rank, 1, static_cast<int>(std::max<std::size_t>(listSize, 1)));
 }
 

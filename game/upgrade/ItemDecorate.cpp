@@ -54,7 +54,8 @@ void ItemDecorate::ShowLooks() {
 
 void ItemDecorate::EffectUpgrade() {
     engine::Handle<engine::GameObject> effect = efUpgrade;
-    Invoke("EffectUpgrade", [effect] { Show(effect, true); }, 0.8f);
+    Invoke(
+        "EffectUpgrade", [effect] { Show(effect, true); }, 0.8f);
 }
 
 void ItemDecorate::ShowAniUnlock() { StartRoutine(IEShowAniUnlock()); }

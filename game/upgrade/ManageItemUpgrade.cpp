@@ -119,7 +119,8 @@ void ManageItemUpgrade::ScrollContentTo(float x) {
 void ManageItemUpgrade::UpdateGroupRanges() {
     engine::ScrollRect* view = scrollRect.Get();
     if (!view) return;
-    auto range = [view](const engine::Handle<engine::RectTransform>& rect, engine::Vec2& max, engine::Vec2& min) {
+    auto range = [view](const engine::Handle<engine::RectTransform>& rect, engine::Vec2& max,
+                        engine::Vec2& min) {
         if (!rect) return;
         max = ScrollViewFocusFunctions::CalculateFocusedScrollPositionMax(view, rect.Get());
         min = ScrollViewFocusFunctions::CalculateFocusedScrollPositionMin(view, rect.Get());

@@ -43,10 +43,11 @@ public:
     engine::Handle<engine::ScrollRect> scrollRect;
     Rows allItem;
     engine::Handle<engine::GameObject> groupTabFashion, bggroupNurse;
-    engine::Handle<engine::RectTransform> _rectGroupStaff, _rectGroupDevice, _rectGroupRevenue, _rectGroupPatien;
+    engine::Handle<engine::RectTransform> _rectGroupStaff, _rectGroupDevice, _rectGroupRevenue,
+        _rectGroupPatien;
     engine::Tween tween1;
-    engine::Vec2 StaffPosMax, StaffPosMin, DevicePosMax, DevicePosMin, RevenuePosMax, RevenuePosMin, PatienPosMax,
-        PatienPosMin;
+    engine::Vec2 StaffPosMax, StaffPosMin, DevicePosMax, DevicePosMin, RevenuePosMax, RevenuePosMin,
+        PatienPosMax, PatienPosMin;
     engine::Handle<engine::Button> btnInforDifficult;
     engine::Handle<engine::Image> bg_Difficulty, bg_num, _WarningDifficulty;
     std::string Ui_upgrade_bg_number_difficulty1, Ui_upgrade_bg_number_difficulty2;

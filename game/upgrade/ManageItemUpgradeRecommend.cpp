@@ -70,7 +70,9 @@ bool ManageItemUpgrade::CheckHighlyRecommendedBed() {
     return bed && bed->unlocked && !bed->maxedRank;
 }
 
-bool ManageItemUpgrade::CheckRecommendedDevice() { return CollectUpgradable(lstItemDevice, lstItemDeviceRecommend); }
+bool ManageItemUpgrade::CheckRecommendedDevice() {
+    return CollectUpgradable(lstItemDevice, lstItemDeviceRecommend);
+}
 bool ManageItemUpgrade::CheckRecommendedRevenue() {
     return CollectUpgradable(lstItemRevenue, lstItemRevenueRecommend);
 }
@@ -99,7 +101,7 @@ void ManageItemUpgrade::ShowRecommended(UpgradeItemBase* row) {
 void ManageItemUpgrade::CheckShowRecommend() {
     showDeviceRecommend = showRevenueRecommend = showPatienceRecommend = false;
     UpgradeItemBase* bed = lstItemDevice.empty() ? nullptr : lstItemDevice.front().Get();
-    bool nurseNext = false;   // step 6: a nurse row above rank 1 may still take the second slot
+    bool nurseNext = false;  // step 6: a nurse row above rank 1 may still take the second slot
     if (CheckHighlyRecommendedDoctor()) {
         ShowHighlyRecommended(First(lstItemDoctorRecommend), true);
         if (CheckHighlyRecommendedNurse(false)) {
@@ -160,12 +162,14 @@ void ManageItemUpgrade::CheckShowRecommend2() {
 // --- the difficulty indicator ---
 
 void ManageItemUpgrade::SetDifficulty(bool ischeck) {
-    if (engine::Text* number = txt_NumDifficulty.Get()) number->SetText(std::to_string(GameSetting::Difficulty));
+    if (engine::Text* number = txt_NumDifficulty.Get())
+        number->SetText(std::to_string(GameSetting::Difficulty));
     bool anyInUse = false;
     for (int id = 1; id <= kSpecialties; ++id) {
         if (GameData::GetDataDoctor(id).numDoctor == 0) continue;
         anyInUse = true;
-        const float rank = GameData::GetRankUpgrade(GameData::RankKey(GameData::kRankDoctor, GameSetting::IDHospital(), id), 1);
+        const float rank = GameData::GetRankUpgrade(
+            GameData::RankKey(GameData::kRankDoctor, GameSetting::IDHospital(), id), 1);
         if (rank < static_cast<float>(GameSetting::Difficulty)) {
             ApplyWarningState();
             return;
@@ -180,7 +184,8 @@ void ManageItemUpgrade::ApplyWarningState() {
     if (engine::Image* background = bg_num.Get()) background->SetSprite(Ui_upgrade_bg_number_difficulty2);
     if (engine::Image* warning = _WarningDifficulty.Get()) {
         warning->SetColor(UIUtils::HexToColor("FF3D3C"));
-        if (auto* clips = warning->gameObject()->GetComponent<engine::ClipAnimation>()) clips->Play("WarningDifficulty");
+        if (auto* clips = warning->gameObject()->GetComponent<engine::ClipAnimation>())
+            clips->Play("WarningDifficulty");
     }
     engine::Text* number = txt_NumDifficulty.Get();
     if (!number) return;
@@ -195,7 +200,8 @@ void ManageItemUpgrade::ApplyNormalState(bool ischeck) {
     engine::Image* warning = _WarningDifficulty.Get();
     if (warning) {
         warning->SetColor(UIUtils::HexToColor("28AFFB"));
-        if (auto* clips = warning->gameObject()->GetComponent<engine::ClipAnimation>()) clips->Play("NoDifficulty");
+        if (auto* clips = warning->gameObject()->GetComponent<engine::ClipAnimation>())
+            clips->Play("NoDifficulty");
     }
     if (engine::Text* number = txt_NumDifficulty.Get()) {
         if (auto* style = number->gameObject()->GetComponent<TextStyle>())
@@ -204,7 +210,8 @@ void ManageItemUpgrade::ApplyNormalState(bool ischeck) {
             number->SetColor(UIUtils::HexToColor("105FCF"));
     }
     EffectController* effects = EffectController::Instance();
-    if (!ischeck || !warning || !effects || effects->EffectInit.size() <= static_cast<std::size_t>(kConfirmEffect))
+    if (!ischeck || !warning || !effects ||
+        effects->EffectInit.size() <= static_cast<std::size_t>(kConfirmEffect))
         return;
     engine::GameObject* parent = bg_Difficulty ? bg_Difficulty->gameObject() : nullptr;
     effects->InsEffect(effects->EffectInit[kConfirmEffect].Get(), warning->transform().position(), 0,

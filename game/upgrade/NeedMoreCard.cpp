@@ -13,9 +13,7 @@ void NeedMoreCard::OnShow() {
     PopWindowsBase::OnShow();
 }
 
-void NeedMoreCard::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void NeedMoreCard::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void NeedMoreCard::InitButtonEvents() {
     PopWindowsBase::InitButtonEvents();

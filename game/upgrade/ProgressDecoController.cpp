@@ -21,9 +21,7 @@ void ProgressDecoController::Awake() {
     instance_.Claim(this);
 }
 
-void ProgressDecoController::OnDestroy() {
-    PopWindowsBase::OnDestroy();
-}
+void ProgressDecoController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void ProgressDecoController::PlayClip(const char* name) {
     auto* clips = gameObject()->GetComponent<engine::ClipAnimation>();
@@ -34,11 +32,13 @@ void ProgressDecoController::Start() {
     PopWindowsBase::Start();
     PlayClip("showProgressDeco");
     const int hospital = decor::Hospital();
-    if (engine::Image* icon = imgicon.Get(); icon && hospital >= 1 && hospital <= static_cast<int>(lstIconRes.size()))
+    if (engine::Image* icon = imgicon.Get();
+        icon && hospital >= 1 && hospital <= static_cast<int>(lstIconRes.size()))
         icon->SetSprite(lstIconRes[static_cast<std::size_t>(hospital - 1)]);
     _dataHosp = decor::HospitalStore(hospital);
     index = 0;
-    if (const StarDecor* stars = ConnectDB::dictStarDecor.Find(hospital)) index = stars->Star1 + stars->Star2 + stars->Star3;
+    if (const StarDecor* stars = ConnectDB::dictStarDecor.Find(hospital))
+        index = stars->Star1 + stars->Star2 + stars->Star3;
     percent = Percent(_dataHosp ? _dataHosp->TotalStars() : 0, index);
     if (engine::Text* text = txtProgress.Get())
         if (auto* style = text->gameObject()->GetComponent<TextStyle>())
@@ -52,9 +52,12 @@ engine::Routine ProgressDecoController::IEShow() {
     if (engine::ProgressBar* bar = progressBar.Get()) {
         bar->SetValue(0);
         engine::Handle<engine::ProgressBar> handle(bar);
-        engine::Tweens::Float(0, percent, 0.5f, [handle](float v) {
-            if (engine::ProgressBar* b = handle.Get()) b->SetValue(v);
-        }).SetClock(engine::Clock::Real).SetTarget(gameObject());
+        engine::Tweens::Float(0, percent, 0.5f,
+                              [handle](float v) {
+                                  if (engine::ProgressBar* b = handle.Get()) b->SetValue(v);
+                              })
+            .SetClock(engine::Clock::Real)
+            .SetTarget(gameObject());
     }
     co_await engine::WaitForSeconds(1.5f);
     PlayClip("hideProgressDeco");

@@ -41,8 +41,8 @@ public:
     void ChangeDecorOption();
     void OnClickBackUnlock();
     // A world point seen by `camera` as a point of `canvas`'s rectangle.
-    static engine::Vec2 WorldToCanvasPosition(const engine::RectTransform& canvas, const engine::Camera& camera,
-                                              engine::Vec3 position);
+    static engine::Vec2 WorldToCanvasPosition(const engine::RectTransform& canvas,
+                                              const engine::Camera& camera, engine::Vec3 position);
 
     void OnShow() override;
     void OnHide(bool close) override;

@@ -61,8 +61,8 @@ void SmileClick::MoveToUI() {
     engine::Destroy(gameObject());
     const engine::Vec3 from = flyer->transform().position();
     const engine::Vec3 to = anchor->transform().position() - engine::Vec3{0.1f, 0, 0};
-    opener->StartRoutine(
-        EffectController::MoveParabolDuration(flyer, from, to, 0.4f, 0.5f, [] { CountOne(); }, true, 0, false));
+    opener->StartRoutine(EffectController::MoveParabolDuration(
+        flyer, from, to, 0.4f, 0.5f, [] { CountOne(); }, true, 0, false));
 }
 
 namespace {

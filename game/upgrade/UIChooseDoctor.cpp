@@ -29,7 +29,9 @@ void SetShown(engine::Component* c, bool shown) {
 
 template <class E>
 const char* ColourName(const std::vector<E>& colours, int id) {
-    const int c = id >= 0 && id < static_cast<int>(colours.size()) ? static_cast<int>(colours[static_cast<std::size_t>(id)]) : 0;
+    const int c = id >= 0 && id < static_cast<int>(colours.size())
+                      ? static_cast<int>(colours[static_cast<std::size_t>(id)])
+                      : 0;
     return kColours[c >= 0 && c < 5 ? c : 0];
 }
 
@@ -37,7 +39,9 @@ std::string Hospital() { return std::to_string(GameSetting::IDHospital()); }
 
 std::string CardName(int number) { return "Upgrade/hos" + Hospital() + "bs" + std::to_string(number); }
 
-std::string CardPicture(int number) { return "Res" + Hospital() + "/Item/ChooseDoctor_" + std::to_string(number); }
+std::string CardPicture(int number) {
+    return "Res" + Hospital() + "/Item/ChooseDoctor_" + std::to_string(number);
+}
 
 }  // namespace
 
@@ -49,8 +53,10 @@ void UIChooseDoctor::Awake() {
 void UIChooseDoctor::Start() {
     PopWindowsBase::Start();
     MapButtonController* bar = MapButtonController::Instance();
-    if (bar && bar->gameObject()->activeInHierarchy()) EventDispatcher::Instance().Dispatch(EventName::HideNavi, {});
-    if (engine::Button* save = btnSetGenderDoctor.Get()) save->onClick.Connect([this] { BtnSaveGenderDoctor(); });
+    if (bar && bar->gameObject()->activeInHierarchy())
+        EventDispatcher::Instance().Dispatch(EventName::HideNavi, {});
+    if (engine::Button* save = btnSetGenderDoctor.Get())
+        save->onClick.Connect([this] { BtnSaveGenderDoctor(); });
     // A card's button takes its specialty; the first frame is the man's, the second the woman's.
     for (int n = 1; n <= kSpecialties; ++n)
         if (engine::Image* card = At(gr_DoctorSetSick, n))
@@ -136,9 +142,12 @@ void UIChooseDoctor::LayOutCards() {
 
 std::string UIChooseDoctor::ColorOf(int id) const {
     switch (GameSetting::IDHospital()) {
-        case 1: return ColourName(_ColorSickHos1, id);
-        case 6: return ColourName(_ColorSickHos6, id);
-        default: return ColourName(_ColorSickHos2, id);
+        case 1:
+            return ColourName(_ColorSickHos1, id);
+        case 6:
+            return ColourName(_ColorSickHos6, id);
+        default:
+            return ColourName(_ColorSickHos2, id);
     }
 }
 
@@ -149,7 +158,8 @@ void UIChooseDoctor::SetNumDoctor(int id) {
     I18nExtension::SetTextI18n(txtInfoBoy.Get(), prefix + std::to_string(id));
     I18nExtension::SetTextI18n(txtInfoGirl.Get(), prefix + std::to_string(id + 5));
     const std::string colour = ColorOf(id);
-    for (auto [figure, skin] : {std::pair{_aniDoctorG.Get(), "girl-" + colour}, std::pair{_aniDoctorB.Get(), "boy-" + colour}}) {
+    for (auto [figure, skin] :
+         {std::pair{_aniDoctorG.Get(), "girl-" + colour}, std::pair{_aniDoctorB.Get(), "boy-" + colour}}) {
         if (!figure) continue;
         figure->SetInitialSkin(skin);
         figure->Initialize(true);

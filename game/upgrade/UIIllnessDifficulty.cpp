@@ -13,7 +13,8 @@ void UIIllnessDifficulty::Awake() {
 
 void UIIllnessDifficulty::InitButtonEvents() {
     PopWindowsBase::InitButtonEvents();
-    if (engine::Button* hide = btnHide.Get()) hide->onClick.Connect([this] { PopWindowsBase::OnClickBtnClose(); });
+    if (engine::Button* hide = btnHide.Get())
+        hide->onClick.Connect([this] { PopWindowsBase::OnClickBtnClose(); });
 }
 
 void UIIllnessDifficulty::RemoveButtonEvents() {

@@ -24,15 +24,22 @@ void UiUpgradeGrBtn::Scroll(int Page) {
     StopAllRoutines();
     switch (Page) {
         case 0:
-        case 1: ShowGrBtn(0); break;
-        case 2: ShowGrBtn(1); break;
-        case 3: ShowGrBtn(2); break;
+        case 1:
+            ShowGrBtn(0);
+            break;
+        case 2:
+            ShowGrBtn(1);
+            break;
+        case 3:
+            ShowGrBtn(2);
+            break;
         case kGlidePage:
             if (static_cast<int>(lstObj.size()) > kGlidePage && lstObj[kGlidePage])
                 StartRoutine(GlideTo(lstObj[kGlidePage].Get()));
             ShowGrBtn(3);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -45,7 +52,8 @@ engine::Routine UiUpgradeGrBtn::GlideTo(engine::RectTransform* target) {
     for (float t = 0; t < 1 && scrollRect;) {
         t = std::min(1.f, t + duration * engine::Time::unscaledDeltaTime());
         const float eased = 1 - (1 - t) * (1 - t);
-        scrollRect->SetNormalizedPosition({from.x + (to.x - from.x) * eased, from.y + (to.y - from.y) * eased});
+        scrollRect->SetNormalizedPosition(
+            {from.x + (to.x - from.x) * eased, from.y + (to.y - from.y) * eased});
         co_await engine::NextFrame();
     }
 }

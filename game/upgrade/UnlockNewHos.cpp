@@ -66,8 +66,8 @@ std::string UnlockNewHos::CellText(int type, int value) {
     return std::to_string(value);
 }
 
-void UnlockNewHos::SetData(int idNewHos, const std::vector<int>& lstIdReward, const std::vector<int>& lstReward,
-                           std::function<void()> action) {
+void UnlockNewHos::SetData(int idNewHos, const std::vector<int>& lstIdReward,
+                           const std::vector<int>& lstReward, std::function<void()> action) {
     hideCallback = std::move(action);
     IDNewHos = idNewHos;
     if (idNewHos > 3) I18nExtension::SetTextI18n(txtBtn.Get(), "Unlock");
@@ -76,7 +76,8 @@ void UnlockNewHos::SetData(int idNewHos, const std::vector<int>& lstIdReward, co
     I18nExtension::SetTextI18n(txtContent.Get(), "Unlock_hos_new", {{"0", name}});
     if (DataHospital* store = decor::HospitalStore(idNewHos)) store->HospitalGift(1);
     TopbarManager::ShowTopbarFull(true, true, false);
-    if (engine::Image* icon = iconHos.Get(); icon && idNewHos >= 2 && idNewHos - 2 < static_cast<int>(lstHos.size()))
+    if (engine::Image* icon = iconHos.Get();
+        icon && idNewHos >= 2 && idNewHos - 2 < static_cast<int>(lstHos.size()))
         icon->SetSprite(lstHos[static_cast<std::size_t>(idNewHos - 2)]);
     for (std::size_t i = 0; i < lstIdReward.size(); ++i) {
         const int type = lstIdReward[i];
@@ -210,7 +211,8 @@ void UnlockNewHos::CheckFinishDecorHos() {
     const HospitalItemData* row = nullptr;
     for (const HospitalItemData& r : TableHospitals::Rows()) {
         DataHospital* store = decor::HospitalStore(n);
-        if (r.ID == n && r.UnlockLevel < level && n >= decor::Hospital() && store && store->HospitalGift() == 1) {
+        if (r.ID == n && r.UnlockLevel < level && n >= decor::Hospital() && store &&
+            store->HospitalGift() == 1) {
             row = &r;
             break;
         }
@@ -220,7 +222,8 @@ void UnlockNewHos::CheckFinishDecorHos() {
             GameSetting::IDHospital(n);
             GameSetting::CurrentSceneMap = MapScene::SceneName(n);
             if (UIController* opener = UIController::Instance())
-                opener->CreatLoadingScene(GameSetting::CurrentSceneMap, [] {}, true);
+                opener->CreatLoadingScene(
+                    GameSetting::CurrentSceneMap, [] {}, true);
         } else {
             ENGINE_LOG_INFO(kCategory, "IdNewHos:{}", n);
             if (MapButtonController* hud = MapButtonController::Instance()) hud->ClickBtnMap(nullptr, n);

@@ -13,11 +13,16 @@ int UpgradeButtonAds::RewardOf(int id) {
 
 float* UpgradeButtonAds::ValueOf(int id) {
     switch (id) {
-        case 1: return &GameSetting::MoreAdsNurseSpeed;
-        case 2: return &GameSetting::MoreAdsDoctorSpeed;
-        case 3: return &GameSetting::MoreAdsCusPatience;
-        case 4: return &GameSetting::MoreAdsCoinEarning;
-        default: return nullptr;
+        case 1:
+            return &GameSetting::MoreAdsNurseSpeed;
+        case 2:
+            return &GameSetting::MoreAdsDoctorSpeed;
+        case 3:
+            return &GameSetting::MoreAdsCusPatience;
+        case 4:
+            return &GameSetting::MoreAdsCoinEarning;
+        default:
+            return nullptr;
     }
 }
 

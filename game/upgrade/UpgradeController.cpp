@@ -59,7 +59,7 @@ void UpgradeController::OnDestroy() {
 void UpgradeController::SetDifficulty() {
     const int hospital = GameSetting::IDHospital();
     const bool endless = GameUtils::IsEndLess();
-    if (!endless && GameUtils::IsMinigameEndless()) return;   // the minigame prepares its own data
+    if (!endless && GameUtils::IsMinigameEndless()) return;  // the minigame prepares its own data
     if (!endless && GameUtils::IsEventEmergencyRush()) {
         DataModel* model = DataManager::GetDataModel();
         const int d = model ? model->tableEndLess.GetInt("Difficulty_EndLess" + std::to_string(hospital),
@@ -103,7 +103,7 @@ void UpgradeController::BuildList(bool destroyPrevious, bool fullSteps) {
     ContentTranform = nullptr;
     m_ItemUpgrade = nullptr;
     const std::string path = kContentTemplate + std::to_string(CurrentHos);
-    if (!engine::Templates::Exists(path)) return;   // no hospital yet (the menu scene)
+    if (!engine::Templates::Exists(path)) return;  // no hospital yet (the menu scene)
     engine::GameObject* content =
         engine::Templates::Instantiate(path, parentInit ? parentInit->gameObject() : nullptr);
     if (!content) return;
@@ -147,7 +147,7 @@ void UpgradeController::ReLoaded() {
 // --- showing and hiding ---
 
 void UpgradeController::OnEnable() {
-    if (Instance() != this) return;   // a duplicate about to go
+    if (Instance() != this) return;  // a duplicate about to go
     LoadingController::isShow = false;
     PopWindowsBase::OnEnable();
     LoadUI();
@@ -203,7 +203,8 @@ void UpgradeController::InitButtonEvents() {
     bind(btnDevice, TabUpgradeWantShow::Devices);
     bind(btnRevenue, TabUpgradeWantShow::Revenue);
     bind(btnPatient, TabUpgradeWantShow::Patience);
-    if (engine::Button* info = btninfoadsUpgrade.Get()) info->onClick.Connect([this] { ShowInfoBtnadsUpgrade(); });
+    if (engine::Button* info = btninfoadsUpgrade.Get())
+        info->onClick.Connect([this] { ShowInfoBtnadsUpgrade(); });
     for (int id = 1; id < static_cast<int>(upgradeButtonAds.size()); ++id)
         if (UpgradeButtonAds* boost = ButtonAds(id))
             if (engine::Button* b = boost->button()) b->onClick.Connect([this, id] { BtnAdsUpgrade(id); });
@@ -211,8 +212,8 @@ void UpgradeController::InitButtonEvents() {
 
 void UpgradeController::RemoveButtonEvents() {
     PopWindowsBase::RemoveButtonEvents();
-    for (const auto* button : {&btnPlay, &btnAll, &btnStaff, &btnDevice, &btnRevenue, &btnPatient, &btninfoadsUpgrade,
-                               &btnLeftRecomend, &btnRightRecomend})
+    for (const auto* button : {&btnPlay, &btnAll, &btnStaff, &btnDevice, &btnRevenue, &btnPatient,
+                               &btninfoadsUpgrade, &btnLeftRecomend, &btnRightRecomend})
         if (engine::Button* b = button->Get()) b->onClick.Clear();
     for (int id = 1; id < static_cast<int>(upgradeButtonAds.size()); ++id)
         if (UpgradeButtonAds* boost = ButtonAds(id))
@@ -222,7 +223,8 @@ void UpgradeController::RemoveButtonEvents() {
 void UpgradeController::OnHidePopup() {
     gameObject()->SetActive(false);
     if (UIController* opener = UIController::Instance())
-        if (engine::RectTransform* holder = opener->parentPreInit.Get()) gameObject()->SetParent(holder->gameObject());
+        if (engine::RectTransform* holder = opener->parentPreInit.Get())
+            gameObject()->SetParent(holder->gameObject());
     TopbarManager::UpdateTopBarState();
     ShowDecorationLayer(true);
 }
@@ -256,7 +258,8 @@ void UpgradeController::CickButtonDevice() {
 void UpgradeController::SetUITabs(int IdSpr, engine::Button* btn, TextStyle* txt) {
     SetDefaultSpriteButton();
     if (btn && IdSpr >= 0 && IdSpr < static_cast<int>(_SprButtonChoose.size()))
-        if (auto* image = btn->gameObject()->GetComponent<engine::Image>()) image->SetSprite(_SprButtonChoose[IdSpr]);
+        if (auto* image = btn->gameObject()->GetComponent<engine::Image>())
+            image->SetSprite(_SprButtonChoose[IdSpr]);
     if (txt) txt->ChangeStyleText(UIConstants::ButtonYellowUpgrade);
 }
 
@@ -266,7 +269,8 @@ void UpgradeController::SetDefaultSpriteButton() {
         {&btnAll, 0}, {&btnStaff, 0}, {&btnDevice, 1}, {&btnRevenue, 1}, {&btnPatient, 2}};
     for (const auto& [button, index] : idle)
         if (engine::Button* b = button->Get(); b && index < static_cast<int>(_SprButtonUnChoose.size()))
-            if (auto* image = b->gameObject()->GetComponent<engine::Image>()) image->SetSprite(_SprButtonUnChoose[index]);
+            if (auto* image = b->gameObject()->GetComponent<engine::Image>())
+                image->SetSprite(_SprButtonUnChoose[index]);
     for (const auto* label : {&txtAll, &txtStaff, &txtDevices, &txtPatient, &txtRevenue})
         if (TextStyle* style = label->Get()) style->ChangeStyleText(UIConstants::ButtonBlueUpgrade);
     LoadTextLevel(txtLevel.Get());
@@ -276,11 +280,21 @@ void UpgradeController::SelectTab(TabUpgradeWantShow tab, int IdSpr) {
     // Asked every frame: only a change of tab redraws the bar.
     if (selectedTab_ == static_cast<int>(tab) && selectedSprite_ == IdSpr) return;
     switch (tab) {
-        case TabUpgradeWantShow::Staff: SetUITabs(IdSpr, btnStaff.Get(), txtStaff.Get()); break;
-        case TabUpgradeWantShow::Devices: SetUITabs(IdSpr, btnDevice.Get(), txtDevices.Get()); break;
-        case TabUpgradeWantShow::Revenue: SetUITabs(IdSpr, btnRevenue.Get(), txtRevenue.Get()); break;
-        case TabUpgradeWantShow::Patience: SetUITabs(IdSpr, btnPatient.Get(), txtPatient.Get()); break;
-        default: SetUITabs(IdSpr, btnAll.Get(), txtAll.Get()); break;
+        case TabUpgradeWantShow::Staff:
+            SetUITabs(IdSpr, btnStaff.Get(), txtStaff.Get());
+            break;
+        case TabUpgradeWantShow::Devices:
+            SetUITabs(IdSpr, btnDevice.Get(), txtDevices.Get());
+            break;
+        case TabUpgradeWantShow::Revenue:
+            SetUITabs(IdSpr, btnRevenue.Get(), txtRevenue.Get());
+            break;
+        case TabUpgradeWantShow::Patience:
+            SetUITabs(IdSpr, btnPatient.Get(), txtPatient.Get());
+            break;
+        default:
+            SetUITabs(IdSpr, btnAll.Get(), txtAll.Get());
+            break;
     }
     selectedTab_ = static_cast<int>(tab);
     selectedSprite_ = IdSpr;

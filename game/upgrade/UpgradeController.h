@@ -38,7 +38,8 @@ public:
     engine::Handle<engine::Text> txtLevel;
     engine::Handle<engine::RectTransform> allObject;
     engine::Handle<engine::ScrollRect> scrollRect;
-    engine::Handle<engine::Button> btnPlay, btnLeftRecomend, btnRightRecomend, btninfoadsUpgrade, btnCloseInfoadsUpgrade;
+    engine::Handle<engine::Button> btnPlay, btnLeftRecomend, btnRightRecomend, btninfoadsUpgrade,
+        btnCloseInfoadsUpgrade;
     engine::Handle<engine::Button> btnStaff, btnDevice, btnRevenue, btnPatient, btnAll;
     std::vector<std::string> _SprButtonChoose, _SprButtonUnChoose;
     engine::Handle<engine::GameObject> ContentTranform;

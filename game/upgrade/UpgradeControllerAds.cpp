@@ -96,7 +96,8 @@ void UpgradeController::SetUiButtonAds() {
     for (int i = 1; i <= kBoosts; ++i)
         if (UpgradeButtonAds* button = ButtonAds(i)) button->gameObject()->SetActive(false);
     const GameConfigManager* config = GameConfigManager::Instance();
-    if ((config && config->tableGameConfig.Control_ABTest_AdsUpgrade == 0) || GameUtils::IsEventEmergencyRush())
+    if ((config && config->tableGameConfig.Control_ABTest_AdsUpgrade == 0) ||
+        GameUtils::IsEventEmergencyRush())
         return;
     LoadTable();
     DataCommon* common = Common();

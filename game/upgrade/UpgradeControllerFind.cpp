@@ -41,8 +41,8 @@ void UpgradeController::Update() {
 
 bool UpgradeController::ScreenBlocksHand() const {
     return TutorialRuns() || DetailController::Instance() || StoreController::Instance() ||
-           ConvertController::Instance() || StoreSmallController::Instance() || StoreAISmallController::Instance() ||
-           UIIllnessDifficulty::Instance() || OnInfoPanelOpen();
+           ConvertController::Instance() || StoreSmallController::Instance() ||
+           StoreAISmallController::Instance() || UIIllnessDifficulty::Instance() || OnInfoPanelOpen();
 }
 
 void UpgradeController::UpdateHand(float deltaTime) {
@@ -77,7 +77,8 @@ engine::GameObject* UpgradeController::FindBadgeOutside() const {
     if (!viewport) return nullptr;
     engine::GameObject* highly = nullptr;
     engine::GameObject* plain = nullptr;
-    for (engine::RectTransform* rect : viewport->gameObject()->GetComponentsInChildren<engine::RectTransform>(true)) {
+    for (engine::RectTransform* rect :
+         viewport->gameObject()->GetComponentsInChildren<engine::RectTransform>(true)) {
         engine::GameObject* object = rect->gameObject();
         if (!object->activeInHierarchy()) continue;
         const bool isHighly = object->CompareTag(tag1);
@@ -125,12 +126,12 @@ engine::Routine UpgradeController::ScrollUntilVisible(int direction) {
         const float x = scrollRect->horizontalNormalizedPosition() +
                         engine::Time::deltaTime() * static_cast<float>(direction) * kSearchSpeed;
         scrollRect->SetHorizontalNormalizedPosition(std::clamp(x, 0.f, 1.f));
-        if (x <= 0 || x >= 1) break;   // the end of the list: nothing further to bring in
+        if (x <= 0 || x >= 1) break;  // the end of the list: nothing further to bring in
         co_await engine::NextFrame();
     }
     if (!scrollRect) co_return;
-    const float final =
-        std::clamp(scrollRect->horizontalNormalizedPosition() + static_cast<float>(direction) * kOvershoot, 0.f, 1.f);
+    const float final = std::clamp(
+        scrollRect->horizontalNormalizedPosition() + static_cast<float>(direction) * kOvershoot, 0.f, 1.f);
     while (scrollRect && std::abs(scrollRect->horizontalNormalizedPosition() - final) > kSettled) {
         const float now = scrollRect->horizontalNormalizedPosition();
         const float step = engine::Time::deltaTime() * kSettleSpeed;

@@ -40,7 +40,8 @@ const char* ShortField(const char* list, const UpgradeItemData& row) {
         if (b == 0) return "Property2";
     } else if (kind == "Patience") {
         // The chairs read the first list; other rows the second, or the first when they are set to.
-        if (row.ID == 1 ? a < ranks : (a < ranks && b < ranks)) return row.ID == 1 ? "Property1" : "Property2";
+        if (row.ID == 1 ? a < ranks : (a < ranks && b < ranks))
+            return row.ID == 1 ? "Property1" : "Property2";
     }
     return nullptr;
 }
@@ -54,8 +55,9 @@ std::string UpgradeData::Check() const {
     for (const auto& [name, rows] : lists)
         for (std::size_t i = 0; i < rows->size(); ++i)
             if (const char* field = ShortField(name, (*rows)[i]))
-                return std::string(name) + " row " + std::to_string(i + 1) + " (ID " + std::to_string((*rows)[i].ID) +
-                       "): " + field + " is shorter than MaxRank " + std::to_string((*rows)[i].MaxRank) + " needs";
+                return std::string(name) + " row " + std::to_string(i + 1) + " (ID " +
+                       std::to_string((*rows)[i].ID) + "): " + field + " is shorter than MaxRank " +
+                       std::to_string((*rows)[i].MaxRank) + " needs";
     return {};
 }
 

@@ -15,7 +15,8 @@ namespace game {
 namespace {
 
 std::string Entry(const std::vector<int>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? std::to_string(list[static_cast<std::size_t>(i)]) : "";
+    return i >= 0 && i < static_cast<int>(list.size()) ? std::to_string(list[static_cast<std::size_t>(i)])
+                                                       : "";
 }
 
 float First(const std::vector<int>& list) { return list.empty() ? 0.f : static_cast<float>(list.front()); }
@@ -46,20 +47,23 @@ void UpgradeAutoDeviceItem::UpgradeItem() {
             ui->InitUIStoreSmall([missing](PopWindowsBase* popup) {
                 if (auto* store = dynamic_cast<StoreSmallController*>(popup)) store->SetData(missing);
             });
-        ByteBrewTracking::Instance()->TrackIAPPopupShow("STORE_Small", static_cast<int>(TYPE_POPUP::CLICK_OPEN),
-                                                        "Click_NeedMore", {});
+        ByteBrewTracking::Instance()->TrackIAPPopupShow(
+            "STORE_Small", static_cast<int>(TYPE_POPUP::CLICK_OPEN), "Click_NeedMore", {});
         return;
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundUpgradeEffect();
     const std::string detail = "UpgradeAutoDevice_" + std::to_string(autoDeviceID);
-    if (DataModel* model = DataManager::GetDataModel()) model->currency.MinusGem(currentPrice, "UpgradeAutoDevice", detail, true);
+    if (DataModel* model = DataManager::GetDataModel())
+        model->currency.MinusGem(currentPrice, "UpgradeAutoDevice", detail, true);
     currentRank += 1;
-    GameData::SetRankUpgrade(GameData::RankKey(GameData::kRankAutoDevice, GameSetting::IDHospital(), autoDeviceID),
-                             static_cast<float>(currentRank));
+    GameData::SetRankUpgrade(
+        GameData::RankKey(GameData::kRankAutoDevice, GameSetting::IDHospital(), autoDeviceID),
+        static_cast<float>(currentRank));
     GameData::SetDeviceAuto(data.ID, 1);
     OnSetUI();
     PlayUpgradeEffect();
-    ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", std::to_string(currentPrice), "", "", "", "");
+    ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "",
+                                                          std::to_string(currentPrice), "", "", "", "");
     SetAniUpgrade();
     CompleteUpgrade();
 }
@@ -97,7 +101,9 @@ void UpgradeDeviceItem::UpgradeItem() {
     BuyWithCoins(currentPrice, "UpgradeDevice", "UpgradeDeviceItem_" + std::to_string(deviceID));
 }
 
-void UpgradeDeviceItem::OnUpgradeSuccessful(int coinSpent) { SuccessSteps(coinSpent, GameData::kRankDevice, deviceID); }
+void UpgradeDeviceItem::OnUpgradeSuccessful(int coinSpent) {
+    SuccessSteps(coinSpent, GameData::kRankDevice, deviceID);
+}
 
 void UpgradeDeviceItem::WriteValue() {
     const int d = data.ID;
@@ -124,8 +130,8 @@ std::string UpgradeRevenueItem::DeviceIconPath(bool& found) {
     for (std::size_t i = 0; i < devices.size(); ++i) {
         if (devices[i].ID != DevicesIDUpgradeImage) continue;
         dataDevices = devices[i];
-        const float stored =
-            GameData::GetRankUpgrade(GameData::RankKey(GameData::kRankDevice, GameSetting::IDHospital(), DevicesIDUpgradeImage), 1);
+        const float stored = GameData::GetRankUpgrade(
+            GameData::RankKey(GameData::kRankDevice, GameSetting::IDHospital(), DevicesIDUpgradeImage), 1);
         found = true;
         return IconPath(dataDevices, UpgradeRules::RowRank(stored, dataDevices.MaxRank), false);
     }
@@ -151,7 +157,9 @@ void UpgradeRevenueItem::UpgradeItem() {
     BuyWithCoins(currentPrice, "UpgradeRevenue", "UpgradeRevenueItem_" + std::to_string(revenueID));
 }
 
-void UpgradeRevenueItem::OnUpgradeSuccessful(int coinSpent) { SuccessSteps(coinSpent, GameData::kRankRevenue, revenueID); }
+void UpgradeRevenueItem::OnUpgradeSuccessful(int coinSpent) {
+    SuccessSteps(coinSpent, GameData::kRankRevenue, revenueID);
+}
 
 void UpgradeRevenueItem::WriteValue() {
     const float coins = GameData::GetRevenue(data.ID, First(data.Property2));

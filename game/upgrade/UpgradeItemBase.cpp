@@ -95,17 +95,19 @@ bool UpgradeItemBase::TakeRow(const std::vector<UpgradeItemData>& list, int ownI
     rowFound_ = ownId >= 1 && ownId <= static_cast<int>(list.size());
     if (!rowFound_) {
         if (!list.empty())
-            engine::Log::Error(kCategory, std::string(rankPrefix) + ": no row " + std::to_string(ownId) + " in the table");
+            engine::Log::Error(
+                kCategory, std::string(rankPrefix) + ": no row " + std::to_string(ownId) + " in the table");
         return false;
     }
     data = list[static_cast<std::size_t>(ownId - 1)];
-    const float stored = GameData::GetRankUpgrade(GameData::RankKey(rankPrefix, GameSetting::IDHospital(), ownId), 1);
+    const float stored =
+        GameData::GetRankUpgrade(GameData::RankKey(rankPrefix, GameSetting::IDHospital(), ownId), 1);
     currentRank = UpgradeRules::RowRank(stored, data.MaxRank);
     return true;
 }
 
-void UpgradeItemBase::OnSetData(int Lv_Unlock, int Lv_Rank, int Lv_MaxRank, const std::string&, const std::string&,
-                                const std::string& path, bool isResource) {
+void UpgradeItemBase::OnSetData(int Lv_Unlock, int Lv_Rank, int Lv_MaxRank, const std::string&,
+                                const std::string&, const std::string& path, bool isResource) {
     if (Lv_Rank >= Lv_MaxRank) {
         ShowFull(path, Lv_MaxRank, false);
         return;
@@ -118,14 +120,15 @@ void UpgradeItemBase::ShowBuyable(const std::string& path, int rank, bool isReso
     unlocked = true;
     maxedRank = false;
     for (engine::GameObject* g : {objUnlock.Get(), objRank.Get(), objInfoUpgrade.Get()}) Show(g, true);
-    for (engine::Component* c : std::initializer_list<engine::Component*>{btnUpgrade.Get(), txtUpgradeInfo1.Get(),
-                                                                         btnInfo.Get()})
+    for (engine::Component* c :
+         std::initializer_list<engine::Component*>{btnUpgrade.Get(), txtUpgradeInfo1.Get(), btnInfo.Get()})
         Show(c, true);
     Show(objLock.Get(), false);
     Show(objFully.Get(), false);
     Show(txtUpgradeInfo2.Get(), !IsGemPrice);
     if (engine::Image* icon = imgPriceIcon.Get())
-        icon->SetSprite(GameUtils::GetRewardIcon(IsGemPrice ? REWARD_TYPE::GEM : REWARD_TYPE::COIN, REWARD_SIZE::SMALL));
+        icon->SetSprite(
+            GameUtils::GetRewardIcon(IsGemPrice ? REWARD_TYPE::GEM : REWARD_TYPE::COIN, REWARD_SIZE::SMALL));
     for (auto& mark : imgRank) Show(mark.Get(), false);
     if (!imgItemIcon) return;
     SetIcon(path, !(BuiltInHospital() || isResource));
@@ -137,8 +140,8 @@ void UpgradeItemBase::ShowFull(const std::string& path, int maxRank, bool isReso
     Show(objUnlock.Get(), true);
     Show(objFully.Get(), true);
     Show(objLock.Get(), false);
-    for (engine::Component* c : std::initializer_list<engine::Component*>{btnUpgrade.Get(), txtUpgradeInfo1.Get(),
-                                                                         txtUpgradeInfo2.Get(), imgArrow.Get()})
+    for (engine::Component* c : std::initializer_list<engine::Component*>{
+             btnUpgrade.Get(), txtUpgradeInfo1.Get(), txtUpgradeInfo2.Get(), imgArrow.Get()})
         Show(c, false);
     for (auto& mark : imgRank) Show(mark.Get(), false);
     const std::string full = fmt::format(fmt::runtime(path), maxRank);
@@ -155,8 +158,8 @@ void UpgradeItemBase::SetIcon(const std::string& path, bool fromBundle) {
     } else {
         engine::Sprite sprite;
         // A failed lookup leaves the icon as it was; a lookup without a sprite clears it.
-        if (!DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos, TypeFileAsset::Sprite,
-                                      sprite, path))
+        if (!DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos,
+                                      TypeFileAsset::Sprite, sprite, path))
             return;
         icon->SetSprite(sprite);
     }
@@ -206,9 +209,9 @@ void UpgradeItemBase::ShowPrice(int price, bool freeWhenZero) {
     const bool free = freeWhenZero && price == 0;
     if (engine::Text* text = txtPrice.Get()) {
         std::string caption = free ? I18nExtension::GetTextI18n("Free") : std::to_string(price);
-        if (free) std::transform(caption.begin(), caption.end(), caption.begin(), [](unsigned char c) {
-                return static_cast<char>(std::toupper(c));
-            });
+        if (free)
+            std::transform(caption.begin(), caption.end(), caption.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         text->SetText(caption);
     }
     Show(imgPriceIcon.Get(), !free);
@@ -224,7 +227,8 @@ void UpgradeItemBase::BuyWithCoins(int price, const std::string& changeType, con
         return;
     }
     const GameConfigManager* config = GameConfigManager::Instance();
-    const int gems = UpgradeRules::GemsForCoins(missing, config ? config->tableGameConfig.convert_GemToCoin : 0);
+    const int gems =
+        UpgradeRules::GemsForCoins(missing, config ? config->tableGameConfig.convert_GemToCoin : 0);
     UIController* ui = UIController::Instance();
     if (!ui) {
         engine::Log::Error(kCategory, "no popup opener: the out-of-coins store cannot open");
@@ -243,7 +247,8 @@ void UpgradeItemBase::BuyWithCoins(int price, const std::string& changeType, con
             if (UpgradeItemBase* row = self.Get()) row->OnUpgradeSuccessful(std::clamp(held, 0, price));
         });
     });
-    ByteBrewTracking::Instance()->TrackIAPPopupShow("UIStoreAISmall", static_cast<int>(TYPE_POPUP::CLICK_OPEN), "Click_Upgrade", {});
+    ByteBrewTracking::Instance()->TrackIAPPopupShow(
+        "UIStoreAISmall", static_cast<int>(TYPE_POPUP::CLICK_OPEN), "Click_Upgrade", {});
 }
 
 void UpgradeItemBase::SuccessSteps(int coinSpent, const char* rankPrefix, int ownId) {
@@ -262,7 +267,8 @@ void UpgradeItemBase::SuccessSteps(int coinSpent, const char* rankPrefix, int ow
 void UpgradeItemBase::PlayUpgradeEffect() {
     EffectController* effects = EffectController::Instance();
     engine::Button* button = btnUpgrade.Get();
-    if (!effects || !button || effects->EffectPool.size() <= static_cast<std::size_t>(kEffectTemplate)) return;
+    if (!effects || !button || effects->EffectPool.size() <= static_cast<std::size_t>(kEffectTemplate))
+        return;
     engine::Vec3 at = button->transform().position();
     at.y += 1;
     at.z = 0;
@@ -274,7 +280,8 @@ void UpgradeItemBase::CompleteUpgrade() {
     ByteBrewTracking::Instance()->TrackUpgradeItemComplete(
         {{"IDItem", std::to_string(data.ID)}, {"LevelUpgrade", std::to_string(currentRank)}});
     const std::string spent = txtPrice ? txtPrice->text() : std::string();
-    ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", "", "", "", "", spent);
+    ByteBrewTracking::Instance()->TrackEventEmergencyRush(ByteBrewTracking::Params{}, "", "", "", "", "", "",
+                                                          "", spent);
     if (DataModel* model = DataManager::GetDataModel()) {
         model->sspTask.AddQuestScore(1, 1);
         model->happiness.AddTaskScore(3, 3, 1);
@@ -317,13 +324,15 @@ void UpgradeItemBase::SetAniUpgrade() {
     engine::GameObject* target = icon->gameObject();
     const engine::Vec3 rest = scaleDefaul;
     engine::Handle<engine::GameObject> iconObject(target);
-    engine::Tweens::Scale(target, rest * 1.3f, 0.2f).SetEase(engine::Ease::Linear).OnComplete([iconObject, rest, held] {
-        engine::GameObject* g = iconObject.Get();
-        if (!g) return;
-        engine::Tweens::Scale(g, rest, 0.1f).SetEase(engine::Ease::Linear).OnComplete([held] {
-            if (engine::Button* b = held.Get()) b->SetInteractable(true);
+    engine::Tweens::Scale(target, rest * 1.3f, 0.2f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([iconObject, rest, held] {
+            engine::GameObject* g = iconObject.Get();
+            if (!g) return;
+            engine::Tweens::Scale(g, rest, 0.1f).SetEase(engine::Ease::Linear).OnComplete([held] {
+                if (engine::Button* b = held.Get()) b->SetInteractable(true);
+            });
         });
-    });
 }
 
 void UpgradeItemBase::ShowRecommend(bool active, bool hight) {
@@ -331,7 +340,8 @@ void UpgradeItemBase::ShowRecommend(bool active, bool hight) {
         badge->gameObject()->SetActive(active);
         badge->gameObject()->SetTag(hight ? "Hrecomend" : "recomend");
     }
-    I18nExtension::SetTextI18n(txtRecommend.Get(), hight ? "Upgrade/Highly_Recommended" : "Upgrade/Recommended");
+    I18nExtension::SetTextI18n(txtRecommend.Get(),
+                               hight ? "Upgrade/Highly_Recommended" : "Upgrade/Recommended");
 }
 
 }  // namespace game

@@ -29,7 +29,8 @@ public:
     UpgradeData currentUpgradeData;
     engine::Handle<engine::GameObject> root;
     engine::Handle<engine::Image> imgBg, imgItemIcon, imgPriceIcon, imgRecommend, imgBGLock, imgArrow;
-    engine::Handle<engine::Text> txtHeader, txtPrice, txtUpgradeInfo1, txtUpgradeInfo2, txtUnlock, txtRecommend;
+    engine::Handle<engine::Text> txtHeader, txtPrice, txtUpgradeInfo1, txtUpgradeInfo2, txtUnlock,
+        txtRecommend;
     engine::Handle<engine::Button> btnUpgrade, btnInfo;
     engine::Handle<engine::GameObject> objUnlock, objLock, objRank, objFully, objInfoUpgrade;
     std::vector<engine::Handle<engine::Image>> imgRank;
@@ -85,8 +86,8 @@ protected:
     bool rowFound_ = false;
     // The row's title, and its effect caption and values (the arrow between two values shown or not).
     void SetTitle(const std::string& key, const std::string& style);
-    void SetEffect(const std::string& captionKey, const std::string& valueKey, const engine::TermParams& params,
-                   bool arrow);
+    void SetEffect(const std::string& captionKey, const std::string& valueKey,
+                   const engine::TermParams& params, bool arrow);
 
 private:
     void ShowBuyable(const std::string& path, int rank, bool isResource);

@@ -37,7 +37,9 @@ int UpgradeRules::NextPrice(const UpgradeItemData& row, int rank) {
                             static_cast<std::uint32_t>(row.PlusPrice) * steps);
 }
 
-int UpgradeRules::ListPrice(const UpgradeItemData& row, int rank) { return At(row.Price, rank - 1, "Price", row); }
+int UpgradeRules::ListPrice(const UpgradeItemData& row, int rank) {
+    return At(row.Price, rank - 1, "Price", row);
+}
 
 int UpgradeRules::GemsForCoins(int missing, int coinsPerGem) {
     if (coinsPerGem <= 0) {
@@ -52,7 +54,9 @@ int UpgradeRules::GemsForCoins(int missing, int coinsPerGem) {
 std::pair<float, float> UpgradeRules::DeviceAfter(const UpgradeItemData& row, int r, float slot, float time) {
     const int a = static_cast<int>(row.Property1.size());
     const int b = static_cast<int>(row.Property2.size());
-    auto cut = [&](int i) { return time * (1.f - static_cast<float>(At(row.Property2, i, "Property2", row)) / 100.f); };
+    auto cut = [&](int i) {
+        return time * (1.f - static_cast<float>(At(row.Property2, i, "Property2", row)) / 100.f);
+    };
     if (a < 2 && b > 1) return {slot, cut(r - 1)};
     if (a >= 2 && b <= 1) return {static_cast<float>(At(row.Property1, r - 1, "Property1", row)), time};
     if (r > a) return {slot, cut(r - a)};
@@ -66,7 +70,8 @@ float UpgradeRules::RevenueAfter(const UpgradeItemData& row, int r, float coins)
 
 float UpgradeRules::PatienceAt(const UpgradeItemData& row, int rank, bool firstList) {
     const bool first = firstList || row.ID == 1;
-    return static_cast<float>(At(first ? row.Property1 : row.Property2, rank - 1, first ? "Property1" : "Property2", row));
+    return static_cast<float>(
+        At(first ? row.Property1 : row.Property2, rank - 1, first ? "Property1" : "Property2", row));
 }
 
 int UpgradeRules::HealingTime(int r, int d, int B, int M) {

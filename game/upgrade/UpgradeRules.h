@@ -21,7 +21,8 @@ public:
     static int GemsForCoins(int missing, int coinsPerGem);
     // Slot count and work time of a device row after a purchase reached `newRank`, from the values
     // before it.
-    static std::pair<float, float> DeviceAfter(const UpgradeItemData& row, int newRank, float slot, float time);
+    static std::pair<float, float> DeviceAfter(const UpgradeItemData& row, int newRank, float slot,
+                                               float time);
     // Coins of a revenue row after a purchase reached `newRank`, compounding on the stored coins.
     static float RevenueAfter(const UpgradeItemData& row, int newRank, float coins);
     // Patience value at `rank`, from the first list for the chairs and rows that read it.

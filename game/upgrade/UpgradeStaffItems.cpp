@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 std::string Entry(const std::vector<int>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? std::to_string(list[static_cast<std::size_t>(i)]) : "";
+    return i >= 0 && i < static_cast<int>(list.size()) ? std::to_string(list[static_cast<std::size_t>(i)])
+                                                       : "";
 }
 
 }  // namespace
@@ -48,11 +49,15 @@ void UpgradeNurseItem::UpgradeItem() {
     BuyWithCoins(currentPrice, "UpgradeNurse", "UpgradeNurseItem_" + std::to_string(nurseID));
 }
 
-void UpgradeNurseItem::OnUpgradeSuccessful(int coinSpent) { SuccessSteps(coinSpent, GameData::kRankNurse, nurseID); }
+void UpgradeNurseItem::OnUpgradeSuccessful(int coinSpent) {
+    SuccessSteps(coinSpent, GameData::kRankNurse, nurseID);
+}
 
 // --- doctor ---
 
-bool UpgradeDoctorItem::IsFreeRank() const { return GameSetting::IDHospital() == 1 && data.ID == 1 && currentRank == 1; }
+bool UpgradeDoctorItem::IsFreeRank() const {
+    return GameSetting::IDHospital() == 1 && data.ID == 1 && currentRank == 1;
+}
 
 void UpgradeDoctorItem::OnSetItemData() {
     UpgradeItemBase::OnSetItemData();
@@ -79,8 +84,8 @@ void UpgradeDoctorItem::OnSetUI() {
     // The coming level's healing time follows this rank against the level's difficulty.
     const int base = data.Property1.empty() ? 0 : data.Property1[0];
     const int shortest = data.Property2.empty() ? 0 : data.Property2[0];
-    GameData::SetSpeedHealing(data.ID, static_cast<float>(UpgradeRules::HealingTime(currentRank, GameSetting::Difficulty,
-                                                                                     base, shortest)));
+    GameData::SetSpeedHealing(data.ID, static_cast<float>(UpgradeRules::HealingTime(
+                                           currentRank, GameSetting::Difficulty, base, shortest)));
     OnSetData(data.LevelUnlock, currentRank, data.MaxRank, "", "", "", false);
 }
 
@@ -95,7 +100,8 @@ void UpgradeDoctorItem::ShowDoctors() {
         const int gender = hired.IdGender[i];
         figure->gameObject()->SetActive(true);
         if (screen && gender >= 0 && gender < static_cast<int>(screen->animDoctor.size()))
-            figure->SetSkeletonData(engine::SkeletonDataCache::Load(screen->animDoctor[static_cast<std::size_t>(gender)]));
+            figure->SetSkeletonData(
+                engine::SkeletonDataCache::Load(screen->animDoctor[static_cast<std::size_t>(gender)]));
         figure->SetInitialSkin(std::string(gender == 1 ? "boy-" : "girl-") + ColorName(_Color));
         figure->SetAnimationName("idle- popup");
         figure->SetLoop(true);
@@ -107,7 +113,9 @@ void UpgradeDoctorItem::UpgradeItem() {
     BuyWithCoins(currentPrice, "UpgradeDoctor", "UpgradeDoctorItem_" + std::to_string(doctorID));
 }
 
-void UpgradeDoctorItem::OnUpgradeSuccessful(int coinSpent) { SuccessSteps(coinSpent, GameData::kRankDoctor, doctorID); }
+void UpgradeDoctorItem::OnUpgradeSuccessful(int coinSpent) {
+    SuccessSteps(coinSpent, GameData::kRankDoctor, doctorID);
+}
 
 void UpgradeDoctorItem::AfterSuccess() {
     if (UpgradeController* screen = UpgradeController::Instance()) screen->SetDifficultys(true);

@@ -20,7 +20,8 @@
 namespace game {
 
 void WatchToUpgrade::SetUI() {
-    I18nExtension::SetTextI18n(txtSale.Get(), "IAP/Sale_off_1", {{"0", std::to_string(AdsFreeManager::ConditionCoin)}});
+    I18nExtension::SetTextI18n(txtSale.Get(), "IAP/Sale_off_1",
+                               {{"0", std::to_string(AdsFreeManager::ConditionCoin)}});
     index = static_cast<float>(AdsFreeManager::CoinsPerAd(GameSetting::_typeUser));
     if (engine::Text* coins = txtCoin.Get()) coins->SetText(std::to_string(static_cast<int>(index)));
     engine::Button* convert = btnConvert.Get();
@@ -47,7 +48,8 @@ engine::Routine WatchToUpgrade::GrantAtEndOfFrame() {
     co_await engine::EndOfFrame();
     const int coins = static_cast<int>(std::trunc(index));
     if (DataManager* data = DataManager::GetInstance())
-        data->AddWorldmapCoin(GameSetting::IDWorldMap, coins, "Upgrade", kLocation, TYPE_ECONOMY::BOUGHT, true);
+        data->AddWorldmapCoin(GameSetting::IDWorldMap, coins, "Upgrade", kLocation, TYPE_ECONOMY::BOUGHT,
+                              true);
     ByteBrewTracking::TrackAdsRewardComplete(nullptr, kLocation);
     int count = 0;
     if (DataModel* model = DataManager::GetDataModel()) {

@@ -1,10 +1,9 @@
 #include "tests/server/GameServer.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 namespace testserver {
 namespace {
@@ -141,8 +140,9 @@ Json OtherInfo(const Account& account) {
 }  // namespace
 
 GameServer::GameServer(LocalServer& server) : server_(server), clock_(UtcNow) {
-    for (const char* endpoint : {"user_login_by_device_id", "user_login_by_cloud_username", "user_sync_data",
-                                 "user_delete_data", "user_change_profile", "user_data_get_list_id", "country"})
+    for (const char* endpoint :
+         {"user_login_by_device_id", "user_login_by_cloud_username", "user_sync_data", "user_delete_data",
+          "user_change_profile", "user_data_get_list_id", "country"})
         Restore(endpoint);
     for (const char* endpoint : kPlainObjectEndpoints) Restore(endpoint);
     for (const char* endpoint : kPlainArrayEndpoints) Restore(endpoint);
@@ -206,7 +206,8 @@ bool GameServer::FindAccount(int id, Account& out) const {
     return true;
 }
 
-int GameServer::AddAccount(const std::string& device, const std::string& save, const std::string& deviceName) {
+int GameServer::AddAccount(const std::string& device, const std::string& save,
+                           const std::string& deviceName) {
     std::lock_guard<std::mutex> lock(mutex_);
     Account& account = Create();
     account.devices.insert(device);

@@ -48,7 +48,8 @@ void ParseForm(const std::string& text, Request& out) {
 
 // A file below `folder` for a request path; empty when the path would leave it.
 std::string FileFor(const std::string& folder, const std::string& path) {
-    if (folder.empty() || path.find("..") != std::string::npos || path.find('\\') != std::string::npos) return {};
+    if (folder.empty() || path.find("..") != std::string::npos || path.find('\\') != std::string::npos)
+        return {};
     return folder + (path.empty() || path[0] != '/' ? "/" : "") + path;
 }
 
@@ -64,10 +65,12 @@ LocalServer::~LocalServer() { Stop(); }
 bool LocalServer::Start(int port) {
     if (thread_ || !server_->is_valid()) return false;
     Install();
-    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
+                      : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ <= 0) return false;
     thread_ = std::make_unique<std::thread>([this] { server_->listen_after_bind(); });
-    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return server_->is_running();
 }
 
@@ -128,8 +131,10 @@ void LocalServer::Install() {
             std::lock_guard<std::mutex> lock(mutex_);
             requests_.push_back(request);
             auto it = handlers_.find(in.path);
-            if (it != handlers_.end()) handler = it->second;
-            else file = FileFor(folder_, in.path);
+            if (it != handlers_.end())
+                handler = it->second;
+            else
+                file = FileFor(folder_, in.path);
         }
         Reply reply;
         if (handler) {
@@ -172,10 +177,12 @@ void LocalServer::Install() {
     };
     // Short keep-alive, so Stop does not wait long on a client's idle connection.
     server_->set_keep_alive_timeout(1);
-    server_->Get(".*", [handle](const httplib::Request& in, httplib::Response& out) { handle(in, in.body, out); });
+    server_->Get(".*",
+                 [handle](const httplib::Request& in, httplib::Response& out) { handle(in, in.body, out); });
     // Bodies are read here: the library's own form reading refuses forms over 8 KB (a limit fixed when
     // it was compiled), and a whole-save push is tens of kilobytes.
-    server_->Post(".*", [handle](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+    server_->Post(".*", [handle](const httplib::Request& in, httplib::Response& out,
+                                 const httplib::ContentReader& read) {
         std::string body;
         read([&body](const char* data, std::size_t size) {
             body.append(data, size);
@@ -183,7 +190,8 @@ void LocalServer::Install() {
         });
         handle(in, body, out);
     });
-    server_->Post(".*", [handle](const httplib::Request& in, httplib::Response& out) { handle(in, in.body, out); });
+    server_->Post(".*",
+                  [handle](const httplib::Request& in, httplib::Response& out) { handle(in, in.body, out); });
 }
 
 }  // namespace testserver

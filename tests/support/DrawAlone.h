@@ -13,9 +13,12 @@ namespace testsupport {
 
 inline engine::DrawItem DrawAlone(const engine::Renderer2D& renderer, const engine::Camera& camera) {
     engine::DrawList list;
-    const engine::WorldDraw draw{&camera,
-                                 {engine::DrawQueue::World, renderer.sortingLayerIndex(), renderer.sortingOrder()},
-                                 std::nullopt, camera.pixelRect().height / (2 * camera.orthographicSize()), &list};
+    const engine::WorldDraw draw{
+        &camera,
+        {engine::DrawQueue::World, renderer.sortingLayerIndex(), renderer.sortingOrder()},
+        std::nullopt,
+        camera.pixelRect().height / (2 * camera.orthographicSize()),
+        &list};
     renderer.Draw(draw);
     EXPECT_EQ(list.items().size(), 1u);
     return list.items().empty() ? engine::DrawItem{} : list.items()[0];

@@ -60,7 +60,8 @@ bool WritePng(const std::string& path, int width, int height, F colour) {
         for (int x = 0; x < width; ++x) {
             const Rgb c = colour(x, y);
             Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = static_cast<Uint8>(c.r), p[1] = static_cast<Uint8>(c.g), p[2] = static_cast<Uint8>(c.b), p[3] = 255;
+            p[0] = static_cast<Uint8>(c.r), p[1] = static_cast<Uint8>(c.g), p[2] = static_cast<Uint8>(c.b),
+            p[3] = 255;
         }
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);

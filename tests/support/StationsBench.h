@@ -46,7 +46,9 @@ protected:
                 {"_Vi", "Devices/Device6"},
                 {"Point", {"Drugstore/PointVi", "Drugstore/PointLo", "Drugstore/PointTuyp"}}}}},
              {"children",
-              {{{"name", "Pharmacist"}, {"position", {-3, 3.5, 0}}, {"components", {{{"type", "SkeletonAnimation"}}}}},
+              {{{"name", "Pharmacist"},
+                {"position", {-3, 3.5, 0}},
+                {"components", {{{"type", "SkeletonAnimation"}}}}},
                {{"name", "PointVi"}, {"position", {-2, 3, 0}}},
                {{"name", "PointLo"}, {"position", {-3, 3, 0}}},
                {{"name", "PointTuyp"}, {"position", {-4, 3, 0}}}}}});

@@ -336,7 +336,8 @@ void MoveControl::Move_Bezier(const engine::Sprite& sprite, engine::Vec2 size, C
 
 void MoveControl::Move_BezierRandom(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color,
                                     Vec3 start, Vec3 target, Callback onComplete) {
-    BendFlight(sprite, size, color, start, target, engine::Random::Range(-0.75f, 0.75f), std::move(onComplete));
+    BendFlight(sprite, size, color, start, target, engine::Random::Range(-0.75f, 0.75f),
+               std::move(onComplete));
 }
 
 void MoveControl::BendFlight(const engine::Sprite& sprite, engine::Vec2 size, ColorPair color, Vec3 start,

@@ -94,7 +94,8 @@ TEST_F(AnimTemplateTest, ASkeletonFromATemplateShowsItsAnimationAndSkinOnItsFigu
     EXPECT_EQ(item.text->runs[1].text, "Fancy");
     // It stands on its object: 2 x 4 units at 32 pixels per unit, feet at the screen centre.
     float top = 0, bottom = 1e9f;
-    for (const auto& v : item.vertices) top = std::max(top, v.position.y), bottom = std::min(bottom, v.position.y);
+    for (const auto& v : item.vertices)
+        top = std::max(top, v.position.y), bottom = std::min(bottom, v.position.y);
     EXPECT_NEAR(bottom, 120, 0.5f);
     EXPECT_NEAR(top, 120 + 128, 0.5f);
 
@@ -114,7 +115,7 @@ TEST_F(AnimTemplateTest, AFigureTakesUpArtThatArrivesOrGoesAfterItWasDrawn) {
         DrawList frame = Renderer::BuildFrame();
         return frame.items().size() == 1 ? frame.items()[0].texture : std::string("?");
     };
-    EXPECT_EQ(texture(), "");   // the placeholder figure
+    EXPECT_EQ(texture(), "");  // the placeholder figure
     EXPECT_EQ(texture(), "");
     ASSERT_TRUE(SpriteImages::AddFromBytes("#cap/walk_1", testsupport::kOnePixelPng));
     EXPECT_EQ(texture(), "#cap/walk_1");
@@ -128,7 +129,8 @@ TEST_F(AnimTemplateTest, ASkeletonGraphicDrawsWithItsCanvas) {
     GameObject* model = GameObject::Create("Model", canvas);
     model->SetActive(false);
     auto* graphic = model->AddComponent<SkeletonGraphic>();
-    graphic->SetSkeletonData(SkeletonDataCache::From(Json::parse(R"({"name": "Box", "animations": {"Open": 1}})")));
+    graphic->SetSkeletonData(
+        SkeletonDataCache::From(Json::parse(R"({"name": "Box", "animations": {"Open": 1}})")));
     graphic->SetAnimationName("Open");
     model->SetActive(true);
     World::Step(0.1f);

@@ -36,7 +36,9 @@ protected:
         AnimationEvents::Register<Receiver>("Named", &Receiver::Named);
         AnimationEvents::Register<Receiver>("Counted", &Receiver::Counted);
         AnimationEvents::Register<Receiver>("Replay", &Receiver::Replay);
-        TypeRegistry::Register<Receiver>("Receiver").Field("color", &Receiver::color).Field("sprite", &Receiver::sprite);
+        TypeRegistry::Register<Receiver>("Receiver")
+            .Field("color", &Receiver::color)
+            .Field("sprite", &Receiver::sprite);
     }
     void TearDown() override { World::Reset(); }
     static void Run(float seconds, float frame = 0.1f) {
@@ -128,7 +130,8 @@ TEST_F(ClipAnimationTest, LoopingClipCallsItsEventsEveryPass) {
         "events": [{"time": 0, "function": "Counted", "int": 0}, {"time": 1, "function": "Counted", "int": 1}]})"));
     r.anim->Play("Blink");
     Run(2.5f, 0.25f);
-    EXPECT_EQ(r.receiver->heard, (std::vector<std::string>{"Counted:0", "Counted:1", "Counted:0", "Counted:1", "Counted:0"}));
+    EXPECT_EQ(r.receiver->heard,
+              (std::vector<std::string>{"Counted:0", "Counted:1", "Counted:0", "Counted:1", "Counted:0"}));
     EXPECT_TRUE(r.anim->isPlaying());
 }
 
@@ -162,7 +165,7 @@ TEST_F(ClipAnimationTest, TracksReachChildrenColoursSpritesAndActivity) {
     EXPECT_EQ(r.receiver->sprite, "door_b");
     Run(0.5f);
     EXPECT_EQ(tint->color, (Color{0, 0, 1, 0.5f}));
-    EXPECT_EQ(r.object->transform().localScale(), (Vec3{2, 3, 1}));   // z kept
+    EXPECT_EQ(r.object->transform().localScale(), (Vec3{2, 3, 1}));  // z kept
 }
 
 void Receiver::Replay() {
@@ -173,7 +176,8 @@ void Receiver::Replay() {
 TEST_F(ClipAnimationTest, AnEventThatPlaysAnotherClipEndsTheOldPass) {
     Rig r = Make(Clip(R"({"name": "First", "length": 1, "events": [
         {"time": 0.2, "function": "Replay"}, {"time": 0.2, "function": "Half"}]})"));
-    r.anim->AddClip(Clip(R"({"name": "Other", "length": 1, "events": [{"time": 0.5, "function": "Named", "string": "x"}]})"));
+    r.anim->AddClip(Clip(
+        R"({"name": "Other", "length": 1, "events": [{"time": 0.5, "function": "Named", "string": "x"}]})"));
     r.anim->Play("First");
     Run(1.f);
     EXPECT_EQ(r.receiver->heard, (std::vector<std::string>{"Replay", "Named:x"}));
@@ -181,7 +185,8 @@ TEST_F(ClipAnimationTest, AnEventThatPlaysAnotherClipEndsTheOldPass) {
 }
 
 TEST_F(ClipAnimationTest, AnEventWithoutAReceiverIsLoggedOnce) {
-    Rig r = Make(Clip(R"({"name": "Lost", "wrap": "Loop", "length": 0.5, "events": [{"time": 0.25, "function": "Nobody"}]})"));
+    Rig r = Make(Clip(
+        R"({"name": "Lost", "wrap": "Loop", "length": 0.5, "events": [{"time": 0.25, "function": "Nobody"}]})"));
     LogCapture capture;
     r.anim->Play("Lost");
     Run(2.f);
@@ -193,10 +198,11 @@ TEST_F(ClipAnimationTest, BadClipDataIsRefusedWithAReason) {
         const char* json;
         const char* reason;
     };
-    for (const Case& c : {Case{R"({"tracks": [{"property": "wobble", "keys": [[0, 1]]}]})", "wobble"},
-                          Case{R"({"tracks": [{"property": "position"}]})", "no keys"},
-                          Case{R"({"tracks": [{"property": "position", "keys": [[0, {"x": 1}]]}]})", "bad key"},
-                          Case{R"([1, 2])", "object"}}) {
+    for (const Case& c :
+         {Case{R"({"tracks": [{"property": "wobble", "keys": [[0, 1]]}]})", "wobble"},
+          Case{R"({"tracks": [{"property": "position"}]})", "no keys"},
+          Case{R"({"tracks": [{"property": "position", "keys": [[0, {"x": 1}]]}]})", "bad key"},
+          Case{R"([1, 2])", "object"}}) {
         std::string error;
         EXPECT_FALSE(AnimationClip::FromJson(Json::parse(c.json), &error)) << c.json;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
@@ -207,22 +213,25 @@ TEST_F(ClipAnimationTest, AnimatorPlaysTheClipOfTheBoolItIsGiven) {
     GameObject* door = GameObject::Create("door");
     door->SetActive(false);
     auto* animator = door->AddComponent<Animator>();
-    animator->AddClip(Clip(R"({"name": "Closed", "tracks": [{"path": "", "property": "position", "keys": [[0, [0, 0]]]}]})"));
-    animator->AddClip(Clip(R"({"name": "Open", "tracks": [{"path": "", "property": "position", "keys": [[0, [0, 0]], [0.5, [1, 0]]]}]})"));
-    animator->AddClip(Clip(R"({"name": "Close", "tracks": [{"path": "", "property": "position", "keys": [[0, [1, 0]], [0.5, [0, 0]]]}]})"));
+    animator->AddClip(Clip(
+        R"({"name": "Closed", "tracks": [{"path": "", "property": "position", "keys": [[0, [0, 0]]]}]})"));
+    animator->AddClip(Clip(
+        R"({"name": "Open", "tracks": [{"path": "", "property": "position", "keys": [[0, [0, 0]], [0.5, [1, 0]]]}]})"));
+    animator->AddClip(Clip(
+        R"({"name": "Close", "tracks": [{"path": "", "property": "position", "keys": [[0, [1, 0]], [0.5, [0, 0]]]}]})"));
     animator->SetEntry("Closed");
     animator->AddTransition({"IsBool", true, "Open"});
     animator->AddTransition({"IsBool", false, "Close"});
     door->SetActive(true);
     EXPECT_EQ(animator->currentClip(), "Closed");
-    animator->SetBool("IsBool", false);   // already false: nothing to do
+    animator->SetBool("IsBool", false);  // already false: nothing to do
     EXPECT_EQ(animator->currentClip(), "Closed");
     animator->SetBool("IsBool", true);
     Run(1.f);
     EXPECT_FLOAT_EQ(door->transform().localPosition().x, 1.f);
     EXPECT_TRUE(animator->GetBool("IsBool"));
     animator->SetBool("IsBool", false);
-    animator->SetEnabled(false);   // switched off: the pose holds
+    animator->SetEnabled(false);  // switched off: the pose holds
     Run(1.f);
     EXPECT_FLOAT_EQ(door->transform().localPosition().x, 1.f);
     animator->SetEnabled(true);

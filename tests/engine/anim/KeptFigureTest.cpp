@@ -70,7 +70,8 @@ protected:
     static std::vector<float> Numbers(const DrawItem& item) {
         std::vector<float> out;
         for (const Vertex& v : item.vertices)
-            out.insert(out.end(), {v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a, v.uv.x, v.uv.y});
+            out.insert(out.end(), {v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a,
+                                   v.uv.x, v.uv.y});
         return out;
     }
     static std::vector<std::string> Words(const DrawItem& item) {
@@ -92,11 +93,13 @@ public:
 TEST_F(KeptFigureTest, APoseChangeAfterAKeptFrameShowsInTheNextFrame) {
     struct Case {
         const char* what;
-        std::function<void(KeptFigureTest&)> setup;   // the pose the kept frames show
+        std::function<void(KeptFigureTest&)> setup;  // the pose the kept frames show
         std::function<void(KeptFigureTest&)> change;
     };
     auto wear = [](const char* attachment) {
-        return [attachment](KeptFigureTest& t) { ASSERT_TRUE(t.figure->skeleton()->SetAttachment("body", attachment)); };
+        return [attachment](KeptFigureTest& t) {
+            ASSERT_TRUE(t.figure->skeleton()->SetAttachment("body", attachment));
+        };
     };
     auto play = [](const char* animation) {
         return [animation](KeptFigureTest& t) {
@@ -109,7 +112,10 @@ TEST_F(KeptFigureTest, APoseChangeAfterAKeptFrameShowsInTheNextFrame) {
         {"animation", nothing, play("Sit")},
         {"skin", nothing, [](KeptFigureTest& t) { ASSERT_TRUE(t.figure->skeleton()->SetSkin("Night")); }},
         {"attachment", nothing, wear("coat")},
-        {"colour", nothing, [](KeptFigureTest& t) { t.figure->skeleton()->SetColor({1, 1, 1, 0.5f}); }},
+        {"colour", nothing,
+         [](KeptFigureTest& t) {
+             t.figure->skeleton()->SetColor({1, 1, 1, 0.5f});
+         }},
         {"other data", nothing,
          [](KeptFigureTest& t) {
              t.figure->SetSkeletonData(SkeletonDataCache::From(Json::parse(kOtherData)));
@@ -120,13 +126,23 @@ TEST_F(KeptFigureTest, APoseChangeAfterAKeptFrameShowsInTheNextFrame) {
              t.figure->SetSkeletonData(SkeletonDataCache::From(Json::parse(kBigData)));
              t.figure->Initialize(true);
          }},
-        {"parent moved", nothing, [](KeptFigureTest& t) { t.parent->transform().SetLocalPosition({-1, 0.25f, 0}); }},
-        {"own turn", nothing, [](KeptFigureTest& t) { t.figure->transform().SetLocalEulerAngles({0, 0, 20}); }},
-        {"camera moved", nothing, [](KeptFigureTest& t) { t.camera->transform().SetPosition({1, 1, -10}); }},
+        {"parent moved", nothing,
+         [](KeptFigureTest& t) {
+             t.parent->transform().SetLocalPosition({-1, 0.25f, 0});
+         }},
+        {"own turn", nothing,
+         [](KeptFigureTest& t) {
+             t.figure->transform().SetLocalEulerAngles({0, 0, 20});
+         }},
+        {"camera moved", nothing,
+         [](KeptFigureTest& t) {
+             t.camera->transform().SetPosition({1, 1, -10});
+         }},
         {"camera zoomed", nothing, [](KeptFigureTest& t) { t.camera->SetOrthographicSize(2); }},
         // Still frames alternate on the track's time; a walk also bobs with it.
         {"next still frame", wear("coat"), [](KeptFigureTest& t) { World::Step(0.25f); }},
-        {"walk goes on", [&](KeptFigureTest& t) {
+        {"walk goes on",
+         [&](KeptFigureTest& t) {
              wear("coat")(t);
              play("Walk")(t);
          },
@@ -150,7 +166,7 @@ TEST_F(KeptFigureTest, APoseChangeAfterAKeptFrameShowsInTheNextFrame) {
         SetUp();
         c.setup(*this);
         World::Step(1.f / 60);
-        for (int i = 0; i < 2; ++i) Renderer::BuildFrame();   // kept from here on
+        for (int i = 0; i < 2; ++i) Renderer::BuildFrame();  // kept from here on
         const DrawItem before = Fresh();
         c.change(*this);
         const DrawItem after = Fresh();

@@ -79,12 +79,13 @@ TEST_P(TrackCompletionTest, CompletionComesAfterTheDurationOverTheTimeScales) {
     Run(kFrame);
     EXPECT_EQ(completions, 1);
     Run(c.expectedSeconds * 2);
-    EXPECT_EQ(completions, 1);   // a one-shot completes once and holds its end
+    EXPECT_EQ(completions, 1);  // a one-shot completes once and holds its end
     EXPECT_FLOAT_EQ(figure->state()->GetCurrent(0)->animationTime(), 1.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TrackCompletionTest,
-                         ::testing::Values(CompletionCase{"plain", 1, 1, 1, 1.0f}, CompletionCase{"entry_twice", 2, 1, 1, 0.5f},
+                         ::testing::Values(CompletionCase{"plain", 1, 1, 1, 1.0f},
+                                           CompletionCase{"entry_twice", 2, 1, 1, 0.5f},
                                            CompletionCase{"state_half", 1, 0.5f, 1, 2.0f},
                                            CompletionCase{"figure_half", 1, 1, 0.5f, 2.0f},
                                            CompletionCase{"all", 2, 2, 0.5f, 0.5f}),
@@ -98,8 +99,9 @@ TEST_F(SkeletonTest, LoopingTrackCompletesEveryPassAndCallsItsEvents) {
     figure->state()->Event.Connect([&](TrackEntry&, const SkeletonEventData& ev) {
         heard.push_back(ev.name + ":" + std::to_string(ev.intValue));
     });
-    Run(2.125f);   // events at 0.4, 1.2 and 2.0; passes end at 0.8 and 1.6
-    EXPECT_EQ(heard, (std::vector<std::string>{"step:7", "complete:Walk", "step:7", "complete:Walk", "step:7"}));
+    Run(2.125f);  // events at 0.4, 1.2 and 2.0; passes end at 0.8 and 1.6
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"step:7", "complete:Walk", "step:7", "complete:Walk", "step:7"}));
     EXPECT_EQ(figure->skeleton()->CurrentAnimation(), "Walk");
 }
 
@@ -148,8 +150,8 @@ TEST_F(SkeletonTest, SkinsAddedLaterWinTheSlot) {
     SkeletonAnimation* figure = Figure();
     Skeleton* skeleton = figure->skeleton();
     const SkeletonData& data = skeleton->data();
-    for (auto [first, second, expected] : {std::tuple{"Head/Head1", "Head/Head2", "head2"},
-                                           std::tuple{"Head/Head2", "Head/Head1", "head1"}}) {
+    for (auto [first, second, expected] :
+         {std::tuple{"Head/Head1", "Head/Head2", "head2"}, std::tuple{"Head/Head2", "Head/Head1", "head1"}}) {
         Skin base("character-base");
         base.AddSkin(*data.FindSkin(first));
         base.AddSkin(*data.FindSkin(second));
@@ -162,7 +164,7 @@ TEST_F(SkeletonTest, SkinsAddedLaterWinTheSlot) {
         EXPECT_EQ(skeleton->CurrentAttachment(skeleton->FindSlot("head"))->sprite, expected);
         // Slots the composed skin leaves alone fall back to the default skin.
         EXPECT_EQ(skeleton->CurrentAttachment(skeleton->FindSlot("body"))->sprite, "body0");
-        EXPECT_EQ(skeleton->CurrentAttachment(skeleton->FindSlot("tray")), nullptr);   // no setup attachment
+        EXPECT_EQ(skeleton->CurrentAttachment(skeleton->FindSlot("tray")), nullptr);  // no setup attachment
         ASSERT_TRUE(skeleton->SetAttachment("tray", "tray"));
         EXPECT_EQ(skeleton->CurrentAttachment(skeleton->FindSlot("tray"))->sprite, "tray1");
     }
@@ -175,11 +177,11 @@ TEST_F(SkeletonTest, SkinsAreFoundByNameAndAnEmptySkinShowsTheDefaults) {
     EXPECT_FALSE(skeleton->SetSkin("Head/Head9"));
     EXPECT_EQ(skeleton->skin(), nullptr);
     EXPECT_TRUE(skeleton->SetSkin("Head/Head1"));
-    EXPECT_EQ(skeleton->CurrentAttachment(0)->sprite, "head1");   // first skin: slots take it at once
+    EXPECT_EQ(skeleton->CurrentAttachment(0)->sprite, "head1");  // first skin: slots take it at once
     skeleton->SetSkin(Skin("empty"));
     skeleton->SetSlotsToSetupPose();
     EXPECT_EQ(skeleton->CurrentAttachment(0)->sprite, "head0");
-    EXPECT_FALSE(skeleton->SetAttachment("head", "hat"));   // nothing of that name anywhere
+    EXPECT_FALSE(skeleton->SetAttachment("head", "hat"));  // nothing of that name anywhere
 }
 
 TEST_F(SkeletonTest, InitialSkinAndAnimationAndReinitialisingDropsTheRunningAnimation) {
@@ -214,7 +216,8 @@ TEST_F(SkeletonTest, ACopyKeepsTheSkinAndRunsItsOwnTracks) {
 TEST_F(SkeletonTest, BadSkeletonDataIsRefusedWithAReason) {
     std::string error;
     EXPECT_FALSE(SkeletonData::FromJson(Json::parse(R"({"slots": [{"name": "a"}],
-        "skins": [{"name": "x", "attachments": {"b": {"b": {}}}}]})"), &error));
+        "skins": [{"name": "x", "attachments": {"b": {"b": {}}}}]})"),
+                                        &error));
     EXPECT_NE(error.find("unknown slot 'b'"), std::string::npos);
     auto data = SkeletonData::FromJson(Json::parse(R"({"animations": {"Idle": 0.5}})"));
     ASSERT_TRUE(data);

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <stdlib.h>
-#include <unistd.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -30,8 +29,8 @@ void WriteWav(const std::filesystem::path& path, float seconds) {
     u32(36 + dataBytes);
     f.write("WAVEfmt ", 8);
     u32(16);
-    u16(1);   // PCM
-    u16(1);   // mono
+    u16(1);  // PCM
+    u16(1);  // mono
     u32(rate);
     u32(rate * 2);
     u16(2);
@@ -88,7 +87,7 @@ TEST_P(AudioSourceTest, SecondPlayRestartsTheSameChannel) {
     EXPECT_TRUE(s->isPlaying());
     EXPECT_FLOAT_EQ(s->time(), 0.f);
     EXPECT_EQ(Audio::PlayingCount(), 1);
-    Run(0.8f);   // would have ended 0.5 s in had the first play gone on
+    Run(0.8f);  // would have ended 0.5 s in had the first play gone on
     EXPECT_TRUE(s->isPlaying());
     Run(0.3f);
     EXPECT_FALSE(s->isPlaying());
@@ -135,7 +134,7 @@ TEST_P(AudioSourceTest, PauseHoldsTheTimeAndStopRewinds) {
     s->Stop();
     EXPECT_FALSE(s->isPlaying());
     EXPECT_FLOAT_EQ(s->time(), 0.f);
-    s->UnPause();   // nothing to resume
+    s->UnPause();  // nothing to resume
     EXPECT_FALSE(s->isPlaying());
 }
 
@@ -160,7 +159,7 @@ TEST_P(AudioSourceTest, SwitchingTheObjectOffAndOnRestartsAPlayOnAwakeChannel) {
     EXPECT_TRUE(s->isPlaying());
     EXPECT_FLOAT_EQ(s->time(), 0.f);
     s->gameObject()->SetActive(false);
-    s->Play();   // a channel switched off stays silent
+    s->Play();  // a channel switched off stays silent
     EXPECT_FALSE(s->isPlaying());
     EXPECT_EQ(Audio::PlayingCount(), 0);
 }
@@ -171,12 +170,12 @@ TEST_P(AudioSourceTest, MissingClipIsSilentButAccountedFor) {
     AudioSource* looped = Channel("nothere", true);
     once->Play();
     looped->Play();
-    EXPECT_TRUE(once->isPlaying());   // until the frame's audio tick finds it has no length
+    EXPECT_TRUE(once->isPlaying());  // until the frame's audio tick finds it has no length
     EXPECT_FLOAT_EQ(once->clipLength(), 0.f);
     World::Step(0.02f);
     EXPECT_FALSE(once->isPlaying());
     EXPECT_TRUE(looped->isPlaying());
-    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);   // logged once per clip name
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);  // logged once per clip name
 }
 
 TEST_P(AudioSourceTest, NamesLeavingTheClipFolderAreRefused) {
@@ -195,12 +194,13 @@ TEST_P(AudioSourceTest, MasterVolumeIsClamped) {
     EXPECT_FLOAT_EQ(Audio::masterVolume(), 0.f);
     AudioSource* s = Channel("beep");
     s->SetVolume(0.5f);
-    s->Play();   // a silent master still keeps the books
+    s->Play();  // a silent master still keeps the books
     EXPECT_TRUE(s->isPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(Output, AudioSourceTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? std::string("Device") : std::string("Silent"); });
+INSTANTIATE_TEST_SUITE_P(Output, AudioSourceTest, ::testing::Values(true, false), [](const auto& info) {
+    return info.param ? std::string("Device") : std::string("Silent");
+});
 
 TEST(AudioDeviceTest, TheDummyDriverOpensAndPlaysAudibly) {
     UseDummyDriver();

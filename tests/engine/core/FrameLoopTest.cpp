@@ -63,9 +63,9 @@ TEST_F(FrameLoopTest, OneFrameRunsItsStagesInTheDocumentedOrder) {
     Hook(World::hooks().endOfFrame, order, "end of frame");
 
     World::Step(Time::fixedDeltaTime());
-    EXPECT_EQ(order, (std::vector<std::string>{"input", "Start", "FixedUpdate", "physics", "Update", "routine",
-                                                "timed call", "LateUpdate", "tweens", "render",
-                                                "end-of-frame routine", "end of frame"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"input", "Start", "FixedUpdate", "physics", "Update",
+                                               "routine", "timed call", "LateUpdate", "tweens", "render",
+                                               "end-of-frame routine", "end of frame"}));
 }
 
 struct FixedCase {
@@ -75,14 +75,15 @@ struct FixedCase {
 
 TEST_F(FrameLoopTest, FixedStepsFollowGameTime) {
     const FixedCase cases[] = {
-        {0.02f, 1.f / 60, 1, 60, 50},   // a second of display frames
-        {0.02f, 0.05f, 1, 2, 5},        // several steps in one frame
-        {0.02f, 0.01f, 1, 3, 1},        // frames shorter than a step
-        {0.02f, 0.1f, 0, 10, 0},        // paused
-        {0.1f, 0.1f, 0.5f, 4, 2},       // slow motion
+        {0.02f, 1.f / 60, 1, 60, 50},  // a second of display frames
+        {0.02f, 0.05f, 1, 2, 5},       // several steps in one frame
+        {0.02f, 0.01f, 1, 3, 1},       // frames shorter than a step
+        {0.02f, 0.1f, 0, 10, 0},       // paused
+        {0.1f, 0.1f, 0.5f, 4, 2},      // slow motion
     };
     for (const auto& tc : cases) {
-        SCOPED_TRACE(testing::Message() << "fixed " << tc.fixed << " dt " << tc.dt << " scale " << tc.timeScale);
+        SCOPED_TRACE(testing::Message()
+                     << "fixed " << tc.fixed << " dt " << tc.dt << " scale " << tc.timeScale);
         World::Reset();
         std::vector<std::string> ignored;
         auto* stepper = GameObject::Create("stepper")->AddComponent<Stepper>();

@@ -33,7 +33,7 @@ protected:
     void Awake() override { captionSeenInAwake = caption && caption->gameObject()->IsChildOf(gameObject()); }
 };
 
-class Unique : public Component {};   // not copyable through Clone
+class Unique : public Component {};  // not copyable through Clone
 
 class InstantiateTest : public CoreTest {
 protected:

@@ -29,11 +29,12 @@ TEST_F(LifecycleTest, CreationAwakesAtOnceAndStartsBeforeTheFirstUpdate) {
     EXPECT_EQ(Events(), (Lines{"R:Awake", "R:OnEnable", "C:Awake", "C:OnEnable", "G:Awake", "G:OnEnable"}));
     Events().clear();
     Steps(1);
-    EXPECT_EQ(Events(), (Lines{"R:Start", "C:Start", "G:Start", "R:Update", "C:Update", "G:Update", "R:LateUpdate",
-                               "C:LateUpdate", "G:LateUpdate"}));
+    EXPECT_EQ(Events(), (Lines{"R:Start", "C:Start", "G:Start", "R:Update", "C:Update", "G:Update",
+                               "R:LateUpdate", "C:LateUpdate", "G:LateUpdate"}));
     Events().clear();
     Steps(1);
-    EXPECT_EQ(Events(), (Lines{"R:Update", "C:Update", "G:Update", "R:LateUpdate", "C:LateUpdate", "G:LateUpdate"}));
+    EXPECT_EQ(Events(),
+              (Lines{"R:Update", "C:Update", "G:Update", "R:LateUpdate", "C:LateUpdate", "G:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ActivationChangesRunEnableAndDisableParentFirstAndNeverRepeatAwakeOrStart) {
@@ -50,7 +51,7 @@ TEST_F(LifecycleTest, ActivationChangesRunEnableAndDisableParentFirstAndNeverRep
     EXPECT_EQ(Lifecycle(true), (Lines{"R:Update", "R:LateUpdate"}));
 
     Events().clear();
-    grandchild->SetActive(false);   // already inactive in hierarchy: no message
+    grandchild->SetActive(false);  // already inactive in hierarchy: no message
     EXPECT_TRUE(Events().empty());
     child->SetActive(true);
     EXPECT_EQ(Events(), (Lines{"C:OnEnable"}));
@@ -58,7 +59,7 @@ TEST_F(LifecycleTest, ActivationChangesRunEnableAndDisableParentFirstAndNeverRep
     EXPECT_EQ(Events(), (Lines{"C:OnEnable", "G:OnEnable"}));
     Events().clear();
     Steps(1);
-    EXPECT_EQ(Lifecycle(), Lines{});   // no second Awake or Start
+    EXPECT_EQ(Lifecycle(), Lines{});  // no second Awake or Start
     EXPECT_EQ(g->updates, 2);
 }
 
@@ -136,12 +137,12 @@ TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartNextFrame) {
         if (Time::frameCount() == 2) GameObject::Create("late", root)->AddComponent<Probe>("L");
     };
     Steps(1);
-    EXPECT_EQ(Lifecycle(true), (Lines{"R:Update", "L:Awake", "L:OnEnable", "C:Update", "G:Update", "R:LateUpdate",
-                                      "C:LateUpdate", "G:LateUpdate"}));
+    EXPECT_EQ(Lifecycle(true), (Lines{"R:Update", "L:Awake", "L:OnEnable", "C:Update", "G:Update",
+                                      "R:LateUpdate", "C:LateUpdate", "G:LateUpdate"}));
     Events().clear();
     Steps(1);
-    EXPECT_EQ(Lifecycle(true), (Lines{"L:Start", "R:Update", "C:Update", "G:Update", "L:Update", "R:LateUpdate",
-                                      "C:LateUpdate", "G:LateUpdate", "L:LateUpdate"}));
+    EXPECT_EQ(Lifecycle(true), (Lines{"L:Start", "R:Update", "C:Update", "G:Update", "L:Update",
+                                      "R:LateUpdate", "C:LateUpdate", "G:LateUpdate", "L:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ObjectsThatNeverWokeGetNoDestroyMessages) {
@@ -165,7 +166,7 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
     grandchild->SetParent(root);
     EXPECT_EQ(Events(), (Lines{"G:OnDisable", "G:OnEnable"}));
     LogCapture log;
-    root->SetParent(grandchild);   // a cycle is refused
+    root->SetParent(grandchild);  // a cycle is refused
     EXPECT_EQ(root->parent(), nullptr);
     EXPECT_EQ(grandchild->parent(), root);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);

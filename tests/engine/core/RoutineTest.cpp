@@ -46,7 +46,7 @@ struct WaitCase {
     const char* name;
     float timeScale;
     std::function<RoutineAwaiter()> wait;
-    std::int64_t expectedFrame;   // 0: still waiting after 20 frames
+    std::int64_t expectedFrame;  // 0: still waiting after 20 frames
 };
 
 // Frames of 0.1 s: frame n ends at n * 0.1 s of real time.
@@ -81,7 +81,8 @@ TEST_F(RoutineTest, EachWaitResumesOnItsFrameAndOnlyRealTimeWaitsRunWhilePaused)
 
 TEST_F(RoutineTest, ZeroWaitsStartedDuringUpdateResumeOnTheNextFrame) {
     const std::function<RoutineAwaiter()> waits[] = {[] { return WaitForSecondsRealtime(0); },
-                                                     [] { return WaitForSeconds(0); }, [] { return NextFrame(); }};
+                                                     [] { return WaitForSeconds(0); },
+                                                     [] { return NextFrame(); }};
     for (const auto& wait : waits) {
         World::Reset();
         std::int64_t resumedAt = 0;
@@ -108,7 +109,8 @@ TEST_F(RoutineTest, RunsToItsFirstWaitAtOnceAndEndOfFrameFollowsRendering) {
     EXPECT_EQ(order, (std::vector<std::string>{"started"}));
     Steps(2);
     World::hooks().render.Disconnect(render);
-    EXPECT_EQ(order, (std::vector<std::string>{"started", "render", "end of frame 1", "next frame 2", "render"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"started", "render", "end of frame 1", "next frame 2", "render"}));
 }
 
 TEST_F(RoutineTest, NestedRoutineCompletesBeforeItsParentGoesOn) {
@@ -163,15 +165,27 @@ TEST_F(RoutineTest, StoppedRoutinesNeverResumeAndTheirFramesAreFreed) {
         Steps(1);
         ASSERT_EQ(ticks, 4);
         switch (tc.how) {
-            case StopBy::Id: owner->StopRoutine(id), owner->StopRoutine(other); break;
-            case StopBy::All: owner->StopAllRoutines(); break;
-            case StopBy::Deactivate: holder->SetActive(false); break;
-            case StopBy::DestroyOwner: Destroy(owner); break;
-            case StopBy::DestroyObject: Destroy(holder); break;
-            case StopBy::Self: stopSelf = true; break;
+            case StopBy::Id:
+                owner->StopRoutine(id), owner->StopRoutine(other);
+                break;
+            case StopBy::All:
+                owner->StopAllRoutines();
+                break;
+            case StopBy::Deactivate:
+                holder->SetActive(false);
+                break;
+            case StopBy::DestroyOwner:
+                Destroy(owner);
+                break;
+            case StopBy::DestroyObject:
+                Destroy(holder);
+                break;
+            case StopBy::Self:
+                stopSelf = true;
+                break;
         }
         Steps(3);
-        const int expected = tc.how == StopBy::Self ? 5 : 4;   // the first resumed one stops both
+        const int expected = tc.how == StopBy::Self ? 5 : 4;  // the first resumed one stops both
         EXPECT_EQ(ticks, expected);
         EXPECT_EQ(destroyed, 2);
         EXPECT_FALSE(RoutineRunner::IsRunning(id));

@@ -66,8 +66,8 @@ TEST_F(SceneTest, LoadsHappenAtTheStartOfTheNextFrameAndWakeTheSceneAfterItsBuil
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Untitled");
     World::Step(0.1f);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Alpha");
-    EXPECT_EQ(Lifecycle(), (Lines{"alpha-hero:Awake", "alpha-hero:OnEnable", "alpha-sword:Awake", "alpha-sword:OnEnable",
-                                  "alpha-hero:Start", "alpha-sword:Start"}));
+    EXPECT_EQ(Lifecycle(), (Lines{"alpha-hero:Awake", "alpha-hero:OnEnable", "alpha-sword:Awake",
+                                  "alpha-sword:OnEnable", "alpha-hero:Start", "alpha-sword:Start"}));
     Load("Beta");
     auto* greeter = FindObjectOfType<Greeter>();
     ASSERT_NE(greeter, nullptr);
@@ -141,27 +141,27 @@ TEST_F(SceneTest, AsyncLoadAllowedFromTheStartSwitchesOnTheFrameItReachesNinetyP
 
 TEST_F(SceneTest, SceneLoadedReachesSubscribersInSubscriptionOrderBeforeStart) {
     std::vector<std::string> heard;
-    SceneManager::Register("Boot", [&](Scene&) {
-        GameObject::Create("Managers")->AddComponent<Manager>()->heard = &heard;
-    });
+    SceneManager::Register(
+        "Boot", [&](Scene&) { GameObject::Create("Managers")->AddComponent<Manager>()->heard = &heard; });
     auto first = SceneManager::sceneLoaded().Connect([&](Scene& s, LoadSceneMode) {
         heard.push_back("first:" + s.name());
-        heard.push_back("started:" + std::to_string(std::count(Events().begin(), Events().end(), "beta-hall:Start")));
+        heard.push_back("started:" +
+                        std::to_string(std::count(Events().begin(), Events().end(), "beta-hall:Start")));
     });
     ConnectionId second = 0;
     second = SceneManager::sceneLoaded().Connect([&](Scene& s, LoadSceneMode mode) {
         heard.push_back("second:" + s.name() + (mode == LoadSceneMode::Additive ? "+" : ""));
     });
 
-    Load("Boot");   // the manager subscribed in Awake, during this load, and hears it last
+    Load("Boot");  // the manager subscribed in Awake, during this load, and hears it last
     Load("Beta");
     SceneManager::sceneLoaded().Disconnect(first);
     SceneManager::LoadScene("Alpha", LoadSceneMode::Additive);
     World::Step(0.1f);
     SceneManager::sceneLoaded().Disconnect(second);
     EXPECT_EQ(heard, (std::vector<std::string>{"first:Boot", "started:0", "second:Boot", "manager:Boot",
-                                                "first:Beta", "started:0", "second:Beta", "manager:Beta",
-                                                "second:Alpha+", "manager:Alpha"}));
+                                               "first:Beta", "started:0", "second:Beta", "manager:Beta",
+                                               "second:Alpha+", "manager:Alpha"}));
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Beta");
     EXPECT_EQ(SceneManager::LoadedScenes().size(), 3u);
     EXPECT_NE(FindGameObject("Hall"), nullptr);
@@ -190,7 +190,7 @@ TEST_F(SceneTest, UnknownScenesAreLoggedAndIgnored) {
 
 struct FindCase {
     const char* query;
-    const char* expected;   // name of the object found, or "" for none
+    const char* expected;  // name of the object found, or "" for none
 };
 
 TEST_F(SceneTest, FindingByNameAndPath) {
@@ -202,8 +202,9 @@ TEST_F(SceneTest, FindingByNameAndPath) {
     GameObject::Create("deep", hidden)->AddComponent<Probe>("deep");
     hidden->SetActive(false);
 
-    const FindCase global[] = {{"panel", "panel"},      {"ui/panel/button", "button"}, {"/ui/panel", "panel"},
-                               {"hidden", ""},          {"ui/panel/hidden", ""},       {"deep", ""},
+    const FindCase global[] = {{"panel", "panel"},      {"ui/panel/button", "button"},
+                               {"/ui/panel", "panel"},  {"hidden", ""},
+                               {"ui/panel/hidden", ""}, {"deep", ""},
                                {"panel/button", ""},    {"nothing", ""}};
     for (const auto& tc : global) {
         SCOPED_TRACE(tc.query);

@@ -16,7 +16,7 @@ struct RepeatCase {
     Clock clock;
     float delay, period, timeScale, dt;
     int frames;
-    Frames expected;   // the frame of each call, repeated when a frame catches up several
+    Frames expected;  // the frame of each call, repeated when a frame catches up several
 };
 
 class TimersTest : public CoreTest {};
@@ -59,7 +59,7 @@ TEST_F(TimersTest, HandlesCancelAndCallsMadeDuringATickWaitForTheNext) {
     int repeats = 0, nested = 0;
     TimerHandle repeat;
     repeat = Timers::Every(Clock::Game, 0, 0.1f, [&] {
-        if (++repeats == 2) repeat.Cancel();   // cancelling itself from inside its call
+        if (++repeats == 2) repeat.Cancel();  // cancelling itself from inside its call
     });
     TimerHandle never = Timers::After(Clock::Game, 0.05f, [] { FAIL() << "cancelled call ran"; });
     TimerHandle copy = never;
@@ -67,7 +67,7 @@ TEST_F(TimersTest, HandlesCancelAndCallsMadeDuringATickWaitForTheNext) {
     EXPECT_FALSE(never.Active());
     Timers::After(Clock::Game, 0, [&] { Timers::After(Clock::Game, 0, [&] { ++nested; }); });
 
-    World::Step(1.f);   // the repeat would run 11 times in this frame
+    World::Step(1.f);  // the repeat would run 11 times in this frame
     EXPECT_EQ(repeats, 2);
     EXPECT_EQ(nested, 0);
     World::Step(0.1f);
@@ -79,13 +79,15 @@ TEST_F(TimersTest, NamedInvocationsBelongToTheirComponent) {
     GameObject* holder = GameObject::Create("holder");
     auto* owner = holder->AddComponent<Owner>();
     int spins = 0, once = 0;
-    owner->InvokeRepeating("Spin", [&] { ++spins; }, 0.5f, 1);
-    owner->Invoke("Once", [&] { ++once; }, 2);
+    owner->InvokeRepeating(
+        "Spin", [&] { ++spins; }, 0.5f, 1);
+    owner->Invoke(
+        "Once", [&] { ++once; }, 2);
     EXPECT_TRUE(owner->IsInvoking("Spin"));
     EXPECT_TRUE(owner->IsInvoking("Once"));
     EXPECT_FALSE(owner->IsInvoking("Other"));
 
-    owner->SetEnabled(false);   // disabled components keep their invocations
+    owner->SetEnabled(false);  // disabled components keep their invocations
     holder->SetActive(false);
     Steps(3, 1.f);
     EXPECT_EQ(spins, 3);
@@ -97,8 +99,9 @@ TEST_F(TimersTest, NamedInvocationsBelongToTheirComponent) {
     Steps(2, 1.f);
     EXPECT_EQ(spins, 3);
 
-    owner->InvokeRepeating("Spin", [&] { ++spins; }, 0, 1);
-    Destroy(owner);   // destruction ends them
+    owner->InvokeRepeating(
+        "Spin", [&] { ++spins; }, 0, 1);
+    Destroy(owner);  // destruction ends them
     EXPECT_EQ(Timers::PendingCount(), 0);
     Steps(2, 1.f);
     EXPECT_EQ(spins, 3);

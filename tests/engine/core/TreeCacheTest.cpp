@@ -30,7 +30,7 @@ std::vector<std::string> UpdatesOfOneFrame() {
 struct Tree {
     GameObject* a;
     GameObject* b;
-    GameObject* c;   // under b
+    GameObject* c;  // under b
     GameObject* d;
 };
 
@@ -47,8 +47,8 @@ Tree MakeTree() {
 struct TreeChange {
     const char* what;
     std::function<void(Tree&)> change;
-    std::vector<std::string> next;        // Update order of the frame after the change
-    std::vector<std::string> following;   // and of the frame after that
+    std::vector<std::string> next;       // Update order of the frame after the change
+    std::vector<std::string> following;  // and of the frame after that
 };
 
 TEST_F(TreeCacheTest, EachChangeOfTheTreeShowsInTheNextFrames) {
@@ -62,23 +62,39 @@ TEST_F(TreeCacheTest, EachChangeOfTheTreeShowsInTheNextFrames) {
              t.b->SetActive(true);
          },
          all, all},
-        {"a component disabled", [](Tree& t) { t.c->GetComponent<Probe>()->SetEnabled(false); },
-         {"a", "b", "d"}, {"a", "b", "d"}},
-        {"a root moved first", [](Tree& t) { t.d->SetAsFirstSibling(); }, {"d", "a", "b", "c"},
+        {"a component disabled",
+         [](Tree& t) { t.c->GetComponent<Probe>()->SetEnabled(false); },
+         {"a", "b", "d"},
+         {"a", "b", "d"}},
+        {"a root moved first",
+         [](Tree& t) { t.d->SetAsFirstSibling(); },
+         {"d", "a", "b", "c"},
          {"d", "a", "b", "c"}},
-        {"a child moved to another parent", [](Tree& t) { t.c->SetParent(t.a); }, {"a", "c", "b", "d"},
+        {"a child moved to another parent",
+         [](Tree& t) { t.c->SetParent(t.a); },
+         {"a", "c", "b", "d"},
          {"a", "c", "b", "d"}},
-        {"a root kept across loads", [](Tree& t) { DontDestroyOnLoad(t.a); }, {"b", "c", "d", "a"},
+        {"a root kept across loads",
+         [](Tree& t) { DontDestroyOnLoad(t.a); },
+         {"b", "c", "d", "a"},
          {"b", "c", "d", "a"}},
         {"an object destroyed", [](Tree& t) { Destroy(t.b); }, {"a", "d"}, {"a", "d"}},
-        {"a component destroyed", [](Tree& t) { Destroy(t.d->GetComponent<Probe>()); }, {"a", "b", "c"},
+        {"a component destroyed",
+         [](Tree& t) { Destroy(t.d->GetComponent<Probe>()); },
+         {"a", "b", "c"},
          {"a", "b", "c"}},
         // New components start in the next frame and run from then on.
-        {"a component added", [](Tree& t) { t.a->AddComponent<Probe>("a2"); }, {"a", "a2", "b", "c", "d"},
+        {"a component added",
+         [](Tree& t) { t.a->AddComponent<Probe>("a2"); },
+         {"a", "a2", "b", "c", "d"},
          {"a", "a2", "b", "c", "d"}},
-        {"an object made", [](Tree& t) { GameObject::Create("e", t.c)->AddComponent<Probe>("e"); },
-         {"a", "b", "c", "e", "d"}, {"a", "b", "c", "e", "d"}},
-        {"a copy made", [](Tree& t) { Instantiate(t.d, t.a); }, {"a", "d", "b", "c", "d"},
+        {"an object made",
+         [](Tree& t) { GameObject::Create("e", t.c)->AddComponent<Probe>("e"); },
+         {"a", "b", "c", "e", "d"},
+         {"a", "b", "c", "e", "d"}},
+        {"a copy made",
+         [](Tree& t) { Instantiate(t.d, t.a); },
+         {"a", "d", "b", "c", "d"},
          {"a", "d", "b", "c", "d"}},
         // Objects whose components have no frame messages change the tree but not what a pass runs,
         // except through what lies below them.
@@ -96,7 +112,8 @@ TEST_F(TreeCacheTest, EachChangeOfTheTreeShowsInTheNextFrames) {
              t.a->SetParent(holder);
              holder->SetActive(false);
          },
-         {"b", "c", "d"}, {"b", "c", "d"}},
+         {"b", "c", "d"},
+         {"b", "c", "d"}},
         {"an object moved under a hidden one, which is then shown",
          [](Tree& t) {
              GameObject* hidden = GameObject::Create("hidden", t.d);
@@ -105,13 +122,15 @@ TEST_F(TreeCacheTest, EachChangeOfTheTreeShowsInTheNextFrames) {
              t.a->SetParent(hidden);
              hidden->SetActive(true);
          },
-         {"b", "c", "d", "a"}, {"b", "c", "d", "a"}},
+         {"b", "c", "d", "a"},
+         {"b", "c", "d", "a"}},
         {"a plain object deleted while a frame component is destroyed",
          [](Tree& t) {
              Destroy(GameObject::Create("plain", t.c));
              Destroy(t.b->GetComponent<Probe>());
          },
-         {"a", "c", "d"}, {"a", "c", "d"}},
+         {"a", "c", "d"},
+         {"a", "c", "d"}},
     };
     for (const TreeChange& c : changes) {
         SCOPED_TRACE(c.what);

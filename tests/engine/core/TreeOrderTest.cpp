@@ -61,13 +61,13 @@ std::vector<std::string> Ordered(std::vector<const Component*> given) {
 // long row of siblings and a root kept across loads.
 struct Tree {
     GameObject* a;
-    GameObject* b;   // three components
-    GameObject* c;   // under b, two components
-    GameObject* d;   // under b, inactive
-    GameObject* e;   // under d
+    GameObject* b;  // three components
+    GameObject* c;  // under b, two components
+    GameObject* d;  // under b, inactive
+    GameObject* e;  // under d
     GameObject* row;
-    std::vector<GameObject*> cells;   // under row, more than a short list
-    GameObject* kept;                 // persistent
+    std::vector<GameObject*> cells;  // under row, more than a short list
+    GameObject* kept;                // persistent
 };
 
 GameObject* With(GameObject* g, const std::string& label) {
@@ -89,7 +89,8 @@ Tree MakeTree() {
     t.row = GameObject::Create("row");
     for (int i = 0; i < 40; ++i) {
         const std::string name = "r" + std::to_string(i);
-        t.cells.push_back(i % 10 == 3 ? With(GameObject::Create(name, t.row), name) : GameObject::Create(name, t.row));
+        t.cells.push_back(i % 10 == 3 ? With(GameObject::Create(name, t.row), name)
+                                      : GameObject::Create(name, t.row));
     }
     t.kept = With(GameObject::Create("kept"), "kept");
     DontDestroyOnLoad(t.kept);
@@ -126,7 +127,7 @@ TEST_F(TreeOrderTest, EveryChangeOfTheTreeGivesTheOrderOfAWalk) {
         World::Reset();
         Tree tree = MakeTree();
         World::Step(1.f / 60);
-        Probe loose("loose");   // on no object
+        Probe loose("loose");  // on no object
         std::vector<const Component*> given = Attached();
         given.push_back(&loose);
         c.change(tree);

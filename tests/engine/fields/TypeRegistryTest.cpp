@@ -62,7 +62,7 @@ TEST_F(TypeRegistryTest, FieldWinsOverPropertyOfTheSameName) {
 TEST_F(TypeRegistryTest, PropertiesGoThroughTheirSetterAndReadOnlyOnesRefuse) {
     auto* c = engine::GameObject::Create("g")->AddComponent<Counter>();
     EXPECT_TRUE(TypeRegistry::Set(*c, "speed", Json(-3)));
-    EXPECT_EQ(c->speed(), 0);   // the setter's clamp ran
+    EXPECT_EQ(c->speed(), 0);  // the setter's clamp ran
     EXPECT_FALSE(TypeRegistry::Set(*c, "readOnly", Json(1)));
     EXPECT_EQ(*TypeRegistry::Get(*c, "readOnly"), Json(7));
     EXPECT_FALSE(TypeRegistry::Set(*c, "missing", Json(1)));
@@ -93,8 +93,8 @@ TEST_F(TypeRegistryTest, ValuesConvertFromTheirJsonForms) {
     for (const Case& k : cases)
         EXPECT_EQ(TypeRegistry::Set(*c, k.member, k.value), k.ok) << k.member << " " << k.value;
     EXPECT_EQ(c->tint, (engine::Color{0, 1, 0, 1}));
-    EXPECT_EQ(c->offset, (engine::Vec3{1, 2, 5}));      // the object form changed only z
-    EXPECT_EQ(c->steps, (std::vector<int>{1, 2, 3}));   // the bad list left it as it was
+    EXPECT_EQ(c->offset, (engine::Vec3{1, 2, 5}));     // the object form changed only z
+    EXPECT_EQ(c->steps, (std::vector<int>{1, 2, 3}));  // the bad list left it as it was
 }
 
 TEST_F(TypeRegistryTest, ReferencesResolveByPathFromTheRoot) {

@@ -23,7 +23,7 @@ protected:
         Screen::SetSize(320, 240);
         GameObject* cam = GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
-        cam->AddComponent<Camera>()->SetOrthographicSize(3.75f);   // 32 pixels per unit
+        cam->AddComponent<Camera>()->SetOrthographicSize(3.75f);  // 32 pixels per unit
     }
     void TearDown() override { World::Reset(); }
     static void Run(float seconds, float frame = 0.125f) {
@@ -49,12 +49,12 @@ TEST_F(FxTest, BurstsFireOnTimeAndAOneShotSystemEndsWhenItsParticlesDie) {
     ps->Play();
     World::Step(0.125f);
     EXPECT_EQ(ps->particleCount(), 5);
-    Run(0.5f);   // t = 0.625: the first burst has died, the second's first cycle fired
+    Run(0.5f);  // t = 0.625: the first burst has died, the second's first cycle fired
     EXPECT_EQ(ps->particleCount(), 3);
     Run(0.25f);  // t = 0.875: its second cycle
     EXPECT_EQ(ps->particleCount(), 6);
     EXPECT_TRUE(ps->isPlaying());
-    Run(0.5f);   // emitting ended at 1 s; the last die at 1.25 s
+    Run(0.5f);  // emitting ended at 1 s; the last die at 1.25 s
     EXPECT_FALSE(ps->isEmitting());
     Run(0.25f);
     EXPECT_EQ(ps->particleCount(), 0);
@@ -87,7 +87,7 @@ TEST_F(FxTest, PlayAndStopReachChildSystemsAndAStoppedLoopDiesOut) {
     EXPECT_TRUE(child->isPlaying());
     Run(1.f);
     EXPECT_GT(child->particleCount(), 0);
-    root->loop = false;   // finish the cycle, then stop emitting
+    root->loop = false;  // finish the cycle, then stop emitting
     root->duration = 2;
     Run(1.5f);
     EXPECT_FALSE(root->isPlaying());
@@ -124,8 +124,8 @@ TEST_F(FxTest, LocalParticlesMoveWithTheirSystemAndWorldOnesStayBehind) {
         ps->Emit(1);
         ps->gameObject()->transform().SetPosition({2, 0, 0});
     }
-    EXPECT_EQ(local->particles()[0].position, (Vec3{0, 0, 0}));   // relative: now at x = 2 in the world
-    EXPECT_EQ(world->particles()[0].position, (Vec3{0, 0, 0}));   // absolute: still at the origin
+    EXPECT_EQ(local->particles()[0].position, (Vec3{0, 0, 0}));  // relative: now at x = 2 in the world
+    EXPECT_EQ(world->particles()[0].position, (Vec3{0, 0, 0}));  // absolute: still at the origin
     local->SetSortingOrder(-4);
     DrawList frame = Renderer::BuildFrame();
     ASSERT_EQ(frame.items().size(), 2u);
@@ -145,13 +145,13 @@ TEST_F(FxTest, ALineOfTwoPointsIsABandWithItsWidthsAndEndColours) {
     line->SetEndWidth(0.25f);
     line->SetStartColor({1, 0, 0, 1});
     line->SetEndColor({0, 0, 1, 0.5f});
-    line->SetPosition(5, {9, 9, 9});   // out of range: ignored
+    line->SetPosition(5, {9, 9, 9});  // out of range: ignored
     EXPECT_EQ(line->positionCount(), 2);
     DrawList frame = Renderer::BuildFrame();
     ASSERT_EQ(frame.items().size(), 1u);
     const auto& v = frame.items()[0].vertices;
     ASSERT_EQ(v.size(), 4u);
-    EXPECT_FLOAT_EQ(v[0].position.y - v[1].position.y, 16.f);   // 0.5 units at 32 pixels per unit
+    EXPECT_FLOAT_EQ(v[0].position.y - v[1].position.y, 16.f);  // 0.5 units at 32 pixels per unit
     EXPECT_FLOAT_EQ(v[2].position.y - v[3].position.y, 8.f);
     EXPECT_EQ(v[0].color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(v[3].color, (Color{0, 0, 1, 0.5f}));
@@ -169,10 +169,10 @@ TEST_F(FxTest, ATrailDropsPointsAsItMovesAndForgetsOldOnes) {
         World::Step(0.125f);
     }
     EXPECT_EQ(trail->positionCount(), 4);
-    World::Step(0.125f);   // standing still adds nothing
+    World::Step(0.125f);  // standing still adds nothing
     EXPECT_EQ(trail->positionCount(), 4);
     Run(0.5f);
-    EXPECT_EQ(trail->positionCount(), 1);   // the old points expired; the one where it stands is kept fresh
+    EXPECT_EQ(trail->positionCount(), 1);  // the old points expired; the one where it stands is kept fresh
     trail->SetEmitting(false);
     Run(1.f);
     EXPECT_EQ(trail->positionCount(), 0);
@@ -183,7 +183,8 @@ TEST_F(FxTest, ATrailDropsPointsAsItMovesAndForgetsOldOnes) {
 }
 
 TEST(GradientTest, BlendsKeysAndHoldsBeyondThem) {
-    auto g = Gradient::FromJson(Json::parse(R"({"colors": [[0.5, "FF0000"], [1, "0000FF"]], "alphas": [[0, 1], [1, 0]]})"));
+    auto g = Gradient::FromJson(
+        Json::parse(R"({"colors": [[0.5, "FF0000"], [1, "0000FF"]], "alphas": [[0, 1], [1, 0]]})"));
     ASSERT_TRUE(g);
     EXPECT_EQ(g->Evaluate(0), (Color{1, 0, 0, 1}));
     EXPECT_EQ(g->Evaluate(0.75f), (Color{0.5f, 0, 0.5f, 0.25f}));

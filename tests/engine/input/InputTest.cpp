@@ -17,7 +17,7 @@ protected:
 
 TEST_F(InputTest, KeysGoDownForOneFrameAndStayHeld) {
     Input::KeyDown(Key::Escape);
-    EXPECT_FALSE(Input::GetKey(Key::Escape));   // not before the frame starts
+    EXPECT_FALSE(Input::GetKey(Key::Escape));  // not before the frame starts
     Frame();
     EXPECT_TRUE(Input::BackKeyDown());
     EXPECT_TRUE(Input::GetKey(Key::Escape));
@@ -72,7 +72,7 @@ TEST_F(InputTest, TwoFingersAreTwoTouches) {
     EXPECT_EQ(Input::GetTouch(1).deltaPosition, (engine::Vec2{20, 0}));
     Input::PointerUp({220, 100}, 2);
     Frame();
-    EXPECT_EQ(Input::touchCount(), 2);   // released this frame still counts, as Ended
+    EXPECT_EQ(Input::touchCount(), 2);  // released this frame still counts, as Ended
     EXPECT_EQ(Input::GetTouch(1).phase, engine::TouchPhase::Ended);
     Frame();
     EXPECT_EQ(Input::touchCount(), 1);

@@ -1,5 +1,3 @@
-#include "engine/net/Http.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/net/Http.h"
 #include "engine/net/Reachability.h"
 #include "tests/server/LocalServer.h"
 
@@ -66,7 +65,8 @@ protected:
     // Runs a GET of `path` on the server to its end.
     std::optional<HttpResponse> Fetch(const std::string& url, engine::HttpOptions options = {}) {
         std::optional<HttpResponse> got;
-        Http::Get(url, [&](const HttpResponse& r) { got = r; }, nullptr, options);
+        Http::Get(
+            url, [&](const HttpResponse& r) { got = r; }, nullptr, options);
         StepUntil([&] { return got.has_value(); });
         return got;
     }
@@ -114,9 +114,11 @@ TEST_F(HttpTest, DownloadWritesTheFileWithProgressAndLeavesNothingOnFailure) {
     std::optional<HttpResponse> got;
     float seenProgress = 0;
     const std::string path = temp / "sub/big.zip";
-    engine::HttpRequest request = Http::Download(server.Url("/big.zip"), path, [&](const HttpResponse& r) { got = r; });
+    engine::HttpRequest request =
+        Http::Download(server.Url("/big.zip"), path, [&](const HttpResponse& r) { got = r; });
     ASSERT_TRUE(StepUntil([&] {
-        if (request.running() && request.progress() > 0 && request.progress() < 1) seenProgress = request.progress();
+        if (request.running() && request.progress() > 0 && request.progress() < 1)
+            seenProgress = request.progress();
         return got.has_value();
     }));
     EXPECT_TRUE(got->ok()) << got->error;
@@ -156,8 +158,10 @@ TEST_F(HttpTest, DestroyingTheOwnerCancelsWithoutACallback) {
     auto* owner = engine::GameObject::Create("Owner")->AddComponent<engine::Component>();
     bool called = false;
     const std::string path = temp / "slow.zip";
-    engine::HttpRequest request = Http::Download(server.Url("/slow.zip"), path, [&](const HttpResponse&) { called = true; }, owner);
-    ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(path + ".part") && server.Hits("/slow.zip") == 1; }));
+    engine::HttpRequest request = Http::Download(
+        server.Url("/slow.zip"), path, [&](const HttpResponse&) { called = true; }, owner);
+    ASSERT_TRUE(
+        StepUntil([&] { return std::filesystem::exists(path + ".part") && server.Hits("/slow.zip") == 1; }));
     engine::Destroy(owner->gameObject());
     engine::World::Step(1 / 60.f);
     engine::World::Step(1 / 60.f);
@@ -212,8 +216,10 @@ TEST_F(HttpTest, UnsafeUrlsRedirectsAndBodiesAreRefused) {
         auto got = Fetch(c.url, options);
         ASSERT_TRUE(got);
         EXPECT_EQ(got->ok(), c.ok) << got->error;
-        if (c.ok) EXPECT_TRUE(got->body == c.body) << got->body.size() << " bytes";
-        else EXPECT_NE(got->error.find(c.reason), std::string::npos) << got->error;
+        if (c.ok)
+            EXPECT_TRUE(got->body == c.body) << got->body.size() << " bytes";
+        else
+            EXPECT_NE(got->error.find(c.reason), std::string::npos) << got->error;
     }
     EXPECT_EQ(server.Hits("/hello"), 1);  // only the same-host redirect was followed
 }
@@ -263,9 +269,10 @@ TEST_F(HttpTest, AReplyRefusedForItsSizeIsNotFetchedAgain) {
 TEST(HttpsTest, ASelfSignedServerIsRefused) {
     TempFolder temp;
     const std::string cert = temp / "cert.pem", key = temp / "key.pem";
-    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
-                                "-addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert +
-                                " >/dev/null 2>&1";
+    const std::string command =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+        key + " -out " + cert + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     LocalServer server(cert, key);
     ASSERT_TRUE(server.Start());

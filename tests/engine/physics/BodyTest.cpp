@@ -53,7 +53,7 @@ TEST_F(BodyTest, MovingTheTransformByHandTeleportsTheBody) {
     g->transform().SetPosition({5, 5, 1});
     Physics2D::Simulate(0.02f);
     EXPECT_EQ(g->GetComponent<Rigidbody2D>()->position(), (Vec2{5, 5}));
-    EXPECT_FLOAT_EQ(g->transform().position().z, 1.f);   // z is the game's, physics leaves it
+    EXPECT_FLOAT_EQ(g->transform().position().z, 1.f);  // z is the game's, physics leaves it
 }
 
 TEST_F(BodyTest, ABodyMovedByHandBeforeItsFirstStepKeepsItsColliderOnIt) {
@@ -86,17 +86,17 @@ TEST_F(BodyTest, ForcesActOverOneStepAndImpulsesAtOnce) {
     a->GetComponent<Rigidbody2D>()->AddForce({50, 0});
     b->GetComponent<Rigidbody2D>()->AddForce({1, 0}, ForceMode2D::Impulse);
     Physics2D::Simulate(0.02f);
-    EXPECT_NEAR(a->GetComponent<Rigidbody2D>()->velocity().x, 1.f, 1e-4f);   // F/m * dt with mass 1
+    EXPECT_NEAR(a->GetComponent<Rigidbody2D>()->velocity().x, 1.f, 1e-4f);  // F/m * dt with mass 1
     EXPECT_NEAR(b->GetComponent<Rigidbody2D>()->velocity().x, 1.f, 1e-4f);
     Physics2D::Simulate(0.02f);
-    EXPECT_NEAR(a->GetComponent<Rigidbody2D>()->velocity().x, 1.f, 1e-4f);   // the force is spent
+    EXPECT_NEAR(a->GetComponent<Rigidbody2D>()->velocity().x, 1.f, 1e-4f);  // the force is spent
 }
 
 TEST_F(BodyTest, ColliderFollowsItsObjectScaleAndTransform) {
     GameObject* g = GameObject::Create("point");
     g->transform().SetPosition({10, 0, 0});
     g->transform().SetLocalScale({0.01f, 0.01f, 1});
-    g->AddComponent<CircleCollider2D>()->SetRadius(100);   // 1 world unit
+    g->AddComponent<CircleCollider2D>()->SetRadius(100);  // 1 world unit
     EXPECT_TRUE(g->GetComponent<CircleCollider2D>()->OverlapPoint({10.9f, 0}));
     EXPECT_FALSE(g->GetComponent<CircleCollider2D>()->OverlapPoint({11.1f, 0}));
     g->transform().SetPosition({0, 0, 0});
@@ -133,7 +133,7 @@ TEST(ConvexPiecesTest, SplitsWhatBox2DCannotTake) {
 TEST_F(BodyTest, APointFindsEachColliderUnderItOnceWhereItIsNow) {
     GameObject* ell = GameObject::Create("ell");
     auto* concave = ell->AddComponent<PolygonCollider2D>();
-    concave->SetPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});   // an L: several pieces
+    concave->SetPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});  // an L: several pieces
     GameObject* mover = GameObject::Create("mover");
     mover->transform().SetPosition({20, 0, 0});
     mover->AddComponent<BoxCollider2D>()->SetSize({2, 2});
@@ -161,7 +161,7 @@ TEST_F(BodyTest, FittedCollidersTakeTheSpriteOutline) {
     auto* box = g->AddComponent<BoxCollider2D>();
     auto* circle = g->AddComponent<CircleCollider2D>();
     EXPECT_TRUE(poly->OverlapPoint({0, 0}));
-    EXPECT_FALSE(poly->OverlapPoint({0.9f, 0.4f}));   // outside the triangle, inside the rectangle
+    EXPECT_FALSE(poly->OverlapPoint({0.9f, 0.4f}));  // outside the triangle, inside the rectangle
     EXPECT_TRUE(box->OverlapPoint({0.9f, 0.4f}));
     EXPECT_EQ(box->size(), (Vec2{2, 1}));
     EXPECT_FLOAT_EQ(circle->radius(), 1.f);

@@ -48,12 +48,12 @@ TEST_F(ContactTest, FallingBodyRaisesOneCollisionEnterOnBothSidesAndComesToRest)
     // Resting on top of the ground: ground top at 0.5, ball radius 0.5.
     EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.05f);
     ASSERT_FALSE(log.collisions.empty());
-    const Collision2D& first = log.collisions.front();   // the ground was made first, so it hears first
+    const Collision2D& first = log.collisions.front();  // the ground was made first, so it hears first
     EXPECT_EQ(first.otherCollider->gameObject()->name(), "ground");
     EXPECT_EQ(first.gameObject->name(), "ball");
-    EXPECT_LT(first.relativeVelocity.y, 0.f);             // the ball came down onto it
+    EXPECT_LT(first.relativeVelocity.y, 0.f);  // the ball came down onto it
     ASSERT_FALSE(first.contacts.empty());
-    EXPECT_NEAR(first.contacts.front().normal.y, -1.f, 1e-4f);   // from the ball towards the ground
+    EXPECT_NEAR(first.contacts.front().normal.y, -1.f, 1e-4f);  // from the ball towards the ground
 }
 
 TEST_F(ContactTest, BothSidesHearInCreationOrderAfterTheStep) {
@@ -103,10 +103,11 @@ TEST_P(SensorPassTest, PassingThroughASensorEntersAndExitsOnce) {
     EXPECT_LT(log.IndexOf("ball:TriggerEnter:Floor"), log.IndexOf("ball:TriggerExit:Floor"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, SensorPassTest,
-                         ::testing::Values(SensorCase{"dynamic_falling", RigidbodyType2D::Dynamic, {0, 3}, {0, 0}, 1},
-                                           SensorCase{"kinematic_sliding", RigidbodyType2D::Kinematic, {-4, 0}, {4, 0}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, SensorPassTest,
+    ::testing::Values(SensorCase{"dynamic_falling", RigidbodyType2D::Dynamic, {0, 3}, {0, 0}, 1},
+                      SensorCase{"kinematic_sliding", RigidbodyType2D::Kinematic, {-4, 0}, {4, 0}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactTest, StaticSceneryNeverReportsToItself) {
     Log log;
@@ -132,7 +133,7 @@ TEST_F(ContactTest, DisablingAColliderInsideItsReportIsSafeAndEndsTheContactNext
     Run(0.5f);
     EXPECT_EQ(log.Count("ball:CollisionEnter"), 1);
     EXPECT_EQ(log.Count("ground:CollisionExit:Item"), 1);
-    EXPECT_EQ(log.Count("ball:CollisionExit"), 1);   // the ball's recorder is still enabled and hears it
+    EXPECT_EQ(log.Count("ball:CollisionExit"), 1);  // the ball's recorder is still enabled and hears it
 }
 
 TEST_F(ContactTest, DisabledListenersAndInactiveObjectsHearNothing) {

@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/ColliderPointer.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -70,7 +70,7 @@ protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
     static void Clean() {
-        World::Reset();   // also clears physics and the pointer's colliders
+        World::Reset();  // also clears physics and the pointer's colliders
         Collider2D::SetOutlineProvider(nullptr);
     }
     // Frames of 1/60 s on the test clock; physics runs at the fixed step.

@@ -31,9 +31,9 @@ TEST_F(PointerTest, TapOnAColliderReportsEnterDownUpAndUpAsButton) {
     ColliderPointer::Process(Press({0.1f, 0.1f}));
     ColliderPointer::Process(Hold({0.2f, 0.1f}));
     ColliderPointer::Process(Release({0.2f, 0.1f}));
-    ColliderPointer::Process(std::nullopt);   // the finger left the screen
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"bed:Enter", "bed:Down", "bed:Drag", "bed:Up", "bed:UpAsButton",
-                                                    "bed:Exit"}));
+    ColliderPointer::Process(std::nullopt);  // the finger left the screen
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"bed:Enter", "bed:Down", "bed:Drag", "bed:Up",
+                                                   "bed:UpAsButton", "bed:Exit"}));
 }
 
 TEST_F(PointerTest, ReleaseElsewhereReportsUpToWhereThePressBeganOnly) {
@@ -44,8 +44,9 @@ TEST_F(PointerTest, ReleaseElsewhereReportsUpToWhereThePressBeganOnly) {
     ColliderPointer::Process(Hold({1.5f, 0}));
     ColliderPointer::Process(Hold({3, 0}));
     ColliderPointer::Process(Release({3, 0}));
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"device:Enter", "device:Down", "device:Exit", "device:Drag",
-                                                    "other:Enter", "device:Drag", "device:Up"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"device:Enter", "device:Down", "device:Exit", "device:Drag",
+                                        "other:Enter", "device:Drag", "device:Up"}));
     EXPECT_EQ(ColliderPointer::pressed(), nullptr);
 }
 

@@ -54,11 +54,27 @@ struct Wake {
 TEST_F(QuietWorldTest, AStillBodyMovesAsSoonAsSomethingPushesIt) {
     const std::vector<Wake> wakes = {
         // A speed of 100 * 0.02 s per unit of mass from one step's force, kept for the rest.
-        {"a force", [](Quiet& q) { q.body->AddForce({100, 0}); }, {1, 0}},
-        {"an impulse", [](Quiet& q) { q.body->AddForce({1, 0}, ForceMode2D::Impulse); }, {0.5f, 0}},
-        {"a velocity", [](Quiet& q) { q.body->SetVelocity({0, 2}); }, {0, 1}},
+        {"a force",
+         [](Quiet& q) {
+             q.body->AddForce({100, 0});
+         },
+         {1, 0}},
+        {"an impulse",
+         [](Quiet& q) {
+             q.body->AddForce({1, 0}, ForceMode2D::Impulse);
+         },
+         {0.5f, 0}},
+        {"a velocity",
+         [](Quiet& q) {
+             q.body->SetVelocity({0, 2});
+         },
+         {0, 1}},
         {"its weight back", [](Quiet& q) { q.body->SetGravityScale(1); }, {0, -1.3f}},
-        {"a move", [](Quiet& q) { q.body->MovePosition({3, 0}); }, {3, 0}},
+        {"a move",
+         [](Quiet& q) {
+             q.body->MovePosition({3, 0});
+         },
+         {3, 0}},
         {"a kinematic body with a speed",
          [](Quiet& q) {
              q.body->SetBodyType(RigidbodyType2D::Kinematic);

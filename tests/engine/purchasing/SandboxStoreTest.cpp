@@ -22,7 +22,8 @@ using engine::GameObject;
 using engine::PurchaseFailureReason;
 using engine::PurchaseProcessingResult;
 
-engine::Json Node(const std::string& name, engine::Json components, engine::Json children = engine::Json::array()) {
+engine::Json Node(const std::string& name, engine::Json components,
+                  engine::Json children = engine::Json::array()) {
     return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
 }
 
@@ -37,7 +38,9 @@ protected:
         engine::Templates::ClearCache();
         Write("Products", {{"gem01", {{"price", 0.99}, {"currency", "USD"}}},
                            {"gem02", {{"price", 25000}, {"currency", "VND"}}}});
-        auto text = [](const char* name) { return Node(name, {{{"type", "RectTransform"}}, {{"type", "Text"}}}); };
+        auto text = [](const char* name) {
+            return Node(name, {{{"type", "RectTransform"}}, {{"type", "Text"}}});
+        };
         auto button = [](const char* name) {
             return Node(name, {{{"type", "RectTransform"}}, {{"type", "Image"}}, {{"type", "Button"}}});
         };
@@ -78,7 +81,9 @@ protected:
     std::string Label(const char* path) const {
         return store_->panel()->Find(path)->GetComponent<engine::Text>()->text();
     }
-    void Press(const char* path) const { store_->panel()->Find(path)->GetComponent<engine::Button>()->Press(); }
+    void Press(const char* path) const {
+        store_->panel()->Find(path)->GetComponent<engine::Button>()->Press();
+    }
 
     std::optional<engine::SandboxStore> store_;
     engine::StoreListener listener_;
@@ -148,8 +153,8 @@ TEST_F(SandboxStoreTest, RefusedPurchasesFailWithTheirReason) {
         bool panelOpen;
         const char* reason;
     };
-    for (const Case c : {Case{"gem03", false, "product_unavailable"}, Case{"nope", false, "product_unavailable"},
-                         Case{"gem02", true, "pending"}}) {
+    for (const Case c : {Case{"gem03", false, "product_unavailable"},
+                         Case{"nope", false, "product_unavailable"}, Case{"gem02", true, "pending"}}) {
         SCOPED_TRACE(c.product);
         store_.emplace("Products", "Panel", 0.5f);
         failed.clear();

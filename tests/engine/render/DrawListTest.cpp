@@ -1,6 +1,5 @@
 // Draw order and the placeholder looks of sprites.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <deque>
@@ -87,29 +86,47 @@ TEST(DrawListTest, EveryFrameSortsItsOwnKeysWhetherOrNotTheyChanged) {
     };
     constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
     std::vector<std::vector<K>> frames = {
-        {{DrawQueue::Overlay, 0, 0}, {DrawQueue::World, 2, 5}, {DrawQueue::World, 2, -5}, {DrawQueue::World, -1, 0}},
-        {{DrawQueue::Overlay, 0, 0}, {DrawQueue::World, 2, 5}, {DrawQueue::World, 2, -5}, {DrawQueue::World, -1, 0}},
-        {{DrawQueue::Overlay, 0, 0}, {DrawQueue::World, 2, -6}, {DrawQueue::World, 2, -5}, {DrawQueue::World, -1, 0}},
-        {{DrawQueue::World, 0, 1}, {DrawQueue::World, 0, 2}, {DrawQueue::World, 0, 3}},   // already in order
+        {{DrawQueue::Overlay, 0, 0},
+         {DrawQueue::World, 2, 5},
+         {DrawQueue::World, 2, -5},
+         {DrawQueue::World, -1, 0}},
+        {{DrawQueue::Overlay, 0, 0},
+         {DrawQueue::World, 2, 5},
+         {DrawQueue::World, 2, -5},
+         {DrawQueue::World, -1, 0}},
+        {{DrawQueue::Overlay, 0, 0},
+         {DrawQueue::World, 2, -6},
+         {DrawQueue::World, 2, -5},
+         {DrawQueue::World, -1, 0}},
+        {{DrawQueue::World, 0, 1}, {DrawQueue::World, 0, 2}, {DrawQueue::World, 0, 3}},  // already in order
         {{DrawQueue::World, 0, 3}, {DrawQueue::World, 0, 2}, {DrawQueue::World, 0, 1}},
-        {{DrawQueue::World, 0, kMax}, {DrawQueue::World, 0, kMin}, {DrawQueue::World, kMin, 0},
-         {DrawQueue::World, kMax, kMin}, {DrawQueue::World, 0, -1}, {DrawQueue::World, 0, 0}},
-        {{DrawQueue::World, 1, 1}, {DrawQueue::World, 1, 1}, {DrawQueue::World, 0, 9}, {DrawQueue::World, 1, 1}},
+        {{DrawQueue::World, 0, kMax},
+         {DrawQueue::World, 0, kMin},
+         {DrawQueue::World, kMin, 0},
+         {DrawQueue::World, kMax, kMin},
+         {DrawQueue::World, 0, -1},
+         {DrawQueue::World, 0, 0}},
+        {{DrawQueue::World, 1, 1},
+         {DrawQueue::World, 1, 1},
+         {DrawQueue::World, 0, 9},
+         {DrawQueue::World, 1, 1}},
         {},
         {{DrawQueue::World, 0, 3}, {DrawQueue::World, 0, 2}, {DrawQueue::World, 0, 1}},
     };
     // Long frames: in order, reversed (too far from the last order to insert), shuffled, the same
     // shuffle again, then a few neighbours swapped.
     std::vector<K> ascending;
-    for (int i = 0; i < 300; ++i) ascending.push_back({i % 7 == 0 ? DrawQueue::Overlay : DrawQueue::World, i / 50, i % 50});
+    for (int i = 0; i < 300; ++i)
+        ascending.push_back({i % 7 == 0 ? DrawQueue::Overlay : DrawQueue::World, i / 50, i % 50});
     std::vector<K> reversed(ascending.rbegin(), ascending.rend());
     std::vector<K> shuffled = ascending;
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
     std::vector<K> nudged = shuffled;
     for (std::size_t i = 0; i + 1 < nudged.size(); i += 40) std::swap(nudged[i], nudged[i + 1]);
-    for (const auto* f : {&ascending, &reversed, &shuffled, &shuffled, &nudged, &ascending}) frames.push_back(*f);
+    for (const auto* f : {&ascending, &reversed, &shuffled, &shuffled, &nudged, &ascending})
+        frames.push_back(*f);
     engine::DrawList list;
-    std::deque<DrawItem> keptItems;   // a source's own items, alive until the list is cleared
+    std::deque<DrawItem> keptItems;  // a source's own items, alive until the list is cleared
     for (std::size_t f = 0; f < frames.size(); ++f) {
         SCOPED_TRACE(f);
         list.Clear();
@@ -121,9 +138,15 @@ TEST(DrawListTest, EveryFrameSortsItsOwnKeysWhetherOrNotTheyChanged) {
             const DrawKey key{k.queue, k.layer, k.order};
             const int tag = static_cast<int>(i);
             switch ((i + f) % 4) {
-                case 0: list.Add(key).vertices.push_back({{static_cast<float>(tag), 0}, {}}); break;
-                case 1: list.Submit(Item(k.queue, k.layer, k.order, tag)); break;
-                case 2: list.Keep(keptItems.emplace_back(Item(k.queue, k.layer, k.order, tag))); break;
+                case 0:
+                    list.Add(key).vertices.push_back({{static_cast<float>(tag), 0}, {}});
+                    break;
+                case 1:
+                    list.Submit(Item(k.queue, k.layer, k.order, tag));
+                    break;
+                case 2:
+                    list.Keep(keptItems.emplace_back(Item(k.queue, k.layer, k.order, tag)));
+                    break;
                 default: {
                     // The source's key carries its own sequence, which the list ignores.
                     DrawItem& kept = keptItems.emplace_back(Item(k.queue, k.layer, k.order, tag));
@@ -156,7 +179,8 @@ TEST(DrawListTest, EveryFrameSortsItsOwnKeysWhetherOrNotTheyChanged) {
 // a sort (a copy, owning, adding, sorting again) must see the sorted order, and a frame arriving in
 // another order must not reuse it.
 TEST(DrawListTest, AfterASortReusedFromTheLastFrameTheListActsAsSorted) {
-    const auto frame = [](engine::DrawList& list, std::deque<DrawItem>& kept, const std::vector<int>& layers) {
+    const auto frame = [](engine::DrawList& list, std::deque<DrawItem>& kept,
+                          const std::vector<int>& layers) {
         list.Clear();
         kept.clear();
         for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -168,7 +192,7 @@ TEST(DrawListTest, AfterASortReusedFromTheLastFrameTheListActsAsSorted) {
         }
         list.Sort();
     };
-    const std::vector<int> layers = {3, 1, 2, 1, 0};   // equal layers keep submission order
+    const std::vector<int> layers = {3, 1, 2, 1, 0};  // equal layers keep submission order
     const std::vector<int> sorted = {4, 1, 3, 2, 0};
     engine::DrawList list;
     std::deque<DrawItem> kept;
@@ -206,7 +230,7 @@ TEST(DrawListTest, AfterASortReusedFromTheLastFrameTheListActsAsSorted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        frame(list, kept, layers);   // the same keys as the frame before: the order is reused
+        frame(list, kept, layers);  // the same keys as the frame before: the order is reused
         c.after(list, kept);
         EXPECT_EQ(Tags(list), c.expected);
     }
@@ -236,14 +260,14 @@ TEST(DrawListTest, KeptItemsAreDrawnInPlaceAndCopiesOwnThem) {
     EXPECT_EQ(Tags(list), (std::vector<int>{1, 10}));
 
     engine::DrawList copy = list;
-    engine::DrawList grown = list;   // a copy sorts with the keys it was copied with
+    engine::DrawList grown = list;  // a copy sorts with the keys it was copied with
     grown.Add({DrawQueue::World, 2, 0}).vertices.push_back({{3, 0}, {}});
     grown.Sort();
     EXPECT_EQ(Tags(grown), (std::vector<int>{1, 3, 10}));
     std::vector<DrawItem> items = list.items();
     engine::DrawList owner = list;
     owner.OwnAll();
-    kept.reset();   // the source forgets it: the copies must not point at it
+    kept.reset();  // the source forgets it: the copies must not point at it
     EXPECT_EQ(Tags(copy), (std::vector<int>{1, 10}));
     EXPECT_EQ(items.size(), 2u);
     EXPECT_EQ(Tags(owner), (std::vector<int>{1, 10}));
@@ -279,8 +303,10 @@ TEST(DrawListTest, TheLastDrawnFrameOutlivesABuiltFrameThatDropsWhatItKept) {
     auto kept = std::make_unique<DrawItem>(Item(DrawQueue::World, 0, 0, 6));
     // Kept for the first frame, forgotten while the next is built.
     const auto id = engine::Renderer::AddSource([&, first = true](engine::DrawList& l) mutable {
-        if (first) l.Keep(*kept);
-        else kept.reset();
+        if (first)
+            l.Keep(*kept);
+        else
+            kept.reset();
         first = false;
     });
     engine::Renderer::RenderFrame();
@@ -330,7 +356,7 @@ TEST_F(LooksTest, LooksComeFromTheNameUnlessTheTableSaysOtherwise) {
     const auto coin = engine::SpriteLooks::For("Sprites/Items/icon_coin");
     EXPECT_EQ(coin.shape, engine::SpriteShape::Circle);
     EXPECT_EQ(coin.label, "coin");
-    EXPECT_EQ(engine::SpriteLooks::For("Sprites/Items/icon_coin").color, coin.color);   // stable
+    EXPECT_EQ(engine::SpriteLooks::For("Sprites/Items/icon_coin").color, coin.color);  // stable
     EXPECT_NE(engine::SpriteLooks::For("icon_heart").color, coin.color);
     EXPECT_EQ(engine::SpriteLooks::For("btn_ok").shape, engine::SpriteShape::RoundedBox);
     EXPECT_TRUE(engine::SpriteLooks::For("bg_popup").label.empty());
@@ -339,7 +365,7 @@ TEST_F(LooksTest, LooksComeFromTheNameUnlessTheTableSaysOtherwise) {
         "Engine/SpriteLooks.json",
         R"({"Looks": {"icon_coin": {"color": "F5C542", "shape": "Star", "label": "$", "size": [64, 32]}}})");
     engine::SpriteLooks::Reset();
-    const auto custom = engine::SpriteLooks::For("Sprites/Items/icon_coin");   // matched by its last segment
+    const auto custom = engine::SpriteLooks::For("Sprites/Items/icon_coin");  // matched by its last segment
     EXPECT_EQ(custom.shape, engine::SpriteShape::Star);
     EXPECT_EQ(custom.label, "$");
     EXPECT_NEAR(custom.color.r, 0xF5 / 255.f, 1e-6);

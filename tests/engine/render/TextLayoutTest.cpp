@@ -42,7 +42,7 @@ TEST(RichText, TagsBecomeSpansAndEverythingElseStaysText) {
     ASSERT_EQ(spans.size(), 2u);
     EXPECT_EQ(*spans[0].color, (Color{0, 1, 0, 128 / 255.f}));
     EXPECT_EQ(*spans[1].size, 20);
-    EXPECT_EQ(*spans[1].color, *spans[0].color);   // nested spans keep the outer colour
+    EXPECT_EQ(*spans[1].color, *spans[0].color);  // nested spans keep the outer colour
     EXPECT_EQ(engine::StripRichText("<color=red>Hết</color> giờ"), "Hết giờ");
 }
 
@@ -81,7 +81,7 @@ TEST_F(TextLayoutTest, WrapsAtTheBoxWidthAndBreaksLongWords) {
 TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
     struct Case {
         TextAnchor anchor;
-        float fx, fy;   // where the free space goes: 0 before, 1 after
+        float fx, fy;  // where the free space goes: 0 before, 1 after
     };
     const Case cases[] = {{TextAnchor::UpperLeft, 0, 0},
                           {TextAnchor::MiddleCenter, 0.5f, 0.5f},

@@ -18,7 +18,7 @@ void ExpectNear(Vec2 a, Vec2 b) {
 }
 
 TEST_F(CameraTest, WorldAndScreenMapBothWaysAroundTheCameraPosition) {
-    Camera* camera = MainCamera(3.75f);   // 7.5 units high; 320 x 240 gives 10 wide
+    Camera* camera = MainCamera(3.75f);  // 7.5 units high; 320 x 240 gives 10 wide
     camera->transform().SetPosition({2, 1, -10});
     EXPECT_FLOAT_EQ(camera->aspect(), 320.f / 240.f);
     ExpectNear(camera->viewSize(), {10, 7.5f});
@@ -26,33 +26,43 @@ TEST_F(CameraTest, WorldAndScreenMapBothWaysAroundTheCameraPosition) {
         Vec3 world;
         Vec2 screen;
     };
-    for (const Case& c : {Case{{2, 1, 0}, {160, 120}}, Case{{-3, -2.75f, 0}, {0, 0}}, Case{{7, 4.75f, 5}, {320, 240}},
-                          Case{{3, 1, 0}, {192, 120}}}) {
+    for (const Case& c : {Case{{2, 1, 0}, {160, 120}}, Case{{-3, -2.75f, 0}, {0, 0}},
+                          Case{{7, 4.75f, 5}, {320, 240}}, Case{{3, 1, 0}, {192, 120}}}) {
         ExpectNear(camera->WorldToScreenPoint(c.world), c.screen);
         ExpectNear(camera->ScreenToWorldPoint(c.screen).xy(), c.world.xy());
     }
     EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint(Vec2{10, 10}).z, 0.f);
-    EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint(Vec3{10, 10, 10}).z, 0.f);   // 10 in front of z = -10
+    EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint(Vec3{10, 10, 10}).z, 0.f);  // 10 in front of z = -10
 }
 
 TEST_F(CameraTest, MappingFollowsEveryChangeOfTheCamera) {
     struct Case {
         const char* what;
         std::function<void(Camera&, GameObject& holder)> change;
-        bool moves = true;   // what the camera shows
+        bool moves = true;  // what the camera shows
     };
     const std::vector<Case> cases = {
-        {"moved", [](Camera& c, GameObject&) { c.transform().SetPosition({3, -1, -10}); }},
-        {"holder moved", [](Camera&, GameObject& holder) { holder.transform().SetPosition({-2, 2, 0}); }},
+        {"moved",
+         [](Camera& c, GameObject&) {
+             c.transform().SetPosition({3, -1, -10});
+         }},
+        {"holder moved",
+         [](Camera&, GameObject& holder) {
+             holder.transform().SetPosition({-2, 2, 0});
+         }},
         {"taken out of its holder", [](Camera& c, GameObject&) { c.gameObject()->SetParent(nullptr); }},
         {"zoomed", [](Camera& c, GameObject&) { c.SetOrthographicSize(2); }},
-        {"viewport", [](Camera& c, GameObject&) { c.SetRect({0.5f, 0, 0.5f, 1}); }},
+        {"viewport",
+         [](Camera& c, GameObject&) {
+             c.SetRect({0.5f, 0, 0.5f, 1});
+         }},
         {"screen resized", [](Camera&, GameObject&) { Screen::SetSize(640, 240); }},
-        {"another camera asked", [](Camera& c, GameObject&) {
+        {"another camera asked",
+         [](Camera& c, GameObject&) {
              GameObject* g = GameObject::Create("Other");
              g->transform().SetPosition({50, 50, -10});
              auto* other = g->AddComponent<Camera>();
-             other->SetOrthographicSize(c.orthographicSize());   // alike but for where it stands
+             other->SetOrthographicSize(c.orthographicSize());  // alike but for where it stands
              other->WorldToScreenPoint({0, 0, 0});
          },
          false},
@@ -72,7 +82,8 @@ TEST_F(CameraTest, MappingFollowsEveryChangeOfTheCamera) {
         // The way back, worked out afresh, must meet the mapping.
         ExpectNear(camera->WorldToScreenPoint(camera->ScreenToWorldPoint(screen)), screen);
         if (c.moves) {
-            EXPECT_GT((camera->WorldToScreenPoint(world) - screen).Length(), 1.f) << "the change moves nothing";
+            EXPECT_GT((camera->WorldToScreenPoint(world) - screen).Length(), 1.f)
+                << "the change moves nothing";
         }
     }
 }
@@ -128,7 +139,7 @@ TEST_F(CameraTest, AmongEqualDepthsTheMainCameraIsTheFirstEnabled) {
     EXPECT_EQ(Camera::main(), second);
     second->SetEnabled(false);
     EXPECT_EQ(Camera::main(), third);
-    second->SetEnabled(true);   // enabled again, so now after the third
+    second->SetEnabled(true);  // enabled again, so now after the third
     EXPECT_EQ(Camera::main(), third);
 }
 
@@ -139,10 +150,12 @@ TEST_F(CameraTest, CamerasComeInDepthOrderAndEqualDepthsInEnableOrder) {
         c->SetDepth(depth);
         made.push_back(c);
     }
-    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{made[5], made[1], made[3], made[2], made[0], made[4]}));
+    EXPECT_EQ(Camera::allCameras(),
+              (std::vector<Camera*>{made[5], made[1], made[3], made[2], made[0], made[4]}));
     made[1]->SetEnabled(false);
-    made[1]->SetEnabled(true);   // now after the other camera of its depth
-    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{made[5], made[3], made[1], made[2], made[0], made[4]}));
+    made[1]->SetEnabled(true);  // now after the other camera of its depth
+    EXPECT_EQ(Camera::allCameras(),
+              (std::vector<Camera*>{made[5], made[3], made[1], made[2], made[0], made[4]}));
 }
 
 TEST_F(CameraTest, AScreenRayLandsOnAPlane) {
@@ -154,8 +167,8 @@ TEST_F(CameraTest, AScreenRayLandsOnAPlane) {
     ASSERT_TRUE(floor.Raycast(ray, enter));
     EXPECT_FLOAT_EQ(enter, 12.f);
     ExpectNear(ray.GetPoint(enter).xy(), {1, 0});
-    EXPECT_FALSE(Plane::Through({1, 0, 0}, {0, 0, 0}).Raycast(ray, enter));   // parallel to the ray
-    EXPECT_FALSE(Plane::Through({0, 0, 1}, {0, 0, -20}).Raycast(ray, enter)); // behind the camera
+    EXPECT_FALSE(Plane::Through({1, 0, 0}, {0, 0, 0}).Raycast(ray, enter));    // parallel to the ray
+    EXPECT_FALSE(Plane::Through({0, 0, 1}, {0, 0, -20}).Raycast(ray, enter));  // behind the camera
 }
 
 }  // namespace

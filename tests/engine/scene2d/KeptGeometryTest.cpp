@@ -37,9 +37,12 @@ protected:
     DrawItem Fresh() const { return testsupport::DrawAlone(*sprite, *camera); }
 
     static bool SamePlace(const DrawItem& a, const DrawItem& b) {
-        if (a.key.layer != b.key.layer || a.key.order != b.key.order || a.vertices.size() != b.vertices.size()) return false;
+        if (a.key.layer != b.key.layer || a.key.order != b.key.order ||
+            a.vertices.size() != b.vertices.size())
+            return false;
         for (std::size_t i = 0; i < a.vertices.size(); ++i)
-            if (!(a.vertices[i].position == b.vertices[i].position) || !(a.vertices[i].color == b.vertices[i].color))
+            if (!(a.vertices[i].position == b.vertices[i].position) ||
+                !(a.vertices[i].color == b.vertices[i].color))
                 return false;
         return true;
     }
@@ -83,49 +86,78 @@ TEST_F(KeptGeometryTest, AChangeAfterAKeptFrameShowsInTheNextFrame) {
         std::function<void(KeptGeometryTest&)> change;
     };
     const std::vector<Case> cases = {
-        {"parent moved", [](KeptGeometryTest& t) { t.parent->transform().SetLocalPosition({-2, 1, 0}); }},
-        {"parent turned", [](KeptGeometryTest& t) { t.parent->transform().SetLocalEulerAngles({0, 0, 30}); }},
-        {"parent scaled", [](KeptGeometryTest& t) { t.parent->transform().SetLocalScale({2, 3, 1}); }},
-        {"own move", [](KeptGeometryTest& t) { t.sprite->transform().SetLocalPosition({0, -1, 0}); }},
-        {"moved under another parent", [](KeptGeometryTest& t) {
+        {"parent moved",
+         [](KeptGeometryTest& t) {
+             t.parent->transform().SetLocalPosition({-2, 1, 0});
+         }},
+        {"parent turned",
+         [](KeptGeometryTest& t) {
+             t.parent->transform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"parent scaled",
+         [](KeptGeometryTest& t) {
+             t.parent->transform().SetLocalScale({2, 3, 1});
+         }},
+        {"own move",
+         [](KeptGeometryTest& t) {
+             t.sprite->transform().SetLocalPosition({0, -1, 0});
+         }},
+        {"moved under another parent",
+         [](KeptGeometryTest& t) {
              GameObject* other = GameObject::Create("other");
              other->transform().SetPosition({-3, 2, 0});
              World::Step(1.f / 60);
-             Renderer::BuildFrame();   // the new object's frame: the chain is read and kept again
+             Renderer::BuildFrame();  // the new object's frame: the chain is read and kept again
              t.sprite->gameObject()->SetParent(other);
          }},
         {"sprite", [](KeptGeometryTest& t) { t.sprite->SetSprite("blue_star"); }},
-        {"colour", [](KeptGeometryTest& t) { t.sprite->SetColor({1, 1, 1, 0.5f}); }},
-        {"flip", [](KeptGeometryTest& t) {
+        {"colour",
+         [](KeptGeometryTest& t) {
+             t.sprite->SetColor({1, 1, 1, 0.5f});
+         }},
+        {"flip",
+         [](KeptGeometryTest& t) {
              t.sprite->transform().SetLocalEulerAngles({0, 0, 10});
              t.sprite->SetFlipX(true);
          }},
-        {"art appears", [](KeptGeometryTest& t) {
+        {"art appears",
+         [](KeptGeometryTest& t) {
              t.WriteArt("red_box");
              SpriteImages::ClearCache();
          }},
-        {"another sprite, with art", [](KeptGeometryTest& t) {
+        {"another sprite, with art",
+         [](KeptGeometryTest& t) {
              t.WriteArt("boxed");
-             Renderer::BuildFrame();   // the art is looked up under this art version
+             Renderer::BuildFrame();  // the art is looked up under this art version
              t.sprite->SetSprite("boxed");
          }},
         {"sorting order", [](KeptGeometryTest& t) { t.sprite->SetSortingOrder(-4); }},
         {"sorting layer", [](KeptGeometryTest& t) { t.sprite->SetSortingLayerName("GamePlay"); }},
-        {"layer order", [](KeptGeometryTest&) { SortingLayers::SetOrder({"Back", "Default", "GamePlay"}); }},
-        {"layer order set after one was loaded", [](KeptGeometryTest& t) {
+        {"layer order",
+         [](KeptGeometryTest&) {
+             SortingLayers::SetOrder({"Back", "Default", "GamePlay"});
+         }},
+        {"layer order set after one was loaded",
+         [](KeptGeometryTest& t) {
              t.LoadLayers(R"({"layers": ["Default", "GamePlay"]})");
              Renderer::BuildFrame();
              SortingLayers::SetOrder({"Back", "Default", "GamePlay"});
          }},
-        {"layer order loaded again", [](KeptGeometryTest& t) { t.LoadLayers(R"({"layers": ["Back", "Default", "GamePlay"]})"); }},
-        {"layer renamed before the order loads", [](KeptGeometryTest& t) {
+        {"layer order loaded again",
+         [](KeptGeometryTest& t) { t.LoadLayers(R"({"layers": ["Back", "Default", "GamePlay"]})"); }},
+        {"layer renamed before the order loads",
+         [](KeptGeometryTest& t) {
              SortingLayers::Reset();
              t.sprite->SetSortingLayerName("GamePlay");
          }},
-        {"camera moved", [](KeptGeometryTest& t) { t.camera->transform().SetPosition({2, -1, -10}); }},
+        {"camera moved",
+         [](KeptGeometryTest& t) {
+             t.camera->transform().SetPosition({2, -1, -10});
+         }},
         {"camera zoomed", [](KeptGeometryTest& t) { t.camera->SetOrthographicSize(2); }},
         {"screen resized", [](KeptGeometryTest&) { Screen::SetSize(640, 240); }},
-        {"looks reloaded", [](KeptGeometryTest& t) {
+        {"looks reloaded",
+         [](KeptGeometryTest& t) {
              t.SetLooks(R"({"Looks": {"red_box": {"color": "00FF00", "shape": "Box", "label": ""}}})");
          }},
     };
@@ -134,7 +166,7 @@ TEST_F(KeptGeometryTest, AChangeAfterAKeptFrameShowsInTheNextFrame) {
         TearDown();
         SetUp();
         World::Step(1.f / 60);
-        for (int i = 0; i < 2; ++i) Renderer::BuildFrame();   // kept from here on
+        for (int i = 0; i < 2; ++i) Renderer::BuildFrame();  // kept from here on
         const DrawItem before = Fresh();
         c.change(*this);
         const DrawItem after = Fresh();
@@ -148,7 +180,8 @@ TEST_F(KeptGeometryTest, AChangeAfterAKeptFrameShowsInTheNextFrame) {
 TEST_F(KeptGeometryTest, ASpriteDeepInTheTreeFollowsEachObjectAboveIt) {
     // Deeper than the chains kept beside each sprite.
     std::vector<GameObject*> chain{GameObject::Create("top")};
-    for (int i = 0; i < 9; ++i) chain.push_back(GameObject::Create("level" + std::to_string(i), chain.back()));
+    for (int i = 0; i < 9; ++i)
+        chain.push_back(GameObject::Create("level" + std::to_string(i), chain.back()));
     sprite->gameObject()->SetParent(chain.back());
     for (GameObject* g : chain) {
         SCOPED_TRACE(g->name());
@@ -170,7 +203,10 @@ TEST_F(KeptGeometryTest, AHiddenOrRemovedSpriteDisappearsFromTheNextFrame) {
         {"renderer destroyed", [](KeptGeometryTest& t) { Destroy(t.sprite); }},
         {"object destroyed", [](KeptGeometryTest& t) { Destroy(t.parent); }},
         {"sprite cleared", [](KeptGeometryTest& t) { t.sprite->SetSprite(""); }},
-        {"fully transparent", [](KeptGeometryTest& t) { t.sprite->SetColor({1, 1, 1, 0}); }},
+        {"fully transparent",
+         [](KeptGeometryTest& t) {
+             t.sprite->SetColor({1, 1, 1, 0});
+         }},
     };
     for (const auto& [what, hide] : cases) {
         SCOPED_TRACE(what);
@@ -247,7 +283,8 @@ TEST_F(KeptGeometryTest, EachCameraKeepsItsOwnView) {
     ASSERT_EQ(moved.items().size(), 2u);
     ExpectSame(moved.items()[0], Fresh());
     // 10 units high in 120 pixels: 12 pixels a unit.
-    EXPECT_NEAR(moved.items()[1].vertices[0].position.x, frame.items()[1].vertices[0].position.x - 3 * 12, 1e-3f);
+    EXPECT_NEAR(moved.items()[1].vertices[0].position.x, frame.items()[1].vertices[0].position.x - 3 * 12,
+                1e-3f);
     // Another viewport: the kept item follows it.
     mini->SetRect({0, 0, 0.5f, 0.5f});
     const DrawList reclipped = Renderer::BuildFrame();

@@ -41,7 +41,7 @@ protected:
         std::filesystem::remove_all(root_);
     }
     static void Clean() {
-        World::Reset();   // also clears physics, the pointer's colliders and input
+        World::Reset();  // also clears physics, the pointer's colliders and input
         Renderer::SetBackend(nullptr);
         SortingLayers::Reset();
         SpriteLooks::Reset();
@@ -60,7 +60,8 @@ protected:
         camera->SetOrthographicSize(size);
         return camera;
     }
-    static SpriteRenderer* Sprite(const char* name, const char* sprite, Vec3 at, const char* layer, int order) {
+    static SpriteRenderer* Sprite(const char* name, const char* sprite, Vec3 at, const char* layer,
+                                  int order) {
         GameObject* g = GameObject::Create(name);
         g->transform().SetPosition(at);
         auto* r = g->AddComponent<SpriteRenderer>();

@@ -29,7 +29,7 @@ protected:
     }
     static SpriteRenderer* Big(const char* name, const char* sprite, Vec3 at, const char* layer, int order) {
         SpriteRenderer* r = Sprite(name, sprite, at, layer, order);
-        r->transform().SetLocalScale({3, 3, 1});   // 3 units = 96 pixels with the fixture's camera
+        r->transform().SetLocalScale({3, 3, 1});  // 3 units = 96 pixels with the fixture's camera
         return r;
     }
 };
@@ -52,10 +52,10 @@ TEST_F(SortingTest, NegativeOrderDrawsUnderPositiveAndLaterLayersDrawOnTopInTheS
     Png png(path);
     ASSERT_TRUE(png.ok());
     // Screen x = 160 + 32 * world x, y = 120 + 32 * world y.
-    EXPECT_EQ(png.At(160, 120), (Rgb{255, 0, 0}));       // red and blue overlap: red (order 5) wins
-    EXPECT_EQ(png.At(160 + 32 * 2, 120), (Rgb{0, 0, 255}));   // only blue
-    EXPECT_EQ(png.At(160 - 32 * 2, 120), (Rgb{255, 0, 0}));   // only red
-    EXPECT_EQ(png.At(160 + 32 * 2, 120 + 32 * 1), (Rgb{0, 255, 0}));   // the later layer covers blue
+    EXPECT_EQ(png.At(160, 120), (Rgb{255, 0, 0}));           // red and blue overlap: red (order 5) wins
+    EXPECT_EQ(png.At(160 + 32 * 2, 120), (Rgb{0, 0, 255}));  // only blue
+    EXPECT_EQ(png.At(160 - 32 * 2, 120), (Rgb{255, 0, 0}));  // only red
+    EXPECT_EQ(png.At(160 + 32 * 2, 120 + 32 * 1), (Rgb{0, 255, 0}));  // the later layer covers blue
     EXPECT_EQ(png.At(5, 5), (Rgb{0, 0, 0}));
     Renderer::SetBackend(nullptr);
 }
@@ -77,7 +77,7 @@ TEST_F(SortingTest, AnImageSpriteFlipsAndSortsAmongPlaceholders) {
     SpriteRenderer* flipped = Sprite("flipped", "Sprites/halves", {-2, -1, 0}, "Default", 0);
     for (SpriteRenderer* r : {plain, flipped}) r->transform().SetLocalScale({75, 75, 1});
     flipped->SetFlipX(true);
-    Big("cover", "blue_box", {2, 0, 0}, "Default", -1);   // under the image where they overlap
+    Big("cover", "blue_box", {2, 0, 0}, "Default", -1);  // under the image where they overlap
     SpriteRenderer* over = Sprite("over", "Sprites/halves", {1, 0, 0}, "Default", 1);
     over->transform().SetLocalScale({75, 75, 1});
     const std::string path = (root_ / "images.png").string();
@@ -103,7 +103,7 @@ TEST_F(SortingTest, KeysFollowLayerThenOrderThenHierarchy) {
     Sprite("b", "red_box", {}, "Popup", -10);
     Sprite("c", "red_box", {}, "GamePlay", -10);
     Sprite("d", "red_box", {}, "GamePlay", 10);
-    Sprite("e", "red_box", {}, "NoSuchLayer", 0);   // falls back to Default
+    Sprite("e", "red_box", {}, "NoSuchLayer", 0);  // falls back to Default
     World::Step(1.f / 60);
     DrawList frame = Renderer::BuildFrame();
     std::vector<std::pair<int, int>> keys;
@@ -117,7 +117,7 @@ TEST_F(SortingTest, HiddenRenderersAndObjectsDrawNothingAndWithoutACameraTheWorl
     Sprite("inactive", "red_box", {}, "Default", 0)->gameObject()->SetActive(false);
     Sprite("clear", "red_box", {}, "Default", 0)->SetColor({1, 1, 1, 0});
     Sprite("seen", "red_box", {}, "Default", 0);
-    EXPECT_EQ(Renderer::BuildFrame().items().size(), 0u);   // no camera yet
+    EXPECT_EQ(Renderer::BuildFrame().items().size(), 0u);  // no camera yet
     MainCamera();
     EXPECT_EQ(Renderer::BuildFrame().items().size(), 1u);
 }
@@ -167,7 +167,7 @@ namespace {
 TEST_F(SortingTest, AWorldSpaceCanvasStaysWhereItIsAndSortsAmongTheSprites) {
     Camera* camera = MainCamera();
     GameObject* bubble = GameObject::Create("Bubble");
-    bubble->SetActive(false);   // as a template builds it: members first, then activation
+    bubble->SetActive(false);  // as a template builds it: members first, then activation
     bubble->transform().SetPosition({2, 1, 0});
     bubble->transform().SetLocalScale({0.01f, 0.01f, 1});
     auto* canvas = bubble->AddComponent<Canvas>();
@@ -181,14 +181,15 @@ TEST_F(SortingTest, AWorldSpaceCanvasStaysWhereItIsAndSortsAmongTheSprites) {
     Sprite("above", "blue_box", {}, "Default", 4);
     World::Step(1.f / 60);
     EXPECT_EQ(canvas->worldCamera(), camera);
-    EXPECT_EQ(bubble->transform().position(), (Vec3{2, 1, 0}));   // not fitted to the screen
+    EXPECT_EQ(bubble->transform().position(), (Vec3{2, 1, 0}));  // not fitted to the screen
     DrawList frame = Renderer::BuildFrame();
     ASSERT_EQ(frame.items().size(), 3u);
     EXPECT_EQ(frame.items()[1].key.queue, DrawQueue::World);
     EXPECT_EQ(frame.items()[1].key.order, 3);
     // 100 x 100 at scale 0.01 is one world unit: 32 pixels, centred on (2, 1).
     float x0 = 1e9f, x1 = -1e9f;
-    for (const auto& v : frame.items()[1].vertices) x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    for (const auto& v : frame.items()[1].vertices)
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
     EXPECT_NEAR(x0, 160 + 64 - 16, 0.5f);
     EXPECT_NEAR(x1, 160 + 64 + 16, 0.5f);
 }

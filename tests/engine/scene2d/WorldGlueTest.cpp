@@ -38,7 +38,7 @@ TEST_F(WorldGlueTest, APressOnScreenReachesTheColliderUnderItThroughTheMainCamer
     World::Step(1.f / 60);
     Input::PointerUp(screen + Vec2{3, 0});
     World::Step(1.f / 60);
-    Input::PointerDown({1, 1});   // far from the bed
+    Input::PointerDown({1, 1});  // far from the bed
     World::Step(1.f / 60);
     EXPECT_EQ(tap->heard, (std::vector<std::string>{"Down", "Drag", "Click"}));
 }
@@ -51,13 +51,13 @@ TEST_F(WorldGlueTest, FittedCollidersFollowThePlaceholderShape) {
     SpriteRenderer* coin = Sprite("coin", "coin", {}, "Default", 0);
     auto* round = coin->gameObject()->AddComponent<PolygonCollider2D>();
     EXPECT_TRUE(round->OverlapPoint({0.9f, 0}));
-    EXPECT_FALSE(round->OverlapPoint({0.9f, 0.9f}));   // the corner of the square is outside the circle
+    EXPECT_FALSE(round->OverlapPoint({0.9f, 0.9f}));  // the corner of the square is outside the circle
     auto* circle = coin->gameObject()->AddComponent<CircleCollider2D>();
     EXPECT_TRUE(circle->OverlapPoint({0, 0.95f}));
     EXPECT_FLOAT_EQ(circle->radius(), 1.f);
     SpriteRenderer* plank = Sprite("plank", "plank", {5, 0, 0}, "Default", 0);
     auto* box = plank->gameObject()->AddComponent<BoxCollider2D>();
-    EXPECT_EQ(box->size(), (Vec2{1, 1}));   // unbuilt: the default until first use
+    EXPECT_EQ(box->size(), (Vec2{1, 1}));  // unbuilt: the default until first use
     EXPECT_TRUE(box->OverlapPoint({6.4f, 0.2f}));
     EXPECT_EQ(box->size(), (Vec2{3, 0.5f}));
 }

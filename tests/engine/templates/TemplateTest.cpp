@@ -116,7 +116,7 @@ TEST_F(TemplateTest, InactiveRootStaysInactiveAndInstancesAreIndependent) {
     GameObject* a = engine::Templates::Instantiate("Moulds/Hidden");
     GameObject* b = engine::Templates::Instantiate("Moulds/Hidden");
     EXPECT_FALSE(a->activeSelf());
-    EXPECT_EQ(a->GetComponent<Panel>()->sizeAtAwake, -1);   // not woken while inactive
+    EXPECT_EQ(a->GetComponent<Panel>()->sizeAtAwake, -1);  // not woken while inactive
     a->GetComponent<Panel>()->title = "changed";
     EXPECT_EQ(b->GetComponent<Panel>()->title, "Xin chào");
     EXPECT_EQ(b->GetComponent<Panel>()->closeButton.Get(), b->Find("Root/BtnClose"));
@@ -131,7 +131,7 @@ TEST_F(TemplateTest, NestedTemplateChildTakesOverridesAndResolvesItsOwnPaths) {
     GameObject* dialog = engine::Templates::Instantiate("Moulds/Dialog");
     GameObject* ok = dialog->Find("BtnOK");
     ASSERT_NE(ok, nullptr);
-    ASSERT_EQ(ok->GetComponents<Panel>().size(), 1u);   // the override set the nested component's fields
+    ASSERT_EQ(ok->GetComponents<Panel>().size(), 1u);  // the override set the nested component's fields
     EXPECT_EQ(ok->GetComponent<Panel>()->size, 9);
     EXPECT_EQ(ok->GetComponent<Panel>()->closeButton.Get(), ok->Find("Icon"));
 }

@@ -142,11 +142,11 @@ TEST_F(TweenWorld, NestedSequenceFollowsItsParentBothWays) {
     Sequence outer = Tweens::NewSequence();
     outer.AppendInterval(0.25f).Append(inner).SetLoops(2, LoopType::Yoyo);
     EXPECT_FLOAT_EQ(outer.Duration(), 0.75f);
-    Steps(5);   // 0.625 s: the inner sequence's second half, half way
+    Steps(5);  // 0.625 s: the inner sequence's second half, half way
     EXPECT_FLOAT_EQ(go->transform().localPosition().x, 6);
-    Steps(2);   // 0.875 s: on the way back, 0.625 s into the outer timeline again
+    Steps(2);  // 0.875 s: on the way back, 0.625 s into the outer timeline again
     EXPECT_FLOAT_EQ(go->transform().localPosition().x, 6);
-    Steps(2);   // 1.125 s: back in the inner sequence's first half
+    Steps(2);  // 1.125 s: back in the inner sequence's first half
     EXPECT_FLOAT_EQ(go->transform().localPosition().x, 2);
     Steps(3);
     EXPECT_FLOAT_EQ(go->transform().localPosition().x, 0);

@@ -278,14 +278,14 @@ TEST_F(TweenWorld, SpeedMoveTakesDistanceOverSpeedAndEndsExactlyOnTheTarget) {
     bool done = false;
     Tweens::MoveSpeed(go, {4, 5, 0}, 2).SetDelay(0.25f).OnComplete([&] { done = true; });
     Steps(1);
-    go->transform().SetPosition({1, 1, 0});   // moved during the delay: 5 units from here at 2 a second
+    go->transform().SetPosition({1, 1, 0});  // moved during the delay: 5 units from here at 2 a second
     Steps(1);
-    Steps(8);   // one second: 2 units along the line, at a constant speed
+    Steps(8);  // one second: 2 units along the line, at a constant speed
     EXPECT_NEAR(Distance(Vec3{1, 1, 0}, go->transform().position()), 2, 1e-4f);
     EXPECT_NEAR(go->transform().position().x, 1 + 2 * 0.6f, 1e-4f);
     Steps(11);
     EXPECT_FALSE(done);
-    Steps(1);   // 2.5 s after the delay
+    Steps(1);  // 2.5 s after the delay
     EXPECT_TRUE(done);
     EXPECT_EQ(go->transform().position(), (Vec3{4, 5, 0}));
 

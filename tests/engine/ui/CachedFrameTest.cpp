@@ -1,13 +1,14 @@
 // Frames drawn after a change must match a first frame drawn in the changed state: nothing the UI keeps
 // between frames (laid-out rectangles, meshes, draw items, walks) may show a stale picture.
-#include "tests/engine/ui/UiTestKit.h"
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <sstream>
 
+#include "engine/fields/TypeRegistry.h"
+#include "engine/render/ScreenView.h"
+#include "engine/render/SpriteImages.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -15,10 +16,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
-#include "engine/fields/TypeRegistry.h"
-#include "engine/render/ScreenView.h"
-#include "engine/render/SpriteImages.h"
 #include "engine/ui/TextEffect.h"
+#include "tests/engine/ui/UiTestKit.h"
 #include "tests/support/PngImage.h"
 
 namespace {
@@ -34,7 +33,7 @@ using engine::Vec2;
 // width), a fitted label, a masked area, a half-filled bar and a tilted image.
 struct Scene {
     engine::Canvas* canvas;
-    engine::CanvasScaler* scaler;   // follows the screen's width: a factor of 1 at the test's screen
+    engine::CanvasScaler* scaler;  // follows the screen's width: a factor of 1 at the test's screen
     GameObject* panel;
     engine::CanvasGroup* group;
     Image* icon;
@@ -47,28 +46,30 @@ struct Scene {
     RectTransform* masked;
     Image* bar;
     GameObject* tilted;
-    RectTransform* corner;   // anchored to the panel's top-right corner
-    engine::CanvasGroup* labelGroup;   // under the panel's half-transparent group
-    engine::Canvas* inner;             // a nested canvas drawn with the outer one
+    RectTransform* corner;            // anchored to the panel's top-right corner
+    engine::CanvasGroup* labelGroup;  // under the panel's half-transparent group
+    engine::Canvas* inner;            // a nested canvas drawn with the outer one
 };
 
 void Describe(std::ostream& o, const engine::DrawItem& item) {
     o << "key " << static_cast<int>(item.key.queue) << '/' << item.key.layer << '/' << item.key.order << '/'
       << item.key.sequence << " tex '" << item.texture << "'";
-    if (item.clip) o << " clip " << item.clip->x << ',' << item.clip->y << ',' << item.clip->width << ',' << item.clip->height;
+    if (item.clip)
+        o << " clip " << item.clip->x << ',' << item.clip->y << ',' << item.clip->width << ','
+          << item.clip->height;
     for (const auto& v : item.vertices)
         o << " v(" << v.position.x << ',' << v.position.y << ' ' << v.color.r << ',' << v.color.g << ','
           << v.color.b << ',' << v.color.a << ' ' << v.uv.x << ',' << v.uv.y << ')';
     for (int i : item.indices) o << ' ' << i;
     if (item.text) {
         const auto& t = *item.text;
-        o << " text at " << t.origin.x << ',' << t.origin.y << " axes " << t.xAxis.x << ',' << t.xAxis.y << ' '
-          << t.yAxis.x << ',' << t.yAxis.y << " alpha " << t.alpha;
+        o << " text at " << t.origin.x << ',' << t.origin.y << " axes " << t.xAxis.x << ',' << t.xAxis.y
+          << ' ' << t.yAxis.x << ',' << t.yAxis.y << " alpha " << t.alpha;
         if (t.colorOverride) o << " override " << t.colorOverride->r << ',' << t.colorOverride->a;
         for (const auto& r : t.runs)
-            o << " ['" << r.text << "' " << r.font << ' ' << r.size << ' ' << r.color.r << ',' << r.color.g << ','
-              << r.color.b << ',' << r.color.a << " @" << r.position.x << ',' << r.position.y << ' ' << r.width
-              << 'x' << r.height << ']';
+            o << " ['" << r.text << "' " << r.font << ' ' << r.size << ' ' << r.color.r << ',' << r.color.g
+              << ',' << r.color.b << ',' << r.color.a << " @" << r.position.x << ',' << r.position.y << ' '
+              << r.width << 'x' << r.height << ']';
     }
     o << '\n';
 }
@@ -87,7 +88,7 @@ protected:
         s.canvas = MakeCanvas("Canvas", 2);
         s.scaler = s.canvas->gameObject()->AddComponent<engine::CanvasScaler>();
         s.scaler->referenceResolution = {800, 300};
-        s.scaler->scaleFactor = 1.5f;   // unused while it follows the screen
+        s.scaler->scaleFactor = 1.5f;  // unused while it follows the screen
         s.panel = MakeRect("Panel", s.canvas->gameObject(), {0, 0}, {600, 500})->gameObject();
         s.panel->AddComponent<Image>()->SetColor({0.2f, 0.3f, 0.4f, 1});
         s.group = s.panel->AddComponent<engine::CanvasGroup>();
@@ -114,7 +115,8 @@ protected:
         s.fitted->SetText("Fitted");
         fit->gameObject()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
             engine::FitMode::PreferredSize;
-        fit->gameObject()->GetComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
+        fit->gameObject()->GetComponent<engine::ContentSizeFitter>()->verticalFit =
+            engine::FitMode::PreferredSize;
         s.masked = MakeRect("Mask", s.panel, {0, -200}, {100, 40});
         s.masked->gameObject()->AddComponent<engine::RectMask>();
         MakeRect("Inside", s.masked->gameObject(), {30, 0}, {100, 100})->gameObject()->AddComponent<Image>();
@@ -131,7 +133,10 @@ protected:
         auto* inner = MakeRect("Inner", s.panel, {200, -50}, {60, 60})->gameObject();
         s.inner = inner->AddComponent<engine::Canvas>();
         s.inner->SetSortingOrder(-5);
-        MakeRect("InnerIcon", inner, {0, 0}, {40, 40})->gameObject()->AddComponent<Image>()->SetColor({0, 1, 1, 1});
+        MakeRect("InnerIcon", inner, {0, 0}, {40, 40})
+            ->gameObject()
+            ->AddComponent<Image>()
+            ->SetColor({0, 1, 1, 1});
         return s;
     }
 
@@ -147,7 +152,7 @@ protected:
         Clean();
         auto cold = build();
         apply(cold);
-        Frame();   // a removal completes at the end of a frame
+        Frame();  // a removal completes at the end of a frame
         const std::string expected = Describe(Items());
 
         Clean();
@@ -167,43 +172,73 @@ protected:
 struct Change {
     const char* what;
     std::function<void(Scene&)> apply;
-    bool shows = true;   // false: the right picture is the unchanged one
+    bool shows = true;  // false: the right picture is the unchanged one
 };
 
 const Change kChanges[] = {
     {"text content", [](Scene& s) { s.label->SetText("Coins 11"); }},
-    {"text colour", [](Scene& s) { s.label->SetColor({1, 0, 0, 1}); }},
+    {"text colour",
+     [](Scene& s) {
+         s.label->SetColor({1, 0, 0, 1});
+     }},
     {"text size", [](Scene& s) { s.label->SetFontSize(30); }},
     {"text font", [](Scene& s) { s.label->SetFont("FontUpgradeMedium"); }},
-    {"image colour", [](Scene& s) { s.icon->SetColor({0, 1, 0, 0.5f}); }},
+    {"image colour",
+     [](Scene& s) {
+         s.icon->SetColor({0, 1, 0, 0.5f});
+     }},
     {"image alpha", [](Scene& s) { s.icon->SetAlpha(0.25f); }},
     {"image sprite", [](Scene& s) { s.icon->SetSprite("Sprites/Test/other"); }},
     // The icon is drawn as its placeholder, whose own label gives way to a real one under it.
-    {"label put under the icon", [](Scene& s) {
+    {"label put under the icon",
+     [](Scene& s) {
          auto* count = RectTransform::Ensure(GameObject::Create("Count", s.icon->gameObject()));
          count->SetSizeDelta({80, 30});
          count->gameObject()->AddComponent<Text>()->SetText("3");
      }},
-    {"image fill", [](Scene& s) {
+    {"image fill",
+     [](Scene& s) {
          s.icon->SetType(engine::ImageType::Filled);
          s.icon->SetFillAmount(0.4f);
      }},
     {"bar fill amount", [](Scene& s) { s.bar->SetFillAmount(0.8f); }},
     {"bar fill origin", [](Scene& s) { s.bar->SetFillOrigin(1); }},
-    {"transition tint", [](Scene& s) { s.icon->SetTransitionTint({0.5f, 0.5f, 0.5f, 1}); }},
-    {"rectangle size", [](Scene& s) { RectTransform::Of(s.icon->gameObject())->SetSizeDelta({120, 60}); }},
-    {"parent resized", [](Scene& s) { RectTransform::Of(s.panel)->SetSizeDelta({500, 400}); }},
-    {"transform moved directly", [](Scene& s) { s.icon->gameObject()->transform().SetLocalPosition({10, 20, 0}); }},
-    {"parent scaled", [](Scene& s) { s.panel->transform().SetLocalScale({0.5f, 0.5f, 1}); }},
-    {"parent turned", [](Scene& s) { s.panel->transform().SetLocalEulerAngles({0, 0, 30}); }},
-    {"turned object turned further", [](Scene& s) { s.tilted->transform().SetLocalEulerAngles({0, 0, 25}); }},
+    {"transition tint",
+     [](Scene& s) {
+         s.icon->SetTransitionTint({0.5f, 0.5f, 0.5f, 1});
+     }},
+    {"rectangle size",
+     [](Scene& s) {
+         RectTransform::Of(s.icon->gameObject())->SetSizeDelta({120, 60});
+     }},
+    {"parent resized",
+     [](Scene& s) {
+         RectTransform::Of(s.panel)->SetSizeDelta({500, 400});
+     }},
+    {"transform moved directly",
+     [](Scene& s) {
+         s.icon->gameObject()->transform().SetLocalPosition({10, 20, 0});
+     }},
+    {"parent scaled",
+     [](Scene& s) {
+         s.panel->transform().SetLocalScale({0.5f, 0.5f, 1});
+     }},
+    {"parent turned",
+     [](Scene& s) {
+         s.panel->transform().SetLocalEulerAngles({0, 0, 30});
+     }},
+    {"turned object turned further",
+     [](Scene& s) {
+         s.tilted->transform().SetLocalEulerAngles({0, 0, 25});
+     }},
     {"object hidden", [](Scene& s) { s.icon->gameObject()->SetActive(false); }},
     {"graphic disabled", [](Scene& s) { s.label->SetEnabled(false); }},
     {"sibling order", [](Scene& s) { s.icon->gameObject()->SetAsLastSibling(); }},
     {"group alpha", [](Scene& s) { s.group->SetAlpha(0.5f); }},
     {"inner group ignores the one above", [](Scene& s) { s.labelGroup->ignoreParentGroups = true; }},
     {"inner canvas sorts on its own", [](Scene& s) { s.inner->SetOverrideSorting(true); }},
-    {"inner canvas and its parent moved while it sorts alone, then back with the outer one", [](Scene& s) {
+    {"inner canvas and its parent moved while it sorts alone, then back with the outer one",
+     [](Scene& s) {
          s.inner->SetOverrideSorting(true);
          engine::World::Step(1.f / 60.f);
          s.inner->gameObject()->GetChild(0)->transform().SetLocalPosition({12, -9, 0});
@@ -211,7 +246,8 @@ const Change kChanges[] = {
          engine::World::Step(1.f / 60.f);
          s.inner->SetOverrideSorting(false);
      }},
-    {"inner canvas sorts alone, with the outer one, then alone again", [](Scene& s) {
+    {"inner canvas sorts alone, with the outer one, then alone again",
+     [](Scene& s) {
          s.inner->SetOverrideSorting(true);
          engine::World::Step(1.f / 60.f);
          s.inner->SetOverrideSorting(false);
@@ -220,55 +256,84 @@ const Change kChanges[] = {
      }},
     {"label destroyed", [](Scene& s) { engine::Destroy(s.label); }},
     {"bar fill method", [](Scene& s) { s.bar->SetFillMethod(engine::FillMethod::Vertical); }},
-    {"bar radial fill, then less of it", [](Scene& s) {
+    {"bar radial fill, then less of it",
+     [](Scene& s) {
          s.bar->SetFillMethod(engine::FillMethod::Radial360);
          s.bar->SetFillAmount(0.9f);
          engine::World::Step(1.f / 60.f);
          s.bar->SetFillAmount(0.2f);
      }},
-    {"bar radial fill turned the other way", [](Scene& s) {
+    {"bar radial fill turned the other way",
+     [](Scene& s) {
          s.bar->SetFillMethod(engine::FillMethod::Radial360);
          engine::World::Step(1.f / 60.f);
          s.bar->SetFillClockwise(false);
      }},
-    {"anchored rectangle moved under another parent", [](Scene& s) { s.corner->gameObject()->SetParent(s.bar->gameObject()); }},
-    {"outline colour", [](Scene& s) { s.outline->SetEffectColor({0, 0, 1, 1}); }},
-    {"outline distance", [](Scene& s) { s.outline->SetEffectDistance({3, -3}); }},
+    {"anchored rectangle moved under another parent",
+     [](Scene& s) { s.corner->gameObject()->SetParent(s.bar->gameObject()); }},
+    {"outline colour",
+     [](Scene& s) {
+         s.outline->SetEffectColor({0, 0, 1, 1});
+     }},
+    {"outline distance",
+     [](Scene& s) {
+         s.outline->SetEffectDistance({3, -3});
+     }},
     // Templates and the scene's data binder write settings by name.
-    {"text size set by name", [](Scene& s) { ASSERT_TRUE(engine::TypeRegistry::Set(*s.label, "fontSize", 36)); }},
+    {"text size set by name",
+     [](Scene& s) { ASSERT_TRUE(engine::TypeRegistry::Set(*s.label, "fontSize", 36)); }},
     {"bar fill method set by name",
      [](Scene& s) { ASSERT_TRUE(engine::TypeRegistry::Set(*s.bar, "fillMethod", 1)); }},
     {"outline colour set by name",
-     [](Scene& s) { ASSERT_TRUE(engine::TypeRegistry::Set(*s.outline, "effectColor", engine::Json::array({0, 0, 1, 1}))); }},
+     [](Scene& s) {
+         ASSERT_TRUE(engine::TypeRegistry::Set(*s.outline, "effectColor", engine::Json::array({0, 0, 1, 1})));
+     }},
     {"outline disabled", [](Scene& s) { s.outline->SetEnabled(false); }},
     {"canvas order", [](Scene& s) { s.canvas->SetSortingOrder(7); }},
     {"screen size", [](Scene& s) { engine::Screen::SetSize(1024, 768); }},
-    {"scaler reference resolution", [](Scene& s) { s.scaler->referenceResolution = {400, 300}; }},
+    {"scaler reference resolution",
+     [](Scene& s) {
+         s.scaler->referenceResolution = {400, 300};
+     }},
     {"scaler matches the height", [](Scene& s) { s.scaler->SetMatchWidthOrHeight(1); }},
     {"scaler keeps a constant size",
      [](Scene& s) { s.scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize; }},
-    {"scaler's constant factor", [](Scene& s) {
+    {"scaler's constant factor",
+     [](Scene& s) {
          s.scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize;
          engine::World::Step(1.f / 60.f);
          s.scaler->scaleFactor = 0.8f;
      }},
-    {"mask moved", [](Scene& s) { s.masked->SetAnchoredPosition({-50, -180}); }},
-    {"mask resized", [](Scene& s) { s.masked->SetSizeDelta({40, 40}); }},
+    {"mask moved",
+     [](Scene& s) {
+         s.masked->SetAnchoredPosition({-50, -180});
+     }},
+    {"mask resized",
+     [](Scene& s) {
+         s.masked->SetSizeDelta({40, 40});
+     }},
     // A tree change outside the canvas keeps what the canvas's walks found.
     {"object made outside the canvas", [](Scene&) { GameObject::Create("Elsewhere"); }, false},
-    {"row child added", [](Scene& s) {
+    {"row child added",
+     [](Scene& s) {
          auto* cell = RectTransform::Ensure(GameObject::Create("Cell3", s.row->gameObject()));
          cell->SetSizeDelta({30, 40});
          cell->gameObject()->AddComponent<Image>();
      }},
     {"row child removed", [](Scene& s) { engine::Destroy(s.cells[0]->gameObject()); }},
     {"row child hidden", [](Scene& s) { s.cells[0]->gameObject()->SetActive(false); }},
-    {"row child resized", [](Scene& s) { s.cells[2]->SetSizeDelta({90, 55}); }},
+    {"row child resized",
+     [](Scene& s) {
+         s.cells[2]->SetSizeDelta({90, 55});
+     }},
     {"row child preferred width", [](Scene& s) { s.wide->preferredWidth = 150; }},
     {"row spacing", [](Scene& s) { s.row->spacing = 30; }},
     // The group puts it back, as it does every time it lays out.
     {"row child moved by hand",
-     [](Scene& s) { s.cells[1]->gameObject()->transform().SetLocalPosition({0, 99, 0}); }, false},
+     [](Scene& s) {
+         s.cells[1]->gameObject()->transform().SetLocalPosition({0, 99, 0});
+     },
+     false},
     {"fitted text", [](Scene& s) { s.fitted->SetText("A longer fitted label"); }},
     {"fitted text font", [](Scene& s) { s.fitted->SetFont("FontUpgradeMedium"); }},
 };
@@ -341,7 +406,7 @@ public:
 struct FitChange {
     const char* what;
     std::function<void(engine::Canvas&, ZoomView&)> apply;
-    bool shows = true;   // false: the fit puts the canvas back where it was on screen
+    bool shows = true;  // false: the fit puts the canvas back where it was on screen
 };
 
 // A canvas drawn through a view is fitted to what the view shows: after kept frames it follows the
@@ -361,29 +426,47 @@ TEST_F(CachedFrameTest, ACanvasSeenThroughAViewStaysFittedToIt) {
     };
     const FitChange changes[] = {
         // Fitted again, the canvas stays where it was on screen.
-        {"view panned", [](engine::Canvas&, ZoomView& v) { v.centre = {-20, 10}; }, false},
+        {"view panned",
+         [](engine::Canvas&, ZoomView& v) {
+             v.centre = {-20, 10};
+         },
+         false},
         {"view zoomed", [](engine::Canvas&, ZoomView& v) { v.zoom = 2; }, false},
         {"screen size", [](engine::Canvas&, ZoomView&) { engine::Screen::SetSize(1024, 768); }},
         {"canvas scale factor", [](engine::Canvas& c, ZoomView&) { c.SetScaleFactor(2); }},
         {"canvas moved by hand",
-         [](engine::Canvas& c, ZoomView&) { c.gameObject()->transform().SetLocalPosition({5, 5, 0}); }, false},
+         [](engine::Canvas& c, ZoomView&) {
+             c.gameObject()->transform().SetLocalPosition({5, 5, 0});
+         },
+         false},
         {"canvas scaled by hand",
-         [](engine::Canvas& c, ZoomView&) { c.gameObject()->transform().SetLocalScale({3, 3, 3}); }, false},
+         [](engine::Canvas& c, ZoomView&) {
+             c.gameObject()->transform().SetLocalScale({3, 3, 3});
+         },
+         false},
         {"holder moved",
-         [](engine::Canvas& c, ZoomView&) { c.gameObject()->parent()->transform().SetLocalPosition({7, -3, 0}); },
+         [](engine::Canvas& c, ZoomView&) {
+             c.gameObject()->parent()->transform().SetLocalPosition({7, -3, 0});
+         },
          false},
         {"holder scaled",
-         [](engine::Canvas& c, ZoomView&) { c.gameObject()->parent()->transform().SetLocalScale({2, 2, 1}); },
+         [](engine::Canvas& c, ZoomView&) {
+             c.gameObject()->parent()->transform().SetLocalScale({2, 2, 1});
+         },
          false},
         {"canvas resized by hand",
-         [](engine::Canvas& c, ZoomView&) { RectTransform::Of(c.gameObject())->SetSizeDelta({10, 10}); }, false},
+         [](engine::Canvas& c, ZoomView&) {
+             RectTransform::Of(c.gameObject())->SetSizeDelta({10, 10});
+         },
+         false},
         // Removed at the end of the frame; the next fit gives the canvas a new one.
         {"canvas's rectangle destroyed",
          [](engine::Canvas& c, ZoomView&) { engine::Destroy(RectTransform::Of(c.gameObject())); }, false},
     };
     for (const FitChange& c : changes) {
         SCOPED_TRACE(c.what);
-        ExpectKeptLikeFresh(build, [&](auto& made) { c.apply(*made.first, *made.second); }, c.shows);
+        ExpectKeptLikeFresh(
+            build, [&](auto& made) { c.apply(*made.first, *made.second); }, c.shows);
     }
 }
 
@@ -404,7 +487,9 @@ TEST_F(CachedFrameTest, EachCanvasFollowsTheChangesInItsOwnTree) {
     };
     const std::pair<const char*, void (*)(Pair&)> changes[] = {
         {"a cell added to the second",
-         [](Pair& p) { MakeRect("New", p.right, {100, 100}, {30, 30})->gameObject()->AddComponent<Image>(); }},
+         [](Pair& p) {
+             MakeRect("New", p.right, {100, 100}, {30, 30})->gameObject()->AddComponent<Image>();
+         }},
         {"a cell of the second hidden", [](Pair& p) { p.right->GetChild(1)->SetActive(false); }},
         {"a cell of the first destroyed", [](Pair& p) { engine::Destroy(p.left->GetChild(0)); }},
     };
@@ -469,8 +554,9 @@ TEST_F(CachedFrameTest, AnInnerCanvasBackWithTheOuterOneFollowsWhatMovedMeanwhil
     auto build = [] {
         engine::Canvas* outer = MakeCanvas("Outer");
         GameObject* holder = MakeRect("Holder", outer->gameObject(), {0, 0}, {100, 100})->gameObject();
-        auto* inner = MakeRect("Inner", holder, {10, 0}, {30, 30})->gameObject()->AddComponent<engine::Canvas>();
-        inner->SetSortingOrder(3);   // its own items sort apart from the outer canvas's
+        auto* inner =
+            MakeRect("Inner", holder, {10, 0}, {30, 30})->gameObject()->AddComponent<engine::Canvas>();
+        inner->SetSortingOrder(3);  // its own items sort apart from the outer canvas's
         MakeRect("Icon", inner->gameObject(), {0, 0}, {20, 20})->gameObject()->AddComponent<Image>();
         return std::pair{holder, inner};
     };
@@ -532,7 +618,7 @@ TEST_F(CachedFrameTest, ACanvasFollowsTheGroupsAboveIt) {
 
 // Art that arrives after an image was drawn as its placeholder is drawn from then on.
 TEST_F(CachedFrameTest, AnImageWhoseArtArrivesLaterDrawsTheArt) {
-    const std::string name = "#arrivesLater";   // art added from bytes is named so
+    const std::string name = "#arrivesLater";  // art added from bytes is named so
     auto* image = MakeRect("Late", MakeCanvas("C")->gameObject(), {0, 0}, {40, 40})
                       ->gameObject()
                       ->AddComponent<Image>();
@@ -542,7 +628,9 @@ TEST_F(CachedFrameTest, AnImageWhoseArtArrivesLaterDrawsTheArt) {
     EXPECT_EQ(Items().front().texture, "");
 
     const auto file = std::filesystem::path(::testing::TempDir()) / "arrives-later.png";
-    ASSERT_TRUE(testsupport::WritePng(file.string(), 2, 2, [](int, int) { return testsupport::Rgb{0, 255, 0}; }));
+    ASSERT_TRUE(testsupport::WritePng(file.string(), 2, 2, [](int, int) {
+        return testsupport::Rgb{0, 255, 0};
+    }));
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     ASSERT_TRUE(engine::SpriteImages::AddFromBytes(name, bytes));
@@ -566,7 +654,7 @@ TEST_F(CachedFrameTest, ARowReLaysOutWhenAChildIsAddedRemovedOrResized) {
     EXPECT_FLOAT_EQ(left(s.cells[1]), left(s.cells[0]) + 140 + 10);
     s.cells[0]->gameObject()->SetActive(false);
     Frame();
-    EXPECT_FLOAT_EQ(left(s.cells[1]), left(s.cells[0]));   // the first place is free again
+    EXPECT_FLOAT_EQ(left(s.cells[1]), left(s.cells[0]));  // the first place is free again
     EXPECT_NE(left(s.cells[1]), second);
     auto* added = MakeRect("First", s.row->gameObject(), {0, 0}, {25, 40});
     added->gameObject()->SetAsFirstSibling();

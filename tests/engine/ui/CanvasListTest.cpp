@@ -74,9 +74,9 @@ void ExpectCanvasesAboveAsFound() {
 struct Tree {
     GameObject* a;
     GameObject* b;
-    GameObject* nested;     // under b, sorting on its own
-    GameObject* inner;      // under b, sorting with b
-    GameObject* hidden;     // inactive root
+    GameObject* nested;  // under b, sorting on its own
+    GameObject* inner;   // under b, sorting with b
+    GameObject* hidden;  // inactive root
     GameObject* kept;
 };
 
@@ -187,7 +187,10 @@ TEST_F(CanvasListTest, TheSortedCanvasesFollowEveryKeyChangedAfterKeptFrames) {
         {"an order raised", [](Tree& t) { t.a->GetComponent<Canvas>()->SetSortingOrder(5); }},
         {"an order lowered", [](Tree& t) { t.kept->GetComponent<Canvas>()->SetSortingOrder(-5); }},
         {"a layer named", [](Tree& t) { t.a->GetComponent<Canvas>()->SetSortingLayerName("Popup"); }},
-        {"the layer order changed", [](Tree&) { SortingLayers::SetOrder({"Popup", "Default"}); }},
+        {"the layer order changed",
+         [](Tree&) {
+             SortingLayers::SetOrder({"Popup", "Default"});
+         }},
         {"a nested canvas sorts with its parent",
          [](Tree& t) { t.nested->GetComponent<Canvas>()->SetOverrideSorting(false); }},
         {"an inner canvas sorts on its own",
@@ -225,14 +228,18 @@ TEST_F(CanvasListTest, TheSortedCanvasesFollowEveryKeyChangedAfterKeptFrames) {
 struct LayerCase {
     const char* what;
     std::function<void(Canvas&)> change;
-    int index;   // -1: whatever the layer table now says
+    int index;  // -1: whatever the layer table now says
 };
 
 // The layer index is kept between frames: it must follow a new name and a new order of layers.
 TEST_F(CanvasListTest, TheSortingLayerIndexFollowsItsNameAndTheLayerOrder) {
     const std::vector<LayerCase> cases = {
         {"another name", [](Canvas& c) { c.SetSortingLayerName("Popup"); }, 1},
-        {"another layer order", [](Canvas&) { SortingLayers::SetOrder({"Default", "Tutorial", "Popup"}); }, 1},
+        {"another layer order",
+         [](Canvas&) {
+             SortingLayers::SetOrder({"Default", "Tutorial", "Popup"});
+         },
+         1},
         {"the layers reset to the built-in ones", [](Canvas&) { SortingLayers::Reset(); }, -1},
     };
     for (const LayerCase& c : cases) {

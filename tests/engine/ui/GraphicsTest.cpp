@@ -1,6 +1,4 @@
 // What graphics put into the frame: fills, custom shapes, shine bands, shadows.
-#include "tests/engine/ui/UiTestKit.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +7,7 @@
 #include "engine/ui/MeshElement.h"
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/TextEffect.h"
+#include "tests/engine/ui/UiTestKit.h"
 
 namespace {
 
@@ -60,7 +59,8 @@ TEST_F(GraphicsTest, HorizontalFillCoversItsShareFromTheOrigin) {
 bool Covers(const engine::DrawItem& item, Vec2 p) {
     auto side = [](Vec2 a, Vec2 b, Vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
     for (std::size_t t = 0; t + 2 < item.indices.size(); t += 3) {
-        const Vec2 a = item.vertices[item.indices[t]].position, b = item.vertices[item.indices[t + 1]].position,
+        const Vec2 a = item.vertices[item.indices[t]].position,
+                   b = item.vertices[item.indices[t + 1]].position,
                    c = item.vertices[item.indices[t + 2]].position;
         if (std::abs(side(a, b, c)) < 1e-3f) continue;
         const float u = side(a, b, p), v = side(b, c, p), w = side(c, a, p);
@@ -88,12 +88,15 @@ TEST_F(GraphicsTest, AFillCoversItsShareAsItsAmountMethodAndOriginChange) {
         {FillMethod::Radial360, 0, true, 1},      {FillMethod::Horizontal, 0, true, 0.55f},
     };
     const Vec2 size{200, 100};
-    auto* img = MakeRect("Bar", MakeCanvas("C")->gameObject(), {0, 0}, size)->gameObject()->AddComponent<engine::Image>();
+    auto* img = MakeRect("Bar", MakeCanvas("C")->gameObject(), {0, 0}, size)
+                    ->gameObject()
+                    ->AddComponent<engine::Image>();
     img->SetType(engine::ImageType::Filled);
     const float pi = 3.14159265f;
     for (const Case& k : cases) {
-        SCOPED_TRACE(::testing::Message() << "method " << static_cast<int>(k.method) << " origin " << k.origin
-                                          << (k.clockwise ? " clockwise " : " counter-clockwise ") << k.amount);
+        SCOPED_TRACE(::testing::Message()
+                     << "method " << static_cast<int>(k.method) << " origin " << k.origin
+                     << (k.clockwise ? " clockwise " : " counter-clockwise ") << k.amount);
         img->SetFillMethod(k.method);
         img->SetFillOrigin(k.origin);
         img->SetFillClockwise(k.clockwise);
@@ -103,8 +106,8 @@ TEST_F(GraphicsTest, AFillCoversItsShareAsItsAmountMethodAndOriginChange) {
         int checked = 0;
         for (float x = -95; x < 100; x += 10)
             for (float y = -45; y < 50; y += 10) {
-                const Vec2 q{x, y};   // from the bar's centre
-                float along = 0, margin = 1;   // how far into the fill the point lies, as a share of it
+                const Vec2 q{x, y};           // from the bar's centre
+                float along = 0, margin = 1;  // how far into the fill the point lies, as a share of it
                 if (k.method == FillMethod::Horizontal) {
                     along = (k.origin == 1 ? size.x / 2 - x : x + size.x / 2) / size.x;
                     margin = 1 / size.x;
@@ -143,7 +146,8 @@ public:
 // unevenly scaled parents, through a canvas's camera, and after that camera zooms or another replaces it.
 TEST_F(GraphicsTest, AnImageLandsWhereItsCornersMapOnScreen) {
     using engine::RenderMode;
-    for (const RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera, RenderMode::WorldSpace}) {
+    for (const RenderMode mode :
+         {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera, RenderMode::WorldSpace}) {
         SCOPED_TRACE(static_cast<int>(mode));
         Clean();
         auto* first = engine::GameObject::Create("First")->AddComponent<ZoomView>();
@@ -192,7 +196,7 @@ TEST_F(GraphicsTest, CustomElementsWriteInContentCoordinates) {
     auto items = Frame1();
     ASSERT_EQ(items.size(), 1u);
     ASSERT_EQ(items[0].vertices.size(), 3u);
-    EXPECT_EQ(items[0].vertices[0].position, (Vec2{350, 325}));   // content (0, 0) is the top-left corner
+    EXPECT_EQ(items[0].vertices[0].position, (Vec2{350, 325}));  // content (0, 0) is the top-left corner
     EXPECT_EQ(items[0].vertices[2].position, (Vec2{350, 275}));
 }
 
@@ -206,7 +210,7 @@ TEST_F(GraphicsTest, ShineBandStaysInsideItsImageAndClampsItsValues) {
     EXPECT_FLOAT_EQ(shine->location(), 1);
     shine->SetLocation(0.5f);
     auto items = Frame1();
-    ASSERT_EQ(items.size(), 2u);   // the image, then the band over it
+    ASSERT_EQ(items.size(), 2u);  // the image, then the band over it
     for (const auto& v : items[1].vertices) {
         EXPECT_GE(v.position.x, 350 - 0.01f);
         EXPECT_LE(v.position.x, 450 + 0.01f);
@@ -225,7 +229,7 @@ TEST_F(GraphicsTest, ShadowDrawsAnOffsetCopyUnderneathInItsColour) {
     auto items = Frame1();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_FLOAT_EQ(XRange(items[0]).first, 354);
-    EXPECT_EQ(items[0].vertices[0].color, (engine::Color{0, 0, 0, 0.5f}));   // takes the graphic's alpha
+    EXPECT_EQ(items[0].vertices[0].color, (engine::Color{0, 0, 0, 0.5f}));  // takes the graphic's alpha
     EXPECT_FLOAT_EQ(XRange(items[1]).first, 350);
     shadow->SetEnabled(false);
     EXPECT_EQ(Frame1().size(), 1u);
@@ -257,10 +261,10 @@ TEST_F(GraphicsTest, CoverMaterialCutsItsHolesOutOfTheImage) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_NEAR(Area(items[0]), 800 * 600 - 80 * 60 - 20 * 20, 1);
     for (const auto& v : items[0].vertices) {
-        const Vec2 p = v.position - Vec2{400, 300};   // back to the cover's local space
+        const Vec2 p = v.position - Vec2{400, 300};  // back to the cover's local space
         EXPECT_FALSE(p.x > 60 && p.x < 140 && p.y > 20 && p.y < 80);
     }
-    material->SetShader(engine::Shader::Find("UI/TutorialNone"));   // the shape reset: no holes
+    material->SetShader(engine::Shader::Find("UI/TutorialNone"));  // the shape reset: no holes
     EXPECT_NEAR(Area(Frame1()[0]), 800 * 600, 1);
 }
 

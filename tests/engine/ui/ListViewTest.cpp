@@ -1,12 +1,11 @@
 // The recycling list: only rows in view exist, rows are reused, and the list stays put.
-#include "tests/engine/ui/ResourceDir.h"
-#include "tests/engine/ui/UiTestKit.h"
-
 #include <set>
 
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/ui/ResourceDir.h"
+#include "tests/engine/ui/UiTestKit.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ TEST_F(ListViewTest, OnlyRowsInViewAreMadeAndScrollingReusesThem) {
     EXPECT_EQ(Shown(), (std::set<int>{50, 51, 52, 53}));
     EXPECT_FLOAT_EQ(TopOf(list_->GetShownItem(50)), kViewTop);
     EXPECT_EQ(list_->GetShownItem(2), nullptr);
-    EXPECT_LE(RowObjects(), 8);   // recycled, not one object per item
+    EXPECT_LE(RowObjects(), 8);  // recycled, not one object per item
     EXPECT_EQ(list_->GetShownItem(51)->gameObject()->Find("Label")->GetComponent<engine::Text>()->text(),
               "51");
 }
@@ -100,9 +99,9 @@ TEST_F(ListViewTest, KeepsItsPositionWhenItsCountChanges) {
     EXPECT_EQ(content_->anchoredPosition(), before);
     ASSERT_NE(list_->GetShownItem(10), nullptr);
     EXPECT_FLOAT_EQ(TopOf(list_->GetShownItem(10)), top);
-    EXPECT_EQ(provided_.size(), providedBefore);   // rows in view are not made again
+    EXPECT_EQ(provided_.size(), providedBefore);  // rows in view are not made again
 
-    list_->SetCount(12);   // fewer items: rows past the end go, the others stay
+    list_->SetCount(12);  // fewer items: rows past the end go, the others stay
     EXPECT_EQ(list_->GetShownItem(12), nullptr);
     ASSERT_NE(list_->GetShownItem(10), nullptr);
 
@@ -117,7 +116,7 @@ TEST_F(ListViewTest, RowsOfDifferentHeightsAreMeasuredAfterTheyAreMade) {
     ASSERT_NE(list_->GetShownItem(3), nullptr);
     EXPECT_FLOAT_EQ(TopOf(list_->GetShownItem(3)), kViewTop - 180);
     EXPECT_FLOAT_EQ(RectTransform::Of(list_->GetShownItem(1)->gameObject())->size().y, 60);
-    EXPECT_EQ(Shown(), (std::set<int>{0, 1, 2, 3}));   // 40 + 60 + 80 = 180 < 200 < 240
+    EXPECT_EQ(Shown(), (std::set<int>{0, 1, 2, 3}));  // 40 + 60 + 80 = 180 < 200 < 240
 }
 
 TEST_F(ListViewTest, RefreshMakesEveryShownRowAgain) {

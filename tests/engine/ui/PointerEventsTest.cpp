@@ -1,10 +1,9 @@
 // Which receiver gets a pointer event, and what makes a click.
-#include "tests/engine/ui/UiTestKit.h"
-
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventTrigger.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "tests/engine/ui/UiTestKit.h"
 
 namespace {
 
@@ -86,7 +85,7 @@ TEST_F(PointerEventsTest, CanvasGroupBlocksOrPassesRaycasts) {
         backdrop->gameObject()->AddComponent<engine::Image>()->raycastTarget = k.raycastTarget;
         Click(kCentre);
         EXPECT_EQ(clicks, k.expectLowerClick ? 1 : 0) << k.name;
-        EXPECT_EQ(engine::EventSystem::IsPointerOverGameObject(), true) << k.name;   // the button or backdrop
+        EXPECT_EQ(engine::EventSystem::IsPointerOverGameObject(), true) << k.name;  // the button or backdrop
     }
 }
 
@@ -128,7 +127,7 @@ TEST_F(PointerEventsTest, ClickNeedsDownAndUpOnTheSameReceiver) {
     Frame();
     EXPECT_EQ(b, 1) << "a small move stays a click";
 
-    engine::Input::PointerUp(pa);   // an up without a down
+    engine::Input::PointerUp(pa);  // an up without a down
     Frame();
     EXPECT_EQ(a, 1);
 }

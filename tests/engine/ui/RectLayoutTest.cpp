@@ -1,6 +1,4 @@
 // Rectangles, their placement in the parent, and layout groups and fitters.
-#include "tests/engine/ui/UiTestKit.h"
-
 #include <functional>
 
 #include "engine/ui/CanvasScaler.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestKit.h"
 
 namespace {
 
@@ -65,9 +64,12 @@ TEST_F(RectLayoutTest, AKeptScaleFollowsTheScreenAndEverySetting) {
     const Case cases[] = {
         {"screen size", ScaleMode::ScaleWithScreenSize, [](auto&) { engine::Screen::SetSize(1024, 768); }},
         {"reference resolution", ScaleMode::ScaleWithScreenSize,
-         [](auto& s) { s.referenceResolution = {400, 300}; }},
+         [](auto& s) {
+             s.referenceResolution = {400, 300};
+         }},
         {"match", ScaleMode::ScaleWithScreenSize, [](auto& s) { s.SetMatchWidthOrHeight(1); }},
-        {"mode", ScaleMode::ScaleWithScreenSize, [](auto& s) { s.uiScaleMode = ScaleMode::ConstantPixelSize; }},
+        {"mode", ScaleMode::ScaleWithScreenSize,
+         [](auto& s) { s.uiScaleMode = ScaleMode::ConstantPixelSize; }},
         {"constant factor", ScaleMode::ConstantPixelSize, [](auto& s) { s.scaleFactor = 3; }},
     };
     for (const Case& c : cases) {
@@ -122,9 +124,9 @@ TEST_F(RectLayoutTest, AnchoredChildrenFollowTheirParentsEdges) {
 TEST_F(RectLayoutTest, AStretchedSizeFollowsEveryChangeUpItsChain) {
     struct Chain {
         engine::GameObject* canvas;
-        RectTransform* outer;   // 400 x 200
-        RectTransform* inner;   // stretched inside the outer one, 10 in from each edge
-        RectTransform* leaf;    // stretched inside the inner one, 20 narrower
+        RectTransform* outer;  // 400 x 200
+        RectTransform* inner;  // stretched inside the outer one, 10 in from each edge
+        RectTransform* leaf;   // stretched inside the inner one, 20 narrower
     };
     struct Case {
         const char* what;
@@ -133,18 +135,33 @@ TEST_F(RectLayoutTest, AStretchedSizeFollowsEveryChangeUpItsChain) {
     };
     const Case cases[] = {
         {"nothing", [](Chain&) {}, {360, 180}},
-        {"outer resized", [](Chain& c) { c.outer->SetSizeDelta({300, 100}); }, {260, 80}},
-        {"inner anchors", [](Chain& c) { c.inner->SetAnchors({0.5f, 0}, {1, 1}); }, {160, 180}},
-        {"leaf size delta", [](Chain& c) { c.leaf->SetSizeDelta({-40, 0}); }, {340, 180}},
+        {"outer resized",
+         [](Chain& c) {
+             c.outer->SetSizeDelta({300, 100});
+         },
+         {260, 80}},
+        {"inner anchors",
+         [](Chain& c) {
+             c.inner->SetAnchors({0.5f, 0}, {1, 1});
+         },
+         {160, 180}},
+        {"leaf size delta",
+         [](Chain& c) {
+             c.leaf->SetSizeDelta({-40, 0});
+         },
+         {340, 180}},
         {"inner moved under a wider parent",
-         [](Chain& c) { c.inner->gameObject()->SetParent(MakeRect("Wide", c.canvas, {0, 0}, {600, 100})->gameObject()); },
+         [](Chain& c) {
+             c.inner->gameObject()->SetParent(MakeRect("Wide", c.canvas, {0, 0}, {600, 100})->gameObject());
+         },
          {560, 80}},
         {"inner moved under an object without a rectangle",
-         [](Chain& c) { c.inner->gameObject()->SetParent(engine::GameObject::Create("Bare", c.canvas)); }, {-40, -20}},
+         [](Chain& c) { c.inner->gameObject()->SetParent(engine::GameObject::Create("Bare", c.canvas)); },
+         {-40, -20}},
         {"outer's rectangle destroyed",
          [](Chain& c) {
              engine::Destroy(c.outer);
-             Frame();   // and deleted
+             Frame();  // and deleted
          },
          {-40, -20}},
         {"a rectangle given to a bare parent",
@@ -182,9 +199,9 @@ TEST_F(RectLayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
     auto* child = MakeRect("Child", panel->gameObject(), {0, 0}, {20, 20});
     child->SetAnchors({0, 0}, {0, 0});
     child->SetAnchoredPosition({30, 40});
-    child->gameObject()->transform().SetLocalPosition({-100, 0, 0});   // as a tween would
+    child->gameObject()->transform().SetLocalPosition({-100, 0, 0});  // as a tween would
     EXPECT_EQ(child->anchoredPosition(), (Vec2{100, 100}));
-    child->gameObject()->transform().SetPosition({400, 300, 0});   // world = screen in overlay mode
+    child->gameObject()->transform().SetPosition({400, 300, 0});  // world = screen in overlay mode
     EXPECT_EQ(child->anchoredPosition(), (Vec2{200, 100}));
 }
 
@@ -218,12 +235,12 @@ TEST_F(RectLayoutTest, VerticalGroupStacksChildrenWithPaddingAndSpacing) {
     a->GetWorldCorners(wa);
     b->GetWorldCorners(wb);
     c->GetWorldCorners(wc);
-    const float top = 300 + 200;   // the column's top edge on screen
+    const float top = 300 + 200;  // the column's top edge on screen
     EXPECT_FLOAT_EQ(wa[1].y, top - 20);
     EXPECT_FLOAT_EQ(wb[1].y, top - 20 - 30 - 5);
     EXPECT_FLOAT_EQ(wc[1].y, top - 20 - 30 - 5 - 60 - 5);
     EXPECT_FLOAT_EQ(wa[0].x, 300 + 10);
-    EXPECT_EQ(a->size(), (Vec2{180, 30}));   // width controlled and expanded, height kept
+    EXPECT_EQ(a->size(), (Vec2{180, 30}));  // width controlled and expanded, height kept
     // Plain rectangles have no preferred width; heights are the children's own (not controlled).
     EXPECT_EQ(group->PreferredSize(), (Vec2{20, 20 + 30 + 5 + 60 + 5 + 10}));
 }
@@ -251,8 +268,8 @@ TEST_F(RectLayoutTest, GridTakesColumnsFromItsConstraint) {
     Vec3 w[4];
     fourth->GetWorldCorners(w);
     EXPECT_EQ(fourth->size(), (Vec2{100, 50}));
-    EXPECT_FLOAT_EQ(w[1].x, 150);        // second row, first column: left edge of the grid
-    EXPECT_FLOAT_EQ(w[1].y, 550 - 60);   // one row (50) and its spacing (10) below the top
+    EXPECT_FLOAT_EQ(w[1].x, 150);       // second row, first column: left edge of the grid
+    EXPECT_FLOAT_EQ(w[1].y, 550 - 60);  // one row (50) and its spacing (10) below the top
     EXPECT_EQ(g->PreferredSize(), (Vec2{320, 110}));
 }
 
@@ -265,7 +282,7 @@ TEST_F(RectLayoutTest, FitterSizesToWrappedTextInTheSameFrame) {
     fitter->verticalFit = engine::FitMode::PreferredSize;
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(box);
     EXPECT_FLOAT_EQ(box->size().x, 200);
-    EXPECT_GT(box->size().y, 40);   // wrapped over several lines
+    EXPECT_GT(box->size().y, 40);  // wrapped over several lines
     EXPECT_FLOAT_EQ(box->size().y, text->preferredHeight());
     EXPECT_GT(text->layout().lineCount, 1);
 }

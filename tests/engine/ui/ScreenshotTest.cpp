@@ -1,7 +1,4 @@
 // The headless backend draws a canvas into a PNG: colours where the button is, text inside its label.
-#include "tests/engine/ui/ResourceDir.h"
-#include "tests/engine/ui/UiTestKit.h"
-
 #include <SDL.h>
 
 #include <fstream>
@@ -10,6 +7,8 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/ui/ResourceDir.h"
+#include "tests/engine/ui/UiTestKit.h"
 #include "tests/support/PngImage.h"
 
 namespace {
@@ -79,7 +78,7 @@ TEST_F(ScreenshotTest, ButtonCentreHasItsColourAndTheLabelHasTextPixels) {
     EXPECT_EQ(centre.r, 0x33);
     EXPECT_EQ(centre.g, 0x66);
     EXPECT_EQ(centre.b, 0xCC);
-    const Rgba outside = png.At(5, 5);   // beyond the panel: the clear colour
+    const Rgba outside = png.At(5, 5);  // beyond the panel: the clear colour
     EXPECT_EQ(outside.r + outside.g + outside.b, 0);
 
     // Label rectangle: centre (230, 120), 120 x 40. Dark pixels only inside it, on the white panel.
@@ -110,7 +109,7 @@ TEST_F(ScreenshotTest, CanvasGroupAlphaFadesWhatIsDrawn) {
     panel->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
     Png png(Shot("faded.png"));
     ASSERT_TRUE(png.ok());
-    const Rgba centre = png.At(80, 120);   // half the button's blue over half the white over black
+    const Rgba centre = png.At(80, 120);  // half the button's blue over half the white over black
     EXPECT_NEAR(centre.b, 0xCC / 2 + 255 / 4, 3);
 }
 

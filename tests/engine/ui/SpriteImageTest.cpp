@@ -1,13 +1,12 @@
 // Sprites with a PNG under the resources draw their pixels in the headless screenshot, in every image
 // mode, tinted by the image's colour; a name without a file still draws its placeholder.
-#include "tests/engine/ui/ResourceDir.h"
-#include "tests/engine/ui/UiTestKit.h"
-
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteImages.h"
+#include "tests/engine/ui/ResourceDir.h"
+#include "tests/engine/ui/UiTestKit.h"
 #include "tests/support/PngImage.h"
 
 namespace {
@@ -74,11 +73,11 @@ TEST_F(SpriteImageTest, ASpriteTakesItsImagesSizeAndDrawsItsPixelsTinted) {
     const engine::Sprite quarters = engine::Sprite::Named("Sprites/Test/quarters");
     EXPECT_TRUE(quarters.HasImage());
     EXPECT_EQ(quarters.size, (Vec2{4, 4}));
-    Picture("Sprites/Test/quarters", {-60, 0}, {80, 80});   // screen x 60..140, y 80..160
+    Picture("Sprites/Test/quarters", {-60, 0}, {80, 80});  // screen x 60..140, y 80..160
     Picture("Sprites/Test/quarters", {60, 0}, {80, 80})->SetColor({1, 1, 1, 0.5f});
     const Png png = Shot();
     ASSERT_TRUE(png.ok());
-    EXPECT_EQ(png.At(80, 140), kRed);     // top-left quarter (y up on screen)
+    EXPECT_EQ(png.At(80, 140), kRed);  // top-left quarter (y up on screen)
     EXPECT_EQ(png.At(120, 140), kGreen);
     EXPECT_EQ(png.At(80, 100), kBlue);
     EXPECT_EQ(png.At(120, 100), kWhite);
@@ -97,24 +96,24 @@ TEST_F(SpriteImageTest, ASpriteTakesItsImagesSizeAndDrawsItsPixelsTinted) {
 TEST_F(SpriteImageTest, SlicedKeepsTheBordersAtTheirPixelSizeAndFilledShowsItsPart) {
     engine::Sprite frame = engine::Sprite::Named("Sprites/Test/frame");
     frame.borderLeft = frame.borderRight = frame.borderTop = frame.borderBottom = 2;
-    auto* sliced = Picture("sliced", {-60, 40}, {120, 60});   // x 40..160, y 130..190
+    auto* sliced = Picture("sliced", {-60, 40}, {120, 60});  // x 40..160, y 130..190
     sliced->SetSprite(frame);
     sliced->SetType(engine::ImageType::Sliced);
-    auto* simple = Picture("simple", {-60, -50}, {120, 60});   // x 40..160, y 40..100: borders stretch 15x
+    auto* simple = Picture("simple", {-60, -50}, {120, 60});  // x 40..160, y 40..100: borders stretch 15x
     simple->SetSprite(frame);
-    auto* filled = Picture("Sprites/Test/quarters", {90, 0}, {80, 80});   // x 210..290
+    auto* filled = Picture("Sprites/Test/quarters", {90, 0}, {80, 80});  // x 210..290
     filled->SetType(engine::ImageType::Filled);
     filled->SetFillMethod(engine::FillMethod::Horizontal);
     filled->SetFillAmount(0.5f);
     const Png png = Shot();
     ASSERT_TRUE(png.ok());
-    EXPECT_EQ(png.At(41, 160), kRed);     // inside the two-pixel border
-    EXPECT_EQ(png.At(45, 160), kGreen);   // just past it
-    EXPECT_EQ(png.At(45, 70), kRed);      // the same place of the stretched image is still border
+    EXPECT_EQ(png.At(41, 160), kRed);    // inside the two-pixel border
+    EXPECT_EQ(png.At(45, 160), kGreen);  // just past it
+    EXPECT_EQ(png.At(45, 70), kRed);     // the same place of the stretched image is still border
     EXPECT_EQ(png.At(100, 70), kGreen);
-    EXPECT_EQ(png.At(230, 140), kRed);    // the filled half keeps its own pixels
+    EXPECT_EQ(png.At(230, 140), kRed);  // the filled half keeps its own pixels
     EXPECT_EQ(png.At(230, 100), kBlue);
-    EXPECT_EQ(png.At(270, 140), kBack);   // the unfilled half draws nothing
+    EXPECT_EQ(png.At(270, 140), kBack);  // the unfilled half draws nothing
 }
 
 TEST_F(SpriteImageTest, ANameWithoutAnImageDrawsItsPlaceholder) {
@@ -142,8 +141,7 @@ TEST_F(SpriteImageTest, EachImageDrawsItsOwnArtOrPlaceholderAsItsSpriteChanges) 
         Frame();
         const auto items = engine::Renderer::LastFrame().items();
         ASSERT_EQ(items.size(), images.size());
-        for (int i = 0; i < 300; ++i)
-            EXPECT_EQ(items[i].texture, (i % 3 != 0) == swapped ? kArt : "") << i;
+        for (int i = 0; i < 300; ++i) EXPECT_EQ(items[i].texture, (i % 3 != 0) == swapped ? kArt : "") << i;
     }
 }
 
@@ -166,7 +164,7 @@ TEST_F(SpriteImageTest, ASpriteIsSizedFromItsHeaderAndDecodedWhenFirstDrawn) {
 TEST_F(SpriteImageTest, ABrokenImageKeepsItsHeaderSizeAndIsReportedWhenDrawn) {
     Art("Sprites/Test/broken", 5, 7, [](int, int) { return kRed; });
     const auto file = resources_.root() / "Sprites/Test/broken.png";
-    std::filesystem::resize_file(file, 40);   // the header survives, the pixels do not
+    std::filesystem::resize_file(file, 40);  // the header survives, the pixels do not
     EXPECT_EQ(engine::Sprite::Named("Sprites/Test/broken").size, (Vec2{5, 7}));
     engine::LogCapture log;
     EXPECT_EQ(engine::SpriteImages::Find("Sprites/Test/broken"), nullptr);

@@ -1,11 +1,10 @@
 // A popup laid out as data: UI components from a template, bound to named children, and working.
-#include "tests/engine/ui/ResourceDir.h"
-#include "tests/engine/ui/UiTestKit.h"
-
 #include "engine/fields/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEffect.h"
+#include "tests/engine/ui/ResourceDir.h"
+#include "tests/engine/ui/UiTestKit.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ TEST_F(UiTemplateTest, PopupTemplateBuildsWorkingUi) {
     ok->GetComponent<engine::Button>()->onClick.Connect([&] { ++clicks; });
     engine::Input::PointerDown(kCentre + engine::Vec2{0, -100});
     Frame();
-    EXPECT_FLOAT_EQ(ok->transform().localScale().x, 0.9f);   // scale transition while held
+    EXPECT_FLOAT_EQ(ok->transform().localScale().x, 0.9f);  // scale transition while held
     engine::Input::PointerUp(kCentre + engine::Vec2{0, -100});
     Frame();
     EXPECT_EQ(clicks, 1);
@@ -76,7 +75,7 @@ TEST_F(UiTemplateTest, PopupTemplateBuildsWorkingUi) {
         EXPECT_EQ(item.key.layer, engine::SortingLayers::IndexOf("Popup"));
         if (item.text) ++texts;
     }
-    EXPECT_EQ(texts, 5);   // outline x4 and the label; the sprite's own label gives way to it
+    EXPECT_EQ(texts, 5);  // outline x4 and the label; the sprite's own label gives way to it
 }
 
 }  // namespace

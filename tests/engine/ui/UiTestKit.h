@@ -25,7 +25,7 @@ protected:
     void TearDown() override { Clean(); }
 
     static void Clean() {
-        engine::World::Reset();   // also clears input and the event system
+        engine::World::Reset();  // also clears input and the event system
         engine::Renderer::SetBackend(nullptr);
         engine::SortingLayers::Reset();
         engine::Screen::SetSize(800, 600);

@@ -1,6 +1,4 @@
 // Toggles, sliders, bars, input fields and scroll positions as the game drives them.
-#include "tests/engine/ui/UiTestKit.h"
-
 #include "engine/ui/InputField.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollRect.h"
@@ -8,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "tests/engine/ui/UiTestKit.h"
 
 namespace {
 
@@ -30,12 +29,12 @@ TEST_F(WidgetsTest, ToggleGroupKeepsOneOn) {
         toggles.push_back(t);
     }
     toggles[0]->SetIsOn(true);
-    Click(kCentre);   // the middle toggle
+    Click(kCentre);  // the middle toggle
     EXPECT_FALSE(toggles[0]->isOn());
     EXPECT_TRUE(toggles[1]->isOn());
     EXPECT_EQ(changes[0], (std::vector<bool>{true, false}));
     EXPECT_EQ(changes[1], (std::vector<bool>{true}));
-    Click(kCentre);   // clicking the one that is on leaves it on
+    Click(kCentre);  // clicking the one that is on leaves it on
     EXPECT_TRUE(toggles[1]->isOn());
     EXPECT_EQ(group->ActiveToggles().size(), 1u);
     group->allowSwitchOff = true;
@@ -71,7 +70,7 @@ TEST_F(WidgetsTest, SliderClampsRoundsAndFollowsThePointer) {
     s->SetValue(3.6f);
     EXPECT_EQ(s->value(), 4);
     s->wholeNumbers = false;
-    Click(kCentre + Vec2{50, 0});   // three quarters along
+    Click(kCentre + Vec2{50, 0});  // three quarters along
     EXPECT_NEAR(s->value(), 7.5f, 1e-3);
     EXPECT_NEAR(fill->anchorMax().x, 0.75f, 1e-4);
 }
@@ -106,7 +105,7 @@ TEST_F(WidgetsTest, InputFieldTakesTypedTextUpToItsLimit) {
 
     Click(kCentre);
     ASSERT_TRUE(field->isFocused());
-    engine::Input::TextInput("Xin chào");   // the limit counts characters, not bytes
+    engine::Input::TextInput("Xin chào");  // the limit counts characters, not bytes
     Frame();
     EXPECT_EQ(field->text(), "Xin c");
     engine::Input::KeyDown(engine::Key::Backspace);
@@ -123,7 +122,7 @@ TEST_F(WidgetsTest, InputFieldTakesTypedTextUpToItsLimit) {
     EXPECT_EQ(label->text(), "Xin h");
 
     Click(kCentre);
-    Click({10, 10});   // a press elsewhere ends the edit
+    Click({10, 10});  // a press elsewhere ends the edit
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended.size(), 2u);
 }
@@ -136,7 +135,7 @@ TEST_F(WidgetsTest, ScrollViewNormalizedPositionMapsContentEnds) {
     scroll->horizontal = false;
     struct Case {
         float normalized;
-        float contentTop;   // content's top edge in the viewport's space
+        float contentTop;  // content's top edge in the viewport's space
     };
     for (const Case& k : {Case{1, 150}, Case{0, 150 + 700}, Case{0.5f, 150 + 350}}) {
         scroll->SetVerticalNormalizedPosition(k.normalized);
@@ -158,11 +157,11 @@ TEST_F(WidgetsTest, ElasticScrollViewSettlesBackInsideItsBounds) {
     engine::Input::PointerDown(kCentre);
     Frame();
     for (int i = 1; i <= 10; ++i) {
-        engine::Input::PointerMove(kCentre - Vec2{0, 20.f * i});   // pull down past the top
+        engine::Input::PointerMove(kCentre - Vec2{0, 20.f * i});  // pull down past the top
         Frame();
     }
     EXPECT_LT(content->anchoredPosition().y, top - 50);
-    EXPECT_GT(content->anchoredPosition().y, top - 190);   // rubber-banded: less than the pointer moved
+    EXPECT_GT(content->anchoredPosition().y, top - 190);  // rubber-banded: less than the pointer moved
     engine::Input::PointerUp(kCentre - Vec2{0, 200});
     for (int i = 0; i < 120; ++i) Frame();
     EXPECT_NEAR(content->anchoredPosition().y, top, 0.5f);
@@ -177,12 +176,12 @@ TEST_F(WidgetsTest, WheelScrollsTheViewUnderTheMouse) {
     scroll->SetContent(content);
     scroll->SetVerticalNormalizedPosition(1);
     engine::Input::PointerMove(kCentre);
-    engine::Input::Scroll({0, -2});   // wheel towards the user: further down the list
+    engine::Input::Scroll({0, -2});  // wheel towards the user: further down the list
     Frame();
     EXPECT_LT(scroll->verticalNormalizedPosition(), 1);
     engine::Input::Scroll({0, 50});
     Frame();
-    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);   // clamped at the top
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);  // clamped at the top
 }
 
 }  // namespace

@@ -45,16 +45,20 @@ protected:
                                       const std::vector<std::string>& skins = {}) {
         engine::Json animations = engine::Json::object();
         for (const auto& clip : clips) animations[clip] = {{"duration", 1.0}};
-        engine::Json skinList = engine::Json::array({{{"name", "default"}, {"attachments", engine::Json::object()}}});
-        for (const auto& skin : skins) skinList.push_back({{"name", skin}, {"attachments", engine::Json::object()}});
-        const engine::Json data = {{"name", "Fig"},        {"size", {0.5, 0.9}},    {"bones", {"root"}},
-                                   {"slots", engine::Json::array()}, {"skins", skinList}, {"animations", animations}};
+        engine::Json skinList =
+            engine::Json::array({{{"name", "default"}, {"attachments", engine::Json::object()}}});
+        for (const auto& skin : skins)
+            skinList.push_back({{"name", skin}, {"attachments", engine::Json::object()}});
+        const engine::Json data = {{"name", "Fig"},     {"size", {0.5, 0.9}},
+                                   {"bones", {"root"}}, {"slots", engine::Json::array()},
+                                   {"skins", skinList}, {"animations", animations}};
         const engine::Json root = {{"name", "Figure"},
                                    {"active", false},
-                                   {"components", {{{"type", "SkeletonAnimation"},
-                                                    {"skeletonData", data},
-                                                    {"initialSkin", "default"},
-                                                    {"sortingOrder", 100}}}}};
+                                   {"components",
+                                    {{{"type", "SkeletonAnimation"},
+                                      {"skeletonData", data},
+                                      {"initialSkin", "default"},
+                                      {"sortingOrder", 100}}}}};
         return engine::Templates::FromJson(root)->Instantiate();
     }
     static std::string Playing(engine::GameObject* g) {
@@ -62,7 +66,9 @@ protected:
         const engine::TrackEntry* entry = anim && anim->state() ? anim->state()->GetCurrent(0) : nullptr;
         return entry ? entry->animationName() : "";
     }
-    static int Order(engine::GameObject* g) { return g->GetComponent<engine::SkeletonAnimation>()->sortingOrder(); }
+    static int Order(engine::GameObject* g) {
+        return g->GetComponent<engine::SkeletonAnimation>()->sortingOrder();
+    }
     static Vec3 At(engine::GameObject* g) { return g->transform().localPosition(); }
 };
 
@@ -219,11 +225,11 @@ TEST_F(AmbienceTest, AnAmbulanceStopsAtEachPointTurnsItsClipAndRestartsAtItsStar
         const char* stops;
         const char* loop;
     };
-    for (const Dir& d : {Dir{{1, 0, 0}, {0, 1, 0}, "xecuuthuong", "xecuuthuong"},
-                         Dir{{1, 1, 0}, {0, 0, 0}, "xecuuthuong2", "xecuuthuong2"},
-                         Dir{{0, 0, 0}, {1, 1, 0}, "xecuuthuong3", "xecuuthuong3"},
-                         Dir{{0, 1, 0}, {1, 0, 0}, "xecuuthuong4", "xecuuthuong4"},
-                         Dir{{0, 0, 0}, {0, 1, 0}, "", ""}}) {
+    for (const Dir& d :
+         {Dir{{1, 0, 0}, {0, 1, 0}, "xecuuthuong", "xecuuthuong"},
+          Dir{{1, 1, 0}, {0, 0, 0}, "xecuuthuong2", "xecuuthuong2"},
+          Dir{{0, 0, 0}, {1, 1, 0}, "xecuuthuong3", "xecuuthuong3"},
+          Dir{{0, 1, 0}, {1, 0, 0}, "xecuuthuong4", "xecuuthuong4"}, Dir{{0, 0, 0}, {0, 1, 0}, "", ""}}) {
         EXPECT_EQ(game::AnimCarMap::DirectionClip(d.car, d.target), d.stops);
         EXPECT_EQ(game::CarMoveInMap::DirectionClip(d.car, d.target), d.loop);
     }

@@ -83,11 +83,12 @@ TEST(Art, ScenesAndCatalogueNameOnlyDrawnSprites) {
 TEST(Art, CatalogueListsCoverEveryIndexTheGameReads) {
     const auto& c = Manifest().at("catalogue");
     const auto& service = c.at("CusController._SpritesService");
-    for (int id = 1; id <= 25; ++id) EXPECT_TRUE(service.contains(std::to_string(id))) << "service item " << id;
+    for (int id = 1; id <= 25; ++id)
+        EXPECT_TRUE(service.contains(std::to_string(id))) << "service item " << id;
     for (const char* list : {"CusController._SpritesMedicalRecorde", "CusController._SpritesTube",
                              "CusController._SpritesTubeFinish", "CusController._SpritesTubeEvaluateTest",
                              "CusController._SpritesECG", "DoctorController._SpritesDoctor"})
-        EXPECT_GE(c.at(list).size(), 6u) << list;   // indexed by sickness 1..5
+        EXPECT_GE(c.at(list).size(), 6u) << list;  // indexed by sickness 1..5
     for (int h = 1; h <= 7; ++h)
         for (int s = 1; s <= 6; ++s) {
             const std::string name = "Res" + std::to_string(h) + "/Item/Stick" + std::to_string(s);
@@ -112,16 +113,28 @@ TEST(Art, EveryCatalogueIdDrawsAnImage) {
                 const std::string key = std::to_string(ref.index);
                 return service.contains(key) ? service.at(key).get<std::string>() : "";
             }
-            case SpriteList::MedicalRecord: list = "CusController._SpritesMedicalRecorde"; break;
-            case SpriteList::Tube: list = "CusController._SpritesTube"; break;
-            case SpriteList::TubeFinish: list = "CusController._SpritesTubeFinish"; break;
-            case SpriteList::TubeEvaluateTest: list = "CusController._SpritesTubeEvaluateTest"; break;
-            case SpriteList::ECG: list = "CusController._SpritesECG"; break;
-            case SpriteList::None: return "";
+            case SpriteList::MedicalRecord:
+                list = "CusController._SpritesMedicalRecorde";
+                break;
+            case SpriteList::Tube:
+                list = "CusController._SpritesTube";
+                break;
+            case SpriteList::TubeFinish:
+                list = "CusController._SpritesTubeFinish";
+                break;
+            case SpriteList::TubeEvaluateTest:
+                list = "CusController._SpritesTubeEvaluateTest";
+                break;
+            case SpriteList::ECG:
+                list = "CusController._SpritesECG";
+                break;
+            case SpriteList::None:
+                return "";
         }
         const auto& names = c.at(list);
-        return ref.index >= 0 && ref.index < static_cast<int>(names.size()) ? names[ref.index].get<std::string>()
-                                                                            : "";
+        return ref.index >= 0 && ref.index < static_cast<int>(names.size())
+                   ? names[ref.index].get<std::string>()
+                   : "";
     };
     std::vector<int> ids = {100, 220, 250};
     for (int i = 1; i <= 25; ++i) ids.push_back(i);
@@ -132,7 +145,8 @@ TEST(Art, EveryCatalogueIdDrawsAnImage) {
             const game::OrderIds::SpriteRef ref = game::OrderIds::SpriteOf(id, sick);
             ASSERT_NE(ref.list, SpriteList::None) << "id " << id;
             const std::string name = nameOf(ref);
-            EXPECT_TRUE(!name.empty() && HasPng(name)) << "id " << id << " sickness " << sick << ": '" << name << "'";
+            EXPECT_TRUE(!name.empty() && HasPng(name))
+                << "id " << id << " sickness " << sick << ": '" << name << "'";
         }
 }
 
@@ -172,7 +186,7 @@ TEST(Art, PatientFigureDrawsItsPoseArt) {
     const engine::DrawItem first = shown();
     EXPECT_EQ(first.texture, "Sprites/Patients/skin7/walk_1");
     ASSERT_EQ(first.vertices.size(), 4u);
-    EXPECT_GT(first.vertices[0].position.x, first.vertices[3].position.x);   // mirrored
+    EXPECT_GT(first.vertices[0].position.x, first.vertices[3].position.x);  // mirrored
     for (int i = 0; i < 4; ++i) engine::World::Step(1.f / 16);
     EXPECT_EQ(shown().texture, "Sprites/Patients/skin7/walk_2");
     figure->state()->SetAnimation(0, "layangry", true);

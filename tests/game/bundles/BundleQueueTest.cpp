@@ -41,7 +41,8 @@ std::string ReadBytes(const std::string& path) {
 }
 
 // A zip holding the given entries, made with libzip.
-std::string MakeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+std::string MakeZip(const std::string& path,
+                    const std::vector<std::pair<std::string, std::string>>& entries) {
     int error = 0;
     zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     for (const auto& [name, data] : entries) {
@@ -66,7 +67,8 @@ protected:
         engine::GameObject::Create("Reachability")->AddComponent<game::SkeletonIRVExample>();
         Network(true);
         season = engine::GameObject::Create("DownloadBundle")->AddComponent<DownloadBundle>();
-        hospitals = engine::GameObject::Create("DownloadBundleHospital")->AddComponent<DownloadBundleHospital>();
+        hospitals =
+            engine::GameObject::Create("DownloadBundleHospital")->AddComponent<DownloadBundleHospital>();
         game::SeasonPassManager::ShowSeasonPass = false;
         Frame();
     }
@@ -90,7 +92,10 @@ protected:
     // Steps until the loader of `T` is idle or failed (no download running).
     template <class T>
     static void Settle(T* loader) {
-        StepUntil([loader] { return !loader->IsRoutineRunning(loader->CorotineDownloadCallback) && engine::Http::RunningCount() == 0; });
+        StepUntil([loader] {
+            return !loader->IsRoutineRunning(loader->CorotineDownloadCallback) &&
+                   engine::Http::RunningCount() == 0;
+        });
     }
     DownLoadItem Item(int id, const std::string& name, const std::string& link) const {
         DownLoadItem item;
@@ -148,7 +153,8 @@ TEST_F(BundleQueueTest, ASuccessUnpacksKeepsTheArchiveThenFlags) {
     struct Restore {
         ~Restore() { engine::OffThreadPolicy::UseWorkerThreads(false); }
     } restore;
-    DownLoadItem item = DownloadBundleHospital::ItemOf((*game::GameConfigManager::Instance()->tableHospitals.Find(1))[3]);
+    DownLoadItem item =
+        DownloadBundleHospital::ItemOf((*game::GameConfigManager::Instance()->tableHospitals.Find(1))[3]);
     item.Link1 = server.Url("/Bundles/hos4.zip");
     item.flagUser = 3;
     DownloadBundleHospital::dicNeedDown.Add(item);
@@ -156,11 +162,12 @@ TEST_F(BundleQueueTest, ASuccessUnpacksKeepsTheArchiveThenFlags) {
     ASSERT_TRUE(StepUntil([] { return DownloadBundleHospital::dicNeedDown.empty(); }));
     EXPECT_EQ(engine::Prefs::GetString("DownloadBundleHos4"), item.IDBundle);
     EXPECT_EQ(engine::Prefs::GetInt("UserIDBundleHos4"), 3);
-    EXPECT_EQ(ReadBytes(Persistent("hos4.zip")), ReadBytes(game::BundleLinks::ContentFolder() + "/Bundles/hos4.zip"));
+    EXPECT_EQ(ReadBytes(Persistent("hos4.zip")),
+              ReadBytes(game::BundleLinks::ContentFolder() + "/Bundles/hos4.zip"));
     EXPECT_TRUE(engine::Files::Exists(Persistent("Bundles/hos4")));
     std::shared_ptr<const engine::Template> prefab;
-    EXPECT_TRUE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), nullptr, game::TypeFileAsset::Prefab, prefab,
-                                         "Hospital4"));
+    EXPECT_TRUE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), nullptr,
+                                         game::TypeFileAsset::Prefab, prefab, "Hospital4"));
 }
 
 TEST_F(BundleQueueTest, BadArchivesAreRefusedAndNotFlagged) {
@@ -173,7 +180,11 @@ TEST_F(BundleQueueTest, BadArchivesAreRefusedAndNotFlagged) {
         "/escape.zip",
         Said(200, MakeZip(folder + "/../corvenna-escape.zip", {{"hosx", "{}"}, {"../" + escaped, "boom"}}),
              "application/zip"));
-    server.Serve("/code.zip", Said(200, MakeZip(folder + "/../corvenna-code.zip", {{"hosx", "{}"}, {"hosx.d/run.so", "\x7f" "ELF"}}),
+    server.Serve("/code.zip", Said(200,
+                                   MakeZip(folder + "/../corvenna-code.zip", {{"hosx", "{}"},
+                                                                              {"hosx.d/run.so",
+                                                                               "\x7f"
+                                                                               "ELF"}}),
                                    "application/zip"));
     for (const std::string path : {"/truncated.zip", "/error.zip", "/escape.zip", "/code.zip"}) {
         SCOPED_TRACE(path);
@@ -254,7 +265,7 @@ TEST_F(BundleQueueTest, HospitalAttemptsRotateOverTheMirrorsThenStartAgainFromTh
     ASSERT_TRUE(StepUntil([] { return !DownloadBundleHospital::itemDownloading; }));
     EXPECT_EQ(Paths(), (std::vector<std::string>{"/m1", "/m2", "/m3"}));
     EXPECT_FALSE(game::WarningController::Instance());  // failures with a network warn nobody
-    hospitals->CanAutoDownloadBundle();                   // the next tap
+    hospitals->CanAutoDownloadBundle();                 // the next tap
     ASSERT_TRUE(StepUntil([this] { return server.Requests().size() == 4; }));
     EXPECT_EQ(Paths().back(), "/m1");
 }
@@ -328,10 +339,10 @@ TEST_F(BundleQueueTest, HospitalsCountAsDownloadedByTheirFlagAndListedPlayersByT
         bool downloaded;
     };
     const Case cases[] = {
-        {0, "2", std::nullopt, true},   // not listed: the flag alone
-        {0, "1", 7, false},             // a changed flag fetches it again for everyone
+        {0, "2", std::nullopt, true},  // not listed: the flag alone
+        {0, "1", 7, false},            // a changed flag fetches it again for everyone
         {11, "2", 7, true},
-        {11, "2", 6, false},            // listed, their flag differs
+        {11, "2", 6, false},  // listed, their flag differs
         {12, "2", std::nullopt, false},
     };
     for (const Case& c : cases) {

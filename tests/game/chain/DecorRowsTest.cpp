@@ -45,7 +45,8 @@ TEST_P(DecorRows, ARowHoldsTheQueueWhileItShowsAndPassesItOnOnce) {
         return;
     }
     EXPECT_EQ(next, 0) << "the queue waits for what the row shows";
-    if (c.row == ChainRow::CanAutoCheckShowDeco) game::SelectOptionController::Instance()->ChangeDecorOption();
+    if (c.row == ChainRow::CanAutoCheckShowDeco)
+        game::SelectOptionController::Instance()->ChangeDecorOption();
     Wait(6);
     EXPECT_FALSE(Showing(c.row));
     EXPECT_EQ(next, 1);

@@ -37,25 +37,33 @@ TEST_F(StepRulesTest, TutorialRowsAskTheManagerForTheShowTypesTheirKeysAllow) {
     };
     const std::vector<Case> cases = {
         {"a new player", {}, false, 1, {1, 2, 3, 4, 20}},
-        {"first tutorials done, the follow-up due", {"TutorialASMR1", "FirstTimeOpenGame"}, false, 0, {3, 4, 3}},
+        {"first tutorials done, the follow-up due",
+         {"TutorialASMR1", "FirstTimeOpenGame"},
+         false,
+         0,
+         {3, 4, 3}},
         {"everything done but the booster tutorial",
          {"TutorialASMR1", "FirstTimeOpenGame", "Boost1_Map", "TutorialDraw", "TutorialsMap13"},
          true,
          1,
          {3, 56, 1, 4}},
     };
-    const std::set<ChainRow> tutorials = {
-        ChainRow::CheckShowTutorialTutorialASMR, ChainRow::CheckShowTutorialFirstTimeOpenGame,
-        ChainRow::CheckShowTutorial,             ChainRow::CheckShowTutorialBuyBoost,
-        ChainRow::CheckShowTutorialType1,        ChainRow::CheckShowTutorialUpgrade,
-        ChainRow::CheckShowTutorialFashion,      ChainRow::CheckShowTutorialDraw,
-        ChainRow::CheckAutoShowTutLevel3};
+    const std::set<ChainRow> tutorials = {ChainRow::CheckShowTutorialTutorialASMR,
+                                          ChainRow::CheckShowTutorialFirstTimeOpenGame,
+                                          ChainRow::CheckShowTutorial,
+                                          ChainRow::CheckShowTutorialBuyBoost,
+                                          ChainRow::CheckShowTutorialType1,
+                                          ChainRow::CheckShowTutorialUpgrade,
+                                          ChainRow::CheckShowTutorialFashion,
+                                          ChainRow::CheckShowTutorialDraw,
+                                          ChainRow::CheckAutoShowTutLevel3};
     auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<game::TutorialManage>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tutorial->requests.clear();
         ran.clear();
-        for (const char* key : {"TutorialASMR1", "FirstTimeOpenGame", "Boost1_Map", "TutorialDraw", "TutorialsMap13"})
+        for (const char* key :
+             {"TutorialASMR1", "FirstTimeOpenGame", "Boost1_Map", "TutorialDraw", "TutorialsMap13"})
             game::DataManager::GetInstance()->SetTutorial(key, 0);
         for (const char* key : c.saved) game::DataManager::GetInstance()->SetTutorial(key, 1);
         // The wardrobe's tutorial follows the wardrobe's open rule, not these keys: taken out here.
@@ -126,11 +134,11 @@ TEST_F(StepRulesTest, TheSignInInvitationIsForDeviceLoginsAtItsLevelOrItsWinCoun
         bool shows;
         int countAfter;
     };
-    for (const Case& c : {Case{"device login at its level", 0, 5, 3, true, 3},
-                          Case{"device login at its win count", 0, 12, 10, true, 0},
-                          Case{"device login otherwise", 0, 12, 9, false, 9},
-                          Case{"never logged in", -1, 5, 10, false, 10},
-                          Case{"signed in to the social network", 1, 5, 10, false, 10}}) {
+    for (const Case& c :
+         {Case{"device login at its level", 0, 5, 3, true, 3},
+          Case{"device login at its win count", 0, 12, 10, true, 0},
+          Case{"device login otherwise", 0, 12, 9, false, 9}, Case{"never logged in", -1, 5, 10, false, 10},
+          Case{"signed in to the social network", 1, 5, 10, false, 10}}) {
         SCOPED_TRACE(c.what);
         opener().ClearAllPopWindows();
         game::DataLoginUtils::SyncLoginType(c.loginType);
@@ -176,7 +184,8 @@ TEST_F(StepRulesTest, HospitalFourOffersBothDoctorChoicesTheSecondAfterTheFirstC
     Fake({}, {ChainRow::CheckShowChooseDoctor1Hos4, ChainRow::CheckShowChooseDoctor2Hos4});
     GameSetting::IDHospital(4);
     GameSetting::_LoadInfoDoctor.clear();
-    for (int key = 0; key < 5; ++key) GameSetting::_LoadInfoDoctor[key] = {key + 1, 10 * (key + 1), 10 * (key + 1) + 5};
+    for (int key = 0; key < 5; ++key)
+        GameSetting::_LoadInfoDoctor[key] = {key + 1, 10 * (key + 1), 10 * (key + 1) + 5};
     game::GameData::SetDataDoctor(1, 0);
     game::GameData::SetDataDoctor(2, 0);
     Model().GetDataWorldmap(1).Level(30);
@@ -206,8 +215,9 @@ public:
 };
 
 TEST_F(HandTest, TheLastStepAsksForThePlayHandExceptAtLevelSeven) {
-    game::EventDispatcher::Instance().AddListener(game::EventName::ShowHandPlay,
-                                                  game::EventDispatcher::Handler(static_cast<HandTest*>(this), &HandTest::OnHand), 0);
+    game::EventDispatcher::Instance().AddListener(
+        game::EventName::ShowHandPlay,
+        game::EventDispatcher::Handler(static_cast<HandTest*>(this), &HandTest::OnHand), 0);
     for (const auto& [level, expected] : std::vector<std::pair<int, int>>{{7, 0}, {8, 1}}) {
         SCOPED_TRACE(level);
         hands = 0;
@@ -219,8 +229,9 @@ TEST_F(HandTest, TheLastStepAsksForThePlayHandExceptAtLevelSeven) {
         EXPECT_TRUE(game::MapButtonController::checkShowHand && game::MapButtonController::canShowHand);
         EXPECT_EQ(next, 1);
     }
-    game::EventDispatcher::Instance().RemoveListener(game::EventName::ShowHandPlay,
-                                                     game::EventDispatcher::Handler(static_cast<HandTest*>(this), &HandTest::OnHand));
+    game::EventDispatcher::Instance().RemoveListener(
+        game::EventName::ShowHandPlay,
+        game::EventDispatcher::Handler(static_cast<HandTest*>(this), &HandTest::OnHand));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "game/core/Delegate.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "game/core/Delegate.h"
 
 namespace game {
 namespace {
@@ -71,7 +70,7 @@ TEST(DelegateTest, BoundToADeletedEngineObjectCallsNothing) {
     d();
     EXPECT_EQ(target->calls, 1);
     target.reset();
-    d();   // must not touch freed memory (the sanitizer build checks)
+    d();  // must not touch freed memory (the sanitizer build checks)
     SUCCEED();
 }
 

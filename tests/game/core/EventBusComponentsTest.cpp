@@ -17,8 +17,8 @@ namespace {
 // A bind target with a field, a property of the same name, a text property and a read-only one.
 class Target : public engine::ComponentOf<Target> {
 public:
-    int amount = 0;            // field "amount"
-    int amountProperty = 0;    // behind the property "amount"
+    int amount = 0;          // field "amount"
+    int amountProperty = 0;  // behind the property "amount"
     std::string label;
     const std::string& Label() const { return label; }
     void SetLabel(const std::string& v) { label = v; }
@@ -28,8 +28,9 @@ public:
 [[maybe_unused]] const bool registered = [] {
     engine::TypeRegistry::Register<Target>("BindTarget")
         .Field("amount", &Target::amount)
-        .Property("amount", [](const Target& t) { return t.amountProperty; },
-                  [](Target& t, int v) { t.amountProperty = v; })
+        .Property(
+            "amount", [](const Target& t) { return t.amountProperty; },
+            [](Target& t, int v) { t.amountProperty = v; })
         .Property("text", &Target::Label, &Target::SetLabel)
         .Property("fixed", &Target::Fixed);
     return true;
@@ -45,11 +46,13 @@ protected:
 
     static int TotalListeners() {
         int n = 0;
-        for (const auto& [value, name] : EnumNames<EventName>::items) n += EventDispatcher::Instance().ListenerCount(value);
+        for (const auto& [value, name] : EnumNames<EventName>::items)
+            n += EventDispatcher::Instance().ListenerCount(value);
         return n;
     }
     // A binder configured before it is enabled, as a scene would.
-    EventDataBinder* MakeBinder(const std::string& eventName, engine::Component* component, const std::string& field) {
+    EventDataBinder* MakeBinder(const std::string& eventName, engine::Component* component,
+                                const std::string& field) {
         engine::GameObject* object = engine::GameObject::Create("binder");
         object->SetActive(false);
         auto* binder = object->AddComponent<EventDataBinder>();
@@ -94,9 +97,9 @@ TEST_F(EventBusComponentsTest, ListenerWithAMisspelledNameOrNoneRegistersNothing
 TEST_F(EventBusComponentsTest, SceneNamesResolveToTheirEventValues) {
     EXPECT_EQ(EnumCount<EventName>(), 37u);
     const std::pair<const char*, int> cases[] = {
-        {"ChangeLanguage", 4},       {"ShowNavi", 8},           {"HideNavi", 9},
-        {"HideCombo", 13},           {"GetPositionTut", 19},    {"DeSelectMail", 25},
-        {"ShowHandPlay", 27},        {"HideHandPlay", 30},      {"ScaleIcontyleTopbar", 31},
+        {"ChangeLanguage", 4},       {"ShowNavi", 8},        {"HideNavi", 9},
+        {"HideCombo", 13},           {"GetPositionTut", 19}, {"DeSelectMail", 25},
+        {"ShowHandPlay", 27},        {"HideHandPlay", 30},   {"ScaleIcontyleTopbar", 31},
         {"ReloadFisrtPurchase", 33}, {"ResetUIConvert", 36},
     };
     for (const auto& [name, value] : cases) {
@@ -138,7 +141,8 @@ TEST_F(EventBusComponentsTest, BinderMisconfigurationIsLoggedOnceAndStaysInert) 
         {"ResetUIConvert", true, "", "Either event type, component or target field is not valid"},
         {"ResetUIConvert", true, "missing",
          "Cannot find member: Cannot find field or property named \"missing\" of type BindTarget"},
-        {"ResetUIConvert", true, "fixed", "Cannot find member: Property \"fixed\" of BindTarget is not writable"},
+        {"ResetUIConvert", true, "fixed",
+         "Cannot find member: Property \"fixed\" of BindTarget is not writable"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
@@ -156,12 +160,14 @@ TEST_F(EventBusComponentsTest, DataTheMemberCannotTakeEndsTheDispatch) {
         void On(EventName, std::any) { *flag = true; }
     } earlier{&laterRan};
     // Registered before the binder, so it would run after it (newest first).
-    EventDispatcher::Instance().AddListener(EventName::KickMember, EventDispatcher::Handler(&earlier, &Earlier::On), 0);
+    EventDispatcher::Instance().AddListener(EventName::KickMember,
+                                            EventDispatcher::Handler(&earlier, &Earlier::On), 0);
     MakeBinder("KickMember", target, "amount");
     EXPECT_THROW(EventDispatcher::Instance().Dispatch(EventName::KickMember, std::string("not a number")),
                  std::invalid_argument);
     EXPECT_FALSE(laterRan);
-    EventDispatcher::Instance().RemoveListener(EventName::KickMember, EventDispatcher::Handler(&earlier, &Earlier::On));
+    EventDispatcher::Instance().RemoveListener(EventName::KickMember,
+                                               EventDispatcher::Handler(&earlier, &Earlier::On));
 }
 
 TEST_F(EventBusComponentsTest, BinderStopsWritingOnceDisabled) {

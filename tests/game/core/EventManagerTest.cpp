@@ -1,10 +1,10 @@
-#include "game/core/EventManager.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "game/core/EventManager.h"
 
 namespace game {
 namespace {
@@ -14,8 +14,12 @@ std::vector<std::string> calls;
 struct Listener {
     std::string name;
     void OnPrice() { calls.push_back(name); }
-    void Subscribe() { EventManager::onRefreshPriceIAP += EventManager::RefreshPriceIAP(this, &Listener::OnPrice); }
-    void Unsubscribe() { EventManager::onRefreshPriceIAP -= EventManager::RefreshPriceIAP(this, &Listener::OnPrice); }
+    void Subscribe() {
+        EventManager::onRefreshPriceIAP += EventManager::RefreshPriceIAP(this, &Listener::OnPrice);
+    }
+    void Unsubscribe() {
+        EventManager::onRefreshPriceIAP -= EventManager::RefreshPriceIAP(this, &Listener::OnPrice);
+    }
 };
 
 class EventManagerTest : public ::testing::Test {
@@ -41,11 +45,11 @@ TEST_F(EventManagerTest, UnsubscribeRemovesTheLastEqualEntry) {
     Listener a{"a"}, b{"b"};
     a.Subscribe();
     b.Subscribe();
-    a.Subscribe();   // a is in the list twice and runs twice
+    a.Subscribe();  // a is in the list twice and runs twice
     EventManager::RaiseRefreshPriceIAP();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));
     calls.clear();
-    a.Unsubscribe();   // a fresh delegate for the same object and method
+    a.Unsubscribe();  // a fresh delegate for the same object and method
     EventManager::RaiseRefreshPriceIAP();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
 }

@@ -25,7 +25,8 @@ TEST(Md5UtilsTest, NonAsciiCharactersStandAsQuestionMarks) {
     // Cached avatar names are kept in this form, so "é" (one unit) hashes as "?" and an emoji (two
     // units) as "??".
     EXPECT_EQ(Md5Utils::CreateMD5Hash("http://a/\xC3\xA9.jpg"), Md5Utils::CreateMD5Hash("http://a/?.jpg"));
-    EXPECT_EQ(Md5Utils::CreateMD5Hash("http://a/\xC3\xA9.jpg"), Md5Utils::CreateMD5Hash("http://a/\xE4\xB8\x80.jpg"));
+    EXPECT_EQ(Md5Utils::CreateMD5Hash("http://a/\xC3\xA9.jpg"),
+              Md5Utils::CreateMD5Hash("http://a/\xE4\xB8\x80.jpg"));
     EXPECT_EQ(Md5Utils::CreateMD5Hash("x\xF0\x9F\x98\x80"), Md5Utils::CreateMD5Hash("x??"));
     EXPECT_EQ(Md5Utils::CreateMD5Hash("x\xFF"), Md5Utils::CreateMD5Hash("x?"));
 }
@@ -86,7 +87,7 @@ TEST(IOUtilsSprites, SpriteCoversTheDecodedPicture) {
     const engine::SpriteImage* image = engine::SpriteImages::Find(sprite.name);
     EXPECT_EQ(image->width, 3);
     EXPECT_EQ(image->height, 2);
-    EXPECT_EQ(IOUtils::CreateSpriteFromBytes(png).name, sprite.name);   // the same picture, the same sprite
+    EXPECT_EQ(IOUtils::CreateSpriteFromBytes(png).name, sprite.name);  // the same picture, the same sprite
 }
 
 TEST(IOUtilsSprites, BytesThatDoNotDecodeGiveNoSprite) {

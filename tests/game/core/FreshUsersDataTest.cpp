@@ -20,8 +20,8 @@ protected:
         server->HoldUnsent(true);
         GameSetting::DicProfile.clear();
         EventManager::onGetChatCurrentMsgEvent.Clear();
-        EventManager::onGetChatCurrentMsgEvent += EventManager::OnGetChatCurrentMsgEvent(
-            this, &FreshUsersDataTest::OnMessages);
+        EventManager::onGetChatCurrentMsgEvent +=
+            EventManager::OnGetChatCurrentMsgEvent(this, &FreshUsersDataTest::OnMessages);
         for (int user : {7, 3, 7}) {
             auto m = std::make_shared<MessageData>();
             m->user_id = user;
@@ -54,7 +54,8 @@ TEST_F(FreshUsersDataTest, AsksForEachAuthorOnceInOrderOfFirstAppearance) {
 
 TEST_F(FreshUsersDataTest, ReplyUpdatesOnlyTheMessagesOfTheProfilesItCarries) {
     EventManager::FreshUsersData(messages);
-    server->Answer(R"({"status":"0","data":{"3":{"avatar_id":4,"fullname":"Ann","avatar_frame":2,"avatar_url":"u3"}}})");
+    server->Answer(
+        R"({"status":"0","data":{"3":{"avatar_id":4,"fullname":"Ann","avatar_frame":2,"avatar_url":"u3"}}})");
     EXPECT_EQ(messages[1]->fullname, "Ann");
     EXPECT_EQ(messages[1]->avatar_id, 4);
     EXPECT_EQ(messages[1]->avatar_frame, 2);

@@ -1,10 +1,9 @@
-#include "game/core/GameConstan.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/io/Prefs.h"
+#include "game/core/GameConstan.h"
 #include "game/core/GameSetting.h"
 
 namespace game {
@@ -17,18 +16,15 @@ TEST(GameConstanTest, CompareStringComparesPartsAsNumbers) {
         bool later;
     };
     const Case cases[] = {
-        {"1.9.3", "1.10.0", true},   // numbers, not text
-        {"2.4.0", "2.4.0", false},
-        {"2.4.1", "2.4.0", false},
-        {"2.4.0", "2.4.1", true},
-        {"2.4", "2.4.0", true},      // a longer newest version counts as later, even with zeros
-        {"2.4.0", "2.4", false},
-        {"2.5.0", "2.4", false},
-        {"2.4.9", "2.5", true},
+        {"1.9.3", "1.10.0", true},  // numbers, not text
+        {"2.4.0", "2.4.0", false}, {"2.4.1", "2.4.0", false}, {"2.4.0", "2.4.1", true},
+        {"2.4", "2.4.0", true},  // a longer newest version counts as later, even with zeros
+        {"2.4.0", "2.4", false},   {"2.5.0", "2.4", false},   {"2.4.9", "2.5", true},
         {"3", "10", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GameConstan::CompareString(c.installed, c.newest), c.later) << c.installed << " vs " << c.newest;
+        EXPECT_EQ(GameConstan::CompareString(c.installed, c.newest), c.later)
+            << c.installed << " vs " << c.newest;
 }
 
 TEST(GameConstanTest, CompareStringStandsInTheRemoteVersionForAnEmptyNewest) {

@@ -1,5 +1,3 @@
-#include "game/core/PriorityEventDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/core/PriorityEventDispatcher.h"
 
 namespace game {
 namespace {
@@ -18,7 +17,8 @@ enum class Key { A, B };
 // Named, so the duplicate warning shows the key's name.
 template <>
 struct EnumNames<Key> {
-    static constexpr std::array items{std::pair{Key::A, std::string_view("A")}, std::pair{Key::B, std::string_view("B")}};
+    static constexpr std::array items{std::pair{Key::A, std::string_view("A")},
+                                      std::pair{Key::B, std::string_view("B")}};
 };
 
 namespace {
@@ -48,7 +48,7 @@ struct Probe {
 class PriorityEventDispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
-    Dispatcher bus;   // each construction starts the shared registry afresh
+    Dispatcher bus;  // each construction starts the shared registry afresh
     Probe first{"first", {}}, second{"second", {}}, third{"third", {}};
 };
 
@@ -93,14 +93,14 @@ TEST_F(PriorityEventDispatcherTest, FreshlyBuiltHandlerRemovesTheRegistration) {
     bus.AddListener(Key::A, Handler(&first, &Probe::OnEvent), 0);
     bus.AddListener(Key::A, Handler(&first, &Probe::OnOther), 0);
     bus.RemoveListener(Key::A, Handler(&first, &Probe::OnEvent));
-    bus.RemoveListener(Key::A, Handler(&second, &Probe::OnOther));   // other target: no effect
+    bus.RemoveListener(Key::A, Handler(&second, &Probe::OnOther));  // other target: no effect
     bus.Dispatch(Key::A, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"first:other"}));
 }
 
 TEST_F(PriorityEventDispatcherTest, HandlerRemovingItselfFinishesAndIsGoneNextTime) {
     bus.AddListener(Key::A, third.H(), 0);
-    bus.AddListener(Key::A, second.H(), 0);   // runs before third
+    bus.AddListener(Key::A, second.H(), 0);  // runs before third
     second.action = [&](Key k, int) { bus.RemoveListener(k, second.H()); };
     bus.Dispatch(Key::A, 1);
     bus.Dispatch(Key::A, 2);
@@ -139,11 +139,11 @@ TEST_F(PriorityEventDispatcherTest, NestedDispatchCompletesBeforeTheOuterGoesOn)
 TEST_F(PriorityEventDispatcherTest, ThrowingHandlerEndsTheDispatchAndReachesTheCaller) {
     bus.AddListener(Key::A, third.H(), 0);
     bus.AddListener(Key::A, second.H(), 0);
-    bus.AddListener(Key::A, first.H(), 0);   // order: first, second, third
+    bus.AddListener(Key::A, first.H(), 0);  // order: first, second, third
     second.action = [](Key, int) { throw std::runtime_error("boom"); };
     EXPECT_THROW(bus.Dispatch(Key::A, 1), std::runtime_error);
     EXPECT_EQ(calls, (std::vector<std::string>{"first:1", "second:1"}));
-    EXPECT_EQ(bus.ListenerCount(Key::A), 3);   // the registry is untouched
+    EXPECT_EQ(bus.ListenerCount(Key::A), 3);  // the registry is untouched
 }
 
 TEST_F(PriorityEventDispatcherTest, PausedDispatchesNothingButRegistrationStillChanges) {
@@ -174,7 +174,7 @@ TEST_F(PriorityEventDispatcherTest, ConstructingADispatcherStartsTheSharedRegist
     Dispatcher another;
     EXPECT_EQ(bus.ListenerCount(Key::A), 0);
     another.AddListener(Key::A, first.H(), 0);
-    bus.Dispatch(Key::A, 3);   // the registry is shared between dispatchers of one type
+    bus.Dispatch(Key::A, 3);  // the registry is shared between dispatchers of one type
     EXPECT_EQ(calls, (std::vector<std::string>{"first:3"}));
 }
 

@@ -1,9 +1,9 @@
-#include "game/core/PriorityList.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "game/core/PriorityList.h"
 
 namespace game {
 namespace {
@@ -25,7 +25,7 @@ std::vector<std::string> Tags(const PriorityList<Item>& list) {
 
 struct TieCase {
     const char* name;
-    std::vector<Item> adds;   // in order
+    std::vector<Item> adds;  // in order
     std::vector<std::string> expected;
 };
 
@@ -42,13 +42,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TieCase{"AllEqualNewestFirst", {{0, "a"}, {0, "b"}, {0, "c"}}, {"c", "b", "a"}},
         TieCase{"TieWithLargestGoesBehind", {{1, "1"}, {5, "5"}, {5, "5new"}}, {"1", "5", "5new"}},
-        TieCase{"TieWithSmallestGoesInFront", {{1, "1"}, {5, "5"}, {5, "5new"}, {1, "1new"}},
+        TieCase{"TieWithSmallestGoesInFront",
+                {{1, "1"}, {5, "5"}, {5, "5new"}, {1, "1new"}},
                 {"1new", "1", "5", "5new"}},
-        TieCase{"TieInTheMiddleGoesInFront", {{1, "1"}, {3, "3"}, {5, "5"}, {3, "3new"}}, {"1", "3new", "3", "5"}},
+        TieCase{"TieInTheMiddleGoesInFront",
+                {{1, "1"}, {3, "3"}, {5, "5"}, {3, "3new"}},
+                {"1", "3new", "3", "5"}},
         TieCase{"MiddleOfALongRun",
                 {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "7"}, {4, "4new"}},
                 {"1", "2", "3", "4new", "4", "5", "6", "7"}},
-        TieCase{"StrictlyBetween", {{1, "1"}, {9, "9"}, {4, "4"}, {6, "6"}, {5, "5"}}, {"1", "4", "5", "6", "9"}},
+        TieCase{
+            "StrictlyBetween", {{1, "1"}, {9, "9"}, {4, "4"}, {6, "6"}, {5, "5"}}, {"1", "4", "5", "6", "9"}},
         TieCase{"SmallerThanAll", {{3, "3"}, {2, "2"}, {1, "1"}}, {"1", "2", "3"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -65,7 +69,7 @@ TEST(PriorityListTest, CopyIsASnapshotThatSharesNoStorage) {
 TEST(PriorityListTest, RemoveTakesTheFirstEqualAndRemoveAllEveryMatch) {
     PriorityList<Item> list;
     for (int p : {1, 2, 3, 4}) list.Add({p, "x" + std::to_string(p % 2)});
-    EXPECT_TRUE(list.Remove({0, "x1"}));   // equality by tag: the first "x1" is priority 1
+    EXPECT_TRUE(list.Remove({0, "x1"}));  // equality by tag: the first "x1" is priority 1
     EXPECT_EQ(list[0].priority, 2);
     EXPECT_EQ(list.RemoveAll([](const Item& i) { return i.tag == "x0"; }), 2);
     EXPECT_EQ(list.Count(), 1);

@@ -18,7 +18,7 @@ public:
 protected:
     void Awake() override {
         SingletonPersistent::Awake();
-        ++ownWork;   // a manager's own creation work runs even on a duplicate
+        ++ownWork;  // a manager's own creation work runs even on a duplicate
     }
 };
 class ManagerB : public SingletonPersistent<ManagerB> {};
@@ -64,10 +64,10 @@ TEST_F(SingletonTest, DuplicateRootManagerInTheNextSceneDestroysItselfAndTheFirs
     Load("One");
     ManagerA* first = ManagerA::Instance();
     ASSERT_NE(first, nullptr);
-    Load("One");   // the scene comes again with its own copy
+    Load("One");  // the scene comes again with its own copy
     EXPECT_EQ(ManagerA::Instance(), first);
     EXPECT_EQ(first->ownWork, 1);
-    EXPECT_EQ(engine::FindGameObject("managers"), first->gameObject());   // the copy's object is gone
+    EXPECT_EQ(engine::FindGameObject("managers"), first->gameObject());  // the copy's object is gone
 }
 
 TEST_F(SingletonTest, DuplicateRunsItsWholeCreationStepBeforeItsObjectGoesAtTheEndOfTheFrame) {
@@ -77,7 +77,7 @@ TEST_F(SingletonTest, DuplicateRunsItsWholeCreationStepBeforeItsObjectGoesAtTheE
     const engine::ObjectId copyId = object->Id();
     EXPECT_EQ(copy->ownWork, 1);
     EXPECT_EQ(ManagerA::Instance(), first);
-    EXPECT_NE(engine::Object::Find(copyId), nullptr);   // still there until the end of the frame
+    EXPECT_NE(engine::Object::Find(copyId), nullptr);  // still there until the end of the frame
     Step();
     EXPECT_EQ(engine::Object::Find(copyId), nullptr);
     EXPECT_EQ(ManagerA::Instance(), first);
@@ -88,7 +88,8 @@ TEST_F(SingletonTest, ManagerUnderAParentIsLostWithItsSceneAndReplacedByTheNext)
         engine::GameObject* parent = Root("holder");
         engine::GameObject::Create("nestedManager", parent)->AddComponent<ManagerB>();
     });
-    engine::SceneManager::Register("Plain", [](engine::Scene&) { Root("plainManager")->AddComponent<ManagerB>(); });
+    engine::SceneManager::Register("Plain",
+                                   [](engine::Scene&) { Root("plainManager")->AddComponent<ManagerB>(); });
     Load("Nested");
     engine::Handle<ManagerB> nested(ManagerB::Instance());
     ASSERT_TRUE(nested);
@@ -98,7 +99,7 @@ TEST_F(SingletonTest, ManagerUnderAParentIsLostWithItsSceneAndReplacedByTheNext)
     ASSERT_TRUE(ManagerB::IsInstanced());
     EXPECT_EQ(ManagerB::Instance()->gameObject()->name(), "plainManager");
     engine::Destroy(ManagerB::Instance()->gameObject());
-    EXPECT_FALSE(ManagerB::IsInstanced());   // a destroyed instance reads as absent at once
+    EXPECT_FALSE(ManagerB::IsInstanced());  // a destroyed instance reads as absent at once
 }
 
 TEST_F(SingletonTest, LazyInstanceIsCreatedOnANamedObjectThatSurvivesLoads) {
@@ -118,7 +119,7 @@ TEST_F(SingletonTest, LazyInstanceFindsALiveComponentAndReResolvesOnceItDies) {
     LazyB* placed = LazyB::Instance();
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->gameObject()->name(), "placed");
-    EXPECT_NE(placed->gameObject()->scene(), engine::SceneManager::PersistentScene());   // found, not marked
+    EXPECT_NE(placed->gameObject()->scene(), engine::SceneManager::PersistentScene());  // found, not marked
     engine::Destroy(placed->gameObject());
     Step();
     LazyB* again = LazyB::Instance();
@@ -131,7 +132,7 @@ TEST_F(SingletonTest, AfterQuitLazyInstanceYieldsNothingWithAWarningEachTime) {
     ASSERT_NE(live, nullptr);
     engine::World::ApplicationQuit();
     engine::LogCapture log;
-    EXPECT_EQ(LazyC::Instance(), nullptr);   // even though the cached component still exists
+    EXPECT_EQ(LazyC::Instance(), nullptr);  // even though the cached component still exists
     EXPECT_EQ(LazyC::Instance(), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
     EXPECT_TRUE(log.Contains("[Singleton] Instance 'LazyC' already destroyed. Returning null."));
@@ -174,7 +175,7 @@ TEST_F(SingletonTest, AReleasedHolderLetsTheNextClaimWhileItLivesOn) {
     Alone* first = Root("first")->AddComponent<Alone>();
     Alone* second = Root("second")->AddComponent<Alone>();
     EXPECT_FALSE(Alone::instance_.Holds(second));
-    Alone::instance_.Release(second);   // not the holder: nothing changes
+    Alone::instance_.Release(second);  // not the holder: nothing changes
     EXPECT_EQ(Alone::instance_.Get(), first);
     Alone::instance_.Release(first);
     EXPECT_TRUE(Alone::instance_.Claim(second));

@@ -1,10 +1,9 @@
-#include "game/core/StateGameControl.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/GameSetting.h"
+#include "game/core/StateGameControl.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,3 @@
-#include "game/core/UIUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/core/UIUtils.h"
 
 namespace game {
 namespace {
@@ -19,9 +18,10 @@ TEST(UIUtilsHexToColor, ReadsThreeHexPairsAsAnOpaqueColour) {
         engine::Color colour;
     };
     const engine::Color orange{1.f, 128.f / 255.f, 0.f, 1.f};
-    for (const Case& c : {Case{"FF8000", orange}, Case{"ff8000", orange}, Case{"Ff8000", orange},
-                          Case{"FF800000", orange},   // an alpha pair is ignored
-                          Case{"000000", {0, 0, 0, 1}}, Case{"0A1B2Cjunk", {10 / 255.f, 27 / 255.f, 44 / 255.f, 1}}}) {
+    for (const Case& c :
+         {Case{"FF8000", orange}, Case{"ff8000", orange}, Case{"Ff8000", orange},
+          Case{"FF800000", orange},  // an alpha pair is ignored
+          Case{"000000", {0, 0, 0, 1}}, Case{"0A1B2Cjunk", {10 / 255.f, 27 / 255.f, 44 / 255.f, 1}}}) {
         const engine::Color got = UIUtils::HexToColor(c.text);
         EXPECT_FLOAT_EQ(got.r, c.colour.r) << c.text;
         EXPECT_FLOAT_EQ(got.g, c.colour.g) << c.text;
@@ -54,9 +54,9 @@ TEST_F(UIUtilsWorld, CountAnimationCountsDownOnRealTimeAndThenCompletes) {
     auto* text = engine::GameObject::Create("label")->AddComponent<engine::Text>();
     text->SetText("untouched");
     int completed = 0;
-    engine::Time::SetTimeScale(0);   // a paused game does not hold the counter
+    engine::Time::SetTimeScale(0);  // a paused game does not hold the counter
     UIUtils::OnPlayCountAnimation(text, 10, 0, 1.f, "x", "!", [&] { ++completed; });
-    EXPECT_EQ(text->text(), "untouched");   // nothing shown before the first step
+    EXPECT_EQ(text->text(), "untouched");  // nothing shown before the first step
     const std::vector<std::string> seen = Run(text, 15);
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen.back(), "x0!");
@@ -91,7 +91,8 @@ TEST_F(UIUtilsWorld, InitButtonKeepsAnExistingClickEntryAsTheOnlyOne) {
     std::vector<std::string> clicks;
     UIUtils::OnInitButton(trigger, [&](engine::PointerEventData&) { clicks.push_back("first"); });
     UIUtils::OnInitButton(trigger, [&](engine::PointerEventData&) { clicks.push_back("second"); });
-    trigger->AddEntry(engine::EventTriggerType::PointerDown, [&](engine::PointerEventData&) { clicks.push_back("down"); });
+    trigger->AddEntry(engine::EventTriggerType::PointerDown,
+                      [&](engine::PointerEventData&) { clicks.push_back("down"); });
     EXPECT_EQ(trigger->CountEntries(engine::EventTriggerType::PointerClick), 1);
     engine::PointerEventData e;
     trigger->OnPointerClick(e);

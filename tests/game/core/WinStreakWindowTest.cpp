@@ -53,7 +53,7 @@ TEST_F(WinStreakWindowTest, AnOpenWindowKeepsTheStreakUntilItRunsOut) {
     currency().WinStreak(3);
     GameSetting::ResetDataWinStreak();
     EXPECT_EQ(currency().WinStreak(), 3);
-    TimeUtils::SyncServerTime(At("2024/03/10 12:01:40"));   // exactly at the end
+    TimeUtils::SyncServerTime(At("2024/03/10 12:01:40"));  // exactly at the end
     EXPECT_EQ(GameSetting::GetTimeCountDownWinStreak(), 0);
     GameSetting::ResetDataWinStreak();
     EXPECT_EQ(currency().WinStreak(), 0);

@@ -1,9 +1,9 @@
-#include "game/data/DataManagerEvent.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+
+#include "game/data/DataManagerEvent.h"
 
 namespace game {
 namespace {
@@ -42,22 +42,33 @@ protected:
 TEST_F(DataManagerEventTest, RaiseCurrencyEventsPicksTheEventOfTheRewardType) {
     struct Case {
         REWARD_TYPE type;
-        const char* event;   // nullptr: nothing raised
+        const char* event;  // nullptr: nothing raised
     };
     const Case cases[] = {
-        {REWARD_TYPE::COIN, "currency"},         {REWARD_TYPE::GEM, "currency"},
-        {REWARD_TYPE::HEART, "heart"},           {REWARD_TYPE::INFINITY_HEART, "infinityHeart"},
-        {REWARD_TYPE::FREEZE, "boost"},          {REWARD_TYPE::ROCKET, "boost"},
-        {REWARD_TYPE::ROBOTSERVICE, "boost"},    {REWARD_TYPE::NMT, "boost"},
-        {REWARD_TYPE::NMC, "boost"},             {REWARD_TYPE::PATIENCE, "boost"},
-        {REWARD_TYPE::NSC, "boost"},             {REWARD_TYPE::POINT_SSP, "sspPoint"},
+        {REWARD_TYPE::COIN, "currency"},
+        {REWARD_TYPE::GEM, "currency"},
+        {REWARD_TYPE::HEART, "heart"},
+        {REWARD_TYPE::INFINITY_HEART, "infinityHeart"},
+        {REWARD_TYPE::FREEZE, "boost"},
+        {REWARD_TYPE::ROCKET, "boost"},
+        {REWARD_TYPE::ROBOTSERVICE, "boost"},
+        {REWARD_TYPE::NMT, "boost"},
+        {REWARD_TYPE::NMC, "boost"},
+        {REWARD_TYPE::PATIENCE, "boost"},
+        {REWARD_TYPE::NSC, "boost"},
+        {REWARD_TYPE::POINT_SSP, "sspPoint"},
         {REWARD_TYPE::RANK_SSP, "sspLevel"},
         // The timed boosts and everything else raise nothing.
-        {REWARD_TYPE::SUPERMACHINE, nullptr},    {REWARD_TYPE::DOUBLEREVENUE, nullptr},
-        {REWARD_TYPE::CLEANMACHINE, nullptr},    {REWARD_TYPE::DOCTORSKILL, nullptr},
-        {REWARD_TYPE::NONE, nullptr},            {REWARD_TYPE::NO_ADS, nullptr},
-        {REWARD_TYPE::HEAD, nullptr},            {REWARD_TYPE::FASHION, nullptr},
-        {REWARD_TYPE::FREEZE_INFI, nullptr},     {REWARD_TYPE::KEY, nullptr},
+        {REWARD_TYPE::SUPERMACHINE, nullptr},
+        {REWARD_TYPE::DOUBLEREVENUE, nullptr},
+        {REWARD_TYPE::CLEANMACHINE, nullptr},
+        {REWARD_TYPE::DOCTORSKILL, nullptr},
+        {REWARD_TYPE::NONE, nullptr},
+        {REWARD_TYPE::NO_ADS, nullptr},
+        {REWARD_TYPE::HEAD, nullptr},
+        {REWARD_TYPE::FASHION, nullptr},
+        {REWARD_TYPE::FREEZE_INFI, nullptr},
+        {REWARD_TYPE::KEY, nullptr},
     };
     for (const Case& c : cases) {
         for (auto& [name, n] : counts) n = 0;

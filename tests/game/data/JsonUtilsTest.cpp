@@ -1,11 +1,10 @@
-#include "game/data/JsonUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "game/data/JsonUtils.h"
 #include "game/startup/ChangeProfileParam.h"
 
 namespace game {
@@ -14,7 +13,8 @@ namespace {
 TEST(JsonUtilsTest, WritesCompactTextInTheTypesMemberOrder) {
     EXPECT_EQ(JsonUtils::SerializeObject(std::vector<int>{12, 40}), "[12,40]");
     ChangeProfileParam p{3, "Ann", 2, "u"};
-    EXPECT_EQ(JsonUtils::SerializeObject(p), R"({"avatar_id":3,"fullname":"Ann","avatar_frame":2,"avatar_url":"u"})");
+    EXPECT_EQ(JsonUtils::SerializeObject(p),
+              R"({"avatar_id":3,"fullname":"Ann","avatar_frame":2,"avatar_url":"u"})");
 }
 
 TEST(JsonUtilsTest, SinglePrecisionNumbersKeepTheirShortText) {

@@ -1,5 +1,3 @@
-#include "game/data/MyUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
+#include "game/data/MyUtils.h"
 
 namespace game {
 namespace {
@@ -27,7 +26,7 @@ protected:
 
 TEST(MyUtilsTest, Md5SumIsStandardMd5OfUtf8) {
     EXPECT_EQ(MyUtils::Md5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(MyUtils::Md5Sum("\xC3\xA9"), "66ddcd97cfdeabb2f6fb8a999b4bc76f");   // "é" as UTF-8
+    EXPECT_EQ(MyUtils::Md5Sum("\xC3\xA9"), "66ddcd97cfdeabb2f6fb8a999b4bc76f");  // "é" as UTF-8
 }
 
 TEST_F(MyUtilsFiles, TextRoundTripsAndTheLogNamesTheFileButNotTheText) {
@@ -80,14 +79,14 @@ TEST(MyUtilsTest, RemoveAllChildrenObjectTakesTheActiveObjectsBelowTheParent) {
 
     MyUtils::RemoveAllChildrenObject<Marked>(parent);
     engine::World::Step(0.1f);
-    ASSERT_EQ(parent->childCount(), 2);   // "b" went, "a" stays without its marked child
+    ASSERT_EQ(parent->childCount(), 2);  // "b" went, "a" stays without its marked child
     EXPECT_EQ(a->childCount(), 0);
 
     MyUtils::RemoveAllChildrenObject(parent);
     engine::World::Step(0.1f);
     ASSERT_EQ(parent->childCount(), 1);
     EXPECT_EQ(parent->GetChild(0), hidden);
-    MyUtils::RemoveAllChildrenObject(hidden);   // no children: nothing changes
+    MyUtils::RemoveAllChildrenObject(hidden);  // no children: nothing changes
     engine::World::Reset();
 }
 

@@ -45,7 +45,9 @@ public:
     }
 
     static game::DataWorldmap& world() { return game::DataManager::GetInstance()->GetDataWorldmap(1); }
-    static game::DataHospital& hospital(int id) { return game::DataManager::GetInstance()->GetDataHospital(id); }
+    static game::DataHospital& hospital(int id) {
+        return game::DataManager::GetInstance()->GetDataHospital(id);
+    }
     static bool Finished(int hospitalId, int id) {
         return hospital(hospitalId).dataDecorate.GetDecorateData(id).Unlock == 1;
     }

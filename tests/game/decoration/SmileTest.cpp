@@ -2,10 +2,10 @@
 // collecting all of them into the smile count.
 #include <gtest/gtest.h>
 
+#include "engine/physics/ColliderPointer.h"
 #include "game/core/GameConfigManager.h"
 #include "game/map/TopbarManager.h"
 #include "game/startup/DateTimeUtils.h"
-#include "engine/physics/ColliderPointer.h"
 #include "game/upgrade/SelectOptionController.h"
 #include "game/upgrade/SmileClick.h"
 #include "tests/game/decoration/DecorTestKit.h"
@@ -51,7 +51,8 @@ TEST_P(SmileRule, FinishedDecorationsGrowSmilesFromLevelFourOrWithTheUpgradeScre
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, SmileRule,
-                         ::testing::Values(GrowCase{3, 1, false}, GrowCase{3, 0, true}, GrowCase{4, 1, true}));
+                         ::testing::Values(GrowCase{3, 1, false}, GrowCase{3, 0, true},
+                                           GrowCase{4, 1, true}));
 
 struct ResetCase {
     const char* now;
@@ -71,7 +72,8 @@ TEST_P(SmileReset, SmilesGrowAgainOnceTheResetTimeHasPassedSinceTheCollection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, SmileReset,
-                         ::testing::Values(ResetCase{"2026/03/01 10:59:59", false}, ResetCase{"2026/03/01 11:00:00", true}));
+                         ::testing::Values(ResetCase{"2026/03/01 10:59:59", false},
+                                           ResetCase{"2026/03/01 11:00:00", true}));
 
 TEST_F(Smiles, AnUnreadableCollectionTimeGrowsNothing) {
     Config(1, 3600);

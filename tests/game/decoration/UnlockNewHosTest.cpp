@@ -87,7 +87,8 @@ TEST_P(NewHospitalMove, ContinueFliesTheRewardsThenGoesIntoTheNewHospital) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hospitals, NewHospitalMove, ::testing::Values(MoveCase{3, 81, false}, MoveCase{4, 126, true}));
+INSTANTIATE_TEST_SUITE_P(Hospitals, NewHospitalMove,
+                         ::testing::Values(MoveCase{3, 81, false}, MoveCase{4, 126, true}));
 
 struct WayOutCase {
     std::vector<int> types, amounts;
@@ -112,8 +113,8 @@ TEST_P(NewHospitalWayOut, WithNoRewardsOrNoFittingHospitalThePopupStillCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewHospitalWayOut,
-                         ::testing::Values(WayOutCase{{}, {}, 81},              // no rewards
-                                           WayOutCase{{1}, {100}, 80}));        // hospital 3 not reached yet
+                         ::testing::Values(WayOutCase{{}, {}, 81},        // no rewards
+                                           WayOutCase{{1}, {100}, 80}));  // hospital 3 not reached yet
 
 }  // namespace
 }  // namespace decortest

@@ -24,8 +24,8 @@ TEST_F(BedBoostHooksTest, TheCleanMachineCleansOnlyUnlockedManualDirtyBeds) {
     Build(BenchHospital::Small());
     StartLevel();
     Dirty(15, true, false);
-    Dirty(16, true, true);    // cleans itself
-    Dirty(17, false, false);  // locked
+    Dirty(16, true, true);               // cleans itself
+    Dirty(17, false, false);             // locked
     bed(15)->isNurseClearActive = true;  // no nurse on this bench: the bed is still cleaned
 
     EXPECT_EQ(registry().CleanDirtyBeds(), 1);

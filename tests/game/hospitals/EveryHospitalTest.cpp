@@ -72,7 +72,9 @@ struct HospitalCase {
 
 const HospitalCase kHospitals[] = {{1, 1}, {2, 41}, {3, 81}, {4, 126}, {5, 171}, {6, 221}, {7, 271}};
 
-void PrintTo(const HospitalCase& c, std::ostream* os) { *os << "hospital " << c.id << " from level " << c.firstLevel; }
+void PrintTo(const HospitalCase& c, std::ostream* os) {
+    *os << "hospital " << c.id << " from level " << c.firstLevel;
+}
 
 std::string Name(const ::testing::TestParamInfo<HospitalCase>& info) {
     return "Hospital" + std::to_string(info.param.id);
@@ -166,7 +168,8 @@ TEST_P(EnterHospital, AMinuteOfAutoplayPlacesArrivingPatientsAndNeverStrandsTheN
         player.Step();
         Frame();
         game::CusController* patients = game::CusController::Instance();
-        ASSERT_TRUE(patients && nurse->nurseMovement) << "the level's actors went away at " << f * kFrame << " s";
+        ASSERT_TRUE(patients && nurse->nurseMovement)
+            << "the level's actors went away at " << f * kFrame << " s";
         if (firstArrival < 0 && !patients->LiveCus().empty()) firstArrival = static_cast<float>(f) * kFrame;
         for (const auto& bed : game::DevicesController::Instance()->_Devices_Bed)
             if (bed && bed->GetComponent<game::DevicesBed>()->isStart_Bed) placed = true;
@@ -178,7 +181,8 @@ TEST_P(EnterHospital, AMinuteOfAutoplayPlacesArrivingPatientsAndNeverStrandsTheN
     EXPECT_LE(watch.longest(), kStuckSeconds) << "the nurse stood still with jobs queued";
     const std::string shot = Screenshot("hospital" + std::to_string(c.id) + "-played");
     EXPECT_FALSE(shot.empty()) << "no screenshot written";
-    std::printf("hospital %d at level %d: %d taps, screenshot %s\n", c.id, c.firstLevel, player.taps, shot.c_str());
+    std::printf("hospital %d at level %d: %d taps, screenshot %s\n", c.id, c.firstLevel, player.taps,
+                shot.c_str());
 }
 
 // Where a renderer's items fall in the frame's sorted render list (queue, layer, order, then
@@ -230,7 +234,8 @@ TEST_P(EnterHospital, APatientDrawsOverItsBedOrCounterAndUnderItsBubble) {
     engine::GameObject* station = nullptr;
     if (c.id == 6) {
         cus->SetCusRobotCheckup();
-        if (game::Devices* robot = registry.GetDevice(cus->sortingOrder == 20 ? 32 : 33)) station = robot->gameObject();
+        if (game::Devices* robot = registry.GetDevice(cus->sortingOrder == 20 ? 32 : 33))
+            station = robot->gameObject();
     } else if (game::Devices* counter = registry.GetDevice(13); counter && counter->isUnlock) {
         cus->SetCusCounterCheckup();
         station = counter->gameObject();
@@ -250,7 +255,8 @@ TEST_P(EnterHospital, APatientDrawsOverItsBedOrCounterAndUnderItsBubble) {
         for (float t = 0; t < 30 && !next; t += kFrame) {
             Frame();
             for (game::CusObject* other : patients.LiveCus())
-                if (other != cus && other->gameObject()->activeSelf() && other->isStartCusTimeWait) next = other;
+                if (other != cus && other->gameObject()->activeSelf() && other->isStartCusTimeWait)
+                    next = other;
         }
         ASSERT_TRUE(next) << "no second patient came";
         GameSetting::isPauseGame = true;
@@ -315,7 +321,8 @@ TEST_P(FirstLevels, AreWonByTheAutoplayerWithTheNurseNeverStranded) {
     }
     EXPECT_TRUE(GameSetting::isEndGame) << "level " << level << " still runs after " << played << " s";
     EXPECT_FALSE(GameSetting::isPauseGame) << "level " << level << " ended lost";
-    EXPECT_GE(game::GameController::ScoreOfGoalType(), game::GameController::GoalInForce()) << "level " << level;
+    EXPECT_GE(game::GameController::ScoreOfGoalType(), game::GameController::GoalInForce())
+        << "level " << level;
     EXPECT_LE(watch.longest(), kStuckSeconds) << "the nurse stood still with jobs queued";
 }
 
@@ -365,8 +372,7 @@ TEST_F(ArriveOnMap, OnlyAPlayerWhoHasNotReachedTheHospitalIsMovedToItsFirstLevel
         {2, 1, 1, 41, 2},     // a fresh profile sent to hospital 2
         {2, 55, 2, 55, 2},    // midway through it
         {2, 100, 3, 100, 3},  // past it: its endless level, nothing moves
-        {1, 30, 1, 30, 1},
-        {5, 130, 4, 171, 5},
+        {1, 30, 1, 30, 1},   {5, 130, 4, 171, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("hospital " + std::to_string(c.hospital) + " at level " + std::to_string(c.storedLevel));
@@ -412,8 +418,8 @@ TEST(HospitalBundle, HoldsItsOwnHospitalsTemplateAsAnObjectTemplate) {
         }
     }
     engine::Sprite sprite;
-    EXPECT_TRUE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), nullptr, TypeFileAsset::Sprite, sprite,
-                                         "Res4/Item/Stick1"));
+    EXPECT_TRUE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), nullptr, TypeFileAsset::Sprite,
+                                         sprite, "Res4/Item/Stick1"));
     EXPECT_TRUE(sprite.HasImage()) << "drawn from the bundle's own file: " << sprite.name;
     // Bundles that are not here load as nothing, and nothing is found in nothing.
     EXPECT_FALSE(DownloadBundle::LoadBundle("hos2"));
@@ -423,8 +429,9 @@ TEST(HospitalBundle, HoldsItsOwnHospitalsTemplateAsAnObjectTemplate) {
     EXPECT_FALSE(DownloadBundle::LoadFile(nullptr, nullptr, TypeFileAsset::Prefab, prefab, "Hospital4"));
     EXPECT_FALSE(prefab);
     // An index handed in is read instead of one built from the bundle.
-    EXPECT_FALSE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"), std::make_shared<game::AssetBundleData>(),
-                                          TypeFileAsset::Prefab, prefab, "Hospital4"));
+    EXPECT_FALSE(DownloadBundle::LoadFile(DownloadBundle::LoadBundle("hos4"),
+                                          std::make_shared<game::AssetBundleData>(), TypeFileAsset::Prefab,
+                                          prefab, "Hospital4"));
 }
 
 // Every icon an upgrade row of a bundled hospital names, at every rank, is in that hospital's bundle and

@@ -47,14 +47,14 @@ TEST(LevelShortcutsTest, EachFeatureShowsItsProgressAndTheTieRuleDropsThePiggyBa
         {"all four running", [](LevelShortcutInputs&) {}, true, false, true, true},
         {"fashion week done: the piggy bank keeps its place",
          [](LevelShortcutInputs& in) { in.emeraldRank = 3; }, false, true, true, true},
-        {"fashion rank beyond the rows counts as done", [](LevelShortcutInputs& in) { in.emeraldRank = 9; }, false,
-         true, true, true},
+        {"fashion rank beyond the rows counts as done", [](LevelShortcutInputs& in) { in.emeraldRank = 9; },
+         false, true, true, true},
         {"racing not joined", [](LevelShortcutInputs& in) { in.joinEvent = 0; }, true, true, false, true},
         {"racing over", [](LevelShortcutInputs& in) { in.racingPlay = false; }, true, true, false, true},
         {"season pass intro not seen", [](LevelShortcutInputs& in) { in.sspShowIntro = 0; }, true, true, true,
          false},
-        {"season pass button off", [](LevelShortcutInputs& in) { in.sspShowButton = false; }, true, true, true,
-         false},
+        {"season pass button off", [](LevelShortcutInputs& in) { in.sspShowButton = false; }, true, true,
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,12 +30,15 @@ protected:
     static game::GameConfigManager& Config() { return *game::GameConfigManager::Instance(); }
     static void Switches(int pull, int asmr, int draw, int runner, int endless) {
         game::TableGameConfig& c = Config().tableGameConfig;
-        c.ShowPullpin = pull, c.ShowASMR = asmr, c.ShowDraw = draw, c.ShowRunner = runner, c.ShowEndless = endless;
+        c.ShowPullpin = pull, c.ShowASMR = asmr, c.ShowDraw = draw, c.ShowRunner = runner,
+        c.ShowEndless = endless;
     }
     static void Level(int level) {
         game::DataManager::GetInstance()->GetDataWorldmap(game::GameSetting::IDWorldMap).Level(level);
     }
-    static void Key(const std::string& key, int value) { game::DataManager::GetInstance()->SetTutorial(key, value); }
+    static void Key(const std::string& key, int value) {
+        game::DataManager::GetInstance()->SetTutorial(key, value);
+    }
     // Draw rows with these ids, all open at level 1.
     static void DrawRows(std::vector<int> ids) {
         auto& rows = Config().tableGameDraw.datas;
@@ -66,8 +69,12 @@ protected:
         Frame();
         return SelectMiniGameController::Instance();
     }
-    static bool On(const engine::Handle<engine::GameObject>& object) { return object && object->activeSelf(); }
-    static bool On(const engine::Handle<engine::Button>& button) { return button && button->gameObject()->activeSelf(); }
+    static bool On(const engine::Handle<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
+    static bool On(const engine::Handle<engine::Button>& button) {
+        return button && button->gameObject()->activeSelf();
+    }
 
     int hidden = 0;
 };
@@ -87,12 +94,14 @@ TEST_F(MiniGameHubTest, EntriesStopAtHospitalSixEndlessRowsAreUnboundAndEachList
     EXPECT_EQ(hub->lstitemPullPin.size(), 3u);
     EXPECT_EQ(hub->lstitemASMR.size(), 2u);
     EXPECT_EQ(hub->lstitemEndless.size(), 3u);
-    for (const auto* list : {&hub->lstitemDraw, &hub->lstitemPullPin, &hub->lstitemASMR, &hub->lstitemEndless}) {
+    for (const auto* list :
+         {&hub->lstitemDraw, &hub->lstitemPullPin, &hub->lstitemASMR, &hub->lstitemEndless}) {
         ASSERT_FALSE(list->empty());
         engine::GameObject* last = list->back().Get();
         ASSERT_NE(last, nullptr);
         EXPECT_EQ(last->name().rfind("ComingSoon", 0), 0u) << last->name();
-        EXPECT_EQ(last->GetSiblingIndex(), last->parent()->childCount() - 1) << "moved to the end of its view";
+        EXPECT_EQ(last->GetSiblingIndex(), last->parent()->childCount() - 1)
+            << "moved to the end of its view";
     }
     EXPECT_EQ(hub->lstitemPullPin[1]->GetComponent<game::ItemPullPin>()->countItem, 3);
 }
@@ -111,9 +120,42 @@ TEST_F(MiniGameHubTest, TheFirstTabFollowsTheSwitchesTheDrawTutorialAndTheNews) 
     const std::vector<Case> cases = {
         {"all switched off", 0, 0, 0, 0, 0, 15, true, {}, false, Tab::PullPin, {false, false, false, false}},
         {"pull-pin news first", 1, 1, 1, 1, 1, 15, true, {}, true, Tab::PullPin, {true, true, true, false}},
-        {"news on ASMR and Draw only", 1, 1, 1, 1, 1, 15, true, {1}, true, Tab::ASMR, {false, true, true, false}},
-        {"level 20 without drawing yet", 1, 1, 1, 1, 1, 20, false, {}, true, Tab::Draw, {false, false, false, false}},
-        {"no news: first visible tab", 0, 1, 1, 1, 1, 15, true, {2}, true, Tab::ASMR, {false, false, false, false}},
+        {"news on ASMR and Draw only",
+         1,
+         1,
+         1,
+         1,
+         1,
+         15,
+         true,
+         {1},
+         true,
+         Tab::ASMR,
+         {false, true, true, false}},
+        {"level 20 without drawing yet",
+         1,
+         1,
+         1,
+         1,
+         1,
+         20,
+         false,
+         {},
+         true,
+         Tab::Draw,
+         {false, false, false, false}},
+        {"no news: first visible tab",
+         0,
+         1,
+         1,
+         1,
+         1,
+         15,
+         true,
+         {2},
+         true,
+         Tab::ASMR,
+         {false, false, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,8 +173,8 @@ TEST_F(MiniGameHubTest, TheFirstTabFollowsTheSwitchesTheDrawTutorialAndTheNews) 
         ASSERT_NE(hub, nullptr);
         EXPECT_EQ(On(hub->btnPullPin), c.pull != 0);
         EXPECT_EQ(On(hub->btnRunner), c.runner != 0);
-        const bool anyArea = On(hub->tabPullPin) || On(hub->tabASMR) || On(hub->tabDraw) || On(hub->tabRunner) ||
-                             On(hub->tabEndless);
+        const bool anyArea = On(hub->tabPullPin) || On(hub->tabASMR) || On(hub->tabDraw) ||
+                             On(hub->tabRunner) || On(hub->tabEndless);
         EXPECT_EQ(anyArea, c.expectTab);
         if (c.expectTab) {
             EXPECT_EQ(hub->currentTab(), c.tab);
@@ -244,7 +286,8 @@ TEST_F(MiniGameHubTest, ATabWithEveryLevelDoneHasNoScrollTargetAndNoNews) {
 TEST_F(MiniGameHubTest, TheKeyUpdateMarksThePullPinLevelsBelowTheProgress) {
     game::DataManager::GetDataModel()->currency.TotalLevelMiniGamePullPin(6);
     SelectMiniGameController::UpdateKeyMinigame();
-    for (int n = 1; n <= 5; ++n) EXPECT_TRUE(SelectMiniGameController::HasKey("LevelMiniGame" + std::to_string(n)));
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_TRUE(SelectMiniGameController::HasKey("LevelMiniGame" + std::to_string(n)));
     EXPECT_FALSE(SelectMiniGameController::HasKey("LevelMiniGame6"));
 }
 

@@ -30,7 +30,7 @@ protected:
 TEST_F(BedLooks, LockedBedsShowTheLockAndNoShelfUnlockedOnesTheirBedAndShelf) {
     ASSERT_TRUE(hospital);
     StartLevel();
-    RunFor(2);   // beds bought since the last level show their unlock first
+    RunFor(2);  // beds bought since the last level show their unlock first
     int locked = 0, unlocked = 0;
     for (int id = 15; id <= 20; ++id) {
         SCOPED_TRACE("device " + std::to_string(id));

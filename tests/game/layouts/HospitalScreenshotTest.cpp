@@ -30,7 +30,7 @@ using testsupport::Rgb;
 
 struct ShotCase {
     int id;
-    int playerLevel;   // past the hospital's device unlocks
+    int playerLevel;  // past the hospital's device unlocks
 };
 
 std::string Name(const ::testing::TestParamInfo<ShotCase>& info) {
@@ -117,8 +117,8 @@ TEST_P(HospitalScreenshots, MidLevelEveryStandingStationIsDrawnOnTheHospitalsOwn
     ASSERT_FALSE(frame.empty());
     const Rgb floor = frame.front();
     auto looksLike = [floor](int hospital) {
-        testsupport::PngImage tile(engine::Resources::Root() + "/Sprites/Hospital" + std::to_string(hospital) +
-                                   "/floor.png");
+        testsupport::PngImage tile(engine::Resources::Root() + "/Sprites/Hospital" +
+                                   std::to_string(hospital) + "/floor.png");
         if (!tile.ok()) return false;
         for (Rgb c : Dominant(tile, 0, 0, tile.width(), tile.height()))
             if (Distance(c, floor) < 12) return true;
@@ -147,7 +147,8 @@ TEST_P(HospitalScreenshots, MidLevelEveryStandingStationIsDrawnOnTheHospitalsOwn
         ASSERT_TRUE(car->activeInHierarchy());
         const engine::Vec2 at = camera->WorldToScreenPoint(car->transform().position());
         const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
-        EXPECT_GT(png.Count(x - 40, y - 20, x + 40, y + 20, drawn), 1200) << "the ambulance at " << x << "," << y;
+        EXPECT_GT(png.Count(x - 40, y - 20, x + 40, y + 20, drawn), 1200)
+            << "the ambulance at " << x << "," << y;
     }
 }
 

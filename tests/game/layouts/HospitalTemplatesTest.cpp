@@ -10,15 +10,15 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/ConnectDB.h"
 #include "game/devices/CarSos.h"
+#include "game/devices/DevicesController.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/devices/DoctorController.h"
 #include "game/devices/SterilizationArea.h"
-#include "game/devices/DevicesController.h"
 #include "game/level/GameController.h"
 #include "game/level/ManagerHospital.h"
-#include "game/patients/CusController.h"
 #include "game/nurse/NurseController.h"
 #include "game/nurse/NurseMovement.h"
+#include "game/patients/CusController.h"
 #include "game/startup/DownloadBundle.h"
 #include "tests/game/layouts/HospitalEntry.h"
 #include "tests/support/LevelBench.h"
@@ -40,8 +40,8 @@ std::set<int> Join(std::initializer_list<std::set<int>> parts) {
 
 struct HospitalCase {
     int id;
-    int firstLevel;          // a player starts the hospital here
-    std::set<int> devices;   // the device ids the hospital must hold, and no other
+    int firstLevel;         // a player starts the hospital here
+    std::set<int> devices;  // the device ids the hospital must hold, and no other
 };
 
 std::string Name(const ::testing::TestParamInfo<HospitalCase>& info) {
@@ -60,14 +60,31 @@ const HospitalCase kHospitals[] = {
 
 // The device kind each id stands as; id 8 is the sterilization area's machine where a hospital has one.
 std::string KindOf(int hospital, int id) {
-    static const std::map<int, std::string> kinds = {
-        {1, "TypeMedicine"}, {2, "DevicesCDFI"}, {3, "TypeMedicine"}, {4, "DevicesTools"}, {5, "DevicesWater"},
-        {6, "TypeMedicine"}, {7, "DevicesMedicalRecord"}, {8, "DevicesNeedlesPasteurize"}, {9, "DevicesTools"},
-        {10, "DevicesCounterTest"}, {11, "DevicesECG"}, {12, "DevicesTrashCan"}, {13, "DevicesCounterCheckup"},
-        {14, "DevicesHarmonic"}, {23, "TypeMedicine"}, {24, "DevicesTools"}, {25, "DevicesMedicineStore"},
-        {26, "DevicesWaterVending"}, {27, "DevicesOxi"}, {28, "DevicesSepara"}, {29, "DevicesCDFI"},
-        {30, "DevicesAnOrder"}, {31, "DevicesEvaluateTest"}, {32, "DevicesMedicalRobot"},
-        {33, "DevicesMedicalRobot"}};
+    static const std::map<int, std::string> kinds = {{1, "TypeMedicine"},
+                                                     {2, "DevicesCDFI"},
+                                                     {3, "TypeMedicine"},
+                                                     {4, "DevicesTools"},
+                                                     {5, "DevicesWater"},
+                                                     {6, "TypeMedicine"},
+                                                     {7, "DevicesMedicalRecord"},
+                                                     {8, "DevicesNeedlesPasteurize"},
+                                                     {9, "DevicesTools"},
+                                                     {10, "DevicesCounterTest"},
+                                                     {11, "DevicesECG"},
+                                                     {12, "DevicesTrashCan"},
+                                                     {13, "DevicesCounterCheckup"},
+                                                     {14, "DevicesHarmonic"},
+                                                     {23, "TypeMedicine"},
+                                                     {24, "DevicesTools"},
+                                                     {25, "DevicesMedicineStore"},
+                                                     {26, "DevicesWaterVending"},
+                                                     {27, "DevicesOxi"},
+                                                     {28, "DevicesSepara"},
+                                                     {29, "DevicesCDFI"},
+                                                     {30, "DevicesAnOrder"},
+                                                     {31, "DevicesEvaluateTest"},
+                                                     {32, "DevicesMedicalRobot"},
+                                                     {33, "DevicesMedicalRobot"}};
     if (id >= 15 && id <= 22) return "DevicesBed";
     if (id == 8 && (hospital == 3 || hospital == 5)) return "DevicesSterilizer";
     return kinds.at(id);
@@ -173,7 +190,7 @@ TEST_P(HospitalTemplates, ATappedShelfBringsTheNurseToItsStopPoint) {
     game::NurseController* nurse = game::NurseController::Instance();
     ASSERT_TRUE(nurse && nurse->nurseMovement);
     StartLevel();
-    RunFor(3);   // the greeting
+    RunFor(3);  // the greeting
     game::Devices* shelf = device(1);
     ASSERT_TRUE(shelf);
     testsupport::AutoPlayer::TapNow(shelf->gameObject());
@@ -194,7 +211,7 @@ TEST_P(HospitalTemplates, EachDeviceStandsAsItsKindAndOpensWithThePlayersLevel) 
         Enter(level);
         ASSERT_TRUE(hospital);
         StartLevel();
-        RunFor(4);   // past the first-unlock shows
+        RunFor(4);  // past the first-unlock shows
         for (int id : GetParam().devices) {
             SCOPED_TRACE("device " + std::to_string(id));
             game::Devices* d = device(id);

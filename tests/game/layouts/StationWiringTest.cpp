@@ -35,11 +35,11 @@ protected:
         Enter(h, playerLevel);
         ASSERT_TRUE(hospital);
         LevelFlow flow;
-        flow.timeFirst = 1000;   // no ward patients of their own
+        flow.timeFirst = 1000;  // no ward patients of their own
         SetFlow(flow);
         game::GameConfigManager::Instance()->tableGameConfig.DelaySOS = 2;
         StartLevel();
-        RunFor(3);   // the greeting
+        RunFor(3);  // the greeting
     }
 };
 
@@ -90,7 +90,8 @@ TEST_F(StationWiring, ShopCustomersQueueToTheCounterAndOrder) {
         ASSERT_EQ(shop->_ListCus.size(), 4u);
         EXPECT_EQ(shop->Lst_IdOrder, (std::vector<int>{1}));
         for (int i = 0; i < 4; ++i) {
-            const engine::Vec3 place = shop->_NextPoint[static_cast<std::size_t>(4 - i)]->transform().position();
+            const engine::Vec3 place =
+                shop->_NextPoint[static_cast<std::size_t>(4 - i)]->transform().position();
             const engine::Vec3 at = shop->_ListCus[static_cast<std::size_t>(i)]->transform().position();
             EXPECT_NEAR(at.x, place.x, 1e-3f) << "customer " << i;
             EXPECT_NEAR(at.y, place.y, 1e-3f) << "customer " << i;
@@ -102,7 +103,8 @@ TEST_F(StationWiring, ShopCustomersQueueToTheCounterAndOrder) {
 TEST_F(StationWiring, SterilizerTapsQueueTheNurseForTheirMachine) {
     for (const auto& [h, level] : {std::pair{3, 126}, std::pair{5, 216}}) {
         SCOPED_TRACE("hospital " + std::to_string(h));
-        game::DataManager::GetInstance()->GetDataHospital(h).SetFloat("RankDeviceItem" + std::to_string(h) + "6", 2);
+        game::DataManager::GetInstance()->GetDataHospital(h).SetFloat(
+            "RankDeviceItem" + std::to_string(h) + "6", 2);
         Play(h, level);
         game::SterilizationArea* area = game::SterilizationArea::Instance();
         ASSERT_TRUE(area && area->_may1 && area->_may2);

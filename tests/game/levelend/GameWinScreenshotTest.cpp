@@ -1,5 +1,5 @@
-// The win popup drawn headless after its show (the image's rows count from the bottom): the red banner at the top, the reward row with the coin
-// and the green Continue button where the layout puts them.
+// The win popup drawn headless after its show (the image's rows count from the bottom): the red banner at the
+// top, the reward row with the coin and the green Continue button where the layout puts them.
 #include <filesystem>
 
 #include "engine/render/SdlBackend.h"
@@ -29,8 +29,8 @@ TEST_F(GameWinScreenshotTest, TheShowEndsOnTheBannerTheRewardsAndContinue) {
     Frame();
     ASSERT_TRUE(engine::Renderer::LastScreenshotOk());
     engine::Renderer::SetBackend(nullptr);
-    if (const char* keep = std::getenv("CORVENNA_KEEP_SHOTS")) std::filesystem::copy_file(path, keep,
-                                                            std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("CORVENNA_KEEP_SHOTS"))
+        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
 
     Png png(path);
     ASSERT_TRUE(png.ok());

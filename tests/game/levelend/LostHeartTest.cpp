@@ -1,8 +1,7 @@
 // The out-of-lives popup: its countdown on the device's local clock, full lives, a life for gems, and
 // lives for an ad with the daily count and the spacing between ads.
-#include "game/levelend/LostHeartController.h"
-
 #include "game/core/GameUtils.h"
+#include "game/levelend/LostHeartController.h"
 #include "game/startup/TimeUtils.h"
 #include "tests/game/levelend/LoseKit.h"
 
@@ -25,17 +24,21 @@ public:
         cfg.HeartAdsReward = 2;
         cfg.HeartAdsQuantity = 2;
         cfg.HeartAdsTime = 600;
-        engine::LocalizationManager::AddTerms("English", {{"Heart_egained", "next in {[0]}"}, {"Heart_full", "full"}});
+        engine::LocalizationManager::AddTerms("English",
+                                              {{"Heart_egained", "next in {[0]}"}, {"Heart_full", "full"}});
     }
     LostHeartController* Open(int lives) {
         model().currency.CurrentHeart(lives);
         if (lives < kMaxHeart)
-            model().currency.SetString(HeartController::kKeyTimeHeart, DateTimeUtils::ToStringFormatExact(now));
+            model().currency.SetString(HeartController::kKeyTimeHeart,
+                                       DateTimeUtils::ToStringFormatExact(now));
         opener().InitUILostHeart();
         Frame();
         return LostHeartController::Instance();
     }
-    static std::string Countdown(int seconds) { return "next in " + game::GameUtils::GetTimeStringUIMap(seconds); }
+    static std::string Countdown(int seconds) {
+        return "next in " + game::GameUtils::GetTimeStringUIMap(seconds);
+    }
     static bool Shown(const engine::Handle<engine::GameObject>& o) { return o && o->activeSelf(); }
 
     DateTime now{};
@@ -95,7 +98,8 @@ TEST_F(LostHeartTest, AdsAreLimitedPerDayAndSpacedOnTheServerClock) {
     EXPECT_TRUE(LostHeartController::CanWatchAds());
     auto watchedAt = [this](DateTime when, int count) {
         model().common.SetInt(LostHeartController::kHeartAdsCount, count);
-        model().common.SetString(LostHeartController::kHeartAdsNextTime, DateTimeUtils::ToStringFormatExact(when));
+        model().common.SetString(LostHeartController::kHeartAdsNextTime,
+                                 DateTimeUtils::ToStringFormatExact(when));
     };
     const DateTime server = game::TimeUtils::GetStableServerTime();
     watchedAt(server - 599s, 1);

@@ -1,11 +1,10 @@
 // The survival pack inside the rescue offer: which pack each failure offers, the booster it switches
 // on, and a purchase that grants the pack and rescues the level without taking gems.
-#include "game/levelend/ReviveNowController.h"
-
 #include "engine/purchasing/ScriptedStore.h"
 #include "game/core/EventManager.h"
 #include "game/core/I18nExtension.h"
 #include "game/levelend/NeedMoreController.h"
+#include "game/levelend/ReviveNowController.h"
 #include "game/store/IAPController.h"
 #include "tests/game/levelend/LoseKit.h"
 

@@ -2,10 +2,9 @@
 // camera and the top bar; the next hospital's unlock; the card reconciliation; the next bundle queued
 // from half-way; the world-map listener; and what each hospital's map looks like.
 #include <gtest/gtest.h>
-
-#include <cmath>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -159,17 +158,17 @@ TEST_P(HospitalUnlock, TheNextHospitalOpensOnceTheLevelHasReachedTheNewestOnesEn
     EXPECT_EQ(world().HospitalUnlocked(), c.newestAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, HospitalUnlock,
-    ::testing::Values(UnlockCase{40, 1, 1, 0, 1, false},   // one level short
-                      UnlockCase{41, 1, 1, 0, 2, true},    // at the threshold
-                      UnlockCase{60, 1, 1, 0, 2, true},    // past it
-                      UnlockCase{41, 1, 1, 1, 2, false},   // gift already taken: no popup
-                      UnlockCase{81, 2, 2, 0, 3, true},    // at the threshold
-                      UnlockCase{82, 2, 2, 0, 3, true},    // one level past it
-                      UnlockCase{81, 2, 1, 0, 2, false},   // replaying an older hospital
-                      UnlockCase{271, 6, 6, 0, 7, true},   // the last row
-                      UnlockCase{400, 7, 7, 0, 7, false})); // nothing after the last row
+INSTANTIATE_TEST_SUITE_P(Levels, HospitalUnlock,
+                         ::testing::Values(UnlockCase{40, 1, 1, 0, 1, false},  // one level short
+                                           UnlockCase{41, 1, 1, 0, 2, true},   // at the threshold
+                                           UnlockCase{60, 1, 1, 0, 2, true},   // past it
+                                           UnlockCase{41, 1, 1, 1, 2, false},  // gift already taken: no popup
+                                           UnlockCase{81, 2, 2, 0, 3, true},   // at the threshold
+                                           UnlockCase{82, 2, 2, 0, 3, true},   // one level past it
+                                           UnlockCase{81, 2, 1, 0, 2, false},  // replaying an older hospital
+                                           UnlockCase{271, 6, 6, 0, 7, true},  // the last row
+                                           UnlockCase{400, 7, 7, 0, 7,
+                                                      false}));  // nothing after the last row
 
 TEST_F(MapControllerTest, CardsAreReconciledAtTheHospitalsEndWithOneMoreInHospitalTwo) {
     // (hospital, level at its end) -> cards for 40 levels and 12 stars of unlocked decorations.
@@ -283,12 +282,14 @@ TEST_P(HospitalMap, EachHospitalsMapIsItsOwnPlace) {
     world().TotalCard(0);
     ShowMap(hospital);
     ASSERT_NE(game::DecorateController::Instance(), nullptr) << "the decoration layer's place";
-    EXPECT_EQ(game::DecorateController::Instance()->gameObject()->parent(), MapController::Instance()->decor.Get());
+    EXPECT_EQ(game::DecorateController::Instance()->gameObject()->parent(),
+              MapController::Instance()->decor.Get());
     auto backend = engine::SdlBackend::CreateHeadless(1280, 720);
     ASSERT_NE(backend, nullptr);
     engine::Renderer::SetBackend(backend.get());
     const std::string path =
-        (std::filesystem::path(::testing::TempDir()) / ("map-hospital" + std::to_string(hospital) + ".png")).string();
+        (std::filesystem::path(::testing::TempDir()) / ("map-hospital" + std::to_string(hospital) + ".png"))
+            .string();
     engine::Renderer::RequestScreenshot(path);
     Frame();
     engine::Renderer::SetBackend(nullptr);
@@ -296,8 +297,9 @@ TEST_P(HospitalMap, EachHospitalsMapIsItsOwnPlace) {
     testsupport::PngImage shot(path);
     ASSERT_TRUE(shot.ok());
     // The sky at the left edge is each hospital's own.
-    const testsupport::Rgb skies[] = {{0x9f, 0xd8, 0xf2}, {0xb9, 0xdc, 0xf0}, {0x8f, 0xd3, 0xf4}, {0xa9, 0xcf, 0xe8},
-                                      {0xbf, 0xe6, 0xf5}, {0x2a, 0x24, 0x58}, {0xf4, 0xd9, 0xc6}};
+    const testsupport::Rgb skies[] = {{0x9f, 0xd8, 0xf2}, {0xb9, 0xdc, 0xf0}, {0x8f, 0xd3, 0xf4},
+                                      {0xa9, 0xcf, 0xe8}, {0xbf, 0xe6, 0xf5}, {0x2a, 0x24, 0x58},
+                                      {0xf4, 0xd9, 0xc6}};
     EXPECT_EQ(shot.At(20, 500), skies[hospital - 1]);
     // Grass, sand or paving fills the bottom corners: no empty margin.
     const testsupport::Rgb bottom = shot.At(5, 5);

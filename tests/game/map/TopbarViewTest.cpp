@@ -36,7 +36,8 @@ using game::TopbarMapController;
 TEST(TopbarRules, TheSmileGoalFollowsTheListThenGrowsByItsFirstEntry) {
     const std::vector<int> goals{10, 20, 30};
     const int expected[] = {20, 30, 30, 40, 50};
-    for (int step = 0; step < 5; ++step) EXPECT_EQ(TopbarMapController::TotalSmile(goals, step), expected[step]) << step;
+    for (int step = 0; step < 5; ++step)
+        EXPECT_EQ(TopbarMapController::TotalSmile(goals, step), expected[step]) << step;
     EXPECT_EQ(TopbarMapController::TotalSmile({}, 2), 0) << "no goals, no goal";
 }
 
@@ -47,7 +48,7 @@ TEST(TopbarRules, TheStarImagesAndBarFollowTheRanks) {
         bool r1, r2, r3;
         float i1, i2, i3, bar;
     } cases[] = {
-        {0, false, false, false, 0, 0, 0, 0.025f},   // (0 - 1) / 4 * 0.78 + 0.22
+        {0, false, false, false, 0, 0, 0, 0.025f},    // (0 - 1) / 4 * 0.78 + 0.22
         {1, false, false, false, 0.4f, 0, 0, 0.22f},  // 1/5 shows at least 0.4
         {3, false, false, false, 0.6f, 0, 0, 0.61f},
         {5, false, false, false, 1, 0, 0, 1},
@@ -106,7 +107,8 @@ TEST(TopbarRules, TheFirstKeyBoxGivesRowZeroAndLaterBoxesWaitForTheBoosterLevel)
     EXPECT_EQ(below, (std::set<int>{1, 2})) << "rows with boosters wait for Level_UnlockBoost_1";
     EXPECT_EQ(above, (std::set<int>{0, 1, 2, 3}));
 
-    const game::KeyBoxReward coins = TopbarMapController::DrawKeyBox({Row(50, 3, 0)}, false, 1, 10, Boosters());
+    const game::KeyBoxReward coins =
+        TopbarMapController::DrawKeyBox({Row(50, 3, 0)}, false, 1, 10, Boosters());
     EXPECT_EQ(coins.ids, (std::vector<int>{1, 2}));  // COIN, GEM
     EXPECT_EQ(coins.amounts, (std::vector<int>{50, 3}));
 }
@@ -114,10 +116,12 @@ TEST(TopbarRules, TheFirstKeyBoxGivesRowZeroAndLaterBoxesWaitForTheBoosterLevel)
 TEST(TopbarRules, BoostersAreDifferentUnlockedOnesAndTheDrawEndsWhenNothingIsAllowed) {
     engine::Random::Seed(11);
     for (int i = 0; i < 50; ++i) {
-        const game::KeyBoxReward box = TopbarMapController::DrawKeyBox({Row(0, 0, 3)}, false, 10, 1, Boosters());
+        const game::KeyBoxReward box =
+            TopbarMapController::DrawKeyBox({Row(0, 0, 3)}, false, 10, 1, Boosters());
         ASSERT_EQ(box.ids.size(), 3u);
         EXPECT_EQ(std::set<int>(box.ids.begin(), box.ids.end()).size(), 3u) << "three different boosters";
-        for (int id : box.ids) EXPECT_TRUE(id == 101 || id == 102 || id == 103 || id == 106 || id == 107) << id;
+        for (int id : box.ids)
+            EXPECT_TRUE(id == 101 || id == 102 || id == 103 || id == 106 || id == 107) << id;
         EXPECT_EQ(box.amounts, (std::vector<int>{1, 1, 1}));
     }
     // Every row holds boosters and the player is below their level: row 0 without its boosters.
@@ -152,7 +156,9 @@ protected:
     static TopbarMapController& bar() { return *TopbarMapController::Instance(); }
     static game::DataModel& model() { return *game::DataManager::GetDataModel(); }
     static game::GameConfigManager& config() { return *game::GameConfigManager::Instance(); }
-    void OnBounce(game::EventName name, std::any) { ++(name == game::EventName::AnimCoinTopbar ? coinBounces : gemBounces); }
+    void OnBounce(game::EventName name, std::any) {
+        ++(name == game::EventName::AnimCoinTopbar ? coinBounces : gemBounces);
+    }
     int coinBounces = 0, gemBounces = 0;
 };
 
@@ -302,7 +308,8 @@ TEST_F(TopbarView, TheCounterTapsOpenTheInformationOnTheirPanel) {
     model().GetDataHospital(game::GameSetting::IDHospital()).CompleteStar3(1);
     bar().OnClickBtnStars();
     Wait(0.6f);
-    EXPECT_FALSE(game::UiInforKeyCardStar::Instance()) << "a hospital with every star rank has nothing to tell";
+    EXPECT_FALSE(game::UiInforKeyCardStar::Instance())
+        << "a hospital with every star rank has nothing to tell";
 }
 
 TEST_F(TopbarView, TheStarBubbleCountsTheMissingStarsAndHidesOnce) {

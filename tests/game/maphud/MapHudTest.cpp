@@ -1,6 +1,7 @@
 // The map HUD made from its template: the full check's order, the columns and their arrows, the slide
 // positions recorded once, the idle hand's timings, the level label's size, the subscriptions renewed
-// at each enable, the one-second countdown, and the button view's replay period, viewport test and rank marks.
+// at each enable, the one-second countdown, and the button view's replay period, viewport test and rank
+// marks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,7 +48,9 @@ protected:
         EXPECT_TRUE(hud);
         return *hud;
     }
-    static engine::Vec2 At(engine::GameObject* object) { return engine::RectTransform::Of(object)->anchoredPosition(); }
+    static engine::Vec2 At(engine::GameObject* object) {
+        return engine::RectTransform::Of(object)->anchoredPosition();
+    }
 };
 
 TEST_F(MapHud, TheFullCheckRunsTheButtonChecksInTheirOrder) {
@@ -64,9 +67,7 @@ TEST_F(MapHud, TheFullCheckRunsTheButtonChecksInTheirOrder) {
 }
 
 TEST_F(MapHud, TheLevelLabelShrinksWithTheNumbersLength) {
-    const struct {
-        int level, size;
-    } cases[] = {{8, 70}, {9, 60}, {99, 60}, {100, 40}};
+    const struct { int level, size; } cases[] = {{8, 70}, {9, 60}, {99, 60}, {100, 40}};
     for (const auto& c : cases) {
         SetLevel(c.level);
         Hud().LoadCheckShow();
@@ -78,9 +79,11 @@ TEST_F(MapHud, AColumnScrollsFromItsCapacityAndShowsItsArrowsByPosition) {
     const struct {
         int width, height, buttons;
         bool scrolls;
-    } cases[] = {{1920, 1080, 2, false}, {1920, 1080, 3, true}, {1440, 1080, 3, false}, {1440, 1080, 4, true}};
+    } cases[] = {
+        {1920, 1080, 2, false}, {1920, 1080, 3, true}, {1440, 1080, 3, false}, {1440, 1080, 4, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " with " + std::to_string(c.buttons));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " with " +
+                     std::to_string(c.buttons));
         engine::Screen::SetSize(c.width, c.height);
         MapButtonController& hud = Hud();
         hud.lstRightButton.clear();
@@ -88,13 +91,15 @@ TEST_F(MapHud, AColumnScrollsFromItsCapacityAndShowsItsArrowsByPosition) {
         EXPECT_FALSE(hud.objBtnRight->activeSelf()) << "an empty column has no frame";
         std::vector<engine::GameObject*> shown;
         for (int i = 0; i < c.buttons; ++i) {
-            auto* button = engine::GameObject::Create("Extra" + std::to_string(i), hud.scrollButtonsRight->content()->gameObject());
+            auto* button = engine::GameObject::Create("Extra" + std::to_string(i),
+                                                      hud.scrollButtonsRight->content()->gameObject());
             engine::RectTransform::Ensure(button);
             hud.SetActiveRightButton(button, true);
             hud.SetActiveRightButton(button, true);
             shown.push_back(button);
         }
-        EXPECT_EQ(static_cast<int>(hud.lstRightButton.size()), c.buttons) << "a button shown twice is listed once";
+        EXPECT_EQ(static_cast<int>(hud.lstRightButton.size()), c.buttons)
+            << "a button shown twice is listed once";
         EXPECT_TRUE(hud.objBtnRight->activeSelf());
         EXPECT_EQ(hud.scrollButtonsRight->enabled(), c.scrolls);
         hud.scrollButtonsRight->SetVerticalNormalizedPosition(1);
@@ -222,7 +227,8 @@ TEST_F(MapHud, TheWinStreakCountdownTicksEverySecondOnceAndAnExpiredWindowResets
     const auto shows = [&] {
         const int left = game::GameSetting::GetTimeCountDownWinStreak();
         const std::string text = button->txtTimeCountdown->text();
-        return text == game::GameUtils::GetTimeStringUIMap(left) || text == game::GameUtils::GetTimeStringUIMap(left + 1);
+        return text == game::GameUtils::GetTimeStringUIMap(left) ||
+               text == game::GameUtils::GetTimeStringUIMap(left + 1);
     };
     EXPECT_TRUE(shows()) << button->txtTimeCountdown->text();
     button->txtTimeCountdown->SetText("");

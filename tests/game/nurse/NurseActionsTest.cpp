@@ -88,7 +88,8 @@ protected:
         device->_Min = stock;
         device->_PointDevices = controller->_List_Point[node];
         device->_PointShowRing = engine::GameObject::Create("Ring", object);
-        if (registry->_Devices_All.size() <= static_cast<std::size_t>(id)) registry->_Devices_All.resize(id + 1);
+        if (registry->_Devices_All.size() <= static_cast<std::size_t>(id))
+            registry->_Devices_All.resize(id + 1);
         if (registry->_ListPointDevices.size() <= static_cast<std::size_t>(id))
             registry->_ListPointDevices.resize(id + 1);
         registry->_Devices_All[id] = device;
@@ -133,12 +134,12 @@ TEST_F(NurseActions, PickingAtStockStations) {
     };
     const Case cases[] = {
         {1, 2, {0, 0}, {1, 0}, "WalkOut", 0, false},
-        {23, 1, {4, 0}, {4, 16}, "WalkOut", 0, false},   // shelf 23 holds medicine 16
-        {24, 1, {0}, {13}, "WalkOut", 0, false},         // tool station 24 holds item 13
+        {23, 1, {4, 0}, {4, 16}, "WalkOut", 0, false},  // shelf 23 holds medicine 16
+        {24, 1, {0}, {13}, "WalkOut", 0, false},        // tool station 24 holds item 13
         {5, 1, {0}, {5}, "WalkUp", 0, false},
-        {1, 2, {5, 4}, {5, 4}, "OhNo", 3, false},        // full tray: stock stays
-        {3, 0, {0, 0}, {0, 0}, "OhNo", 4, true},         // empty shelf
-        {9, 0, {0}, {0}, "OhNo", 0, true},               // empty tool station: no notice
+        {1, 2, {5, 4}, {5, 4}, "OhNo", 3, false},  // full tray: stock stays
+        {3, 0, {0, 0}, {0, 0}, "OhNo", 4, true},   // empty shelf
+        {9, 0, {0}, {0}, "OhNo", 0, true},         // empty tool station: no notice
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -266,7 +267,7 @@ TEST_F(NurseActions, ActionPoseFollowsTheHospital) {
         int hospital, id;
         const char* pose;
     };
-    const Case cases[] = {{5, 1, "WalkUp"}, {6, 1, "WalkRight"}, {6, 23, "WalkOut"}, {2, 4, "WalkUp"},
+    const Case cases[] = {{5, 1, "WalkUp"},     {6, 1, "WalkRight"}, {6, 23, "WalkOut"}, {2, 4, "WalkUp"},
                           {3, 24, "WalkRight"}, {7, 5, "WalkRight"}, {2, 5, "WalkRight"}};
     for (const Case& c : cases) {
         game::GameSetting::IDHospital(c.hospital);
@@ -357,7 +358,7 @@ TEST_F(NurseActions, DeviceSuggestionShowsOnceAtATime) {
     EXPECT_TRUE(suggest->isCheckShowSuggest);
     Frames(60);
     suggest->_OrderSuggest->SetActive(false);
-    suggest->StartSuggestTimeDevices();   // within the bubble time: ignored
+    suggest->StartSuggestTimeDevices();  // within the bubble time: ignored
     EXPECT_FALSE(BubbleShown());
     Frames(70);
     EXPECT_FALSE(suggest->isCheckShowSuggest);

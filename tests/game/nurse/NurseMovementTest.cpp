@@ -11,7 +11,8 @@ class NurseWalking : public test::NurseWorld {
 protected:
     void SetUp() override {
         NurseWorld::SetUp();
-        for (int i = 0; i < 5; ++i) nurse->gr_Tray.push_back(engine::GameObject::Create("Group", nurse->gameObject()));
+        for (int i = 0; i < 5; ++i)
+            nurse->gr_Tray.push_back(engine::GameObject::Create("Group", nurse->gameObject()));
     }
     void TearDown() override {
         game::ConnectDB::dictBooster.Clear();
@@ -26,7 +27,8 @@ protected:
     }
     // Upgraded speed 4 (rank 1), rocket effect 2.
     void Speeds() {
-        auto* config = engine::GameObject::Create("GameConfigManager")->AddComponent<game::GameConfigManager>();
+        auto* config =
+            engine::GameObject::Create("GameConfigManager")->AddComponent<game::GameConfigManager>();
         config->upgradeData.Nurse.assign(2, {});
         config->upgradeData.Nurse[0].Property1 = {2};
         config->upgradeData.Nurse[1].Property1 = {4, 6};
@@ -41,7 +43,7 @@ TEST_F(NurseWalking, WalkPoseAndTrayGroupFollowTheDirection) {
     struct Case {
         engine::Vec3 to;
         const char* pose;
-        int group;   // idle 0, up 1, out 2, right 3, left 4
+        int group;  // idle 0, up 1, out 2, right 3, left 4
     };
     const Case cases[] = {
         {{-1, 1}, "WalkOut", 2},
@@ -71,7 +73,7 @@ TEST_F(NurseWalking, SpeedTakesTheAdBonusAndTheRocket) {
     Speeds();
     game::GameSetting::MoreAdsNurseSpeed = 50;
     nurse->LoadInfo();
-    EXPECT_FLOAT_EQ(nurse->_speedNurse, 6);   // 4 + 50 %
+    EXPECT_FLOAT_EQ(nurse->_speedNurse, 6);  // 4 + 50 %
     EXPECT_FALSE(nurse->EffBoost->activeSelf());
     game::GameSetting::isUsingRocket = true;
     nurse->LoadInfo();
@@ -110,7 +112,7 @@ TEST_F(NurseWalking, ResumeAlwaysRestoresSpeedOne) {
     EXPECT_FLOAT_EQ(nurse->_timeScale, 3);
     controller->LoadNursePause();
     EXPECT_FLOAT_EQ(nurse->anmin->timeScale(), 1);
-    nurse->anmin->SetTimeScale(0.5f);   // resumed without a pause: the saved speed
+    nurse->anmin->SetTimeScale(0.5f);  // resumed without a pause: the saved speed
     nurse->AniMoveTo();
     EXPECT_FLOAT_EQ(nurse->anmin->timeScale(), 3);
 }
@@ -138,7 +140,7 @@ TEST_F(NurseWalking, RouteWalkerPassesTheRoutePointsOneStepAFrame) {
             Frames(1);
         }
     };
-    walk(50);   // 2.5 units: past the route point, on the way to the device
+    walk(50);  // 2.5 units: past the route point, on the way to the device
     EXPECT_NEAR(NursePos().y, 2, 1e-5f);
     EXPECT_GT(NursePos().x, 0.3f);
     EXPECT_TRUE(nurse->b1);
@@ -147,7 +149,7 @@ TEST_F(NurseWalking, RouteWalkerPassesTheRoutePointsOneStepAFrame) {
     EXPECT_NEAR(NursePos().x, 2, 1e-5f);
     EXPECT_TRUE(controller->_l_End.empty());
     EXPECT_EQ(controller->intStart, 4);
-    EXPECT_FALSE(nurse->b1);   // marks cleared on arrival
+    EXPECT_FALSE(nurse->b1);  // marks cleared on arrival
     EXPECT_TRUE(nurse->isNurseMoveFinish);
 }
 

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(NurseQueue, MarkersRenumberAfterEachPop) {
-    game::GameSetting::isPlayGame = false;   // keep her from walking
+    game::GameSetting::isPlayGame = false;  // keep her from walking
     Tap(5);
     Tap(5);
     Tap(5);
@@ -45,10 +45,10 @@ TEST_F(NurseQueue, WaitingCounterRunsOnRealTimeAndResetsWhenTheQueueEmpties) {
     auto* driver = AddDriver();
     Tap(5);
     Frames(1);
-    EXPECT_EQ(controller->movingTime, 1);   // counts at once
-    engine::Time::SetTimeScale(0);           // the level's pause stops game time only
+    EXPECT_EQ(controller->movingTime, 1);  // counts at once
+    engine::Time::SetTimeScale(0);         // the level's pause stops game time only
     game::GameSetting::isPauseGame = true;
-    Frames(181);                             // a little over three real seconds
+    Frames(181);  // a little over three real seconds
     EXPECT_EQ(controller->movingTime, 4);
     EXPECT_EQ(driver->maxMovingTime, 4);
     engine::Time::SetTimeScale(1);
@@ -83,7 +83,7 @@ TEST_F(NurseQueue, IdlePoseOnlyBetweenTheTwoWaits) {
 
 TEST_F(NurseQueue, StopClearsTheJobsShowsTheSignAndNoTripStartsUntilTheNextTap) {
     engine::GameObject* sign = nurse->StopNurse.Get();
-    controller->LoadAniRemoveAll();   // empty queue: nothing, no sign
+    controller->LoadAniRemoveAll();  // empty queue: nothing, no sign
     Frames(1);
     EXPECT_FALSE(sign->activeSelf());
 

@@ -24,11 +24,10 @@ TEST_F(NurseTables, LaterSortingEntryWinsAndOneWayEntriesApplyOneWay) {
         int start, end, order;
     };
     const Case cases[] = {
-        {14, 22, 3}, {22, 14, 3},   // listed twice: the later order
-        {15, 11, 7},                // one way as listed
-        {5, 4, 11},
-        {11, 15, 11},               // the reverse of a one-way entry leaves the order alone
-        {30, 31, 11},               // no entry
+        {14, 22, 3},  {22, 14, 3},   // listed twice: the later order
+        {15, 11, 7},                 // one way as listed
+        {5, 4, 11},   {11, 15, 11},  // the reverse of a one-way entry leaves the order alone
+        {30, 31, 11},                // no entry
     };
     for (const Case& c : cases) {
         table->SetLayerMoving(c.start, c.end);
@@ -58,7 +57,8 @@ TEST_F(NurseTables, AtHerStartTheHighestOrderOfTheLegsAtHerNodeApplies) {
 }
 
 TEST_F(NurseTables, TrayItemsFollowTheNurseOnEveryLeg) {
-    auto* item = engine::GameObject::Create("Item", nurse->gameObject())->AddComponent<engine::SpriteRenderer>();
+    auto* item =
+        engine::GameObject::Create("Item", nurse->gameObject())->AddComponent<engine::SpriteRenderer>();
     nurse->_pointTray1 = {item};
     nurse->NumTray = 1;
     auto* table = scene->AddComponent<game::NurseSetLayer1>();
@@ -67,7 +67,7 @@ TEST_F(NurseTables, TrayItemsFollowTheNurseOnEveryLeg) {
     table->SetLayerMoving(0, 7);
     EXPECT_EQ(item->sortingOrder(), 9);
     nurse->anmin->SetSortingOrder(4);
-    table->SetLayerMoving(3, 9);   // unnamed leg: order kept, items re-layered
+    table->SetLayerMoving(3, 9);  // unnamed leg: order kept, items re-layered
     EXPECT_EQ(Order(), 4);
     EXPECT_EQ(item->sortingOrder(), 5);
 }
@@ -117,13 +117,13 @@ TEST_F(NurseTables, StairsOfHospitalSixRideAtSpeedTwo) {
     nurse->isDown = true;
     nurse->CheckPlayAnimThangNew(39, 40);
     EXPECT_FLOAT_EQ(nurse->_speedNurse, 2);
-    Frames(10);   // the freeze after a tenth of a second
+    Frames(10);  // the freeze after a tenth of a second
     EXPECT_FLOAT_EQ(nurse->anmin->timeScale(), 0);
-    nurse->CheckPlayAnimThangNew(12, 13);   // off the stairs: normal speed again
+    nurse->CheckPlayAnimThangNew(12, 13);  // off the stairs: normal speed again
     EXPECT_FLOAT_EQ(nurse->_speedNurse, 3);
     EXPECT_FLOAT_EQ(nurse->anmin->timeScale(), 1);
 
-    game::GameSetting::IDHospital(2);   // no stairs elsewhere
+    game::GameSetting::IDHospital(2);  // no stairs elsewhere
     nurse->_speedNurse = 5;
     nurse->CheckPlayAnimThangNew(39, 40);
     EXPECT_FLOAT_EQ(nurse->_speedNurse, 5);
@@ -154,7 +154,8 @@ TEST(NurseLayoutData, EveryHospitalIsSound) {
                 auto row = layout->Route(method.start, end);
                 ASSERT_TRUE(row) << h << ": " << method.start << "->" << end;
                 EXPECT_LE(row->size(), most[h]);
-                const bool straight = method.start == end || method.start == 8 || (end == 8 && !(h == 3 && method.start == 0));
+                const bool straight =
+                    method.start == end || method.start == 8 || (end == 8 && !(h == 3 && method.start == 0));
                 if (straight) {
                     EXPECT_TRUE(row->empty()) << h << ": " << method.start << "->" << end;
                 }
@@ -168,7 +169,7 @@ TEST(NurseLayoutData, EveryHospitalIsSound) {
     EXPECT_FALSE(h1->Route(0, 21));
     EXPECT_FALSE(game::NurseLayout::Load(4)->MethodFor(4));
     EXPECT_EQ(game::NurseLayout::Load(6)->Route(5, 6), (std::vector<int>{10, 30, 9, 39, 40}));
-    EXPECT_GE(game::NurseLayout::Load(6)->waypoints.size(), 42u);   // the rows name up to 41
+    EXPECT_GE(game::NurseLayout::Load(6)->waypoints.size(), 42u);  // the rows name up to 41
     // Devices that stand together share their rows; hospital 4's start point stands with them too.
     auto h4 = game::NurseLayout::Load(4);
     for (int end : devices[4]) {
@@ -183,7 +184,8 @@ TEST(NurseLayoutData, ADeviceOffTheWaypointsIsNamed) {
     auto layout = game::NurseLayout::Parse(1, R"({"waypoints": [[0, 0], [1, 0]], "connections": [[0, 1]],
         "devicePoints": {"5": 1, "12": 7}})");
     ASSERT_TRUE(layout);
-    EXPECT_EQ(layout->Check(), (std::vector<std::string>{"device 12 stands at 7, which is not a nurse waypoint"}));
+    EXPECT_EQ(layout->Check(),
+              (std::vector<std::string>{"device 12 stands at 7, which is not a nurse waypoint"}));
 }
 
 }  // namespace

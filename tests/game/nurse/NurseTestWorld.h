@@ -47,7 +47,6 @@ protected:
         controller->objShowClick = marker;
     }
 
-
     // The level driver on the scene, pointed at the nurse and at the registry (also one made later).
     game::GameController* AddDriver() {
         auto* driver = scene->AddComponent<game::GameController>();
@@ -59,7 +58,8 @@ protected:
     game::DevicesController& Registry() {
         if (!registry) {
             registry = scene->AddComponent<game::DevicesController>();
-            if (auto* driver = scene->GetComponent<game::GameController>()) driver->_DevicesController.Set(registry);
+            if (auto* driver = scene->GetComponent<game::GameController>())
+                driver->_DevicesController.Set(registry);
         }
         return *registry;
     }
@@ -91,10 +91,12 @@ protected:
     void Device(int id, int node) { DeviceAt(id, controller->_List_Point[node].Get()); }
     void DeviceAt(int id, engine::GameObject* point) {
         Registry();
-        auto* device = engine::GameObject::Create("Device" + std::to_string(id), scene)->AddComponent<game::Devices>();
+        auto* device =
+            engine::GameObject::Create("Device" + std::to_string(id), scene)->AddComponent<game::Devices>();
         device->Id_Devices = id;
         device->_PointDevices = point;
-        if (registry->_Devices_All.size() <= static_cast<std::size_t>(id)) registry->_Devices_All.resize(id + 1);
+        if (registry->_Devices_All.size() <= static_cast<std::size_t>(id))
+            registry->_Devices_All.resize(id + 1);
         registry->_Devices_All[id] = device;
     }
     engine::Vec3 Node(int i) const { return controller->_List_Point[i]->transform().position(); }

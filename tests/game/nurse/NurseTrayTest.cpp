@@ -10,28 +10,30 @@ protected:
     void SetUp() override {
         NurseWorld::SetUp();
         // Sprite objects of every size: 5N entries for size N.
-        std::vector<engine::Handle<engine::SpriteRenderer>>* sizes[] = {&nurse->_pointTray1, &nurse->_pointTray2,
-                                                                       &nurse->_pointTray3, &nurse->_pointTray4,
-                                                                       &nurse->_pointTray5};
+        std::vector<engine::Handle<engine::SpriteRenderer>>* sizes[] = {
+            &nurse->_pointTray1, &nurse->_pointTray2, &nurse->_pointTray3, &nurse->_pointTray4,
+            &nurse->_pointTray5};
         for (int n = 1; n <= 5; ++n)
             for (int k = 0; k < 5 * n; ++k)
                 sizes[n - 1]->push_back(engine::GameObject::Create("Item", nurse->gameObject())
                                             ->AddComponent<engine::SpriteRenderer>());
-        for (int i = 0; i < 25; ++i) nurse->gr_LvTray.push_back(engine::GameObject::Create("Size", nurse->gameObject()));
+        for (int i = 0; i < 25; ++i)
+            nurse->gr_LvTray.push_back(engine::GameObject::Create("Size", nurse->gameObject()));
     }
     void Size(int n) {
         nurse->NumTray = n;
         nurse->_lstIDMedicine_Tray.assign(n, 0);
     }
     std::string SlotImage(int slot, int group) const {
-        std::vector<engine::Handle<engine::SpriteRenderer>>* sizes[] = {&nurse->_pointTray1, &nurse->_pointTray2,
-                                                                       &nurse->_pointTray3, &nurse->_pointTray4,
-                                                                       &nurse->_pointTray5};
+        std::vector<engine::Handle<engine::SpriteRenderer>>* sizes[] = {
+            &nurse->_pointTray1, &nurse->_pointTray2, &nurse->_pointTray3, &nurse->_pointTray4,
+            &nurse->_pointTray5};
         return (*sizes[nurse->NumTray - 1])[5 * slot + group]->sprite().name;
     }
     const std::vector<engine::Sprite> sprites = [] {
         std::vector<engine::Sprite> out;
-        for (int i = 0; i < 30; ++i) out.push_back(engine::Sprite::Named("Sprites/Nurse/Item_" + std::to_string(i)));
+        for (int i = 0; i < 30; ++i)
+            out.push_back(engine::Sprite::Named("Sprites/Nurse/Item_" + std::to_string(i)));
         return out;
     }();
 };
@@ -61,9 +63,7 @@ TEST_F(NurseTray, PickingFillsTheFirstEmptySlot) {
         std::vector<int> before, after;
     };
     const Case cases[] = {
-        {{5, 0, 4}, {5, 9, 4}},
-        {{0, 0, 0}, {9, 0, 0}},
-        {{5, 4, 9}, {5, 4, 9}},   // full: nothing changes
+        {{5, 0, 4}, {5, 9, 4}}, {{0, 0, 0}, {9, 0, 0}}, {{5, 4, 9}, {5, 4, 9}},  // full: nothing changes
     };
     for (const Case& c : cases) {
         Size(3);
@@ -80,7 +80,7 @@ TEST_F(NurseTray, PickingFillsTheFirstEmptySlot) {
 
 TEST_F(NurseTray, SlotImagesExistOnlyForTheSlotsOfTheSize) {
     Size(3);
-    nurse->SetTray(3, sprites[1]);   // no fourth slot
+    nurse->SetTray(3, sprites[1]);  // no fourth slot
     for (auto& item : nurse->_pointTray3) EXPECT_TRUE(item->sprite().name.empty());
     nurse->SetTray(2, sprites[1]);
     EXPECT_EQ(SlotImage(2, 4), "Sprites/Nurse/Item_1");
@@ -91,8 +91,8 @@ TEST_F(NurseTray, ServingClearsTheImageOfEveryEmptySlot) {
     nurse->_lstIDMedicine_Tray = {0, 0, 0};
     nurse->InsMedicine(5, sprites);
     nurse->InsMedicine(6, sprites);
-    nurse->_lstIDMedicine_Tray[0] = 0;   // emptied earlier without clearing its image
-    nurse->_lstIDMedicine_Tray[1] = 0;   // the item just served
+    nurse->_lstIDMedicine_Tray[0] = 0;  // emptied earlier without clearing its image
+    nurse->_lstIDMedicine_Tray[1] = 0;  // the item just served
     nurse->ResetMedicine();
     EXPECT_EQ(SlotImage(0, 0), "");
     EXPECT_EQ(SlotImage(1, 2), "");

@@ -41,14 +41,14 @@ TEST_F(Pathfinder, EntryNodeWeighsTheTargetHalfAndTiesKeepTheLowerIndex) {
     // Nodes at x = 0, 2, 4 on a line.
     Graph({{0, 0}, {2, 0}, {4, 0}}, {});
     const Case cases[] = {
-        {{0, 0}, {0, 0}, 0},
-        {{1, 0}, {4, 0}, 1},    // 1 + 1 against 1 + 1.5 for node 0
-        {{1, 0}, {-4, 0}, 0},   // scores 1 + 2 and 1 + 3: the target pulls to node 0
-        {{1, 0}, {1, 0}, 0},    // 1 + 0.5 for both nodes 0 and 1: the lower index
+        {{0, 0}, {0, 0}, 0},    {{1, 0}, {4, 0}, 1},  // 1 + 1 against 1 + 1.5 for node 0
+        {{1, 0}, {-4, 0}, 0},                         // scores 1 + 2 and 1 + 3: the target pulls to node 0
+        {{1, 0}, {1, 0}, 0},                          // 1 + 0.5 for both nodes 0 and 1: the lower index
         {{4.1f, 0}, {4, 0}, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(finder->GetClosestNodeToTargetDirection(c.nurse, c.target), c.entry) << c.nurse.x << " " << c.target.x;
+        EXPECT_EQ(finder->GetClosestNodeToTargetDirection(c.nurse, c.target), c.entry)
+            << c.nurse.x << " " << c.target.x;
 }
 
 TEST_F(Pathfinder, BestOfThreeReturnsTheFirstPathAndLeavesTheGraph) {
@@ -87,10 +87,10 @@ TEST_F(PathRepair, OneNodePathGoesThroughTheLegLastWalked) {
     };
     // The nurse stands near 2 (the entry is the target); 1 and 3 touch it, 0 does not.
     const Case cases[] = {
-        {1, 3, {-1, 1, 2}},   // start touches the target
-        {0, 3, {-1, 3, 2}},   // start does not, end does
-        {0, 0, {-1, 2}},      // a stored 0 is no leg
-        {2, 1, {-1, 2}},      // the target is in the last leg
+        {1, 3, {-1, 1, 2}},  // start touches the target
+        {0, 3, {-1, 3, 2}},  // start does not, end does
+        {0, 0, {-1, 2}},     // a stored 0 is no leg
+        {2, 1, {-1, 2}},     // the target is in the last leg
     };
     for (const Case& c : cases)
         EXPECT_EQ(Plan({4.5f, 0.5f}, c.lastStart, c.lastEnd, 2), c.path) << c.lastStart << "-" << c.lastEnd;
@@ -103,9 +103,9 @@ TEST_F(PathRepair, FirstNodeIsDroppedWhenSheIsAlreadyOnThatEdge) {
         std::vector<int> path;
     };
     const Case cases[] = {
-        {0, 1, {-1, 1, 2, 3}},      // she walked 0 -> 1
-        {1, 0, {-1, 1, 2, 3}},      // either direction
-        {2, 3, {-1, 0, 1, 2, 3}},   // another leg: the path is kept
+        {0, 1, {-1, 1, 2, 3}},     // she walked 0 -> 1
+        {1, 0, {-1, 1, 2, 3}},     // either direction
+        {2, 3, {-1, 0, 1, 2, 3}},  // another leg: the path is kept
     };
     for (const Case& c : cases)
         EXPECT_EQ(Plan({0.3f, 0}, c.lastStart, c.lastEnd, 3), c.path) << c.lastStart << "-" << c.lastEnd;
@@ -119,7 +119,7 @@ protected:
         Device(7, 2);
         StraightRoutes({7});
         PlaceNurse({0, 0});
-        Frames(1);   // the nurse starts
+        Frames(1);  // the nurse starts
         nurse->_speedNurse = 2;
     }
 };
@@ -128,7 +128,7 @@ TEST_F(Walk, ArrivalWithinATenthSnapsToTheEndPointAtOnce) {
     Tap(7);
     PlaceNurse(Node(2) + engine::Vec3{0.08f, 0, 0});
     Frames(1);
-    EXPECT_EQ(NursePos(), Node(2));   // pointEnd is the device's point
+    EXPECT_EQ(NursePos(), Node(2));  // pointEnd is the device's point
     EXPECT_TRUE(controller->_l_End.empty());
     EXPECT_EQ(controller->intStart, 7);
     EXPECT_FALSE(nurse->isMoving);
@@ -157,7 +157,7 @@ TEST_F(Walk, CancelMidWalkStopsWithoutArrival) {
     EXPECT_EQ(NursePos(), stopped);
     EXPECT_GT(stopped.x, 0.5f);
     EXPECT_LT(stopped.x, 3.5f);
-    EXPECT_EQ(controller->intStart, 0);   // no arrival
+    EXPECT_EQ(controller->intStart, 0);  // no arrival
     EXPECT_FALSE(StepsPlaying());
     EXPECT_FALSE(finder->IsWalking());
 }
@@ -183,22 +183,22 @@ TEST_F(Walk, AWalkCancelledDuringAPauseDoesNotJoinTheNextTrip) {
     Tap(7);
     Frames(20);
     game::GameSetting::isPauseGame = true;
-    Frames(1);                          // the walk now holds for the pause
-    controller->RemoveAllListPoint();   // the cancel-all tap target works while paused
+    Frames(1);                         // the walk now holds for the pause
+    controller->RemoveAllListPoint();  // the cancel-all tap target works while paused
     Frames(5);
     ASSERT_TRUE(nurse->isNurseReady);
     game::GameSetting::isPauseGame = false;
     Tap(7);
     const float from = NursePos().x;
     Frames(10);
-    EXPECT_NEAR(NursePos().x - from, 2.f * 10 / 60, 0.01f);   // one walk's speed, not two
+    EXPECT_NEAR(NursePos().x - from, 2.f * 10 / 60, 0.01f);  // one walk's speed, not two
     Frames(150);
     EXPECT_EQ(NursePos(), Node(2));
 }
 
 TEST_F(Walk, ATripWithoutWalkIsDroppedAndTheNextJobGoesOn) {
     DeviceAt(9, engine::GameObject::Create("NotAWaypoint", scene));
-    finder->nodes.clear();   // no node for any target: no walk can start
+    finder->nodes.clear();  // no node for any target: no walk can start
     finder->BuildGraph();
     engine::LogCapture log;
     Tap(9);

@@ -213,7 +213,8 @@ TEST_F(BoostsTest, RobotServePaysTheItemsAfterTheNewestPatientHasGone) {
 // A serve reaches every station once: the ECG hands its result over, the lab drops its queue; then
 // nothing is left to serve and nothing flies again while the boost lasts.
 TEST_F(BoostsTest, RobotServiceHandsOverTheEcgResultAndServesTheLabOnceThenStops) {
-    Begin({{10, "DevicesCounterTest", 10, 1, 0, "2", 0, {2, 4, 0}}, {11, "DevicesECG", 11, 1, 1, "2", 0, {4, 4, 0}}});
+    Begin({{10, "DevicesCounterTest", 10, 1, 0, "2", 0, {2, 4, 0}},
+           {11, "DevicesECG", 11, 1, 1, "2", 0, {4, 4, 0}}});
     RunFor(1.1f);
     CusObject* cus = Live().front();
     ToBed(cus, 1, 1, 6);  // one order only: nothing opens after it
@@ -334,8 +335,8 @@ TEST_F(BoostsTest, AtLevelEndAPatientFromTheCheckupTakesItsHospitalsExitFirst) {
     UntilWaiting(cus);
     const auto& spawner = patients();
     auto at = [](const engine::Handle<engine::GameObject>& g) { return g->transform().position(); };
-    const std::vector<engine::Vec3> route{at(spawner._PointOutQK), at(spawner._OffPoint[5]), at(spawner._pointIn),
-                                          at(spawner._PointOut)};
+    const std::vector<engine::Vec3> route{at(spawner._PointOutQK), at(spawner._OffPoint[5]),
+                                          at(spawner._pointIn), at(spawner._PointOut)};
     SetHospital(2);
     cus->isCusCheckup = true;
     GameSetting::isEndGame = true;
@@ -409,7 +410,8 @@ TEST_F(BoostsTest, TutorialPatientsComeScripted) {
     ASSERT_TRUE(queued && queued != onBed);
     EXPECT_FALSE(queued->isSleep);
     EXPECT_EQ(patients().MinCusInit, 1);
-    EXPECT_EQ(queued->transform().position(), patients()._NextPoint[queued->id_Point]->transform().position());
+    EXPECT_EQ(queued->transform().position(),
+              patients()._NextPoint[queued->id_Point]->transform().position());
     EXPECT_EQ(patients().MaxCusInit, 2);
 }
 

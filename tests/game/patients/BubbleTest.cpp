@@ -124,8 +124,7 @@ TEST_F(PatientBubble, APatientOnABedAsksForItsDoctorAndTheBubblesButtonCallsIt) 
 
     // The button stands above the lying patient, readable and inside the window.
     const ScreenBox button = BoxOf(bubble._btnOrder_Doctor->gameObject());
-    const engine::Vec2 patient =
-        engine::Camera::main()->WorldToScreenPoint(cus->transform().position());
+    const engine::Vec2 patient = engine::Camera::main()->WorldToScreenPoint(cus->transform().position());
     EXPECT_GE(button.x1 - button.x0, 30) << "too small to read or tap";
     EXPECT_GE(button.x0, 0);
     EXPECT_LE(button.x1, 1280);
@@ -169,7 +168,8 @@ TEST_F(PatientBubble, AnOpenOrderShowsItsItemIcons) {
     bubble.ClickOderDoctor();
     for (float t = 0; t < 30 && !cus->isCheckOrder; t += testsupport::kFrame) Frame();
     ASSERT_TRUE(cus->isCheckOrder) << "the order never opened";
-    const engine::Handle<engine::Image>* images[] = {&bubble._imgOrder, &bubble._imgOrder2, &bubble._imgOrder3};
+    const engine::Handle<engine::Image>* images[] = {&bubble._imgOrder, &bubble._imgOrder2,
+                                                     &bubble._imgOrder3};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.items.size()) + " items");
         // Each layout in turn on the same open order, as the bubble lays out a fresh one.

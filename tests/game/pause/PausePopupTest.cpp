@@ -50,9 +50,15 @@ TEST_P(PauseBoostTest, PlaySpendsWhatWasArmedCloseDisarmsItAndUnlimitedSlotsStay
     const int superBefore = pausetest::superMachineEvents;
 
     switch (c.ending) {
-    case Ending::Play: pause->OnClickBtnPlay(); break;
-    case Ending::Close: pause->OnClickBtnClose(); break;
-    case Ending::BackKey: BackKey(); break;
+        case Ending::Play:
+            pause->OnClickBtnPlay();
+            break;
+        case Ending::Close:
+            pause->OnClickBtnClose();
+            break;
+        case Ending::BackKey:
+            BackKey();
+            break;
     }
     Frame();
 
@@ -71,8 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         BoostCase{"play spends an armed rocket", BOOST_TYPE::Rocket, nullptr, Ending::Play, 1, true, 1},
         BoostCase{"the back key plays", BOOST_TYPE::Rocket, nullptr, Ending::BackKey, 1, true, 1},
         BoostCase{"close disarms the rocket", BOOST_TYPE::Rocket, nullptr, Ending::Close, 2, false, 0},
-        BoostCase{"play spends armed double revenue", BOOST_TYPE::DoubleRevenue, nullptr, Ending::Play, 1, true, 0},
-        BoostCase{"close disarms double revenue", BOOST_TYPE::DoubleRevenue, nullptr, Ending::Close, 2, false, 0},
+        BoostCase{"play spends armed double revenue", BOOST_TYPE::DoubleRevenue, nullptr, Ending::Play, 1,
+                  true, 0},
+        BoostCase{"close disarms double revenue", BOOST_TYPE::DoubleRevenue, nullptr, Ending::Close, 2, false,
+                  0},
         BoostCase{"play takes no stock for an unlimited rocket", BOOST_TYPE::Rocket, "Boost_Rocket_Infi",
                   Ending::Play, 2, true, 0},
         BoostCase{"close leaves an unlimited rocket running", BOOST_TYPE::Rocket, "Boost_Rocket_Infi",
@@ -103,7 +111,8 @@ TEST_F(PauseTest, ASpendIsReportedWithTheStockBeforeAndAfter) {
     const auto reports = game::AnalyticsRecorder::CallsOf("TrackBoostChange");
     ASSERT_EQ(reports.size(), 1u);
     const auto& args = reports[0].args;
-    for (const char* expected : {"Boost_Double_Speed", "GamePause", "valueBefor=3", "valueAfter=2", "Double Speed"})
+    for (const char* expected :
+         {"Boost_Double_Speed", "GamePause", "valueBefor=3", "valueAfter=2", "Double Speed"})
         EXPECT_NE(std::find_if(args.begin(), args.end(),
                                [&](const std::string& a) { return a.find(expected) != std::string::npos; }),
                   args.end())

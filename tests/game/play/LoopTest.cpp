@@ -28,7 +28,8 @@ int ShownNumber(engine::Component* popup, const char* field) {
     engine::GameObject* object = popup->gameObject()->FindDeep(name.get<std::string>());
     auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
     std::string digits;
-    for (char ch : text ? text->text() : std::string()) digits += ch >= '0' && ch <= '9' ? std::string(1, ch) : "";
+    for (char ch : text ? text->text() : std::string())
+        digits += ch >= '0' && ch <= '9' ? std::string(1, ch) : "";
     return digits.empty() ? 0 : std::stoi(digits);
 }
 
@@ -51,7 +52,8 @@ TEST_F(Loop, FiveLevelsOfHospitalOneInARowThroughTapsAdvanceTheSavedLevelAndPayW
     int shown = 0, showing = 0;
     std::vector<int> levels{world.Level()};
     // The level advances as the win popup opens: the last popup is watched until the player leaves it.
-    for (float t = 0; t < 30 * 60 && (world.Level() < 6 || game::GameWinController::Instance()); t += kFrame) {
+    for (float t = 0; t < 30 * 60 && (world.Level() < 6 || game::GameWinController::Instance());
+         t += kFrame) {
         loop.Step();
         Frame();
         // The coins a win popup shows when the player leaves it (its count-up is over by then).

@@ -46,7 +46,9 @@ protected:
         return hud;
     }
     // Draws the next frame at 1280 x 720 into the test's temporary folder; the path, or empty.
-    static std::string Shot(const std::string& name) { return testsupport::ShotNextFrame(name, [] { Frame(); }); }
+    static std::string Shot(const std::string& name) {
+        return testsupport::ShotNextFrame(name, [] { Frame(); });
+    }
     // The share of an object's screen rectangle, 4 pixels in from each edge, whose pixels pass `test`.
     static float Share(const testsupport::PngImage& image, const engine::GameObject* object,
                        bool (*test)(testsupport::Rgb)) {
@@ -54,11 +56,13 @@ protected:
         if (!rect) return 0;
         engine::Vec2 c[4];
         rect->GetScreenCorners(c);
-        const int x0 = std::max(0, static_cast<int>(c[0].x) + 4), y0 = std::max(0, static_cast<int>(c[0].y) + 4);
+        const int x0 = std::max(0, static_cast<int>(c[0].x) + 4),
+                  y0 = std::max(0, static_cast<int>(c[0].y) + 4);
         const int x1 = std::min(image.width(), static_cast<int>(c[2].x) - 4);
         const int y1 = std::min(image.height(), static_cast<int>(c[2].y) - 4);
         if (x1 <= x0 || y1 <= y0) return 0;
-        return static_cast<float>(image.Count(x0, y0, x1, y1, test)) / static_cast<float>((x1 - x0) * (y1 - y0));
+        return static_cast<float>(image.Count(x0, y0, x1, y1, test)) /
+               static_cast<float>((x1 - x0) * (y1 - y0));
     }
 };
 

@@ -235,7 +235,7 @@ TEST_F(FirstPurchaseTest, FirstPurchaseGrantsInTheBoxAndStoresTheNoAdsFlags) {
     ASSERT_NE(box, nullptr);
     ASSERT_NE(box->txtTile.Get(), nullptr);
     EXPECT_EQ(box->txtTile->text(), game::I18nExtension::GetTextI18n("Congrat_First"));
-    Wait(0.3f);  // the gift sequence makes the cards
+    Wait(0.3f);                                 // the gift sequence makes the cards
     ASSERT_EQ(box->listRewardItem.size(), 3u);  // the table's two, then no ads
     EXPECT_EQ(box->listRewardItem.back()->rewardType, game::REWARD_TYPE::NO_ADS);
     EXPECT_EQ(model().currency.CurrentGem(), gems + 100);

@@ -141,7 +141,7 @@ TEST_F(ReplayTest, ALevelTableThatFailsBringsBackTheTopBarAndAWarning) {
     } restore;
     GameSetting::_stateDatabase = game::STATEDATABASE::LIVE;
     game::TopbarManager::ShowTopbarMap(1);
-    opener().InitSellectGamePlay();   // hides the top bar before it loads the level
+    opener().InitSellectGamePlay();  // hides the top bar before it loads the level
     Frame();
     EXPECT_TRUE(game::TopbarManager::Shown());
     ASSERT_NE(Top(), nullptr);

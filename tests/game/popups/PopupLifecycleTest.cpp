@@ -91,12 +91,12 @@ TEST_F(PopupLifecycleTest, StepsRunInOrderForANewAndForAPooledPopup) {
         return steps;
     };
     // New: the enable step (buttons, content, the show report) runs at instantiation, before Init.
-    EXPECT_EQ(open(), (std::vector<std::string>{"InitButtonEvents@0", "UpdateUI@0", "Init@1", "OnShow@1",
-                                                "loaded"}));
+    EXPECT_EQ(open(),
+              (std::vector<std::string>{"InitButtonEvents@0", "UpdateUI@0", "Init@1", "OnShow@1", "loaded"}));
     Top()->OnHide(true);
     // Pooled: OnShow reactivates it, so the enable step follows Init.
-    EXPECT_EQ(open(), (std::vector<std::string>{"Init@1", "OnShow@1", "InitButtonEvents@1", "UpdateUI@1",
-                                                "loaded"}));
+    EXPECT_EQ(open(),
+              (std::vector<std::string>{"Init@1", "OnShow@1", "InitButtonEvents@1", "UpdateUI@1", "loaded"}));
     EXPECT_EQ(game::AnalyticsRecorder::CallsOf("TrackShowPopup").size(), 2u);
     RecordingPopup::steps = nullptr;
 }

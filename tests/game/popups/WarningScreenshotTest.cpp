@@ -27,7 +27,7 @@ TEST_F(WarningScreenshotTest, WarningShowsItsTitleAndButtonOverAnEmptyScene) {
     auto backend = engine::SdlBackend::CreateHeadless(960, 540);
     ASSERT_NE(backend, nullptr);
     engine::Renderer::SetBackend(backend.get());
-    engine::Renderer::SetClearColor({1, 1, 1, 1});   // white, so the dark backdrop shows against it
+    engine::Renderer::SetClearColor({1, 1, 1, 1});  // white, so the dark backdrop shows against it
 
     opener().ShowWarning(static_cast<int>(game::WarningController::WARNING_TYPE::NO_INTERNET));
     Wait(0.7f);  // the backdrop has faded in and the buttons are awake

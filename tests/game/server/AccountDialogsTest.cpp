@@ -24,10 +24,10 @@
 #include "game/startup/SocialPlatformManager.h"
 #include "game/startup/TimeUtils.h"
 #include "tests/game/popups/PopupTestKit.h"
+#include "tests/game/server/SocialSignIn.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/LocalServer.h"
 #include "tests/support/PngImage.h"
-#include "tests/game/server/SocialSignIn.h"
 
 namespace game {
 namespace {
@@ -92,7 +92,7 @@ protected:
     static WarningController::WARNING_TYPE ShownWarning() {
         WarningController* warning = WarningController::Instance();
         return warning && warning->gameObject()->activeInHierarchy() ? warning->_warningType
-                                                                      : WarningController::WARNING_TYPE{-1};
+                                                                     : WarningController::WARNING_TYPE{-1};
     }
 
     std::filesystem::path persistent;
@@ -157,7 +157,7 @@ TEST_F(AccountDialogs, OnlyTheConfirmWordInAnyCaseSendsTheDeleteRequest) {
         bool sent;
         bool warned;
     };
-    const Case cases[] = {{"", false, false},        {"confirm", true, false}, {"CONFIRM", true, false},
+    const Case cases[] = {{"", false, false},        {"confirm", true, false},  {"CONFIRM", true, false},
                           {"Confirm ", false, true}, {" confirm", false, true}, {"delete", false, true}};
     // Every request is refused, so the popup stays and the next case types into it again.
     server->Serve("/apix/user_delete_data", testserver::Said(200, R"({"status":"1","data":{}})"));
@@ -165,7 +165,8 @@ TEST_F(AccountDialogs, OnlyTheConfirmWordInAnyCaseSendsTheDeleteRequest) {
     ASSERT_NE(confirm, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.typed + "'");
-        if (WarningController* warning = WarningController::Instance()) warning->gameObject()->SetActive(false);
+        if (WarningController* warning = WarningController::Instance())
+            warning->gameObject()->SetActive(false);
         confirm->enterYes->SetText(c.typed);
         Frame();
         EXPECT_EQ(confirm->btnDelete->interactable(), *c.typed != '\0');
@@ -189,8 +190,10 @@ TEST_F(AccountDialogs, AFailedOrRefusedDeletionKeepsTheDataAndThePopup) {
         int sent;
     };
     const Case cases[] = {
-        {"offline", false, testserver::Said(200, R"({"status":"0"})"), WarningController::WARNING_TYPE::NO_INTERNET, 0},
-        {"server error", true, testserver::Said(500, "down"), WarningController::WARNING_TYPE::SERVER_ERROR, 1},
+        {"offline", false, testserver::Said(200, R"({"status":"0"})"),
+         WarningController::WARNING_TYPE::NO_INTERNET, 0},
+        {"server error", true, testserver::Said(500, "down"), WarningController::WARNING_TYPE::SERVER_ERROR,
+         1},
         {"refused", true, testserver::Said(200, R"({"status":"1"})"), WarningController::WARNING_TYPE{-1}, 1},
     };
     DataManager::Instance()->m_DataCurrency().CurrentGem(31);
@@ -198,7 +201,8 @@ TEST_F(AccountDialogs, AFailedOrRefusedDeletionKeepsTheDataAndThePopup) {
     ASSERT_NE(confirm, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (WarningController* warning = WarningController::Instance()) warning->gameObject()->SetActive(false);
+        if (WarningController* warning = WarningController::Instance())
+            warning->gameObject()->SetActive(false);
         server->Serve("/apix/user_delete_data", c.reply);
         net->SetVerified(c.online);
         engine::Reachability::SetOverride(c.online ? std::nullopt : std::optional<bool>(false));
@@ -244,7 +248,8 @@ TEST_F(AccountDialogs, AnAcceptedDeletionErasesTheDeviceAndEndsOnTheDeletedScree
     auto* deleted = dynamic_cast<UIAccountDeleted*>(Top());
     ASSERT_NE(deleted, nullptr);
     // A fresh device login makes a new account for the kept device id.
-    ASSERT_TRUE(Until([&] { return Hits("user_login_by_device_id") == logins + 1 && !manager->LoginInFlight(); }));
+    ASSERT_TRUE(
+        Until([&] { return Hits("user_login_by_device_id") == logins + 1 && !manager->LoginInFlight(); }));
     EXPECT_NE(DataLoginUtils::SyncUserId(), 0);
     EXPECT_NE(DataLoginUtils::SyncUserId(), account);
     // Neither the close nor a tap outside leaves the screen; New game does.
@@ -281,7 +286,8 @@ TEST_F(AccountDialogs, TheLogOutWarningErasesTheDeviceAndStartsANewGame) {
     warning->btnOK->onClick.Emit();
     EXPECT_EQ(DataManager::Instance()->m_DataCurrency().CurrentGem(), 0);
     EXPECT_TRUE(opener().isLoadingScene);
-    ASSERT_TRUE(Until([&] { return Hits("user_login_by_device_id") == logins + 1 && !manager->LoginInFlight(); }));
+    ASSERT_TRUE(
+        Until([&] { return Hits("user_login_by_device_id") == logins + 1 && !manager->LoginInFlight(); }));
     // The server account stays: only this device forgot it.
     testserver::Account kept;
     EXPECT_TRUE(gameServer->FindAccount(account, kept));
@@ -318,7 +324,9 @@ TEST_F(AccountDialogs, TheDialogsAreDrawnFromTheirLayouts) {
     ASSERT_NE(backend, nullptr);
     engine::Renderer::SetBackend(backend.get());
     const auto red = [](testsupport::Rgb p) { return p.r > 200 && p.g < 110 && p.b < 110; };
-    const auto grey = [](testsupport::Rgb p) { return p.r > 150 && p.r < 185 && p.g > 155 && p.g < 190 && p.b > 165; };
+    const auto grey = [](testsupport::Rgb p) {
+        return p.r > 150 && p.r < 185 && p.g > 155 && p.g < 190 && p.b > 165;
+    };
     const auto green = [](testsupport::Rgb p) { return p.r < 80 && p.g > 150 && p.b < 100; };
     using Colour = std::function<bool(testsupport::Rgb)>;
     struct Shot {
@@ -339,7 +347,8 @@ TEST_F(AccountDialogs, TheDialogsAreDrawnFromTheirLayouts) {
         SCOPED_TRACE(s.name);
         s.open();
         Wait(s.wait);
-        const std::string path = (std::filesystem::path(::testing::TempDir()) / (std::string(s.name) + ".png")).string();
+        const std::string path =
+            (std::filesystem::path(::testing::TempDir()) / (std::string(s.name) + ".png")).string();
         engine::Renderer::RequestScreenshot(path);
         Frame();
         ASSERT_TRUE(engine::Renderer::LastScreenshotOk());

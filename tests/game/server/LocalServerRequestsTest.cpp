@@ -52,9 +52,12 @@ protected:
     // A device login that makes the account the other requests act on.
     int Login() {
         auto outcome = std::make_shared<int>(0);
-        client->SendPostAPI(APIBase::New<APILoginByDevice>(), [outcome](APIResultBase& r) {
-            if (auto* login = dynamic_cast<APILoginResult*>(&r)) *outcome = login->userId;
-        }, nullptr);
+        client->SendPostAPI(
+            APIBase::New<APILoginByDevice>(),
+            [outcome](APIResultBase& r) {
+                if (auto* login = dynamic_cast<APILoginResult*>(&r)) *outcome = login->userId;
+            },
+            nullptr);
         EXPECT_TRUE(StepUntil([&] { return *outcome != 0; }));
         DataLoginUtils::SyncUserId(*outcome);
         DataLoginUtils::SyncLoginType(0);
@@ -109,7 +112,8 @@ TEST_F(LocalServerRequests, EachKindReachesItsEndpointAndComesBackAsItsReplyKind
         for (const auto& r : server->Requests())
             if (r.path == std::string("/apix/") + protocol && r.fields == form) seen = r;
         EXPECT_EQ(seen.path, std::string("/apix/") + protocol) << "no request carried the form it was given";
-        EXPECT_EQ(seen.headers.count("Accept") ? seen.headers.at("Accept") : "", "application/json") << protocol;
+        EXPECT_EQ(seen.headers.count("Accept") ? seen.headers.at("Accept") : "", "application/json")
+            << protocol;
     }
 }
 
@@ -121,9 +125,11 @@ TEST_F(LocalServerRequests, TheProfileGoesUpAndComesBackInTheLookup) {
     std::optional<std::string> data;
     auto lookup = APIBase::New<APIGetDataUser>();
     lookup->AddField("user_ids", APIGetDataUser::ConvertListIDToJson({id, 999}));
-    client->SendPostAPI(std::move(lookup), [&](APIResultBase& r) { data = r.data; }, nullptr);
+    client->SendPostAPI(
+        std::move(lookup), [&](APIResultBase& r) { data = r.data; }, nullptr);
     ASSERT_TRUE(StepUntil([&] { return data.has_value(); }));
-    EXPECT_EQ(*data, "{\"" + std::to_string(id) + R"(":{"avatar_id":3,"fullname":"Ann","avatar_frame":2,"avatar_url":""}})");
+    EXPECT_EQ(*data, "{\"" + std::to_string(id) +
+                         R"(":{"avatar_id":3,"fullname":"Ann","avatar_frame":2,"avatar_url":""}})");
 }
 
 TEST_F(LocalServerRequests, ARequestOfAnUnknownUserIsRefusedNotFailed) {
@@ -147,22 +153,26 @@ TEST_F(LocalServerRequests, TransportFailuresCarryTheirStatus) {
     EXPECT_EQ(outcome.status, "");
     const int port = server->port();
     server->Stop();
-    APIServerManager::SERVER_API_BASE_URL = APIServerManager::LiveServerUrl = "http://127.0.0.1:" + std::to_string(port) + "/apix/";
+    APIServerManager::SERVER_API_BASE_URL = APIServerManager::LiveServerUrl =
+        "http://127.0.0.1:" + std::to_string(port) + "/apix/";
     outcome = Send(APIBase::New<APITeamMe>());
     EXPECT_EQ(outcome.failCode, 0);
     EXPECT_FALSE(outcome.failText.empty());
 }
 
 TEST_F(LocalServerRequests, RepliesReachTheirOwnCallbacksWhateverTheOrder) {
-    testserver::Reply slow = testserver::Said(200, R"({"status":"0","data":{},"msg":"slow"})", "application/json");
+    testserver::Reply slow =
+        testserver::Said(200, R"({"status":"0","data":{},"msg":"slow"})", "application/json");
     slow.chunkDelayMs = 300;
     slow.chunkBytes = 8;
     server->Serve("/apix/team_me", slow);
     server->Serve("/apix/team_offer_join", testserver::Said(200, R"({"status":"0","data":{},"msg":"fast"})"));
     std::vector<std::string> order;
-    client->SendPostAPI(APIBase::New<APITeamMe>(), [&](APIResultBase& r) { order.push_back("me:" + r.msg); }, nullptr);
-    client->SendPostAPI(APIBase::New<APITeamOfferJoin>(), [&](APIResultBase& r) { order.push_back("offer:" + r.msg); },
-                        nullptr);
+    client->SendPostAPI(
+        APIBase::New<APITeamMe>(), [&](APIResultBase& r) { order.push_back("me:" + r.msg); }, nullptr);
+    client->SendPostAPI(
+        APIBase::New<APITeamOfferJoin>(), [&](APIResultBase& r) { order.push_back("offer:" + r.msg); },
+        nullptr);
     ASSERT_TRUE(StepUntil([&] { return order.size() == 2; }));
     EXPECT_EQ(order, (std::vector<std::string>{"offer:fast", "me:slow"}));
 }
@@ -173,8 +183,9 @@ TEST_F(LocalServerRequests, NoCallbackRunsOnceTheHostIsGone) {
         return testserver::Said(200, R"({"status":"0","data":{}})");
     });
     bool called = false;
-    client->SendPostAPI(APIBase::New<APITeamMe>(), [&](APIResultBase&) { called = true; },
-                        [&](std::int64_t, const std::string&) { called = true; });
+    client->SendPostAPI(
+        APIBase::New<APITeamMe>(), [&](APIResultBase&) { called = true; },
+        [&](std::int64_t, const std::string&) { called = true; });
     engine::Destroy(client->gameObject());
     for (int i = 0; i < 100; ++i) {
         engine::World::Step(1.f / 60);
@@ -185,8 +196,9 @@ TEST_F(LocalServerRequests, NoCallbackRunsOnceTheHostIsGone) {
 
 TEST_F(LocalServerRequests, AnEmptyProtocolPostsToTheBaseUrl) {
     bool done = false;
-    client->SendPostAPI("", {{"a", "1"}}, [&](APIResultBase&) { done = true; },
-                        [&](std::int64_t, const std::string&) { done = true; });
+    client->SendPostAPI(
+        "", {{"a", "1"}}, [&](APIResultBase&) { done = true; },
+        [&](std::int64_t, const std::string&) { done = true; });
     ASSERT_TRUE(StepUntil([&] { return done; }));
     EXPECT_EQ(server->Hits("/apix/"), 1);
 }

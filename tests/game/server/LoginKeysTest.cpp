@@ -5,9 +5,9 @@
 
 #include "engine/io/Device.h"
 #include "engine/io/Json.h"
+#include "game/core/EventManager.h"
 #include "game/data/CredentialStore.h"
 #include "game/startup/SocialPlatformManager.h"
-#include "game/core/EventManager.h"
 #include "tests/game/server/ServerTestKit.h"
 
 namespace game {
@@ -56,8 +56,11 @@ TEST_F(LoginKeys, AnUnusablePlatformIdentifierIsReplacedByAGeneratedOne) {
 
 TEST_F(LoginKeys, UserNameIsTheSocialIdOnlyForTheSocialLogin) {
     data->Model().social.fbId("fb-9");
-    for (const auto& [type, expected] : std::vector<std::pair<int, std::string>>{
-             {-1, DataLoginUtils::GetDeviceID()}, {0, DataLoginUtils::GetDeviceID()}, {1, "fb-9"}, {11, DataLoginUtils::GetDeviceID()}}) {
+    for (const auto& [type, expected] :
+         std::vector<std::pair<int, std::string>>{{-1, DataLoginUtils::GetDeviceID()},
+                                                  {0, DataLoginUtils::GetDeviceID()},
+                                                  {1, "fb-9"},
+                                                  {11, DataLoginUtils::GetDeviceID()}}) {
         DataLoginUtils::SyncLoginType(type);
         EXPECT_EQ(DataLoginUtils::GetUserName(), expected) << type;
     }
@@ -70,8 +73,9 @@ TEST_F(LoginKeys, ClientInfoHoldsTextsInItsOrder) {
         keys.push_back(key);
         EXPECT_TRUE(value.is_string()) << key;
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"language", "os", "onesignal_token", "onesignal_user_id", "device_name",
-                                              "app_version", "country", "city", "time_zone", "offset"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"language", "os", "onesignal_token", "onesignal_user_id",
+                                              "device_name", "app_version", "country", "city", "time_zone",
+                                              "offset"}));
     EXPECT_EQ(info["country"], "United States");
     EXPECT_EQ(info["app_version"], engine::Device::AppVersion());
 }

@@ -4,12 +4,12 @@
 #include <functional>
 #include <memory>
 
+#include "engine/io/Device.h"
 #include "game/startup/APIAccountRequests.h"
+#include "game/startup/APIGetDataUser.h"
 #include "game/startup/APILogin.h"
 #include "game/startup/APIPushData.h"
 #include "game/startup/APIRequests.h"
-#include "game/startup/APIGetDataUser.h"
-#include "engine/io/Device.h"
 #include "tests/game/server/ServerTestKit.h"
 
 namespace game {
@@ -43,20 +43,35 @@ protected:
 TEST_F(RequestForm, EachKindAppendsItsFixedFieldsOnceInOrder) {
     const Names u3 = {"user_id", "username", "login_type"};
     const std::vector<FormCase> cases = {
-        {"device login", [] { return APIBase::New<APILoginByDevice>(); }, "user_login_by_device_id",
+        {"device login",
+         [] { return APIBase::New<APILoginByDevice>(); },
+         "user_login_by_device_id",
          {"username", "user_id", "client_info", "device_id"}},
-        {"social login", [] { return APIBase::New<APILoginByFacebook>(); }, "user_login_by_cloud_username",
-         {"login_type", "username", "fullname", "token", "avatar_url", "user_id", "client_info", "basic_info"}},
-        {"push", [] { return APIBase::New<APIPushData>("{}", 1); }, "user_sync_data",
+        {"social login",
+         [] { return APIBase::New<APILoginByFacebook>(); },
+         "user_login_by_cloud_username",
+         {"login_type", "username", "fullname", "token", "avatar_url", "user_id", "client_info",
+          "basic_info"}},
+        {"push",
+         [] { return APIBase::New<APIPushData>("{}", 1); },
+         "user_sync_data",
          {"user_id", "login_type", "data_sync", "last_time_sync", "is_force_update", "device_id"}},
-        {"team list", [] { return APIBase::New<APITeamInfoGetList>("[3,4]"); }, "team_info_get_list", {"team_ids"}},
+        {"team list",
+         [] { return APIBase::New<APITeamInfoGetList>("[3,4]"); },
+         "team_info_get_list",
+         {"team_ids"}},
         {"profile", [] { return APIBase::New<APIChangeProfile>(); }, "user_change_profile", u3},
         {"delete", [] { return APIBase::New<APIUserDeleteData>(); }, "user_delete_data", {"user_id"}},
         {"kick", [] { return APIBase::New<APITeamKick>(); }, "team_leave", {}},
         {"profiles", [] { return APIBase::New<APIGetDataUser>(); }, "user_data_get_list_id", {}},
-        {"racing", [] { return APIBase::New<APIEventRacingGetCurrent>(); }, "event_racing_get_current", {"user_id"}},
+        {"racing",
+         [] { return APIBase::New<APIEventRacingGetCurrent>(); },
+         "event_racing_get_current",
+         {"user_id"}},
         {"rank", [] { return APIBase::New<APIGetRankTeam>(); }, "User_get_rank_team", {}},
-        {"version", [] { return APIBase::New<APIForceAvarID>(); }, "user_update_version",
+        {"version",
+         [] { return APIBase::New<APIForceAvarID>(); },
+         "user_update_version",
          {"user_id", "need_force", "version"}},
         {"endless", [] { return APIBase::New<APIEventEndless>(); },
          "event_EndlessTreasure_get_event_info_this_week", u3},
@@ -84,7 +99,8 @@ TEST_F(RequestForm, TwoPhaseKindsCarryTheValuesTheyWereGiven) {
     EXPECT_EQ(push->GetPostData()[4].second, "1");
     EXPECT_EQ(push->GetPostData()[5].second, DataLoginUtils::GetDeviceID());
     EXPECT_EQ(APIBase::New<APIPushData>("{}", 0)->GetPostData()[4].second, "0");
-    EXPECT_EQ(APIBase::New<APITeamInfoGetList>("[3,4]")->GetPostData(), (APIBase::Form{{"team_ids", "[3,4]"}}));
+    EXPECT_EQ(APIBase::New<APITeamInfoGetList>("[3,4]")->GetPostData(),
+              (APIBase::Form{{"team_ids", "[3,4]"}}));
 }
 
 TEST_F(RequestForm, SocialLoginReadsTheSignedInAccountFromTheSocialStore) {

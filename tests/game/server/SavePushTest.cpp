@@ -1,7 +1,6 @@
 // The periodic save push against the local server: its ticks, failures and retries, the conflict
 // between two devices, and what survives a kill.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -124,7 +123,8 @@ TEST_F(SavePush, AnOfflineRetryTickResumesThePushWhenTheNetworkIsBack) {
     engine::Reachability::SetOverride(std::nullopt);
     Advance(5.f);
     ASSERT_TRUE(PumpUntil([&] { return Pushes() == 3 && !manager->PushInFlight(); }));
-    EXPECT_NE(LastPush().form.at("data_sync").find("\"ch\":\"{"), std::string::npos) << "whole save after offline";
+    EXPECT_NE(LastPush().form.at("data_sync").find("\"ch\":\"{"), std::string::npos)
+        << "whole save after offline";
 }
 
 TEST_F(SavePush, OnePushFliesAtATimeAndAChangeMadeMeanwhileGoesInTheNext) {
@@ -153,7 +153,9 @@ TEST_F(SavePush, ARefusedPushThatAsksForALoginLogsInAgain) {
     const int logins = server->Hits("/apix/user_login_by_device_id");
     Change(3);
     Advance(5.f);
-    ASSERT_TRUE(PumpUntil([&] { return server->Hits("/apix/user_login_by_device_id") == logins + 1 && !manager->LoginInFlight(); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return server->Hits("/apix/user_login_by_device_id") == logins + 1 && !manager->LoginInFlight();
+    }));
     EXPECT_FALSE(manager->IsInvoking("DoSyncData") && DataLoginUtils::SyncLoginType() == -1);
 }
 

@@ -23,9 +23,10 @@ TEST(StoredTime, RoundTripsBothFormatsExactly) {
 }
 
 TEST(StoredTime, RefusesEveryTextThatIsNotExact) {
-    for (const char* text : {"2024/3/05 07:08:09", "2024/03/5 07:08:09", "2024/03/05 7:08:09", "2024/03/05 07:08:09 ",
-                             " 2024/03/05 07:08:09", "2024-03-05 07:08:09", "2024/03/05T07:08:09", "2024/02/30 00:00:00",
-                             "2024/03/05 24:00:00", "2024/13/01 00:00:00", "", "0"}) {
+    for (const char* text :
+         {"2024/3/05 07:08:09", "2024/03/5 07:08:09", "2024/03/05 7:08:09", "2024/03/05 07:08:09 ",
+          " 2024/03/05 07:08:09", "2024-03-05 07:08:09", "2024/03/05T07:08:09", "2024/02/30 00:00:00",
+          "2024/03/05 24:00:00", "2024/13/01 00:00:00", "", "0"}) {
         DateTime t = At("2020/01/01 00:00:00");
         EXPECT_FALSE(DateTimeUtils::TryParseExactFormat(text, t)) << text;
         EXPECT_EQ(t, DateTimeUtils::MinValue()) << text;
@@ -51,7 +52,8 @@ TEST_F(StableClock, BeforeAnySyncItIsTheDeviceClock) {
     EXPECT_FALSE(TimeUtils::useServerTime());
     const auto now = std::chrono::system_clock::now();
     EXPECT_LT(std::chrono::abs(TimeUtils::GetStableServerTime() - now), std::chrono::seconds(2));
-    EXPECT_LT(std::chrono::abs(TimeUtils::GetStableLocalTime() - TimeUtils::ToLocal(TimeUtils::GetStableServerTime())),
+    EXPECT_LT(std::chrono::abs(TimeUtils::GetStableLocalTime() -
+                               TimeUtils::ToLocal(TimeUtils::GetStableServerTime())),
               std::chrono::seconds(2));
 }
 
@@ -74,7 +76,8 @@ TEST_F(StableClock, TheEndOfTheDayIsNeverAlreadyPast) {
     EXPECT_GT(end, TimeUtils::GetStableServerTime());
     EXPECT_EQ(DateTimeUtils::ToStringFormatExact(end), "2024/03/10 23:59:59");
     TimeUtils::SyncServerTime(At("2024/03/10 00:00:00"));
-    EXPECT_EQ(DateTimeUtils::ToStringFormatExact(DateTimeUtils::GetTomorrowTimeStamp()), "2024/03/10 23:59:59");
+    EXPECT_EQ(DateTimeUtils::ToStringFormatExact(DateTimeUtils::GetTomorrowTimeStamp()),
+              "2024/03/10 23:59:59");
 }
 
 }  // namespace

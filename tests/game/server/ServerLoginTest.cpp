@@ -26,7 +26,8 @@ protected:
             this, &afterLoginKey, [events](bool result, bool) { events->push_back(result); }));
     }
     void TearDown() override {
-        EventManager::onAfterLoginEvent.Unsubscribe(EventManager::OnAfterLoginEvent(this, &afterLoginKey, nullptr));
+        EventManager::onAfterLoginEvent.Unsubscribe(
+            EventManager::OnAfterLoginEvent(this, &afterLoginKey, nullptr));
         ServerWorld::TearDown();
     }
 
@@ -48,8 +49,9 @@ protected:
 
     // A snapshot whose summary is (level, upgrades, gems, coins) on map 1.
     static std::string Snapshot(int level, int upgrades, int gems, int coins) {
-        const std::string world = "{\"level\":" + std::to_string(level) + ",\"map_coin\":" + std::to_string(coins) +
-                                  ",\"CountUpgrade\":" + std::to_string(upgrades) + ",\"HospitalUnlocked\":1}";
+        const std::string world =
+            "{\"level\":" + std::to_string(level) + ",\"map_coin\":" + std::to_string(coins) +
+            ",\"CountUpgrade\":" + std::to_string(upgrades) + ",\"HospitalUnlocked\":1}";
         const std::string currency = "{\"player_gem\":" + std::to_string(gems) + "}";
         engine::OrderedJson snapshot = engine::OrderedJson::object();
         snapshot[DataCurrency().GetIntStorageKey()] = currency;
@@ -110,8 +112,10 @@ TEST_F(ServerLogin, AFailedLoginIsRetriedAfterFiveSevenTenAndFourteenSeconds) {
             engine::World::Step(0.05f);
             PumpFor(10);
         }
-        ASSERT_TRUE(PumpUntil([&] { return Hits("user_login_by_device_id") == hits + 1 && !manager->LoginInFlight(); }))
-            << "after " << delay;
+        ASSERT_TRUE(PumpUntil([&] {
+            return Hits("user_login_by_device_id") == hits + 1 && !manager->LoginInFlight();
+        })) << "after "
+            << delay;
         ++hits;
     }
     EXPECT_FALSE(manager->CheckLogin());
@@ -121,7 +125,8 @@ TEST_F(ServerLogin, ANewDeviceIdIsMadeAndSentAtOnceWhenTheServerAsksForIt) {
     bool first = true;
     const std::string old = DataLoginUtils::GetDeviceID();
     server->Serve("/apix/user_login_by_device_id", [&first](const testserver::Request&) {
-        if (!first) return testserver::Said(200, R"({"status":"0","data":{"user_id":1500,"show_choice_popup":1}})");
+        if (!first)
+            return testserver::Said(200, R"({"status":"0","data":{"user_id":1500,"show_choice_popup":1}})");
         first = false;
         return testserver::Said(200, R"({"status":"1","data":{"need_create_new_device":1}})");
     });
@@ -134,7 +139,7 @@ TEST_F(ServerLogin, ANewDeviceIdIsMadeAndSentAtOnceWhenTheServerAsksForIt) {
 
 struct ChoiceCase {
     const char* what;
-    int local[4];   // level, upgrades, gems, coins
+    int local[4];  // level, upgrades, gems, coins
     int server[4];
     bool serverWins;
 };
@@ -173,9 +178,10 @@ TEST_F(ServerLogin, AComparedLoginRaisesOneEventAndForcesAWholePush) {
     const int id = gameServer->AddAccount("other-device", Snapshot(9, 4, 70, 700));
     DataLoginUtils::SyncUserId(id);
     server->Serve("/apix/user_login_by_device_id", [id](const testserver::Request&) {
-        return testserver::Said(200, R"({"status":"0","data":{"user_id":)" + std::to_string(id) +
-                                         R"(,"show_choice_popup":0,"server_time":"2025/01/01 00:00:00","all_data":)" +
-                                         engine::OrderedJson(Snapshot(9, 4, 70, 700)).dump() + "}}");
+        return testserver::Said(
+            200, R"({"status":"0","data":{"user_id":)" + std::to_string(id) +
+                     R"(,"show_choice_popup":0,"server_time":"2025/01/01 00:00:00","all_data":)" +
+                     engine::OrderedJson(Snapshot(9, 4, 70, 700)).dump() + "}}");
     });
     StartManager();
     EXPECT_EQ(*afterLogin, (std::vector<bool>{true}));
@@ -197,7 +203,8 @@ TEST_F(ServerLogin, AFailedSocialLoginIsReportedAsAFailure) {
     afterLogin->clear();
     servertest::SignInAs("fb-1", "Ann", "tok");
     manager->LoginByFacebook();
-    ASSERT_TRUE(PumpUntil([&] { return Hits("user_login_by_cloud_username") == 1 && !manager->LoginInFlight(); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Hits("user_login_by_cloud_username") == 1 && !manager->LoginInFlight(); }));
     EXPECT_EQ(*afterLogin, (std::vector<bool>{false}));
     EXPECT_EQ(DataLoginUtils::SyncLoginType(), 0);
 }
@@ -206,12 +213,14 @@ TEST_F(ServerLogin, ASocialLoginStoresTheAccountAndNamesTheGuest) {
     StartManager();
     servertest::SignInAs("fb-2", "Bo", "tok-2");
     manager->LoginByFacebook();
-    ASSERT_TRUE(PumpUntil([&] { return Hits("user_login_by_cloud_username") == 1 && !manager->LoginInFlight(); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Hits("user_login_by_cloud_username") == 1 && !manager->LoginInFlight(); }));
     const auto form = Last("user_login_by_cloud_username").form;
     EXPECT_EQ(form.at("username"), "fb-2");
     EXPECT_EQ(form.at("token"), "tok-2");
     EXPECT_EQ(DataLoginUtils::SyncLoginType(), 1);
-    EXPECT_EQ(data->Model().common.GetString("player_name", ""), "Guest" + std::to_string(DataLoginUtils::SyncUserId()));
+    EXPECT_EQ(data->Model().common.GetString("player_name", ""),
+              "Guest" + std::to_string(DataLoginUtils::SyncUserId()));
     ASSERT_TRUE(PumpUntil([&] { return Hits("user_change_profile") == 1; }));
 }
 
@@ -261,7 +270,8 @@ TEST_F(ServerLogin, ASocialLogoutWipesOnlyOnceTheServerTookItsLastPush) {
     const Case cases[] = {
         {"no answer", testserver::Said(502, "down"), false},
         {"refused", testserver::Said(200, R"({"status":"1","data":{}})"), false},
-        {"taken", testserver::Said(200, R"({"status":"0","data":{"last_time_sync":"2025/01/01 00:00:00"}})"), true},
+        {"taken", testserver::Said(200, R"({"status":"0","data":{"last_time_sync":"2025/01/01 00:00:00"}})"),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

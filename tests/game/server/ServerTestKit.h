@@ -4,7 +4,6 @@
 // game server with the REST client pointed at it. Frames are stepped on the test clock while the server
 // answers on its own threads.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -59,7 +58,9 @@ protected:
         game::TimeUtils::ResetSync();
         game::GameSetting::IDWorldMap = 1;
         game::GameSetting::isUserTest = false;
-        game::DataLoginUtils::PlatformDeviceId = [] { return std::string("0123456789abcdef0123456789abcdef"); };
+        game::DataLoginUtils::PlatformDeviceId = [] {
+            return std::string("0123456789abcdef0123456789abcdef");
+        };
         game::APIServerManager::SERVER_API_BASE_URL.clear();
         data = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
     }

@@ -168,8 +168,10 @@ protected:
 TEST_F(TwoInstances, TwoInstallsOnOneAccountKeepTheMoreAdvancedSaveOnBoth) {
     // The phone starts the account with a fresh save.
     auto phone = Start("phone");
-    ASSERT_TRUE(Eventually([&] { return AccountOf(kPhone).lastDevice == kPhone && !AccountOf(kPhone).save.empty(); }))
-        << Log() << phone->Stop();
+    ASSERT_TRUE(Eventually([&] {
+        return AccountOf(kPhone).lastDevice == kPhone && !AccountOf(kPhone).save.empty();
+    })) << Log()
+        << phone->Stop();
     Stop(*phone);
     const int account = AccountOf(kPhone).id;
 
@@ -184,7 +186,8 @@ TEST_F(TwoInstances, TwoInstallsOnOneAccountKeepTheMoreAdvancedSaveOnBoth) {
         testserver::Account a;
         return gameServer->FindAccount(account, a) && a.lastDevice == kTablet &&
                a.save.find(R"(player_gem\":70)") != std::string::npos;
-    })) << Log() << tablet->Stop();
+    })) << Log()
+        << tablet->Stop();
     Stop(*tablet);
     ASSERT_FALSE(PushesBy(kTablet).empty());
 
@@ -194,8 +197,10 @@ TEST_F(TwoInstances, TwoInstallsOnOneAccountKeepTheMoreAdvancedSaveOnBoth) {
     phone = Start("phone");
     ASSERT_TRUE(Eventually([&] {
         testserver::Account a;
-        return PushesBy(kPhone).size() > phonePushes && gameServer->FindAccount(account, a) && a.lastDevice == kPhone;
-    })) << Log() << phone->Stop();
+        return PushesBy(kPhone).size() > phonePushes && gameServer->FindAccount(account, a) &&
+               a.lastDevice == kPhone;
+    })) << Log()
+        << phone->Stop();
     Stop(*phone);
     EXPECT_EQ(Field(PushesBy(kPhone)[phonePushes], "is_force_update"), "1");
     testserver::Account stored;
@@ -226,7 +231,8 @@ TEST_F(TwoInstances, ARunKilledWhilePushingResendsTheWholeSaveAfterTheRestart) {
     ASSERT_TRUE(Eventually([&] {
         std::lock_guard<std::mutex> lock(mutex);
         return held;
-    })) << Log() << phone->Stop();
+    })) << Log()
+        << phone->Stop();
     phone->Signal(SIGKILL);
     phone->Finish();
     const int account = AccountOf(kPhone).id;
@@ -259,7 +265,8 @@ TEST_P(TwoInstancesConflict, TheChoiceIsPushedAndTheOtherInstallKeepsItsProgress
     });
     game::APIServerManager* phone = OpenHere("phone", kPhone);
     ASSERT_TRUE(StepUntil([&] {
-        return AccountOf(kPhone).lastDevice == kPhone && !AccountOf(kPhone).save.empty() && !phone->PushInFlight();
+        return AccountOf(kPhone).lastDevice == kPhone && !AccountOf(kPhone).save.empty() &&
+               !phone->PushInFlight();
     })) << Log();
     const int account = game::DataLoginUtils::SyncUserId();
     ASSERT_EQ(AccountOf(kPhone).id, account);
@@ -271,7 +278,8 @@ TEST_P(TwoInstancesConflict, TheChoiceIsPushedAndTheOtherInstallKeepsItsProgress
         testserver::Account a;
         return gameServer->FindAccount(account, a) && a.lastDevice == kTablet &&
                a.save.find(R"(player_gem\":70)") != std::string::npos;
-    })) << Log() << tablet->Stop();
+    })) << Log()
+        << tablet->Stop();
 
     here->m_DataCurrency().CurrentGem(55);
     ASSERT_TRUE(StepUntil([] { return game::ConfirmLogin::Instance() != nullptr; })) << Log();
@@ -286,7 +294,8 @@ TEST_P(TwoInstancesConflict, TheChoiceIsPushedAndTheOtherInstallKeepsItsProgress
     const int gems = takeServer ? 70 : 55;
     EXPECT_EQ(here->m_DataCurrency().CurrentGem(), gems);
     ASSERT_TRUE(StepUntil([&] {
-        return PushesBy(kPhone).size() > before && AccountOf(kPhone).lastDevice == kPhone && !phone->PushInFlight();
+        return PushesBy(kPhone).size() > before && AccountOf(kPhone).lastDevice == kPhone &&
+               !phone->PushInFlight();
     })) << Log();
     EXPECT_EQ(Field(PushesBy(kPhone)[before], "is_force_update"), "1");
     EXPECT_NE(AccountOf(kPhone).save.find(R"(player_gem\":)" + std::to_string(gems)), std::string::npos);
@@ -305,7 +314,8 @@ TEST_P(TwoInstancesConflict, TheChoiceIsPushedAndTheOtherInstallKeepsItsProgress
             testserver::Account a;
             return gameServer->FindAccount(account, a) && a.lastDevice == kTablet &&
                    a.save.find(R"(player_gem\":70)") != std::string::npos;
-        })) << Log() << tablet->Stop();
+        })) << Log()
+            << tablet->Stop();
         Stop(*tablet);
     }
     EXPECT_EQ(gameServer->Accounts().size(), 1u);

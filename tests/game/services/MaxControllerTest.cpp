@@ -1,6 +1,6 @@
-#include "game/services/MaxController.h"
-
 #include <gtest/gtest.h>
+
+#include "game/services/MaxController.h"
 
 namespace {
 

@@ -35,7 +35,8 @@ TEST_F(LoadingBarTest, TheBarOnlyMovesForward) {
     EXPECT_FLOAT_EQ(bar->value(), 0.6f);
     EXPECT_EQ(bar->_txtPercent.Get()->text(), "Loading 60%");
     EXPECT_TRUE(switched);
-    EXPECT_NE(bar->_outlinePercent.Get()->effectColor().g, before.g) << "the text's outline changes at half way";
+    EXPECT_NE(bar->_outlinePercent.Get()->effectColor().g, before.g)
+        << "the text's outline changes at half way";
     MenuController::MoveBar(1.f, &switched);
     EXPECT_EQ(bar->_txtPercent.Get()->text(), "Loading 100%");
 }
@@ -66,12 +67,14 @@ TEST_F(LoadingBarTest, ANewDayResetsTheLaunchCountersByItsDate) {
         EXPECT_EQ(engine::Prefs::GetInt("session_count"), c.reset ? 1 : 4);
         EXPECT_EQ(engine::Prefs::HasKey("time_playing"), !c.reset);
         DateTime written;
-        ASSERT_TRUE(DateTimeUtils::TryParseExactFormat(engine::Prefs::GetString(MenuController::kCurrentDayActive), written));
+        ASSERT_TRUE(DateTimeUtils::TryParseExactFormat(
+            engine::Prefs::GetString(MenuController::kCurrentDayActive), written));
         EXPECT_GE(written, now - seconds{1}) << "every launch stores its own time";
     }
     engine::Prefs::SetString(MenuController::kCurrentDayActive, "not a time");
     MenuController::CheckNextDay();
-    EXPECT_EQ(engine::Prefs::GetString(MenuController::kCurrentDayActive), "not a time") << "unreadable: left alone";
+    EXPECT_EQ(engine::Prefs::GetString(MenuController::kCurrentDayActive), "not a time")
+        << "unreadable: left alone";
 }
 
 TEST(LoadingTips, FeatureTipsWaitForTheirLevel) {
@@ -79,7 +82,8 @@ TEST(LoadingTips, FeatureTipsWaitForTheirLevel) {
         std::sort(v.begin(), v.end());
         return v;
     };
-    EXPECT_EQ(sorted(LoadingController::TipCandidates(3)), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 26, 27}));
+    EXPECT_EQ(sorted(LoadingController::TipCandidates(3)),
+              (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 26, 27}));
     std::vector<int> every;
     for (int t = 2; t <= 29; ++t) every.push_back(t);
     EXPECT_EQ(sorted(LoadingController::TipCandidates(60)), every);

@@ -33,7 +33,8 @@ inline const std::string kDatabasePath = "/files/Corvenna/DBDev/Android/Ver410/D
 inline const std::string kBannerPath = "/cw/Hospital/Android/Bundle/bg_content.png";
 
 // The bytes of a zip holding the given entries.
-inline std::string MakeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+inline std::string MakeZip(const std::string& path,
+                           const std::vector<std::pair<std::string, std::string>>& entries) {
     int error = 0;
     zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     for (const auto& [name, data] : entries) {
@@ -100,7 +101,9 @@ protected:
         return StepUntil([map] { return Active() == map; });
     }
     std::string Persistent(const std::string& name) const { return sandbox->Path("persistent/" + name); }
-    void ServeVersionFile(const std::string& json) { server->Serve(kVersionPath, testserver::Said(200, json, "application/json")); }
+    void ServeVersionFile(const std::string& json) {
+        server->Serve(kVersionPath, testserver::Said(200, json, "application/json"));
+    }
 
     std::unique_ptr<test::TableSandbox> sandbox;
     std::unique_ptr<testserver::LocalServer> server;  // a fresh one per launch: its request log starts empty

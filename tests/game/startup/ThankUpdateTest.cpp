@@ -1,16 +1,16 @@
 // The thank-you popup after an update: what it shows, and that its rewards and the version are stored
 // by Claim only.
 #include "engine/io/Device.h"
-#include "game/tutorial/TutorialManage.h"
 #include "engine/io/Prefs.h"
+#include "game/autoplay/LoopPlayer.h"
 #include "game/data/DataManager.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/ItemReward.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "game/startup/UIThankUpdate.h"
+#include "game/tutorial/TutorialManage.h"
 #include "tests/game/startup/StartupTestKit.h"
-#include "game/autoplay/LoopPlayer.h"
 
 namespace game::startuptest {
 namespace {
@@ -47,7 +47,8 @@ TEST_F(ThankUpdateTest, OnlyGrantableRewardsShowWithTheirLabels) {
         auto* reward = cell.Get()->GetComponent<ItemReward>();
         labels.push_back(reward->numberBoost.Get()->text());
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"5", "x2", "30m"})) << "shoes cannot be granted, so they do not show";
+    EXPECT_EQ(labels, (std::vector<std::string>{"5", "x2", "30m"}))
+        << "shoes cannot be granted, so they do not show";
 }
 
 TEST_F(ThankUpdateTest, RewardsAndTheVersionAreStoredOnClaimOnly) {
@@ -67,7 +68,8 @@ TEST_F(ThankUpdateTest, RewardsAndTheVersionAreStoredOnClaimOnly) {
     EXPECT_EQ(Currency().GetBoost(BOOST_TYPE::PATIENCE), patience + 2);
     DateTime until;
     ASSERT_TRUE(DateTimeUtils::TryParseExactFormat(Currency().GetString(cleanKey, ""), until));
-    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(until - TimeUtils::GetStableServerTime());
+    const auto minutes =
+        std::chrono::duration_cast<std::chrono::minutes>(until - TimeUtils::GetStableServerTime());
     EXPECT_NEAR(minutes.count(), 29.5, 0.6) << "unlimited clean machines for 30 minutes";
     EXPECT_EQ(engine::Prefs::GetString("CurrentVersion"), engine::Device::AppVersion());
     EXPECT_FALSE(popup->btnClaim.Get()->gameObject()->activeSelf()) << "no second claim";

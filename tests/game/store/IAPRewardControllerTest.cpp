@@ -27,12 +27,15 @@ public:
     IAPRewardController* Open(const std::vector<GameRewardItem>& rewards) {
         opener().InitUIIAPReward(
             [rewards](game::PopWindowsBase* popup) {
-                if (auto* reward = dynamic_cast<IAPRewardController*>(popup)) reward->SetReward(rewards, false);
+                if (auto* reward = dynamic_cast<IAPRewardController*>(popup))
+                    reward->SetReward(rewards, false);
             },
             [this] { ++hidden; });
         return IAPRewardController::Instance();
     }
-    static GameRewardItem Reward(int type, int quantity) { return GameRewardItem::CreateNew(type, quantity, -1); }
+    static GameRewardItem Reward(int type, int quantity) {
+        return GameRewardItem::CreateNew(type, quantity, -1);
+    }
     int hidden = 0;
 };
 
@@ -99,7 +102,8 @@ TEST_F(IAPRewardControllerTest, ArcEndsAtItsTargetOnTheCircleThroughBothEnds) {
     const engine::Vec3 start{0, 0, 0}, end{300, 0, 0};
     int arrived = 0;
     float farthest = 0;
-    runner->StartRoutine(IAPRewardController::MoveParabolDuration(mover.Get(), start, end, 1, 1, [&] { ++arrived; }, true));
+    runner->StartRoutine(IAPRewardController::MoveParabolDuration(
+        mover.Get(), start, end, 1, 1, [&] { ++arrived; }, true));
     engine::Vec2 centre;
     float a0 = 0, sweep = 0;
     IAPRewardController::ArcOf({0, 0}, {300, 0}, centre, a0, sweep);
@@ -121,8 +125,8 @@ TEST_F(IAPRewardControllerTest, ArcStopsWhenItsMoverIsGone) {
     auto* runner = GameObject::Create("Host")->AddComponent<Host>();
     auto* mover = GameObject::Create("Mover");
     int arrived = 0;
-    runner->StartRoutine(IAPRewardController::MoveParabolDuration(mover, {0, 0, 0}, {100, 50, 0}, 1, 1,
-                                                                  [&] { ++arrived; }, false));
+    runner->StartRoutine(IAPRewardController::MoveParabolDuration(
+        mover, {0, 0, 0}, {100, 50, 0}, 1, 1, [&] { ++arrived; }, false));
     Frame();
     engine::Destroy(mover);
     Wait(2);

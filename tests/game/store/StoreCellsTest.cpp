@@ -31,8 +31,9 @@ constexpr int kRocket = static_cast<int>(REWARD_TYPE::ROCKET);
 constexpr int kHeartInfinity = static_cast<int>(REWARD_TYPE::INFINITY_HEART);
 constexpr int kUsd = static_cast<int>(REWARD_TYPE::DOLA);
 
-StoreItemData Row(const std::string& name, const std::string& bundle, std::vector<std::pair<int, int>> rewards,
-                  int sale = 0, int priceGem = 0, float price = 4.99f) {
+StoreItemData Row(const std::string& name, const std::string& bundle,
+                  std::vector<std::pair<int, int>> rewards, int sale = 0, int priceGem = 0,
+                  float price = 4.99f) {
     StoreItemData row;
     std::vector<int> ids, amounts;
     std::vector<GameRewardItem> items;
@@ -52,11 +53,13 @@ public:
         reloads = 0;
         Init();
         game::EventDispatcher::Instance().AddListener(
-            game::EventName::ReloadFisrtPurchase, game::EventDispatcher::Handler(this, &StoreCellsTest::OnReload), 0);
+            game::EventName::ReloadFisrtPurchase,
+            game::EventDispatcher::Handler(this, &StoreCellsTest::OnReload), 0);
     }
     void TearDown() override {
         game::EventDispatcher::Instance().RemoveListener(
-            game::EventName::ReloadFisrtPurchase, game::EventDispatcher::Handler(this, &StoreCellsTest::OnReload));
+            game::EventName::ReloadFisrtPurchase,
+            game::EventDispatcher::Handler(this, &StoreCellsTest::OnReload));
         StoreTest::TearDown();
     }
     game::GameConfigManager& config() { return *game::GameConfigManager::Instance(); }
@@ -92,8 +95,9 @@ TEST_F(StoreCellsTest, FirstPurchaseDoublesAGemPackWithoutADiscount) {
         int controlFirstPurchase, sale;
         int shown, granted;
     };
-    for (const Case c : {Case{"first purchase, no discount", 1, 0, 1000, 1000}, Case{"with a discount", 1, 20, 500, 500},
-                         Case{"bonus switched off", 0, 0, 500, 500}}) {
+    for (const Case c :
+         {Case{"first purchase, no discount", 1, 0, 1000, 1000}, Case{"with a discount", 1, 20, 500, 500},
+          Case{"bonus switched off", 0, 0, 500, 500}}) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
@@ -168,7 +172,8 @@ TEST_F(StoreCellsTest, GemPricedRowsTakeTheirGemsOrSendThePlayerForMore) {
             const bool enough = gemsHeld >= 30;
             EXPECT_EQ(Gems(), enough ? gemsHeld - 30 : gemsHeld);
             EXPECT_EQ(Coins(), coins + (enough && c.type == kCoin ? c.quantity : 0));
-            EXPECT_EQ(model().currency.Boost_Rocket(), rockets + (enough && c.type == kRocket ? c.quantity : 0));
+            EXPECT_EQ(model().currency.Boost_Rocket(),
+                      rockets + (enough && c.type == kRocket ? c.quantity : 0));
             // Short of gems: the store shows its full view on the gem tab.
             EXPECT_EQ(store->idCurrentTab, enough ? -1 : 1);
             EXPECT_EQ(store->isShowFull, !enough);
@@ -213,8 +218,8 @@ TEST_F(StoreCellsTest, ThePriceCaptionWaitsForThePricesAndFollowsTheirRefresh) {
 }
 
 TEST_F(StoreCellsTest, TheBigCardGroupsItsRewardsAndShowsItsBadge) {
-    const StoreItemData row =
-        Row("Pack01", "hospital.pack01", {{kGem, 300}, {kCoin, 2000}, {kRocket, 1}, {kHeartInfinity, 3600}}, 25);
+    const StoreItemData row = Row("Pack01", "hospital.pack01",
+                                  {{kGem, 300}, {kCoin, 2000}, {kRocket, 1}, {kHeartInfinity, 3600}}, 25);
     StoreBigItemController* card = Big(row);
     ASSERT_NE(card, nullptr);
     ASSERT_EQ(card->lstReward1.size(), 2u);

@@ -21,8 +21,8 @@ TEST(GemPriceTest, MissingCoinsRoundHalfToEvenWithOneGemAtLeast) {
     struct Case {
         int missing, rate, gems;
     };
-    for (const Case c : {Case{250, 100, 2}, Case{350, 100, 4}, Case{150, 100, 2}, Case{40, 100, 1}, Case{0, 100, 0},
-                         Case{100, 0, 100}}) {
+    for (const Case c : {Case{250, 100, 2}, Case{350, 100, 4}, Case{150, 100, 2}, Case{40, 100, 1},
+                         Case{0, 100, 0}, Case{100, 0, 100}}) {
         SCOPED_TRACE(std::to_string(c.missing) + " at " + std::to_string(c.rate));
         EXPECT_EQ(game::CoinConvert::GemPrice(c.missing, c.rate), c.gems);
     }
@@ -30,7 +30,8 @@ TEST(GemPriceTest, MissingCoinsRoundHalfToEvenWithOneGemAtLeast) {
 
 class ConvertTest : public storescreens::StoreScreensTest {
 public:
-    ConvertController* Open(INSUFFICIENT_TYPE type, int missing, std::function<void()> action, bool atShop = false) {
+    ConvertController* Open(INSUFFICIENT_TYPE type, int missing, std::function<void()> action,
+                            bool atShop = false) {
         opener().InitUIConvert(static_cast<int>(type), missing, std::move(action), atShop);
         Frame();
         return ConvertController::Instance();
@@ -119,9 +120,10 @@ TEST_F(BuyBoostInLevelTest, FreezeRobotServiceAndCleanMachineStartAtOnce) {
         bool starts;
         const char* effect;  // what the level did with it
     };
-    for (const Case c : {Case{BOOST_TYPE::Freeze, true, ""}, Case{BOOST_TYPE::RobotService, true, "Cus.UseBootRobotService"},
-                         Case{BOOST_TYPE::CleanMachine, true, "Devices.CleanDirtyBeds"},
-                         Case{BOOST_TYPE::Rocket, false, ""}}) {
+    for (const Case c :
+         {Case{BOOST_TYPE::Freeze, true, ""}, Case{BOOST_TYPE::RobotService, true, "Cus.UseBootRobotService"},
+          Case{BOOST_TYPE::CleanMachine, true, "Devices.CleanDirtyBeds"},
+          Case{BOOST_TYPE::Rocket, false, ""}}) {
         SCOPED_TRACE(game::DataCurrency::GetBoostName(c.type));
         TearDown();
         SetUp();

@@ -21,8 +21,8 @@ class ShortageStoresTest : public storescreens::StoreScreensTest {
 public:
     void SetUp() override {
         StoreScreensTest::SetUp();
-        config().tableStore.Gem = {Row(1, "Gem01", kGem, 80), Row(2, "Gem02", kGem, 500), Row(3, "Gem03", kGem, 1200),
-                                   Row(4, "Gem04", kGem, 2500)};
+        config().tableStore.Gem = {Row(1, "Gem01", kGem, 80), Row(2, "Gem02", kGem, 500),
+                                   Row(3, "Gem03", kGem, 1200), Row(4, "Gem04", kGem, 2500)};
         config().tableGameConfig.convert_GemToCoin = 100;
     }
     StoreSmallController* GemStore(int missing) {
@@ -55,11 +55,12 @@ TEST_F(ShortageStoresTest, TheGemStoreOffersTwoPacksAroundTheShortage) {
         bool paid;
         std::vector<int> offered;
     };
-    const std::vector<Case> cases = {
-        {30, false, {80, 500}},   {30, true, {80, 500}},      {300, false, {80, 500}}, {300, true, {500, 1200}},
-        {5000, true, {80, 500}},  {2000, false, {80, 2500}},
-        {2000, true, {2500}},  // the covering pack is the last: nothing is read past the table
-    };
+    const std::vector<Case> cases =
+        {
+            {30, false, {80, 500}},   {30, true, {80, 500}},   {300, false, {80, 500}},
+            {300, true, {500, 1200}}, {5000, true, {80, 500}}, {2000, false, {80, 2500}},
+            {2000, true, {2500}},  // the covering pack is the last: nothing is read past the table
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.missing) + (c.paid ? " paid" : " never paid"));
         model().currency.TotalBuyIAP(c.paid ? 1 : 0);
@@ -78,7 +79,8 @@ TEST_F(ShortageStoresTest, TheShortageTextCountsOneGemApart) {
     for (const int missing : {1, 2}) {
         StoreSmallController* store = GemStore(missing);
         const char* term = missing > 1 ? "IAP/Gem_short2" : "IAP/Gem_short1";
-        EXPECT_EQ(Text(store->txtContent), game::I18nExtension::GetTextI18n(term, {{"0", std::to_string(missing)}}));
+        EXPECT_EQ(Text(store->txtContent),
+                  game::I18nExtension::GetTextI18n(term, {{"0", std::to_string(missing)}}));
         store->OnHide(true);
         Frame();
     }

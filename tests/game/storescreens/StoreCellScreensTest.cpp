@@ -23,13 +23,16 @@ using namespace std::chrono_literals;
 class StoreCellScreensTest : public storescreens::StoreScreensTest {
 public:
     StoreBoostItem* BoostCell(int tableKey) {
-        engine::GameObject* g = engine::Templates::Instantiate("Moulds/UI/Store/StoreBoostItem", opener().canvasObject());
+        engine::GameObject* g =
+            engine::Templates::Instantiate("Moulds/UI/Store/StoreBoostItem", opener().canvasObject());
         Frame();
         auto* cell = g->GetComponent<StoreBoostItem>();
         cell->Init(*game::ConnectDB::dictBooster.Find(tableKey));
         return cell;
     }
-    void Tutorial(const char* key, bool done) { game::DataManager::GetInstance()->SetTutorial(key, done ? 1 : 0); }
+    void Tutorial(const char* key, bool done) {
+        game::DataManager::GetInstance()->SetTutorial(key, done ? 1 : 0);
+    }
     StoreFreeGemItem* FreeGemCell() {
         StoreController* store = OpenStore([](StoreController& s) { s.UpdateUIFull(false); });
         for (const auto& cell : store->listHeartItem)
@@ -54,9 +57,10 @@ TEST_F(StoreCellScreensTest, BoosterCellsLockBelowTheirLevelAndTheRocketUntilIts
         bool mapTutorialDone, locked;
     };
     const int rocketLevel = game::ConnectDB::dictBooster.Find(6)->LevelUnlock;
-    for (const Case c : {Case{"freeze below its level", 7, 5, true, true}, Case{"freeze at its level", 7, 6, true, false},
-                         Case{"rocket before the map tutorial", 6, 30, false, true},
-                         Case{"rocket after it", 6, rocketLevel, true, false}}) {
+    for (const Case c :
+         {Case{"freeze below its level", 7, 5, true, true}, Case{"freeze at its level", 7, 6, true, false},
+          Case{"rocket before the map tutorial", 6, 30, false, true},
+          Case{"rocket after it", 6, rocketLevel, true, false}}) {
         SCOPED_TRACE(c.name);
         Level(c.level);
         Tutorial(StoreBoostItem::kTutorialRocketMap, c.mapTutorialDone);
@@ -64,8 +68,9 @@ TEST_F(StoreCellScreensTest, BoosterCellsLockBelowTheirLevelAndTheRocketUntilIts
         EXPECT_EQ(Shown(cell->txtUnlock), c.locked);
         EXPECT_EQ(Shown(cell->btnBuy), !c.locked);
         EXPECT_EQ(Shown(cell->objNumboost), !c.locked);
-        EXPECT_EQ(Text(cell->txtUnlock), game::I18nExtension::GetTextI18n(
-                                             "Boost/Boost_detail_unlock1", {{"0", std::to_string(cell->itemData.LevelUnlock)}}));
+        EXPECT_EQ(Text(cell->txtUnlock),
+                  game::I18nExtension::GetTextI18n("Boost/Boost_detail_unlock1",
+                                                   {{"0", std::to_string(cell->itemData.LevelUnlock)}}));
     }
 }
 

@@ -1,5 +1,6 @@
-// The full store, both shortage stores, the conversion and the booster popups drawn headless (rows count from the bottom): the tab row at
-// the top, green buy buttons among the cells. CORVENNA_KEEP_SHOTS=<folder> keeps the pictures.
+// The full store, both shortage stores, the conversion and the booster popups drawn headless (rows count from
+// the bottom): the tab row at the top, green buy buttons among the cells. CORVENNA_KEEP_SHOTS=<folder> keeps
+// the pictures.
 #include <filesystem>
 
 #include "engine/render/SdlBackend.h"
@@ -44,7 +45,8 @@ TEST_F(StoreScreenshotTest, TheStoreScreensShowTheirCellsAndBuyButtons) {
     Png full(Shoot("store_full"));
     ASSERT_TRUE(full.ok());
     EXPECT_GT(full.Count(0, 0, 960, 480, green), 2000) << "buy buttons";
-    StoreController::Instance()->scrollRect->SetHorizontalNormalizedPosition(1);  // the far end: lives, free gems
+    StoreController::Instance()->scrollRect->SetHorizontalNormalizedPosition(
+        1);  // the far end: lives, free gems
     Png end(Shoot("store_hearts"));
     const auto pink = [](Rgb p) { return p.r > 220 && p.g < 120 && p.b > 120; };
     EXPECT_GT(end.Count(0, 0, 960, 480, pink), 500) << "the unlimited-lives hearts";
@@ -69,7 +71,8 @@ TEST_F(StoreScreenshotTest, TheStoreScreensShowTheirCellsAndBuyButtons) {
     game::AdsFreeManager::limitAdsCoin = 3;
     game::AdsFreeManager::RewardCoinIAA = 200;
     opener().InitUIStoreAISmall([](game::PopWindowsBase* popup) {
-        if (auto* store = dynamic_cast<game::StoreAISmallController*>(popup)) store->OutOfGem(3, 800, 300, nullptr);
+        if (auto* store = dynamic_cast<game::StoreAISmallController*>(popup))
+            store->OutOfGem(3, 800, 300, nullptr);
     });
     Png coins(Shoot("store_out_of_coins"));
     EXPECT_GT(coins.Count(0, 0, 960, 540, green), 1000) << "conversion and coin packs";
@@ -84,7 +87,8 @@ TEST_F(StoreScreenshotTest, TheStoreScreensShowTheirCellsAndBuyButtons) {
     game::ConvertController::Instance()->OnHide(true);
     Frame();
     opener().InitUIBuyBoost([](game::PopWindowsBase* popup) {
-        if (auto* buy = dynamic_cast<game::BuyBoostController*>(popup)) buy->SetUIAndData(game::BOOST_TYPE::Freeze);
+        if (auto* buy = dynamic_cast<game::BuyBoostController*>(popup))
+            buy->SetUIAndData(game::BOOST_TYPE::Freeze);
     });
     Png boost(Shoot("store_buy_boost"));
     EXPECT_GT(boost.Count(240, 100, 720, 440, green), 500) << "the buy button";

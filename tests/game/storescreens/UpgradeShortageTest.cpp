@@ -13,7 +13,9 @@ using game::UpgradeDeviceItem;
 
 class UpgradeShortageTest : public upgradetest::UpgradeTest {
 public:
-    UpgradeDeviceItem* Device() { return PlaceRow<UpgradeDeviceItem>("Device", 1, &UpgradeDeviceItem::deviceID); }
+    UpgradeDeviceItem* Device() {
+        return PlaceRow<UpgradeDeviceItem>("Device", 1, &UpgradeDeviceItem::deviceID);
+    }
     StoreAISmallController* ShortOfCoins(UpgradeDeviceItem* row) {
         row->OnClickBtnUpgrade();
         Frame();

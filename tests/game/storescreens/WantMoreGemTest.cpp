@@ -69,7 +69,8 @@ TEST_F(WantMoreGemTest, EachAdPaysByPlayerTypeAndTheLastAllowedOneClosesThePopup
             EXPECT_NE(game::IAPRewardController::Instance(), nullptr);
             EXPECT_EQ(model().common.GetInt(AdsFreeManager::kCountAdsFreeGem, 0), ad);
             EXPECT_EQ(UIWantMoreGem::Instance() != nullptr, ad < 3);
-            if (game::IAPRewardController* reward = game::IAPRewardController::Instance()) reward->OnHide(true);
+            if (game::IAPRewardController* reward = game::IAPRewardController::Instance())
+                reward->OnHide(true);
             Frame();
         }
     }

@@ -38,11 +38,11 @@ TEST_F(KeptTableTest, TheSameTextIsParsedOnceAndAChangedTextAgain) {
     EXPECT_EQ(Read("T"), 1);
     EXPECT_EQ(parses, 1);
 
-    sandbox.WriteBuiltIn("T", Text(2));   // same length: only the text tells
+    sandbox.WriteBuiltIn("T", Text(2));  // same length: only the text tells
     EXPECT_EQ(Read("T"), 2);
     EXPECT_EQ(parses, 2);
 
-    sandbox.WriteBuiltIn("U", Text(3));   // another table is kept apart
+    sandbox.WriteBuiltIn("U", Text(3));  // another table is kept apart
     EXPECT_EQ(Read("U"), 3);
     EXPECT_EQ(Read("T"), 2);
     EXPECT_EQ(parses, 3);
@@ -64,7 +64,7 @@ TEST_F(KeptTableTest, AFailingTextThrowsEachTimeAndLeavesTheKeptRows) {
         }
     }
     const int parsesBefore = parses;
-    sandbox.WriteBuiltIn("T", Text(1));   // back to the kept text: nothing to parse
+    sandbox.WriteBuiltIn("T", Text(1));  // back to the kept text: nothing to parse
     EXPECT_EQ(Read("T"), 1);
     EXPECT_EQ(parses, parsesBefore);
 

@@ -68,7 +68,7 @@ TEST_F(SharedTables, RandomOutfitCandidatesAreTwoAndSevenOnwards) {
     EXPECT_EQ(Draws(40), (std::set<int>{7, 8, 9}));  // an outfit with an owned part is never offered
     for (int k : {7, 8, 9}) Own(k);
     EXPECT_EQ(Draws(5), (std::set<int>{0}));
-    WriteWardrobe(2);   // key 2 is a candidate whatever the size: a wardrobe without it is faulty data
+    WriteWardrobe(2);  // key 2 is a candidate whatever the size: a wardrobe without it is faulty data
     EXPECT_THROW(ConnectDB::RandomIDFashion(), game::TableLoadError);
 }
 

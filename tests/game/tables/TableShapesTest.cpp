@@ -128,16 +128,24 @@ TEST_F(TableShapes, ANumberThatDoesNotFitItsFieldFailsNamingTableRowAndField) {
         const char* field;  // of TableGameplay
         const char* says;
     } cases[] = {
-        {"4294967326", "Cus", "out of range"},    {"18446744073709551615", "Cus", "out of range"},
-        {"-2147483649", "Goal1", "out of range"}, {"true", "Cus", "not a whole number"},
-        {"2.9", "Cus", "not a whole number"},     {"1e300", "Goal2", "not a whole number"},
-        {"1e300", "Time", "out of range"},        {"\"5\"", "Time", "not a number"},
-        {"false", "Time", "not a number"},        {"[1, 1e39]", "Weather", "element 1"},
+        {"4294967326", "Cus", "out of range"},
+        {"18446744073709551615", "Cus", "out of range"},
+        {"-2147483649", "Goal1", "out of range"},
+        {"true", "Cus", "not a whole number"},
+        {"2.9", "Cus", "not a whole number"},
+        {"1e300", "Goal2", "not a whole number"},
+        {"1e300", "Time", "out of range"},
+        {"\"5\"", "Time", "not a number"},
+        {"false", "Time", "not a number"},
+        {"[1, 1e39]", "Weather", "element 1"},
         {"[1, true]", "Weather", "element 1"},
         // Bare tokens the JSON parser itself refuses.
-        {"1e999", "Time", "'1e999' is out of range"}, {"12abc", "Cus", "'12abc' is not a number"},
-        {"0x10", "Cus", "'0x10' is not a number"},   {"NaN", "Time", "'NaN' is not a number"},
-        {"", "Cus", "has no value"},                 {"[1, 2x]", "Weather", "element 1: '2x'"},
+        {"1e999", "Time", "'1e999' is out of range"},
+        {"12abc", "Cus", "'12abc' is not a number"},
+        {"0x10", "Cus", "'0x10' is not a number"},
+        {"NaN", "Time", "'NaN' is not a number"},
+        {"", "Cus", "has no value"},
+        {"[1, 2x]", "Weather", "element 1: '2x'"},
     };
     for (const auto& c : cases) {
         const std::string text =

@@ -50,7 +50,8 @@ TEST_F(GameDataTest, NurseSpeedCompoundsTheCurrentRanksPercentAndStopsAtTheLists
     // Speed list [3, 10, 20]: rank 3 is 3 x 1.2^2; ranks past the list count as its last rank.
     struct Case {
         float rank, speed;
-    } cases[] = {{1, 3.f}, {2, 3.f * 1.1f}, {3, 3.f * 1.2f * 1.2f}, {4, 3.f * 1.2f * 1.2f}, {9, 3.f * 1.2f * 1.2f}};
+    } cases[] = {
+        {1, 3.f}, {2, 3.f * 1.1f}, {3, 3.f * 1.2f * 1.2f}, {4, 3.f * 1.2f * 1.2f}, {9, 3.f * 1.2f * 1.2f}};
     for (const Case& c : cases) {
         hospital().SetFloat("RankNurseItem12", c.rank);
         EXPECT_NEAR(GameData::GetSpeedNurse(), c.speed, 1e-5) << "rank " << c.rank;
@@ -83,7 +84,8 @@ TEST_F(GameDataTest, DeviceRanksRaiseTheSlotsThenCutTheTime) {
         EXPECT_NEAR(time, s.time, 1e-5) << "rank " << s.rank;
     }
     // A row of time ranks only cuts at every rank; one of slot ranks only sets the slots.
-    EXPECT_NEAR(UpgradeRules::DeviceAfter(Row("Device", 2, 3, {1}, {10, 50, 50}, {1}), 2, 1, 10).second, 5, 1e-5);
+    EXPECT_NEAR(UpgradeRules::DeviceAfter(Row("Device", 2, 3, {1}, {10, 50, 50}, {1}), 2, 1, 10).second, 5,
+                1e-5);
     EXPECT_EQ(UpgradeRules::DeviceAfter(Row("Device", 3, 3, {2, 5, 6}, {0}, {1}), 2, 2, 0),
               std::make_pair(5.f, 0.f));
 }
@@ -116,7 +118,8 @@ TEST_F(GameDataTest, HealingTimeFollowsTheRankAgainstTheDifficulty) {
         int rank, difficulty, seconds;
     } cases[] = {{1, 3, 24}, {2, 3, 16}, {3, 3, 8}, {4, 3, 7}, {5, 1, 4}, {9, 1, 4}};
     for (const Case& c : cases)
-        EXPECT_EQ(UpgradeRules::HealingTime(c.rank, c.difficulty, 8, 4), c.seconds) << c.rank << "/" << c.difficulty;
+        EXPECT_EQ(UpgradeRules::HealingTime(c.rank, c.difficulty, 8, 4), c.seconds)
+            << c.rank << "/" << c.difficulty;
 }
 
 TEST_F(GameDataTest, DoctorRecordsKeepTheirMembersInOrder) {
@@ -146,7 +149,8 @@ TEST_F(GameDataTest, LoadingFillsTheLevelsBaseListsFromTheTable) {
     ASSERT_EQ(GameSetting::RevenueCoin.size(), table.Revenue.size());
     EXPECT_EQ(GameSetting::RevenueCoin[0], table.Revenue[0].Property2[0]);
     EXPECT_EQ(GameSetting::PatienceUnlockLevel.size(), table.Patience.size());
-    EXPECT_EQ(GameSetting::SpeedHealing_Default, static_cast<float>(config().tableGameConfig.SpeedHealing_Default));
+    EXPECT_EQ(GameSetting::SpeedHealing_Default,
+              static_cast<float>(config().tableGameConfig.SpeedHealing_Default));
 }
 
 TEST_F(GameDataTest, EveryShippedTableServesAllItsRanks) {
@@ -159,7 +163,8 @@ TEST_F(GameDataTest, EveryShippedTableServesAllItsRanks) {
         EXPECT_EQ(table.Patience[0].Property1, (std::vector<int>{0, 1, 2})) << "hospital " << h;
         for (const auto* list : {&table.Nurse, &table.Doctor, &table.Device, &table.Revenue, &table.Patience})
             for (const auto& row : *list)
-                for (int r = 1; r < row.MaxRank; ++r) EXPECT_GT(UpgradeRules::NextPrice(row, r), 0) << row.Group;
+                for (int r = 1; r < row.MaxRank; ++r)
+                    EXPECT_GT(UpgradeRules::NextPrice(row, r), 0) << row.Group;
     }
 }
 
@@ -171,7 +176,8 @@ TEST_F(GameDataTest, ATableTooShortForItsRanksIsRefusedNamingRowAndField) {
     } cases[] = {
         {&UpgradeData::Nurse, Row("Nurse", 1, 4, {2, 3, 4}, {}, {1}), "Nurse row 1 (ID 1): Property1"},
         {&UpgradeData::Patience, Row("Patience", 1, 3, {0, 1, 2}, {}, {5}), "Patience row 1 (ID 1): Price"},
-        {&UpgradeData::Device, Row("Device", 1, 5, {2, 3, 4}, {10, 20}, {5}), "Device row 1 (ID 1): Property2"},
+        {&UpgradeData::Device, Row("Device", 1, 5, {2, 3, 4}, {10, 20}, {5}),
+         "Device row 1 (ID 1): Property2"},
         {&UpgradeData::Revenue, Row("Revenue", 1, 5, {0, 10}, {5}, {5}), "Revenue row 1 (ID 1): Property1"},
         {&UpgradeData::AutoDevice, Row("AutoDevice", 1, 3, {}, {}, {5}), "AutoDevice row 1 (ID 1): Price"},
     };
@@ -181,8 +187,9 @@ TEST_F(GameDataTest, ATableTooShortForItsRanksIsRefusedNamingRowAndField) {
         EXPECT_EQ(table.Check().rfind(c.reason, 0), 0u) << table.Check();
     }
     popuptest::ScratchResources scratch;
-    scratch.Write("Data/table_upgrade_9", engine::Json::parse(
-                                              R"({"Nurse": [{"ID": 1, "MaxRank": 5, "Property1": [2, 3], "Price": [1]}],
+    scratch.Write("Data/table_upgrade_9",
+                  engine::Json::parse(
+                      R"({"Nurse": [{"ID": 1, "MaxRank": 5, "Property1": [2, 3], "Price": [1]}],
                                                   "Doctor": [], "AutoDevice": [], "Device": [], "Revenue": [], "Patience": []})"));
     try {
         UpgradeData::LoadLocalCfg(9);

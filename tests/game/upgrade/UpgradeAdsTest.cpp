@@ -21,7 +21,7 @@ class AdsTest : public ScreenTest {
 public:
     void SetUp() override {
         ScreenTest::SetUp();
-        Level(20);   // every boost of the shipped table is unlocked
+        Level(20);  // every boost of the shipped table is unlocked
         upgradetest::Online(true);
     }
     // Watches the ad of boost `id` to its end.
@@ -83,7 +83,7 @@ TEST_F(AdsTest, TheCoinBoostWritesTheCoinsTheLevelEndAdds) {
 
 TEST_F(AdsTest, AnAdClosedEarlyOrNotReadyGrantsNothing) {
     ASSERT_NE(Open(), nullptr);
-    screen().BtnAdsUpgrade(kPatience);   // no ad ready
+    screen().BtnAdsUpgrade(kPatience);  // no ad ready
     game::MaxController::SetRewardedAdReady(true);
     screen().BtnAdsUpgrade(kPatience);
     ASSERT_TRUE(game::MaxController::FailRewardedAd());
@@ -94,7 +94,7 @@ TEST_F(AdsTest, AnAdClosedEarlyOrNotReadyGrantsNothing) {
 }
 
 TEST_F(AdsTest, ADailyLimitHidesTheBoostUntilTheNextDay) {
-    model().common.SetInt("CountAdsDoctorSpeed", 3);   // the shipped limit
+    model().common.SetInt("CountAdsDoctorSpeed", 3);  // the shipped limit
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Offered(), (std::vector<int>{1, 3, 4}));
     screen().OnHidePopup();
@@ -105,7 +105,7 @@ TEST_F(AdsTest, ADailyLimitHidesTheBoostUntilTheNextDay) {
 }
 
 TEST_F(AdsTest, BoostsUnlockByLevel) {
-    Level(9);   // nurse speed from 6, doctor speed from 8, patience from 10, coins from 12
+    Level(9);  // nurse speed from 6, doctor speed from 8, patience from 10, coins from 12
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Offered(), (std::vector<int>{1, 2}));
     EXPECT_TRUE(screen().objButtonads->activeSelf());
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(SwitchAndRush, AdsOffTest, ::testing::Values(OffCase{0,
 
 struct UnlimitedCase {
     bool nurse, patience;
-    std::vector<int> taken;       // shown taken
-    std::vector<int> offered;     // shown at all
+    std::vector<int> taken;    // shown taken
+    std::vector<int> offered;  // shown at all
     float nurseValue, patienceValue;
 };
 
@@ -226,7 +226,8 @@ TEST_F(WatchToUpgradeTest, EachViewPaysAndTheLimitingViewGreysTheButton) {
     EXPECT_EQ(Coins(), 160);
     EXPECT_EQ(model().common.GetInt("UpgradeAdsCoinCount", 0), 3);
     EXPECT_FALSE(watch->btnConvert->interactable());
-    EXPECT_EQ(watch->btnConvert->gameObject()->GetComponent<engine::Image>()->sprite().name, "Ui_upgrade_btn_watch_off");
+    EXPECT_EQ(watch->btnConvert->gameObject()->GetComponent<engine::Image>()->sprite().name,
+              "Ui_upgrade_btn_watch_off");
     EXPECT_EQ(watch->txtWatchAds->typeText, "ButtonGrey");
 }
 

@@ -37,7 +37,7 @@ public:
 struct DoctorCase {
     int hospital;
     int doctorId;
-    std::vector<int> genders;   // hired, in order
+    std::vector<int> genders;  // hired, in order
     std::vector<std::string> figures;
 };
 
@@ -57,10 +57,10 @@ TEST_P(DetailDoctorTest, ShowsTheHiredDoctorsInTheSpecialtysColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hospitals, DetailDoctorTest,
-    ::testing::Values(DoctorCase{1, 1, {}, {}},                                       // nobody hired: no figure
-                      DoctorCase{1, 1, {1}, {"0:boy-green"}},                          // hospital 1's first is green
+    ::testing::Values(DoctorCase{1, 1, {}, {}},                // nobody hired: no figure
+                      DoctorCase{1, 1, {1}, {"0:boy-green"}},  // hospital 1's first is green
                       DoctorCase{6, 1, {0}, {"2:girl-purple"}},
-                      DoctorCase{3, 2, {1, 0}, {"0:boy-blue", "3:girl-blue"}},         // other hospitals: blue
+                      DoctorCase{3, 2, {1, 0}, {"0:boy-blue", "3:girl-blue"}},  // other hospitals: blue
                       DoctorCase{6, 5, {0, 1}, {"1:boy-blue", "2:girl-blue"}}));
 
 TEST_F(DetailTest, AnotherRowShowsItsIconAndTexts) {

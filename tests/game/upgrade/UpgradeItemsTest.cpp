@@ -17,13 +17,17 @@ using namespace game;
 
 class UpgradeItemsTest : public upgradetest::UpgradeTest {
 public:
-    UpgradeDeviceItem* Device() { return PlaceRow<UpgradeDeviceItem>("Device", 1, &UpgradeDeviceItem::deviceID); }
+    UpgradeDeviceItem* Device() {
+        return PlaceRow<UpgradeDeviceItem>("Device", 1, &UpgradeDeviceItem::deviceID);
+    }
     static bool Shown(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
     static bool Shown(engine::GameObject* g) { return g && g->activeSelf(); }
     static int LitMarks(UpgradeItemBase* row) {
         int lit = 0;
         for (auto& mark : row->imgRank)
-            if (mark && mark->gameObject()->activeSelf() && mark->sprite().name.find("none") == std::string::npos) ++lit;
+            if (mark && mark->gameObject()->activeSelf() &&
+                mark->sprite().name.find("none") == std::string::npos)
+                ++lit;
         return lit;
     }
 };
@@ -37,9 +41,9 @@ TEST_F(UpgradeItemsTest, RowsShowLockedBuyableOrFull) {
     } cases[] = {
         {10, 1, false, false, 1, 0},  // buyable, nothing bought
         {10, 3, false, false, 3, 2},
-        {3, 2, true, false, 2, 1},    // below the patience row's level 6: locked, marks kept behind the cover
-        {3, 5, false, true, 5, 4},    // full wins over locked
-        {10, 7, false, true, 5, 4},   // a saved rank past MaxRank shows full at MaxRank
+        {3, 2, true, false, 2, 1},   // below the patience row's level 6: locked, marks kept behind the cover
+        {3, 5, false, true, 5, 4},   // full wins over locked
+        {10, 7, false, true, 5, 4},  // a saved rank past MaxRank shows full at MaxRank
     };
     for (const Case& c : cases) {
         Level(c.level);

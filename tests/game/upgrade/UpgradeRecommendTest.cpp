@@ -37,7 +37,8 @@ public:
         return row;
     }
     void Fill(ManageItemUpgrade::Rows& into, const std::string& kind, std::vector<Spec> specs) {
-        for (std::size_t i = 0; i < specs.size(); ++i) into.push_back(MakeRow(kind + std::to_string(i + 1), specs[i]));
+        for (std::size_t i = 0; i < specs.size(); ++i)
+            into.push_back(MakeRow(kind + std::to_string(i + 1), specs[i]));
     }
     // The visible badges after a pass, as "Row:tag".
     std::vector<std::string> Badges() const {
@@ -82,21 +83,62 @@ TEST_P(RecommendPassTest, PlacesAtMostTwoBadges) {
 INSTANTIATE_TEST_SUITE_P(
     RankSets, RecommendPassTest,
     ::testing::Values(
-        PassCase{"a doctor two ranks below, then the rank-1 nurse", 10, 4, {{1}, {3}}, {{3}, {2}}, {{2}}, {}, {},
+        PassCase{"a doctor two ranks below, then the rank-1 nurse",
+                 10,
+                 4,
+                 {{1}, {3}},
+                 {{3}, {2}},
+                 {{2}},
+                 {},
+                 {},
                  {"Nurse1:recomend", "Doctor2:Hrecomend"}},
-        PassCase{"level 5 with the first two doctors at rank 1: the first whatever the difficulty", 5, 1, {kMaxed},
-                 {{1}, {1}}, {kMaxed}, {}, {}, {"Doctor1:Hrecomend"}},
-        PassCase{"a tie between doctors goes to the earlier row", 10, 5, {kMaxed}, {{2}, {2}, {3}}, {kMaxed}, {}, {},
-                 {"Doctor1:Hrecomend"}},
-        PassCase{"a maxed doctor far below the difficulty is still recommended", 10, 5, {kMaxed}, {{2, true, true}},
+        PassCase{"level 5 with the first two doctors at rank 1: the first whatever the difficulty",
+                 5,
+                 1,
                  {kMaxed},
-                 {}, {}, {"Doctor1:Hrecomend"}},
-        PassCase{"the rank-1 nurse, then the bed", 10, 1, {{1}}, {{1}}, {{1}, {1}}, {}, {},
+                 {{1}, {1}},
+                 {kMaxed},
+                 {},
+                 {},
+                 {"Doctor1:Hrecomend"}},
+        PassCase{"a tie between doctors goes to the earlier row",
+                 10,
+                 5,
+                 {kMaxed},
+                 {{2}, {2}, {3}},
+                 {kMaxed},
+                 {},
+                 {},
+                 {"Doctor1:Hrecomend"}},
+        PassCase{"a maxed doctor far below the difficulty is still recommended",
+                 10,
+                 5,
+                 {kMaxed},
+                 {{2, true, true}},
+                 {kMaxed},
+                 {},
+                 {},
+                 {"Doctor1:Hrecomend"}},
+        PassCase{"the rank-1 nurse, then the bed",
+                 10,
+                 1,
+                 {{1}},
+                 {{1}},
+                 {{1}, {1}},
+                 {},
+                 {},
                  {"Nurse1:Hrecomend", "Device1:recomend"}},
-        PassCase{"doctors, nurses and bed done: the first groups that can grow, tie to the earlier row", 10, 2,
-                 {kMaxed}, {{2}}, {kMaxed, {3}, {2}, {2}}, {{1}}, {{1}},
+        PassCase{"doctors, nurses and bed done: the first groups that can grow, tie to the earlier row",
+                 10,
+                 2,
+                 {kMaxed},
+                 {{2}},
+                 {kMaxed, {3}, {2}, {2}},
+                 {{1}},
+                 {{1}},
                  {"Device3:recomend", "Revenue1:recomend"}},
-        PassCase{"nothing to upgrade: no badge", 10, 1, {kMaxed}, {kMaxed}, {kMaxed}, {kLocked}, {kMaxed}, {}}));
+        PassCase{
+            "nothing to upgrade: no badge", 10, 1, {kMaxed}, {kMaxed}, {kMaxed}, {kLocked}, {kMaxed}, {}}));
 
 TEST_F(RecommendTest, ARepeatedPassMovesTheBadgesAndHidesTheOldOnes) {
     Level(10);
@@ -155,7 +197,9 @@ TEST_F(ListTest, TheIndicatorIsRedWhileADoctorInUseIsBelowTheDifficultyElseBlue)
     ASSERT_NE(Open(), nullptr);
     game::GameData::SetDataDoctor(1, 1);
     game::GameData::SetDataDoctor(2, 0);
-    const auto rank = [](int id, float r) { game::GameData::SetRankUpgrade(game::GameData::RankKey("RankDoctorItem", 1, id), r); };
+    const auto rank = [](int id, float r) {
+        game::GameData::SetRankUpgrade(game::GameData::RankKey("RankDoctorItem", 1, id), r);
+    };
     GameSetting::Difficulty = 3;
     rank(1, 2);
     rank(2, 3);
@@ -201,7 +245,7 @@ TEST_F(ListTest, TheListScrollsWithTheWheelAndByDragging) {
     }
     engine::Input::PointerUp({centre.x - 400, centre.y});
     Frame();
-    EXPECT_GT(view->horizontalNormalizedPosition(), wheeled);   // dragged left: later groups come in
+    EXPECT_GT(view->horizontalNormalizedPosition(), wheeled);  // dragged left: later groups come in
 }
 
 TEST_F(ListTest, ABadgeOutOfViewShowsItsArrowWhichScrollsItBackIntoView) {
@@ -211,7 +255,7 @@ TEST_F(ListTest, ABadgeOutOfViewShowsItsArrowWhichScrollsItBackIntoView) {
     engine::ScrollRect* view = screen().scrollRect.Get();
     view->SetHorizontalNormalizedPosition(1);
     Frame();
-    ASSERT_TRUE(Shown(screen().btnLeftRecomend));   // the staff badges lie to the left now
+    ASSERT_TRUE(Shown(screen().btnLeftRecomend));  // the staff badges lie to the left now
     EXPECT_FALSE(Shown(screen().btnRightRecomend));
     Press(screen().btnLeftRecomend);
     Wait(12.f);

@@ -65,7 +65,9 @@ public:
     static bool Shown(const engine::Handle<engine::Button>& button) {
         return button && button->gameObject()->activeInHierarchy();
     }
-    static bool Shown(game::UpgradeButtonAds* boost) { return boost && boost->gameObject()->activeInHierarchy(); }
+    static bool Shown(game::UpgradeButtonAds* boost) {
+        return boost && boost->gameObject()->activeInHierarchy();
+    }
     static void Press(const engine::Handle<engine::Button>& button) { button->onClick.Emit(); }
     std::string TopName() const {
         game::PopWindowsBase* top = Top();

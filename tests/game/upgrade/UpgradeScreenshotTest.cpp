@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlBackend.h"
 #include "tests/game/upgrade/UpgradeScreenKit.h"
 #include "tests/support/PngImage.h"
 

@@ -12,8 +12,8 @@
 
 namespace upgradetest {
 
-inline game::UpgradeItemData Row(const char* group, int id, int maxRank, std::vector<int> p1, std::vector<int> p2,
-                                 std::vector<int> price, int plus = 0, int unlock = 1) {
+inline game::UpgradeItemData Row(const char* group, int id, int maxRank, std::vector<int> p1,
+                                 std::vector<int> p2, std::vector<int> price, int plus = 0, int unlock = 1) {
     game::UpgradeItemData row;
     row.Group = group;
     row.ID = id;
@@ -34,13 +34,14 @@ inline game::UpgradeItemData Row(const char* group, int id, int maxRank, std::ve
 // a device with slot then time ranks; a revenue item of 10 coins; the chairs and one patience item.
 inline game::UpgradeData SmallTable() {
     game::UpgradeData t;
-    t.Nurse = {Row("Nurse", 1, 3, {2, 3, 4}, {}, {100, 200}), Row("Nurse", 2, 5, {3, 10, 20}, {}, {50, 60}, 10)};
+    t.Nurse = {Row("Nurse", 1, 3, {2, 3, 4}, {}, {100, 200}),
+               Row("Nurse", 2, 5, {3, 10, 20}, {}, {50, 60}, 10)};
     t.Doctor = {Row("Doctor", 1, 5, {8}, {4}, {80, 90}, 5), Row("Doctor", 2, 5, {8}, {4}, {80, 90}, 5)};
     t.AutoDevice = {Row("AutoDevice", 1, 2, {}, {}, {30}, 0, 5)};
     t.Device = {Row("Device", 1, 5, {2, 3, 4}, {10, 20, 20}, {100}, 40)};
     t.Revenue = {Row("Revenue", 1, 5, {0, 25, 25, 25, 25}, {10}, {60}, 10)};
-    t.Patience = {Row("Patience", 1, 3, {0, 1, 2}, {}, {40, 50}), Row("Patience", 2, 5, {0}, {0, 3, 6, 9, 12},
-                                                                      {10, 20, 30, 40}, 0, 6)};
+    t.Patience = {Row("Patience", 1, 3, {0, 1, 2}, {}, {40, 50}),
+                  Row("Patience", 2, 5, {0}, {0, 3, 6, 9, 12}, {10, 20, 30, 40}, 0, 6)};
     return t;
 }
 

@@ -48,7 +48,7 @@ protected:
     }
 
     DataFashion& fashion() { return model().fashion; }
-    game::FashionQuest quest;   // the open quest screen of the rank test; TearDown forgets it
+    game::FashionQuest quest;  // the open quest screen of the rank test; TearDown forgets it
     ModelFashionData Owned(int id, int type) { return fashion().GetFashionData(id, type); }
     int Sets(int clan) { return fashion().GetInt("fashion_SetFashion" + std::to_string(clan)); }
 };
@@ -128,7 +128,7 @@ TEST_F(FashionTest, UnownedAndCountedItems) {
 }
 
 TEST_F(FashionTest, GrantingARecordedItemKeepsItsRecordWhateverItsUnlock) {
-    fashion().SetModelFashion(kBody, ModelFashionData(31, kBody, 0, 0, 7, 0));   // recorded, not owned
+    fashion().SetModelFashion(kBody, ModelFashionData(31, kBody, 0, 0, 7, 0));  // recorded, not owned
     fashion().AddFashion(31, kBody);
     EXPECT_EQ(Owned(31, kBody), ModelFashionData(31, kBody, 0, 0, 7, 0));
     ASSERT_NE(fashion().GetListFashionData(kBody), nullptr);

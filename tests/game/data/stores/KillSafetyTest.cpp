@@ -1,6 +1,5 @@
 // A store write survives the process being killed before any flush.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

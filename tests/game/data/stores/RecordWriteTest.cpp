@@ -30,10 +30,10 @@ constexpr const char* kSavedDecorations =
 
 // Each step: a record written, then the entry compared with the whole map written at once.
 const std::vector<ModelDecorateData> kDecorationWrites = {
-    {3, 1, 0, 2},    // a middle member changes
-    {25, 1, 1, 0},   // a new member goes last
-    {12, 0, 0, 0},   // the first member changes
-    {25, 1, 0, 4},   // the member just added changes
+    {3, 1, 0, 2},   // a middle member changes
+    {25, 1, 1, 0},  // a new member goes last
+    {12, 0, 0, 0},  // the first member changes
+    {25, 1, 0, 4},  // the member just added changes
     {7, 1, 1, 1},
 };
 
@@ -48,9 +48,12 @@ TEST_F(RecordWriteTest, DecorationWritesKeepTheEntryAsTheWholeMapWritesIt) {
         for (std::size_t i = 0; i < kDecorationWrites.size(); ++i) {
             const ModelDecorateData& record = kDecorationWrites[i];
             expected->Set(std::to_string(record.id), record);
-            if (i % 2) deco.SaveDecorateData(record);
-            else deco.SetData(record);
-            EXPECT_EQ(Prefs::GetString("decorate_hospital3"), RecordJson::MapToText(*expected)) << "write " << i;
+            if (i % 2)
+                deco.SaveDecorateData(record);
+            else
+                deco.SetData(record);
+            EXPECT_EQ(Prefs::GetString("decorate_hospital3"), RecordJson::MapToText(*expected))
+                << "write " << i;
             if (reloadBetween) deco.ReloadRecords();
         }
         EXPECT_EQ(deco.LoadDecorateData(), *expected);
@@ -58,7 +61,8 @@ TEST_F(RecordWriteTest, DecorationWritesKeepTheEntryAsTheWholeMapWritesIt) {
 }
 
 TEST_F(RecordWriteTest, AchievementScoresKeepTheEntryAsTheWholeMapWritesIt) {
-    const std::string saved = R"({"20":{"ID":20,"Score":"5","Level":1,"RecommentState":0},"4":{"ID":4,"Score":9}})";
+    const std::string saved =
+        R"({"20":{"ID":20,"Score":"5","Level":1,"RecommentState":0},"4":{"ID":4,"Score":9}})";
     Prefs::SetString("achievement", saved);
     game::DataAchievement& achievements = model().achievement;
     achievements.LoadAllDatas();
@@ -67,13 +71,13 @@ TEST_F(RecordWriteTest, AchievementScoresKeepTheEntryAsTheWholeMapWritesIt) {
     const std::vector<std::pair<int, int>> scores = {{4, 1}, {20, 3}, {1, 2}, {4, 10}, {1, 1}};
     for (std::size_t i = 0; i < scores.size(); ++i) {
         const auto [id, score] = scores[i];
-        ModelAchievementData record =
-            expected->Find(std::to_string(id)) ? *expected->Find(std::to_string(id)) : ModelAchievementData{id, 0, 0, 0};
+        ModelAchievementData record = expected->Find(std::to_string(id)) ? *expected->Find(std::to_string(id))
+                                                                         : ModelAchievementData{id, 0, 0, 0};
         record.Score += score;
         expected->Set(std::to_string(id), record);
         achievements.AddScore(id, score);
         EXPECT_EQ(Prefs::GetString("achievement"), RecordJson::MapToText(*expected)) << "score " << i;
-        if (i == 2) achievements.LoadAllDatas();   // the store reloaded from its entry mid-way
+        if (i == 2) achievements.LoadAllDatas();  // the store reloaded from its entry mid-way
     }
     EXPECT_EQ(achievements.GetAchievementData(4).Score, 20);
 }

@@ -1,6 +1,5 @@
 // World-map, decoration, upgrade, hospital and level-device stores, and the sign-in token's storage.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "StoreTestKit.h"

@@ -24,7 +24,7 @@ constexpr float kDelaySOS = 3;
 
 // The ambulance's delivery: its clip events at half-second steps, in the authored order.
 Json DeliveryClip(const std::string& name) {
-    const char* steps[] = {"AcsionAniOpenDoor",   "AcsionAniDoctorIn",   "AcsionAniDoctorTurn",
+    const char* steps[] = {"AcsionAniOpenDoor",   "AcsionAniDoctorIn",  "AcsionAniDoctorTurn",
                            "AcsionAniDoctoridle", "AcsionAniDoctorOut", "AcsionAniCloseDoor"};
     Json events = Json::array();
     for (int i = 0; i < 6; ++i) events.push_back({{"time", 0.5 * (i + 1)}, {"function", steps[i]}});
@@ -59,14 +59,16 @@ Json BayHospital(int maxSos) {
         bay["_Bienbao1"] = "AmbulanceBay/Sign1";
         bay["_Bienbao2"] = "AmbulanceBay/Sign2";
         bay["_CarSos"] = {"AmbulanceBay/Car0", "AmbulanceBay/Car1"};
-        Json door = {{"name", "Door"},
-                     {"components",
-                      {{{"type", "Slidingdoor"}},
-                       {{"type", "ClipAnimation"},
-                        {"playAutomatically", false},
-                        {"clips",
-                         {Clip("SlidingdoorDefault", 0.1), Clip("SlidingdoorOn", 0.5, {{{"time", 0.5}, {"function", "AniOn"}}}),
-                          Clip("SlidingdoorAction", 1, Json::array(), "Loop"), Clip("SlidingdoorOff", 0.5)}}}}}};
+        Json door = {
+            {"name", "Door"},
+            {"components",
+             {{{"type", "Slidingdoor"}},
+              {{"type", "ClipAnimation"},
+               {"playAutomatically", false},
+               {"clips",
+                {Clip("SlidingdoorDefault", 0.1),
+                 Clip("SlidingdoorOn", 0.5, {{{"time", 0.5}, {"function", "AniOn"}}}),
+                 Clip("SlidingdoorAction", 1, Json::array(), "Loop"), Clip("SlidingdoorOff", 0.5)}}}}}};
         child["children"].push_back(door);
         child["children"].push_back({{"name", "Sign1"}});
         child["children"].push_back({{"name", "Sign2"}});
@@ -101,7 +103,9 @@ protected:
     DevicesSOS& bay() const { return *DevicesSOS::Instance(); }
     CarSos& car(int i) const { return *bay()._CarSos.at(static_cast<std::size_t>(i)).Get(); }
     engine::ClipAnimation& door() const { return *bay()._Slidingdoor.Get(); }
-    engine::GameObject* bedObject(int idBed) const { return registry()._Devices_Bed.at(static_cast<std::size_t>(idBed)).Get(); }
+    engine::GameObject* bedObject(int idBed) const {
+        return registry()._Devices_Bed.at(static_cast<std::size_t>(idBed)).Get();
+    }
     CusObject* Emergency() {
         patients().InsCus(true);
         return patients().LiveCus().back();
@@ -120,7 +124,7 @@ TEST_F(AmbulanceBayTest, TheEmergencyBedsOpenWithThePlayersLevel) {
         bool sign1, sign2, freeBed;
     };
     const Case cases[] = {
-        {2, 41, 0, true, true, false}, {2, 42, 1, false, true, true}, {2, 73, 2, false, false, true},
+        {2, 41, 0, true, true, false},  {2, 42, 1, false, true, true},  {2, 73, 2, false, false, true},
         {7, 341, 0, true, true, false}, {7, 342, 1, false, true, true}, {7, 373, 2, false, false, true},
     };
     for (const Case& c : cases) {

@@ -47,7 +47,8 @@ protected:
     DevicesHarmonic& machine() const { return *dynamic_cast<DevicesHarmonic*>(device(14)); }
     static void OwnAutomaticMode() {
         const int id = game::GameConfigManager::Instance()->upgradeData.AutoDevice.at(1).ID;
-        game::DataManager::GetInstance()->GetDataHospital(1).SetFloat("DeviceAutoDeviceAuto" + std::to_string(id), 1);
+        game::DataManager::GetInstance()->GetDataHospital(1).SetFloat(
+            "DeviceAutoDeviceAuto" + std::to_string(id), 1);
     }
     // Seconds until the weather start is triggered, or -1 when it is not within `limit`.
     float UntilStart(float limit) {

@@ -20,7 +20,8 @@ protected:
         h.devices.push_back({7, "DevicesMedicalRecord", 7, 0, 0, "1", 0, {-4, 4, 0}});
         h.devices.push_back({10, "DevicesCounterTest", 10, 0, 0, "1", 0, {-2, 4, 0}});
         h.waypoints.push_back({-4, 3.5f, 0});
-        h.edges.push_back({static_cast<int>(h.waypoints.size()) - 1, static_cast<int>(h.waypoints.size()) - 2});
+        h.edges.push_back(
+            {static_cast<int>(h.waypoints.size()) - 1, static_cast<int>(h.waypoints.size()) - 2});
         SetPlayerLevel(60);
         Build(h);
         StartLevel();

@@ -184,10 +184,12 @@ protected:
             engine::GameObject* at = engine::GameObject::Create("At", root);
             at->transform().SetLocalPosition({2, 0, 0});
             if (auto* m = imaging(id)) m->_PointCusStart = start, m->_PointCus = at, m->timeDelayMove = 0.5f;
-            if (id == 11) ecg()->_PointCusStart = start, ecg()->_PointCus = at, ecg()->timeMove = 4,
-                          ecg()->timeDeLay = 0.6f;
-            if (id == 30) orderMachine()->_PointCusStart = start, orderMachine()->_PointCus = at,
-                          orderMachine()->timeDelayMove = 0.5f;
+            if (id == 11)
+                ecg()->_PointCusStart = start, ecg()->_PointCus = at, ecg()->timeMove = 4,
+                ecg()->timeDeLay = 0.6f;
+            if (id == 30)
+                orderMachine()->_PointCusStart = start, orderMachine()->_PointCus = at,
+                orderMachine()->timeDelayMove = 0.5f;
         }
         suggestion = engine::GameObject::Create("Suggest", cus->gameObject());
         suggestion->SetActive(false);

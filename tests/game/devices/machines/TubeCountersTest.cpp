@@ -154,7 +154,8 @@ TEST_F(TubeCounters, EvaluationChainTurnsIntermediateTubesIntoResults) {
     lab().StartQTest();
     RunBatch(lab());
     EXPECT_EQ(lab().Lst_IDMedicine, (std::vector<int>{253, 255}));
-    EXPECT_EQ(evaluation().Lst_IdOrder, (std::vector<int>{253, 255})) << "announced at the evaluation counter";
+    EXPECT_EQ(evaluation().Lst_IdOrder, (std::vector<int>{253, 255}))
+        << "announced at the evaluation counter";
 
     // The nurse carries 253 over first.
     Collect(lab(), 253);

@@ -28,7 +28,9 @@ protected:
         Frame();
     }
     game::MapButtonController& map() { return *game::MapButtonController::Instance(); }
-    static bool PlayFromMap() { return testsupport::LoopPlayer::PlayFromMap([] { Frame(); }); }
+    static bool PlayFromMap() {
+        return testsupport::LoopPlayer::PlayFromMap([] { Frame(); });
+    }
 };
 
 TEST_F(RoadToLevel, MapShowsTheLevelAndPlayStartsItInTheHospital) {

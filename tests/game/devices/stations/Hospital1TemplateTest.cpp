@@ -12,7 +12,6 @@
 namespace stations {
 namespace {
 
-
 // The layout tool's own checks: the committed templates are current and a broken layout is refused.
 TEST(HospitalLayoutTool, CommittedOutputIsCurrentAndBrokenLayoutsAreRefused) {
     const std::string command = std::string("cd '") + engine::SourceDir() +
@@ -65,10 +64,10 @@ TEST_F(Hospital1Template, ThePharmacistRefillsAShelfOfTheHospital) {
 TEST_F(Hospital1Template, ATappedShelfSendsTheNurseOverTheGraphToItsStopPoint) {
     game::NurseController* nurse = game::NurseController::Instance();
     ASSERT_TRUE(nurse);
-    ASSERT_GE(nurse->_List_Point.size(), 34u);   // the rows name up to 33
+    ASSERT_GE(nurse->_List_Point.size(), 34u);  // the rows name up to 33
     ASSERT_TRUE(nurse->nurseMovement);
     StartLevel();
-    RunFor(3);   // the greeting
+    RunFor(3);  // the greeting
     game::Devices* shelf3 = device(3);
     // Press and release in one frame: the hospital's renderers bring the screen pointer in, which
     // reads no finger between frames here.

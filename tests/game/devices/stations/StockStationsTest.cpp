@@ -73,7 +73,9 @@ TEST_F(StockStationsTest, NeedleSterilizerTurnsAFeedIntoOneProduct) {
 }
 
 TEST_F(StockStationsTest, StationsFeedTheirOrderGroups) {
-    auto has = [](const std::vector<int>& list, int id) { return std::count(list.begin(), list.end(), id) > 0; };
+    auto has = [](const std::vector<int>& list, int id) {
+        return std::count(list.begin(), list.end(), id) > 0;
+    };
     EXPECT_TRUE(has(GameSetting::Group1, 1));
     EXPECT_TRUE(has(GameSetting::Group1, 6));
     EXPECT_TRUE(has(GameSetting::Group2, 4));
@@ -110,7 +112,7 @@ TEST_F(ConvertersTest, OxygenTankGoesOutAndComesBackFullAfterOneWorkTime) {
     oxi->NurseReturn();
     EXPECT_EQ(oxi->_Min, 1) << "a full tank back is full at once";
     oxi->NurseTake();
-    oxi->StartDevices();   // an empty tank back
+    oxi->StartDevices();  // an empty tank back
     RunFor(oxi->_wordTime * 0.5f);
     EXPECT_EQ(oxi->_Min, 0);
     EXPECT_TRUE(oxi->_isReady);
@@ -133,14 +135,15 @@ TEST_F(ConvertersTest, SeparatorTurnsOneFeedIntoThreePortions) {
     }
     EXPECT_TRUE(std::count(GameSetting::Group1.begin(), GameSetting::Group1.end(), 17) == 1);
     EXPECT_TRUE(std::count(GameSetting::Group3.begin(), GameSetting::Group3.end(), 17) == 1);
-    EXPECT_EQ(std::count(GameSetting::Group1.begin(), GameSetting::Group1.end(), 22), 0) << "oxygen feeds no group";
+    EXPECT_EQ(std::count(GameSetting::Group1.begin(), GameSetting::Group1.end(), 22), 0)
+        << "oxygen feeds no group";
 }
 
 TEST(TrashCan, TakesOnlyTheItemsOneToNineteen) {
     struct Case {
         int item;
         bool taken;
-    } cases[] = {{0, false}, {1, true}, {3, true}, {13, true}, {19, true}, {20, false},
+    } cases[] = {{0, false},  {1, true},    {3, true},    {13, true},   {19, true},  {20, false},
                  {22, false}, {100, false}, {101, false}, {220, false}, {251, false}};
     for (const Case& c : cases) EXPECT_EQ(game::DevicesTrashCan::TakesItem(c.item), c.taken) << c.item;
 }

@@ -103,7 +103,8 @@ TEST_F(MedicineShopTest, AtMostFourCustomersQueue) {
     const engine::Vec3 counter = shop()._NextPoint[4]->transform().position();
     const engine::Vec3 front = shop()._ListCus[0]->transform().position();
     EXPECT_NEAR(front.x, counter.x, 1e-4);
-    EXPECT_NEAR(shop()._ListCus[1]->transform().position().x, shop()._NextPoint[3]->transform().position().x, 1e-4);
+    EXPECT_NEAR(shop()._ListCus[1]->transform().position().x, shop()._NextPoint[3]->transform().position().x,
+                1e-4);
 }
 
 TEST_F(MedicineShopTest, QueueMovesUpAfterASale) {

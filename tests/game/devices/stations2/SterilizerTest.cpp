@@ -34,13 +34,11 @@ protected:
         for (auto& child : tpl["children"])
             if (child["name"] == "Registry") child["components"][0]["_Devices_All"][8] = "Area/May1";
         auto machine = [](const std::string& name, int number) {
-            return engine::Json{{"name", name},
-                                {"components",
-                                 {{{"type", "DevicesSterilizer"},
-                                   {"Id_Devices", 8},
-                                   {"IDMachines", number},
-                                   {"_Name", "6"}},
-                                  {{"type", "BoxCollider2D"}, {"size", {1, 1}}}}}};
+            return engine::Json{
+                {"name", name},
+                {"components",
+                 {{{"type", "DevicesSterilizer"}, {"Id_Devices", 8}, {"IDMachines", number}, {"_Name", "6"}},
+                  {{"type", "BoxCollider2D"}, {"size", {1, 1}}}}}};
         };
         auto point = [](const std::string& name, float x) {
             return engine::Json{{"name", name}, {"position", {x, 2, 0}}};
@@ -198,7 +196,8 @@ TEST_F(SterilizerTest, HospitalThreeMachinesOpenTheirOrdersFromTheRowsLevel) {
         std::vector<int> expected;
         if (hospital == 3)
             for (int copy = 0; copy < 2; ++copy)
-                for (int row : {6, 9, 13}) expected.push_back(GameSetting::_LoadInfoItem.at(row).ID_Order_Item);
+                for (int row : {6, 9, 13})
+                    expected.push_back(GameSetting::_LoadInfoItem.at(row).ID_Order_Item);
         EXPECT_EQ(GameSetting::List_ID_OrderCheckUp, expected);
         EXPECT_EQ(GameSetting::List_ID_OrderMedicineStore, expected);
     }

@@ -6,8 +6,8 @@
 #include "engine/anim/ClipAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/templates/Template.h"
-#include "game/patients/CusObject.h"
 #include "game/devices/DevicesWaterVending.h"
+#include "game/patients/CusObject.h"
 #include "tests/support/LevelBench.h"
 
 namespace {
@@ -37,25 +37,24 @@ protected:
                 bottles.push_back({{"name", bottle}, {"position", {b * 0.2, 0, 0}}});
                 lists[l].push_back("Vending/Items/" + bottle);
             }
-        tpl["children"].push_back(
-            {{"name", "Vending"},
-             {"components",
-              {{{"type", "DevicesWaterVending"},
-                {"Id_Devices", 26},
-                {"_Name", name},
-                {"_GrItem", "Vending/Items"},
-                {"_ListItem1", lists[0]},
-                {"_ListItem2", lists[1]},
-                {"_ListItem3", lists[2]},
-                {"_ItemServer", "Vending/Drink"},
-                {"_LightLv3", "Vending/Light"},
-                {"_Kinh", "Vending/Glass"}},
-               {{"type", "BoxCollider2D"}, {"size", {1, 1}}}}},
-             {"children",
-              {{{"name", "Items"}, {"children", bottles}},
-               {{"name", "Drink"}, {"active", false}},
-               {{"name", "Light"}, {"active", false}},
-               {{"name", "Glass"}}}}});
+        tpl["children"].push_back({{"name", "Vending"},
+                                   {"components",
+                                    {{{"type", "DevicesWaterVending"},
+                                      {"Id_Devices", 26},
+                                      {"_Name", name},
+                                      {"_GrItem", "Vending/Items"},
+                                      {"_ListItem1", lists[0]},
+                                      {"_ListItem2", lists[1]},
+                                      {"_ListItem3", lists[2]},
+                                      {"_ItemServer", "Vending/Drink"},
+                                      {"_LightLv3", "Vending/Light"},
+                                      {"_Kinh", "Vending/Glass"}},
+                                     {{"type", "BoxCollider2D"}, {"size", {1, 1}}}}},
+                                   {"children",
+                                    {{{"name", "Items"}, {"children", bottles}},
+                                     {{"name", "Drink"}, {"active", false}},
+                                     {{"name", "Light"}, {"active", false}},
+                                     {{"name", "Glass"}}}}});
         for (auto& child : tpl["children"])
             if (child["name"] == "Registry") child["components"][0]["_Devices_All"][26] = "Vending";
         hospital = engine::Templates::FromJson(tpl, "VendingHospital")->Instantiate();
@@ -161,22 +160,26 @@ TEST_F(WaterVendingTest, TheDrinkIconPlaysItsClipsAndHidesASecondAfterTheDrink) 
     DevicesWaterVending& m = machine();
     ASSERT_TRUE(m.isUnlock);
     auto clip = [](const char* name) {
-        return engine::Json{{"name", name}, {"length", 0.3}, {"wrap", "Once"}, {"events", engine::Json::array()},
-                            {"tracks", {{{"path", ""}, {"property", "scale"}, {"keys", {{0, {1, 1, 1}}, {0.3, {1.2, 1.2, 1}}}}}}}};
+        return engine::Json{
+            {"name", name},
+            {"length", 0.3},
+            {"wrap", "Once"},
+            {"events", engine::Json::array()},
+            {"tracks",
+             {{{"path", ""}, {"property", "scale"}, {"keys", {{0, {1, 1, 1}}, {0.3, {1.2, 1.2, 1}}}}}}}};
     };
-    engine::Json patient = {
-        {"name", "Patient"},
-        {"components", {{{"type", "CusObject"}, {"_CusOrder", "Bubble"}}}},
-        {"children",
-         {{{"name", "Bubble"},
-           {"components", {{{"type", "CusOrder"}, {"_ShowOrderWater", "Bubble/Water"}}}},
-           {"children",
-            {{{"name", "Water"},
-              {"active", false},
-              {"components",
-               {{{"type", "ClipAnimation"},
-                 {"playAutomatically", false},
-                 {"clips", {clip("OrderBinhNcOff"), clip("OrderBinhNcStart")}}}}}}}}}}}};
+    engine::Json patient = {{"name", "Patient"},
+                            {"components", {{{"type", "CusObject"}, {"_CusOrder", "Bubble"}}}},
+                            {"children",
+                             {{{"name", "Bubble"},
+                               {"components", {{{"type", "CusOrder"}, {"_ShowOrderWater", "Bubble/Water"}}}},
+                               {"children",
+                                {{{"name", "Water"},
+                                  {"active", false},
+                                  {"components",
+                                   {{{"type", "ClipAnimation"},
+                                     {"playAutomatically", false},
+                                     {"clips", {clip("OrderBinhNcOff"), clip("OrderBinhNcStart")}}}}}}}}}}}};
     engine::GameObject* object = engine::Templates::FromJson(patient, "DrinkPatient")->Instantiate();
     auto* cus = object->GetComponent<game::CusObject>();
     engine::GameObject* icon = object->Find("Bubble/Water");
