@@ -16,7 +16,7 @@
 #include "engine/io/Json.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/TableReader.h"
-#include "tests/game/tables/TableWorld.h"
+#include "tests/game/core/tables/TableWorld.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/core/GameSetting.h"
 #include "game/daily/SeasonPassManager.h"
 #include "game/data/DataManager.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 
 namespace dailytest {
 

@@ -8,7 +8,7 @@
 #include "game/popups/PopWindowsBase.h"
 #include "game/popups/UIConstants.h"
 #include "game/startup/TimeUtils.h"
-#include "tests/game/chain/ChainTestKit.h"
+#include "tests/game/map/chain/ChainTestKit.h"
 
 namespace game {
 namespace {

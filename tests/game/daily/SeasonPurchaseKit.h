@@ -14,7 +14,7 @@
 #include "game/services/MaxController.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 #include "tests/game/store/StoreTestKit.h"
 
 namespace seasonbuytest {

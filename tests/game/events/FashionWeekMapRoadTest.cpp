@@ -19,7 +19,7 @@
 #include "game/map/MapButtonBase.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
-#include "tests/game/play/PlayBench.h"
+#include "tests/game/autoplay/play/PlayBench.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/LocalServer.h"
 #include "tests/support/FrameShot.h"

@@ -13,7 +13,7 @@
 #include "game/events/DataFashionWeek.h"
 #include "game/events/fashionweek/TableFashionWeek.h"
 #include "game/startup/DownloadBundleFashionWeek.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 
 namespace fashiontest {
 

@@ -14,7 +14,7 @@
 #include "game/events/racing/DataEventRacing.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/services/SkeletonIRVExample.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 
 namespace racingtest {
 

@@ -13,7 +13,7 @@
 #include "game/events/emergencyrush/DataEmergencyRush.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
 #include "game/services/SkeletonIRVExample.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 
 namespace rushtest {
 

@@ -5,7 +5,7 @@
 #include "game/level/ManagerHospital.h"
 #include "game/level/TableRewardLevel.h"
 #include "tests/game/level/LevelTestKit.h"
-#include "tests/game/tables/TableTestEnv.h"
+#include "tests/game/core/tables/TableTestEnv.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "game/popups/decor/TipText.h"
 #include "game/startup/DownloadBundleHospital.h"
 #include "game/upgrade/UpgradeController.h"
-#include "tests/game/play/PlayBench.h"
+#include "tests/game/autoplay/play/PlayBench.h"
 
 namespace minigamestest {
 namespace {

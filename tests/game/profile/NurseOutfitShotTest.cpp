@@ -6,7 +6,7 @@
 #include "engine/scene2d/Camera.h"
 #include "game/core/ConnectDB.h"
 #include "game/nurse/NurseController.h"
-#include "tests/game/play/PlayShots.h"
+#include "tests/game/autoplay/play/PlayShots.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/io/SourceDir.h"
 #include "game/social/SocialResouces.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/social/GameSocketResults.h"
 #include "game/social/SocialDataManager.h"
 #include "game/startup/APIConstants.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 
 namespace game {
 namespace {

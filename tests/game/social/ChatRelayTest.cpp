@@ -10,7 +10,7 @@
 #include "game/social/SocialDataManager.h"
 #include "game/startup/APIConstants.h"
 #include "game/startup/APIRequests.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 #include "tests/server/NodePeer.h"
 
 namespace game {

@@ -17,7 +17,7 @@
 #include "game/startup/DataLoginUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "tests/game/popups/PopupTestKit.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 
 namespace chattest {
 

@@ -24,7 +24,7 @@
 #include "game/startup/APIConstants.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 #include "tests/server/NodePeer.h"
 
 namespace game {

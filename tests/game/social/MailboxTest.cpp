@@ -22,7 +22,7 @@
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
 #include "tests/game/popups/PopupTestKit.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 #include "tests/support/FrameShot.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/io/Prefs.h"
 #include "game/core/EventManager.h"
 #include "game/social/SocialDataManager.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 
 namespace game {
 namespace {

@@ -21,7 +21,7 @@
 #include "game/startup/APIConstants.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"
-#include "tests/game/server/ServerTestKit.h"
+#include "tests/game/startup/server/ServerTestKit.h"
 #include "tests/server/NodePeer.h"
 
 namespace teamtest {

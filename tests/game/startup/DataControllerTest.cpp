@@ -8,7 +8,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/popups/UIController.h"
 #include "game/startup/DataController.h"
-#include "tests/game/tables/TableTestEnv.h"
+#include "tests/game/core/tables/TableTestEnv.h"
 
 namespace game {
 namespace {

@@ -23,7 +23,7 @@
 #include "game/startup/BundleLinks.h"
 #include "game/startup/DataController.h"
 #include "game/startup/SceneName.h"
-#include "tests/game/tables/TableTestEnv.h"
+#include "tests/game/core/tables/TableTestEnv.h"
 #include "tests/server/LocalServer.h"
 
 namespace game::startuptest {

@@ -7,7 +7,7 @@
 
 #include "game/store/TableSeasonPassIAP.h"
 #include "game/store/TableStore.h"
-#include "tests/game/tables/TableTestEnv.h"
+#include "tests/game/core/tables/TableTestEnv.h"
 
 namespace {
 

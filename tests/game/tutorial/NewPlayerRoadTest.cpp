@@ -10,7 +10,7 @@
 #include "game/tutorial/TutorialConversation.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/tutorial/TutorialTarget.h"
-#include "tests/game/play/PlayBench.h"
+#include "tests/game/autoplay/play/PlayBench.h"
 #include "tests/support/FrameShot.h"
 
 namespace tutorial {

@@ -11,7 +11,7 @@
 #include "game/profile/FashionController.h"
 #include "game/profile/McFashions.h"
 #include "game/tutorial/TutorialManage.h"
-#include "tests/game/play/PlayBench.h"
+#include "tests/game/autoplay/play/PlayBench.h"
 
 namespace tutorial {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/devices/DevicesBed.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeItems.h"
-#include "tests/game/play/PlayBench.h"
+#include "tests/game/autoplay/play/PlayBench.h"
 
 namespace {
 
