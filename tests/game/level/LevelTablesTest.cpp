@@ -4,8 +4,8 @@
 #include "game/core/TableReader.h"
 #include "game/level/ManagerHospital.h"
 #include "game/level/TableRewardLevel.h"
-#include "tests/game/level/LevelTestKit.h"
 #include "tests/game/core/tables/TableTestEnv.h"
+#include "tests/game/level/LevelTestKit.h"
 
 namespace {
 

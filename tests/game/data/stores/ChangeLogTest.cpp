@@ -7,10 +7,10 @@
 
 namespace {
 
+using datastoretest::StoreTest;
 using engine::OrderedJson;
 using game::DATA_TYPE;
 using game::DataSyncUtils;
-using storetest::StoreTest;
 
 using ChangeLogTest = StoreTest;
 

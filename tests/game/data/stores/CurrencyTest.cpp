@@ -6,6 +6,8 @@
 
 namespace {
 
+using datastoretest::At;
+using datastoretest::StoreTest;
 using engine::Prefs;
 using game::AnalyticsCall;
 using game::AnalyticsRecorder;
@@ -14,8 +16,6 @@ using game::DataCurrency;
 using game::DataManagerEvent;
 using game::REWARD_TYPE;
 using game::TYPE_ECONOMY;
-using storetest::At;
-using storetest::StoreTest;
 
 class CurrencyTest : public StoreTest {
 protected:
@@ -112,7 +112,7 @@ TEST_F(CurrencyTest, WithoutTheBoosterTableNothingIsStored) {
     game::ConnectDB::dictBooster = {};
     EXPECT_EQ(currency().Boost_Freeze(), 0);
     EXPECT_FALSE(Prefs::HasKey("currency_i"));
-    storetest::FillBoosterTable();
+    datastoretest::FillBoosterTable();
     EXPECT_EQ(currency().Boost_Freeze(), 70) << "the right default is stored once the table is there";
 }
 

@@ -6,9 +6,9 @@
 
 namespace {
 
+using datastoretest::At;
+using datastoretest::StoreTest;
 using game::TimeUtils;
-using storetest::At;
-using storetest::StoreTest;
 
 class DailyResetTest : public StoreTest {
 protected:

@@ -14,10 +14,10 @@
 
 namespace {
 
+using datastoretest::StoreTest;
 using engine::Prefs;
 using game::DataManagerBase;
 using game::DataSyncUtils;
-using storetest::StoreTest;
 
 class StoreBaseTest : public StoreTest {
 protected:

@@ -6,11 +6,11 @@
 
 namespace {
 
+using datastoretest::StoreTest;
 using engine::Prefs;
 using game::AnalyticsCall;
 using game::AnalyticsRecorder;
 using game::TYPE_ECONOMY;
-using storetest::StoreTest;
 
 using DataManagerTest = StoreTest;
 

@@ -8,10 +8,10 @@
 
 namespace {
 
+using datastoretest::StoreTest;
 using game::ConnectDB;
 using game::DataFashion;
 using game::ModelFashionData;
-using storetest::StoreTest;
 
 constexpr int kHead = 1, kBody = 2, kShoes = 3, kAccessory = 4;
 

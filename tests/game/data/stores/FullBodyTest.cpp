@@ -8,9 +8,9 @@
 
 namespace {
 
+using datastoretest::StoreTest;
 using engine::Prefs;
 using game::DataSyncUtils;
-using storetest::StoreTest;
 
 using FullBodyTest = StoreTest;
 

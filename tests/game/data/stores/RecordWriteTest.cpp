@@ -12,12 +12,12 @@
 
 namespace {
 
+using datastoretest::StoreTest;
 using engine::Prefs;
 using game::ModelAchievementData;
 using game::ModelDecorateData;
 using game::OrderedDict;
 using game::RecordJson;
-using storetest::StoreTest;
 
 using RecordWriteTest = StoreTest;
 

@@ -8,10 +8,10 @@
 
 namespace {
 
+using datastoretest::StoreTest;
 using engine::Prefs;
 using game::DataSyncUtils;
 using game::ModelDecorateData;
-using storetest::StoreTest;
 
 using SmallStoresTest = StoreTest;
 

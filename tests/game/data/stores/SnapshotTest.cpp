@@ -12,9 +12,9 @@
 
 namespace {
 
+using datastoretest::StoreTest;
 using engine::Prefs;
 using game::DataSyncUtils;
-using storetest::StoreTest;
 
 class SnapshotTest : public StoreTest {
 protected:

@@ -22,7 +22,7 @@
 #include "game/startup/TimeUtils.h"
 #include "tests/support/FreshPlayer.h"
 
-namespace storetest {
+namespace datastoretest {
 
 inline game::DateTime At(const std::string& text) {
     game::DateTime t;
@@ -95,4 +95,4 @@ protected:
     game::DataManager* manager_ = nullptr;
 };
 
-}  // namespace storetest
+}  // namespace datastoretest

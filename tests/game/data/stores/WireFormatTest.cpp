@@ -9,9 +9,9 @@
 
 namespace {
 
+using datastoretest::StoreTest;
 using engine::Prefs;
 using game::DataSyncUtils;
-using storetest::StoreTest;
 
 class WireFormatTest : public StoreTest {
 protected:

@@ -19,9 +19,9 @@
 #include "game/upgrade/ProgressDecoController.h"
 #include "game/upgrade/SelectOptionController.h"
 #include "game/upgrade/UnlockNewHos.h"
-#include "tests/game/upgrade/decoration/DecorTestKit.h"
 #include "tests/game/data/terms/MissingTermsKit.h"
 #include "tests/game/popups/EffectTestKit.h"
+#include "tests/game/upgrade/decoration/DecorTestKit.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Hospital 1 played by taps from a fresh profile: the map with its top bar, Play, the level and goal
 // popups, the level's HUD, the win popup and back to the map. No screen on the way shows a key.
 #include "game/map/MapButtonController.h"
-#include "tests/game/data/terms/MissingTermsKit.h"
 #include "tests/game/autoplay/play/PlayBench.h"
+#include "tests/game/data/terms/MissingTermsKit.h"
 
 namespace {
 
