@@ -7,6 +7,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/KeptTable.h"
 #include "game/data/DataManager.h"
+#include "game/map/TableHospitals.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "game/core/DateTime.h"
 #include "game/core/MulticastEvent.h"
-#include "game/social/MessageData.h"
-#include "game/social/TeamData.h"
-#include "game/startup/DateTimeUtils.h"
 
 namespace game {
+
+// The social records travel by pointer only; their owner is the social subsystem.
+struct MessageData;
+struct TeamData;
+using MessageDataList = std::vector<std::shared_ptr<MessageData>>;
 
 class EventManager {
 public:

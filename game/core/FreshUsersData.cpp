@@ -12,6 +12,7 @@
 #include "engine/io/Json.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
+#include "game/social/MessageData.h"
 #include "game/startup/APIGetDataUser.h"
 #include "game/startup/APIResultBase.h"
 #include "game/startup/APIServerManager.h"

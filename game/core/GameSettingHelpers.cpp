@@ -19,6 +19,7 @@
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUtils.h"
+#include "game/map/TableHospitals.h"
 #include "game/services/CheatQA.h"
 #include "game/startup/TimeUtils.h"
 

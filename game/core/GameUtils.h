@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "game/core/DateTime.h"
 #include "game/core/Enums.h"
 #include "game/core/GameRewardItem.h"
-#include "game/startup/DateTimeUtils.h"
 
 namespace engine {
 class Image;

@@ -6,6 +6,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/daily/SSPTracking.h"
 #include "game/daily/SeasonPassManager.h"
+#include "game/daily/TableSeasonPassReward.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/data/DataSyncUtils.h"
 #include "game/data/DataUtils.h"

@@ -14,6 +14,7 @@
 #include "game/core/SceneInstance.h"
 #include "game/core/ShowObject.h"
 #include "game/daily/HappinessManager.h"
+#include "game/daily/TableHappinessConfig.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TopbarManager.h"

@@ -5,6 +5,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/daily/TableHappinessConfig.h"
 #include "game/data/DataManager.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"

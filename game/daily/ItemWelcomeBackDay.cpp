@@ -8,6 +8,8 @@
 #include "game/core/I18nExtension.h"
 #include "game/core/MonoExtensions.h"
 #include "game/core/ShowObject.h"
+#include "game/daily/TableItemGoalTaskWCB.h"
+#include "game/daily/TableItemWCB.h"
 #include "game/daily/WelcomeBackController.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TopbarManager.h"

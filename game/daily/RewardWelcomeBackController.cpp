@@ -8,6 +8,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameUtils.h"
 #include "game/core/ShowObject.h"
+#include "game/daily/TableRewardWCB.h"
 #include "game/daily/WelcomeBackController.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"

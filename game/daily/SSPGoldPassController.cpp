@@ -19,6 +19,7 @@
 #include "game/map/TopbarManager.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"
+#include "game/store/TableSeasonPassIAP.h"
 
 namespace game {
 namespace {

@@ -9,6 +9,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/daily/TableSeasonPassReward.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUtils.h"
 #include "game/startup/DateTimeUtils.h"

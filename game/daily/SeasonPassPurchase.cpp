@@ -16,6 +16,8 @@
 #include "game/services/MyFirebaseTracking.h"
 #include "game/store/IAPRewardController.h"
 #include "game/store/StorePurchaseGrant.h"
+#include "game/store/TableSeasonPassIAP.h"
+#include "game/store/TableStore.h"
 
 namespace game {
 

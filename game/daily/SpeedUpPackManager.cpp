@@ -8,6 +8,7 @@
 #include "game/daily/SeasonPassPurchase.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
+#include "game/store/TableStore.h"
 
 namespace game {
 

@@ -6,6 +6,8 @@
 #include "game/daily/SeasonPassPurchase.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapButtonController.h"
+#include "game/profile/TableFashionConfigReward.h"
+#include "game/store/TableStore.h"
 
 namespace game {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/SceneInstance.h"
 #include "game/core/ShowObject.h"
+#include "game/daily/TableRewardWCB.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/map/TopbarManager.h"

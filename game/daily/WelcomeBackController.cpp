@@ -6,6 +6,8 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/daily/TableItemWCB.h"
+#include "game/daily/TableRewardWCB.h"
 #include "game/data/DataManager.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/startup/DateTimeUtils.h"

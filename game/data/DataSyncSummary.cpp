@@ -4,6 +4,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataSyncUtils.h"
 #include "game/data/JsonText.h"
+#include "game/map/TableHospitals.h"
 #include "game/startup/DataLoginUtils.h"
 
 namespace game {

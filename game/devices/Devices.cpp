@@ -18,6 +18,7 @@
 #include "game/level/ClearBedController.h"
 #include "game/level/LevelState.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeData.h"
 
 namespace game {
 namespace {

@@ -23,6 +23,7 @@
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeData.h"
 
 namespace game {
 namespace {

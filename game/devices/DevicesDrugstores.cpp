@@ -13,6 +13,7 @@
 #include "game/devices/TypeMedicine.h"
 #include "game/level/HospitalTraits.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeData.h"
 
 namespace game {
 namespace {

@@ -21,6 +21,7 @@
 #include "game/level/HospitalTraits.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeData.h"
 
 namespace game {
 namespace {

@@ -12,6 +12,7 @@
 #include "game/devices/MachineAnimation.h"
 #include "game/patients/OrderIds.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeData.h"
 
 namespace game {
 

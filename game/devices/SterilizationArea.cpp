@@ -8,6 +8,7 @@
 #include "game/data/DataManager.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeData.h"
 
 namespace game {
 

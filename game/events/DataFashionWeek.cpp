@@ -13,6 +13,8 @@
 #include "game/core/TableClock.h"
 #include "game/data/DataManager.h"
 #include "game/events/fashionweek/FashionWeekConfig.h"
+#include "game/events/fashionweek/TableFashionWeek.h"
+#include "game/events/fashionweek/TableFashionWeekReward.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DateTimeUtils.h"

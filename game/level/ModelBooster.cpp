@@ -9,6 +9,7 @@
 #include "game/data/DataManager.h"
 #include "game/level/InLevelBoost.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeData.h"
 
 namespace game {
 

@@ -16,6 +16,7 @@
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/UIGameplay.h"
+#include "game/map/TableHospitals.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"
 #include "game/services/AIHelpServiceManager.h"

@@ -10,9 +10,9 @@
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/daily/LevelWinTasks.h"
 #include "game/daily/PatientData.h"
 #include "game/daily/SeasonPassManager.h"
-#include "game/daily/WelcomeBackController.h"
 #include "game/data/DataManager.h"
 #include "game/events/EventEndLessController.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
@@ -26,6 +26,7 @@
 #include "game/offers/PickOneOfferManager.h"
 #include "game/offers/PiggyBankManager.h"
 #include "game/patients/CusController.h"
+#include "game/profile/TableAvatar.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/services/MyFirebaseTracking.h"
 #include "game/services/OnesignalManager.h"
@@ -153,35 +154,23 @@ void GameWinController::LoadGameWin() {
                                      false);
         currency.AddGem(_AddGem, TYPE_ECONOMY::EARN, detail, detail, false);
         worldmap.TotalKeys(worldmap.TotalKeys() + GameSetting::collectedKey);
-        DataAchievement& achievement = model->achievement;
-        achievement.DoNotLetTheNusreStop(driver->maxMovingTime);
-        achievement.EarnCoins(_AddCoin);
-        achievement.CompleteLevelsInWorld(1);
-        achievement.CompleteLevels(1);
-        achievement.FreezePatientAndWinLevel(GameSetting::countCusFreeze);
-        achievement.CompleteOrders(GameSetting::countServedOrder);
-        achievement.CompleteAnOrderWithinASecond(GameSetting::countServedOrder1s);
-        DataSSPTask& quests = model->sspTask;
-        quests.AddQuestScore(2, GameSetting::countTreatPatient);
-        quests.AddQuestScore(7, GameSetting::collectedKey);
-        quests.AddQuestScore(8, GameSetting::countPlacePatientGreen);
-        quests.AddQuestScore(10, GameSetting::countCleanBed);
-        quests.AddQuestScore(11, GameSetting::countServedOrder);
-        quests.AddQuestScore(13, GameSetting::countStopWeather);
-        WelcomeBackController::AddWinScores(cleanedBeds, servedOrders, GameSetting::countTreatPatient);
+        LevelWinTasks::Book(*model, {.normal = normal,
+                                     .endless = endless,
+                                     .lostNoPatient = !GameSetting::hadCusOut,
+                                     .maxMovingTime = driver->maxMovingTime,
+                                     .coins = _AddCoin,
+                                     .keys = GameSetting::collectedKey,
+                                     .frozenPatients = GameSetting::countCusFreeze,
+                                     .servedOrders = GameSetting::countServedOrder,
+                                     .ordersWithinASecond = GameSetting::countServedOrder1s,
+                                     .treatedPatients = GameSetting::countTreatPatient,
+                                     .greenPlacements = GameSetting::countPlacePatientGreen,
+                                     .cleanedBeds = GameSetting::countCleanBed,
+                                     .stoppedWeather = GameSetting::countStopWeather,
+                                     .welcomeBackCleanedBeds = cleanedBeds,
+                                     .welcomeBackServedOrders = servedOrders});
         model->fashionWeek.SetExcPass1level();
-        model->happiness.AddTaskScore(3, 9, 1);
-        if (endless) {
-            achievement.CollectKeysInEndlessMode(GameSetting::collectedKey);
-        } else if (normal) {
-            achievement.CollectKey(GameSetting::collectedKey);
-            quests.AddQuestScore(9, 1);
-        }
         SeasonPassGameWin();
-        if (!GameSetting::hadCusOut) {
-            achievement.CompleteLevelWithoutLosingPatient(1);
-            quests.AddQuestScore(12, 1);
-        }
     }
     if (endless) {
         const std::string key = "Level_EndLessNew" + std::to_string(GameSetting::IDHospital());

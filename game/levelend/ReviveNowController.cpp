@@ -16,6 +16,7 @@
 #include "game/services/MyFirebaseTracking.h"
 #include "game/store/IAPController.h"
 #include "game/store/IAPRewardController.h"
+#include "game/store/TableStore.h"
 
 namespace game {
 

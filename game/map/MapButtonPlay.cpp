@@ -14,6 +14,7 @@
 #include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
+#include "game/level/TableRewardLevel.h"
 #include "game/map/HeartController.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/MapController.h"

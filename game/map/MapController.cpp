@@ -22,6 +22,7 @@
 #include "game/level/ManageBoostLevel.h"
 #include "game/level/ManagerHospital.h"
 #include "game/level/SelectMiniGameController.h"
+#include "game/level/TableRewardLevel.h"
 #include "game/map/AutoPopupChain.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TableHospitals.h"

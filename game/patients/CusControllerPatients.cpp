@@ -6,6 +6,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/daily/PatientData.h"
+#include "game/daily/TableUnlockPatient.h"
 #include "game/patients/CusController.h"
 #include "game/upgrade/GameData.h"
 

@@ -17,6 +17,7 @@
 #include "game/services/MaxController.h"
 #include "game/startup/LoadingController.h"
 #include "game/store/ConvertController.h"
+#include "game/store/TableSeasonPassIAP.h"
 #include "game/upgrade/DecorateManager.h"
 #include "game/upgrade/GameData.h"
 

@@ -11,9 +11,11 @@
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/ManagerHospital.h"
+#include "game/level/TableRewardLevel.h"
 #include "game/map/TopbarManager.h"
 #include "game/popups/UIController.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeData.h"
 
 namespace game {
 

@@ -17,6 +17,7 @@
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
+#include "game/profile/TableRewardRate.h"
 #include "game/services/AIHelpServiceManager.h"
 #include "game/services/ByteBrewTracking.h"
 #include "game/startup/DataLoginUtils.h"

@@ -21,6 +21,7 @@
 #include "game/social/MessageItemBase.h"
 #include "game/social/SocialDataManager.h"
 #include "game/social/SocialUi.h"
+#include "game/social/TableSocial.h"
 #include "game/social/UISpeedUp.h"
 #include "game/social/WordFilterManager.h"
 #include "game/startup/DataLoginUtils.h"

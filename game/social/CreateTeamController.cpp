@@ -9,6 +9,7 @@
 #include "game/social/SocialDataManager.h"
 #include "game/social/SocialManager.h"
 #include "game/social/SocialUi.h"
+#include "game/social/TableSocial.h"
 #include "game/social/TeamCall.h"
 #include "game/social/TeamReplies.h"
 #include "game/social/WordFilterManager.h"

@@ -15,6 +15,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataUtils.h"
 #include "game/map/HeartController.h"
+#include "game/map/TableHospitals.h"
 #include "game/popups/UIController.h"
 #include "game/social/EmailDetail.h"
 #include "game/startup/APIServerManager.h"

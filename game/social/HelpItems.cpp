@@ -13,6 +13,7 @@
 #include "game/social/GameSocketManager.h"
 #include "game/social/SocialDataManager.h"
 #include "game/social/SocialUi.h"
+#include "game/social/TableSocial.h"
 #include "game/startup/DataLoginUtils.h"
 
 namespace game {

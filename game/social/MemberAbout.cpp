@@ -5,6 +5,7 @@
 #include "game/core/I18nExtension.h"
 #include "game/core/SceneInstance.h"
 #include "game/core/ShowObject.h"
+#include "game/daily/TableAchievement.h"
 #include "game/popups/LeastPopup.h"
 #include "game/social/MyTeamController.h"
 #include "game/social/SocialUi.h"

@@ -19,6 +19,7 @@
 #include "game/social/MyTeamController.h"
 #include "game/social/SocialDataManager.h"
 #include "game/social/SocialUi.h"
+#include "game/social/TableSocial.h"
 #include "game/social/TeamReplies.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"

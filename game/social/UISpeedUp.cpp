@@ -17,6 +17,7 @@
 #include "game/services/MaxController.h"
 #include "game/social/GameSocketManager.h"
 #include "game/social/SocialUi.h"
+#include "game/social/TableSocial.h"
 #include "game/startup/APIRequests.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DataLoginUtils.h"

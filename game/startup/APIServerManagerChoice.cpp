@@ -10,6 +10,7 @@
 #include "game/data/DataSyncUtils.h"
 #include "game/data/DataUtils.h"
 #include "game/events/racing/EventRacingManager.h"
+#include "game/map/TableHospitals.h"
 #include "game/offers/PiggyBankManager.h"
 #include "game/popups/UIController.h"
 #include "game/startup/APIRequests.h"

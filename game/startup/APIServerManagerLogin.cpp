@@ -7,6 +7,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameUtils.h"
 #include "game/daily/SeasonPassManager.h"
+#include "game/daily/TableSeasonPassReward.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataSyncUtils.h"
 #include "game/events/DataFashionWeek.h"

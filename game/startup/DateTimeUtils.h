@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+#include "game/core/DateTime.h"
 
-using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
+namespace game {
 
 class DateTimeUtils {
 public:

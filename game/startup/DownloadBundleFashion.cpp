@@ -5,6 +5,7 @@
 #include "game/core/GameSetting.h"
 #include "game/popups/UIController.h"
 #include "game/profile/McFashions.h"
+#include "game/profile/TableFashions.h"
 #include "game/startup/DownloadBundle.h"
 
 namespace game {

@@ -15,6 +15,7 @@
 #include "game/store/StoreItemBase.h"
 #include "game/store/StoreSmallItemController.h"
 #include "game/store/StoreSmallStores.h"
+#include "game/store/TableStore.h"
 #include "game/upgrade/UpgradeController.h"
 #include "game/upgrade/WatchToUpgrade.h"
 

@@ -13,6 +13,8 @@
 #include "game/store/IAPRewardController.h"
 #include "game/store/StoreBigItemController.h"
 #include "game/store/StoreController.h"
+#include "game/store/TableSeasonPassIAP.h"
+#include "game/store/TableStore.h"
 
 namespace game {
 

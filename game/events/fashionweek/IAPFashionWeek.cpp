@@ -13,6 +13,8 @@
 #include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/events/DataFashionWeek.h"
+#include "game/events/fashionweek/TableFashionWeekIAP.h"
+#include "game/events/fashionweek/TableFashionWeekIAPEmerald.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TopbarManager.h"
 #include "game/offers/OfferPurchase.h"

@@ -13,6 +13,7 @@
 #include "game/core/SceneInstance.h"
 #include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
+#include "game/events/fashionweek/TableFashionWeekIAPEmerald.h"
 #include "game/map/TopbarManager.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/TextStyle.h"

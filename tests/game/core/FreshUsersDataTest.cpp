@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
+#include "game/social/MessageData.h"
 #include "game/startup/APIServerManager.h"
 
 namespace game {

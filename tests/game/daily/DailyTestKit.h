@@ -13,6 +13,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/daily/SeasonPassManager.h"
+#include "game/daily/TableSeasonPassReward.h"
 #include "game/data/DataManager.h"
 #include "tests/game/startup/server/ServerTestKit.h"
 

@@ -7,6 +7,7 @@
 #include "game/daily/RewardSSPController.h"
 #include "game/daily/SSPGoldPassController.h"
 #include "game/map/HeartController.h"
+#include "game/store/TableSeasonPassIAP.h"
 #include "tests/game/daily/SeasonPurchaseKit.h"
 #include "tests/support/FrameShot.h"
 

@@ -12,6 +12,7 @@
 #include "game/daily/AchievementController.h"
 #include "game/daily/HappinessController.h"
 #include "game/daily/HappinessTaskItemController.h"
+#include "game/daily/TableHappinessConfig.h"
 #include "game/popups/UIConstants.h"
 #include "game/services/SkeletonIRVExample.h"
 #include "tests/game/popups/PopupTestKit.h"

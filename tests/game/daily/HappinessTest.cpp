@@ -4,6 +4,7 @@
 
 #include "game/daily/DataHappinessTask.h"
 #include "game/daily/HappinessManager.h"
+#include "game/daily/TableHappinessConfig.h"
 #include "game/data/DataManagerEvent.h"
 #include "tests/game/daily/DailyTestKit.h"
 

@@ -7,6 +7,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/net/Reachability.h"
 #include "game/daily/RewardWelcomeBackController.h"
+#include "game/daily/TableItemWCB.h"
 #include "game/daily/WelcombackNew.h"
 #include "game/daily/WelcomeBackController.h"
 #include "game/services/SkeletonIRVExample.h"

@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/net/Reachability.h"
+#include "game/daily/TableItemWCB.h"
+#include "game/daily/TableRewardWCB.h"
 #include "game/daily/WelcomeBackController.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/services/SkeletonIRVExample.h"

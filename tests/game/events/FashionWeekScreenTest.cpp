@@ -14,6 +14,7 @@
 #include "game/events/fashionweek/FashionWeekController.h"
 #include "game/events/fashionweek/IAPFashionWeek.h"
 #include "game/events/fashionweek/ItemFashionWeek.h"
+#include "game/events/fashionweek/TableFashionWeek.h"
 #include "game/events/fashionweek/TableFashionWeekIAP.h"
 #include "game/events/fashionweek/TableFashionWeekIAPEmerald.h"
 #include "game/services/AnalyticsRecorder.h"

@@ -12,6 +12,7 @@
 #include "game/data/DataManager.h"
 #include "game/events/DataFashionWeek.h"
 #include "game/events/fashionweek/TableFashionWeek.h"
+#include "game/events/fashionweek/TableFashionWeekReward.h"
 #include "game/startup/DownloadBundleFashionWeek.h"
 #include "tests/game/startup/server/ServerTestKit.h"
 

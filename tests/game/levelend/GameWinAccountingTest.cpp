@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/daily/SeasonPassManager.h"
+#include "game/daily/TableItemWCB.h"
 #include "game/daily/WelcomeBackController.h"
 #include "game/devices/DevicesBed.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"

@@ -6,6 +6,7 @@
 #include "game/levelend/NeedMoreController.h"
 #include "game/levelend/ReviveNowController.h"
 #include "game/store/IAPController.h"
+#include "game/store/TableStore.h"
 #include "tests/game/levelend/LoseKit.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/autoplay/PullPinPlayer.h"
 #include "game/core/ConnectDB.h"
+#include "game/minigames/TableGamePullPin.h"
 #include "game/minigames/UIGameWinPullPin.h"
 #include "tests/game/minigames/PullPinTestKit.h"
 #include "tests/support/PngImage.h"

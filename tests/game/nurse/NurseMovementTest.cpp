@@ -3,6 +3,7 @@
 #include "game/core/ConnectDB.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfigManager.h"
+#include "game/upgrade/UpgradeData.h"
 #include "tests/game/nurse/NurseTestWorld.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The nurse's tray: its size from the upgrade and the win streak, picking into the first empty slot,
 // the art of each size and the robot-service purge.
 #include "game/core/GameConfigManager.h"
+#include "game/upgrade/UpgradeData.h"
 #include "tests/game/nurse/NurseTestWorld.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "game/map/MapButtonBase.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/MapController.h"
+#include "game/map/TableHospitals.h"
 #include "game/offers/ButtonPiggyBank.h"
 #include "game/offers/DontGiveUpController.h"
 #include "game/offers/DontGiveUpManager.h"

@@ -10,6 +10,7 @@
 #include "game/offers/GreatDealsManager.h"
 #include "game/offers/OfferKeys.h"
 #include "game/offers/OfferTime.h"
+#include "game/offers/TableOfferHoliday.h"
 #include "game/offers/TablePickOneOffer.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"

@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "game/level/ClearBedController.h"
 #include "game/map/MapNavigationController.h"
+#include "game/offers/TableGreatDealsABTest.h"
 #include "game/popups/LeastPopup.h"
 #include "game/store/ConvertController.h"
 #include "tests/game/popups/PopupTestKit.h"

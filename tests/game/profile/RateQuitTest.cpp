@@ -10,6 +10,7 @@
 #include "game/profile/QuitGameController.h"
 #include "game/profile/RateController.h"
 #include "game/profile/SettingController.h"
+#include "game/profile/TableRewardRate.h"
 #include "game/services/AIHelpServiceManager.h"
 #include "game/services/SkeletonIRVExample.h"
 #include "game/startup/UIUpdateVersion.h"

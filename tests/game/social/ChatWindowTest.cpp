@@ -8,6 +8,7 @@
 #include "game/popups/decor/TipText.h"
 #include "game/social/HelpItems.h"
 #include "game/social/MessageItemBase.h"
+#include "game/social/TableSocial.h"
 #include "game/store/StoreController.h"
 #include "tests/game/social/ChatTestKit.h"
 

@@ -13,6 +13,7 @@
 #include "game/daily/PatientData.h"
 #include "game/data/DataUtils.h"
 #include "game/map/HeartController.h"
+#include "game/map/TableHospitals.h"
 #include "game/profile/SettingController.h"
 #include "game/services/SkeletonIRVExample.h"
 #include "game/social/EmailItem.h"

@@ -5,6 +5,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/popups/WarningController.h"
 #include "game/services/MaxController.h"
+#include "game/social/TableSocial.h"
 #include "game/social/UISpeedUp.h"
 #include "game/store/StoreController.h"
 #include "tests/game/social/ChatTestKit.h"

@@ -13,6 +13,7 @@
 #include "game/social/MemberAbout.h"
 #include "game/social/MyTeamController.h"
 #include "game/social/NoticeSocial.h"
+#include "game/social/TableSocial.h"
 #include "tests/game/social/ChatTestKit.h"
 #include "tests/support/FrameShot.h"
 

@@ -5,7 +5,9 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameUtils.h"
 #include "game/daily/SeasonPassManager.h"
+#include "game/daily/TableSeasonPassReward.h"
 #include "game/map/HeartController.h"
+#include "game/map/TableHospitals.h"
 #include "game/upgrade/UpgradeData.h"
 #include "tests/game/core/rules/RulesWorld.h"
 

@@ -7,6 +7,17 @@
 
 #include "game/core/ConnectDB.h"
 #include "game/core/TableReader.h"
+#include "game/daily/TableDailyBonus.h"
+#include "game/events/emergencyrush/TableEventEmergencyRushReward.h"
+#include "game/events/fashionweek/TableFashionWeek.h"
+#include "game/events/fashionweek/TableFashionWeekReward.h"
+#include "game/map/TableHospitals.h"
+#include "game/offers/TableGreatDealsABTest.h"
+#include "game/offers/TablePickOneOffer.h"
+#include "game/offers/TableRewardDontGiveUp.h"
+#include "game/profile/TableRewardRate.h"
+#include "game/store/StoreTypeTable.h"
+#include "game/store/TableStore.h"
 #include "tests/game/core/tables/TableWorld.h"
 
 namespace game {

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/daily/TableAchievement.h"
+#include "game/daily/TablePatient.h"
+#include "game/daily/TableSeasonPassReward.h"
+#include "game/map/TableHospitals.h"
+#include "game/store/TableStore.h"
 #include "tests/game/core/tables/TableWorld.h"
 
 namespace game {
@@ -29,6 +34,9 @@ TEST(GameConfigManager, AFailingTableStopsTheLoadAndIsReported) {
     EXPECT_TRUE(log.Contains("Memory"));
     EXPECT_FALSE(config->tableAchievement.datas.empty());  // load 6 kept
     EXPECT_TRUE(config->tablePatient.datas.empty());       // load 8 never ran
+    // Each subsystem owns its tables, yet the one order holds across them.
+    EXPECT_FALSE(config->tableStore.Gem.empty());  // load 5, the store's, kept
+    EXPECT_TRUE(config->tableHospitals.empty());   // load 10, the map's, never ran
     EXPECT_THROW(config->LoadLocalConfig(), TableLoadError);
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/ConnectDB.h"
 #include "game/core/GameSetting.h"
 #include "game/core/TableReader.h"
+#include "game/map/TableHospitals.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 #include "tests/game/core/tables/TableWorld.h"
