@@ -12,4 +12,7 @@ void Sound(void (AudioManager::*operation)(Params...), Args&&... args) {
     if (AudioManager* audio = AudioManager::Instance()) (audio->*operation)(std::forward<Args>(args)...);
 }
 
+// The plain button click most buttons make.
+inline void ClickSound() { Sound(&AudioManager::PlaySoundClickBtn); }
+
 }  // namespace game

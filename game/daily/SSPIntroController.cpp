@@ -2,6 +2,7 @@
 
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
@@ -84,7 +85,7 @@ void SSPIntroController::UpdateTopbar() {
 }
 
 void SSPIntroController::OnClickBtnPlay() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     // The queue goes on when the pass closes, not this one.
     std::function<void()> next = std::move(onHideCallBack);
     onHideCallBack = nullptr;

@@ -8,11 +8,6 @@
 #include "game/devices/DevicesStationArt.h"
 
 namespace game {
-namespace {
-
-AudioManager* Audio() { return AudioManager::Instance(); }
-
-}  // namespace
 
 void CarSos::SetAnim(engine::SkeletonAnimation* animation, const std::string& name, bool loop) {
     StationArt::Play(animation, 0, name, loop);
@@ -50,10 +45,8 @@ void CarSos::AcsionAniDoctorOut() {
 }
 
 void CarSos::AcsionAniCloseDoor() {
-    if (AudioManager* audio = Audio()) {
-        audio->Car_close_door();
-        audio->Car_leaving();
-    }
+    Sound(&AudioManager::Car_close_door);
+    Sound(&AudioManager::Car_leaving);
     SetAnim(_ani_L.Get(), close_L, false);
     SetAnim(_ani_R.Get(), close_R, false);
 }

@@ -127,13 +127,11 @@ engine::Routine DevicesCDFI::IeDeLayAniUpLevel(bool isCheck) {
 }
 
 void DevicesCDFI::StartDevicesCDFI() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        if (HeartbeatHospital()) {
-            audio->Sound_BPM_start();
-        } else {
-            audio->PlaySoundCDFIStart();
-            audio->PlaySoundCDFIWorking();
-        }
+    if (HeartbeatHospital()) {
+        Sound(&AudioManager::Sound_BPM_start);
+    } else {
+        Sound(&AudioManager::PlaySoundCDFIStart);
+        Sound(&AudioManager::PlaySoundCDFIWorking);
     }
     _time = 0;
     _isReady = true;
@@ -163,13 +161,11 @@ void DevicesCDFI::StartCusDevices() {
 }
 
 void DevicesCDFI::Reset_DevicesCDFI() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        if (HeartbeatHospital()) {
-            audio->StopSound_BPM_start();
-        } else {
-            audio->PlaySoundCDFIEnd();
-            audio->StopSoundCDFIWorking();
-        }
+    if (HeartbeatHospital()) {
+        Sound(&AudioManager::StopSound_BPM_start);
+    } else {
+        Sound(&AudioManager::PlaySoundCDFIEnd);
+        Sound(&AudioManager::StopSoundCDFIWorking);
     }
     if (CusObject* cus = _cus.Get()) cus->DevicesCDFIFinish(IDDevicesNoOrder);
     Playeff();

@@ -133,43 +133,39 @@ engine::Routine DevicesECG::IeDeLayAniUpLevel(bool isCheck) {
 }
 
 void DevicesECG::StartSounds() {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
     switch (GameSetting::IDHospital()) {
         case 1:
         case 2:
-            audio->PlaySoundECGStart();
-            audio->PlaySoundECGWorking();
+            Sound(&AudioManager::PlaySoundECGStart);
+            Sound(&AudioManager::PlaySoundECGWorking);
             if (GameSetting::IDHospital() == 2) PlayClip(_ImgFake.Get(), "ImgFake");
             break;
         case 6:
-            audio->Sound_Steam_Start();
-            audio->Sound_Steam_Working();
+            Sound(&AudioManager::Sound_Steam_Start);
+            Sound(&AudioManager::Sound_Steam_Working);
             break;
         default:
-            audio->Sound_MRI_start();
-            audio->Sound_MRI_working();
+            Sound(&AudioManager::Sound_MRI_start);
+            Sound(&AudioManager::Sound_MRI_working);
             break;
     }
 }
 
 void DevicesECG::EndSounds() {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
     switch (GameSetting::IDHospital()) {
         case 1:
         case 2:
-            audio->PlaySoundECGEnd();
-            audio->StopSoundECGWorking();
+            Sound(&AudioManager::PlaySoundECGEnd);
+            Sound(&AudioManager::StopSoundECGWorking);
             if (GameSetting::IDHospital() == 2) PlayClip(_ImgFake.Get(), "ImgFakeClose");
             break;
         case 6:
-            audio->Sound_Steam_Stop();
-            audio->StopSound_Steam_Working();
+            Sound(&AudioManager::Sound_Steam_Stop);
+            Sound(&AudioManager::StopSound_Steam_Working);
             break;
         default:
-            audio->Sound_MRI_end();
-            audio->StopSound_MRI_working();
+            Sound(&AudioManager::Sound_MRI_end);
+            Sound(&AudioManager::StopSound_MRI_working);
             break;
     }
 }

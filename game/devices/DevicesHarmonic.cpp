@@ -30,8 +30,6 @@ void PlayClip(engine::ClipAnimation* clips, const std::string& name) {
     if (clips) clips->Play(name);
 }
 
-AudioManager* Audio() { return AudioManager::Instance(); }
-
 }  // namespace
 
 bool DevicesHarmonic::AutomaticRow(int& levelUnlock, int& id) {
@@ -268,21 +266,19 @@ void DevicesHarmonic::ShowLight(bool on) {
 }
 
 void DevicesHarmonic::WeatherLoop(bool start) {
-    AudioManager* audio = Audio();
-    if (!audio) return;
     switch (GameSetting::IDHospital()) {
         case 1:
-            start ? audio->Weather_Snow_loop() : audio->StopWeather_Snow_loop();
+            Sound(start ? &AudioManager::Weather_Snow_loop : &AudioManager::StopWeather_Snow_loop);
             break;
         case 2:
         case 6:
         case 7:
-            start ? audio->Weather_Sunshine_loop() : audio->StopWeather_Sunshine_loop();
+            Sound(start ? &AudioManager::Weather_Sunshine_loop : &AudioManager::StopWeather_Sunshine_loop);
             break;
         case 3:
         case 4:
         case 5:
-            start ? audio->Weather_Rain_loop() : audio->StopWeather_Rain_loop();
+            Sound(start ? &AudioManager::Weather_Rain_loop : &AudioManager::StopWeather_Rain_loop);
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/core/ShowObject.h"
 #include "game/devices/DevicesRegistration.h"
@@ -131,8 +132,7 @@ void DevicesWaterVending::Update() {
 void DevicesWaterVending::StartDevicesWaterVending() {
     _Min = _Max;
     _isFinish = true;
-    AudioManager* audio = AudioManager::Instance();
-    if (audio) audio->Sound_Sterilizer_working();
+    Sound(&AudioManager::Sound_Sterilizer_working);
     SetAniIdle();
     if (auto* list = LevelList()) {
         list->clear();
@@ -145,10 +145,8 @@ void DevicesWaterVending::StartDevicesWaterVending() {
             }
         }
     }
-    if (audio) {
-        audio->Sound_Sterilizer_end();
-        audio->StopSound_Sterilizer_working();
-    }
+    Sound(&AudioManager::Sound_Sterilizer_end);
+    Sound(&AudioManager::StopSound_Sterilizer_working);
     _isReady = true;
     PlayLevelAnim(Anim::Finish, true);
     float duration = 0;

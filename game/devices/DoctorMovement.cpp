@@ -197,14 +197,13 @@ void DoctorMovement::WalkIn() {
 
 void DoctorMovement::WalkBack() {
     DoctorController* controller = DoctorController::Instance();
-    AudioManager* audio = AudioManager::Instance();
     const engine::Vec3 targets[] = {{}, pH, pH0_1, pH0, poDdoor, psDdoor, pStart};
     for (int leg = 1; leg <= 6; ++leg) {
         if (b_off[leg]) continue;
         if (!br_off[leg]) {
             br_off[leg] = true;
             SetRotation(transform().position(), targets[leg]);
-            if (leg == 1 && audio) audio->PlaySoundStepsDoctor();
+            if (leg == 1) Sound(&AudioManager::PlaySoundStepsDoctor);
             if (leg == 2) SetLayer(ID_Bed >= 1 && ID_Bed <= 8 ? 10 + ID_Bed : 19);
             if (leg >= 3) SetLayer(17 + leg);
         }
@@ -218,7 +217,7 @@ void DoctorMovement::WalkBack() {
             if (int* out = controller->MinOf(ID_Stick)) *out -= 1;
         }
         if (leg == 6) {
-            if (audio) audio->StopSoundStepsDoctor();
+            Sound(&AudioManager::StopSoundStepsDoctor);
             EndExamine();
         }
         return;

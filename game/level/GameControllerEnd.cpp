@@ -13,6 +13,7 @@
 #include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
+#include "game/level/HospitalTraits.h"
 #include "game/level/UIGameplay.h"
 #include "game/levelend/GameLoseController.h"
 #include "game/levelend/GamePauseController.h"
@@ -268,7 +269,7 @@ void GameController::LeaveMinigameEndless() {
     GameSetting::isMiniEndLess = false;
     UIController* opener = UIController::Instance();
     const int id = GameSetting::IDMiniGameHosEndLess;
-    if (id != GameSetting::IDHospital() && id > 3) {
+    if (id != GameSetting::IDHospital() && HospitalTraits::IsBundled(id)) {
         if (!engine::Prefs::HasKey("DownloadBundleHos" + std::to_string(id))) {
             // That hospital's content is not here: back to the map of the hospital the player is in.
             engine::Log::Warning("Level", "hospital " + std::to_string(id) + " not downloaded");

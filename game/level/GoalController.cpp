@@ -11,6 +11,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/UIGameplay.h"
@@ -28,13 +29,6 @@ namespace game {
 namespace {
 
 constexpr int kKeyReward = 63;
-
-void SetOn(engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-void SetOn(engine::Component* component, bool on) {
-    if (component) component->gameObject()->SetActive(on);
-}
 
 void Play(engine::GameObject* object, const char* clip, bool stopOther = false, const char* other = nullptr) {
     auto* clips = object ? object->GetComponent<engine::ClipAnimation>() : nullptr;
@@ -101,8 +95,8 @@ void GoalController::Start() {
     PopWindowsBase::Start();
     if (instance_.Get() != this) return;
     CheckUnlockNewPatient();
-    SetOn(Gr_Goal.size() > 0 ? Gr_Goal[0].Get() : nullptr, true);
-    SetOn(Gr_Goal.size() > 1 ? Gr_Goal[1].Get() : nullptr, !GameUtils::IsEndLess());
+    game::Show(Gr_Goal.size() > 0 ? Gr_Goal[0].Get() : nullptr, true);
+    game::Show(Gr_Goal.size() > 1 ? Gr_Goal[1].Get() : nullptr, !GameUtils::IsEndLess());
     // The level popup set the goal of the chosen difficulty; only the routes without it start at the
     // pass mark.
     if (!FromLevelPopupRoute()) GameSetting::GoalLevel = GameSetting::Goal1;
@@ -155,8 +149,8 @@ void GoalController::FillMode() {
 void GoalController::LayoutConditions() {
     const bool c1 = GameSetting::Condition1 == 1, c2 = GameSetting::Condition2 == 1;
     const bool endless = GameUtils::IsEndLess();
-    SetOn(Gr_Condition.size() > 0 ? Gr_Condition[0].Get() : nullptr, c1);
-    SetOn(Gr_Condition.size() > 1 ? Gr_Condition[1].Get() : nullptr, c2);
+    game::Show(Gr_Condition.size() > 0 ? Gr_Condition[0].Get() : nullptr, c1);
+    game::Show(Gr_Condition.size() > 1 ? Gr_Condition[1].Get() : nullptr, c2);
     float height = 400, top = 0;
     if (c1 && c2) {
         height = endless ? 520 : 680;
@@ -220,7 +214,7 @@ engine::Routine GoalController::ClosingFlight() {
     }
     if (model) model->happiness.AddTaskScore(2, 6, 1);
     BookRewards();
-    SetOn(txtLevel.Get(), false);
+    game::Show(txtLevel.Get(), false);
     if (engine::Button* outside = btnOutside.Get())
         if (auto* image = outside->gameObject()->GetComponent<engine::Image>()) image->SetEnabled(false);
     co_await engine::WaitForSeconds(0.1f);
@@ -229,8 +223,8 @@ engine::Routine GoalController::ClosingFlight() {
          {static_cast<engine::Component*>(txtTreat.Get()), static_cast<engine::Component*>(txtWithin.Get()),
           static_cast<engine::Component*>(txtCusOut.Get()),
           static_cast<engine::Component*>(txtCusDoRac.Get())})
-        SetOn(part, false);
-    SetOn(objPatient.Get(), false);
+        game::Show(part, false);
+    game::Show(objPatient.Get(), false);
     for (const auto& groups : {Gr_Goal, Gr_Condition})
         for (const auto& group : groups)
             if (engine::GameObject* object = group.Get())

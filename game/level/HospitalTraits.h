@@ -22,6 +22,8 @@ struct Traits {
     bool fourShelves = false;
     // Inputs of the needle sterilizer (device 8) the nurse fills and empties at once.
     int sterilizerInputs = 1;
+    // Its template, art and tables come from its downloaded content bundle, not the built-in resources.
+    bool bundled = false;
 };
 
 // Index 0 stands for no hospital (or one not built): nothing special.
@@ -30,10 +32,14 @@ inline constexpr Traits kByHospital[] = {
     {},
     {.sosBay = true},
     {.sterilizationArea = true, .shopCustomers = true, .fourShelves = true, .sterilizerInputs = 3},
-    {.waterVending = true, .fourShelves = true},
-    {.sterilizationArea = true, .shopCustomers = true, .fourShelves = true, .sterilizerInputs = 3},
-    {.medicalRobots = true, .sterilizerInputs = 2},
-    {.sosBay = true},
+    {.waterVending = true, .fourShelves = true, .bundled = true},
+    {.sterilizationArea = true,
+     .shopCustomers = true,
+     .fourShelves = true,
+     .sterilizerInputs = 3,
+     .bundled = true},
+    {.medicalRobots = true, .sterilizerInputs = 2, .bundled = true},
+    {.sosBay = true, .bundled = true},
 };
 
 inline constexpr int kHospitals = 7;
@@ -41,6 +47,9 @@ inline constexpr int kHospitals = 7;
 inline bool IsBuilt(int hospital) { return hospital >= 1 && hospital <= kHospitals; }
 
 inline const Traits& Of(int hospital) { return kByHospital[IsBuilt(hospital) ? hospital : 0]; }
+
+// Any hospital, not only the one played in: the map and the unlock screens ask about others.
+inline bool IsBundled(int hospital) { return Of(hospital).bundled; }
 
 // The hospital the level is played in.
 inline const Traits& Current() { return Of(GameSetting::IDHospital()); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -87,7 +88,7 @@ void InLevelBoost::Press(BOOST_TYPE type, engine::Vec3 buttonPosition) {
                 if (GameController* driver = GameController::Instance()) driver->ResumeGame();
             });
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
 }
 
 bool InLevelBoost::Use(BOOST_TYPE type, engine::Vec3 buttonPosition) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -51,10 +52,6 @@ const Slot kSlots[4] = {
 std::string InfiniteEnd(const Slot& s) {
     DataModel* model = DataManager::GetDataModel();
     return model ? model->currency.GetString(DataCurrency::BoostInfiKey(s.infinite), "") : "";
-}
-
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "engine/render/Screen.h"
 #include "engine/templates/Template.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MonoExtensions.h"
+#include "game/level/HospitalTraits.h"
 #include "game/level/LevelFraming.h"
 #include "game/map/HeartController.h"
 #include "game/popups/UIController.h"
@@ -22,7 +24,7 @@ void ManagerHospital::Awake() {
 
 void ManagerHospital::OnEnable() {
     instance_.Claim(this);
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPauseAllMusic(false);
+    Sound(&AudioManager::UnPauseAllMusic, false);
 }
 
 void ManagerHospital::OnDestroy() { StopCountTimePlay(); }
@@ -31,9 +33,9 @@ engine::GameObject* ManagerHospital::InsHos() {
     CountTimePlayLevel();
     const int id = GameSetting::IDHospital();
     const std::string name = "Hospital" + std::to_string(id);
-    // Hospitals 1 to 3 are built in; from 4 on the template comes from the loaded hospital bundle.
+    // A built-in hospital's template is a resource; a bundled one's comes from the loaded hospital bundle.
     std::shared_ptr<const engine::Template> prefab;
-    if (id <= 3) {
+    if (!HospitalTraits::IsBundled(id)) {
         const std::string path = kHospitalPath + std::to_string(id);
         if (engine::Templates::Exists(path)) prefab = engine::Templates::Load(path);
     } else {

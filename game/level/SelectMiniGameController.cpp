@@ -9,8 +9,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TopbarManager.h"
@@ -24,9 +26,6 @@
 namespace game {
 namespace {
 
-void SetOn(engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
 bool Shown(const engine::Handle<engine::Button>& button) {
     return button && button->gameObject()->activeSelf();
 }
@@ -88,7 +87,7 @@ void SelectMiniGameController::Awake() {
         dataEndless = config->tableGameMinigameEndLess.datas;
     }
     // The templates live under the hub only to be cloned.
-    for (auto* templ : {&itemPullPin, &itemDraw, &itemEndLess}) SetOn(templ->Get(), false);
+    for (auto* templ : {&itemPullPin, &itemDraw, &itemEndLess}) game::Show(templ->Get(), false);
     BuildEntries();
     if (MapButtonController* hud = MapButtonController::Instance()) hud->CheckShowNotiMinigame();
 }
@@ -211,28 +210,28 @@ void SelectMiniGameController::ChooseFirstTab() {
 }
 
 void SelectMiniGameController::ShowBadges() {
-    SetOn(notiObjPullpin.Get(), notiPullpin);
-    SetOn(notiObjAsmr.Get(), notiAsmr);
-    SetOn(notiObjDraw.Get(), notiDraw);
-    SetOn(notiObjEndless.Get(), notiEndless);
+    game::Show(notiObjPullpin.Get(), notiPullpin);
+    game::Show(notiObjAsmr.Get(), notiAsmr);
+    game::Show(notiObjDraw.Get(), notiDraw);
+    game::Show(notiObjEndless.Get(), notiEndless);
 }
 
 void SelectMiniGameController::ShowTab(Tab tab) {
     current_ = tab;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     const std::pair<Tab, engine::Handle<engine::GameObject>*> badges[] = {{Tab::PullPin, &notiObjPullpin},
                                                                           {Tab::ASMR, &notiObjAsmr},
                                                                           {Tab::Draw, &notiObjDraw},
                                                                           {Tab::Endless, &notiObjEndless}};
     for (const auto& [t, badge] : badges)
-        if (t == tab) SetOn(badge->Get(), false);
+        if (t == tab) game::Show(badge->Get(), false);
     SetTabLooks(tab);
     const std::pair<Tab, engine::Handle<engine::GameObject>*> areas[] = {{Tab::PullPin, &tabPullPin},
                                                                          {Tab::ASMR, &tabASMR},
                                                                          {Tab::Draw, &tabDraw},
                                                                          {Tab::Runner, &tabRunner},
                                                                          {Tab::Endless, &tabEndless}};
-    for (const auto& [t, area] : areas) SetOn(area->Get(), t == tab && Switch(t) != kEmpty);
+    for (const auto& [t, area] : areas) game::Show(area->Get(), t == tab && Switch(t) != kEmpty);
     FirstShow(tab);
 }
 

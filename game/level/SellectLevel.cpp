@@ -10,11 +10,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/level/GameController.h"
@@ -37,13 +39,6 @@
 
 namespace game {
 namespace {
-
-void SetOn(engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-void ShowButton(engine::Button* button, bool on) {
-    if (button) button->gameObject()->SetActive(on);
-}
 
 const TableLevelUnlockFeature* Unlocks() {
     const GameConfigManager* config = GameConfigManager::Instance();
@@ -89,9 +84,9 @@ void SellectLevel::Start() {
     CheckShowLstObjectEvent();
     StartByKind();
     LoadGoalLevel();
-    SetOn(objAllEvent.Get(), !UIGameplay::Instance() && ShowObjEvent);
+    game::Show(objAllEvent.Get(), !UIGameplay::Instance() && ShowObjEvent);
     BindButtons();
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Popup_SellectLevel();
+    Sound(&AudioManager::Sound_Popup_SellectLevel);
     LoadUiGroupAdsUpgrade();
     CheckShowTut();
 }
@@ -101,13 +96,13 @@ void SellectLevel::StartByKind() {
     if (GameUtils::IsEndLess()) {
         MaxDifficult = 1;
         Connect(btnInforReward.Get(), this, &SellectLevel::ClickInforReward);
-        SetOn(objDifficult.Get(), false);
+        game::Show(objDifficult.Get(), false);
         SetUIDifficult();
         I18nExtension::SetTextI18n(txtLevel.Get(), "MapNavigation/Endless_Level");
         return;
     }
     if (GameUtils::IsMinigameEndless() || GameUtils::IsEventEmergencyRush()) {
-        SetOn(objDifficult.Get(), false);
+        game::Show(objDifficult.Get(), false);
         I18nExtension::SetTextI18n(txtLevel.Get(), GameUtils::IsMinigameEndless()
                                                        ? "MapNavigation/Minigame_Timeup"
                                                        : "EmergencyRush/Event_name1");
@@ -124,7 +119,7 @@ void SellectLevel::StartByKind() {
     }
     InitialDifficulty();
     if (GameSetting::OpenDifficulty == 0) {
-        SetOn(objDifficult.Get(), false);
+        game::Show(objDifficult.Get(), false);
         return;
     }
     const GameConfigManager* config = GameConfigManager::Instance();
@@ -133,7 +128,7 @@ void SellectLevel::StartByKind() {
     const bool panel = byDifficulty && second;
     for (engine::Button* b : {btnUp.Get(), btnDown.Get()})
         if (b) b->SetInteractable(panel);
-    SetOn(objDifficult.Get(), panel);
+    game::Show(objDifficult.Get(), panel);
     SetUIDifficult();
     Connect(btnUp.Get(), this, &SellectLevel::UpDifficult);
     Connect(btnDown.Get(), this, &SellectLevel::DownDifficult);
@@ -157,17 +152,17 @@ engine::Routine SellectLevel::RevealButtons() {
     const TableLevelUnlockFeature* unlocks = Unlocks();
     const bool withUpgrade = unlocks && GameUtils::CheckUnlockFeature(unlocks->Level_unlock_Upgrade) &&
                              GameUtils::IsControlUpgrade();
-    ShowButton(btnPlay.Get(), false);
-    ShowButton(btnUpgrade.Get(), false);
-    ShowButton(btnClose.Get(), false);
+    game::Show(btnPlay.Get(), false);
+    game::Show(btnUpgrade.Get(), false);
+    game::Show(btnClose.Get(), false);
     co_await engine::WaitForSeconds(kRevealSeconds);
-    ShowButton(btnPlay.Get(), true);
+    game::Show(btnPlay.Get(), true);
     if (withUpgrade) {
-        ShowButton(btnUpgrade.Get(), true);
-        ShowButton(btnClose.Get(), true);
+        game::Show(btnUpgrade.Get(), true);
+        game::Show(btnClose.Get(), true);
     }
     // Out of lives before the reveal: the way out shows with Play.
-    if (waitingForLives_) ShowButton(btnClose.Get(), true);
+    if (waitingForLives_) game::Show(btnClose.Get(), true);
 }
 
 void SellectLevel::BindButtons() {
@@ -214,7 +209,7 @@ void SellectLevel::ClickPlay() {
     DataModel* model = DataManager::GetDataModel();
     if (model) model->common.SetInt(kAdsUpgrade, 0);
     GameSetting::collectedKey = GameSetting::rewardCoin = GameSetting::rewardGem = 0;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     TopbarManager::HideTopbarMap();
     if (Difficult >= 1 && Difficult <= static_cast<int>(datas.size()))
         TableRewardLevel::AddRewardLevel(datas[static_cast<std::size_t>(Difficult - 1)]);
@@ -224,7 +219,7 @@ void SellectLevel::ClickPlay() {
         // Play comes back when a life does (bought, refilled or watched for), and Close shows meanwhile
         // so the variant without it does not trap the player.
         waitingForLives_ = true;
-        ShowButton(btnClose.Get(), true);
+        game::Show(btnClose.Get(), true);
         if (!listeningLives_) {
             DataManagerEvent::onHeartChange += Delegate<>(this, &SellectLevel::OnLivesChanged);
             DataManagerEvent::onInfinityHeartChange += Delegate<>(this, &SellectLevel::OnLivesChanged);
@@ -315,7 +310,7 @@ engine::Routine SellectLevel::DelayEffect() {
         });
     }
     co_await engine::WaitForSeconds(0.3f);
-    SetOn(objAllEvent.Get(), false);
+    game::Show(objAllEvent.Get(), false);
     if (engine::GameObject* content = root.Get()) {
         engine::Handle<engine::GameObject> h(content);
         engine::Tweens::Scale(content, engine::Vec3{1, 1.015f, 1}, 0.05f).SetAutoKill(true).OnComplete([h] {
@@ -369,7 +364,7 @@ void SellectLevel::StartGame() {
 
 void SellectLevel::ClickUpgrade() {
     if (engine::Button* upgrade = btnUpgrade.Get()) upgrade->SetInteractable(false);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (UIController* opener = UIController::Instance()) opener->InitUIUpgrade();
     OnHide(true);
 }

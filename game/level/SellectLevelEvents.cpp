@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
 #include "game/core/MonoExtensions.h"
+#include "game/core/ShowObject.h"
 #include "game/daily/DataSeasonPass.h"
 #include "game/daily/SeasonPassManager.h"
 #include "game/daily/TableSeasonPassReward.h"
@@ -24,12 +26,8 @@ namespace {
 
 constexpr const char* kCompleted = "Completed";
 
-void SetOn(engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-
 void Apply(const LevelShortcut& s, engine::GameObject* root, engine::Text* text, engine::Image* fill) {
-    SetOn(root, s.show);
+    game::Show(root, s.show);
     if (!s.show) return;
     if (s.completed)
         I18nExtension::SetTextI18n(text, kCompleted);
@@ -141,7 +139,7 @@ void SellectLevel::BindShortcuts() {
 }
 
 void SellectLevel::SwapFor(const std::function<void(std::function<void()>)>& open) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     open([] {
         if (UIController* opener = UIController::Instance()) opener->InitUISellectLevel();
     });

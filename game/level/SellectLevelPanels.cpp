@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
@@ -33,11 +34,8 @@
 namespace game {
 namespace {
 
-void SetOn(engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
 void ShowAt(const std::vector<engine::Handle<engine::GameObject>>& list, std::size_t i, bool on) {
-    if (i < list.size()) SetOn(list[i].Get(), on);
+    if (i < list.size()) game::Show(list[i].Get(), on);
 }
 const engine::Sprite* At(const std::vector<engine::Sprite>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(i)] : nullptr;
@@ -51,9 +49,6 @@ void Fill(engine::Image* image, float amount) {
 using game::PlayAuthoredClip;
 void PlayAuthoredClip(engine::Button* button, const char* clip) {
     if (button) PlayAuthoredClip(button->gameObject(), clip);
-}
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
 }
 void Style(engine::Text* text, const char* style) {
     if (!text) return;
@@ -128,7 +123,7 @@ void SellectLevel::ChangeDifficult(int value) {
 }
 
 void SellectLevel::UpDifficult() {
-    Click();
+    ClickSound();
     // At (or, from an old save, above) the unlocked maximum the choice cannot rise.
     if (Difficult >= MaxDifficult) {
         if (!Reached(&TableLevelUnlockFeature::Level_unlock_Difficutl_2))
@@ -144,7 +139,7 @@ void SellectLevel::UpDifficult() {
 }
 
 void SellectLevel::DownDifficult() {
-    Click();
+    ClickSound();
     if (Difficult <= 1) return;
     PlayEffect(effectDown);
     PlayAuthoredClip(objDifficult.Get(), Difficult == 3 ? "D3Down" : "D2Down");
@@ -153,7 +148,7 @@ void SellectLevel::DownDifficult() {
 }
 
 void SellectLevel::ClickD1() {
-    Click();
+    ClickSound();
     if (Difficult <= 1) return;
     PlayEffect(effectDown);
     PlayAuthoredClip(objDifficult.Get(), Difficult == 3 ? "ShowD3" : "D2Down");
@@ -161,7 +156,7 @@ void SellectLevel::ClickD1() {
 }
 
 void SellectLevel::ClickD2() {
-    Click();
+    ClickSound();
     if (MaxDifficult < 2 || !Reached(&TableLevelUnlockFeature::Level_unlock_Difficutl_2)) {
         TapLocked(2);
         return;
@@ -173,7 +168,7 @@ void SellectLevel::ClickD2() {
 }
 
 void SellectLevel::ClickD3() {
-    Click();
+    ClickSound();
     if (MaxDifficult < 3 || !Reached(&TableLevelUnlockFeature::Level_unlock_Difficutl_3)) {
         TapLocked(3);
         return;
@@ -220,7 +215,7 @@ void SellectLevel::TapLocked(int which) {
 
 void SellectLevel::Hide() {
     idClick = 0;
-    SetOn(BubbleBoost.Get(), false);
+    game::Show(BubbleBoost.Get(), false);
     MapButtonController* hud = MapButtonController::Instance();
     if (hud && hud->isActiveAndEnabled())
         EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
@@ -338,7 +333,7 @@ std::string SellectLevel::GoalBubbleText(int button) {
 }
 
 void SellectLevel::ShowInforGoal(int which) {
-    Click();
+    ClickSound();
     engine::Button* button = which == 1 ? btnGoal1.Get() : which == 2 ? btnGoal2.Get() : btnGoal3.Get();
     if (!button) return;
     button->SetInteractable(false);
@@ -402,7 +397,7 @@ void SellectLevel::LoadImgHeader() {
 }
 
 void SellectLevel::ClickInforReward() {
-    Click();
+    ClickSound();
     engine::GameObject* panel = InforReward.Get();
     if (!panel) return;
     auto* back = panel->GetComponent<engine::Button>();
@@ -432,9 +427,9 @@ void SellectLevel::ClickInforReward() {
 }
 
 void SellectLevel::CloseInforReward() {
-    Click();
+    ClickSound();
     engine::GameObject* panel = InforReward.Get();
-    SetOn(panel, false);
+    game::Show(panel, false);
     TopbarManager::ResetDefault();
     if (auto* back = panel ? panel->GetComponent<engine::Button>() : nullptr) back->onClick.Clear();
     for (const auto& clone : lstReward)
@@ -447,7 +442,7 @@ void SellectLevel::CloseInforReward() {
 }
 
 void SellectLevel::ShowInforAllBoost() {
-    Click();
+    ClickSound();
     engine::GameObject* panel = bgInforAllBoost.Get();
     if (!panel) return;
     if (auto* canvas = panel->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(orderInLayer + 5);
@@ -462,7 +457,7 @@ void SellectLevel::ShowInforAllBoost() {
 }
 
 void SellectLevel::CloseInforboost() {
-    Click();
+    ClickSound();
     engine::GameObject* panel = bgInforAllBoost.Get();
     if (!panel) return;
     panel->SetActive(false);

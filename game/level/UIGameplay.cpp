@@ -9,10 +9,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/level/GameController.h"
@@ -39,21 +41,11 @@ std::string SpriteAt(const std::vector<std::string>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : std::string();
 }
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Show(engine::Component* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
-
 void SetSprite(engine::Image* image, const std::string& sprite) {
     if (image && !sprite.empty()) image->SetSprite(sprite);
 }
 
-void KeySound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundKey();
-}
+void KeySound() { Sound(&AudioManager::PlaySoundKey); }
 
 // The HUD's text sizes are set for a layout at half our 1920 x 1080 design size.
 constexpr int kFontScale = 2;
@@ -436,11 +428,10 @@ void UIGameplay::SetTextInfo(const std::string& text, float value, bool isLastOn
                 ischeck2 = true;
                 SetTimeBarSprite(1);
             }
-            AudioManager* audio = AudioManager::Instance();
             auto warn = [&](bool& given) {
                 if (given) return;
                 given = true;
-                if (audio) audio->PlaySoundCrcleYellowTime();
+                Sound(&AudioManager::PlaySoundCrcleYellowTime);
                 PlayClip(mode, "img_Info");
             };
             if (value > 30 && value <= 60) warn(isClock);
@@ -449,7 +440,7 @@ void UIGameplay::SetTextInfo(const std::string& text, float value, bool isLastOn
                 PlayClip(mode, "img_Info");
                 if (!playSoundClock) {
                     playSoundClock = true;
-                    if (audio) audio->PlaySoundTimeClock();
+                    Sound(&AudioManager::PlaySoundTimeClock);
                 }
             }
             break;
@@ -579,12 +570,12 @@ void UIGameplay::PauseGame() {
         driver->PauseGame();
     else
         GameSetting::isPauseGame = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (UIController* opener = UIController::Instance()) opener->InitUIGamePause();
 }
 
 void UIGameplay::OnClickBtnStop() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (GameController* driver = GameController::Instance())
         if (auto* nurse = driver->_NurseController.Get()) nurse->LoadAniRemoveAll();
 }

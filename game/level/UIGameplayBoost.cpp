@@ -8,6 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/InLevelBoost.h"
@@ -27,10 +28,6 @@ namespace {
 template <class T>
 T* At(const std::vector<engine::Handle<T>>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i].Get() : nullptr;
-}
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void SetAlpha(engine::Image* image, float alpha) {

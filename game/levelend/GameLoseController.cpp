@@ -8,10 +8,12 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/core/UIUtils.h"
 #include "game/data/DataManager.h"
 #include "game/events/racing/EventRacingManager.h"
@@ -29,14 +31,6 @@
 namespace game {
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetShown(engine::Component* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
 
 const GameConfigManager* Config() { return GameConfigManager::Instance(); }
 
@@ -109,12 +103,12 @@ void GameLoseController::LoadGameLose() {
     const float upgradeBonus = GameSetting::MoreAdsCoinEarning;
     if (upgradeBonus != 0) {
         const int bonus = static_cast<int>(std::trunc(upgradeBonus));
-        SetShown(Group(5), true);
+        game::Show(Group(5), true);
         _AddCoin += bonus;
         if (engine::Text* text = txtAddCoinWatchAdsUpgrade.Get()) text->SetText("+" + std::to_string(bonus));
         UIUtils::OnPlayCountAnimation(txtCoin.Get(), 0, _AddCoin - bonus, 0.5f, "", "");
     } else {
-        SetShown(Group(5), false);
+        game::Show(Group(5), false);
         UIUtils::OnPlayCountAnimation(txtCoin.Get(), 0, _AddCoin, 0.5f, "", "");
     }
     Invoke(
@@ -130,7 +124,7 @@ void GameLoseController::LoadGameLose() {
         manager->CheckResetNewDay();
     }
     MyFirebaseTracking::TrackLevelEnd(GameData::OnGetLevel(), 0, _AddCoin);
-    SetShown(btnAdsCoin.Get(), CanShowBtnWatchAds());
+    game::Show(btnAdsCoin.Get(), CanShowBtnWatchAds());
     I18nExtension::SetTextI18n(txtAdsCoin.Get(), "Coin_ads_gameLose_type",
                                {{"0", std::to_string(static_cast<int>(std::lround(index * 100))) + "%"}});
     const GameConfigManager* config = Config();
@@ -168,12 +162,12 @@ void GameLoseController::LoseStreak() {
 
 void GameLoseController::DelayedTexts() {
     if (GameSetting::Condition1 != 0 || GameSetting::Condition2 != 0) {
-        SetShown(txtContentCondition.Get(), true);
+        game::Show(txtContentCondition.Get(), true);
         for (auto* hidden : {static_cast<engine::Component*>(txtcontent.Get()),
                              static_cast<engine::Component*>(txtcontent2.Get()),
                              static_cast<engine::Component*>(txtGoal.Get()),
                              static_cast<engine::Component*>(imgCoinType.Get())})
-            SetShown(hidden, false);
+            game::Show(hidden, false);
         const bool patient = GameSetting::Condition1 == 1;
         I18nExtension::SetTextI18n(txtContentCondition.Get(),
                                    patient ? "Level_Failed_Content_Patient" : "Level_Failed_Content_Trash");
@@ -181,7 +175,7 @@ void GameLoseController::DelayedTexts() {
                                    patient ? "Level_Failed_Tille_Patient" : "Level_Failed_Tille_Trash");
         return;
     }
-    SetShown(txtContentCondition.Get(), false);
+    game::Show(txtContentCondition.Get(), false);
     I18nExtension::SetTextI18n(txtcontent.Get(), "Level_Failed_Content");
     const int goal = GoalOfLevel();
     int missing = 0;
@@ -212,20 +206,14 @@ void GameLoseController::Start() {
         "LoadMcFashions", [this] { LoadMcFashions(false, 0, 0, "lose-idle"); }, 1.5f);
     watchedAds = false;
     TopbarManager::ShowTopbarFull(true, true, true);
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PauseAllMusic();
-        audio->PlaySoundGameLose();
-    }
+    Sound(&AudioManager::PauseAllMusic);
+    Sound(&AudioManager::PlaySoundGameLose);
     Invoke(
-        "BreakHeart",
-        [] {
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundBreakHeart();
-        },
-        1.25f);
+        "BreakHeart", [] { Sound(&AudioManager::PlaySoundBreakHeart); }, 1.25f);
     if (accounted_) TrackLose();
     if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->StopOnTutorials();
     const bool passShown = CanShowBtnWatchAdsPassLevel();
-    SetShown(btnWatchAds.Get(), passShown);
+    game::Show(btnWatchAds.Get(), passShown);
     if (passShown) {
         DataModel* model = DataManager::GetDataModel();
         const int used = model ? model->common.GetInt(GameController::kCountWatchAdsPassLeve, 0) : 0;
@@ -275,29 +263,29 @@ void GameLoseController::TrackLose() {
 }
 
 void GameLoseController::OnHeartBroken() {
-    if (!GameUtils::IsMinigameEndless()) SetShown(Group(4), true);
+    if (!GameUtils::IsMinigameEndless()) game::Show(Group(4), true);
 }
 
-void GameLoseController::OffHeartBroken() { SetShown(Group(4), false); }
+void GameLoseController::OffHeartBroken() { game::Show(Group(4), false); }
 
 void GameLoseController::ShowInfor() {
     if (GameUtils::IsMinigameEndless()) {
         if (GameSetting::Condition1 != 0 && GameSetting::Condition2 != 0) {
             const bool patient = DontGiveUpManager::typeLose == 6;
             if (groupCondition.size() > 1) {
-                SetShown(groupCondition[0].Get(), patient);
-                SetShown(groupCondition[1].Get(), !patient);
+                game::Show(groupCondition[0].Get(), patient);
+                game::Show(groupCondition[1].Get(), !patient);
             }
-            SetShown(imgiconx.Get(), true);
+            game::Show(imgiconx.Get(), true);
         }
     } else {
-        for (const auto& group : groupABC) SetShown(group.Get(), true);
-        SetShown(imgiconx.Get(), true);
+        for (const auto& group : groupABC) game::Show(group.Get(), true);
+        game::Show(imgiconx.Get(), true);
         const bool patient = GameSetting::Condition1 == 1;
         const bool any = GameSetting::Condition1 != 0 || GameSetting::Condition2 != 0;
         if (groupCondition.size() > 1) {
-            SetShown(groupCondition[0].Get(), patient);
-            SetShown(groupCondition[1].Get(), !patient && any);
+            game::Show(groupCondition[0].Get(), patient);
+            game::Show(groupCondition[1].Get(), !patient && any);
         }
     }
     ShowRacing();
@@ -307,7 +295,7 @@ void GameLoseController::ShowgroupLoseStreak() {
     const bool streak = GameSetting::CanShowButtonWinStreak() && !GameUtils::IsMinigameEndless() &&
                         !GameUtils::IsEventEmergencyRush();
     if (streak)
-        SetShown(Group(9), true);
+        game::Show(Group(9), true);
     else
         Showgroup();
     // The groups slide in on their own while the row's layout stands still.
@@ -324,13 +312,13 @@ void GameLoseController::ShowgroupLoseStreak() {
 }
 
 void GameLoseController::Showgroup() {
-    SetShown(Group(9), false);
-    for (std::size_t i : {1u, 2u, 7u, 8u}) SetShown(Group(i), true);
+    game::Show(Group(9), false);
+    for (std::size_t i : {1u, 2u, 7u, 8u}) game::Show(Group(i), true);
 }
 
 void GameLoseController::ShowRacing() {
     if (!EventRacingManager::CanPlayEvent() || EventRacingManager::JoinEvent() != 1) return;
-    SetShown(objEventRacing.Get(), false);
+    game::Show(objEventRacing.Get(), false);
     // A lost level adds nothing to the race.
     EventRacingManager::score = 0;
 }

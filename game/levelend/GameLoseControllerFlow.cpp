@@ -7,11 +7,13 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/core/UIUtils.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
@@ -31,14 +33,6 @@
 namespace game {
 
 namespace {
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-}
-
-void SetShown(engine::Component* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
 
 int CommonInt(const char* key) {
     DataModel* model = DataManager::GetDataModel();
@@ -105,14 +99,14 @@ bool GameLoseController::CanShowSavePack() const { return CommonInt(GameControll
 void GameLoseController::UpdateUIButtonAds() {
     if (engine::GameObject* pack = saveMePack.Get()) pack->SetActive(CanShowSavePack());
     if (CanShowBtnSkipLose()) {
-        SetShown(btnWatchAds.Get(), false);
-        SetShown(btnAdsCoin.Get(), false);
-        SetShown(btnSkipLose.Get(), true);
+        game::Show(btnWatchAds.Get(), false);
+        game::Show(btnAdsCoin.Get(), false);
+        game::Show(btnSkipLose.Get(), true);
         UpdateUIText();
         return;
     }
-    SetShown(btnSkipLose.Get(), false);
-    SetShown(btnWatchAds.Get(), CanShowBtnWatchAdsPassLevel());
+    game::Show(btnSkipLose.Get(), false);
+    game::Show(btnWatchAds.Get(), CanShowBtnWatchAdsPassLevel());
 }
 
 void GameLoseController::UpdateUIText() {
@@ -122,7 +116,7 @@ void GameLoseController::UpdateUIText() {
 }
 
 void GameLoseController::OnClickBtnWatchAds() {
-    Click();
+    ClickSound();
     if (NoInternetWarned()) return;
     engine::Handle<GameLoseController> self(this);
     MaxController::ShowRewardedAd("GameLoseAds", "Click_BtnWatchAdsCoin_GameLose", [self](bool rewarded) {
@@ -162,7 +156,7 @@ engine::Routine GameLoseController::AfterCoinAd(bool rewarded) {
             });
     }
     SaveAdsState();
-    SetShown(btnAdsCoin.Get(), false);
+    game::Show(btnAdsCoin.Get(), false);
     ByteBrewTracking::Instance()->TrackAdsRewardComplete(nullptr, "AdsGamelose");
     if (DataModel* model = DataManager::GetDataModel()) model->happiness.AddTaskScore(3, 6, 1);
 }
@@ -176,7 +170,7 @@ void GameLoseController::SaveAdsState() {
 }
 
 void GameLoseController::OnClickBtnWatchAdsPassLevel() {
-    Click();
+    ClickSound();
     if (NoInternetWarned()) return;
     // Without an ad on offer the pass would give the life back and reopen the loss for nothing.
     if (!MaxController::IsRewardedAdReady()) return;
@@ -185,7 +179,7 @@ void GameLoseController::OnClickBtnWatchAdsPassLevel() {
 }
 
 void GameLoseController::OnClickBtnSkipLose() {
-    Click();
+    ClickSound();
     if (NoInternetWarned()) return;
     if (!MaxController::IsRewardedAdReady()) return;
     // The lose popup goes before the pass opens the win popup.
@@ -232,7 +226,7 @@ engine::Routine GameLoseController::Leaving() {
     if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>()) clips->SetEnabled(false);
     for (std::size_t i : {3u, 1u})
         if (engine::GameObject* group = Group(i)) group->SetActive(false);
-    SetShown(txtLevel.Get(), false);
+    game::Show(txtLevel.Get(), false);
     auto play = [this](std::size_t i, const char* clip) {
         engine::GameObject* group = Group(i);
         auto* clips = group ? group->GetComponent<engine::ClipAnimation>() : nullptr;
@@ -241,7 +235,7 @@ engine::Routine GameLoseController::Leaving() {
     play(0, "AniCloseGL");
     for (std::size_t i : {6u, 8u, 2u}) play(i, "AniClose");
     if (engine::Button* button = btnTryAgain.Get()) button->SetEnabled(false);
-    Click();
+    ClickSound();
     co_await engine::WaitForSeconds(0.5f);
     if (engine::Image* black = imgBlack2.Get()) {
         black->gameObject()->SetActive(true);

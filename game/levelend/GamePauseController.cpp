@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioConstant.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -55,10 +56,6 @@ const PauseSlot kSlots[4] = {
      &DataFashionWeek::SetExcSuperMachine, &EventManager::RaiseOnUsingBoostSuperMachineEvent},
 };
 constexpr int kCloseOrder[4] = {1, 2, 0, 3};  // DoctorSkill, DoubleRevenue, Rocket, SuperMachine
-
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-}
 
 std::string HospitalName() {
     const GameConfigManager* config = GameConfigManager::Instance();
@@ -235,7 +232,7 @@ void GamePauseController::CheckMinusBoost() {
 }
 
 void GamePauseController::OnClickBtnClose() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickClose();
+    Sound(&AudioManager::PlaySoundClickClose);
     Resume();
     if (ManageBoostLevel* panel = ManageBoostLevel::Instance()) {
         for (int index : kCloseOrder) {

@@ -8,10 +8,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MonoExtensions.h"
+#include "game/core/ShowObject.h"
 #include "game/core/UIUtils.h"
 #include "game/daily/SeasonPassManager.h"
 #include "game/data/DataManager.h"
@@ -47,17 +49,9 @@ void Interactable(const engine::Handle<engine::Button>& button, bool on) {
     if (engine::Button* b = button.Get()) b->SetInteractable(on);
 }
 
-void HideButton(const engine::Handle<engine::Button>& button) {
-    if (engine::Button* b = button.Get()) b->gameObject()->SetActive(false);
-}
-
 engine::Vec2 PositionOf(const engine::Handle<engine::GameObject>& object, engine::Vec2 fallback) {
     engine::GameObject* o = object.Get();
     return o ? o->transform().position().xy() : fallback;
-}
-
-void AudioCall(void (AudioManager::*sound)()) {
-    if (AudioManager* audio = AudioManager::Instance()) (audio->*sound)();
 }
 
 }  // namespace
@@ -122,7 +116,7 @@ void GameWinController::OnClickBtnContinue() {
     continued_ = true;
     RewardAdsUpgrade();
     if (newPatients_ > 0) PlayClip(Group(5), "AniGrRewardOff");
-    AudioCall(&AudioManager::PlaySoundClickBtn);
+    ClickSound();
     if (GameController* driver = GameController::Instance())
         if (auto* nurse = driver->_NurseController.Get()) nurse->RestartNurse();
     Interactable(btnContinue, false);
@@ -152,7 +146,7 @@ void GameWinController::OnClickBtnClose() {
 }
 
 void GameWinController::OnClickBtnWatchAds() {
-    AudioCall(&AudioManager::PlaySoundClickBtn);
+    ClickSound();
     StartRoutine(DelayDelayRewardAdsLucky());
 }
 
@@ -211,8 +205,8 @@ engine::Routine GameWinController::DelayRewardAds() {
     const int variant = Variant();
     const float bonus = WinAdBonus();
     if (variant != 0) {
-        HideButton(btnAdsReward);
-        HideButton(btnNothanks);
+        game::Show(btnAdsReward, false);
+        game::Show(btnNothanks, false);
         ByteBrewTracking::TrackAdsRewardComplete(
             nullptr, variant == 2 ? "AdsGamewinLucky_type2" : "AdsGamewinLucky_type1");
     }
@@ -233,7 +227,7 @@ engine::Routine GameWinController::DelayRewardAds() {
         co_await engine::WaitForSeconds(1.f);
         OnClickBtnContinue();
     } else {
-        HideButton(btnWatchAds);
+        game::Show(btnWatchAds, false);
     }
 }
 
@@ -312,7 +306,7 @@ engine::Routine GameWinController::IeDeLayShowMap() {
         if (gems) co_await engine::WaitForSeconds(0.62f);
         StartRoutine(IeDeLayGr(2));
         auto landed = [] {
-            AudioCall(&AudioManager::PlaySoundGemCounting);
+            Sound(&AudioManager::PlaySoundGemCounting);
             DataManagerEvent::RaiseCurrencyEvents(REWARD_TYPE::COIN);
         };
         if (effects)
@@ -331,7 +325,7 @@ engine::Routine GameWinController::IeDeLayShowMap() {
     auto cardLanded = [self] {
         GameWinController* popup = self.Get();
         if (!popup) return;
-        AudioCall(&AudioManager::PlaySoundCoinAppear);
+        Sound(&AudioManager::PlaySoundCoinAppear);
         if (TopbarMapController* bar = TopbarMapController::Instance()) bar->UpdateCard();
         popup->StartRoutine(popup->IeDeLayGr(0));
         popup->StartRoutine(popup->KeyStep());

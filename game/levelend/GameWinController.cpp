@@ -6,6 +6,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/ShowObject.h"
 #include "game/daily/PatientData.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
@@ -81,19 +82,16 @@ void GameWinController::Awake() {
                             ? GameConfigManager::Instance()->tableGameConfig.ControlGameWin_ABTest
                             : 0;
     const bool offer = CanShowBtnWatchAds();
-    auto show = [](const engine::Handle<engine::Button>& b, bool on) {
-        if (engine::Button* button = b.Get()) button->gameObject()->SetActive(on);
-    };
     if (variant == 0) {
-        show(btnContinue, true);
-        show(btnWatchAds, offer);
-        show(btnNothanks, false);
-        show(btnAdsReward, false);
+        game::Show(btnContinue, true);
+        game::Show(btnWatchAds, offer);
+        game::Show(btnNothanks, false);
+        game::Show(btnAdsReward, false);
     } else {
-        show(btnNothanks, offer);
-        show(btnAdsReward, offer);
-        show(btnContinue, !offer);
-        show(btnWatchAds, false);
+        game::Show(btnNothanks, offer);
+        game::Show(btnAdsReward, offer);
+        game::Show(btnContinue, !offer);
+        game::Show(btnWatchAds, false);
     }
     if (DataModel* model = DataManager::GetDataModel()) RenewOffers(*model);
     LoadGameWin();

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -27,10 +28,6 @@
 namespace game {
 
 namespace {
-
-void Sound(void (AudioManager::*sound)()) {
-    if (AudioManager* audio = AudioManager::Instance()) (audio->*sound)();
-}
 
 engine::GameObject* Slot(const std::vector<engine::Handle<engine::GameObject>>& list, size_t i) {
     return i < list.size() ? list[i].Get() : nullptr;
@@ -53,7 +50,7 @@ engine::Routine GameWinController::DelayAnim() {
         if (TutorialManage* tutorial = TutorialManage::Instance())
             tutorial->InitStepTutorial(false, 253, nullptr);
     co_await engine::WaitForSecondsRealtime(0);
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPauseAllMusic(false);
+    Sound(&AudioManager::UnPauseAllMusic, false);
     if (GameUtils::IsMinigameEndless()) {
         Sound(&AudioManager::Sound_Win_MiniGame);
         SetActive(starMinigame, true);

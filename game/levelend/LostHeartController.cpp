@@ -3,11 +3,13 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
 #include "game/core/MonoExtensions.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/level/SellectLevel.h"
@@ -30,10 +32,6 @@ namespace {
 const TableGameConfig* Config() {
     const GameConfigManager* config = GameConfigManager::Instance();
     return config ? &config->tableGameConfig : nullptr;
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
 void SetNumber(const engine::Handle<engine::Text>& text, int value) {
@@ -104,12 +102,12 @@ bool LostHeartController::CanWatchAds() {
 void LostHeartController::UpdateUI() {
     PopWindowsBase::UpdateUI();
     SetNumber(txtHeartQuantity, HeartController::GetCurrentHeart());
-    SetShown(groupOK, false);
+    game::Show(groupOK, false);
     StopTicker();
     ticker_ = MonoExtensions::InvokeRepeatingSafe(
         this, [this] { Tick(); }, engine::WaitForSecondsRealtime(0), engine::WaitForSecondsRealtime(1));
     if (DataManager* manager = DataManager::GetInstance()) manager->CheckResetNewDay();
-    SetShown(groupWatchAds, CanWatchAds());
+    game::Show(groupWatchAds, CanWatchAds());
     if (engine::Image* heart = imgIconHeart.Get())
         heart->SetSprite(GameUtils::GetRewardIcon(REWARD_TYPE::HEART, REWARD_SIZE::LARGE));
     if (engine::Image* gem = imgGem.Get())
@@ -126,9 +124,9 @@ void LostHeartController::Tick() {
         StopTicker();
         SetNumber(txtHeartQuantity, HeartController::GetCurrentHeart());
         I18nExtension::SetTextI18n(txtTimeCountdown.Get(), "Heart_full");
-        SetShown(groupWatchAds, false);
-        SetShown(groupBuy, false);
-        SetShown(groupOK, true);
+        game::Show(groupWatchAds, false);
+        game::Show(groupBuy, false);
+        game::Show(groupOK, true);
         return;
     }
     if (!parsedRecoverTime) {
@@ -155,7 +153,7 @@ void LostHeartController::Tick() {
 }
 
 void LostHeartController::OnClickBtnBuy() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     const engine::Text* label = txtPriceGem.Get();
     const int price = label ? std::atoi(label->text().c_str()) : 0;
     int shortfall = 0;
@@ -180,7 +178,7 @@ void LostHeartController::OnClickBtnBuy() {
 }
 
 void LostHeartController::OnClickBtnWatchAds() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (!GameUtils::CheckHasInternet()) {
         if (UIController* opener = UIController::Instance())
             opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);
@@ -203,7 +201,7 @@ engine::Routine LostHeartController::AfterAd(bool rewarded) {
                                 DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime()));
         model->happiness.AddTaskScore(3, 6, 1);
     }
-    SetShown(groupWatchAds, false);
+    game::Show(groupWatchAds, false);
     ByteBrewTracking::Instance()->TrackAdsRewardComplete(nullptr, "AdsPopupHeart");
     if (UIGameplay::Instance()) OnHide(false);
 }

@@ -8,6 +8,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
 #include "game/level/UIGameplay.h"
@@ -20,14 +21,6 @@
 namespace game {
 
 namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void SetShown(engine::Component* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
 
 void Term(const engine::Handle<engine::Text>& text, const std::string& term,
           const engine::TermParams& params = {}) {
@@ -108,18 +101,18 @@ bool NeedMoreController::IsAdAvailable() const {
 
 void NeedMoreController::SetData(DGU_TYPE type) {
     dguType = type;
-    for (const auto& group : objGrType2) SetShown(group, false);
-    for (const auto& group : objGrType3) SetShown(group, false);
+    for (const auto& group : objGrType2) game::Show(group, false);
+    for (const auto& group : objGrType3) game::Show(group, false);
     loaction = "NeedMore";
     static constexpr const char* kHeaders[] = {"Boost/NSC1_header", "Boost/NMT_header", "Boost/NMC_header",
                                                "Boost/NSC2_header"};
     Term(txtHeader, kHeaders[static_cast<int>(type) & 3]);
     const bool english = engine::LocalizationManager::CurrentLanguage() == "English";
-    SetShown(txtContent1TMP.Get(), english);
-    SetShown(txtContent2TMP.Get(), english);
-    SetShown(txtContent1.Get(), !english);
-    SetShown(txtContent2.Get(), !english);
-    SetShown(txtContent3.Get(), true);
+    game::Show(txtContent1TMP.Get(), english);
+    game::Show(txtContent2TMP.Get(), english);
+    game::Show(txtContent1.Get(), !english);
+    game::Show(txtContent2.Get(), !english);
+    game::Show(txtContent3.Get(), true);
     FillKind();
     ReLoadUI(BoosterCount(type));
     if ((type == DGU_TYPE::NMT && !TutorialManage::HasTutorial("NeedMoreTime")) ||
@@ -171,7 +164,7 @@ void NeedMoreController::FillKind() {
     Term(txtEffect2, look.effect2);
     Term(txtEffect6, look.effect2);
     Term(txtEffect3, look.effect3);
-    if (look.hideEffect4) SetShown(txtEffect4.Get(), false);
+    if (look.hideEffect4) game::Show(txtEffect4.Get(), false);
 
     const float scale = look.smallIcons ? 0.8f : 1.f;
     const engine::Sprite* icons[4][3] = {{&sprPatience1, &sprPatience2, &sprNSC},
@@ -222,8 +215,8 @@ void NeedMoreController::FillGoalTexts() {
 
 void NeedMoreController::ReLoadUI(int count) {
     const bool held = count >= 1;
-    SetShown(imgGem1.Get(), !held);
-    SetShown(imgGem2.Get(), !held);
+    game::Show(imgGem1.Get(), !held);
+    game::Show(imgGem2.Get(), !held);
     for (const auto* label : {&txtPriceGem, &txtPriceGem2}) {
         if (held)
             Term(*label, "Use");
@@ -235,20 +228,20 @@ void NeedMoreController::ReLoadUI(int count) {
 void NeedMoreController::ChooseButtons() {
     if (GameSetting::_typeUser == TYPE_USER::IAA) {
         GameSetting::watchedAdsClose = true;
-        SetShown(objBuy1, !watchedAds);
-        SetShown(objBuy2, watchedAds);
+        game::Show(objBuy1, !watchedAds);
+        game::Show(objBuy2, watchedAds);
     } else {
         DataModel* model = DataManager::GetDataModel();
         const int gems = model ? model->currency.CurrentGem() : 0;
         const bool neverPaid = !model || model->iap.TotalBuyIAP() <= 0;
         const bool offerAd = IsAdAvailable() && gems < data.PriceGem && neverPaid;
         if (offerAd) GameSetting::watchedAdsClose = true;
-        SetShown(objBuy1, offerAd);
-        SetShown(objBuy2, !offerAd);
+        game::Show(objBuy1, offerAd);
+        game::Show(objBuy2, !offerAd);
     }
-    SetShown(objBuy3, false);
+    game::Show(objBuy3, false);
     const TutorialManage* tutorial = TutorialManage::Instance();
-    SetShown(objReviveNow, !(tutorial && tutorial->isTutorial));
+    game::Show(objReviveNow, !(tutorial && tutorial->isTutorial));
 }
 
 void NeedMoreController::Start() {
@@ -258,15 +251,15 @@ void NeedMoreController::Start() {
     if (dguType == DGU_TYPE::NMT || dguType == DGU_TYPE::NMC) {
         ShowPanel();
         TopbarManager::ShowTopbarGem(true, true, true);
-        SetShown(objShowIcon, false);
+        game::Show(objShowIcon, false);
         return;
     }
-    SetShown(root, false);
+    game::Show(root, false);
     FlyConditionIcon();
 }
 
 void NeedMoreController::ShowPanel() {
-    SetShown(root, true);
+    game::Show(root, true);
     auto* clips = root ? root->GetComponent<engine::ClipAnimation>() : nullptr;
     const char* clip = !watchedAds && MaxController::IsRewardedAdReady() ? kClipNeedMoreAds : kClipNeedMore;
     if (clips && clips->GetClip(clip)) clips->Play(clip);
@@ -297,9 +290,9 @@ void NeedMoreController::FlyConditionIcon() {
 engine::Routine NeedMoreController::ShowIconThenPanel() {
     Term(txtContentShowIcon,
          dguType == DGU_TYPE::PATIENCE ? "Boost/ContentShowIcon0" : "Boost/ContentShowIcon1");
-    SetShown(objShowIcon, true);
+    game::Show(objShowIcon, true);
     co_await engine::WaitForSeconds(2.f);
-    SetShown(objShowIcon, false);
+    game::Show(objShowIcon, false);
     ShowPanel();
     TopbarManager::ShowTopbarCoinGem(true, true, true);
 }

@@ -5,9 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/events/racing/EventRacingManager.h"
 #include "game/events/racing/EventRacingWarning.h"
@@ -23,14 +25,6 @@
 namespace game {
 
 namespace {
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 // The season-pass quest a rescue counts for; none for the second chance.
 int SeasonPassQuest(DGU_TYPE type) {
@@ -53,7 +47,7 @@ void AddHappiness(int task) {
 }  // namespace
 
 void NeedMoreController::OnClickBtnBuy() {
-    Click();
+    ClickSound();
     Quantity = BoosterCount(dguType);
     DataModel* model = DataManager::GetDataModel();
     if (Quantity >= 1) {
@@ -160,7 +154,7 @@ void NeedMoreController::ApplyRescue(int amount, bool byAd) {
 }
 
 void NeedMoreController::OnClickBtnWatchAds() {
-    Click();
+    ClickSound();
     if (!GameUtils::CheckHasInternet()) {
         if (UIController* opener = UIController::Instance())
             opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);
@@ -214,18 +208,19 @@ void NeedMoreController::ShowStreakPage() {
     const std::string labels[] = {"0", std::to_string(now), std::to_string(now + 1)};
     for (std::size_t i = 0; i < txtNeedStreak.size() && i < 3; ++i)
         if (engine::Text* text = txtNeedStreak[i].Get()) text->SetText(labels[i]);
-    for (const auto* group : {&objBuy, &objBuy1, &objBuy2, &objBuy3, &objReviveNow}) SetShown(*group, false);
+    for (const auto* group : {&objBuy, &objBuy1, &objBuy2, &objBuy3, &objReviveNow})
+        game::Show(*group, false);
     // The streak page stands alone: the offer's two pages (by gems, by an ad) step aside.
     if (engine::GameObject* panel = root.Get())
         for (const char* page : {"PageGems", "PageAds"})
             if (engine::GameObject* shown = panel->Find(page)) shown->SetActive(false);
-    SetShown(objBuy4, true);
+    game::Show(objBuy4, true);
 }
 
 void NeedMoreController::ShowAdsPage() {
     GameSetting::watchedAdsClose = true;
-    for (const auto* group : {&objBuy1, &objBuy2, &objReviveNow}) SetShown(*group, false);
-    SetShown(objBuy3, true);
+    for (const auto* group : {&objBuy1, &objBuy2, &objReviveNow}) game::Show(*group, false);
+    game::Show(objBuy3, true);
     if (engine::Image* back = bg.Get(); back && sprbg.size() > 1) back->SetSprite(sprbg[1]);
     I18nExtension::SetTextI18n(txtHeader.Get(), "Boost/Ads_new_Header");
 }

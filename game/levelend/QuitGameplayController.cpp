@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
@@ -21,10 +22,6 @@
 namespace game {
 
 namespace {
-
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-}
 
 void StopTutorials() {
     if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->StopOnTutorials();
@@ -78,7 +75,7 @@ void QuitGameplayController::QuitGame() {
         EventRacingManager::score = 0;
         GameSetting::pointWcbTask2 = GameSetting::pointWcbTask3 = 0;
         if (GamePauseController* pause = GamePauseController::Instance()) pause->Destroy();
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundBreakHeart();
+        Sound(&AudioManager::PlaySoundBreakHeart);
         if (GameUtils::IsMinigameEndless())
             StartRoutine(ShortHide());
         else
@@ -90,7 +87,7 @@ void QuitGameplayController::QuitGame() {
 
 void QuitGameplayController::QuitMinigameScene() {
     Close();
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPauseAllMusic(false);
+    Sound(&AudioManager::UnPauseAllMusic, false);
     StopTutorials();
     if (UIController* opener = UIController::Instance())
         opener->CreatLoadingScene(GameSetting::CurrentSceneMap, [] {});

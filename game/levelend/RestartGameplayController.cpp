@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -25,10 +26,6 @@
 namespace game {
 
 namespace {
-
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-}
 
 void StopTutorials() {
     if (TutorialManage* tutorial = TutorialManage::Instance()) tutorial->StopOnTutorials();
@@ -103,7 +100,7 @@ void RestartGameplayController::OnClickBtnRestart() {
         confirmed_ = true;
         GameSetting::pointWcbTask2 = GameSetting::pointWcbTask3 = 0;
         EventRacingManager::score = 0;
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundBreakHeart();
+        Sound(&AudioManager::PlaySoundBreakHeart);
         if (GamePauseController* pause = GamePauseController::Instance()) pause->Destroy();
         if (GameUtils::IsMinigameEndless()) {
             StartRoutine(MinigameHide());
@@ -185,7 +182,7 @@ engine::Routine RestartGameplayController::MinigameHide() {
     co_await engine::WaitForSeconds(kMinigameDelay);
     if (GameController* driver = GameController::Instance()) driver->RestartGameplay();
     co_await engine::WaitUntil([] { return GameController::Instance() == nullptr; });
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickPlay();
+    Sound(&AudioManager::PlaySoundClickPlay);
     if (ManagerHospital* hospitals = ManagerHospital::Instance()) hospitals->InsHos();
     UIController* opener = UIController::Instance();
     try {

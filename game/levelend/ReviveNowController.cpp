@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -145,7 +146,7 @@ std::string ReviveNowController::PopupName() const {
 }
 
 void ReviveNowController::OnClickBtnBuy() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (!GameUtils::CheckHasInternet()) {
         if (UIController* opener = UIController::Instance())
             opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET_PURCHASE);

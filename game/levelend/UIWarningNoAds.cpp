@@ -2,6 +2,7 @@
 
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/levelend/NeedMoreController.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"
@@ -16,7 +17,7 @@ void UIWarningNoAds::Awake() {
 void UIWarningNoAds::OnDestroy() { PopWindowsBase::OnDestroy(); }
 
 void UIWarningNoAds::OnClickBtnClose() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     // The rescue popup's ad buttons wait on this notice: closing it lets them work again.
     if (NeedMoreController* rescue = NeedMoreController::Instance()) rescue->isClickAds = false;
     if (UIController* opener = UIController::Instance()) opener->RemoveFormListPopup(gameObject());

@@ -5,6 +5,7 @@
 #include "engine/anim/ClipAnimation.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
@@ -71,7 +72,7 @@ void WinStreakController::OnClickBtnPlay() {
 }
 
 void WinStreakController::OnClickBtnInfo() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (UIController* opener = UIController::Instance()) opener->InitUIWinStreakInfo();
 }
 

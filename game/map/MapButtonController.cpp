@@ -12,6 +12,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/EventManager.h"
@@ -261,7 +262,7 @@ void MapButtonController::CheckArrowLeft() {
 }
 
 void MapButtonController::ClickArrow(bool right, bool up) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     engine::ScrollRect* scroll = right ? scrollButtonsRight.Get() : scrollButtonsLeft.Get();
     if (!scroll) return;
     scrollAmount = 160;

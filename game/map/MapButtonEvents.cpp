@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/EventManager.h"
@@ -33,10 +34,6 @@
 
 namespace game {
 namespace {
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-}
 
 std::string Term(const std::string& term) { return I18nExtension::GetTextI18n(term); }
 
@@ -221,7 +218,7 @@ void MapButtonController::SetRankUserEventRacing(int rank) {
 }
 
 void MapButtonController::ClickShowEvent() {
-    Click();
+    ClickSound();
     UIController* ui = UIController::Instance();
     if (!ui) return;
     if (EventRacingManager::JoinEvent() != 1)
@@ -296,7 +293,7 @@ void MapButtonController::SetRankUserEventEmergencyRush(int rank) {
 }
 
 void MapButtonController::CLickEventEmergencyRush() {
-    Click();
+    ClickSound();
     UIController* ui = UIController::Instance();
     if (!ui) return;
     // The total board's list always exists, so offline the tap only warns.
@@ -351,7 +348,7 @@ void MapButtonController::CheckShowBtnEventWinStreak() {
 // --- taps ---
 
 void MapButtonController::OnClickBtnHappiness() {
-    Click();
+    ClickSound();
     UIController* ui = UIController::Instance();
     if (!ui) return;
     if (HappinessManager::IsUnlocked()) {
@@ -366,19 +363,19 @@ void MapButtonController::OnClickBtnHappiness() {
 }
 
 void MapButtonController::OnClickBtnDailyReward(std::function<void()> onHide) {
-    Click();
+    ClickSound();
     if (UIController* ui = UIController::Instance())
         ui->InitUIDailyReward(nullptr, {}, nullptr, std::move(onHide));
 }
 
 void MapButtonController::ClickMiniGame(std::function<void()> onHide) {
-    Click();
+    ClickSound();
     if (UIController* ui = UIController::Instance())
         ui->InitUISelectMiniGame(nullptr, {}, nullptr, std::move(onHide));
 }
 
 void MapButtonController::CLickEventEndless(std::function<void()> onHide) {
-    Click();
+    ClickSound();
     EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
     if (UIController* ui = UIController::Instance())
         ui->InitUIEventEndless(
@@ -390,7 +387,7 @@ void MapButtonController::CLickEventEndless(std::function<void()> onHide) {
 }
 
 void MapButtonController::ClickEventPhamarcy() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickPlay();
+    Sound(&AudioManager::PlaySoundClickPlay);
     EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
     if (UIController* ui = UIController::Instance()) ui->InitEventPhamarcy(nullptr, {}, nullptr, nullptr);
 }
@@ -408,7 +405,7 @@ void MapButtonController::ClickEventWinStreak() {
 }
 
 void MapButtonController::ClickButtonFaceBook() {
-    Click();
+    ClickSound();
     if (UIController* ui = UIController::Instance())
         ui->InitUILoginFB(nullptr, [] {
             if (UIController* opener = UIController::Instance()) opener->InitUISetting(nullptr);
@@ -422,7 +419,7 @@ void MapButtonController::BindFeatureTaps() {
     const auto open = [self](Opener opener, bool sound = true) {
         return [self, opener, sound] {
             if (!self.Get()) return;
-            if (sound) Click();
+            if (sound) ClickSound();
             if (UIController* ui = UIController::Instance()) (ui->*opener)(nullptr, {}, nullptr, nullptr);
         };
     };

@@ -12,6 +12,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/net/Http.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/EventManager.h"
@@ -349,7 +350,7 @@ void MapButtonController::UnbindTaps() {
 }
 
 void MapButtonController::ClickBtnMap(std::function<void()> action, int idNewHos) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (DataModel* model = DataManager::GetDataModel()) model->happiness.AddTaskScore(2, 7, 1);
     if (UIController* opener = UIController::Instance())
         opener->InitUIMapNavigation({}, nullptr, std::move(action), idNewHos);
@@ -362,7 +363,7 @@ void MapButtonController::ClickWarningDecor() {
 }
 
 void MapButtonController::ClickBtnDevice() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     DecorateManager::SortListDecor();
     if (UIController* opener = UIController::Instance()) opener->InitUIAchievement();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/daily/SummerKickoffPackController.h"
@@ -186,7 +187,7 @@ void MapButtonController::OpenOffer(void (UIController::*opener)(UIController::L
                                                                  UIController::Callback,
                                                                  UIController::Callback),
                                     const std::string& name, bool greatDeals) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     UIController* ui = UIController::Instance();
     if (!ui) return;
     (ui->*opener)(
@@ -208,7 +209,7 @@ void MapButtonController::OpenOffer(void (UIController::*opener)(UIController::L
 }
 
 void MapButtonController::ClickFirstPurchase() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (UIController* ui = UIController::Instance())
         ui->InitUIStore([](PopWindowsBase* popup) {
             if (auto* store = dynamic_cast<StoreController*>(popup)) {
@@ -247,7 +248,7 @@ void MapButtonController::BindOfferTaps() {
     bindView(btnCyberMonday.Get(), offer(&UIController::InitUICyberMonday, "CyberMonday"));
     bindView(btnSummerKickoffPack.Get(), [self] {
         if (!self.Get()) return;
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+        ClickSound();
         if (UIController* ui = UIController::Instance())
             ui->InitUISummerKickoffPack([](PopWindowsBase* popup) {
                 if (auto* summer = dynamic_cast<SummerKickoffPackController*>(popup)) {

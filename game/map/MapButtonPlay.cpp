@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
@@ -14,6 +15,7 @@
 #include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
 #include "game/events/emergencyrush/EventEmergencyRushManager.h"
+#include "game/level/HospitalTraits.h"
 #include "game/level/TableRewardLevel.h"
 #include "game/map/HeartController.h"
 #include "game/map/MapButtonController.h"
@@ -30,15 +32,6 @@ namespace game {
 namespace {
 
 constexpr const char* kCategory = "Map";
-
-void ClickSound(bool play) {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    if (play)
-        audio->PlaySoundClickPlay();
-    else
-        audio->PlaySoundClickBtn();
-}
 
 void LoadUpgradeTable(int hospital) {
     if (GameConfigManager* config = GameConfigManager::Instance())
@@ -73,7 +66,7 @@ void MapButtonController::LoadLevelTables(int level) {
 
 void MapButtonController::ClickBtnPlay() {
     if (isPlayMiniGame && MapController::ClickPlayMiniGame()) return;
-    ClickSound(true);
+    Sound(&AudioManager::PlaySoundClickPlay);
     GameSetting::isMiniEndLess = false;
     GameSetting::isEmergencyRush = false;
     const int level = GameData::OnGetLevel();
@@ -124,7 +117,7 @@ void MapButtonController::ClickBtnPlay() {
 }
 
 void MapButtonController::ClickBtnPlayEndLessLevel() {
-    ClickSound(true);
+    Sound(&AudioManager::PlaySoundClickPlay);
     const int hospital = GameSetting::IDHospital();
     try {
         ConnectDB::LoadInfoLevel(1);
@@ -142,7 +135,7 @@ void MapButtonController::ClickBtnPlayEndLessLevel() {
 }
 
 void MapButtonController::OnClickUpgrade(std::function<void()> onHide) {
-    ClickSound(false);
+    ClickSound();
     const int hospital = GameSetting::IDHospital();
     const bool beyond = GameData::OnGetLevel() > GameSetting::TotalLevelHos(hospital);
     GameSetting::IsEndLess = beyond;
@@ -210,7 +203,7 @@ bool MapButtonController::StartEmergencyRush() {
     // cannot start leaves the flags and the scene name as they were.
     const int id = EventEmergencyRushManager::IDEvent();
     UIController* opener = UIController::Instance();
-    const bool missing = id != GameSetting::IDHospital() && id >= 4 &&
+    const bool missing = id != GameSetting::IDHospital() && HospitalTraits::IsBundled(id) &&
                          !engine::Prefs::HasKey("DownloadBundleHos" + std::to_string(id));
     if (id < 1 || missing) {
         engine::Log::Warning(kCategory,
@@ -220,7 +213,7 @@ bool MapButtonController::StartEmergencyRush() {
     }
     LoadDBEmergencyRush();
     GameSetting::CurrentSceneMap = "MapHos" + std::to_string(id);
-    if (id != GameSetting::IDHospital() && id >= 4) {
+    if (id != GameSetting::IDHospital() && HospitalTraits::IsBundled(id)) {
         GameSetting::assetBundleHos.reset();
         GameSetting::assetDataHos.reset();
         GameSetting::assetBundleHos =

@@ -19,6 +19,7 @@
 #include "game/daily/WelcomeBackController.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameController.h"
+#include "game/level/HospitalTraits.h"
 #include "game/level/ManageBoostLevel.h"
 #include "game/level/ManagerHospital.h"
 #include "game/level/SelectMiniGameController.h"
@@ -109,9 +110,10 @@ void MapController::ArriveAtHospital() {
         world->Level(first);
         if (world->HospitalUnlocked() < hospital) world->HospitalUnlocked(hospital);
     }
-    // Hospitals above 3 are built from their content bundle; it is loaded once per hospital.
+    // A bundled hospital is built from its content bundle; it is loaded once per hospital.
     const std::string bundle = DownloadBundle::kHospitalBundle + std::to_string(hospital);
-    if (hospital > 3 && (!GameSetting::assetBundleHos || GameSetting::assetBundleHos->name != bundle)) {
+    if (HospitalTraits::IsBundled(hospital) &&
+        (!GameSetting::assetBundleHos || GameSetting::assetBundleHos->name != bundle)) {
         GameSetting::assetDataHos.reset();
         GameSetting::assetBundleHos = DownloadBundle::LoadBundle(bundle);
     }

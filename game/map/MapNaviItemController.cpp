@@ -7,9 +7,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapNavigationController.h"
 #include "game/popups/TextStyle.h"
@@ -22,15 +24,6 @@
 namespace game {
 namespace {
 
-void Show(const engine::Handle<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
-template <class T>
-void Show(const engine::Handle<T>& component, bool on) {
-    if (T* c = component.Get()) c->gameObject()->SetActive(on);
-}
-
 void Style(const engine::Handle<engine::Text>& text, const char* style) {
     engine::Text* t = text.Get();
     TextStyle* s = t ? t->gameObject()->GetComponent<TextStyle>() : nullptr;
@@ -42,10 +35,6 @@ void Sprite(const engine::Handle<engine::Image>& image, const std::string& name,
         i->SetSprite(name);
         if (native) i->SetNativeSize();
     }
-}
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
 }
 
 int UnlockedCount() {
@@ -221,7 +210,7 @@ void MapNaviItemController::OnDestroy() {
 }
 
 void MapNaviItemController::OnClickBtnSelect() {
-    Click();
+    ClickSound();
     if (isUnlocked && data.ComingSoon == 0 && state != CardState::ComingSoon) {
         if (IsCurrentHospital()) {
             if (MapNavigationController* picker = MapNavigationController::Instance())
@@ -262,7 +251,7 @@ void MapNaviItemController::ShowLockBubble() {
 }
 
 void MapNaviItemController::PlayEndLessLevel() {
-    Click();
+    ClickSound();
     MapNavigationController* picker = MapNavigationController::Instance();
     if (IsCurrentHospital()) {
         if (picker) picker->OnClickBtnClose();
@@ -291,7 +280,7 @@ void MapNaviItemController::PlayEndLessLevel() {
 }
 
 void MapNaviItemController::OnClickDownload() {
-    Click();
+    ClickSound();
     UIController* opener = UIController::Instance();
     if (!GameUtils::CheckHasInternet()) {
         if (opener) opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -198,7 +199,7 @@ bool MapNavigationController::PlaceNewHospital() {
 }
 
 void MapNavigationController::OnClickHelp() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (!GameUtils::CheckHasInternet()) {
         if (UIController* opener = UIController::Instance())
             opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);

@@ -4,6 +4,7 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/io/Random.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -135,7 +136,7 @@ void MysteriousGiftController::OnClickBtnClose() {
 }
 
 void MysteriousGiftController::OnClickBtnWatch() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (!GameUtils::CheckHasInternet()) {
         if (UIController* opener = UIController::Instance())
             opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);

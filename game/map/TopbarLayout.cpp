@@ -7,16 +7,13 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/map/TopbarMapController.h"
 #include "game/popups/UIController.h"
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
 
 void Enable(const engine::Handle<engine::Button>& button, bool on) {
     if (engine::Button* b = button.Get()) b->SetInteractable(on);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
@@ -20,6 +21,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
 #include "game/core/MonoExtensions.h"
+#include "game/core/ShowObject.h"
 #include "game/core/UIUtils.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
@@ -41,10 +43,6 @@
 namespace game {
 namespace {
 
-void Show(const engine::Handle<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
 void Enable(const engine::Handle<engine::Button>& button, bool on) {
     if (engine::Button* b = button.Get()) b->SetInteractable(on);
 }
@@ -59,10 +57,6 @@ void SetIcon(const engine::Handle<engine::Image>& image, REWARD_TYPE type) {
     if (!icon) return;
     engine::Sprite sprite = GameUtils::GetRewardIcon(type, REWARD_SIZE::SMALL);
     if (sprite.HasImage()) icon->SetSprite(std::move(sprite));
-}
-
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
 }
 
 // The counters hold what the view wrote; anything else reads as 0.
@@ -362,13 +356,12 @@ void TopbarMapController::UpdateKey() {
 }
 
 void TopbarMapController::PlayTopbarAnim(bool isCoin, bool isGem, bool isHeart) {
-    AudioManager* audio = AudioManager::Instance();
     if (isCoin) {
-        if (audio) audio->PlaySoundCoinCounting();
+        Sound(&AudioManager::PlaySoundCoinCounting);
         EventDispatcher::Instance().Dispatch(EventName::AnimCoinTopbar, std::any{});
     }
     if (isGem) {
-        if (audio) audio->PlaySoundGemCounting();
+        Sound(&AudioManager::PlaySoundGemCounting);
         EventDispatcher::Instance().Dispatch(EventName::AnimGemTopbar, std::any{});
     }
     if (isHeart) EventDispatcher::Instance().Dispatch(EventName::AnimHeartTopbar, std::any{});

@@ -2,13 +2,14 @@
 
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 
 namespace game {
 
 void WorldmapController::RaiseMapChangeEvent(int mapId) {
     if (onMapChangeEvent.Empty()) return;
     onMapChangeEvent.Raise(mapId);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicMap();
+    Sound(&AudioManager::PlayMusicMap);
 }
 
 namespace {

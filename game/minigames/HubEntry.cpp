@@ -3,18 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/level/SelectMiniGameController.h"
 #include "game/popups/UIController.h"
 #include "game/upgrade/GameData.h"
 
 namespace game {
-namespace {
-
-void SetOn(engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool HubEntry::HasKey(const std::string& key) { return SelectMiniGameController::HasKey(key); }
 
@@ -22,8 +17,8 @@ int HubEntry::PlayerLevel() { return GameData::OnGetLevel(); }
 
 void HubEntry::Show(const std::string& caption, bool open) {
     if (engine::Text* text = txtLevel.Get()) text->SetText(caption);
-    SetOn(iconLock.Get(), !open);
-    SetOn(objtick.Get(), open && isCompleted);
+    game::Show(iconLock.Get(), !open);
+    game::Show(objtick.Get(), open && isCompleted);
     if (engine::Button* play = btnPlay.Get()) {
         play->gameObject()->SetActive(open);
         play->onClick.Clear();

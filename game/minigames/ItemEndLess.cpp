@@ -12,6 +12,7 @@
 #include "game/core/I18nExtension.h"
 #include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
+#include "game/level/HospitalTraits.h"
 #include "game/level/SelectMiniGameController.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TableHospitals.h"
@@ -167,7 +168,9 @@ void ItemEndLess::ClicKGemStartMinigame() {
         tracking->TrackIAPPopupShow("STORE_FULL", static_cast<int>(TYPE_POPUP::CLICK_OPEN), "Click_Upgrade");
 }
 
-bool ItemEndLess::NeedsBundle() const { return ID > 3 && ID != GameSetting::IDHospital(); }
+bool ItemEndLess::NeedsBundle() const {
+    return HospitalTraits::IsBundled(ID) && ID != GameSetting::IDHospital();
+}
 
 bool ItemEndLess::BundleReady() {
     if (!NeedsBundle()) return true;
@@ -211,7 +214,7 @@ void ItemEndLess::ClickBtnPlayMinigameEndless() {
         return;
     }
     GameSetting::CurrentSceneMap = "MapHos" + std::to_string(ID);
-    if (ID > 3 && ID != GameSetting::IDMiniGameHosEndLess) {
+    if (HospitalTraits::IsBundled(ID) && ID != GameSetting::IDMiniGameHosEndLess) {
         GameSetting::assetDataHos.reset();
         GameSetting::assetBundleHos =
             DownloadBundle::LoadBundle(DownloadBundle::kHospitalBundle + std::to_string(ID));

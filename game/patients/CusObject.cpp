@@ -28,8 +28,6 @@ namespace {
 
 constexpr const char* kCategory = "CusObject";
 
-AudioManager* Audio() { return AudioManager::Instance(); }
-
 void AddAchievement(void (DataAchievement::*op)(int), int n) {
     if (DataModel* model = DataManager::GetDataModel()) (model->achievement.*op)(n);
 }
@@ -387,24 +385,22 @@ namespace {
 using Voice = void (AudioManager::*)();
 
 // One voice per gender (ID_Gender 1..5); other genders stay silent.
-void PlayVoice(AudioManager* audio, int gender, const std::array<Voice, 5>& voices) {
-    if (audio && gender >= 1 && gender <= 5) (audio->*voices[static_cast<std::size_t>(gender - 1)])();
+void PlayVoice(int gender, const std::array<Voice, 5>& voices) {
+    if (gender >= 1 && gender <= 5) Sound(voices[static_cast<std::size_t>(gender - 1)]);
 }
 
 }  // namespace
 
 void CusObject::SetAudioYellow() {
-    PlayVoice(Audio(), ID_Gender,
-              {&AudioManager::Sound_Boy_old_yellow, &AudioManager::Sound_Boy_young_yellow,
-               &AudioManager::Sound_Boy_Adult_yellow, &AudioManager::Sound_Girl_Adult_yellow,
-               &AudioManager::Sound_Girl_young_yellow});
+    PlayVoice(ID_Gender, {&AudioManager::Sound_Boy_old_yellow, &AudioManager::Sound_Boy_young_yellow,
+                          &AudioManager::Sound_Boy_Adult_yellow, &AudioManager::Sound_Girl_Adult_yellow,
+                          &AudioManager::Sound_Girl_young_yellow});
 }
 
 void CusObject::SetAudioRed() {
-    PlayVoice(Audio(), ID_Gender,
-              {&AudioManager::Sound_Boy_old_red, &AudioManager::Sound_Boy_young_red,
-               &AudioManager::Sound_Boy_Adult_red, &AudioManager::Sound_Girl_Adult_red,
-               &AudioManager::Sound_Girl_young_red});
+    PlayVoice(ID_Gender, {&AudioManager::Sound_Boy_old_red, &AudioManager::Sound_Boy_young_red,
+                          &AudioManager::Sound_Boy_Adult_red, &AudioManager::Sound_Girl_Adult_red,
+                          &AudioManager::Sound_Girl_young_red});
 }
 
 void CusObject::SetCollider(bool enabled) {

@@ -2,6 +2,7 @@
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/devices/DevicesController.h"
@@ -120,7 +121,6 @@ void CusObject::PatienceOut() {
 
 void CusObject::ApplyBands() {
     CusOrder* bubble = _CusOrder.Get();
-    AudioManager* audio = AudioManager::Instance();
     const int band = BandOf(_fillAmount);
     if (band == 0) {
         if (!isAcsionBlue) {
@@ -156,10 +156,8 @@ void CusObject::ApplyBands() {
         if (!isAcsionRed) {
             SetAnim(0, isSoS ? "layangry" : isInChair ? "sitangry" : "angry2", true, 1);
             SetAudioRed();
-            if (audio) {
-                audio->PlaySoundCircleRunningOutTime();
-                audio->PlaySoundCircleRunningPatientLeft();
-            }
+            Sound(&AudioManager::PlaySoundCircleRunningOutTime);
+            Sound(&AudioManager::PlaySoundCircleRunningPatientLeft);
             isAcsionRed = true;
             if (bubble) {
                 bubble->AnimAngry();

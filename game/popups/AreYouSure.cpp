@@ -1,6 +1,7 @@
 #include "game/popups/AreYouSure.h"
 
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/offers/DontGiveUpController.h"
 
 namespace game {
@@ -23,13 +24,13 @@ void AreYouSure::RemoveButtonEvents() {
 }
 
 void AreYouSure::OnClickYes() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     OnHideAnimation(false, true);
     UpdateTopbar();
 }
 
 void AreYouSure::OnClickNo() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (DontGiveUpController* offer = DontGiveUpController::Instance()) offer->OnClickBtnClose();
     OnClickBtnClose();
 }

@@ -12,11 +12,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/map/TopbarManager.h"
@@ -41,10 +43,6 @@ void PlayClip(GameObject* object, const char* name) {
 
 void SetSkeleton(engine::SkeletonGraphic* box, const char* name) {
     if (auto* state = box ? box->state() : nullptr) state->SetAnimation(0, name, false);
-}
-
-void SetShown(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
 }
 
 engine::CanvasGroup* GroupOf(GameObject* object) {
@@ -72,8 +70,8 @@ void BoxReward2020::OnEnable() {
 }
 
 void BoxReward2020::Show() {
-    SetShown(txtContent.Get(), false);
-    SetShown(animBoxReward.Get(), false);
+    game::Show(txtContent.Get(), false);
+    game::Show(animBoxReward.Get(), false);
     PopupBase::Show();
     StartRoutine(PlayAnimBox());
 }
@@ -93,7 +91,7 @@ void BoxReward2020::SetData(int Rank, const std::vector<int>& lstIdReward, const
         if (type != REWARD_TYPE::COIN && type != REWARD_TYPE::GEM) isShowBoxBoost = true;
     }
     if (isRewardNomal) {
-        if (!GameUtils::InSceneGameplay()) SetShown(animBoxReward.Get(), true);
+        if (!GameUtils::InSceneGameplay()) game::Show(animBoxReward.Get(), true);
         DataModel* model = DataManager::GetDataModel();
         GameConfigManager* config = GameConfigManager::Instance();
         if (model && config) {
@@ -170,7 +168,7 @@ void BoxReward2020::CreateOneItems(REWARD_TYPE type, int value) {
 
 engine::Routine BoxReward2020::PlayAnimBox() {
     if (GameUtils::InSceneGameplay()) {
-        SetShown(animBoxReward.Get(), false);
+        game::Show(animBoxReward.Get(), false);
         ClickBox();
         co_return;
     }
@@ -178,10 +176,10 @@ engine::Routine BoxReward2020::PlayAnimBox() {
         b->gameObject()->SetActive(false);
         GroupOf(b->gameObject())->SetAlpha(0);
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_BoxReward();
+    Sound(&AudioManager::Sound_BoxReward);
     SetSkeleton(animBoxReward.Get(), "idle");
     co_await engine::WaitForSeconds(0.3f);
-    SetShown(animBoxReward.Get(), true);
+    game::Show(animBoxReward.Get(), true);
     SetSkeleton(animBoxReward.Get(), "open");
     co_await engine::WaitForSeconds(1.f);
     ClickBox();
@@ -189,7 +187,7 @@ engine::Routine BoxReward2020::PlayAnimBox() {
     co_await engine::WaitForSeconds(0.8f);
     if (auto* box = animBoxReward.Get()) PlayClip(box->gameObject(), "Abibox");
     co_await engine::WaitForSeconds(0.5f);
-    SetShown(animBoxReward.Get(), false);
+    game::Show(animBoxReward.Get(), false);
 }
 
 void BoxReward2020::ClickBox() {
@@ -256,7 +254,7 @@ engine::Routine BoxReward2020::Settle(Handle<ItemReward> clone) {
         co_await engine::WaitForSeconds(0.5f);
     }
     if (ItemReward* r = clone.Get()) engine::Tweens::Scale(r->gameObject(), 1.f, 0.2f);
-    SetShown(btnTaptocontinue.Get(), true);
+    game::Show(btnTaptocontinue.Get(), true);
     if (isShowBoxBoost)
         if (GameObject* box = boxBoost.Get()) box->SetActive(true);
 }
@@ -280,7 +278,7 @@ void BoxReward2020::OnClaim() {
     PlayClip(gameObject(), "AnicloseBoxReward");
     lstObjetBoost.clear();
     isClaim = true;
-    SetShown(btnTaptocontinue.Get(), false);
+    game::Show(btnTaptocontinue.Get(), false);
     latchOpen_ = true;
     if (lstIDReward.empty()) {
         StartClosing();  // nothing to fly, so nothing would ever close it
@@ -293,7 +291,7 @@ void BoxReward2020::OnClaim() {
         const Vec3 from = IconPosition(i);
         ItemReward* clone = i < Clones.size() ? Clones[i].Get() : nullptr;
         if (type == REWARD_TYPE::COIN || type == REWARD_TYPE::GEM) {
-            SetShown(clone, false);
+            game::Show(clone, false);
             Handle<BoxReward2020> self(this);
             auto landed = [self, type] {
                 DataManagerEvent::RaiseCurrencyEvents(type);
@@ -312,7 +310,7 @@ void BoxReward2020::OnClaim() {
                 copy->transform().SetPosition(from);
                 lstObjetBoost.emplace_back(copy);
             }
-            SetShown(clone, false);
+            game::Show(clone, false);
             if (!copy) StartClosing();
         }
     }
@@ -390,9 +388,9 @@ void BoxReward2020::DelayShowIcon() {
 
 engine::Routine BoxReward2020::IEHideFake(float time, GameObject*) {
     co_await engine::WaitForSeconds(time / 4);
-    SetShown(imgReward.Get(), false);
-    SetShown(imgBlack.Get(), false);
-    SetShown(btnTaptocontinue.Get(), false);
+    game::Show(imgReward.Get(), false);
+    game::Show(imgBlack.Get(), false);
+    game::Show(btnTaptocontinue.Get(), false);
 }
 
 engine::Routine BoxReward2020::scaleTextReward(float time) {

@@ -6,6 +6,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MonoExtensions.h"
 
@@ -141,7 +142,7 @@ void BubbleRewardController::Hide() {
         onHideCallBack = nullptr;
         callback();
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     engine::Destroy(gameObject());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameUtils.h"
 #include "game/minigames/MiniGameLevel.h"
@@ -74,7 +75,7 @@ void PopWindowsBase::OnShow() {
 }
 
 void PopWindowsBase::OnShowAnimation() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundShowPopup();
+    Sound(&AudioManager::PlaySoundShowPopup);
     OnFadeBlurShow();
     if (auto* clips = gameObject()->GetComponent<engine::ClipAnimation>(); clips && clips->GetClip(kShowClip))
         clips->Play(kShowClip);
@@ -95,13 +96,12 @@ void PopWindowsBase::OnFadeBlurShow() {
 }
 
 void PopWindowsBase::OnClickBtnClose() {
-    if (AudioManager* audio = AudioManager::Instance(); audio && !MiniGameLevel::Instance())
-        audio->PlaySoundClickClose();
+    if (!MiniGameLevel::Instance()) Sound(&AudioManager::PlaySoundClickClose);
     OnHide(true);
 }
 
 void PopWindowsBase::OnClickBtnOutside() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     OnHide(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -56,7 +57,7 @@ void UIController::LoadSellectGameLose() {
     GameSetting::IsEndLess = GameSetting::TotalLevelHos(hospital) < level;
     try {
         if (GameUtils::IsEndLess()) {
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickPlay();
+            Sound(&AudioManager::PlaySoundClickPlay);
             ConnectDB::LoadInfoLevel(1);
             ConnectDB::LoadInfoItem(hospital);
             ConnectDB::LoadInfoDoctor(hospital);

@@ -4,6 +4,7 @@
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
@@ -48,7 +49,7 @@ void UIController::CreatLoadingScene(const std::string& sceneName, Callback onHi
     if (isLoadingScene) return;
     ConnectDB::LoadDataDecorate();
     isLoadingScene = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->StopAllMusic();
+    Sound(&AudioManager::StopAllMusic);
     LoadingController* loading = LoadingOf(BuildLoadingScreen());
     if (loading) {
         loading->ShowTips(true);
@@ -79,7 +80,7 @@ void UIController::CreatLoadingSceneMap(float time, Callback onHideLoadingCallBa
 }
 
 void UIController::CreatLoadingSceneMiniGame(Callback onHideLoadingCallBack) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Load_MiniGame();
+    Sound(&AudioManager::Sound_Load_MiniGame);
     if (isLoadingScene) return;
     if (LoadingController* loading = LoadingOf(BuildLoadingScreen())) {
         loading->LoadNextScene("MiniGame", std::move(onHideLoadingCallBack), true);
@@ -88,7 +89,7 @@ void UIController::CreatLoadingSceneMiniGame(Callback onHideLoadingCallBack) {
 }
 
 void UIController::CreatLoadingSceneMiniGameRunner(Callback onHideLoadingCallBack) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Load_MiniGame();
+    Sound(&AudioManager::Sound_Load_MiniGame);
     if (isLoadingScene) return;
     if (LoadingController* loading = LoadingOf(BuildLoadingScreen())) {
         loading->LoadNextScene("MiniGameRun", std::move(onHideLoadingCallBack), true);
@@ -118,7 +119,7 @@ void UIController::PreInitUpgrade(bool) {
 }
 
 void UIController::InitUIUpgrade(LoadedCallback, std::any, Callback, Callback) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     PopWindowsBase::isShowPopup = true;
     if (!upgradeController) PreInitUpgrade(false);
     UpgradeController* screen = upgradeController.Get();

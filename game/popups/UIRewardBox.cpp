@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/I18nExtension.h"
 #include "game/data/DataManagerEvent.h"
@@ -109,31 +110,27 @@ void UIRewardBox::SetAnim(int indexTrack, const std::string& nameAni, bool loop,
 }
 
 void UIRewardBox::CheckPlaySoundRiseUp(REWARD_TYPE rewardType) {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
     if (rewardType == REWARD_TYPE::COIN) {
-        if (!playedSoundCoinRiseUp) audio->PlaySoundCoinRiseUp();
+        if (!playedSoundCoinRiseUp) Sound(&AudioManager::PlaySoundCoinRiseUp);
     } else if (rewardType == REWARD_TYPE::GEM) {
-        if (!playedSoundGemRiseUp) audio->PlaySoundGemRiseUp();
+        if (!playedSoundGemRiseUp) Sound(&AudioManager::PlaySoundGemRiseUp);
     } else if (!playSoundBoostRiseUp) {
-        audio->PlaySoundGemRiseUp();
+        Sound(&AudioManager::PlaySoundGemRiseUp);
     }
 }
 
 void UIRewardBox::CheckPlaySoundFlying(REWARD_TYPE rewardType) {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
     if (rewardType == REWARD_TYPE::COIN) {
-        if (!playedSoundCoinFlying) audio->PlaySoundCoinFlying();
+        if (!playedSoundCoinFlying) Sound(&AudioManager::PlaySoundCoinFlying);
     } else if (rewardType == REWARD_TYPE::GEM) {
-        if (!playedSoundGemFlying) audio->PlaySoundGemFlying();
+        if (!playedSoundGemFlying) Sound(&AudioManager::PlaySoundGemFlying);
     } else if (!playSoundBoostFlying) {
-        audio->PlaySoundGemFlying();
+        Sound(&AudioManager::PlaySoundGemFlying);
     }
 }
 
 void UIRewardBox::OnClickBtnClaim() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (GameObject* header = goHeader.Get()) header->SetActive(false);
     if (engine::Button* claim = btnClaim.Get()) claim->gameObject()->SetActive(false);
     if (listRewardItem.empty()) {

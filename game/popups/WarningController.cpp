@@ -2,8 +2,10 @@
 
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventManager.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/MapController.h"
 #include "game/popups/TextStyle.h"
@@ -54,14 +56,6 @@ constexpr Message kMessages[] = {
     {W::LOCK_MINIGAME, "MiniGame/UnlockAt"},
 };
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-}
-
 }  // namespace
 
 const char* WarningController::TermOf(WARNING_TYPE type) {
@@ -79,12 +73,12 @@ void WarningController::SetTextContent(WARNING_TYPE warningType, int levelUnlock
                                        const std::string& content) {
     _warningType = warningType;
     if (warningType == WARNING_TYPE::PURCHASE_CANCELED) {
-        SetActive(objPurcharfail, true);
-        SetActive(objWarning, false);
+        game::Show(objPurcharfail, true);
+        game::Show(objWarning, false);
         return;
     }
-    SetActive(objPurcharfail, false);
-    SetActive(objWarning, true);
+    game::Show(objPurcharfail, false);
+    game::Show(objWarning, true);
     engine::TermParams params;
     if (warningType == WARNING_TYPE::UNLOCK_AT || warningType == WARNING_TYPE::NAME_LENGHT)
         params = {{"0", std::to_string(levelUnlock)}};
@@ -131,7 +125,7 @@ void WarningController::OnDisable() {
     PopWindowsBase::OnDisable();
 }
 
-void WarningController::ShowNotiMessage() { SetActive(objMessage, AIHelpServiceManager::hasNewMessage); }
+void WarningController::ShowNotiMessage() { game::Show(objMessage, AIHelpServiceManager::hasNewMessage); }
 
 void WarningController::OnClickOK() {
     ClickSound();

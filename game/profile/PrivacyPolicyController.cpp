@@ -4,6 +4,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/popups/LeastPopup.h"
 #include "game/profile/SettingController.h"
 #include "game/services/ByteBrewTracking.h"
@@ -52,7 +53,7 @@ void PrivacyPolicyController::OnClickBtnAgree() {
     engine::Prefs::Save();
     if (MenuController* menu = MenuController::Instance()) menu->StartGame();
     ByteBrewTracking::CustomEventTracking("Popup_Policy", {{"State", "ClickBtnAgree"}});
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickClose();
+    Sound(&AudioManager::PlaySoundClickClose);
     OnHide(true);
 }
 

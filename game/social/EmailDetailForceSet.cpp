@@ -14,6 +14,7 @@
 #include "game/daily/SeasonPassManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUtils.h"
+#include "game/level/HospitalTraits.h"
 #include "game/map/HeartController.h"
 #include "game/map/TableHospitals.h"
 #include "game/popups/UIController.h"
@@ -250,7 +251,7 @@ bool EmailDetail::BundleUsable(int hospital) {
 
 void EmailDetail::ReloadHospital() {
     int hospital = GameSetting::IDHospital();
-    if (hospital > 3) {
+    if (HospitalTraits::IsBundled(hospital)) {
         if (BundleUsable(hospital)) {
             GameSetting::assetBundleHos.reset();
             GameSetting::assetDataHos.reset();

@@ -8,6 +8,7 @@
 #include "engine/io/Device.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
@@ -21,10 +22,6 @@
 
 namespace game {
 namespace {
-
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-}
 
 void SetText(const engine::Handle<engine::Text>& widget, const std::string& text) {
     if (engine::Text* t = widget.Get()) t->SetText(text);

@@ -17,6 +17,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/net/Http.h"
+#include "engine/net/HttpReply.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/BundleFolder.h"
@@ -184,33 +185,21 @@ private:
 
     engine::Routine IEDownloadFileCallback(DownLoadItem item, Action next) {
         const std::string url = BundleLinks::Resolve(ChooseLink(item));
-        struct Outcome {
-            bool done = false;
-            engine::HttpResponse response;
-        };
-        auto outcome = std::make_shared<Outcome>();
+        if (url.empty()) {
+            OnRequestSent(item);
+            ENGINE_LOG_WARNING("Bundles", "{} not downloaded: no link", item.Name);
+            OnDownloadError();
+            co_return;
+        }
         engine::HttpOptions options;
         options.timeoutSeconds = TimeOutSeconds(item);
         options.maxBodyBytes = 512ull << 20;
-        if (url.empty()) {
-            outcome->done = true;
-            outcome->response.error = "no link";
-        } else {
-            uwr = engine::Http::Download(
-                url, ArchivePath(item),
-                [outcome](const engine::HttpResponse& r) {
-                    outcome->response = r;
-                    outcome->done = true;
-                },
-                this, options);
-        }
+        const engine::HttpReply reply = engine::HttpReply::Download(url, ArchivePath(item), this, options);
+        uwr = reply.request();
         OnRequestSent(item);
-        while (!outcome->done) {
-            OnRequestFrame(uwr.progress());
-            co_await engine::NextFrame();
-        }
-        if (!outcome->response.ok()) {
-            ENGINE_LOG_WARNING("Bundles", "{} not downloaded: {}", item.Name, outcome->response.error);
+        co_await reply.Wait([this](float progress) { OnRequestFrame(progress); });
+        if (!reply.response().ok()) {
+            ENGINE_LOG_WARNING("Bundles", "{} not downloaded: {}", item.Name, reply.response().error);
             OnDownloadError();
             co_return;
         }

@@ -4,6 +4,7 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/templates/Template.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/I18nExtension.h"
 #include "game/popups/LeastPopup.h"
 #include "game/popups/UIController.h"
@@ -16,10 +17,6 @@ namespace {
 
 void SetText(const engine::Handle<engine::Text>& widget, const std::string& text) {
     if (engine::Text* t = widget.Get()) t->SetText(text);
-}
-
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
 }
 
 void FillCard(const StorageData& summary, const std::string& time, const engine::Handle<engine::Text>& map,

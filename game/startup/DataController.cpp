@@ -12,6 +12,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Random.h"
+#include "engine/net/HttpReply.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -229,15 +230,12 @@ void DataController::StartDownFileGDPR() {
 }
 
 engine::Routine DataController::IEDownloadGDPR() {
-    auto done = std::make_shared<std::optional<engine::HttpResponse>>();
     engine::HttpOptions options;
     options.timeoutSeconds = 5;
-    engine::Http::Download(
-        ServerUrl(Url_FileConfigGDPR), PersistentFile(kFileGDPR),
-        [done](const engine::HttpResponse& r) { *done = r; }, this, options);
-    // Polled by frames: a condition holding the shared state would be freed with the awaiter.
-    while (!done->has_value()) co_await engine::NextFrame();
-    if ((*done)->ok()) SetGDPR();
+    const engine::HttpReply reply =
+        engine::HttpReply::Download(ServerUrl(Url_FileConfigGDPR), PersistentFile(kFileGDPR), this, options);
+    co_await reply.Wait();
+    if (reply.response().ok()) SetGDPR();
 }
 
 void DataController::SetGDPR() {

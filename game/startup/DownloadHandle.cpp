@@ -1,9 +1,8 @@
 #include "game/startup/DownloadHandle.h"
 
-#include <memory>
-
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/net/HttpReply.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -31,30 +30,17 @@ engine::Routine DownloadHandle::IEDownload(std::string url, std::string pathName
                                            engine::Handle<engine::Image> img,
                                            engine::Handle<engine::Slider> bar, int timeout) {
     UrlDown = url;
-    struct Outcome {
-        bool done = false;
-        engine::HttpResponse response;
-    };
-    auto outcome = std::make_shared<Outcome>();
     engine::HttpOptions options;
     options.timeoutSeconds = static_cast<float>(timeout);
-    uwr = engine::Http::Download(
-        url, PersistentFile(pathName),
-        [outcome](const engine::HttpResponse& r) {
-            outcome->response = r;
-            outcome->done = true;
-        },
-        this, options);
-    while (!outcome->done) {
-        OnProgress(uwr.progress(), txt.Get(), img.Get(), bar.Get());
-        co_await engine::NextFrame();
-    }
-    if (outcome->response.ok()) {
+    const engine::HttpReply reply = engine::HttpReply::Download(url, PersistentFile(pathName), this, options);
+    uwr = reply.request();
+    co_await reply.Wait([&](float progress) { OnProgress(progress, txt.Get(), img.Get(), bar.Get()); });
+    if (reply.response().ok()) {
         isStartDownload = false;
         isDownloadComplete = true;
         OnSavedToDisk();
     } else {
-        ENGINE_LOG_INFO("Download", "{} not downloaded: {}", url, outcome->response.error);
+        ENGINE_LOG_INFO("Download", "{} not downloaded: {}", url, reply.response().error);
         OnDownloadError();
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/core/RewardKinds.h"
 #include "game/data/DataManager.h"
@@ -126,7 +127,7 @@ void UIThankUpdate::Grant(REWARD_TYPE type, int amount) {
 
 void UIThankUpdate::onClaim() {
     if (engine::Button* claim = btnClaim.Get()) claim->gameObject()->SetActive(false);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     // The version counts as thanked for only once its rewards are in the save.
     engine::Prefs::SetString("CurrentVersion", engine::Device::AppVersion());
     for (std::size_t i = 0; i < item.ListID.size() && i < item.ListReward.size(); ++i)

@@ -1,7 +1,5 @@
 #include "game/startup/UIUpdateVersion.h"
 
-#include <memory>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/fields/TypeRegistry.h"
@@ -9,21 +7,19 @@
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "engine/net/HttpReply.h"
 #include "engine/render/SpriteImages.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/startup/DataController.h"
 #include "game/startup/MenuController.h"
 
 namespace game {
 namespace {
-
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-}
 
 std::string Term(const std::string& term) {
     return engine::LocalizationManager::HasTerm(term) ? engine::LocalizationManager::GetTranslation(term)
@@ -99,15 +95,13 @@ void UIUpdateVersion::DownloadFile() {
 engine::Routine UIUpdateVersion::IEDownload() {
     Url = DataController::ServerUrl(DownloadHandle::Url_BannerUpdate);
     pathName = DataController::kFileBanner;
-    auto done = std::make_shared<std::optional<engine::HttpResponse>>();
     engine::HttpOptions options;
     options.timeoutSeconds = 30;
-    uwr = engine::Http::Download(
-        Url, DownloadHandle::PersistentFile(pathName), [done](const engine::HttpResponse& r) { *done = r; },
-        this, options);
-    // Polled by frames: a condition holding the shared state would be freed with the awaiter.
-    while (!done->has_value()) co_await engine::NextFrame();
-    if (!(*done)->ok()) co_return;
+    const engine::HttpReply reply =
+        engine::HttpReply::Download(Url, DownloadHandle::PersistentFile(pathName), this, options);
+    uwr = reply.request();
+    co_await reply.Wait();
+    if (!reply.response().ok()) co_return;
     CorotineDownload = {};
     isStartDownload = false;
     isDownloadComplete = true;

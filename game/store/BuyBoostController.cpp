@@ -2,6 +2,7 @@
 
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
@@ -28,7 +29,7 @@ void BuyBoostController::Awake() {
     PopWindowsBase::Awake();
     if (!instance_.ClaimOrDestroy(this)) return;
     // Nothing is for sale until the opener names the booster.
-    SetShown(btnBuy, false);
+    game::Show(btnBuy, false);
 }
 
 void BuyBoostController::OnDestroy() { PopWindowsBase::OnDestroy(); }
@@ -60,7 +61,7 @@ void BuyBoostController::SetUIAndData(BOOST_TYPE type) {
     if (const BoostItemData* row = ConnectDB::dictBooster.Find(TableKey(type))) data = *row;
     I18nExtension::SetTextI18n(txtHeader.Get(), "Boost/" + data.I2_name);
     I18nExtension::SetTextI18n(txtContent.Get(), "Boost/" + data.I2_infor);
-    SetShown(btnBuy, true);
+    game::Show(btnBuy, true);
     boostType = type;
     const size_t index = static_cast<size_t>(type);
     if (engine::Image* image = imgBoost.Get(); image && index < lstSprite.size())
@@ -68,10 +69,10 @@ void BuyBoostController::SetUIAndData(BOOST_TYPE type) {
     SetLabel(txtGem, std::to_string(data.Price));
 }
 
-void BuyBoostController::ReSetUI() { SetShown(btnBuy, GameUtils::CheckEnoughGem(data.Price)); }
+void BuyBoostController::ReSetUI() { game::Show(btnBuy, GameUtils::CheckEnoughGem(data.Price)); }
 
 void BuyBoostController::OnClickBtnBuy() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     DataModel* model = DataManager::GetDataModel();
     if (!model || data.ID == 0) return;
     int missing = 0;
@@ -121,7 +122,7 @@ void BuyBoostController::UseInLevel() {
 }
 
 void BuyBoostController::OnClickBtnStore() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (UIController* ui = UIController::Instance())
         ui->InitUIStore([](PopWindowsBase* popup) {
             if (auto* store = dynamic_cast<StoreController*>(popup)) {

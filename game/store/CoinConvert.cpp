@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -30,10 +31,6 @@ bool UpgradeScreenOpen() {
 
 void CloseOutOfCoinsStore() {
     if (StoreAISmallController* store = StoreAISmallController::Instance()) store->OnHide(true);
-}
-
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
 }
 
 }  // namespace
@@ -85,11 +82,11 @@ void CoinConvert::Bind(std::function<void()> onClick) {
 
 void CoinConvert::SetUI(int insufficientCurrency, std::function<void()> action, int currentPrice) {
     if (engine::Button* button = btnConvert.Get()) button->onClick.Clear();
-    SetShown(btnConvert, true);
+    game::Show(btnConvert, true);
     if (insufficientCurrency < 1) {
-        SetShown(grUpgrade, true);
-        SetShown(grPriceGem, false);
-        SetShown(txtContent, false);
+        game::Show(grUpgrade, true);
+        game::Show(grPriceGem, false);
+        game::Show(txtContent, false);
         SetLabel(txtCurrency, std::to_string(currentPrice));
         Bind([action, currentPrice] {
             ClickSound();
@@ -102,10 +99,10 @@ void CoinConvert::SetUI(int insufficientCurrency, std::function<void()> action, 
         });
         return;
     }
-    SetShown(grUpgrade, false);
-    SetShown(grPriceGem, true);
-    SetShown(txtContent, true);
-    SetShown(imgGem, true);
+    game::Show(grUpgrade, false);
+    game::Show(grPriceGem, true);
+    game::Show(txtContent, true);
+    game::Show(imgGem, true);
     SetLabel(txtCurrency, std::to_string(insufficientCurrency));
     const int gems = GemPrice(insufficientCurrency);
     SetLabel(txtGemConvert, std::to_string(gems));
@@ -125,8 +122,8 @@ void CoinConvert::SetUI(int insufficientCurrency, std::function<void()> action, 
         });
         return;
     }
-    SetShown(txtContent, true);
-    SetShown(imgGem, false);
+    game::Show(txtContent, true);
+    game::Show(imgGem, false);
     I18nExtension::SetTextI18n(txtGemConvert.Get(), "Go_to_store");
     Bind([] {
         const bool upgrade = UpgradeScreenOpen();

@@ -3,6 +3,7 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
@@ -18,11 +19,7 @@
 #include "game/store/StoreItemData.h"
 
 namespace game {
-namespace {
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
-}
-}  // namespace
+namespace {}  // namespace
 
 void ConvertController::Awake() {
     PopWindowsBase::Awake();
@@ -37,9 +34,9 @@ bool ConvertController::CheckLanguageCJK() {
 }
 
 void ConvertController::ShowStoreOnly() {
-    SetShown(btnConvert, false);
-    SetShown(btnOK, false);
-    SetShown(btnStore, true);
+    game::Show(btnConvert, false);
+    game::Show(btnOK, false);
+    game::Show(btnStore, true);
 }
 
 void ConvertController::SetUIAndData(int type, int missing, std::function<void()> action, bool atShop) {
@@ -55,19 +52,19 @@ void ConvertController::SetUIAndData(int type, int missing, std::function<void()
         TopbarManager::ShowTopbarCoinGem(true, true, true);
     pushedTopbar_ = true;
     if (type == static_cast<int>(INSUFFICIENT_TYPE::USD)) {
-        SetShown(objGroup1, false);
-        SetShown(objGroup2, true);
+        game::Show(objGroup1, false);
+        game::Show(objGroup2, true);
         SetLabel(txtCurrency2, "<color=red>" + std::to_string(missing) + "</color>");
         const engine::TermParams amount{{"0", std::to_string(missing)}};
         I18nExtension::SetTextI18n(txtContent2.Get(), "Insufficient_content4", amount);
         I18nExtension::SetTextI18n(txtContent3.Get(), "Insufficient_content4", amount);
-        SetShown(txtContent3, CheckLanguageCJK());
-        SetShown(txtContent2, !CheckLanguageCJK());
+        game::Show(txtContent3, CheckLanguageCJK());
+        game::Show(txtContent2, !CheckLanguageCJK());
         gemPrice = missing;  // one gem per dollar
         if (!GameUtils::CheckEnoughGem(gemPrice)) return ShowStoreOnly();
-        SetShown(btnStore, false);
-        SetShown(btnOK, false);
-        SetShown(btnConvert, true);
+        game::Show(btnStore, false);
+        game::Show(btnOK, false);
+        game::Show(btnConvert, true);
         SetLabel(txtGem, std::to_string(gemPrice));
         return BindConvert(true);
     }
@@ -76,19 +73,19 @@ void ConvertController::SetUIAndData(int type, int missing, std::function<void()
         SetLabel(txtCurrency, std::to_string(missing));
         gemPrice = CoinConvert::GemPrice(missing);
         if (!GameUtils::CheckEnoughGem(gemPrice)) return ShowStoreOnly();
-        SetShown(txtContent, false);
-        SetShown(btnStore, false);
-        SetShown(btnOK, false);
-        SetShown(btnConvert, true);
-        SetShown(imgGem, true);
+        game::Show(txtContent, false);
+        game::Show(btnStore, false);
+        game::Show(btnOK, false);
+        game::Show(btnConvert, true);
+        game::Show(imgGem, true);
         SetLabel(txtGem, std::to_string(gemPrice));
         return BindConvert(false);
     }
     gemPrice = 0;
-    SetShown(txtContent, false);
-    SetShown(btnConvert, false);
-    SetShown(btnOK, atShop);
-    SetShown(btnStore, !atShop);
+    game::Show(txtContent, false);
+    game::Show(btnConvert, false);
+    game::Show(btnOK, atShop);
+    game::Show(btnStore, !atShop);
 }
 
 void ConvertController::BindConvert(bool dollars) {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManagerEvent.h"
@@ -95,20 +96,18 @@ engine::Routine IAPRewardController::IEShowBtnClaim() {
 }
 
 void IAPRewardController::PlaySound(REWARD_TYPE type, bool flying) {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
     const bool skip = type == REWARD_TYPE::COIN  ? (flying ? playedSoundCoinFlying : playedSoundCoinRiseUp)
                       : type == REWARD_TYPE::GEM ? (flying ? playedSoundGemFlying : playedSoundGemRiseUp)
                                                  : (flying ? playSoundBoostFlying : playSoundBoostRiseUp);
     if (skip) return;
     if (type == REWARD_TYPE::COIN)
-        flying ? audio->PlaySoundCoinFlying() : audio->PlaySoundCoinRiseUp();
+        Sound(flying ? &AudioManager::PlaySoundCoinFlying : &AudioManager::PlaySoundCoinRiseUp);
     else
-        flying ? audio->PlaySoundGemFlying() : audio->PlaySoundGemRiseUp();
+        Sound(flying ? &AudioManager::PlaySoundGemFlying : &AudioManager::PlaySoundGemRiseUp);
 }
 
 void IAPRewardController::OnClickBtnClaim() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (GameObject* header = goHeader.Get()) header->SetActive(false);
     if (engine::Button* claim = btnClaim.Get()) claim->gameObject()->SetActive(false);
     EffectController* effects = EffectController::Instance();

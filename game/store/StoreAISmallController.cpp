@@ -60,9 +60,9 @@ void StoreAISmallController::OutOfGem(int gem, int price, int insufficientCurren
         convert->gameObject()->SetActive(true);
         convert->SetUI(insufficientCurrency, actionRepeat, currentPrice);
     }
-    SetShown(txtContent, false);
-    SetShown(imgNoGem, false);
-    SetShown(objMore, false);
+    game::Show(txtContent, false);
+    game::Show(imgNoGem, false);
+    game::Show(objMore, false);
     I18nExtension::SetTextI18n(txtHeader.Get(), "IAP/Insufficient");
 
     const GameConfigManager* config = GameConfigManager::Instance();
@@ -73,7 +73,7 @@ void StoreAISmallController::OutOfGem(int gem, int price, int insufficientCurren
     const int adsWatched = model ? model->common.GetInt(AdsFreeManager::kUpgradeAdsCoinCount, 0) : 0;
     const bool adPanel =
         GameSetting::_typeUser == TYPE_USER::IAA && adsWatched < AdsFreeManager::limitAdsCoin;
-    SetShown(_watchads, adPanel);
+    game::Show(_watchads, adPanel);
     if (adPanel) {
         if (WatchToUpgrade* panel = _watchads.Get()) panel->SetUI();
         n -= 1;
@@ -90,8 +90,8 @@ void StoreAISmallController::OutOfGem(int gem, int price, int insufficientCurren
     }
     // The ad panel stands in the last pack's place.
     if (WatchToUpgrade* panel = _watchads.Get()) panel->gameObject()->SetAsLastSibling();
-    SetShown(objHeader1, false);
-    SetShown(objHeader2, true);
+    game::Show(objHeader1, false);
+    game::Show(objHeader2, true);
     if (engine::GridLayoutGroup* grid = gridLayout.Get()) grid->padding.bottom = 150;
     if (engine::GameObject* panel = root.Get())
         engine::RectTransform::Of(panel)->SetAnchoredPosition({0, 50});

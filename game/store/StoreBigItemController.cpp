@@ -91,11 +91,11 @@ void StoreBigItemController::Init(const StoreItemData& row, STORE_ITEM_TYPE type
             i->SetSprite(PackSprite(data));
             i->SetNativeSize();
         }
-    SetShown(objSale, data.Sale > 0);
-    SetShown(objTime, data.Time > 0);
+    game::Show(objSale, data.Sale > 0);
+    game::Show(objTime, data.Time > 0);
     const bool doubled = StorePurchaseGrant::Doubling(data);
     if (data.Sale == 0) {
-        SetShown(objSale, data.Bonus > 0);
+        game::Show(objSale, data.Bonus > 0);
         I18nExtension::SetTextI18n(txtSale.Get(), "IAP/Bonus",
                                    {{"0", std::to_string(doubled ? data.Bonus * 2 : data.Bonus)}});
     }
@@ -124,11 +124,11 @@ void StoreBigItemController::AddReward(const GameRewardItem& reward, bool double
         GameUtils::GetRewardQuantityFormat(type, twice ? reward.quantity * 2 : reward.quantity);
     const bool currency = type == REWARD_TYPE::COIN || type == REWARD_TYPE::GEM;
     if (!greatDeals) {
-        SetShown(objGemOld, false);
+        game::Show(objGemOld, false);
         if (currency) {
-            SetShown(txtPriceGemOld, false);
+            game::Show(txtPriceGemOld, false);
             // Only a percent to read: a pack with neither sale nor bonus would show "+0%".
-            SetShown(objSale, data.Sale > 0 || data.Bonus > 0);
+            game::Show(objSale, data.Sale > 0 || data.Bonus > 0);
             if (twice) SetLabel(txtPriceGemOld, GameUtils::GetRewardQuantityFormat(type, reward.quantity));
         }
     }
@@ -144,7 +144,7 @@ void StoreBigItemController::AddReward(const GameRewardItem& reward, bool double
         if (type == REWARD_TYPE::COIN) copy->SetAsFirstSibling();
         lstReward1.emplace_back(copy);
     } else if (type == REWARD_TYPE::INFINITY_HEART) {
-        SetShown(rewardIH, true);
+        game::Show(rewardIH, true);
         SetLabel(txtRewardIH, shown);
     } else {
         if (engine::Image* icon = imgBoost.Get())

@@ -6,6 +6,7 @@
 
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -60,19 +61,19 @@ void StoreBoostItem::Init(const BoostItemData& data) {
                                        : GameUtils::GetRewardIcon(type, REWARD_SIZE::LARGE);
     SetSprite(imgItem, icon);
     SetSprite(imgRewardAnim, icon);
-    SetShown(txtUnlock, locked);
-    SetShown(btnBuy, !locked);
-    SetShown(objNumboost, !locked);
+    game::Show(txtUnlock, locked);
+    game::Show(btnBuy, !locked);
+    game::Show(objNumboost, !locked);
     if (FreeRocket()) {
         SetLabel(txtPrice, Upper(I18nExtension::GetTextI18n("Free")));
-        SetShown(imgPrice, false);
+        game::Show(imgPrice, false);
     }
     LoadNumBoost();
 }
 
 void StoreBoostItem::ShowGemPrice() {
     SetLabel(txtPrice, std::to_string(itemData.Price));
-    SetShown(imgPrice, true);
+    game::Show(imgPrice, true);
 }
 
 void StoreBoostItem::LoadNumBoost() {
@@ -82,7 +83,7 @@ void StoreBoostItem::LoadNumBoost() {
 }
 
 void StoreBoostItem::ClickBuy() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     int price = itemData.Price;
     if (FreeRocket()) {
         if (DataManager* dm = DataManager::GetInstance()) dm->SetTutorial(kTutorialFreeRocket, 1);
@@ -108,7 +109,7 @@ void StoreBoostItem::ClickBuy() {
 }
 
 void StoreBoostItem::ClickInfor() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     UIController* ui = UIController::Instance();
     if (!ui) return;
     const BoostItemData row = itemData;

@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -37,7 +38,7 @@ void StoreController::Awake() {
     if (!instance_.ClaimOrDestroy(this)) return;
     if (GameConfigManager* config = GameConfigManager::Instance())
         config->tableStore = TableStore::LoadLocalCfg();
-    SetShown(objFP, false);
+    game::Show(objFP, false);
     SetNoAds();
     TopbarMapController::showShop = true;
 }
@@ -55,7 +56,7 @@ void StoreController::SetNoAds() {
                       config->tableGameConfig.ControlFirstPurchase == 0 &&
                       config->tableGameConfig.ControlOnePurchaseOnly == 1 &&
                       model->currency.TotalBuyIAP() == 0;
-    SetShown(objNoads, show);
+    game::Show(objNoads, show);
 }
 
 void StoreController::Start() {
@@ -205,10 +206,10 @@ void StoreController::SetTabInteractable(int idTab, bool interactable) {
 }
 
 void StoreController::OnClickBtnTab(int idTab) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (isPlayAnim) return;
     isPlayAnim = true;
-    SetShown(objFP, false);
+    game::Show(objFP, false);
     for (int i = 0; i < kTabCount; ++i) SetTabInteractable(i, true);
     if (idTab == 2) {
         OpenTabBoost();

@@ -88,14 +88,14 @@ void StoreController::UpdateUIFull(bool ischeckAni) {
     isShowFull = true;
     ClearCells();
     numPack = 0;
-    SetShown(groupBoost, false);
+    game::Show(groupBoost, false);
     InitOfferItems();
     if (TableStore* table = Catalogue()) {
         for (const StoreItemData& row : table->Pack) AddBigCell(row);
-        SetShown(groupGem, true);
+        game::Show(groupGem, true);
         for (const StoreItemData& row : table->Gem)
             AddSmallCell(row, static_cast<int>(Kind::GEM), groupGem.Get());
-        SetShown(groupCoin, true);
+        game::Show(groupCoin, true);
         for (const StoreItemData& row : table->Coin)
             AddSmallCell(row, static_cast<int>(Kind::COIN), groupCoin.Get());
     }
@@ -105,7 +105,7 @@ void StoreController::UpdateUIFull(bool ischeckAni) {
 }
 
 void StoreController::InitOfferItems() {
-    SetShown(groupPack, true);
+    game::Show(groupPack, true);
     const GameConfigManager* config = GameConfigManager::Instance();
     const auto& holidays = config ? config->tableOfferHoliday.datas : std::vector<OfferHolidayItemData>{};
     if (CyberMondayManager::CanShowButton() && holidays.size() > 1 && holidays[1].ShowStoreShop == 1) {
@@ -128,7 +128,7 @@ void StoreController::InitOfferItems() {
 }
 
 void StoreController::InitHeartItem() {
-    SetShown(groupHeart, true);
+    game::Show(groupHeart, true);
     TableStore* table = Catalogue();
     const GameConfigManager* config = GameConfigManager::Instance();
     if (!table || !config) return;
@@ -158,13 +158,13 @@ void StoreController::OpenTabBoost() {
         isPlayAnim = false;
         return;
     }
-    SetShown(objFP, false);
+    game::Show(objFP, false);
     if (engine::GameObject* content = objcontent.Get())
         engine::RectTransform::Of(content)->SetAnchoredPosition({0, 0});
     isShowFull = false;
     SetUITabs(2);
-    for (auto* group : {&groupCoin, &groupGem, &groupPack, &groupHeart}) SetShown(*group, false);
-    SetShown(groupBoost, true);
+    for (auto* group : {&groupCoin, &groupGem, &groupPack, &groupHeart}) game::Show(*group, false);
+    game::Show(groupBoost, true);
     isPlayAnim = true;
     InitBoostItems();
     ScrollToStart();

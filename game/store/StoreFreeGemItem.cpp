@@ -4,6 +4,7 @@
 
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
@@ -49,11 +50,11 @@ void StoreFreeGemItem::Init(const StoreItemData& data) {
 void StoreFreeGemItem::Start() {
     DataModel* model = DataManager::GetDataModel();
     const bool claimed = model && model->iap.ClaimFreeGem() == 1;
-    SetShown(btnBuy, !claimed);
+    game::Show(btnBuy, !claimed);
     if (!claimed)
-        SetShown(btnBuyAds, false);
+        game::Show(btnBuyAds, false);
     else
-        SetShown(btnBuyAds, GetTimeCountDown() <= 0);
+        game::Show(btnBuyAds, GetTimeCountDown() <= 0);
 }
 
 void StoreFreeGemItem::StartCountDown() {
@@ -67,12 +68,12 @@ engine::Routine StoreFreeGemItem::CountDown() {
         const int left = GetTimeCountDown();
         if (left <= 0) break;
         SetLabel(txtTime, GameUtils::GetTimeStringUIMap(left));
-        SetShown(btnBuyAds, false);
-        SetShown(objTime, true);
+        game::Show(btnBuyAds, false);
+        game::Show(objTime, true);
         co_await engine::WaitForSecondsRealtime(1.f);
     }
-    SetShown(btnBuyAds, true);
-    SetShown(objTime, false);
+    game::Show(btnBuyAds, true);
+    game::Show(objTime, false);
 }
 
 void StoreFreeGemItem::FlyGems() {
@@ -84,11 +85,11 @@ void StoreFreeGemItem::FlyGems() {
 }
 
 void StoreFreeGemItem::ClickBuy() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     FlyGems();
     GameUtils::SaveGameRewardItem(_rewardItem, "ClaimFreeGem", TYPE_ECONOMY::BOUGHT, "ClaimFreeGem", false);
-    SetShown(btnBuy, false);
-    SetShown(btnBuyAds, true);
+    game::Show(btnBuy, false);
+    game::Show(btnBuyAds, true);
     if (DataModel* model = DataManager::GetDataModel()) model->iap.ClaimFreeGem(1);
 }
 

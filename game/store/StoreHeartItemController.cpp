@@ -2,6 +2,7 @@
 
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
@@ -27,7 +28,7 @@ void StoreHeartItemController::Init(const StoreItemData& data) {
 }
 
 void StoreHeartItemController::ClickBuy() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (GameUtils::CheckEnoughGem(itemData.PriceGem)) {
         GameUtils::SaveGameRewardItem(_rewardItem, "Infinityheartt", TYPE_ECONOMY::BOUGHT,
                                       "Buy_Infinityheart", true);

@@ -2,6 +2,7 @@
 
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -76,7 +77,7 @@ void StoreItemBase::SetUI() {
 void StoreItemBase::RefreshPriceButton() { SetLabel(txtPrice, GameSetting::getIAPPriceText(data.Bundle)); }
 
 void StoreItemBase::OnClickBtnBuy() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     UIController* ui = UIController::Instance();
     locationDetail = ui && ui->IsActivePopup(UIConstants::UIStoreSmall) ? "SmallShopGem" : "ShopFull";
     switch (itemType) {
@@ -143,8 +144,8 @@ void StoreItemBase::BuyForMoney(bool coinPack) {
         });
         StoreController* store = StoreController::Instance();
         if (store && (doubled || kind == Kind::GEM || kind == Kind::PACK || kind == Kind::SSP_POINT)) {
-            SetShown(store->objNoads, false);
-            if (doubled) SetShown(store->objFP, false);
+            game::Show(store->objNoads, false);
+            if (doubled) game::Show(store->objFP, false);
         }
         const ByteBrewTracking::Params params{{"FirstPurchase", doubled ? "1" : "0"}};
         ByteBrewTracking::TrackIAPClickBuySuccess(screen, static_cast<int>(TYPE_POPUP::CLICK_OPEN),

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ShowObject.h"
 #include "game/store/StoreItemData.h"
 
 namespace game {
@@ -61,14 +62,6 @@ private:
 // Registers the shared cell fields with the template factory (idempotent).
 void RegisterStoreItemBase();
 
-// Shows and hides an optional object.
-inline void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(shown);
-}
-template <class T>
-void SetShown(const engine::Handle<T>& component, bool shown) {
-    if (T* c = component.Get()) c->gameObject()->SetActive(shown);
-}
 inline void SetLabel(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) t->SetText(value);
 }

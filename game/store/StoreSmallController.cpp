@@ -1,6 +1,7 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/templates/Template.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/I18nExtension.h"
 #include "game/core/UIUtils.h"
@@ -86,7 +87,7 @@ void StoreSmallController::SetData(int gem) {
 
 void StoreSmallController::ShowShopFull() {
     OnHide(true);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (UIController* ui = UIController::Instance())
         ui->InitUIStore([](PopWindowsBase* popup) {
             auto* store = dynamic_cast<StoreController*>(popup);

@@ -30,31 +30,31 @@ void SetIcon(const engine::Handle<engine::Image>& image, const engine::Sprite& s
 }  // namespace
 
 void StoreSmallItemController::ShowArt() {
-    SetShown(objReward, true);
+    game::Show(objReward, true);
     SetIcon(imgPackIcon, PackSprite(data));
     SetIcon(imgLightMask, PackSprite(data));
 }
 
 void StoreSmallItemController::ShowGemPrice() {
-    SetShown(txtPrice, false);
-    SetShown(objPriceGem, true);
+    game::Show(txtPrice, false);
+    game::Show(objPriceGem, true);
 }
 
 void StoreSmallItemController::ShowRealPrice() {
-    SetShown(txtPrice, true);
-    SetShown(objPriceGem, false);
+    game::Show(txtPrice, true);
+    game::Show(objPriceGem, false);
 }
 
 void StoreSmallItemController::ShowDoubled(int quantity) {
     SetLabel(txtRewardQuantity, std::to_string(quantity * 2));
     SetLabel(txtPriceGemOld, std::to_string(quantity));
-    SetShown(objGemOld, true);
-    SetShown(txtPriceGemOld, true);
+    game::Show(objGemOld, true);
+    game::Show(txtPriceGemOld, true);
 }
 
 void StoreSmallItemController::ShowSingle() {
-    SetShown(txtPriceGemOld, false);
-    SetShown(objGemOld, false);
+    game::Show(txtPriceGemOld, false);
+    game::Show(objGemOld, false);
 }
 
 void StoreSmallItemController::Init(const StoreItemData& row, STORE_ITEM_TYPE type) {
@@ -96,10 +96,10 @@ void StoreSmallItemController::Init(const StoreItemData& row, STORE_ITEM_TYPE ty
             if (rewardType == REWARD_TYPE::INFINITY_HEART) {
                 const std::string formatted = GameUtils::GetRewardQuantityFormat(rewardType, first.quantity);
                 SetLabel(txtRewardQuantity, formatted);
-                SetShown(objReward, true);
+                game::Show(objReward, true);
                 SetLabel(txtRewardQuantityAnim, "+" + formatted);
             } else {
-                SetShown(objReward, false);
+                game::Show(objReward, false);
                 SetLabel(txtRewardQuantityAnim, plus);
                 Move(imgPackIcon, -30);
             }
@@ -115,16 +115,16 @@ void StoreSmallItemController::Init(const StoreItemData& row, STORE_ITEM_TYPE ty
             ShowArt();
             SetLabel(txtRewardQuantityAnim, plus);
             ShowRealPrice();
-            SetShown(txtSale, true);
+            game::Show(txtSale, true);
             Anchor(imgPackIcon, {0, 310});
             I18nExtension::SetTextI18n(txtSale.Get(), "IAP/Sale_off", {{"0", std::to_string(data.Sale)}});
             if (StorePurchaseGrant::CoinPackDoubling()) {
                 ShowDoubled(first.quantity);
                 if (engine::Text* old = txtPriceGemOld.Get()) old->SetColor(UIUtils::HexToColor("CEC2F1"));
-                SetShown(objSale, false);
+                game::Show(objSale, false);
             } else {
                 ShowSingle();
-                SetShown(objSale, true);
+                game::Show(objSale, true);
             }
             break;
         case Kind::PACK:

@@ -3,6 +3,7 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -46,8 +47,8 @@ void UIWantMoreGem::Start() {
     I18nExtension::SetTextI18n(textRewardMesh.Get(), "Ad_Freegem_infor1", amount);
     I18nExtension::SetTextI18n(textReward.Get(), "Ad_Freegem_infor", amount);
     const bool english = engine::LocalizationManager::CurrentLanguage() == "English";
-    SetShown(textRewardMesh, english);
-    SetShown(textReward, !english);
+    game::Show(textRewardMesh, english);
+    game::Show(textReward, !english);
 }
 
 void UIWantMoreGem::OnClickBtnWatchAds() {
@@ -73,7 +74,7 @@ engine::Routine UIWantMoreGem::GrantAd() {
 }
 
 void UIWantMoreGem::OnClickBtnClose() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickClose();
+    Sound(&AudioManager::PlaySoundClickClose);
     OnHide(true);
 }
 

@@ -4,6 +4,7 @@
 // not earned, or ended after its button left.
 #include "engine/core/Object.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameUtils.h"
 #include "game/popups/UIController.h"
 #include "game/popups/WarningController.h"
@@ -14,7 +15,7 @@ namespace game {
 // `busy` is the owner's flag that holds the button while its ad runs; `grant` runs on an earned ad.
 template <class Owner, class Grant>
 void WatchAdOnce(Owner& owner, bool Owner::*busy, const char* placement, Grant grant) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (!GameUtils::CheckHasInternet()) {
         if (UIController* ui = UIController::Instance())
             ui->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);

@@ -15,6 +15,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManager.h"
+#include "game/level/HospitalTraits.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/CameraController.h"
@@ -109,7 +110,7 @@ void DecorateController::BuildLayer() {
 }
 
 void DecorateController::InitObjectBundle() {
-    if (decor::Hospital() < 4) return;
+    if (!HospitalTraits::IsBundled(decor::Hospital())) return;
     std::shared_ptr<const engine::Template> background;
     if (DownloadBundle::LoadFile(GameSetting::assetBundleHos, GameSetting::assetDataHos,
                                  TypeFileAsset::Prefab, background, "Background") &&
@@ -157,7 +158,7 @@ void DecorateController::InitSceneItem(int id, float x, float y, float z, int Ca
                                        std::function<void()> nextstep) {
     const int hospital = decor::Hospital();
     engine::GameObject* copy = nullptr;
-    if (hospital < 4) {
+    if (!HospitalTraits::IsBundled(hospital)) {
         copy = engine::Templates::Instantiate(
             kItemTemplates + std::to_string(hospital) + "/" + std::to_string(id), parent.Get());
     } else {

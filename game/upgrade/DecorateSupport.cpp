@@ -38,8 +38,6 @@ DataCurrency* Currency() {
     return data ? &data->m_DataCurrency() : nullptr;
 }
 
-AudioManager* Audio() { return AudioManager::Instance(); }
-
 void Overlay(bool shown) {
     if (UIController* opener = UIController::Instance())
         if (engine::GameObject* overlay = opener->imgOverlay.Get()) overlay->SetActive(shown);

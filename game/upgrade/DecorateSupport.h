@@ -8,7 +8,6 @@
 
 namespace game {
 
-class AudioManager;
 class DataCurrency;
 class DataHospital;
 class DataWorldmap;
@@ -23,7 +22,6 @@ int Level();
 DataWorldmap* World();
 DataHospital* HospitalStore(int hospital);
 DataCurrency* Currency();
-AudioManager* Audio();
 
 // The opener's full-screen input overlay (nothing without an opener).
 void Overlay(bool shown);

@@ -2,6 +2,7 @@
 // then, once that chooser has closed, a second-doctor choice over the whole doctor table.
 #include "engine/core/Routine.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/map/AutoPopupSteps.h"
 #include "game/popups/UIController.h"
@@ -20,7 +21,7 @@ void OpenChooser(const std::optional<DoctorChoice>& choice, const ChainStep& nex
         AutoPopupChain::Run(nextStep);
         return;
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     const DoctorChoice chosen = *choice;
     opener->InitUIChooseDoctor(
         [chosen](PopWindowsBase* popup) {

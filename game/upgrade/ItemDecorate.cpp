@@ -4,16 +4,13 @@
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameUtils.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/upgrade/DecorateController.h"
 #include "game/upgrade/DecorateSupport.h"
 
 namespace game {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
 
 // Smiles come with the upgrade screen before each level, or from level 4 on.
 constexpr int kSmileLevel = 4;

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/popups/UIController.h"
 #include "game/popups/decor/ScrollViewFocusFunctions.h"
 #include "game/upgrade/UpgradeController.h"
@@ -182,7 +183,7 @@ void ManageItemUpgrade::CloseTabFashion() {
 // --- the detail of the level's difficulty ---
 
 void ManageItemUpgrade::ShowInforDifficult() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (UIController* opener = UIController::Instance()) opener->InitUIIllnessDifficulty();
 }
 

@@ -7,7 +7,9 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
+#include "game/level/HospitalTraits.h"
 #include "game/map/MapButtonController.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/upgrade/DecorateSupport.h"
@@ -32,7 +34,7 @@ void NewItem::ShowInfo(const ItemDecorCfg& itemDecor, std::function<void()> next
     decor::HudNoticeDot(false);
     const int hospital = decor::Hospital();
     if (engine::Image* icon = imgIcon.Get()) {
-        if (hospital < 4) {
+        if (!HospitalTraits::IsBundled(hospital)) {
             icon->SetSprite("Decorate/UIOption/Hos" + std::to_string(hospital) + "/" +
                             std::to_string(itemDecor.ID));
         } else {
@@ -51,7 +53,7 @@ void NewItem::ShowInfo(const ItemDecorCfg& itemDecor, std::function<void()> next
 }
 
 engine::Routine NewItem::Shake() {
-    if (AudioManager* audio = decor::Audio()) audio->Sound_New_item_shake();
+    Sound(&AudioManager::Sound_New_item_shake);
     co_await engine::WaitForSeconds(timeAnim);
     if (MapButtonController* hud = MapButtonController::Instance())
         if (engine::ClipAnimation* icon = hud->iconHospital.Get(); icon && icon->GetClip(kHospitalClip))
@@ -62,7 +64,7 @@ engine::Routine NewItem::Shake() {
 }
 
 void NewItem::IntoButton() {
-    if (AudioManager* audio = decor::Audio()) audio->Sound_New_item_hide();
+    Sound(&AudioManager::Sound_New_item_hide);
     PlayClip("ItemDeco");
     const engine::Vec3 device = DevicePosition();
     engine::Tweens::Scale(gameObject(), 0.1f, 0.75f);

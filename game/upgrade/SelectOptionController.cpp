@@ -6,12 +6,15 @@
 #include "engine/templates/Template.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
+#include "game/level/HospitalTraits.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TopbarManager.h"
 #include "game/popups/LeastPopup.h"
@@ -35,10 +38,6 @@ constexpr int kAchievementArchiveCenter = 24;
 constexpr int kArchiveCenterDecoration = 14;
 constexpr int kHappinessDecorTask = 2;
 
-void SetShown(const engine::Handle<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
 bool HudShown() {
     MapButtonController* hud = MapButtonController::Instance();
     return hud && hud->gameObject()->activeInHierarchy();
@@ -58,7 +57,7 @@ void SelectOptionController::OnDestroy() { PopWindowsBase::OnDestroy(); }
 void SelectOptionController::OnShow() {
     PopWindowsBase::OnShow();
     isChangeDecor = false;
-    SetShown(objButton, true);
+    game::Show(objButton, true);
 }
 
 void SelectOptionController::Start() {
@@ -67,7 +66,7 @@ void SelectOptionController::Start() {
     if (HudShown()) Dispatch(EventName::HideNavi);
     const bool firstLevel = decor::Level() == 1;
     if (firstLevel) {
-        SetShown(objMCDeco, false);
+        game::Show(objMCDeco, false);
         if (engine::Image* black = imgBlack.Get()) black->gameObject()->SetActive(false);
     }
     LoadShowItem();
@@ -78,7 +77,7 @@ void SelectOptionController::Start() {
 }
 
 void SelectOptionController::LoadShowItem() {
-    SetShown(_selectOneOptions, true);
+    game::Show(_selectOneOptions, true);
     const int hospital = decor::Hospital();
     if (engine::Text* star = txtStar.Get()) star->SetText(std::to_string(numCard));
     std::string term = "Decorate/Hos" + std::to_string(hospital) + "_Item" + std::to_string(IDItem);
@@ -86,7 +85,7 @@ void SelectOptionController::LoadShowItem() {
     I18nExtension::SetTextI18n(txtName.Get(), term);
     engine::Image* icon = imgIcon.Get();
     if (!icon) return;
-    if (hospital < 4) {
+    if (!HospitalTraits::IsBundled(hospital)) {
         icon->SetSprite("Decorate/UIOption/Hos" + std::to_string(hospital) + "/" + std::to_string(IDItem));
     } else {
         engine::Sprite sprite;
@@ -102,7 +101,7 @@ void SelectOptionController::LoadShowItem() {
 }
 
 void SelectOptionController::OnShowAnimation() {
-    if (AudioManager* audio = decor::Audio()) audio->PlaySoundShowPopup();
+    Sound(&AudioManager::PlaySoundShowPopup);
     OnFadeBlurShow();
     isShow = true;
     engine::GameObject* box = root.Get();
@@ -138,7 +137,7 @@ void SelectOptionController::RemoveButtonEvents() {
 }
 
 void SelectOptionController::ChangeDecor() {
-    SetShown(_selectOneOptions, false);
+    game::Show(_selectOneOptions, false);
     CameraController* camera = CameraController::Instance();
     DecorateController* layer = DecorateController::Instance();
     engine::GameObject* marker = layer ? layer->_itemPos.Get() : nullptr;
@@ -155,11 +154,11 @@ void SelectOptionController::ChangeDecor() {
 
 void SelectOptionController::ChangeDecorOption() {
     if (isChangeDecor) return;
-    SetShown(objButton, false);
+    game::Show(objButton, false);
     isChangeDecor = true;
     DecorateController* layer = DecorateController::Instance();
     if (layer) layer->isCheckPanCamera = false;
-    if (AudioManager* audio = decor::Audio()) audio->PlaySound_ChangeDecor1();
+    Sound(&AudioManager::PlaySound_ChangeDecor1);
     decor::Overlay(true);
     DataManager* data = DataManager::GetInstance();
     DataWorldmap* world = decor::World();
@@ -204,7 +203,7 @@ void SelectOptionController::Celebrate(engine::GameObject* item) {
     // Without the card anchor, the object or the canvas there is no burst; the closing still runs.
     if (!decor::CardAnchor() || !item || !canvasRect || !camera) return;
     const engine::Vec2 at = WorldToCanvasPosition(*canvasRect, *camera, item->transform().position());
-    if (AudioManager* audio = decor::Audio()) audio->Sound_Star_explosion();
+    Sound(&AudioManager::Sound_Star_explosion);
     if (engine::GameObject* effect = objEffect.Get()) {
         engine::GameObject* burst = engine::Instantiate(effect, canvas);
         if (auto* rect = engine::RectTransform::Ensure(burst)) rect->SetAnchoredPosition({at.x, at.y - 1});
@@ -267,10 +266,10 @@ void SelectOptionController::Close() { PopWindowsBase::OnHide(true); }
 
 void SelectOptionController::OnClickBackUnlock() {
     if (isChangeDecor) {
-        if (AudioManager* audio = decor::Audio()) audio->PlaySoundClickClose();
+        Sound(&AudioManager::PlaySoundClickClose);
         return;
     }
-    SetShown(objButton, false);
+    game::Show(objButton, false);
     // Whoever offered the decoration goes on as after an unlock (the map's arrival chain, a tutorial).
     std::function<void()> next = std::move(nextstep);
     nextstep = nullptr;

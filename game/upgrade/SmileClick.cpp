@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/data/DataManager.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
@@ -20,7 +21,7 @@ namespace {
 void CountOne() {
     if (DataCurrency* currency = decor::Currency()) currency->TotalSmiles(currency->TotalSmiles() + 1);
     decor::RefreshSmiles();
-    if (AudioManager* audio = decor::Audio()) audio->PlaySoundClickSmile();
+    Sound(&AudioManager::PlaySoundClickSmile);
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void SmileClick::OnMouseUpAsButton() {
     auto* collider = gameObject()->GetComponent<engine::Collider2D>();
     if (!collider || !gameObject()->CompareTag(kTag)) return;
     if (engine::EventSystem::IsPointerOverGameObject() || SelectOptionController::Instance()) return;
-    if (AudioManager* audio = decor::Audio()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (DecorateController* layer = DecorateController::Instance()) layer->ClickCollectSmile();
 }
 

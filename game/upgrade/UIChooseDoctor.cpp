@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/fields/TypeRegistry.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/data/DataManager.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/TopbarManager.h"
@@ -21,10 +23,6 @@ constexpr const char* kColours[] = {"purple", "blue", "red", "green", "yellow"};
 template <class T>
 T* At(const std::vector<engine::Handle<T>>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].Get() : nullptr;
-}
-
-void SetShown(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
 }
 
 template <class E>
@@ -85,12 +83,12 @@ void UIChooseDoctor::RemoveButtonEvents() {
 void UIChooseDoctor::ShowGrDoctor(bool gr1, bool gr2) {
     if (engine::GameObject* g = At(_GrDoctor, 0)) g->SetActive(gr1);
     if (engine::GameObject* g = At(_GrDoctor, 1)) g->SetActive(gr2);
-    SetShown(btnClose.Get(), !gr1 && !gr2);
+    game::Show(btnClose.Get(), !gr1 && !gr2);
     if (gr2) SetGenderDoctor(1);
 }
 
 void UIChooseDoctor::ShowCard(int number) {
-    SetShown(At(gr_DoctorSetSick, number), true);
+    game::Show(At(gr_DoctorSetSick, number), true);
     I18nExtension::SetTextI18n(At(txt_SetSick, number), CardName(number));
     if (engine::Image* picture = At(img_DoctorSetSick, number)) picture->SetSprite(CardPicture(number));
 }
@@ -98,7 +96,7 @@ void UIChooseDoctor::ShowCard(int number) {
 void UIChooseDoctor::UnlockDoctor() {
     ShowGrDoctor(false, true);
     if (GameData::GetDataDoctor(Id_Sick).numDoctor != 0) return;
-    for (int n = 1; n <= kSpecialties; ++n) SetShown(At(gr_DoctorSetSick, n), false);
+    for (int n = 1; n <= kSpecialties; ++n) game::Show(At(gr_DoctorSetSick, n), false);
     ShowCard(Id_Sick);
     I18nExtension::SetTextI18n(txtNew.Get(), "Unlock_new_specialy");
     I18nExtension::SetTextI18n(At(txt_Btn, Id_Sick), "OK");
@@ -124,11 +122,11 @@ void UIChooseDoctor::SetShowDoctorSick() {
             Id_Sick = n;
             _lstiDSetNum.push_back(n);
         } else {
-            SetShown(At(gr_DoctorSetSick, n), false);
+            game::Show(At(gr_DoctorSetSick, n), false);
         }
     }
     ShowGrDoctor(false, true);
-    SetShown(btnClose.Get(), _lstiDSetNum.empty());
+    game::Show(btnClose.Get(), _lstiDSetNum.empty());
     LayOutCards();
 }
 
@@ -152,7 +150,7 @@ std::string UIChooseDoctor::ColorOf(int id) const {
 }
 
 void UIChooseDoctor::SetNumDoctor(int id) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Click_Confirm();
+    Sound(&AudioManager::Sound_Click_Confirm);
     Id_Sick = id;
     const std::string prefix = "Upgrade/info_choosedoctor_hos" + Hospital() + "_";
     I18nExtension::SetTextI18n(txtInfoBoy.Get(), prefix + std::to_string(id));
@@ -168,13 +166,13 @@ void UIChooseDoctor::SetNumDoctor(int id) {
 }
 
 void UIChooseDoctor::BtnSaveSetDoctor() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (engine::GameObject* g = At(_GrDoctor, 0)) g->SetActive(true);
     if (engine::GameObject* g = At(_GrDoctor, 1)) g->SetActive(false);
 }
 
 void UIChooseDoctor::SetGenderDoctor(int id) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Sound_Click_Confirm();
+    Sound(&AudioManager::Sound_Click_Confirm);
     iDSetGender = id;
     if ((id != 0 && id != 1) || sprSelect.size() < 2) return;
     const std::size_t first = id == 1 ? 0 : 1;
@@ -186,7 +184,7 @@ void UIChooseDoctor::SetGenderDoctor(int id) {
 }
 
 void UIChooseDoctor::BtnSaveGenderDoctor() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (LvUnlock != 0)
         if (DataManager* data = DataManager::GetInstance())
             data->GetDataHospital(GameSetting::IDHospital()).Lv_UpDoctor(LvUnlock);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextEffect.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/UIUtils.h"
 #include "game/popups/decor/ScrollViewFocusFunctions.h"
 
@@ -19,7 +20,7 @@ constexpr int kGlidePage = 4;
 }  // namespace
 
 void UiUpgradeGrBtn::Scroll(int Page) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickClose();
+    Sound(&AudioManager::PlaySoundClickClose);
     isHss = true;
     StopAllRoutines();
     switch (Page) {

@@ -10,12 +10,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerEvent.h"
+#include "game/level/HospitalTraits.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/MapScene.h"
 #include "game/map/TableHospitals.h"
@@ -70,7 +72,7 @@ void UnlockNewHos::SetData(int idNewHos, const std::vector<int>& lstIdReward,
                            const std::vector<int>& lstReward, std::function<void()> action) {
     hideCallback = std::move(action);
     IDNewHos = idNewHos;
-    if (idNewHos > 3) I18nExtension::SetTextI18n(txtBtn.Get(), "Unlock");
+    if (HospitalTraits::IsBundled(idNewHos)) I18nExtension::SetTextI18n(txtBtn.Get(), "Unlock");
     const std::string name =
         Upper(I18nExtension::GetTextI18n("MapNavigation/Hospital_name" + std::to_string(idNewHos)));
     I18nExtension::SetTextI18n(txtContent.Get(), "Unlock_hos_new", {{"0", name}});
@@ -114,7 +116,7 @@ engine::Routine UnlockNewHos::ShowRewards() {
         if (auto* clips = icon->GetComponent<engine::ClipAnimation>()) clips->Play();
     }
     co_await engine::WaitForSeconds(0.5f);
-    if (AudioManager* audio = decor::Audio()) audio->Sound_BlingSound();
+    Sound(&AudioManager::Sound_BlingSound);
     if (engine::ClipAnimation* view = _animViewPort.Get()) view->Play();
     const engine::Vec3 home = item ? item->transform().position() : transform().position();
     for (const auto& clone : Clones) {
@@ -132,7 +134,7 @@ engine::Routine UnlockNewHos::ShowRewards() {
 
 void UnlockNewHos::OnClaim() {
     if (isClaim) return;
-    if (AudioManager* audio = decor::Audio()) audio->PlaySoundClickBtn();
+    ClickSound();
     lstObjetBoost.clear();
     isClaim = true;
     if (engine::Button* button = btnTapToContinue.Get()) button->gameObject()->SetActive(false);
@@ -218,7 +220,7 @@ void UnlockNewHos::CheckFinishDecorHos() {
         }
     }
     if (row) {
-        if (n < 4) {
+        if (!HospitalTraits::IsBundled(n)) {
             GameSetting::IDHospital(n);
             GameSetting::CurrentSceneMap = MapScene::SceneName(n);
             if (UIController* opener = UIController::Instance())

@@ -8,6 +8,7 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/templates/Template.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -194,7 +195,7 @@ void UpgradeController::InitButtonEvents() {
     auto bind = [this](const engine::Handle<engine::Button>& button, TabUpgradeWantShow tab) {
         if (engine::Button* b = button.Get())
             b->onClick.Connect([this, tab] {
-                if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+                ClickSound();
                 ShowUpgrade(tab);
             });
     };
@@ -250,7 +251,7 @@ void UpgradeController::ShowUpgrade(TabUpgradeWantShow tab) {
 }
 
 void UpgradeController::CickButtonDevice() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     SetUITabs(0, btnDevice.Get(), txtDevices.Get());
     ShowUpgrade(TabUpgradeWantShow::Devices);
 }

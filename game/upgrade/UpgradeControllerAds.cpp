@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
@@ -138,7 +139,7 @@ void UpgradeController::LoadCLickAds(int i) {
 void UpgradeController::BtnAdsUpgrade(int id) {
     DataCommon* common = Common();
     if (id < 1 || id > kBoosts || (common && common->GetInt(kTaken, 0) != 0)) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (!GameUtils::CheckHasInternet()) {
         if (UIController* opener = UIController::Instance())
             opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);
@@ -177,7 +178,7 @@ void UpgradeController::GrantBoost(int id) {
 }
 
 void UpgradeController::AdsUpgradeTutorial4(int id) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     LoadTable();
     ClearLevelValues();
     if (DataCommon* common = Common()) {
@@ -187,7 +188,7 @@ void UpgradeController::AdsUpgradeTutorial4(int id) {
 }
 
 void UpgradeController::ShowInfoBtnadsUpgrade() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     engine::Button* panel = btnCloseInfoadsUpgrade.Get();
     if (!panel) return;
     panel->gameObject()->SetActive(true);
@@ -196,7 +197,7 @@ void UpgradeController::ShowInfoBtnadsUpgrade() {
 }
 
 void UpgradeController::CloseInforboost() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     engine::Button* panel = btnCloseInfoadsUpgrade.Get();
     if (!panel) return;
     panel->gameObject()->SetActive(false);

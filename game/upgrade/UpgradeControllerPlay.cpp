@@ -3,6 +3,7 @@
 // screen before the level, whose Play leads into level play and whose close returns to the map.
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -21,7 +22,7 @@
 namespace game {
 
 void UpgradeController::OnClickBtnPlay() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (GameUtils::IsMinigameEndless()) {
         LoadPLayMinigameEndless();
         return;
@@ -108,7 +109,7 @@ void UpgradeController::OnClickBtnClose() {
 }
 
 void UpgradeController::OnClickBtnBackMap() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickClose();
+    Sound(&AudioManager::PlaySoundClickClose);
     if (GameUtils::IsControlUpgrade()) {
         OpenLevelPopup();
         OnHidePopup();
@@ -122,7 +123,7 @@ void UpgradeController::OnClickBtnBackMap() {
 }
 
 void UpgradeController::ShowMapAfterClose() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickClose();
+    Sound(&AudioManager::PlaySoundClickClose);
     EventDispatcher::Instance().Dispatch(EventName::ShowNavi, std::any{});
     TopbarManager::ShowTopbarMap(1);
     OnHidePopup();

@@ -1,6 +1,7 @@
 // The automatic-device, device, revenue and patience rows.
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/data/DataManager.h"
@@ -51,7 +52,7 @@ void UpgradeAutoDeviceItem::UpgradeItem() {
             "STORE_Small", static_cast<int>(TYPE_POPUP::CLICK_OPEN), "Click_NeedMore", {});
         return;
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundUpgradeEffect();
+    Sound(&AudioManager::PlaySoundUpgradeEffect);
     const std::string detail = "UpgradeAutoDevice_" + std::to_string(autoDeviceID);
     if (DataModel* model = DataManager::GetDataModel())
         model->currency.MinusGem(currentPrice, "UpgradeAutoDevice", detail, true);

@@ -8,13 +8,16 @@
 #include "engine/tween/Tweens.h"
 #include "fmt/format.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
 #include "game/core/I18nExtension.h"
+#include "game/core/ShowObject.h"
 #include "game/daily/DataHappinessTask.h"
 #include "game/daily/DataSSPTask.h"
 #include "game/data/DataManager.h"
+#include "game/level/HospitalTraits.h"
 #include "game/popups/TextStyle.h"
 #include "game/popups/UIController.h"
 #include "game/popups/effects/EffectController.h"
@@ -32,14 +35,10 @@ namespace {
 constexpr const char* kCategory = "Upgrade";
 constexpr int kEffectTemplate = 0;
 
-void Show(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
+bool BuiltInHospital() {
+    const int id = GameSetting::IDHospital();
+    return HospitalTraits::IsBuilt(id) && !HospitalTraits::IsBundled(id);
 }
-void Show(engine::GameObject* g, bool shown) {
-    if (g) g->SetActive(shown);
-}
-
-bool BuiltInHospital() { return GameSetting::IDHospital() >= 1 && GameSetting::IDHospital() <= 3; }
 
 }  // namespace
 
@@ -252,7 +251,7 @@ void UpgradeItemBase::BuyWithCoins(int price, const std::string& changeType, con
 }
 
 void UpgradeItemBase::SuccessSteps(int coinSpent, const char* rankPrefix, int ownId) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundUpgradeEffect();
+    Sound(&AudioManager::PlaySoundUpgradeEffect);
     if (DataModel* model = DataManager::GetDataModel()) model->achievement.SpendCoinOnUpgrade(coinSpent);
     currentRank += 1;
     GameData::SetRankUpgrade(GameData::RankKey(rankPrefix, GameSetting::IDHospital(), ownId),
@@ -290,14 +289,14 @@ void UpgradeItemBase::CompleteUpgrade() {
 }
 
 void UpgradeItemBase::OnClickBtnUpgrade() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     ByteBrewTracking::Instance()->TrackClickUpgradeItem(
         {{"IDItem", std::to_string(data.ID)}, {"LevelCurrent", std::to_string(currentRank)}});
     UpgradeItem();
 }
 
 void UpgradeItemBase::OnClickBtnInfo() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     UIController* ui = UIController::Instance();
     if (!ui) return;
     const UpgradeItemData row = data;

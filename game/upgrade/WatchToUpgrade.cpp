@@ -6,6 +6,7 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GameUtils.h"
@@ -32,7 +33,7 @@ void WatchToUpgrade::SetUI() {
 }
 
 void WatchToUpgrade::OnClickConvert() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickBtn();
+    ClickSound();
     if (!GameUtils::CheckHasInternet()) {
         if (UIController* opener = UIController::Instance())
             opener->ShowWarning(WarningController::WARNING_TYPE::NO_INTERNET);

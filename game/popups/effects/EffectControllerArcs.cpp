@@ -9,6 +9,7 @@
 #include "engine/io/Random.h"
 #include "engine/ui/Canvas.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
 #include "game/data/DataManagerEvent.h"
 #include "game/map/TopbarMapController.h"
@@ -260,12 +261,12 @@ engine::Routine EffectController::CollectRewardsPiggy(Vec3 spawnPos) {
 
 engine::Routine EffectController::PlayMovingCoinSound() {
     co_await engine::WaitForSeconds(time1);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundCoinFlying();
+    Sound(&AudioManager::PlaySoundCoinFlying);
 }
 
 engine::Routine EffectController::PlayMovingGemSound() {
     co_await engine::WaitForSeconds(time1);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundGemFlying();
+    Sound(&AudioManager::PlaySoundGemFlying);
 }
 
 }  // namespace game
