@@ -74,6 +74,28 @@ inline std::vector<std::string> InkOverlaps(const std::vector<Ink>& ink) {
     return out;
 }
 
+// The shown labels under `root` whose words run past their own rectangle: sideways, or by more than a
+// fifth of a line up or down (a line's height includes the font's leading).
+inline std::vector<std::string> OutsideOwnBox(engine::GameObject& root) {
+    std::vector<std::string> out;
+    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(false)) {
+        if (!text->isActiveAndEnabled() || text->text().empty()) continue;
+        const engine::RectTransform* rect = engine::RectTransform::Of(text->gameObject());
+        if (!rect) continue;
+        const engine::Vec2 box = rect->size();
+        for (const engine::TextRun& run : text->layout().runs) {
+            if (run.width <= 0) continue;
+            const float slack = run.height / 5;
+            if (run.position.x < -1 || run.position.x + run.width > box.x + 1 || run.position.y < -slack ||
+                run.position.y + run.height > box.y + slack) {
+                out.push_back(text->gameObject()->name() + " \"" + text->text() + "\"");
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 // The shown labels and buttons under `root` that leave `panel`.
 inline std::vector<std::string> OutsidePanel(engine::GameObject& root, const engine::RectTransform& panel) {
     std::vector<std::string> out;

@@ -263,11 +263,25 @@ def padlock(s):
     s.rect(20, 30, 24, 20, "#f6cf4a", r=4)
 
 
-def icon(kind, locked=False):
+# The timed unlimited boosters: the booster's own picture with an infinity badge.
+UNLIMITED = {"FREEZE_INFI": "Freeze", "ROCKET_INFI": "Rocket", "ROBOTSERVICE_INFI": "RobotService",
+             "SUPERMACHINE_INFI": "SuperMachine", "DOUBLEREVENUE_INFI": "DoubleRevenue",
+             "CLEANMACHINE_INFI": "CleanMachine", "DOCTORSKILL_INFI": "DoctorSkill", "MOVE_SPEED_INFI": "MOVE_SPEED",
+             "PATIENT_PATIENCE_INFI": "PATIENCE"}
+
+
+def speed(s):
+    s.circle(32, 32, 26, "#56b870")
+    s.path("M18 20 l12 12 l-12 12 M32 20 l12 12 l-12 12", "none", stroke="white", width=6)
+
+
+def icon(kind, locked=False, unlimited=False):
     """A reward icon on a 64-unit square, drawn at any size."""
     def draw(s, scale):
         s.group("scale(%s)" % scale)
-        if kind in BOOSTERS:
+        if kind == "MOVE_SPEED":
+            speed(s)
+        elif kind in BOOSTERS:
             s.group("scale(0.5)")
             booster(kind)(s)
             s.end()
@@ -285,6 +299,9 @@ def icon(kind, locked=False):
             s.end()
         if locked:
             padlock(s)
+        if unlimited:
+            s.circle(48, 48, 13, "#3a7bd5", stroke="white", width=2.5)
+            s.text(48, 55, "\u221e", 20, fill="white")
         s.end()
     return draw
 
@@ -312,6 +329,11 @@ def reward_icons(sheet):
         if kind not in ("COIN", "GEM", "HEART", "INFINITY_HEART"):
             draw = icon(art, locked=True)
             sheet.add("%s_LARGE_LOCK" % kind, 128, 128, "locked booster %s" % kind, lambda s, d=draw: d(s, 2))
+    for kind, art in UNLIMITED.items():
+        for size, px in (("SMALL", 64), ("LARGE", 128)):
+            draw = icon(art, unlimited=True)
+            sheet.add("%s_%s" % (kind, size), px, px, "reward icon %s, %s" % (kind, size.lower()),
+                      lambda s, d=draw, k=px / 64: d(s, k))
     # The no-ads reward of the first purchase and the no-ads offers: an ad crossed out.
     for size, px in (("SMALL", 64), ("LARGE", 128)):
         sheet.add("NO_ADS_%s" % size, px, px, "reward icon NO_ADS, %s" % size.lower(),

@@ -95,6 +95,14 @@ def text(content, size, color="FFFFFF", outline=None, style=None):
     return comps
 
 
+def best_fit(comp, min_size=None):
+    """Lets a Text component shrink from its size down to min_size until its content fits its box."""
+    size = comp["fontSize"]
+    comp.update({"resizeTextForBestFit": True, "resizeTextMaxSize": size,
+                 "resizeTextMinSize": min_size or max(12, size // 2)})
+    return comp
+
+
 def label(name, content, size, color="FFFFFF", outline=None, style=None, active=True):
     node = {"name": name, "components": text(content, size, color, outline, style)}
     if not active:
@@ -158,7 +166,10 @@ def warning():
                                            {"type": "Text", "text": "Purchase cancelled", "fontSize": 40,
                                             "alignment": MIDDLE_CENTER, "color": TEXT_DARK, "raycastTarget": False}]},
         button("BtnOK", (320, 110), (0, -190), GREEN, "OK")]}
-    help_button = button("BtnHelp", (96, 96), (20, -20), GREY, "?", style="ButtonGrey", anchor=(0, 1), pivot=(0, 1))
+    help_button = {"name": "BtnHelp", "components": [rect((0, 1), (0, 1), (96, 96), (20, -20), (0, 1)),
+                                                     image("FFFFFF", sprite="Sprites/Account/btn_help"),
+                                                     {"type": "Button", "transition": 2, "pressedScale": 0.92}],
+                   "children": []}
     help_button["children"].append({"name": "objMessage", "active": False,
                                     "components": [rect((1, 1), (1, 1), (28, 28), (0, 0)), image(RED)]})
     root = panel([warning_panel, fail_panel, help_button], title="Notice")
@@ -211,16 +222,20 @@ def reward_box():
             "txtTile": "Root/Header/txtTile", "goHeader": "Root/Header", "rootReward": "Root/Rewards",
             "rewardBox": "Root/Box", "transformBoost": "Root/TransformBoost", "btnClaim": "Root/BtnClaim",
             "rewardItem": "Root/RewardItem"}
+    title = label("txtTile", "Rewards", 52, outline="10329D", style="HeaderBlue")
+    best_fit(title["components"][1], 30)["wrap"] = False
     header = {"name": "Header", "components": [rect((0, 1), (1, 1), (0, 110), (0, 0), (0.5, 1)), image(HEADER)],
-              "children": [label("txtTile", "Rewards", 52, outline="10329D", style="HeaderBlue")]}
-    box = {"name": "Box", "components": [rect(size=(220, 180), pos=(0, -150)), image("FFFFFF", sprite="Sprites/Rewards/gift_box")]}
-    row = {"name": "Rewards", "components": [rect(size=(900, 240), pos=(0, 60)),
-                                             {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": MIDDLE_CENTER,
+              "children": [title]}
+    # The box, the cards' amounts and Claim stand clear of each other.
+    box = {"name": "Box", "components": [rect(size=(200, 160), pos=(0, -145)), image("FFFFFF", sprite="Sprites/Rewards/gift_box")]}
+    # Wide enough for the first-purchase bonus: four rewards and the no-ads card.
+    row = {"name": "Rewards", "components": [rect(size=(1100, 240), pos=(0, 60)),
+                                             {"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": MIDDLE_CENTER,
                                               "childControlWidth": False, "childControlHeight": False,
                                               "childForceExpandWidth": False, "childForceExpandHeight": False}]}
     boost = {"name": "TransformBoost", "components": [rect(size=(120, 120), pos=(380, -200))]}
-    claim = button("BtnClaim", (320, 110), (0, -230), GREEN, "Claim", active=False)
-    root = {"name": "Root", "components": [rect(size=(1000, 600)), image(PANEL)],
+    claim = button("BtnClaim", (320, 100), (0, -285), GREEN, "Claim", active=False)
+    root = {"name": "Root", "components": [rect(size=(1200, 680)), image(PANEL)],
             "children": [header, box, row, boost, reward_card("Root/RewardItem"), claim]}
     return popup("UIRewardBox", comp, [root])
 

@@ -102,20 +102,27 @@ def _difficulty(g):
 
 
 def _streak(g):
+    def label(i, box, pos, size):
+        return {"name": "txtStreak%d" % i, "components": [g.rect(size=box, pos=pos),
+                                                           g.best_fit({"type": "Text", "text": "", "fontSize": size,
+                                                                       "alignment": g.MIDDLE_CENTER, "color": g.TEXT_DARK,
+                                                                       "wrap": False, "raycastTarget": False}),
+                                                           {"type": "TextStyle", "typeText": "ButtonBlueUpgrade"}]}
+    # Object 1 holds the step numbers (texts 0 to 2), object 2 the reached streak and its bonus (texts 3
+    # and 4): the bonus shows only once a streak has earned one.
+    groups = {1: [label(i, (80, 40), (-120 + 80 * i, -34), 28) for i in range(3)],
+              2: [label(3, (120, 60), (-90, 0), 40), label(4, (200, 60), (90, 0), 40)]}
     objects = []
     for i in range(13):
-        objects.append({"name": "Streak%d" % i, "active": i in (0, 1, 4),
-                        "components": [g.rect(size=(60, 60), pos=(-150 + 60 * (i % 6), 0))]})
-    labels = [{"name": "txtStreak%d" % i, "components": [g.rect(size=(80, 40), pos=(-120 + 80 * i, -34)),
-                                                          {"type": "Text", "text": "", "fontSize": 28,
-                                                           "alignment": g.MIDDLE_CENTER, "color": g.TEXT_DARK,
-                                                           "raycastTarget": False},
-                                                          {"type": "TextStyle", "typeText": "ButtonBlueUpgrade"}]}
-              for i in range(5)]
+        node = {"name": "Streak%d" % i, "active": i in (0, 1, 4),
+                "components": [g.stretch() if i in groups else g.rect(size=(60, 60), pos=(-150 + 60 * (i % 6), 0))]}
+        if i in groups:
+            node["children"] = groups[i]
+        objects.append(node)
     icon = g.hud_image("Flame", (70, 70), (-240, 0), ART + "streak")
     return {"name": "WinStreak", "components": [g.rect(size=(500, 110), pos=(-300, -200)),
                                                 g.image("FFFFFF", sprite=ART + "streak_panel")],
-            "children": [icon] + objects + labels}
+            "children": [icon] + objects}
 
 
 def _boosters(g):
@@ -273,7 +280,7 @@ def level_popup(g):
             "lstIconReward": [ART + "reward_%d" % i for i in range(3)],
             "BubbleBoost": d + "BubbleBoost", "txtBubble": d + "BubbleBoost/txtBubble",
             "objStreak": ["Root/WinStreak/Streak%d" % i for i in range(13)],
-            "txtSllStreak": ["Root/WinStreak/txtStreak%d" % i for i in range(5)],
+            "txtSllStreak": ["Root/WinStreak/Streak%d/txtStreak%d" % (1 if i < 3 else 2, i) for i in range(5)],
             "upgradeButtonAds": ["Root/Badge%d" % i for i in range(5)],
             "btnInforBoost": "Root/btnInforBoost", "bgInforAllBoost": "InforAllBoost",
             "effectUp": d + "effectUp", "effectDown": d + "effectDown"} | reward_fields | shortcuts.fields("Root/AllEvent")

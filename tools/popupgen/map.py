@@ -14,9 +14,11 @@ def counter(name, icon, text_name, with_plus=None, extra=()):
     children = [
         {"name": "Icon", "components": [g.rect((0, 0.5), (0, 0.5), (86, 86), (40, 0)),
                                         g.image("FFFFFF", sprite=ICON + icon, raycast=False)]},
+        # The number shrinks to stay on one line (99,999 coins).
         {"name": text_name, "components": [g.rect((0, 0), (1, 1), (-100, 0), (30, 0)),
-                                           {"type": "Text", "text": "0", "fontSize": 40, "alignment": g.MIDDLE_CENTER,
-                                            "color": "FFFFFF", "raycastTarget": False},
+                                           g.best_fit({"type": "Text", "text": "0", "fontSize": 40,
+                                                       "alignment": g.MIDDLE_CENTER, "color": "FFFFFF",
+                                                       "wrap": False, "raycastTarget": False}, 20),
                                            {"type": "Outline", "effectColor": "3B3551", "effectDistance": [2, -2]}]},
     ]
     if with_plus:

@@ -36,12 +36,14 @@ def _feature(g, name, sprite, caption, y, path):
     timed = (offer and name != "btnNoAds") or name == "btnEventFashionWeek"
     content = {"name": "Content", "components": [g.stretch()], "children": [
         g.hud_image("Icon", (120, 120), (0, 16), ART + sprite),
-        {"name": "Time", "active": timed, "components": [g.rect((0.5, 0), (0.5, 0), (140, 40), (0, -12)),
+        # The countdown, the caption above it and the streak's marks above that stand clear of each other.
+        {"name": "Time", "active": timed, "components": [g.rect((0.5, 0), (0.5, 0), (140, 36), (0, -10)),
                                                          g.image("FFFFFF", sprite=ART + "time_blue", raycast=False)],
          "children": [g.label("txtTime", "", 24)]},
-        {"name": "txtCaption", "components": [g.rect((0.5, 0), (0.5, 0), (180, 36), (0, 16)),
-                                              {"type": "Text", "text": caption, "fontSize": 24,
-                                               "alignment": g.MIDDLE_CENTER, "color": "FFFFFF", "raycastTarget": False},
+        {"name": "txtCaption", "components": [g.rect((0.5, 0), (0.5, 0), (180, 30), (0, 24)),
+                                              g.best_fit({"type": "Text", "text": caption, "fontSize": 24,
+                                                          "alignment": g.MIDDLE_CENTER, "color": "FFFFFF",
+                                                          "wrap": False, "raycastTarget": False}, 16),
                                               {"type": "Outline", "effectColor": "10329DC0", "effectDistance": [2, -2]}]},
         _dot(g)]}
     # The rank or sale tag: offers show their sale there, the events a player's rank.
@@ -90,7 +92,7 @@ def _streak_marks(g):
     marks = [{"name": "Mark%d" % (i + 1), "components": [g.rect(size=(34, 34), pos=(-50 + 50 * i, 0)),
                                                            g.image("FFFFFF", sprite=ART + "time_blue", raycast=False)],
               "children": [g.label("txtMark", str(i), 20)]} for i in range(3)]
-    return {"name": "Marks", "components": [g.rect((0.5, 0), (0.5, 0), (150, 36), (0, 48))],
+    return {"name": "Marks", "components": [g.rect((0.5, 0), (0.5, 0), (150, 36), (0, 58))],
             "children": [{"name": "Track", "components": [g.rect(size=(120, 10)), g.image("3B3551", raycast=False)]},
                          fill] + marks}
 
@@ -137,16 +139,17 @@ def _column(g, name, side, buttons, extra=()):
 
 
 def map_buttons(g):
-    play_children = [{"name": "txtLevel", "components": [g.rect(size=(300, 90), pos=(40, 6)),
+    # The level-up burst stands behind the number, not over it.
+    play_children = [{"name": "Burst", "active": False, "components": [g.rect(size=(360, 200)),
+                                                                       g.image("FFFFFF", sprite=ART + "burst",
+                                                                               raycast=False)]},
+                     {"name": "txtLevel", "components": [g.rect(size=(300, 90), pos=(40, 6)),
                                                          {"type": "Text", "text": "1", "fontSize": 70,
                                                           "alignment": g.MIDDLE_CENTER, "color": "FFFFFF",
                                                           "raycastTarget": False},
                                                          {"type": "Outline", "effectColor": "1E6B2EC0",
                                                           "effectDistance": [3, -3]}]},
-                     g.hud_image("imgIconPlay", (90, 90), (-110, 6), ART + "play_icon"),
-                     {"name": "Burst", "active": False, "components": [g.rect(size=(360, 200)),
-                                                                       g.image("FFFFFF", sprite=ART + "burst",
-                                                                               raycast=False)]}]
+                     g.hud_image("imgIconPlay", (90, 90), (-110, 6), ART + "play_icon")]
     play = _icon_button(g, "btnPlay", "play", (420, 170), (0, 110), anchor=(0.5, 0), children=play_children)
     hand = {"name": "objArrow", "active": False, "components": [g.rect((0.5, 0), (0.5, 0), (110, 130), (200, 230)),
                                                                  g.image("FFFFFF", sprite=ART + "hand", raycast=False)]}

@@ -129,7 +129,7 @@ def lose_popup():
         {"name": "Header", "components": [g.rect(size=(620, 150), pos=(0, 250))], "children": _title("title_lose", "Oh no!")},
         {"name": "Sad", "components": [g.rect(size=(160, 160), pos=(0, 70)),
                                        g.image("FFFFFF", sprite=ART + "germ_green", raycast=False)]},
-        _txt("txtContent", "The medicine did not arrive. Try again for free!", 38, (820, 60), (0, -60)),
+        _txt("txtContent", "The medicine did not arrive. Try again for free!", 38, (820, 100), (0, -70)),
         g.button("btnSkip", (300, 110), (-170, -210), g.GREY, "Skip", style="ButtonGrey"),
         g.button("btnRetry", (300, 110), (170, -210), g.GREEN, "Retry")]}
     comp = {"type": "UIGameLosePullPin", "root": P, "m_PoolUI": False, "btnRetry": P + "/btnRetry",

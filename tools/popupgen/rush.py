@@ -26,6 +26,11 @@ def _text(name, content, size, box, pos, color=g.TEXT_DARK, style=None, active=T
     return node
 
 
+def _fit(node, min_size):
+    g.best_fit(node["components"][1], min_size)
+    return node
+
+
 def _button(name, size, pos, sprite, caption, caption_name, style, active=True):
     node = {"name": name, "components": [g.rect(size=size, pos=pos), g.image("FFFFFF", sprite=sprite),
                                          {"type": "Button", "transition": 2, "pressedScale": 0.92}],
@@ -58,7 +63,7 @@ def _home(P):
     player = [g.hud_image("imgAvatar", (140, 140), (-560, 230), "Sprites/MapHUD/avatar",
                           children=[g.hud_image("imgFrame", (150, 150), (0, 0), "Sprites/MapHUD/frame")]),
               _text("txtName", "", 36, (360, 60), (-330, 250)),
-              _text("txtContent", "", 30, (760, 110), (180, 250))]
+              _fit(_text("txtContent", "", 30, (760, 110), (180, 250)), 18)]
     hospital = [g.hud_image("imgIconHos", (160, 110), (-560, 110), HOSPITALS[1]),
                 _text("txtNameHos", "", 34, (360, 60), (-330, 110)),
                 g.hud_image("Clock", (360, 60), (260, 110), None, color="35405A30",

@@ -5,7 +5,7 @@ import json
 import os
 
 from gen_popups import (MIDDLE_CENTER, PANEL, TEXT_DARK, GREEN, BLUE, GREY, BACKDROP, rect, stretch, image, label,
-                        button, close_button, panel, popup, popup_fields)
+                        button, close_button, panel, popup, popup_fields, best_fit)
 
 SPECIALTIES = 5
 ROW_KINDS = {"Nurse": ("UpgradeNurseItem", "nurseID"), "Doctor": ("UpgradeDoctorItem", "doctorID"),
@@ -21,6 +21,11 @@ def text_node(name, content, size, box, pos=(0, 0), color=TEXT_DARK, style=None,
     node = {"name": name, "components": comps}
     if not active:
         node["active"] = False
+    return node
+
+
+def fit(node, min_size):
+    best_fit(node["components"][1], min_size)
     return node
 
 
@@ -44,13 +49,17 @@ def choose_doctor():
                       "components": [rect(size=(220, 330)), image("FFFFFF", sprite="Ui_upgrade_doctor_card"),
                                      {"type": "Button", "transition": 2, "pressedScale": 0.95}],
                       "children": [picture("imgPicture", (160, 200), (0, 40)),
-                                   text_node("txtName", "", 30, (210, 50), (0, -90)),
-                                   text_node("txtBtn", "", 30, (180, 50), (0, -140), style="ButtonGreen")]})
+                                   fit(text_node("txtName", "", 30, (210, 50), (0, -90)), 18),
+                                   # The button's white caption needs its green plate under it.
+                                   {"name": "imgBtn", "components": [rect(size=(180, 46), pos=(0, -138)),
+                                                                     image(GREEN, raycast=False)]},
+                                   fit(text_node("txtBtn", "OK", 30, (170, 46), (0, -138), style="ButtonGreen"), 18)]})
     grid = {"name": "Cards", "components": [rect(size=(1200, 360), pos=(0, -20)),
                                             {"type": "GridLayoutGroup", "cellSize": [220, 330], "spacing": [20, 20],
                                              "childAlignment": MIDDLE_CENTER}], "children": cards}
     specialty = {"name": "GrSpecialty", "active": False, "components": [stretch()],
-                 "children": [text_node("txtNew", "", 44, (1000, 70), (0, 200), style="HeaderBlue"), grid]}
+                 # Dark on the cream panel (the header look is white).
+                 "children": [text_node("txtNew", "", 44, (1000, 70), (0, 200)), grid]}
     frames = [{"name": "Frame%d" % i, "components": [rect(size=(300, 420), pos=(x, 10)),
                                                      image("FFFFFF", sprite="Ui_choose_frame_on" if i == 0 else
                                                            "Ui_choose_frame_off"),
