@@ -1,6 +1,7 @@
 #include "game/devices/DevicesController.h"
 
 #include "game/core/GameSetting.h"
+#include "game/core/HospitalTraits.h"
 #include "game/devices/DevicesAnOrder.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesCDFI.h"
@@ -8,7 +9,6 @@
 #include "game/devices/DevicesMedicalRecord.h"
 #include "game/devices/DevicesSOS.h"
 #include "game/devices/SterilizationArea.h"
-#include "game/level/HospitalTraits.h"
 #include "game/patients/OrderIds.h"
 
 namespace game {

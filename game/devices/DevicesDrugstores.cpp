@@ -7,11 +7,11 @@
 #include "game/audio/Sound.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/HospitalTraits.h"
 #include "game/data/DataManager.h"
 #include "game/devices/Devices.h"
 #include "game/devices/DevicesStationArt.h"
 #include "game/devices/TypeMedicine.h"
-#include "game/level/HospitalTraits.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeData.h"
 

@@ -8,10 +8,10 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
+#include "game/core/HospitalTraits.h"
 #include "game/core/ShowObject.h"
 #include "game/devices/DevicesRegistration.h"
 #include "game/devices/MachineAnimation.h"
-#include "game/level/HospitalTraits.h"
 #include "game/patients/CusObject.h"
 #include "game/upgrade/GameData.h"
 

@@ -8,12 +8,12 @@
 #include "game/core/ConnectDB.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSetting.h"
+#include "game/core/HospitalTraits.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesMedicalRobot.h"
 #include "game/devices/DevicesStationArt.h"
 #include "game/devices/DoctorController.h"
-#include "game/level/HospitalTraits.h"
 #include "game/level/LevelState.h"
 #include "game/patients/CusController.h"
 

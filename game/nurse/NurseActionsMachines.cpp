@@ -1,11 +1,11 @@
 // What NurseMovement does at the machines that take an item in and give a product out: the needle
 // sterilizer, the oxygen station, the separator, the order machine, and the water vending machine.
 #include "game/core/GameSetting.h"
+#include "game/core/HospitalTraits.h"
 #include "game/devices/DevicesAnOrder.h"
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesECG.h"
 #include "game/level/GameController.h"
-#include "game/level/HospitalTraits.h"
 #include "game/nurse/NurseDeviceLookup.h"
 #include "game/nurse/NurseItemSprites.h"
 #include "game/nurse/NurseMovement.h"

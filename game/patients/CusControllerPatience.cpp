@@ -2,8 +2,8 @@
 #include "engine/anim/ClipAnimation.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameSetting.h"
+#include "game/core/HospitalTraits.h"
 #include "game/data/DataManager.h"
-#include "game/level/HospitalTraits.h"
 #include "game/patients/CusController.h"
 #include "game/upgrade/GameData.h"
 

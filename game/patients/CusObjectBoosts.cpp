@@ -2,6 +2,7 @@
 // of the waiting area once the level has ended.
 #include "engine/core/Time.h"
 #include "game/core/GameSetting.h"
+#include "game/core/HospitalTraits.h"
 #include "game/devices/Devices.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
@@ -11,7 +12,6 @@
 #include "game/devices/DevicesEvaluateTest.h"
 #include "game/devices/DevicesMedicalRobot.h"
 #include "game/events/racing/EventRacingManager.h"
-#include "game/level/HospitalTraits.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusManager.h"
 #include "game/patients/CusObject.h"

@@ -5,8 +5,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
+#include "game/core/HospitalTraits.h"
 #include "game/devices/Devices.h"
-#include "game/level/HospitalTraits.h"
 #include "game/patients/CusController.h"
 #include "game/patients/CusObject.h"
 

@@ -9,7 +9,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/Sound.h"
 #include "game/core/GameSetting.h"
-#include "game/level/HospitalTraits.h"
+#include "game/core/HospitalTraits.h"
 #include "game/map/MapButtonController.h"
 #include "game/startup/DownloadBundle.h"
 #include "game/upgrade/DecorateSupport.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/level/HospitalTraits.h"
+#include "game/core/HospitalTraits.h"
 #include "game/startup/BundleLinks.h"
 
 namespace {
