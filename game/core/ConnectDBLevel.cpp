@@ -97,7 +97,8 @@ void KeepHospitalRow(const HospitalItemData& row) {
 
 void ConnectDB::LoadInfoLevel(int level) {
     LevelTables tables = AsLevelLoad([level] { return ReadLevelTables(level); });
-    // Read and checked: from here on nothing can fail halfway.
+    // Read and checked: from here on nothing can fail halfway. The new level starts from a clean run.
+    GameSetting::run_ = {};
     if (tables.variant != "EndLess") {
         GameSetting::TypeDatabase = tables.variant;
         if (DataManager* data = DataManager::GetInstance())

@@ -16,6 +16,7 @@
 #include "game/startup/APIGetDataUser.h"
 #include "game/startup/APIResultBase.h"
 #include "game/startup/APIServerManager.h"
+#include "game/startup/ChangeProfileParam.h"
 
 namespace game {
 

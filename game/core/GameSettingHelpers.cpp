@@ -6,6 +6,7 @@
 #include <ctime>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/io/Device.h"
@@ -75,6 +76,50 @@ int GameSetting::CheckCountry(const std::string& countryCode) {
     if (Contains(table.ListT1, countryCode)) return 1;
     if (Contains(table.ListT2, countryCode)) return 2;
     return 3;
+}
+
+void GameSetting::ResetSession() {
+    SessionState next;
+    SessionState& s = session_;
+    next.assetBundleHos = std::move(s.assetBundleHos);
+    next.assetDataHos = std::move(s.assetDataHos);
+    next.assetBundleFashion = std::move(s.assetBundleFashion);
+    next.assetDataFashion = std::move(s.assetDataFashion);
+    next.assetBundleDecorUI = std::move(s.assetBundleDecorUI);
+    next.assetDataDecorUI = std::move(s.assetDataDecorUI);
+    next.isLoadIAPDone = s.isLoadIAPDone;
+    next.IAP_Currency = std::move(s.IAP_Currency);
+    next.localPriceDictionary = std::move(s.localPriceDictionary);
+    next._priceDictionary = std::move(s._priceDictionary);
+    next.STATE_GAME = s.STATE_GAME;
+    next.CurrentSceneMap = std::move(s.CurrentSceneMap);
+    next.sceneLoadingOld = std::move(s.sceneLoadingOld);
+    next._currentProcessValue = s._currentProcessValue;
+    next.IDWorldMap = s.IDWorldMap;
+    next.IDRemote = s.IDRemote;
+    next.IDRemoteWeather = s.IDRemoteWeather;
+    next.IDDecorUI = s.IDDecorUI;
+    next.FlagDownload = s.FlagDownload;
+    next.CantLoadEventDecorUI = s.CantLoadEventDecorUI;
+    next.Url_DecorUI = std::move(s.Url_DecorUI);
+    next.TimeStartUI = std::move(s.TimeStartUI);
+    next.TimeEndUI = std::move(s.TimeEndUI);
+    next.TimeStartWeather = std::move(s.TimeStartWeather);
+    next.TimeEndWeather = std::move(s.TimeEndWeather);
+    next.DicProfile = std::move(s.DicProfile);
+    for (auto [from, to] : {std::pair{&s.Accessory, &next.Accessory},
+                            {&s.Bangs, &next.Bangs},
+                            {&s.Body, &next.Body},
+                            {&s.Hair, &next.Hair},
+                            {&s.Head, &next.Head},
+                            {&s.Leg, &next.Leg}})
+        *to = std::move(*from);
+    for (auto [from, to] : {std::pair{&s.lstClan1, &next.lstClan1},
+                            {&s.lstClan2, &next.lstClan2},
+                            {&s.lstClan3, &next.lstClan3},
+                            {&s.lstClan4, &next.lstClan4}})
+        *to = std::move(*from);
+    session_ = std::move(next);
 }
 
 void GameSetting::GetCurrentSceneMap() { CurrentSceneMap = "MapHos" + std::to_string(IDHospital()); }

@@ -60,7 +60,6 @@ bool GameController::IsRunning() { return LevelState::Runs(); }
 void GameController::OnEnable() { Load(); }
 
 void GameController::Load() {
-    LevelState::ResetUseCounters();
     instance_.Claim(this);
     if (auto* cus = _CusController.Get()) cus->LoadInfo();
     const GameConfigManager* config = GameConfigManager::Instance();

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/GameSetting.h"
 #include "game/core/SceneInstance.h"
 #include "game/level/LevelActors.h"
 #include "game/levelend/TableDontGiveUp.h"
@@ -47,13 +48,13 @@ public:
     bool isReminding = false;
     engine::Handle<engine::GameObject> currentTarget;
 
-    static inline int numUsingFreeze = 0;
-    static inline int numUsingInstantCare = 0;
-    static inline int numUsingClearMachine = 0;
-    static inline int numUsingNMC = 0;
-    static inline int numUsingNMT = 0;
-    static inline int numUsingChance = 0;
-    static inline int numUsingPatience = 0;
+    static constexpr int& numUsingFreeze = GameSetting::run_.numUsingFreeze;
+    static constexpr int& numUsingInstantCare = GameSetting::run_.numUsingInstantCare;
+    static constexpr int& numUsingClearMachine = GameSetting::run_.numUsingClearMachine;
+    static constexpr int& numUsingNMC = GameSetting::run_.numUsingNMC;
+    static constexpr int& numUsingNMT = GameSetting::run_.numUsingNMT;
+    static constexpr int& numUsingChance = GameSetting::run_.numUsingChance;
+    static constexpr int& numUsingPatience = GameSetting::run_.numUsingPatience;
 
     static constexpr const char* kWatchAdsPassLeve = "WatchAdsPassLeve";
     static constexpr const char* kCountWatchAdsPassLeve = "CountWatchAdsPassLeve";

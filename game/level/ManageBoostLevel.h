@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameSetting.h"
 
 namespace game {
 
@@ -21,10 +22,10 @@ public:
     const char* TypeName() const override { return "ManageBoostLevel"; }
     static ManageBoostLevel* Instance() { return instance_.Get(); }
 
-    static inline bool isInfinityBoost1 = false;  // Rocket
-    static inline bool isInfinityBoost2 = false;  // DoctorSkill
-    static inline bool isInfinityBoost3 = false;  // DoubleRevenue
-    static inline bool isInfinityBoost4 = false;  // SuperMachine
+    static constexpr bool& isInfinityBoost1 = GameSetting::run_.isInfinityBoost1;  // Rocket
+    static constexpr bool& isInfinityBoost2 = GameSetting::run_.isInfinityBoost2;  // DoctorSkill
+    static constexpr bool& isInfinityBoost3 = GameSetting::run_.isInfinityBoost3;  // DoubleRevenue
+    static constexpr bool& isInfinityBoost4 = GameSetting::run_.isInfinityBoost4;  // SuperMachine
 
     using Objects = std::vector<engine::Handle<engine::GameObject>>;
     Objects lstobjBoostUnlock, lstobjBoostLock, lstcheck, lstPlusBoost, lstQuantity, lstInfinity;

@@ -17,7 +17,6 @@
 #include "game/devices/DevicesController.h"
 #include "game/devices/DevicesMedicineStore.h"
 #include "game/devices/DevicesSOS.h"
-#include "game/level/LevelState.h"
 #include "game/level/ManagerHospital.h"
 #include "game/patients/CusManager.h"
 #include "game/services/MyFirebaseTracking.h"
@@ -79,7 +78,6 @@ void CusController::SetDefault() {
     _timeCus = 0;
     _speedCus = GameSetting::SpeedCus;
     MaxCusInit = MinCusInit = 0;
-    LevelState::ResetTallies();
     for (auto* list : {&Lst_Sick, &Lst_Check, &Lst_SOS, &Lst_IDSick, &Lst_AllNumCusOrder, &Lst_ALLTypeCus,
                        &Lst_ALlOrderLstCus})
         list->clear();

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/core/GameSetting.h"
 #include "game/core/SceneInstance.h"
 #include "game/level/LevelActors.h"
 #include "game/patients/CusObject.h"
@@ -76,16 +77,16 @@ public:
     std::vector<float> ListCusWays, ListTimeInitWay;
 
     // --- Static state that outlives the controller ---
-    static inline float TimeWait_Cus = 0;
-    static inline float TimeWait_CusSos = 0;
-    static inline std::vector<int> lstTotalPatient;
-    static inline std::vector<int> lstUnlockedPatient;
-    static inline std::vector<int> lstNewPatient;
-    static inline std::vector<int> lstCurrentPatient;
-    static inline std::vector<int> lstPatientSOS;
-    static inline std::vector<int> lstPatientEnabledEffect;
-    static inline int newPatientCount = 0;
-    static inline bool watchAdsNMC = false;
+    static constexpr float& TimeWait_Cus = GameSetting::run_.TimeWait_Cus;
+    static constexpr float& TimeWait_CusSos = GameSetting::run_.TimeWait_CusSos;
+    static constexpr std::vector<int>& lstTotalPatient = GameSetting::run_.lstTotalPatient;
+    static constexpr std::vector<int>& lstUnlockedPatient = GameSetting::run_.lstUnlockedPatient;
+    static constexpr std::vector<int>& lstNewPatient = GameSetting::run_.lstNewPatient;
+    static constexpr std::vector<int>& lstCurrentPatient = GameSetting::run_.lstCurrentPatient;
+    static constexpr std::vector<int>& lstPatientSOS = GameSetting::run_.lstPatientSOS;
+    static constexpr std::vector<int>& lstPatientEnabledEffect = GameSetting::run_.lstPatientEnabledEffect;
+    static constexpr int& newPatientCount = GameSetting::run_.newPatientCount;
+    static constexpr bool& watchAdsNMC = GameSetting::run_.watchAdsNMC;
 
     static CusController* Instance() { return instance_.Get(); }
 

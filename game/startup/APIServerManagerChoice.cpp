@@ -73,6 +73,7 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const engine::O
     DataLoginUtils::SyncForceLastDeviceId(1);
     EventRacingManager::isLoadEventDone = false;
     DataSyncUtils::SaveData(allDatas);
+    GameSetting::ResetSession();
     DataSyncUtils::ClearSyncDatas();
     DoSyncAfterSeconds();
     EventManager::onAfterChooseDataEvent.Raise();
@@ -188,6 +189,7 @@ void APIServerManager::WipeAndRelogin() {
     DataLoginUtils::SyncForceLastDeviceId(0);
     DataLoginUtils::SyncLastTime("");
     DataSyncUtils::ReloadGameDatas();
+    GameSetting::ResetSession();
     EventManager::onLogoutEvent.Raise();
     if (!SERVER_API_BASE_URL.empty() || !sent_.empty()) SendLogin(true);
     StopTutorials();

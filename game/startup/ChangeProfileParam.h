@@ -1,18 +1,10 @@
 #pragma once
 // A player's public profile as the server sends it: read by member name, a missing member keeping its
 // default; written in this member order.
-#include <string>
-
 #include "engine/io/Json.h"
+#include "game/core/ProfileParam.h"
 
 namespace game {
-
-struct ChangeProfileParam {
-    int avatar_id = 0;
-    std::string fullname;
-    int avatar_frame = 0;
-    std::string avatar_url;
-};
 
 void to_json(engine::OrderedJson& json, const ChangeProfileParam& p);
 void to_json(engine::Json& json, const ChangeProfileParam& p);

@@ -9,6 +9,7 @@
 #include "game/core/GameSetting.h"
 #include "game/social/MessageData.h"
 #include "game/startup/APIServerManager.h"
+#include "tests/support/FreshState.h"
 
 namespace game {
 namespace {
@@ -32,8 +33,7 @@ protected:
     }
     void TearDown() override {
         EventManager::onGetChatCurrentMsgEvent.Clear();
-        GameSetting::DicProfile.clear();
-        engine::World::Reset();
+        testsupport::ClearState();
     }
     void OnMessages(const MessageDataList& datas) {
         ++raises;

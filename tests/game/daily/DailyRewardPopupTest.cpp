@@ -36,10 +36,6 @@ protected:
         GameSetting::Open_Event_Happines = 1;
         GameSetting::LevelUnlock_Event_Happines = 1;
     }
-    void TearDown() override {
-        GameSetting::Open_Event_Happines = 0;
-        PopupTest::TearDown();
-    }
     DataModel& model() { return *DataManager::GetDataModel(); }
     GameConfigManager& config() { return *GameConfigManager::Instance(); }
     int Coins() { return DataManager::GetInstance()->GetWorldmapCoin(1); }

@@ -37,10 +37,6 @@ protected:
         ASSERT_TRUE(config->IsLoaded()) << config->LoadError();
         data->GetDataWorldmap(1).Level(13);
     }
-    void TearDown() override {
-        game::GameSetting::Open_Event_Happines = 0;
-        ServerWorld::TearDown();
-    }
 
     game::DataModel& model() { return data->Model(); }
 

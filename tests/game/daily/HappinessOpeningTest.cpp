@@ -21,10 +21,6 @@ protected:
         GameSetting::LevelUnlock_Event_Happines = kUnlockLevel;
         GameSetting::isCheckAutoShowPopup = false;  // a fresh start's first arrival runs its queue
     }
-    void TearDown() override {
-        GameSetting::Open_Event_Happines = 0;
-        LevelBench::TearDown();
-    }
     static constexpr int kUnlockLevel = 8;  // the built-in version file's
 };
 

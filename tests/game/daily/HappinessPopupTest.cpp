@@ -32,10 +32,6 @@ protected:
         GameSetting::Open_Event_Happines = 1;
         GameSetting::LevelUnlock_Event_Happines = 1;
     }
-    void TearDown() override {
-        GameSetting::Open_Event_Happines = 0;
-        PopupTest::TearDown();
-    }
     DataModel& model() { return *DataManager::GetDataModel(); }
     void Day(int day) { model().happiness.SetInt(DataHappinessTask::kDay, day); }
     void Slot(int id, int task, int score, int goal, State state) {

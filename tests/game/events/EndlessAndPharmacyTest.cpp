@@ -90,7 +90,6 @@ protected:
     }
     void TearDown() override {
         TableItemEndless::Item = saved_;
-        GameSetting::OPEN_EVENT_Endless = 0;
         PopupTest::TearDown();
     }
     static ItemEndlessData Box(int id, int task, std::vector<std::pair<int, int>> rewards, float convert) {

@@ -62,7 +62,6 @@ protected:
     void TearDown() override {
         server_->Stop();
         Racing::ResetRun();
-        GameSetting::Open_event_Racing = 0;
         LevelBench::TearDown();
         DataLoginUtils::PlatformDeviceId = nullptr;
         APIServerManager::SERVER_API_BASE_URL.clear();

@@ -36,7 +36,6 @@ protected:
     void TearDown() override {
         racingstage::Clear();
         engine::Reachability::SetOverride(std::nullopt);
-        GameSetting::Open_event_Racing = 0;
         OfferTest::TearDown();
     }
     static std::string In(int seconds) {

@@ -43,7 +43,6 @@ protected:
     }
     void TearDown() override {
         Racing::ResetRun();
-        game::GameSetting::Open_event_Racing = 0;
         ServerWorld::TearDown();
     }
 

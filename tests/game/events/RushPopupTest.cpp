@@ -32,7 +32,6 @@ protected:
     }
     void TearDown() override {
         Rush::ResetRun();
-        GameSetting::isWarning = false;
         OfferTest::TearDown();
     }
     DataEmergencyRush& store() { return model().eventEmergencyRush; }

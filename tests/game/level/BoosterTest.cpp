@@ -36,7 +36,6 @@ public:
         RunFashionWeek();
     }
     void TearDown() override {
-        GameSetting::Open_Event_Happines = 0;
         game::DataFashionWeek::ResetRun();
         LevelTest::TearDown();
     }

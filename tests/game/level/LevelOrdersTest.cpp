@@ -67,8 +67,6 @@ class HospitalLevel : public testsupport::LevelBench {
 protected:
     void TearDown() override {
         engine::Renderer::SetBackend(nullptr);
-        GameSetting::assetBundleHos.reset();
-        GameSetting::assetDataHos.reset();
         LevelBench::TearDown();
     }
     void ShowMapAt(int hospital, int level) {

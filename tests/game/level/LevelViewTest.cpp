@@ -124,8 +124,6 @@ protected:
     }
     void TearDown() override {
         engine::Renderer::SetBackend(nullptr);
-        GameSetting::assetBundleHos.reset();
-        GameSetting::assetDataHos.reset();
         LevelBench::TearDown();
     }
     static engine::GameObject& hospital() { return *game::GameController::Instance()->gameObject(); }

@@ -65,7 +65,6 @@ public:
     void TearDown() override {
         EndPopupTest::TearDown();
         engine::Purchasing::Reset();
-        GameSetting::isLoadIAPDone = false;
     }
     engine::ScriptedStore* store = nullptr;
     game::IAPController* iap = nullptr;

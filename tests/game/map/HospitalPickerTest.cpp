@@ -50,12 +50,9 @@ protected:
         GameSetting::Open_Hosp2_Map1 = 1;
     }
     void TearDown() override {
-        GameSetting::assetBundleHos.reset();
-        GameSetting::assetDataHos.reset();
         PopupTest::TearDown();
         engine::Files::SetPersistentDataPath(previous_);
         std::filesystem::remove_all(folder_);
-        GameSetting::Open_Hosp2_Map1 = 1;
     }
     static void Player(int level, int unlocked, int current = 1) {
         game::DataWorldmap& world = game::DataManager::GetInstance()->GetDataWorldmap(1);

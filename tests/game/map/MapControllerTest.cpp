@@ -55,8 +55,6 @@ protected:
     }
     void TearDown() override {
         engine::Renderer::SetBackend(nullptr);
-        GameSetting::assetBundleHos.reset();
-        GameSetting::assetDataHos.reset();
         game::ConnectDB::dictDecorate.Clear();
         PopupTest::TearDown();
         engine::Files::SetPersistentDataPath(previous_);

@@ -52,7 +52,6 @@ protected:
         NurseWorld::SetUp();
         RingProbe::lit.clear();
         // A level served by patient count with patients still to come: it does not end by itself.
-        cus_ = game::GameSetting::Cus;
         game::GameSetting::Mode = 0;
         game::GameSetting::Cus = 5;
         config = engine::GameObject::Create("GameConfigManager")->AddComponent<game::GameConfigManager>();
@@ -71,11 +70,6 @@ protected:
         suggest = nurse->_NurseSuggest.Get();
         game::GameSetting::NotificationGamePlay = 0;
         Frames(1);
-    }
-    void TearDown() override {
-        game::GameSetting::NotificationGamePlay = 0;
-        game::GameSetting::Cus = cus_;
-        NurseWorld::TearDown();
     }
 
     // A device of kind K with id `id` standing at waypoint `node`, with its ring point.
@@ -121,7 +115,6 @@ protected:
     game::GameController* driver = nullptr;
     game::NurseSuggest* suggest = nullptr;
     engine::GameObject* ring = nullptr;
-    int cus_ = 0;
 };
 
 TEST_F(NurseActions, PickingAtStockStations) {

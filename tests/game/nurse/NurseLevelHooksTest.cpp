@@ -11,7 +11,6 @@ protected:
         NurseWorld::SetUp();
         game::GameSetting::isPlayGame = false;
         // A level served by patient count with patients still to come: it does not end by itself.
-        cus_ = game::GameSetting::Cus;
         game::GameSetting::Mode = 0;
         game::GameSetting::Cus = 5;
         Graph({{0, 0}, {2, 0}, {4, 0}}, {{0, 1}, {1, 2}});
@@ -20,12 +19,7 @@ protected:
         driver = AddDriver();
         Frames(1);
     }
-    void TearDown() override {
-        game::GameSetting::Cus = cus_;
-        NurseWorld::TearDown();
-    }
     game::GameController* driver = nullptr;
-    int cus_ = 0;
 };
 
 TEST_F(NurseLevelHooks, PlayGreetsPauseHoldsResumeGoesOn) {

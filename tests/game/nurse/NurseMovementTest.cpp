@@ -17,7 +17,6 @@ protected:
     }
     void TearDown() override {
         game::ConnectDB::dictBooster.Clear();
-        game::GameSetting::MoreAdsNurseSpeed = 0;
         NurseWorld::TearDown();
     }
     int ShownGroup() const {

@@ -29,11 +29,6 @@ protected:
         HireDoctors({1, 2});
         SetPlayerLevel(8);
     }
-    void TearDown() override {
-        GameSetting::Group2.clear();
-        GameSetting::SpeedCleanBed = 0;
-        LevelBench::TearDown();
-    }
 
     // One patient of sickness 1 on bed 1 with its doctor, asking for two items 5 from the water
     // station; the nurse of the level stands ready.

@@ -42,11 +42,6 @@ public:
             GameSetting::canAutoShowBigSale = false;
         game::DataUtils::SetInt(GreatDealsManager::kLevelStepKey, 0);
     }
-    void TearDown() override {
-        GameSetting::FirstTimeShowGreatDeal = GameSetting::canShowGreatDeal =
-            GameSetting::canAutoShowBigSale = false;
-        OfferTest::TearDown();
-    }
     static std::vector<game::TableGreatDealsItem>& ab() {
         return offertest::Config().tableGreatDealsABTest.datas;
     }

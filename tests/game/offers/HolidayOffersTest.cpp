@@ -26,10 +26,6 @@ public:
                 offertest::Pack("BlackFriday", "hospital.holiday0" + std::to_string(id), 4.99f, 0,
                                 {{offertest::kGem, 100 * id}}, id));
     }
-    void TearDown() override {
-        GameSetting::Open_Holiday = 0;
-        OfferTest::TearDown();
-    }
     static game::OfferHolidayItemData& Row(size_t i) {
         return offertest::Config().tableOfferHoliday.datas[i];
     }

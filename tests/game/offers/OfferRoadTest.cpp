@@ -55,7 +55,6 @@ public:
         EndPopupTest::TearDown();
         game::TimeUtils::ResetSync();
         engine::Purchasing::Reset();
-        game::GameSetting::isLoadIAPDone = false;
     }
     // Every row of the chain but `real` records itself and passes on.
     void OnlyRows(const std::set<ChainRow>& real) {

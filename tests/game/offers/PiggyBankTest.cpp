@@ -50,7 +50,6 @@ public:
     }
     void TearDown() override {
         PiggyBankManager::ResetRunState();
-        GameSetting::piggyRemote = 1;
         OfferTest::TearDown();
     }
     game::PiggyBankData& row() { return offertest::Config().tablePiggyBank.data; }

@@ -30,14 +30,6 @@ protected:
         HireDoctors({1, 2});
         SetPlayerLevel(8);
     }
-    void TearDown() override {
-        GameSetting::isUsingRobotService = false;
-        GameSetting::TimeBoostRobotService = 0;
-        GameSetting::TimeBoostFreeze = 0;
-        GameSetting::Group2.clear();
-        GameSetting::Goal1 = 0;
-        LevelBench::TearDown();
-    }
     // Patients every 2 s from 1 s on; orders drawn from group 2 = {5}, paid 7 a piece by device 5.
     void Begin(const std::vector<testsupport::BenchDevice>& extra = {}) {
         LevelFlow flow;

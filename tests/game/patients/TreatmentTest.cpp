@@ -34,12 +34,6 @@ protected:
         game::ConnectDB::dictBooster.Set(9, doubleRevenue);
         JoinRacingEvent(3);
     }
-    void TearDown() override {
-        GameSetting::Group1.clear();
-        GameSetting::Group2.clear();
-        GameSetting::Group3.clear();
-        LevelBench::TearDown();
-    }
     CusObject* OnePatient(LevelFlow flow = {}) { return OneWaitingPatient(flow); }
     DevicesBed* bed(int id) const { return static_cast<DevicesBed*>(device(id)); }
     DoctorController& doctors() const { return *DoctorController::Instance(); }

@@ -106,8 +106,8 @@ TEST_F(ReplayTest, LevelOneSwitchesToPlayAndCountsTheFirstRewardRowBeforeTheLeve
     config->tableRewardLevel.datas[0].Rewards = {
         game::GameRewardItem::CreateNew(1, 120, 0), game::GameRewardItem::CreateNew(2, 3, 0),
         game::GameRewardItem::CreateNew(63, 2, 0), game::GameRewardItem::CreateNew(3, 5, 0)};
-    GameSetting::rewardCoin = 10;
-    GameSetting::rewardGem = 0;
+    GameSetting::rewardCoin = 10;  // left by the previous level: loading this one's tables drops it
+    GameSetting::rewardGem = 4;
     config->tableLevelUnlockFeature.Level_unlock_Upgrade = 5;
     leveltest::HospitalResources hospitals({1});
     engine::GameObject::Create("Gameplay")->AddComponent<game::ManagerHospital>();
@@ -118,7 +118,7 @@ TEST_F(ReplayTest, LevelOneSwitchesToPlayAndCountsTheFirstRewardRowBeforeTheLeve
     EXPECT_EQ(GameSetting::STATE_GAME, game::StateGame::GAMEPLAY);
     EXPECT_EQ(GameSetting::Num_Levels, 1);
     EXPECT_FALSE(GameSetting::isPlayGame);
-    EXPECT_EQ(GameSetting::rewardCoin, 130);
+    EXPECT_EQ(GameSetting::rewardCoin, 120);
     EXPECT_EQ(GameSetting::rewardGem, 3);
     EXPECT_EQ(GameSetting::collectedKey, 2);
     ASSERT_NE(Top(), nullptr);

@@ -30,7 +30,6 @@ protected:
         engine::CustomEvents::Reset();
         ByteBrewTracking::serviceStarted = true;
         ByteBrewTracking::TypeUser = "Normal";
-        GameSetting::AB_Test = "OFF";
         StartupTest::TearDown();
     }
     void ServeRemote(const std::string& json) {

@@ -61,11 +61,7 @@ protected:
         engine::World::Reset();
         engine::CustomEvents::Reset();
         engine::TypedEvents::Reset();
-        game::GameSetting::IsEndLess = game::GameSetting::isMiniEndLess = game::GameSetting::isEmergencyRush =
-            false;
         racingstage::Clear();
-        game::GameSetting::Open_event_Racing = 0;
-        game::GameSetting::isUserTest = false;
         FreshPlayerTest::TearDown();
     }
 

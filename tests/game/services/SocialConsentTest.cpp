@@ -127,10 +127,6 @@ protected:
         watcher = engine::GameObject::Create("SkeletonIRVExample")->AddComponent<SkeletonIRVExample>();
         gdpr = engine::GameObject::Create("GDPRController")->AddComponent<GDPRController>();
     }
-    void TearDown() override {
-        GameSetting::StateOnOffGDPR = 1;
-        DeviceServicesWorld::TearDown();
-    }
     SkeletonIRVExample* watcher = nullptr;
     GDPRController* gdpr = nullptr;
 };

@@ -25,6 +25,7 @@
 #include "game/startup/SceneName.h"
 #include "tests/game/core/tables/TableTestEnv.h"
 #include "tests/server/LocalServer.h"
+#include "tests/support/FreshState.h"
 
 namespace game::startuptest {
 
@@ -71,6 +72,7 @@ protected:
         server->Stop();
         BundleLinks::SetServer("");
         engine::Reachability::SetOverride(std::nullopt);
+        testsupport::ClearRecords();
     }
 
     // The game's configuration server is the local one, as `--server URL` sets it: its probe decides.

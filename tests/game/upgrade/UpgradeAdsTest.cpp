@@ -202,7 +202,6 @@ public:
     void TearDown() override {
         game::MaxController::Reset();
         game::AdsFreeManager::limitAdsCoin = 0;
-        game::GameSetting::_typeUser = static_cast<game::TYPE_USER>(0);
         UpgradeTest::TearDown();
     }
     void WatchOne() {

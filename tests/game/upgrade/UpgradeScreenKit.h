@@ -44,9 +44,6 @@ public:
         config().tableGameConfig.Control_ABTest_AdsUpgrade = 1;
     }
     void TearDown() override {
-        game::GameSetting::isMiniEndLess = false;
-        game::GameSetting::isBuyPlaysMini = false;
-        game::GameSetting::isEmergencyRush = false;
         game::MaxController::Reset();
         game::UpgradeController::CurrentHos = 0;
         engine::Reachability::SetOverride(std::nullopt);

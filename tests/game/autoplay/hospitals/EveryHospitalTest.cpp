@@ -103,8 +103,6 @@ protected:
     }
     void TearDown() override {
         engine::Renderer::SetBackend(nullptr);
-        GameSetting::assetBundleHos.reset();
-        GameSetting::assetDataHos.reset();
         LevelBench::TearDown();
     }
     static game::MapButtonController& map() { return *game::MapButtonController::Instance(); }

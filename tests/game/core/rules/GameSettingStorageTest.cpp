@@ -16,13 +16,6 @@ using rulestest::RulesWorld;
 
 class GameSettingStorageTest : public RulesWorld {
 protected:
-    void TearDown() override {
-        GameSetting::IDRemote = 0;
-        GameSetting::TimeStartUI = GameSetting::TimeEndUI = GameSetting::TimeStartWeather =
-            GameSetting::TimeEndWeather = "";
-        GameSetting::INTEndLess = 0;
-        RulesWorld::TearDown();
-    }
 };
 
 TEST_F(GameSettingStorageTest, TheCurrentHospitalDefaultsToTheHighestUnlockedUpToSeven) {

@@ -136,7 +136,6 @@ protected:
     }
     void TearDown() override {
         ResetAtlases();
-        GameSetting::assetBundleFashion.reset();
         RulesWorld::TearDown();
     }
     static void ResetAtlases() {

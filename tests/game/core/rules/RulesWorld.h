@@ -18,6 +18,7 @@
 #include "game/services/AnalyticsRecorder.h"
 #include "game/startup/DateTimeUtils.h"
 #include "game/startup/TimeUtils.h"
+#include "tests/support/FreshState.h"
 
 namespace rulestest {
 
@@ -33,7 +34,7 @@ class RulesWorld : public ::testing::Test {
 protected:
     void SetUp() override { Fresh(); }
     void TearDown() override {
-        engine::World::Reset();
+        testsupport::ClearState();
         engine::Time::SetTimeScale(1);
         game::TimeUtils::ResetSync();
         game::ConnectDB::ResetTables();

@@ -5,7 +5,10 @@
 #include "game/core/ConnectDB.h"
 #include "game/core/GameSetting.h"
 #include "game/core/TableReader.h"
+#include "game/level/GameController.h"
+#include "game/level/ManageBoostLevel.h"
 #include "game/map/TableHospitals.h"
+#include "game/patients/CusController.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
 #include "tests/game/core/tables/TableWorld.h"
@@ -79,6 +82,40 @@ TEST_F(LevelLoader, AMissingRowKeepsThatTablesPreviousValues) {
     ConnectDB::LoadInfoLevel(99);  // in no table: nothing changes
     EXPECT_EQ(GameSetting::Goal1, 300);
     EXPECT_EQ(GameSetting::AllCus, 7);
+}
+
+// A chosen level starts from a clean run: nothing the previous level left behind (flags, tallies,
+// boosters, rewards, the spawner's lists and waits, the driver's use counters) reaches it, whichever
+// class names the field. A choice whose tables fail leaves the run as it was.
+TEST_F(LevelLoader, ChoosingALevelStartsFromACleanRun) {
+    auto playSome = [] {
+        GameSetting::isPlayGame = GameSetting::isEndGame = true;
+        GameSetting::totalSmile = 9;
+        GameSetting::countCleanBed = 4;
+        GameSetting::rewardCoin = 120;
+        GameSetting::collectedKey = 2;
+        GameSetting::isUsingRocket = true;
+        GameSetting::TimeBoostFreeze = 3;
+        GameSetting::watchedAdsNMC = true;
+        GameSetting::Event_TimePlayNew = kEarliestTime + std::chrono::hours(5);
+        CusController::lstNewPatient = {17, 45};
+        CusController::TimeWait_Cus = 30;
+        GameController::numUsingFreeze = 2;
+        ManageBoostLevel::isInfinityBoost3 = true;
+    };
+    world.SetPlayer(1, 0);
+    playSome();
+    ASSERT_FALSE(GameSetting::run_ == LevelRun{});
+    ConnectDB::LoadInfoLevel(1);
+    EXPECT_TRUE(GameSetting::run_ == LevelRun{});
+    EXPECT_EQ(GameSetting::Level, 1);
+
+    playSome();
+    const LevelRun played = GameSetting::run_;
+    world.Override("GamePlayNormal_1", R"({"1": 5})");
+    EXPECT_THROW(ConnectDB::LoadInfoLevel(1), LevelLoadError);
+    EXPECT_TRUE(GameSetting::run_ == played);
+    GameSetting::run_ = {};
 }
 
 TEST_F(LevelLoader, HospitalEconomyIsTruncatedTowardZero) {

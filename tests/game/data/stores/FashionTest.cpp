@@ -42,7 +42,6 @@ protected:
         ConnectDB::dictFashionBody.reset();
         ConnectDB::dictFashionShoer.reset();
         ConnectDB::dictFashionAccessory.reset();
-        game::GameSetting::lstClan2.clear();
         game::FashionQuest::SetInstance(nullptr);
         StoreTest::TearDown();
     }

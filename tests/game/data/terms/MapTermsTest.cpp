@@ -132,8 +132,6 @@ protected:
         game::DownloadBundleHospital::itemDownloading.reset();
     }
     void TearDown() override {
-        GameSetting::assetBundleHos.reset();
-        GameSetting::assetDataHos.reset();
         PopupTest::TearDown();
         engine::Files::SetPersistentDataPath(previous_);
         std::filesystem::remove_all(folder_);

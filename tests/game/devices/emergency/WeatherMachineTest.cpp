@@ -34,6 +34,7 @@ protected:
             engine::Destroy(previous);
             Frame();
         }
+        GameSetting::run_ = {};  // each case is a new level: its run starts clean, as a level load leaves it
         GameSetting::Weather = std::move(weather);
         LevelFlow flow;
         flow.timeFirst = firstPatient;

@@ -32,10 +32,6 @@ protected:
         hospital = manager->InsHos();
         Frame();
     }
-    void TearDown() override {
-        game::GameSetting::assetBundleHos.reset();
-        LevelBench::TearDown();
-    }
     game::ManagerHospital* manager = nullptr;
 };
 

@@ -51,10 +51,6 @@ protected:
         RunFor(1.1f);
         ASSERT_FALSE(patients().LiveCus().empty());
     }
-    void TearDown() override {
-        GameSetting::isUsingRobotService = false;
-        LevelBench::TearDown();
-    }
 
     // The first waiting patient, not sick, placed at the counter with these check-up orders.
     CusObject* Examine(std::vector<int> orders) {

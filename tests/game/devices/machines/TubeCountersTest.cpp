@@ -43,10 +43,6 @@ protected:
         }
         StartLevel();
     }
-    void TearDown() override {
-        GameSetting::SpeedDoctorNPC = 0;
-        LevelBench::TearDown();
-    }
 
     // A worker who walks one unit between the rest spot and the machine, and the eight tube slots.
     static void Furnish(game::TubeCounter& counter) {

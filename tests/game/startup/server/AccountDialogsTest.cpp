@@ -6,12 +6,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/io/Device.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameSetting.h"
 #include "game/data/DataCurrency.h"
 #include "game/offers/PiggyBankManager.h"
 #include "game/popups/WarningController.h"
@@ -292,6 +295,36 @@ TEST_F(AccountDialogs, TheLogOutWarningErasesTheDeviceAndStartsANewGame) {
     testserver::Account kept;
     EXPECT_TRUE(gameServer->FindAccount(account, kept));
     EXPECT_EQ(Hits("user_delete_data"), 0);
+}
+
+// What the signed-out player had in this session goes with the save (offer streaks and steps, the
+// segment, the new-avatar notice); what the start-up loaders filled once per process stays.
+TEST_F(AccountDialogs, TheLogOutStartsTheSessionOverButKeepsTheLoadedContent) {
+    GameSetting::streakLoseNeverGiveUp = 3;
+    GameSetting::canShowGreatDeal = true;
+    GameSetting::CurrentStepAutoStarterPack = "2";
+    GameSetting::countAdsInter = 4;
+    GameSetting::unlockNewAvatar = true;
+    GameSetting::_typeUser = static_cast<TYPE_USER>(2);
+    GameSetting::localPriceDictionary["gem_pack_1"] = "1.99 $";
+    GameSetting::Hair = {"H1", "H2"};
+    GameSetting::Url_DecorUI = "decor/winter";
+    const StateGame scene = GameSetting::STATE_GAME;
+    opener().InitUIWarningFB();
+    Wait(0.6f);
+    ASSERT_NE(WarningLogoutFBController::Instance(), nullptr);
+    WarningLogoutFBController::Instance()->btnOK->onClick.Emit();
+
+    EXPECT_EQ(GameSetting::streakLoseNeverGiveUp, 0);
+    EXPECT_FALSE(GameSetting::canShowGreatDeal);
+    EXPECT_EQ(GameSetting::CurrentStepAutoStarterPack, "");
+    EXPECT_EQ(GameSetting::countAdsInter, 0);
+    EXPECT_FALSE(GameSetting::unlockNewAvatar);
+    EXPECT_EQ(GameSetting::_typeUser, static_cast<TYPE_USER>(0));
+    EXPECT_EQ(GameSetting::localPriceDictionary.at("gem_pack_1"), "1.99 $");
+    EXPECT_EQ(GameSetting::Hair, (std::vector<std::string>{"H1", "H2"}));
+    EXPECT_EQ(GameSetting::Url_DecorUI, "decor/winter");
+    EXPECT_EQ(GameSetting::STATE_GAME, scene);
 }
 
 // The settings' two ways in: the account screen's delete button and the log-out button.

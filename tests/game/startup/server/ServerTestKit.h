@@ -30,6 +30,7 @@
 #include "game/startup/TimeUtils.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/LocalServer.h"
+#include "tests/support/FreshState.h"
 
 namespace servertest {
 
@@ -67,13 +68,12 @@ protected:
     void TearDown() override {
         // The server's threads may still answer a late request; they use the game server's handlers.
         if (server) server->Stop();
-        engine::World::Reset();
+        testsupport::ClearState();
         engine::Social::Reset();
         game::TimeUtils::ResetSync();
         game::DataLoginUtils::PlatformDeviceId = nullptr;
         game::APIServerManager::SERVER_API_BASE_URL.clear();
         game::APIServerManager::LiveServerUrl.clear();
-        game::GameSetting::isUserTest = false;
         engine::Files::SetPersistentDataPath(previousPersistent);
         std::error_code ec;
         std::filesystem::remove_all(persistent, ec);

@@ -51,7 +51,6 @@ public:
         ResetOffers();
         game::MaxController::Reset();
         game::TimeUtils::ResetSync();
-        game::GameSetting::_typeUser = static_cast<game::TYPE_USER>(0);
     }
     static void ResetOffers() {
         game::GameSetting::Open_Holiday = 0;
