@@ -82,16 +82,16 @@ public:
 
 protected:
     void Update() override {
-        if (testsupport::PullPinPlayer::Playing()) {
+        if (game::PullPinPlayer::Playing()) {
             pullPin_.Step();
             care_.Step();
             return;
         }
-        if (testsupport::DrawPlayer::Playing()) {
+        if (game::DrawPlayer::Playing()) {
             draw_.Step();
             return;
         }
-        if (testsupport::RunPlayer::Playing()) {
+        if (game::RunPlayer::Playing()) {
             run_.Step();
             return;
         }
@@ -149,11 +149,11 @@ private:
             game::GameSetting::Mode, time_, player_.level.taps - tapsAtStart_, Stars(), more);
     }
 
-    testsupport::LoopPlayer player_;
-    testsupport::PullPinPlayer pullPin_;
-    testsupport::CarePlayer care_;
-    testsupport::DrawPlayer draw_;
-    testsupport::RunPlayer run_;
+    game::LoopPlayer player_;
+    game::PullPinPlayer pullPin_;
+    game::CarePlayer care_;
+    game::DrawPlayer draw_;
+    game::RunPlayer run_;
     bool playing_ = false;
     float time_ = 0;
     int tapsAtStart_ = 0;

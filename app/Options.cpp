@@ -48,7 +48,7 @@ const char* Usage() {
     return "usage: corvenna [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--wait]\n"
            "               [--server URL] [--chat URL] [--hospital N] [--level N] [--minigame "
            "pullpin:N|care:N|draw:N]\n"
-           "               [--campaign NAME] [--qa]\n"
+           "               [--campaign NAME] [--qa] [--seed N]\n"
            "  --headless         run without a window, at a fixed step of 1/60 s\n"
            "  --frames N         stop after N frames (headless default: 60)\n"
            "  --screenshot FILE  with --headless: write the last frame to FILE (a .png)\n"
@@ -66,6 +66,7 @@ const char* Usage() {
            "  --wait             if another copy runs on the same save, wait for it to exit\n"
            "  --open-notification  start as if the latest reminder already due had been tapped\n"
            "  --qa               show the QA panel (developer builds only)\n"
+           "  --seed N           seed the random source: a headless run from the same save repeats\n"
            "  -h, --help         show this help\n";
 }
 
@@ -76,7 +77,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--server" ||
                                 arg == "--chat" || arg == "--hospital" || arg == "--level" ||
-                                arg == "--minigame" || arg == "--campaign";
+                                arg == "--minigame" || arg == "--campaign" || arg == "--seed";
         if (takesValue && i + 1 >= argc) {
             out.error = std::string(arg) + " needs a value";
         } else if (arg == "-h" || arg == "--help") {
@@ -103,6 +104,10 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             const std::string_view value = argv[++i];
             if (!ParseWhole(value, 1, std::numeric_limits<int>::max(), out.options.level))
                 out.error = "--level '" + std::string(value) + "' must be a whole number of at least 1";
+        } else if (arg == "--seed") {
+            const std::string_view value = argv[++i];
+            if (!ParseWhole(value, 0, std::numeric_limits<int>::max(), out.options.seed))
+                out.error = "--seed '" + std::string(value) + "' must be a whole number of at least 0";
         } else if (arg == "--minigame") {
             const std::string_view value = argv[++i];
             constexpr std::string_view kPullPin = "pullpin:", kCare = "care:", kDraw = "draw:";

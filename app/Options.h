@@ -21,6 +21,7 @@ struct Options {
     bool runner = false;            // start the ambulance runner on the map
     bool openNotification = false;  // start as if the latest reminder due had been tapped
     bool qa = false;                // show the QA panel (developer builds only)
+    int seed = -1;                  // >= 0: the random source's seed, so a run can be repeated; -1: fresh
 };
 
 struct ParsedOptions {

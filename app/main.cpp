@@ -3,6 +3,7 @@
 // screenshot was not written, another copy holds the save), 2 a bad command line (a level the asked
 // hospital does not have included).
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/Random.h"
 #include "engine/notify/Notifications.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -166,6 +168,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     CatchInterrupts();
+    if (options.seed >= 0) engine::Random::Seed(static_cast<std::uint32_t>(options.seed));
     app::InstallStartAt(options.hospital, options.level);
     app::InstallStartMiniGame(options.pullPinRow, options.careScene, options.drawRow, options.runner);
     if (options.autoplay) app::InstallAutoPlay();

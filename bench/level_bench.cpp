@@ -112,7 +112,7 @@ public:
             engine::Renderer::SetBuildWithoutBackend(true);
             engine::World::hooks().render.Connect([] { engine::Renderer::RenderFrame(); });
         }
-        return testsupport::LoopPlayer::PlayFromMap([this] { Frame(); });
+        return game::LoopPlayer::PlayFromMap([this] { Frame(); });
     }
 
     // Three beds bought and every doctor kind hired: three waiting patients are tapped onto beds, the
@@ -142,7 +142,7 @@ public:
                 for (game::CusObject* cus : game::CusController::Instance()->LiveCus())
                     if (cus->isInBar && !cus->isLeave && !cus->isCusCheckup && cus->id_Bed == 0 &&
                         !cus->isNotSick && game::DevicesController::Instance()->HaveBed()) {
-                        testsupport::AutoPlayer::TapNow(cus->gameObject());
+                        game::AutoPlayer::TapNow(cus->gameObject());
                         break;
                     }
             Frame();
@@ -171,7 +171,7 @@ public:
                 }
             }
         if (!farthest) return "no device to send the nurse to";
-        testsupport::AutoPlayer::TapNow(farthest->gameObject());
+        game::AutoPlayer::TapNow(farthest->gameObject());
         Frame();
         const Moment m = Observe();
         if (m.Busy()) return {};
@@ -194,7 +194,7 @@ void BM_Hospital1WholeLevel(benchmark::State& state) {
             state.SkipWithError("hospital 1 did not enter its level");
             break;
         }
-        testsupport::AutoPlayer player;
+        game::AutoPlayer player;
         int frames = 0;
         const auto start = std::chrono::steady_clock::now();
         while (!GameSetting::isEndGame && frames * kFrame < kMaxGameSeconds) {

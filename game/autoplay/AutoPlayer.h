@@ -1,13 +1,14 @@
 #pragma once
-// Plays a level as a person would, through taps only: a bed whose patient asks for a doctor is tapped
-// to call one, a bed whose patient waits for a scan is tapped to send it to the free machine, the
-// weather machine is tapped while bad weather runs, a dirty bed is tapped to have it cleaned, an open
-// order is served by tapping the device that hands out each missing item and then the bed (or the
-// check-up counter, or the medicine shop), the bin is tapped when the full tray holds nothing anybody
-// needs, and a waiting patient is tapped onto a free bed (or the check-up counter). One decision at
-// most every `pause` seconds of game time, and no nurse job while `maxQueued` wait, so her queue stays
-// as short as a player would keep it. Used by the level tests, the benchmarks and the executable's
-// --autoplay; needs no test framework. Main thread only, stepped once a frame.
+// Plays a level as a person would, through taps only: a bed (or an examination robot) whose patient asks
+// for a doctor is tapped to call one, a bed whose patient waits for a scan is tapped to send it to the
+// free machine, the weather machine is tapped while bad weather runs, a dirty bed is tapped to have it
+// cleaned, an open order is served by tapping the device that hands out each missing item and then the
+// bed (or the check-up counter, the robot, or the medicine shop), the bin is tapped when the full tray
+// holds nothing anybody needs, and a waiting patient is tapped onto a free bed (or the check-up counter,
+// or a free robot). One decision at most every `pause` seconds of game time, and no nurse job while
+// `maxQueued` wait, so her queue stays as short as a player would keep it. Used by the level tests, the
+// benchmarks and the executable's --autoplay; needs no test framework. Main thread only, stepped once a
+// frame.
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -34,6 +35,7 @@
 #include "game/devices/DevicesECG.h"
 #include "game/devices/DevicesHarmonic.h"
 #include "game/devices/DevicesMedicalRecord.h"
+#include "game/devices/DevicesMedicalRobot.h"
 #include "game/devices/DevicesMedicineStore.h"
 #include "game/devices/DevicesSterilizer.h"
 #include "game/devices/DoctorMovement.h"
@@ -47,7 +49,7 @@
 #include "game/patients/CusOrder.h"
 #include "game/patients/OrderIds.h"
 
-namespace testsupport {
+namespace game {
 
 class AutoPlayer {
 public:
@@ -62,14 +64,15 @@ public:
     }
 
     // Where a person would touch the object: a point of its collider that nothing nearer covers (patients
-    // in the queue and in the chairs overlap), else its position.
+    // in the queue and in the chairs overlap, a patient at a robot leaves only its edges), else its
+    // position.
     static engine::Vec2 TapPoint(const engine::GameObject* object) {
         const engine::Vec3 at = object->transform().position();
         const auto* collider = object->GetComponent<engine::Collider2D>();
         if (!collider || !collider->enabled()) return {at.x, at.y};
         const engine::Rect box = collider->bounds();
         for (float fy : {0.5f, 0.8f, 0.2f})
-            for (float fx : {0.5f, 0.2f, 0.8f}) {
+            for (float fx : {0.5f, 0.2f, 0.8f, 0.05f, 0.95f}) {
                 const engine::Vec2 p{box.x + box.width * fx, box.y + box.height * fy};
                 if (engine::Physics2D::OverlapPoint(p) == collider) return p;
             }
@@ -110,6 +113,9 @@ private:
     static constexpr int kTool = 4, kSterilizer = 8, kNeedle = 8;
     static constexpr int kDesk = 7, kLab = 10, kEvaluation = 31;
     static constexpr int kOrderMachine = 30;
+    static constexpr int kRobot1 = 32, kRobot2 = 33;
+    // What a robot's examination stopped for: check-up items, a doctor's visit.
+    static constexpr int kRobotItems = 1, kRobotDoctor = 2;
     static constexpr int kOxygen = 27, kSeparator = 28, kPortion = 17, kFullTank = 22, kEmptyTank = 220;
 
     static bool IsRecord(int item) { return item >= 71 && item <= 75; }
@@ -156,6 +162,16 @@ private:
         if (!area || !game::HospitalTraits::HasSterilizationArea()) return out;
         for (auto* m : {area->_may1.Get(), area->_may2.Get()})
             if (m && m->isUnlock && m->gameObject()->activeInHierarchy()) out.push_back(m);
+        return out;
+    }
+    // The examination robots of the robot hospital that are shown (the second comes with an upgrade).
+    static std::vector<game::DevicesMedicalRobot*> Robots() {
+        std::vector<game::DevicesMedicalRobot*> out;
+        if (!game::HospitalTraits::HasMedicalRobots()) return out;
+        for (int id : {kRobot1, kRobot2})
+            if (auto* robot = game::DevicesController::Find<game::DevicesMedicalRobot>(id);
+                robot && robot->isUnlock && robot->gameObject()->activeInHierarchy())
+                out.push_back(robot);
         return out;
     }
     // Where a missing item is picked: in the sterilization area the machine holding it finished.
@@ -309,6 +325,17 @@ private:
             if (bubble->GetMin() >= bubble->GetMax() || TriedRecently(bed->Id_Devices)) continue;
             Tried(bed->Id_Devices);
             TapDevice(bed);
+            return true;
+        }
+        // A robot that stopped for a doctor calls one when tapped.
+        for (game::DevicesMedicalRobot* robot : Robots()) {
+            game::CusObject* cus = robot->_cus.Get();
+            game::CusOrder* bubble = cus ? cus->_CusOrder.Get() : nullptr;
+            if (!robot->_isCheckOrder || robot->idabc != kRobotDoctor || !bubble || !bubble->isOderDoctor ||
+                bubble->isClickOderDoctor || TriedRecently(robot->Id_Devices))
+                continue;
+            Tried(robot->Id_Devices);
+            TapDevice(robot);
             return true;
         }
         return false;
@@ -545,6 +572,13 @@ private:
                 if (item > 0) d.items.push_back(item);
             if (!d.items.empty()) out.push_back(d);
         }
+        for (game::DevicesMedicalRobot* robot : Robots()) {
+            if (!robot->_isCheckOrder || robot->idabc != kRobotItems) continue;
+            Demand d{robot, {}};
+            for (int item : robot->Lst_IdOrder())
+                if (item > 0) d.items.push_back(item);
+            if (!d.items.empty()) out.push_back(d);
+        }
         if (auto* machine = dynamic_cast<game::DevicesAnOrder*>(registry.GetDevice(kOrderMachine));
             machine && machine->_isNurseTake)
             out.push_back({machine, {game::DevicesAnOrder::kWantedItem}});
@@ -621,7 +655,12 @@ private:
             if (!cus || !cus->isInBar || cus->isLeave || cus->isSoS || cus->id_Bed > 0) continue;
             // At the counter only a patient the check-up found sick waits for a tap (onto a bed).
             if (cus->isCusCheckup && cus->isNotSick) continue;
-            if (cus->isNotSick) {
+            if (cus->isNotSick && game::HospitalTraits::HasMedicalRobots()) {
+                const std::vector<game::DevicesMedicalRobot*> robots = Robots();
+                if (cus->isCheckup ||
+                    std::all_of(robots.begin(), robots.end(), [](const auto* r) { return r->_isReady; }))
+                    continue;
+            } else if (cus->isNotSick) {
                 const game::Devices* counter = registry.GetDevice(kCheckup);
                 if (!counter || counter->_isReady || cus->isCheckup) continue;
             } else if (!registry.HaveBed()) {
@@ -652,4 +691,4 @@ private:
     std::vector<std::pair<int, float>> tried_;
 };
 
-}  // namespace testsupport
+}  // namespace game

@@ -22,7 +22,7 @@
 #include "game/minigames/care/CareController.h"
 #include "game/minigames/care/DragStep.h"
 
-namespace testsupport {
+namespace game {
 
 class CarePlayer {
 public:
@@ -220,4 +220,4 @@ private:
     float watched_ = 0;
 };
 
-}  // namespace testsupport
+}  // namespace game

@@ -15,7 +15,7 @@
 #include "game/minigames/draw/DrawPopups.h"
 #include "game/minigames/draw/DrawPuzzle.h"
 
-namespace testsupport {
+namespace game {
 
 class DrawPlayer {
 public:
@@ -101,4 +101,4 @@ private:
     float waited_ = 0;
 };
 
-}  // namespace testsupport
+}  // namespace game

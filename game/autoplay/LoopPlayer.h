@@ -48,7 +48,7 @@
 #include "game/upgrade/UpgradeController.h"
 #include "game/upgrade/UpgradeItemBase.h"
 
-namespace testsupport {
+namespace game {
 
 class LoopPlayer {
 public:
@@ -418,4 +418,4 @@ private:
     int busy_ = 0;
 };
 
-}  // namespace testsupport
+}  // namespace game

@@ -20,7 +20,7 @@
 #include "game/minigames/UIGameLosePullPin.h"
 #include "game/minigames/UIGameWinPullPin.h"
 
-namespace testsupport {
+namespace game {
 
 class PullPinPlayer {
 public:
@@ -93,4 +93,4 @@ private:
     float since_ = 0, waited_ = 0;
 };
 
-}  // namespace testsupport
+}  // namespace game

@@ -18,7 +18,7 @@
 #include "game/minigames/run/RunPopups.h"
 #include "game/minigames/run/Runner.h"
 
-namespace testsupport {
+namespace game {
 
 class RunPlayer {
 public:
@@ -160,4 +160,4 @@ private:
     bool held_ = false, counted_ = false, crashed_ = false;
 };
 
-}  // namespace testsupport
+}  // namespace game

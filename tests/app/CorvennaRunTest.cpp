@@ -96,6 +96,8 @@ TEST_F(CorvennaRunTest, BadOptionsAreRefusedWithTheirReason) {
         {{"--level", "0"}, "must be a whole number of at least 1"},
         {{"--level", "two"}, "must be a whole number of at least 1"},
         {{"--headless", "--level"}, "--level needs a value"},
+        {{"--seed", "-1"}, "must be a whole number of at least 0"},
+        {{"--seed", "x"}, "must be a whole number of at least 0"},
         {{"--minigame", "draw:0"}, "must be pullpin:N or draw:N"},
         {{"--minigame", "drawing:2"}, "must be pullpin:N or draw:N"},
         {{"--minigame", "runner:1"}, "or runner"},
@@ -307,6 +309,28 @@ TEST_F(CorvennaRunTest, TheCommandLinePicksAHospitalAndALevelAndTheSaveKeepsThem
     EXPECT_EQ(tooFar.exitCode, 2) << tooFar.output;
     EXPECT_NE(tooFar.output.find("--level 99: hospital 1 has 40 levels"), std::string::npos) << tooFar.output;
     EXPECT_EQ(tooFar.output.find("play level"), std::string::npos) << "no level may start";
+}
+
+// The seed is a headless run's one source of chance: two fresh saves given the same seed play a level the
+// same, patient for patient, to the same result, score, game time and taps.
+TEST_F(CorvennaRunTest, TheSameSeedPlaysTheSameLevel) {
+    const auto results = [&](const std::string& save) {
+        std::map<std::string, std::string> env = Env();
+        env["XDG_DATA_HOME"] = (dir_ / save).string();
+        RunResult run = Process({"--headless", "--autoplay", "--frames", "9000", "--hospital", "6", "--level",
+                                 "6", "--seed", "3"},
+                                env)
+                            .Finish();
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        std::string lines;
+        for (std::size_t at = run.output.find("result level="); at != std::string::npos;
+             at = run.output.find("result level=", at + 1))
+            lines += run.output.substr(at, run.output.find('\n', at) - at) + "\n";
+        return lines;
+    };
+    const std::string first = results("first");
+    EXPECT_NE(first.find("hospital=6"), std::string::npos) << "no level result: " << first;
+    EXPECT_EQ(results("second"), first);
 }
 
 // A new player's start and a whole level played by the autoplayer: nothing a log reader must act on.

@@ -27,7 +27,7 @@ REFUSED = re.compile(r"no device gives order (\d+)")
 
 
 # The machine is shared: more games at once than this slow everyone down.
-MAX_JOBS = 4
+MAX_JOBS = 5
 
 
 def level_counts():
@@ -45,11 +45,11 @@ def parse_ranges(text, most):
     return sorted(n for n in out if 1 <= n <= most)
 
 
-def play(binary, hospital, level, frames):
+def play(binary, hospital, level, frames, seed):
     with tempfile.TemporaryDirectory(prefix="sweep-") as home:
         env = dict(os.environ, XDG_DATA_HOME=home, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
         cmd = [binary, "--headless", "--autoplay", "--frames", str(frames), "--hospital", str(hospital),
-               "--level", str(level)]
+               "--level", str(level), "--seed", str(seed)]
         proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                                 errors="replace")
         tries, row = 0, None
@@ -89,6 +89,8 @@ def main():
     ap.add_argument("--sample", action="store_true", help="the first level and every fifth")
     ap.add_argument("--frames", type=int, default=60000, help="frame budget of each level (60 a second)")
     ap.add_argument("--jobs", type=int, default=MAX_JOBS, help="levels played at once (at most %d)" % MAX_JOBS)
+    ap.add_argument("--seed", type=int, default=1,
+                    help="the random source's seed of every game: the same seed plays the same (default 1)")
     ap.add_argument("--out", help="also write the table to this file")
     ap.add_argument("--check", action="store_true", help="exit 1 unless every level was won")
     args = ap.parse_args()
@@ -105,7 +107,7 @@ def main():
 
     rows = []
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        futures = [pool.submit(play, args.binary, h, l, args.frames) for h, l in work]
+        futures = [pool.submit(play, args.binary, h, l, args.frames, args.seed) for h, l in work]
         for f in concurrent.futures.as_completed(futures):
             r = f.result()
             rows.append(r)

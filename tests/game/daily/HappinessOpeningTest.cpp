@@ -32,7 +32,7 @@ TEST_F(HappinessOpening, TheTutorialsOpeningAtTheUnlockLevelLetsTheButtonShowIts
     Frame();
     ASSERT_NE(MapButtonController::Instance(), nullptr);
     EXPECT_FALSE(TutorialManage::HasTutorial(HappinessManager::kTutorialKey));
-    testsupport::LoopPlayer loop;
+    game::LoopPlayer loop;
     for (float t = 0; t < 30 && !TutorialManage::HasTutorial(HappinessManager::kTutorialKey);
          t += testsupport::kFrame) {
         loop.Step();

@@ -27,7 +27,7 @@
 namespace {
 
 using game::DataFashionWeek;
-using testsupport::LoopPlayer;
+using game::LoopPlayer;
 
 class FashionWeekMapRoadTest : public play::HospitalOneLevel {
 protected:

@@ -111,7 +111,7 @@ TEST_F(RacingEndToEnd, TheIntroJoinsTheWinIsPushedAndThePopupRanksThePlayerAmong
     engine::SceneManager::LoadScene(MapScene::SceneName(1));
     Frame();
     Frame();
-    testsupport::LoopPlayer arrival;
+    game::LoopPlayer arrival;
     arrival.playFromMap = false;
     ASSERT_TRUE(Until(60, [&] {
         if (EventRacingIntroController::Instance()) return true;
@@ -125,8 +125,7 @@ TEST_F(RacingEndToEnd, TheIntroJoinsTheWinIsPushedAndThePopupRanksThePlayerAmong
     Until(1.5f, [] { return false; });  // the rules page opens by itself the first time
     if (EventRacingInfoController* info = EventRacingInfoController::Instance()) info->OnClickBtnClose();
     Until(1.f, [] { return false; });
-    ASSERT_TRUE(
-        testsupport::LoopPlayer::TapUi(EventRacingIntroController::Instance()->btnPlay->gameObject()));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(EventRacingIntroController::Instance()->btnPlay->gameObject()));
     ASSERT_TRUE(Until(10, [] {
         EventRacingController* popup = EventRacingController::Instance();
         return popup && !Racing::ListItemLeaderBoard.empty();
@@ -134,8 +133,8 @@ TEST_F(RacingEndToEnd, TheIntroJoinsTheWinIsPushedAndThePopupRanksThePlayerAmong
 
     // The popup's Play leads into a level, which the autoplayer plays and wins.
     Until(1.f, [] { return false; });
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(EventRacingController::Instance()->btnPlay->gameObject()));
-    testsupport::LoopPlayer loop;
+    ASSERT_TRUE(game::LoopPlayer::TapUi(EventRacingController::Instance()->btnPlay->gameObject()));
+    game::LoopPlayer loop;
     loop.playFromMap = false;
     ASSERT_TRUE(Until(900, [&] {
         loop.Step();
@@ -149,7 +148,7 @@ TEST_F(RacingEndToEnd, TheIntroJoinsTheWinIsPushedAndThePopupRanksThePlayerAmong
     ASSERT_TRUE(Until(120, [&] {
         if (MapButtonController* hud = MapButtonController::Instance();
             hud && !GameController::Instance() && GameSetting::STATE_GAME == StateGame::MAP &&
-            testsupport::LoopPlayer::ArrivalDone())
+            game::LoopPlayer::ArrivalDone())
             return true;
         loop.Step();
         return false;

@@ -100,7 +100,7 @@ TEST_F(RushEndToEnd, FromTheMapsButtonThePopupsPlayStartsTheRushLevelInItsHospit
     engine::SceneManager::LoadScene(MapScene::SceneName(2));
     Frame();
     Frame();
-    ASSERT_TRUE(testsupport::LoopPlayer::PassArrival([] { Frame(); }));
+    ASSERT_TRUE(game::LoopPlayer::PassArrival([] { Frame(); }));
     MapButtonController* hud = MapButtonController::Instance();
     ASSERT_TRUE(hud);
     hud->CLickEventEmergencyRush();
@@ -118,21 +118,21 @@ TEST_F(RushEndToEnd, FromTheMapsButtonThePopupsPlayStartsTheRushLevelInItsHospit
     ASSERT_TRUE(Until(20, [] {
         UpgradeController* screen = UpgradeController::Instance();
         return screen && screen->gameObject()->activeInHierarchy() &&
-               testsupport::LoopPlayer::Usable(screen->btnPlay.Get());
+               game::LoopPlayer::Usable(screen->btnPlay.Get());
     }));
     ASSERT_TRUE(engine::SceneManager::GetActiveScene());
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), MapScene::SceneName(1));
     // Hospital 1's levels are all won, yet the coming level stays a rush level, not an endless one.
     EXPECT_TRUE(GameUtils::IsEventEmergencyRush());
     Until(1, [] { return false; });  // a person reads the screen first
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(UpgradeController::Instance()->btnPlay->gameObject()));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(UpgradeController::Instance()->btnPlay->gameObject()));
     ASSERT_TRUE(Until(10, [] { return SellectLevel::Instance() || GameController::Instance(); }))
         << "the upgrade screen's Play leads into the level: upgrade still shown "
         << (UpgradeController::Instance() &&
             UpgradeController::Instance()->gameObject()->activeInHierarchy());
 
     // The map's own Play would start an ordinary level instead: the player goes on from the rush's way in.
-    testsupport::LoopPlayer loop;
+    game::LoopPlayer loop;
     loop.playFromMap = false;
     auto playing = [] {
         return GameController::Instance() && GameSetting::isPlayGame && !GameSetting::isEndGame &&
@@ -174,7 +174,7 @@ TEST_F(RushEndToEnd, FromTheMapsButtonThePopupsPlayStartsTheRushLevelInItsHospit
         return !GameController::Instance() && MapButtonController::Instance() &&
                MapButtonController::Instance()->isActiveAndEnabled();
     }));
-    ASSERT_TRUE(testsupport::LoopPlayer::PassArrival([] { Frame(); }));
+    ASSERT_TRUE(game::LoopPlayer::PassArrival([] { Frame(); }));
     MapButtonController::Instance()->CLickEventEmergencyRush();
     ASSERT_TRUE(Until(10, [] {
         auto* popup = EventEmergencyRushController::Instance();

@@ -81,10 +81,10 @@ protected:
         engine::SceneManager::LoadScene(game::MapScene::SceneName(hospital));
         Frame();
         Frame();
-        ASSERT_TRUE(testsupport::LoopPlayer::PassArrival([] { Frame(); }));
+        ASSERT_TRUE(game::LoopPlayer::PassArrival([] { Frame(); }));
     }
     static bool PlayFromMap() {
-        return testsupport::LoopPlayer::PlayFromMap([] { Frame(); });
+        return game::LoopPlayer::PlayFromMap([] { Frame(); });
     }
 };
 
@@ -100,7 +100,7 @@ TEST_P(MachineOrder, IsServedByTheAutoplayer) {
     const OrderCase c = GetParam();
     ShowMapAt(c.hospital, c.level);
     ASSERT_TRUE(PlayFromMap()) << c.name;
-    testsupport::AutoPlayer player;
+    game::AutoPlayer player;
     // Patients given the order, and those of them whose order was served (walk-ins served at the
     // check-up counter do not count).
     std::set<const game::CusObject*> asked, served;

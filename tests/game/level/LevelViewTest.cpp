@@ -117,7 +117,7 @@ protected:
         engine::SceneManager::LoadScene(game::MapScene::SceneName(hospital));
         Frame();
         Frame();
-        ASSERT_TRUE(testsupport::LoopPlayer::PlayFromMap([this] { Frame(); }))
+        ASSERT_TRUE(game::LoopPlayer::PlayFromMap([this] { Frame(); }))
             << "hospital " << hospital << " did not load";
         Frame();
         Frame();
@@ -284,7 +284,7 @@ TEST_P(DrawOrder, NoDoctorOrPharmacistStandsOverAWallStation) {
     GameSetting::isPauseGame = false;
     engine::SkeletonAnimation* pharmacist =
         game::DevicesDrugstores::Instance() ? game::DevicesDrugstores::Instance()->_animation.Get() : nullptr;
-    testsupport::AutoPlayer player;
+    game::AutoPlayer player;
     for (float t = 0; t < 60 && !GameSetting::isEndGame; t += kFrame) {
         player.Step();
         Frame();

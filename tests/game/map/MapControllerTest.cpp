@@ -72,7 +72,7 @@ protected:
         engine::SceneManager::LoadScene(game::MapScene::SceneName(hospital));
         Frame();
         Frame();
-        EXPECT_TRUE(testsupport::LoopPlayer::PassArrival([] { Frame(); }));
+        EXPECT_TRUE(game::LoopPlayer::PassArrival([] { Frame(); }));
     }
     // What the play road does before level play: the level's tables, then the switch.
     static void EnterLevel() {
@@ -122,7 +122,7 @@ TEST_F(MapControllerTest, TheRootsSwitchBothWaysWithStateCameraAndTopBar) {
 
         MapController::SetAcitve(true, false);
         Frame();
-        ASSERT_TRUE(testsupport::LoopPlayer::PassArrival([] { Frame(); }));
+        ASSERT_TRUE(game::LoopPlayer::PassArrival([] { Frame(); }));
     }
 }
 

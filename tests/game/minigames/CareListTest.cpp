@@ -325,7 +325,7 @@ TEST_F(CareWinTest, AListSceneEndsInTheWinScreenAndAHubSceneInThePullPinPopup) {
         if (c.fromList) game::CareLaunch::MarkFromList();
         ASSERT_NE(Enter({0, 0, c.scene}), nullptr);
         const int coins = Coins();
-        testsupport::CarePlayer care;
+        game::CarePlayer care;
         for (int frame = 0; frame < 60 * 60; ++frame) {
             care.Step();
             if (game::WinMiniGameController::Instance() || game::UIGameWinPullPin::Instance()) break;

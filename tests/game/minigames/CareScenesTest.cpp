@@ -36,8 +36,8 @@ TEST_F(PullPinTest, EveryOldGenerationTemplateIsWonByThePlayerFollowingTheHand) 
         ASSERT_NE(manager, nullptr);
         const int ranks = static_cast<int>(manager->lstPointRank.size());
         EXPECT_GE(ranks, 4);
-        testsupport::CarePlayer care;
-        testsupport::PullPinPlayer popups;
+        game::CarePlayer care;
+        game::PullPinPlayer popups;
         bool won = false;
         for (int frame = 0; frame < 60 * 90 && !won; ++frame) {
             care.Step();
@@ -80,7 +80,7 @@ TEST_F(PullPinTest, EveryDragTemplateIsWonByDraggingEachToolWhereTheHandSlides) 
         EXPECT_GT(steps, 0) << "a bar whose ranks sum to nothing";
         const auto tools = controller->gameObject()->GetComponentsInChildren<game::ActionMinigame>(true);
         EXPECT_EQ(static_cast<int>(tools.size()), steps);
-        testsupport::CarePlayer care;
+        game::CarePlayer care;
         bool won = false;
         for (int frame = 0; frame < 60 * 60 && !won; ++frame) {
             care.Step();

@@ -423,7 +423,7 @@ TEST_F(DrawTest, TheHubsPlayLoadsTheSceneWhereTheAutoplayerWinsAndTheClaimReturn
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MiniGameRun");
     ASSERT_NE(LevelDraw::Instance(), nullptr);
     EXPECT_EQ(Level().id, 2);
-    testsupport::DrawPlayer player;
+    game::DrawPlayer player;
     for (float t = 0; t < 30 && !game::WinDrawControl::Instance(); t += 1.f / 60) {
         player.Step();
         Frame();
@@ -445,7 +445,7 @@ TEST_F(DrawTest, EveryPuzzleIsWonByOneDragAlongItsStroke) {
         TearDown();
         SetUp();
         ASSERT_NE(Enter(id), nullptr);
-        testsupport::DrawPlayer player;
+        game::DrawPlayer player;
         for (float t = 0; t < 20 && !Screen().isWinGame; t += 1.f / 60) {
             player.Step();
             Frame();
@@ -458,7 +458,7 @@ TEST_F(DrawTest, EveryPuzzleIsWonByOneDragAlongItsStroke) {
 
 TEST_F(DrawTest, TheAutoplayerRetriesAfterABrokenStroke) {
     ASSERT_NE(Enter(10), nullptr);
-    testsupport::DrawPlayer player;
+    game::DrawPlayer player;
     player.breakAfter = 3;
     for (float t = 0; t < 30 && !game::WinDrawControl::Instance(); t += 1.f / 60) {
         player.Step();

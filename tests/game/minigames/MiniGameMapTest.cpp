@@ -32,8 +32,8 @@ namespace minigamestest {
 namespace {
 
 using game::GameSetting;
+using game::LoopPlayer;
 using game::SelectMiniGameController;
-using testsupport::LoopPlayer;
 
 class MiniGameMap : public play::HospitalOneLevel {
 protected:
@@ -127,7 +127,7 @@ TEST_F(MiniGameMap, TheOfferedPullPinLevelIsPlayedFromTheMapsPlayAndNotOfferedAg
     RunFor(0.5f);
     TapUi(game::UIInfoMinigame::Instance()->btnPlay->gameObject());
     ASSERT_TRUE(Until(10, [] { return game::PullPinGameController::Instance() != nullptr; }));
-    testsupport::PullPinPlayer player;
+    game::PullPinPlayer player;
     ASSERT_TRUE(Until(120,
                       [&player] {
                           player.Step();
@@ -154,7 +154,7 @@ TEST_F(MiniGameMap, AHubPullPinEntryIsWonByTapsAndShowsCompletedBackOnTheMap) {
     EXPECT_EQ(GameSetting::IDLevelMiniGame, 8);
     ASSERT_TRUE(Until(10, [] { return game::PullPinGameController::Instance() != nullptr; }))
         << engine::SceneManager::GetActiveScene()->name();
-    testsupport::PullPinPlayer player;
+    game::PullPinPlayer player;
     bool won = false;
     ASSERT_TRUE(Until(120,
                       [&] {
@@ -190,8 +190,8 @@ TEST_F(MiniGameMap, AHubCareEntryOpensItsBabySceneWhichIsWonByFollowingTheHandAn
     ASSERT_TRUE(Until(10, [] { return game::MiniGameManager::Instance() != nullptr; }))
         << engine::SceneManager::GetActiveScene()->name();
     EXPECT_EQ(game::PullPinGameController::Instance()->objGameplay, "MiniGame6");
-    testsupport::CarePlayer care;
-    testsupport::PullPinPlayer popups;
+    game::CarePlayer care;
+    game::PullPinPlayer popups;
     bool won = false;
     ASSERT_TRUE(Until(120,
                       [&] {

@@ -28,7 +28,7 @@ TEST_F(PullPinTest, TheAutoplayerWinsEveryAuthoredLevelThroughTaps) {
         SetUp();
         game::ConnectDB::LoadInfoMiniGamePullPin(row.Level);
         game::MiniGameScene::BuildScene(*engine::SceneManager::GetActiveScene());
-        testsupport::PullPinPlayer player;
+        game::PullPinPlayer player;
         bool won = false;
         for (float t = 0; t < 400 && !won; t += 1.f / 60) {
             player.Step();

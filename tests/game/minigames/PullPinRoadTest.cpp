@@ -42,7 +42,7 @@ TEST_F(PullPinTest, AHubEntrysPlayLoadsTheSceneWhereTheLevelIsPlayedToItsWin) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MiniGame");
     ASSERT_NE(game::PullPinGameController::Instance(), nullptr);
     EXPECT_EQ(Host().objGameplay, "GamePlayLv1");
-    testsupport::PullPinPlayer player;
+    game::PullPinPlayer player;
     for (float t = 0; t < 120 && !game::UIGameWinPullPin::Instance(); t += 1.f / 60) {
         player.Step();
         Frame();
@@ -77,7 +77,7 @@ TEST_F(PullPinTest, ACareCardsPlayLoadsItsSceneWhichEndsInTheWinScreenAndLeadsTo
     for (float t = 0; t < 10 && !game::PullPinGameController::Instance(); t += 1.f / 60) Frame();
     ASSERT_NE(game::PullPinGameController::Instance(), nullptr);
     EXPECT_EQ(Host().objGameplay, "MiniGame1") << "the card's own scene";
-    testsupport::CarePlayer care;
+    game::CarePlayer care;
     for (float t = 0; t < 90 && !game::WinMiniGameController::Instance(); t += 1.f / 60) {
         care.Step();
         Frame();

@@ -69,7 +69,7 @@ protected:
     }
     // A mouse click on the pin's collider, then one frame.
     static void TapPin(size_t i) {
-        if (game::PullPinCrossbar* pin = Pin(i)) testsupport::AutoPlayer::TapNow(pin->gameObject());
+        if (game::PullPinCrossbar* pin = Pin(i)) game::AutoPlayer::TapNow(pin->gameObject());
         Frame();
     }
     // Objects of the active scene with this name, at any depth.

@@ -469,7 +469,7 @@ TEST_F(RunnerTest, FromTheHubsRunnerTabAWonRunIsGrantedAndLeadsBackToTheMap) {
     EXPECT_EQ(GameSetting::IDGameDraw, 0);
     ASSERT_TRUE(RunUntil([] { return MiniGameRunController::Instance() != nullptr; }, 10));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MiniGameRun");
-    testsupport::RunPlayer player;
+    game::RunPlayer player;
     ASSERT_TRUE(RunUntil(
         [&] {
             player.Step();
@@ -499,7 +499,7 @@ TEST_F(RunnerTest, TheAutoplayerWinsAtTheLowestAndTheHighestRank) {
             engine::Random::Seed(rank * 10 + seed);
             GameSetting::RankMinigameRun(rank);
             ASSERT_NE(Enter(), nullptr);
-            testsupport::RunPlayer player;
+            game::RunPlayer player;
             ASSERT_TRUE(RunUntil(
                 [&] {
                     player.Step();

@@ -57,7 +57,7 @@ public:
         return engine::Renderer::LastScreenshotOk();
     }
     bool TapUntil(engine::GameObject* object, const std::function<bool()>& done) {
-        if (!object || !testsupport::LoopPlayer::TapUi(object)) return false;
+        if (!object || !game::LoopPlayer::TapUi(object)) return false;
         return StepUntil(done, 300);
     }
 };

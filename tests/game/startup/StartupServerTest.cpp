@@ -55,14 +55,14 @@ public:
         ASSERT_TRUE(
             StepUntil([] { return MenuController::Instance() && MenuController::Instance()->ObjUpdate; }));
         for (int i = 0; i < 30; ++i) Frame();
-        testsupport::LoopPlayer::TapUi(
+        game::LoopPlayer::TapUi(
             MenuController::Instance()->ObjUpdate.Get()->btnUpdateLater.Get()->gameObject());
         ASSERT_TRUE(ReachesMap());
         if (auto* consent = dynamic_cast<engine::LocalConsent*>(&engine::Consent::Service());
             consent && consent->panel().root())
-            testsupport::LoopPlayer::TapUi(consent->panel().root()->Find("Panel/BtnAgree"));
+            game::LoopPlayer::TapUi(consent->panel().root()->Find("Panel/BtnAgree"));
         ASSERT_TRUE(StepUntil([] { return GameSetting::assetBundleDecorUI != nullptr; }));
-        ASSERT_TRUE(testsupport::LoopPlayer::PlayFromMap([] { Frame(); }, 60));
+        ASSERT_TRUE(game::LoopPlayer::PlayFromMap([] { Frame(); }, 60));
     }
     std::unique_ptr<testserver::GameServer> accounts_;
     void StoreDatabase(const std::string& app, const std::string& db) {
@@ -273,7 +273,7 @@ TEST_F(StartupServerTest, TheUpdateOfferHoldsTheStartSequence) {
         ASSERT_NE(later, nullptr);
         EXPECT_EQ(later->gameObject()->activeInHierarchy(), c.later);
         if (!c.later) continue;
-        testsupport::LoopPlayer::TapUi(later->gameObject());
+        game::LoopPlayer::TapUi(later->gameObject());
         ASSERT_TRUE(ReachesMap());
     }
 }
@@ -296,7 +296,7 @@ TEST_F(StartupServerTest, TheServedContentFolderGivesAWholeOnlineStart) {
     for (int i = 0; i < 30; ++i) Frame();  // the offer's buttons wake after its show animation
     UIUpdateVersion* offer = MenuController::Instance()->ObjUpdate.Get();
     ASSERT_NE(offer->btnUpdateLater.Get(), nullptr);
-    testsupport::LoopPlayer::TapUi(offer->btnUpdateLater.Get()->gameObject());
+    game::LoopPlayer::TapUi(offer->btnUpdateLater.Get()->gameObject());
     ASSERT_TRUE(ReachesMap());
     // The served seasonal set dresses the map top bar's weather.
     DecorEvent* weather = nullptr;
@@ -312,7 +312,7 @@ TEST_F(StartupServerTest, TheServedContentFolderGivesAWholeOnlineStart) {
     // The consent the served file asks for, agreed to on its panel as a player would.
     if (auto* consent = dynamic_cast<engine::LocalConsent*>(&engine::Consent::Service());
         consent && consent->panel().root())
-        testsupport::LoopPlayer::TapUi(consent->panel().root()->Find("Panel/BtnAgree"));
+        game::LoopPlayer::TapUi(consent->panel().root()->Find("Panel/BtnAgree"));
     for (int i = 0; i < 30; ++i) Frame();
     const std::string shot = testsupport::ShotNextFrame(
         "online-seasonal-map", [] { Frame(); }, 1920, 1080);

@@ -63,7 +63,7 @@ TEST_F(ThankUpdateTest, RewardsAndTheVersionAreStoredOnClaimOnly) {
     EXPECT_EQ(engine::Prefs::GetString("CurrentVersion"), "1.0.0") << "opening alone thanks for nothing";
 
     for (int i = 0; i < 60; ++i) Frame();  // the buttons wake after the show animation
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(popup->btnClaim.Get()->gameObject()));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(popup->btnClaim.Get()->gameObject()));
     EXPECT_EQ(Currency().CurrentGem(), gems + 5);
     EXPECT_EQ(Currency().GetBoost(BOOST_TYPE::PATIENCE), patience + 2);
     DateTime until;

@@ -52,7 +52,7 @@ TEST_F(NewPlayer, IsTaughtTheMapLevelOneAndItsWinThenNeverAgain) {
     ASSERT_TRUE(TutorialManage::Instance()) << "the map scene holds the tutorial's screen";
     game::DataWorldmap& world = game::DataManager::GetInstance()->GetDataWorldmap(1);
     ASSERT_EQ(world.Level(), 1);
-    testsupport::LoopPlayer loop;
+    game::LoopPlayer loop;
     bool shot = false;
     for (float t = 0;
          t < 8 * 60 && !(world.Level() == 2 && !game::GameWinController::Instance() &&

@@ -30,7 +30,7 @@ protected:
         game::DataManager::GetInstance()->GetDataWorldmap(1).Level(level);
         SetHospital(1);
         engine::SceneManager::LoadScene(game::MapScene::SceneName(1));
-        testsupport::LoopPlayer loop;
+        game::LoopPlayer loop;
         auto running = [] {
             TutorialManage* m = TutorialManage::Instance();
             return !TutorialManage::HasTutorial("TutorialFashion") || (m && m->hasTutorial);

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/io/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -20,6 +22,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/devices/DevicesBed.h"
 #include "game/devices/DevicesController.h"
+#include "game/devices/DevicesMedicalRobot.h"
 #include "game/level/GameController.h"
 #include "game/map/MapButtonController.h"
 #include "game/map/MapScene.h"
@@ -94,7 +97,7 @@ protected:
         engine::SceneManager::LoadScene(game::MapScene::SceneName(hospital));
         Frame();
         Frame();
-        EXPECT_TRUE(testsupport::LoopPlayer::PassArrival([] { Frame(); }));
+        EXPECT_TRUE(game::LoopPlayer::PassArrival([] { Frame(); }));
         // The label counts up to the level once the arrival's popups are through.
         for (float t = 0; t < 3 && game::MapButtonController::Instance() &&
                           game::MapButtonController::Instance()->ischeckActionsTextLevelup;
@@ -109,7 +112,7 @@ protected:
     // Taps through the map's Play, the level popup and the goal popup until the level runs; the
     // level's nurse, or null.
     static game::NurseController* PlayFromMap() {
-        if (!testsupport::LoopPlayer::PlayFromMap([] { Frame(); })) return nullptr;
+        if (!game::LoopPlayer::PlayFromMap([] { Frame(); })) return nullptr;
         Frame();
         game::NurseController* nurse = game::NurseController::Instance();
         return nurse && nurse->nurseMovement ? nurse : nullptr;
@@ -135,7 +138,7 @@ TEST_P(EnterHospital, PlayStartsTheHospitalsFirstLevelInItsOwnTemplate) {
     ASSERT_TRUE(game::MapButtonController::Instance());
     EXPECT_EQ(map().txtLevel->text(), std::to_string(c.firstLevel));
 
-    ASSERT_TRUE(testsupport::LoopPlayer::PlayFromMap([] { Frame(); }));
+    ASSERT_TRUE(game::LoopPlayer::PlayFromMap([] { Frame(); }));
     game::GameController* driver = game::GameController::Instance();
     ASSERT_TRUE(driver) << "the hospital's template did not load";
     EXPECT_EQ(driver->gameObject()->name(), "Hospital" + std::to_string(c.id));
@@ -157,7 +160,7 @@ TEST_P(EnterHospital, AMinuteOfAutoplayPlacesArrivingPatientsAndNeverStrandsTheN
     game::NurseController* nurse = PlayFromMap();
     ASSERT_TRUE(nurse) << "the level did not start with its nurse";
 
-    testsupport::AutoPlayer player;
+    game::AutoPlayer player;
     StillWatch watch(*nurse);
     float firstArrival = -1;
     bool placed = false;
@@ -309,7 +312,7 @@ TEST_P(FirstLevels, AreWonByTheAutoplayerWithTheNurseNeverStranded) {
     ASSERT_EQ(map().txtLevel->text(), std::to_string(level));
     game::NurseController* nurse = PlayFromMap();
     ASSERT_TRUE(nurse) << "level " << level << " did not start with its nurse";
-    testsupport::AutoPlayer player;
+    game::AutoPlayer player;
     StillWatch watch(*nurse);
     float played = 0;
     for (; played < 300 && !GameSetting::isEndGame; played += kFrame) {
@@ -330,6 +333,43 @@ INSTANTIATE_TEST_SUITE_P(EveryHospital, FirstLevels, ::testing::ValuesIn(FirstTh
                                     std::to_string(info.param.level());
                          });
 
+// In the robot hospital a walk-in who is not sick is examined by a medical robot: the autoplayer taps it
+// there, brings what the robot's check-up asks for and calls the doctor it asks for, so each walk-in
+// leaves the robot again (untapped they waited until their patience ran out; served wrong they stayed).
+class RobotHospital : public MapBench {};
+
+TEST_F(RobotHospital, WalkInsAreExaminedByTheRobotsAndLeaveThem) {
+    engine::Random::Seed(1);
+    SetPlayerLevel(226);
+    world().HospitalUnlocked(6);
+    ShowMapOf(6);
+    ASSERT_TRUE(PlayFromMap());
+    game::AutoPlayer player;
+    // Patients at a robot, those that left it, those whose examination stopped for items and those of
+    // them whose items came.
+    std::set<const game::CusObject*> examined, released, askedItems, servedItems;
+    for (float t = 0; t < 240 && (released.size() < 3 || servedItems.empty()) && !GameSetting::isEndGame;
+         t += kFrame) {
+        std::set<const game::CusObject*> atRobot, waitingItems;
+        for (int id : {32, 33})
+            if (auto* robot = game::DevicesController::Find<game::DevicesMedicalRobot>(id))
+                if (const game::CusObject* cus = robot->_cus.Get(); cus && robot->_isReady) {
+                    atRobot.insert(cus);
+                    examined.insert(cus);
+                    if (robot->_isCheckOrder && robot->idabc == 1) waitingItems.insert(cus);
+                }
+        for (const game::CusObject* cus : examined)
+            if (!atRobot.count(cus)) released.insert(cus);
+        for (const game::CusObject* cus : askedItems)
+            if (!waitingItems.count(cus)) servedItems.insert(cus);
+        askedItems.insert(waitingItems.begin(), waitingItems.end());
+        player.Step();
+        Frame();
+    }
+    EXPECT_GE(released.size(), 3u) << examined.size() << " examined, " << player.taps << " taps";
+    EXPECT_FALSE(servedItems.empty()) << askedItems.size() << " examinations stopped for items";
+}
+
 // A player who reached the last hospital's last level spends the coins of the levels before it, the
 // autoplayer as well: the first shop before that level buys the nurse's tray and speed to their last
 // ranks, which the level's many patients need (with the first tray and speed a patient's patience runs
@@ -343,7 +383,7 @@ TEST_F(ShopBeforeALevel, BuysTheNursesTrayAndSpeedBeforeTheFirstPlay) {
     auto* data = game::DataManager::GetInstance();
     data->AddWorldmapCoin(1, 28715 - data->GetWorldmapCoin(1), "test", "test", game::TYPE_ECONOMY::FORCESET,
                           false);
-    testsupport::LoopPlayer road;
+    game::LoopPlayer road;
     road.look = 0.1f;
     road.shop = true;
     for (float t = 0; t < 120 && !game::GameController::Instance(); t += kFrame) {

@@ -22,9 +22,9 @@
 namespace play {
 namespace {
 
+using game::AutoPlayer;
 using game::GameSetting;
-using testsupport::AutoPlayer;
-using testsupport::LoopPlayer;
+using game::LoopPlayer;
 
 class LevelEnd : public HospitalOneLevel {
 protected:

@@ -13,9 +13,9 @@
 namespace play {
 namespace {
 
+using game::AutoPlayer;
 using game::CusObject;
 using game::GameSetting;
-using testsupport::AutoPlayer;
 
 // Level 1: the first patient is tapped onto bed 1, calls its doctor with a tap on the bed and asks for
 // the shelf's item; the player taps the shelf, then the bed.

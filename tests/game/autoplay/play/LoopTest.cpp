@@ -47,7 +47,7 @@ TEST_F(Loop, FiveLevelsOfHospitalOneInARowThroughTapsAdvanceTheSavedLevelAndPayW
     game::DataWorldmap& world = game::DataManager::GetInstance()->GetDataWorldmap(1);
     ASSERT_EQ(world.Level(), 1);
 
-    testsupport::LoopPlayer loop;
+    game::LoopPlayer loop;
     const int coinsBefore = Coins();
     int shown = 0, showing = 0;
     std::vector<int> levels{world.Level()};

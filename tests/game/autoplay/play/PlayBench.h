@@ -32,7 +32,7 @@ protected:
         Frame();
         Frame();
         ASSERT_TRUE(game::MapButtonController::Instance());
-        ASSERT_TRUE(testsupport::LoopPlayer::PlayFromMap([] { Frame(); }));
+        ASSERT_TRUE(game::LoopPlayer::PlayFromMap([] { Frame(); }));
         ASSERT_TRUE(game::NurseController::Instance());
     }
 

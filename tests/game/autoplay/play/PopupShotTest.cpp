@@ -36,12 +36,12 @@ TEST_F(PopupShot, TheLevelPopupThenTheGoalPopupShowOverTheMap) {
     game::MapButtonController* hud = ShowMap(3);
     ASSERT_TRUE(hud);
     Frame();
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(hud->btnPlay->gameObject()));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(hud->btnPlay->gameObject()));
 
     // The level popup's Play shows once the popup has opened.
     ASSERT_TRUE(StepUntil([] {
         game::SellectLevel* popup = game::SellectLevel::Instance();
-        return popup && testsupport::LoopPlayer::Usable(popup->btnPlay.Get());
+        return popup && game::LoopPlayer::Usable(popup->btnPlay.Get());
     }));
     StepUntil([] { return false; }, 0.5f);
     game::SellectLevel* level = game::SellectLevel::Instance();
@@ -54,7 +54,7 @@ TEST_F(PopupShot, TheLevelPopupThenTheGoalPopupShowOverTheMap) {
     EXPECT_GT(Share(levelImage, level->root.Get(), Cream), 0.3f) << levelShot;
     EXPECT_FALSE(hud->isShowing) << "the map's buttons slid away under the popup";
 
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(level->btnPlay->gameObject()));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(level->btnPlay->gameObject()));
     ASSERT_TRUE(StepUntil([] { return game::GoalController::Instance() != nullptr; }));
     StepUntil([] { return false; }, 0.6f);
     game::GoalController* goal = game::GoalController::Instance();
@@ -81,14 +81,14 @@ TEST_F(PopupShot, TheLevelPopupShowsTheBoostersOwned) {
     game::MapButtonController* hud = ShowMap(18);  // all four unlocked
     ASSERT_TRUE(hud);
     Frame();
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(hud->btnPlay->gameObject()));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(hud->btnPlay->gameObject()));
     ASSERT_TRUE(StepUntil([] {
         game::SellectLevel* popup = game::SellectLevel::Instance();
-        return popup && testsupport::LoopPlayer::Usable(popup->btnPlay.Get());
+        return popup && game::LoopPlayer::Usable(popup->btnPlay.Get());
     }));
     game::ManageBoostLevel* boosters = game::ManageBoostLevel::Instance();
     ASSERT_TRUE(boosters);
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(boosters->btnBoostRocket->gameObject()));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(boosters->btnBoostRocket->gameObject()));
     StepUntil([] { return false; }, 0.5f);
     const std::string shot = Shot("level-popup-boosters");
     ASSERT_FALSE(shot.empty());
@@ -166,10 +166,10 @@ TEST_F(PopupShot, TheLevelPopupsLockedAndUnlimitedBoostersAndItsTwoInformationPa
     game::MapButtonController* hud = ShowMap(16);
     ASSERT_TRUE(hud);
     Frame();
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(hud->btnPlay->gameObject()));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(hud->btnPlay->gameObject()));
     ASSERT_TRUE(StepUntil([] {
         game::SellectLevel* popup = game::SellectLevel::Instance();
-        return popup && testsupport::LoopPlayer::Usable(popup->btnPlay.Get());
+        return popup && game::LoopPlayer::Usable(popup->btnPlay.Get());
     }));
     game::SellectLevel* level = game::SellectLevel::Instance();
     game::ManageBoostLevel* boosters = game::ManageBoostLevel::Instance();
@@ -177,7 +177,7 @@ TEST_F(PopupShot, TheLevelPopupsLockedAndUnlimitedBoostersAndItsTwoInformationPa
     EXPECT_TRUE(boosters->lstobjBoostLock[1]->activeInHierarchy()) << "DoctorSkill opens at 18";
     EXPECT_TRUE(boosters->lstInfinity[3]->activeInHierarchy());
     EXPECT_FALSE(boosters->lstQuantity[3]->activeInHierarchy());
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(boosters->btnBoostDoctorSkill->gameObject()));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(boosters->btnBoostDoctorSkill->gameObject()));
     StepUntil([] { return false; }, 0.4f);
     EXPECT_TRUE(boosters->BubbleBoost->activeInHierarchy());
     EXPECT_NE(boosters->txtcontentBoost->text().find("18"), std::string::npos)
@@ -187,7 +187,7 @@ TEST_F(PopupShot, TheLevelPopupsLockedAndUnlimitedBoostersAndItsTwoInformationPa
     ASSERT_FALSE(shot.empty());
     std::cout << "locked and unlimited boosters: " << shot << "\n";
 
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(level->btnInforBoost->gameObject()));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(level->btnInforBoost->gameObject()));
     Frame();
     engine::GameObject* boostInfo = level->bgInforAllBoost.Get();
     ASSERT_TRUE(boostInfo && boostInfo->activeInHierarchy());
@@ -195,15 +195,15 @@ TEST_F(PopupShot, TheLevelPopupsLockedAndUnlimitedBoostersAndItsTwoInformationPa
     const std::string boostShot = Shot("booster-info");
     ASSERT_FALSE(boostShot.empty());
     std::cout << "booster information: " << boostShot << "\n";
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(boostInfo, 0.05f, 0.05f));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(boostInfo, 0.05f, 0.05f));
     Frame();
     EXPECT_FALSE(boostInfo->activeInHierarchy());
 
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(level->btnInforReward->gameObject()));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(level->btnInforReward->gameObject()));
     Frame();
     engine::GameObject* rewardInfo = level->InforReward.Get();
     ASSERT_TRUE(rewardInfo && rewardInfo->activeInHierarchy());
-    testsupport::LoopPlayer::TapUi(rewardInfo, 0.05f, 0.05f);
+    game::LoopPlayer::TapUi(rewardInfo, 0.05f, 0.05f);
     Frame();
     ASSERT_TRUE(rewardInfo->activeInHierarchy()) << "the backdrop waits for the show";
     StepUntil([] { return false; }, 1.f);
@@ -224,7 +224,7 @@ TEST_F(PopupShot, TheLevelPopupsLockedAndUnlimitedBoostersAndItsTwoInformationPa
     const std::string rewardShot = Shot("reward-info");
     ASSERT_FALSE(rewardShot.empty());
     std::cout << "reward information: " << rewardShot << "\n";
-    ASSERT_TRUE(testsupport::LoopPlayer::TapUi(rewardInfo, 0.05f, 0.05f));
+    ASSERT_TRUE(game::LoopPlayer::TapUi(rewardInfo, 0.05f, 0.05f));
     Frame();
     EXPECT_FALSE(rewardInfo->activeInHierarchy());
     Frame();

@@ -30,7 +30,7 @@ namespace play {
 namespace {
 
 using game::GameSetting;
-using testsupport::LoopPlayer;
+using game::LoopPlayer;
 
 class Road : public HospitalOneLevel {
 protected:

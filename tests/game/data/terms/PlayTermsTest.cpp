@@ -18,7 +18,7 @@ TEST_F(PlayTerms, TheFirstLevelsFromTheMapToTheWinPopupShowTextsNotKeys) {
     Frame();
     ASSERT_TRUE(game::MapButtonController::Instance());
     game::DataWorldmap& world = game::DataManager::GetInstance()->GetDataWorldmap(1);
-    testsupport::LoopPlayer loop;
+    game::LoopPlayer loop;
     // Level 3 is the first to pass through the level popup.
     for (float t = 0; t < 12 * 60 && world.Level() < 4; t += kFrame) {
         loop.Step();

@@ -85,7 +85,7 @@ TEST_P(HospitalScreenshots, MidLevelEveryStandingStationIsDrawnOnTheHospitalsOwn
     SetFlow(flow);
     Frame();
     StartLevel();
-    testsupport::AutoPlayer player;
+    game::AutoPlayer player;
     for (int i = 0; i < 60 * 25; ++i) {
         player.Step();
         Frame();

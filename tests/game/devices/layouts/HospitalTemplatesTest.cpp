@@ -193,7 +193,7 @@ TEST_P(HospitalTemplates, ATappedShelfBringsTheNurseToItsStopPoint) {
     RunFor(3);  // the greeting
     game::Devices* shelf = device(1);
     ASSERT_TRUE(shelf);
-    testsupport::AutoPlayer::TapNow(shelf->gameObject());
+    game::AutoPlayer::TapNow(shelf->gameObject());
     ASSERT_EQ(nurse->_l_End.size(), 1u);
     for (int i = 0; i < 60 * 30 && nurse->intStart != 1; ++i) Frame();
     EXPECT_EQ(nurse->intStart, 1) << "the nurse never reached shelf 1";

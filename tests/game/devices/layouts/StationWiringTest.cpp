@@ -112,9 +112,9 @@ TEST_F(StationWiring, SterilizerTapsQueueTheNurseForTheirMachine) {
         EXPECT_TRUE(area->_may1->isUnlock);
         game::NurseController* nurse = game::NurseController::Instance();
         ASSERT_TRUE(nurse);
-        testsupport::AutoPlayer::TapNow(area->_may2->gameObject());
+        game::AutoPlayer::TapNow(area->_may2->gameObject());
         Frame();
-        testsupport::AutoPlayer::TapNow(area->_may1->gameObject());
+        game::AutoPlayer::TapNow(area->_may1->gameObject());
         Frame();
         EXPECT_EQ(area->IDMachines, (std::vector<int>{2, 1}));
         const std::vector<int> jobs(nurse->_l_End.begin(), nurse->_l_End.end());

@@ -29,7 +29,7 @@ protected:
     }
     game::MapButtonController& map() { return *game::MapButtonController::Instance(); }
     static bool PlayFromMap() {
-        return testsupport::LoopPlayer::PlayFromMap([] { Frame(); });
+        return game::LoopPlayer::PlayFromMap([] { Frame(); });
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(RoadToLevel, AutoPlayerPutsArrivingPatientsOnBedsByTapping) {
     ASSERT_TRUE(PlayFromMap());
     // Beds unlock by their upgrade rank once the bed kind loads itself; until then the test opens three.
     for (int id = 15; id <= 17; ++id) device(id)->isUnlock = true;
-    testsupport::AutoPlayer player;
+    game::AutoPlayer player;
     int placed = 0;
     for (int frame = 0; frame < 60 * 40 && placed == 0; ++frame) {
         player.Step();

@@ -71,7 +71,7 @@ TEST_F(Hospital1Template, ATappedShelfSendsTheNurseOverTheGraphToItsStopPoint) {
     game::Devices* shelf3 = device(3);
     // Press and release in one frame: the hospital's renderers bring the screen pointer in, which
     // reads no finger between frames here.
-    testsupport::AutoPlayer::TapNow(shelf3->gameObject());
+    game::AutoPlayer::TapNow(shelf3->gameObject());
     ASSERT_EQ(nurse->_l_End.size(), 1u);
     const engine::Vec3 stop = shelf3->_PointDevices->transform().position();
     for (int i = 0; i < 60 * 30 && nurse->intStart != 3; ++i) Frame();
