@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/Sound.h"
 #include "game/core/ConnectDB.h"
@@ -95,11 +96,11 @@ void MapButtonController::CheckShowHappinessNoti() {
 
 namespace {
 
-// Gives a button's icon the skeleton a bundle's object carries; nothing when the object or its
-// skeleton is missing.
+// Gives a button's icon the skeleton a bundle's object carries, drawn in place of the built-in
+// picture; nothing when the object or its skeleton is missing.
 void SwapIconSkeleton(MapButtonBase* view, const std::shared_ptr<const engine::Template>& asset) {
     engine::GameObject* icon = view ? view->imgBtnIcon.Get() : nullptr;
-    auto* graphic = icon ? icon->GetComponent<engine::SkeletonGraphic>() : nullptr;
+    auto* graphic = icon ? icon->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
     if (!graphic || !asset) return;
     engine::GameObject* made = asset->Instantiate(nullptr);
     if (!made) return;
@@ -110,8 +111,11 @@ void SwapIconSkeleton(MapButtonBase* view, const std::shared_ptr<const engine::T
         data = a->skeletonData();
     engine::Destroy(made);
     if (!data) return;
+    graphic->gameObject()->SetActive(true);
     graphic->SetSkeletonData(std::move(data));
     graphic->Initialize(true);
+    if (graphic->gameObject() != icon)
+        if (auto* picture = icon->GetComponent<engine::Image>()) picture->SetEnabled(false);
 }
 
 }  // namespace

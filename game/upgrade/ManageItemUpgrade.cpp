@@ -160,7 +160,11 @@ void ManageItemUpgrade::Update() {
     TabUpgradeWantShow tab{};
     int sprite = 0;
     UpgradeController* screen = UpgradeController::Instance();
-    if (!screen || !TabAtScroll(tab, sprite)) return;
+    if (!screen) return;
+    if (const engine::ScrollRect* view = scrollRect.Get();
+        view && screen->HoldsAll(view->normalizedPosition().x, tween1.IsActive()))
+        return;
+    if (!TabAtScroll(tab, sprite)) return;
     screen->SelectTab(tab, sprite);
 }
 

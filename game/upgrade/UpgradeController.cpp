@@ -157,6 +157,7 @@ void UpgradeController::OnEnable() {
     if (GameController* driver = GameController::Instance()) driver->LoadLevelUp();
     SetDefaultSpriteButton();
     SetUITabs(0, btnAll.Get(), txtAll.Get());
+    allChosen_ = true;
 }
 
 void UpgradeController::RefreshList() {
@@ -243,6 +244,9 @@ void UpgradeController::CheckShowRecommend() {
 // --- tabs ---
 
 void UpgradeController::ShowUpgrade(TabUpgradeWantShow tab) {
+    allChosen_ = tab == TabUpgradeWantShow::All;
+    // Scrolling to the start alone showed no change when the list stood there already.
+    if (allChosen_) SelectTab(TabUpgradeWantShow::All, 0);
     if (engine::RectTransform* area = allObject.Get()) {
         area->gameObject()->SetActive(true);
         area->transform().SetLocalScale(engine::Vec3::One());
@@ -275,6 +279,11 @@ void UpgradeController::SetDefaultSpriteButton() {
     for (const auto* label : {&txtAll, &txtStaff, &txtDevices, &txtPatient, &txtRevenue})
         if (TextStyle* style = label->Get()) style->ChangeStyleText(UIConstants::ButtonBlueUpgrade);
     LoadTextLevel(txtLevel.Get());
+}
+
+bool UpgradeController::HoldsAll(float horizontalPosition, bool scrolling) {
+    if (allChosen_ && !scrolling && horizontalPosition > 0.001f) allChosen_ = false;
+    return allChosen_;
 }
 
 void UpgradeController::SelectTab(TabUpgradeWantShow tab, int IdSpr) {

@@ -77,6 +77,9 @@ public:
     void SetDefaultSpriteButton();
     // The highlight the list's scroll position asks for.
     void SelectTab(TabUpgradeWantShow tab, int IdSpr);
+    // All stays chosen, once shown or pressed, while the list moves to its start or rests there; the
+    // first move away by the player hands the highlight back to the scroll.
+    bool HoldsAll(float horizontalPosition, bool scrolling);
 
     // Ad boosts for the next level.
     void LoadInfiAds();
@@ -129,6 +132,7 @@ private:
 
     engine::ConnectionId sceneLoaded_ = 0;
     int selectedTab_ = -1, selectedSprite_ = -1;
+    bool allChosen_ = false;
     static inline SceneInstance<UpgradeController> instance_;
 };
 

@@ -115,6 +115,19 @@ def heart_scan(s):
     s.path("M40 36 c0 -4 6 -4 6 0 c0 -4 6 -4 6 0 c0 4 -6 7 -6 10 c0 -3 -6 -6 -6 -10 Z", "red", width=1.4)
 
 
+def send_to(machine):
+    """A scan order: the patient walks to the machine, so the bubble reads "tap me", not "tap the machine"."""
+    def d(s):
+        s.group("translate(24 2) scale(0.58)")
+        machine(s)
+        s.end()
+        s.circle(12, 28, 6, "skin2", width=1.4)
+        s.rect(5, 35, 14, 16, "#9bd3f0", r=4, width=1.4)
+        s.path("M22 46 Q36 46 39 36", None, stroke="green", width=3)
+        s.poly([(34, 37), (40, 30), (44, 39)], "green", width=1.2)
+    return d
+
+
 def oxygen(s, full=True):
     c = "#56b870" if full else "#a9adb8"
     s.rect(18, 14, 20, 36, c, r=9)
@@ -184,7 +197,7 @@ def check_badge(s):
 
 SERVICE = {
     1: ("pills bottle from shelf 1", pills),
-    2: ("imaging scan order (sent to the imaging machine)", lambda s: monitor(s)),
+    2: ("imaging scan order (the patient walks to the imaging machine)", send_to(monitor)),
     3: ("syrup from shelf 3", syrup),
     4: ("gloves from tool station 4", gloves),
     5: ("glass of water from the water station", water),
@@ -193,14 +206,14 @@ SERVICE = {
     8: ("sterilized needle", lambda s: (syringe(s), sparkle(s))),
     9: ("clamp from tool station 9", clamp),
     10: ("lab test order", lab_order),
-    11: ("ECG scan order (sent to the ECG machine)", heart_scan),
+    11: ("ECG scan order (the patient walks to the ECG machine)", send_to(heart_scan)),
     12: ("shop goods bag", bag),
     13: ("scalpel from tool station 24", scalpel),
     14: ("sterilized clamp", lambda s: (clamp(s), sparkle(s))),
     15: ("sterilized scalpel", lambda s: (scalpel(s), sparkle(s, 14, 14))),
     16: ("ointment from shelf 23", ointment),
     17: ("separator product (plasma bag)", lambda s: blood_bag(s, "#f6cf4a")),
-    18: ("second imaging scan order", lambda s: monitor(s, c="#3b3551")),
+    18: ("second imaging scan order (the patient walks to it)", send_to(lambda s: monitor(s, c="#3b3551"))),
     19: ("empty oxygen tank (item 220)", lambda s: oxygen(s, False)),
     20: ("bandage roll (spare entry)", bandage),
     21: ("thermometer (spare entry)", thermometer),

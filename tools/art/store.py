@@ -315,6 +315,17 @@ def no_ads_icon(s, k):
     s.end()
 
 
+def key_icon(s, k):
+    # A gold key on a 64-unit square, bow left and bit down-right.
+    s.group("scale(%g)" % k)
+    s.circle(20, 30, 14, "#f5c542", width=3)
+    s.circle(20, 30, 5, "#fbefd5", width=2)
+    s.rect(32, 26, 26, 8, "#f5c542", width=2.5)
+    s.rect(48, 33, 7, 12, "#f5c542", width=2)
+    s.rect(38, 33, 6, 8, "#f5c542", width=2)
+    s.end()
+
+
 def reward_icons(sheet):
     """The reward icons the store cells, prices and reward popups show ("<TYPE>_<SIZE>", coins per map)."""
     kinds = ["COIN", "GEM", "HEART", "INFINITY_HEART"] + [k.upper() for k in BOOSTERS] + list(RESCUE)
@@ -338,3 +349,6 @@ def reward_icons(sheet):
     for size, px in (("SMALL", 64), ("LARGE", 128)):
         sheet.add("NO_ADS_%s" % size, px, px, "reward icon NO_ADS, %s" % size.lower(),
                   lambda s, k=px / 64: no_ads_icon(s, k))
+    # The level-end and mail rewards' keys.
+    for size, px in (("SMALL", 64), ("LARGE", 128)):
+        sheet.add("KEY_%s" % size, px, px, "reward icon KEY, %s" % size.lower(), lambda s, k=px / 64: key_icon(s, k))

@@ -13,9 +13,12 @@ GOLD, GREY, BLUE = "#f6b73c", "#c9ced8", "#3a7bd5"
 
 
 def mark(s, lit):
-    s.poly([(12, 2), (22, 12), (12, 22), (2, 12)], GOLD if lit else GREY, width=1.6)
+    # Large and unmistakable: a bought rank is a full gold diamond, one still to buy a pale outline.
     if lit:
-        s.poly([(12, 6), (16, 12), (12, 10), (8, 12)], light(GOLD, 0.5), stroke=None)
+        s.poly([(18, 2), (34, 18), (18, 34), (2, 18)], GOLD, width=2.2)
+        s.poly([(18, 7), (24, 18), (18, 14), (12, 18)], light(GOLD, 0.55), stroke=None)
+    else:
+        s.poly([(18, 3), (33, 18), (18, 33), (3, 18)], "#eef0f4", stroke="#8a94a6", width=2.2)
 
 
 def badge(s, colour):
@@ -124,9 +127,9 @@ def add(sheet, catalogue):
     for m in range(1, 5):
         for k in range(1, m + 1):
             marks["%d/%d" % (m, k)] = [
-                sheet.add("Res1/Rank/upgrade_%d_%d" % (m, k), 24, 24, "upgrade row rank mark %d of %d, bought" % (k, m),
+                sheet.add("Res1/Rank/upgrade_%d_%d" % (m, k), 36, 36, "upgrade row rank mark %d of %d, bought" % (k, m),
                           lambda s: mark(s, True)),
-                sheet.add("Res1/Rank/upgrade_none_%d_%d" % (m, k), 24, 24,
+                sheet.add("Res1/Rank/upgrade_none_%d_%d" % (m, k), 36, 36,
                           "upgrade row rank mark %d of %d, not bought" % (k, m), lambda s: mark(s, False))]
     catalogue["UpgradeItemBase.imgRank"] = marks
     icons = {}

@@ -438,7 +438,8 @@ def gameplay_hud():
                                   "Sprites/HUD/boost_" + pre[i], active=False) for i in range(4)]}
     pause = button("btnPause", (120, 120), (24, -20), BLUE, "II", style="ButtonBlue", anchor=(0, 1), pivot=(0, 1))
     # Bottom left: the booster column moves down the right side in some hospitals.
-    stop = button("btnStop", (120, 120), (24, 48), RED, "Stop", style="ButtonRed", anchor=(0, 0), pivot=(0, 0))
+    # It drops the nurse's queued jobs; "Stop" read like ending the level.
+    stop = button("btnStop", (120, 120), (24, 48), RED, "Clear jobs", style="ButtonRed", anchor=(0, 0), pivot=(0, 0))
     for b, sprite in ((pause, "Sprites/HUD/btn_pause"), (stop, "Sprites/HUD/btn_stop")):
         b["components"][1]["sprite"] = sprite
         b["children"][0]["components"][1]["fontSize"] = 36

@@ -71,8 +71,23 @@ def game_win():
     deco = group("Deco", (0, 0), (0, 0), children=[img("Star%d" % i, (60, 60), (x, y), "Sprites/Rewards/star_effect", "FFE27AC0")
                                                  for i, (x, y) in enumerate(((-560, 300), (560, 300), (-640, 80),
                                                                              (640, 80)))])
-    character = group("Character", (-640, -120), (300, 420), active=False,
-                      children=[img("Nurse", (260, 380), (0, 0), "Sprites/Nurse/nurse/stand_happy")])
+    # The player's character in her saved outfit; its own clip calls the hooks that dress her, play
+    # her win move and show, then hide, her sparkle.
+    mc_path = root + "Character/MC"
+    hooks = {"name": "AniMC", "length": 2.0, "wrap": "Once", "tracks": [],
+             "events": [{"time": 0, "function": "LoadMC"}, {"time": 0.1, "function": "StartEff"},
+                        {"time": 0.2, "function": "StartMCAc"}, {"time": 1.6, "function": "StartMcOut"},
+                        {"time": 2.0, "function": "StartMcLoop"}]}
+    mc = {"name": "MC", "components": [
+        g.rect(size=(260, 400), pos=(0, 0)),
+        {"type": "SkeletonGraphic", "skeletonData": "Figures/McFashions", "animationName": "Idle", "loop": True,
+         "raycastTarget": False},
+        {"type": "LoadSkinPopup", "skeletonGraphic": mc_path, "type_Fashion": 2},
+        {"type": "SetAniGameWin", "_loadSkinPopup": mc_path, "AnimMc": mc_path, "Full": "Win",
+         "eff": mc_path + "/eff"},
+        {"type": "ClipAnimation", "clips": [hooks], "clip": "AniMC", "playAutomatically": True, "clock": "Real"}],
+          "children": [img("eff", (220, 220), (0, 150), "Sprites/Rewards/star_effect", "FFE27AC0", active=False)]}
+    character = group("Character", (-640, -120), (300, 420), active=False, children=[mc])
     items = [reward_item("Card", "card", "txtCard"), reward_item("Key", "key_full", "txtKey"),
              reward_item("Coin", "coin", "txtCoin"), reward_item("Gem", "gem", "txtGem")]
     row = {"name": "Rewards", "active": False,
@@ -198,6 +213,7 @@ def game_win():
             "goNewPatient": root + "NewPatients/goNewPatient", "contentPatient": root + "NewPatients/Content",
             "btnPiggyBank": root + "Extras/btnPiggyBank", "posGemStart": root + "Rewards",
             "moveLuckyGameWin": lucky + "Bar/Pointer",
+            "MC": root + "Character/MC",
             "lstKeyHeader": [L + "key_empty", L + "key_full"],
             "GroupObj": [root + n for n in groups], "Items": item_paths,
             "iconItem": [rewards + n + "/Icon" for n in ("Card", "Key", "Coin", "Gem")] + [root + "WinStreak/Step"],

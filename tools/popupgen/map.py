@@ -271,14 +271,16 @@ def card():
 def map_navigation(pool=False):
     content = {"name": "Content", "components": [
         g.rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)),
-        {"type": "HorizontalLayoutGroup", "spacing": 0, "childAlignment": 3, "padding": [60, 60, 0, 0],
+        {"type": "HorizontalLayoutGroup", "spacing": 0, "childAlignment": 3, "padding": [60, 60, 120, 0],
          "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False},
         {"type": "ContentSizeFitter", "horizontalFit": 2}]}
     # Clear but hit-tested, so a drag or a wheel turn between the cards moves the list instead of
     # reaching the close-on-tap backdrop.
     viewport = {"name": "Viewport", "components": [g.stretch(), g.image("FFFFFF", "00"), {"type": "RectMask"}],
                 "children": [content]}
-    scroll = {"name": "Scroll", "components": [g.rect((0, 0), (1, 1), (0, -120), (0, -60)),
+    # The whole screen scrolls, the top strip under the title included; the cards stand below it by
+    # the content's top padding.
+    scroll = {"name": "Scroll", "components": [g.stretch(),
                                                {"type": "ScrollRect", "horizontal": True, "vertical": False, "scrollSensitivity": 200,
                                                 "content": "Root/Scroll/Viewport/Content", "viewport": "Root/Scroll/Viewport"}],
               "children": [viewport]}

@@ -57,6 +57,11 @@ def _feature(g, name, sprite, caption, y, path):
         extra_fields = {"imgproset": marks + "/Fill", "imgRank1": marks + "/Mark1", "imgRank2": marks + "/Mark2",
                         "imgRank3": marks + "/Mark3", "txtRank1": marks + "/Mark1/txtMark",
                         "txtRank2": marks + "/Mark2/txtMark", "txtRank3": marks + "/Mark3/txtMark"}
+    if name in ("btnSeasonPass", "btnEventFashionWeek"):
+        # Where a season's or a week's bundle puts its own animated icon over the built-in picture.
+        content["children"][0].setdefault("children", []).append(
+            {"name": "Figure", "active": False,
+             "components": [g.stretch(), {"type": "SkeletonGraphic", "raycastTarget": False}]})
     components = []
     if name == "btnEventFashionWeek":
         # The bar to the next track level and that level's reward.

@@ -90,12 +90,14 @@ def choose_doctor():
 
 def row(kind):
     cls, own = ROW_KINDS[kind]
-    marks = [picture("Rank%d" % k, (24, 24), (-60 + 30 * k, 0), "Res1/Rank/upgrade_none_4_%d" % (k + 1), active=False)
+    marks = [picture("Rank%d" % k, (36, 36), (-84 + 42 * k, 0), "Res1/Rank/upgrade_none_4_%d" % (k + 1), active=False)
              for k in range(5)]
     unlock = {"name": "objUnlock", "components": [stretch()], "children": [
         picture("imgItemIcon", (96, 96), (-300, 0)),
         text_node("txtHeader", "", 32, (360, 44), (-20, 40), style="TextBlueUpgrade"),
-        {"name": "objRank", "components": [rect(size=(200, 30), pos=(-60, 0))], "children": marks},
+        # Doctor rows keep their rank plate in the middle: the marks stand right of it.
+        {"name": "objRank", "components": [rect(size=(220, 40), pos=(80 if kind == "Doctor" else -60, 0))],
+         "children": marks},
         {"name": "objInfoUpgrade", "components": [rect(size=(360, 40), pos=(-20, -40))], "children": [
             text_node("txtUpgradeInfo1", "", 24, (180, 40), (-90, 0), style="TextContentGreyUpgrade"),
             picture("imgArrow", (24, 24), (10, 0), "Res1/Rank/arrow"),
@@ -236,9 +238,13 @@ def staff_group(table, x):
     wardrobe = {"name": "groupTabFashion", "components": [left_rect((ROW_W, ROW_H), 45, ROW_Y[len(nurses)]),
                                                           image("F9E3EC"), {"type": "Button", "transition": 2,
                                                                             "pressedScale": 0.96}],
-                "children": [text_node("txtFashion", "Wardrobe", 34, (500, 60), style="TextBlueUpgrade")]}
-    # The change-fashion offer's entry: the tab itself is its button.
-    wardrobe["components"].append({"type": "ChangeFashionMC", "btnChange": "GroupStaff/groupTabFashion"})
+                "children": [picture("icon", (100, 130), (-300, 0)),
+                             text_node("txtFashion", "Wardrobe", 34, (500, 60), (40, 0), style="TextBlueUpgrade")]}
+    wardrobe["children"][0]["components"][1]["raycastTarget"] = False
+    # The change-fashion offer's entry: the tab itself is its button, showing the offered outfit.
+    wardrobe["components"].append({"type": "ChangeFashionMC", "btnChange": "GroupStaff/groupTabFashion",
+                                   "icon": "GroupStaff/groupTabFashion/icon",
+                                   "lstImgFahion": ["Sprites/Fashion/Nurse/body%d/stand" % i for i in range(12)]})
     nurse_nodes = [placed_row(k, i, 45, ROW_Y[n]) for n, (k, i) in enumerate(nurses)]
     nurse_bg = {"name": "bggroupNurse", "components": [left_rect((NURSE_COLUMN_W, GROUP_H - 80), 0, -30),
                                                        image("F3DDE6", raycast=False)]}

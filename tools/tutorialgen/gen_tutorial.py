@@ -66,13 +66,17 @@ def label(name, size, margin, active=True):
 
 
 def arrow(pos):
-    return node("Next", [rect((1, 0), (1, 0), (54, 40), pos), image("3760B5", raycast=False)], active=False)
+    n = node("Next", [rect((1, 0), (1, 0), (40, 56), pos), image("FFFFFF", raycast=False)], active=False)
+    n["components"][1]["sprite"] = "Sprites/Mail/arrow"
+    return n
 
 
 def bubble():
     # The nurse stands at the left edge of the layout-1 background, however wide a step makes it.
-    nurse = node("Nurse", [rect((0, 0.5), (0, 0.5), (150, 240), (-60, -40)), image("F39BB5", raycast=False)],
-                 [node("Cap", [rect(size=(100, 40), pos=(0, 100)), image("FFFFFF", raycast=False)])], active=False)
+    # Drawn at half scale by the bubble: the player's character in her popup pose.
+    nurse = node("Nurse", [rect((0, 0.5), (0, 0.5), (300, 480), (-60, -40)),
+                           {"type": "SkeletonGraphic", "skeletonData": "Figures/McFashions", "initialSkin": "Skin/Full",
+                            "animationName": "Idle_popup", "loop": True, "raycastTarget": False}], active=False)
     layout_one = node("BG2", [rect(size=(738, 450)), image(PANEL, "F2", raycast=False)], [
         label("Text", 40, 60), label("TextTMP", 40, 60, active=False), arrow((-50, 40)), nurse])
     layout_two = node("BG1", [rect(size=(738, 304)), image(PANEL, "F2", raycast=False)], [

@@ -269,7 +269,8 @@ void PointDrawControl::OnMouseUp() {
 }
 
 bool PointDrawControl::Draw(int start, int next) {
-    ENGINE_LOG_ERROR(kLog, "Line{}{}", start, next);
+    // A trace of each drawn edge for debugging; not a fault.
+    ENGINE_LOG_INFO(kLog, "Line{}{}", start, next);
     LineDrawControl* screen = LineDrawControl::Instance();
     LevelDraw* level = LevelDraw::Instance();
     if (!screen || !level || !level->isStartGame || level->HasEdge(start, next)) return false;

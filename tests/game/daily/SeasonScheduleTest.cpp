@@ -1,8 +1,18 @@
 // The season schedule against the local server: what a reply stores and shows, and the rules the map
 // asks of a stored season (the button's six tests, the claim dot, the countdown, the day's reset).
 #include <gtest/gtest.h>
+#include <zip.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/io/Device.h"
+#include "engine/ui/Image.h"
+#include "game/map/MapButtonBase.h"
+#include "game/map/MapButtonController.h"
+#include "game/popups/UIController.h"
 #include "game/startup/APIServerManager.h"
 #include "game/startup/DownloadBundle.h"
 #include "tests/game/daily/DailyTestKit.h"
@@ -121,6 +131,51 @@ TEST_F(SeasonSchedule, EachReplyStoresAndShowsAsItSays) {
             EXPECT_EQ(item.PlayerPrefsKey, "SeasonPassDownload4");
         }
     }
+}
+
+// A later season's bundle, fetched from the server the schedule names, carries the map button's figure:
+// once it is down, the map's season button shows that figure instead of the built-in one.
+TEST_F(SeasonSchedule, ALaterSeasonsDownloadedBundleGivesTheMapButtonItsFigure) {
+    const std::string zipPath = (persistent / "ssp4.zip").string();
+    int error = 0;
+    zip_t* z = zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(z, nullptr);
+    const std::string index =
+        R"({"assets":[{"name":"Buttonmap_SkeletonData","kind":1,"file":"seasonpass4.d/button.json"}]})";
+    const std::string button = R"({"name":"Buttonmap_SkeletonData","components":[{"type":"SkeletonGraphic",
+        "skeletonData":{"name":"SeasonFourButton","size":[1,1],"animations":{"Idle":1}}}]})";
+    for (const auto* entry : {&index, &button})
+        zip_file_add(z, entry == &index ? "seasonpass4" : "seasonpass4.d/button.json",
+                     zip_source_buffer(z, entry->data(), entry->size(), 0), ZIP_FL_OVERWRITE);
+    ASSERT_EQ(zip_close(z), 0);
+    std::ifstream in(zipPath, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    server->Serve("/ssp4.zip", testserver::Said(200, bytes, "application/zip"));
+    Reply(R"({"id":9,"id_ssp":2,"id_bundle":4,"flag_download":"v2","time_from":"2026/12/27 00:00:00",
+        "time_to":"2027/01/10 00:00:00","link_download":")" +
+          server->Url("/ssp4.zip") + R"("})");
+    engine::GameObject::Create("DownloadBundle")->AddComponent<DownloadBundle>();
+    LogIn();
+    ASSERT_TRUE(StepUntil([] { return SeasonPassManager::DownDoneSSP(); })) << "the bundle comes down";
+    model().seasonPass.SetShowIntro(9, 1);
+    ASSERT_TRUE(SeasonPassManager::CanShowButton());
+
+    engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    UIController::Instance()->InitUIMapButtons();
+    engine::World::Step(1.f / 60);
+    engine::World::Step(1.f / 60);
+    MapButtonController* hud = MapButtonController::Instance();
+    ASSERT_NE(hud, nullptr);
+    MapButtonBase* view = hud->btnSeasonPass.Get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    auto* figure = view->imgBtnIcon->GetComponentInChildren<engine::SkeletonGraphic>(true);
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(figure->skeletonData(), nullptr);
+    EXPECT_EQ(figure->skeletonData()->name, "SeasonFourButton");
+    EXPECT_TRUE(figure->gameObject()->activeSelf());
+    EXPECT_FALSE(view->imgBtnIcon->GetComponent<engine::Image>()->enabled())
+        << "the built-in picture gives way";
 }
 
 TEST_F(SeasonSchedule, AFailedRequestShowsTheStoredSeason) {

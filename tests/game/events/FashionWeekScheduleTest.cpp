@@ -9,9 +9,13 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Image.h"
 #include "game/events/fashionweek/FashionWeekController.h"
+#include "game/map/MapButtonBase.h"
+#include "game/map/MapButtonController.h"
 #include "game/popups/UIController.h"
 #include "game/startup/APIServerManager.h"
 #include "tests/game/events/FashionWeekTestKit.h"
@@ -107,9 +111,15 @@ TEST_F(FashionSchedule, AWeeksBundleIsFetchedThenShowsItsScreenTheNextRun) {
     engine::Json tree = engine::Json::parse(screen);
     tree["children"].push_back({{"name", "BundleMark"}, {"components", engine::Json::array()}});
     const std::string zipPath = persistent.string() + "-bundle.zip";
-    const std::string good = Zip(zipPath, {{"fashionweek", R"({"assets":[{"name":"UIFashionWeek5","kind":1,)"
-                                                           R"("file":"fashionweek.d/screen.json"}]})"},
-                                           {"fashionweek.d/screen.json", tree.dump()}});
+    // The week's screen and the map button's figure.
+    const std::string good = Zip(
+        zipPath, {{"fashionweek", R"({"assets":[{"name":"UIFashionWeek5","kind":1,)"
+                                  R"("file":"fashionweek.d/screen.json"},{"name":"Buttonmap1_SkeletonData",)"
+                                  R"("kind":1,"file":"fashionweek.d/button.json"}]})"},
+                  {"fashionweek.d/screen.json", tree.dump()},
+                  {"fashionweek.d/button.json",
+                   R"({"name":"Buttonmap1_SkeletonData","components":[{"type":"SkeletonGraphic",)"
+                   R"("skeletonData":{"name":"WeekFiveButton","size":[1,1],"animations":{"Idle":1}}}]})"}});
     std::filesystem::remove(zipPath);
     server->Serve("/FashionWeek5.zip", testserver::Said(200, good, "application/zip"));
     server->Serve("/broken.zip", testserver::Said(200, good.substr(0, good.size() / 2), "application/zip"));
@@ -149,6 +159,20 @@ TEST_F(FashionSchedule, AWeeksBundleIsFetchedThenShowsItsScreenTheNextRun) {
     ASSERT_NE(FashionWeekController::Instance(), nullptr);
     EXPECT_NE(FashionWeekController::Instance()->gameObject()->Find("BundleMark"), nullptr)
         << "the screen is the bundle's";
+
+    // The map's event button wears the bundle's figure.
+    UIController::Instance()->InitUIMapButtons();
+    engine::World::Step(1.f / 60);
+    engine::World::Step(1.f / 60);
+    ASSERT_NE(MapButtonController::Instance(), nullptr);
+    MapButtonBase* button = MapButtonController::Instance()->btnEventFashionWeek.Get();
+    ASSERT_NE(button, nullptr);
+    auto* figure = button->imgBtnIcon->GetComponentInChildren<engine::SkeletonGraphic>(true);
+    ASSERT_TRUE(figure && figure->skeletonData());
+    EXPECT_EQ(figure->skeletonData()->name, "WeekFiveButton");
+    EXPECT_TRUE(figure->gameObject()->activeSelf());
+    EXPECT_FALSE(button->imgBtnIcon->GetComponent<engine::Image>()->enabled())
+        << "the built-in picture gives way";
 }
 
 TEST_F(FashionSchedule, WithoutAWeekTheServerSaysNoneAndNothingShows) {

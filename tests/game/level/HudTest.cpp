@@ -2,6 +2,7 @@
 // rush ladder.
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/level/UIGameplay.h"
 #include "tests/game/level/LevelTestKit.h"
 
@@ -203,7 +204,8 @@ TEST_F(ShippedHud, ALevelStartedWithoutTheGoalPopupShowsItsGoalOncePlayRuns) {
     EXPECT_FALSE(hud->txtInfor->text().empty());
 }
 
-// A tap on the red Stop button, through the pointer as a player taps it, drops the nurse's jobs.
+// A tap on the red Stop button, through the pointer as a player taps it, drops the nurse's jobs, and
+// its caption says so (a bare "Stop" read like ending the level).
 TEST_F(ShippedHud, TappingStopDropsTheNursesJobs) {
     engine::Screen::SetSize(1920, 1080);
     Level(0, 1, 10);
@@ -215,6 +217,9 @@ TEST_F(ShippedHud, TappingStopDropsTheNursesJobs) {
     Tap(hud->btnStop->gameObject());
     EXPECT_NE(std::find(leveltest::calls.begin(), leveltest::calls.end(), "Nurse.LoadAniRemoveAll"),
               leveltest::calls.end());
+    auto* caption = hud->btnStop->gameObject()->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NE(caption->text().find("jobs"), std::string::npos) << caption->text();
 }
 
 }  // namespace

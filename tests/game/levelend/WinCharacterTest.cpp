@@ -7,7 +7,9 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/World.h"
+#include "game/levelend/GameWinController.h"
 #include "game/levelend/SetAniGameWin.h"
+#include "tests/game/levelend/WinTestKit.h"
 
 namespace {
 
@@ -54,6 +56,33 @@ TEST(WinCharacter, TheHooksPlayTheWinMoveOnlyWhenTheFigureHasItAndToggleTheSpark
     ASSERT_TRUE(Send(object, "StartMcOut"));
     EXPECT_FALSE(hooks->eff->activeSelf());
     engine::World::Reset();
+}
+
+// The shipped win popup's character carries the hooks, and its own clip calls them during the show:
+// dressed, her win move at one and a half times its speed, the sparkle shown and then hidden.
+class WinPopupCharacter : public wintest::WinTest {};
+
+TEST_F(WinPopupCharacter, TheShowsCharacterRunsItsHooks) {
+    Driver();
+    game::GameWinController* popup = OpenWin();
+    ASSERT_NE(popup, nullptr);
+    engine::SkeletonGraphic* figure = popup->MC.Get();
+    ASSERT_NE(figure, nullptr) << "the template names the character";
+    auto* hooks = figure->gameObject()->GetComponent<game::SetAniGameWin>();
+    ASSERT_NE(hooks, nullptr);
+    ASSERT_TRUE(hooks->eff && hooks->AnimMc.Get() == figure && hooks->_loadSkinPopup);
+    bool sparkled = false, winMove = false;
+    for (int i = 0; i < 60 * 2; ++i) {
+        Frame();
+        sparkled = sparkled || hooks->eff->activeInHierarchy();
+        if (engine::TrackEntry* entry = figure->state() ? figure->state()->GetCurrent(0) : nullptr)
+            winMove = winMove || (entry->animationName() == hooks->Full && entry->timeScale == 1.5f);
+    }
+    EXPECT_TRUE(figure->gameObject()->activeInHierarchy()) << "the character step showed her";
+    EXPECT_TRUE(sparkled);
+    EXPECT_TRUE(winMove);
+    Wait(2.f);
+    EXPECT_FALSE(hooks->eff->activeInHierarchy()) << "and hid it again";
 }
 
 }  // namespace

@@ -388,6 +388,7 @@ TEST_F(PickerScrollTest, DragsFromAnywhereInTheListReachTheLastHospitalAndNeverC
         {"on the ground under the cards", {middle, 120}},
         {"between two cards", {1160, 600}},
         {"on a card's picture", {885, 700}},
+        {"in the strip along the top", {middle - 150, engine::Screen::height() - 60.f}},
     };
     for (const Case& c : cases) {
         Player(400, 7, 1);

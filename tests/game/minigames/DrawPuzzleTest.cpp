@@ -104,6 +104,7 @@ TEST_F(DrawTest, EdgesAreUnorderedPairsSoDigitsNeverRunTogether) {
 TEST_F(DrawTest, AStrokeCountsNewEdgesOnlyAndIgnoresWhatIsNotAnEdge) {
     // Puzzle 1: a square 1-2-3-4 with the diagonal 1-3.
     ASSERT_NE(Enter(1), nullptr);
+    engine::LogCapture log;
     Press(1);
     EXPECT_TRUE(Level().isStartGame);
     Move(2);
@@ -122,6 +123,9 @@ TEST_F(DrawTest, AStrokeCountsNewEdgesOnlyAndIgnoresWhatIsNotAnEdge) {
     EXPECT_EQ(Level().pointStart, 3);
     EXPECT_EQ(LiveSegments(), 3) << "two drawn segments and the rubber band";
     EXPECT_EQ(game::LoseDrawController::Instance(), nullptr);
+    // Each edge is traced in the log, but a drawn edge is no error.
+    EXPECT_TRUE(log.Contains("Line23"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(DrawTest, AReleaseAnywhereLosesButATouchBesideThePointsDoesNothing) {

@@ -1,4 +1,6 @@
 // The speech bubble: its background fitted to the text, its arrow half a second after the show.
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/Image.h"
 #include "tests/game/tutorial/TutorialKit.h"
 
 namespace tutorial {
@@ -52,6 +54,20 @@ TEST_F(Bubble, TheArrowShowsHalfASecondAfterATapAnywhereStepAndNeverForATargetSt
     Show(2);
     RunFor(0.6f);
     EXPECT_FALSE(bubble().Arrow()->activeSelf());
+}
+
+// The welcome bubble shows the player's character beside it and a drawn arrow, not coloured blocks.
+TEST_F(Bubble, TheFigureBesideTheBubbleAndItsArrowAreDrawn) {
+    Show(1);
+    RunFor(0.6f);
+    engine::GameObject* figure = bubble().aniMCTut.Get();
+    ASSERT_TRUE(figure && figure->activeInHierarchy());
+    auto* character = figure->GetComponent<engine::SkeletonGraphic>();
+    ASSERT_TRUE(character) << "a block of colour stood there";
+    EXPECT_TRUE(character->skeletonData());
+    auto* arrow = bubble().Arrow()->GetComponent<engine::Image>();
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->sprite().valid()) << "a plain square stood there";
 }
 
 TEST_F(Bubble, HiddenWithinHalfASecondTheArrowNeverShows) {

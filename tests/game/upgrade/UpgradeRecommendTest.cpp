@@ -183,6 +183,29 @@ TEST_F(ListTest, TheTabHighlightFollowsTheScrollPosition) {
     EXPECT_EQ(screen().txtStaff->typeText, "ButtonBlueUpgrade");
 }
 
+// All is chosen when the screen shows and again when pressed (the list goes back to its start); it
+// hands the highlight back to the scroll once the player moves the list.
+TEST_F(ListTest, AllStaysChosenAtTheListsStartUntilThePlayerScrolls) {
+    ASSERT_NE(Open(), nullptr);
+    Wait(0.3f);
+    EXPECT_EQ(screen().txtAll->typeText, "ButtonYellowUpgrade") << "on show";
+    EXPECT_EQ(screen().txtStaff->typeText, "ButtonBlueUpgrade");
+    Press(screen().btnRevenue);
+    Wait(0.7f);
+    EXPECT_EQ(screen().txtRevenue->typeText, "ButtonYellowUpgrade");
+    Press(screen().btnAll);
+    Frame();
+    EXPECT_EQ(screen().txtAll->typeText, "ButtonYellowUpgrade") << "at once, while the list slides back";
+    Wait(0.7f);
+    EXPECT_EQ(screen().txtAll->typeText, "ButtonYellowUpgrade");
+    EXPECT_NEAR(screen().scrollRect->normalizedPosition().x, 0, 0.001f);
+    screen().scrollRect->SetHorizontalNormalizedPosition((list()->DevicePosMin.x + list()->DevicePosMax.x) /
+                                                         2);
+    Frame();
+    EXPECT_EQ(screen().txtDevices->typeText, "ButtonYellowUpgrade");
+    EXPECT_EQ(screen().txtAll->typeText, "ButtonBlueUpgrade");
+}
+
 TEST_F(ListTest, TheDevicesTabScrollsTheDevicesGroupToTheViewportsLeftEdge) {
     ASSERT_NE(Open(), nullptr);
     Press(screen().btnRevenue);

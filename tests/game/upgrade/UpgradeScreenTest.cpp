@@ -1,8 +1,10 @@
 // The upgrade screen's two A/B roles (the screen before the level with its Play, or a screen reached
 // from the level popup), its list rebuilt per hospital, Play's level preparation, the close button
 // below the feature level, the win-streak panel and the hint hand.
+#include "engine/io/Files.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/profile/fashion/ChangeFashion.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/store/StoreController.h"
 #include "game/upgrade/DecorateController.h"
@@ -165,6 +167,24 @@ TEST_F(ScreenTest, TheListIsBuiltFromTheHospitalsTemplateAndKeptWhileTheHospital
     ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->gameObject()->name(), "ContentUpgrade2");
     EXPECT_EQ(game::UpgradeController::CurrentHos, 2);
+}
+
+// With an outfit on offer the wardrobe tab shows that outfit's picture, not an empty strip.
+TEST_F(ScreenTest, TheWardrobeTabShowsTheOfferedOutfit) {
+    config().tableGameConfig.OpenChangeFahion = 1;
+    config().tableGameConfig.LevelUnlock_Fashion = 8;
+    Level(10);
+    game::DataManager::GetDataModel()->fashion.IdFashionRadom(7);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(list(), nullptr);
+    engine::GameObject* tab = list()->groupTabFashion.Get();
+    ASSERT_TRUE(tab && tab->activeInHierarchy());
+    auto* entry = tab->GetComponent<game::ChangeFashionMC>();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->icon && entry->icon->gameObject()->activeInHierarchy()) << "the tab had no picture";
+    ASSERT_GT(entry->lstImgFahion.size(), 7u);
+    EXPECT_EQ(entry->icon->sprite(), entry->lstImgFahion[7]);
+    EXPECT_TRUE(engine::Resources::Exists(entry->icon->sprite().name + ".png")) << entry->icon->sprite().name;
 }
 
 TEST_F(ScreenTest, TheWinStreakPanelTakesTheBoostsPlaceWhileItsRewardWaits) {

@@ -160,6 +160,14 @@ TEST_F(RewardIconTest, IconNamesFollowTypeSizeAndMap) {
     ASSERT_TRUE(GameSetting::Icons);  // loaded once and kept
 }
 
+// The level-end and mail key rewards show a drawn key, not a missing image.
+TEST_F(RewardIconTest, KeyRewardsHaveTheirPicturesInBothSizes) {
+    for (REWARD_SIZE size : {REWARD_SIZE::SMALL, REWARD_SIZE::LARGE}) {
+        const engine::Sprite icon = GameUtils::GetRewardIcon(REWARD_TYPE::KEY, size);
+        EXPECT_TRUE(engine::Resources::Exists(icon.name + ".png")) << icon.name;
+    }
+}
+
 TEST_F(RewardIconTest, MissingAvatarsFallBackToTheFirstAndMissingOutfitsToNothing) {
     EXPECT_EQ(GameUtils::GetRewardIcon(REWARD_TYPE::AVATAR, REWARD_SIZE::SMALL, 42).ShortName(), "Avatar_1");
     EXPECT_EQ(GameUtils::GetFrameIcon(42).ShortName(), "Frame_1");

@@ -19,6 +19,31 @@ TEST(HospitalLayoutTool, CommittedOutputIsCurrentAndBrokenLayoutsAreRefused) {
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// The pharmacist and her counter stand on the floor below the wall in every hospital: up on the wall
+// she seemed to stand on the row of cabinets.
+class HospitalTemplates : public StationsBench {};
+
+TEST_F(HospitalTemplates, ThePharmacistAndHerCounterStandOnTheFloor) {
+    for (int h = 1; h <= 7; ++h) {
+        SCOPED_TRACE(h);
+        LoadHospitalTables(h);
+        engine::GameObject* hospital =
+            engine::Templates::Instantiate("Prefabs/Hospital/Hospital" + std::to_string(h));
+        ASSERT_TRUE(hospital);
+        Frame();
+        auto* walls = hospital->Find("Walls")->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(walls);
+        const float floorTop = walls->bounds().y;
+        ASSERT_GT(walls->bounds().height, 0);
+        EXPECT_LT(hospital->Find("Drugstore/Pharmacist")->transform().position().y, floorTop);
+        auto* counter = hospital->Find("Drugstore/Counter")->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(counter);
+        EXPECT_LT(counter->bounds().y, floorTop) << "the counter's foot";
+        engine::Destroy(hospital);
+        Frame();
+    }
+}
+
 class Hospital1Template : public StationsBench {
 protected:
     void SetUp() override {
