@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiWalk.h"
@@ -143,6 +149,130 @@ void Up(int id, Vec2 pos) {
     if (ps.dragging) Execute<EndDragHandler>(ps.drag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(e); });
 }
 
+// A sorting canvas's tree flattened for hit tests, kept while the tree holds: which objects are
+// active, which components they hold and which are enabled all move the tree version. What may change
+// without it (group settings, rectangles, raycastTarget, a nested canvas's sorting) is read each time.
+struct HitNode {
+    const GameObject* object;
+    const Canvas* ownCanvas;    // a nested canvas sorting on its own is left to its own walk
+    const RectTransform* rect;  // for masks
+    int end;                    // one past the subtree
+    int enterBegin, enterEnd, graphicBegin, graphicEnd;
+};
+
+struct HitEnter {
+    const CanvasGroup* group;  // else a mask
+};
+
+struct HitWalk {
+    bool built = false;
+    std::vector<HitEnter> above;  // the groups and masks on the objects above the canvas, top down
+    std::vector<const RectTransform*> aboveRects;
+    std::vector<HitNode> nodes;
+    std::vector<HitEnter> enters;
+    std::vector<Graphic*> graphics;
+};
+
+struct HitWalks {
+    std::uint64_t version = 0;
+    std::unordered_map<const Canvas*, HitWalk> byCanvas;
+};
+
+HitWalks& Walks() {
+    static HitWalks w;
+    return w;
+}
+
+// The enabled groups and masks of an object, in component order.
+void AddEnters(const GameObject& obj, std::vector<HitEnter>& out, std::vector<const RectTransform*>* rects) {
+    for (const auto& c : obj.components()) {
+        if (!c->enabled() || c->IsDestroying()) continue;
+        if (auto* g = ComponentCast<const CanvasGroup>(c.get())) {
+            out.push_back({g});
+            if (rects) rects->push_back(nullptr);
+        } else if (ComponentCast<const RectMask>(c.get())) {
+            out.push_back({nullptr});
+            if (rects) rects->push_back(obj.GetComponent<RectTransform>());
+        }
+    }
+}
+
+void AddNode(HitWalk& w, const GameObject& obj, bool isRoot) {
+    if (!obj.activeSelf() || obj.IsDestroying()) return;
+    const std::size_t index = w.nodes.size();
+    HitNode n{
+        &obj, isRoot ? nullptr : obj.GetComponent<Canvas>(), obj.GetComponent<RectTransform>(), 0, 0, 0, 0,
+        0};
+    n.enterBegin = static_cast<int>(w.enters.size());
+    AddEnters(obj, w.enters, nullptr);
+    n.enterEnd = static_cast<int>(w.enters.size());
+    n.graphicBegin = static_cast<int>(w.graphics.size());
+    for (const auto& c : obj.components())
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled() && !g->IsDestroying())
+            w.graphics.push_back(g);
+    n.graphicEnd = static_cast<int>(w.graphics.size());
+    w.nodes.push_back(n);
+    for (int i = 0; i < obj.childCount(); ++i) AddNode(w, *obj.GetChild(i), false);
+    w.nodes[index].end = static_cast<int>(w.nodes.size());
+}
+
+void Build(const Canvas& canvas, HitWalk& w) {
+    w.built = true;
+    const GameObject* root = canvas.gameObject();
+    if (!root) return;
+    std::vector<const GameObject*> chain;
+    for (const GameObject* p = root->parent(); p; p = p->parent()) chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) AddEnters(**it, w.above, &w.aboveRects);
+    AddNode(w, *root, true);
+}
+
+void Apply(const HitEnter& e, const RectTransform* rect, UiNodeState& st) {
+    if (const CanvasGroup* g = e.group) {
+        st.alpha = g->ignoreParentGroups ? g->alpha() : st.alpha * g->alpha();
+        st.blocksRaycasts =
+            g->ignoreParentGroups ? g->blocksRaycasts : st.blocksRaycasts && g->blocksRaycasts;
+    } else if (rect) {
+        st.clip = Intersect(st.clip, ScreenBounds(*rect));
+    }
+}
+
+// The walk's graphics under the point, in hierarchy order. A subtree clipped away from the point
+// is skipped: masks below only narrow the clip.
+void HitsIn(const HitWalk& w, Vec2 screen, std::vector<RaycastHit>& hits) {
+    if (w.nodes.empty()) return;
+    UiNodeState top;
+    for (std::size_t k = 0; k < w.above.size(); ++k) Apply(w.above[k], w.aboveRects[k], top);
+    static std::vector<UiNodeState> states;  // reused: a query a frame on the map
+    static std::vector<int> parents;         // the open ancestors of the current node
+    states.resize(w.nodes.size());
+    parents.clear();
+    for (std::size_t i = 0; i < w.nodes.size();) {
+        const HitNode& n = w.nodes[i];
+        while (!parents.empty() &&
+               static_cast<int>(i) >= w.nodes[static_cast<std::size_t>(parents.back())].end)
+            parents.pop_back();
+        if (n.ownCanvas && n.ownCanvas->enabled() && n.ownCanvas->overrideSorting()) {
+            i = static_cast<std::size_t>(n.end);
+            continue;
+        }
+        UiNodeState st = parents.empty() ? top : states[static_cast<std::size_t>(parents.back())];
+        for (int k = n.enterBegin; k < n.enterEnd; ++k)
+            Apply(w.enters[static_cast<std::size_t>(k)], n.rect, st);
+        if (st.clip && !st.clip->Contains(screen)) {
+            i = static_cast<std::size_t>(n.end);
+            continue;
+        }
+        for (int k = n.graphicBegin; k < n.graphicEnd; ++k) {
+            Graphic& g = *w.graphics[static_cast<std::size_t>(k)];
+            if (!g.raycastTarget || !st.blocksRaycasts) continue;
+            if (g.Raycast(screen)) hits.push_back({&g, g.gameObject()});
+        }
+        states[i] = st;
+        parents.push_back(static_cast<int>(i));
+        ++i;
+    }
+}
+
 }  // namespace
 
 void EventSystem::Process() {
@@ -174,23 +304,34 @@ void EventSystem::DispatchScroll(Vec2 position, Vec2 delta) {
     ExecuteHierarchy<ScrollHandler>(hit, [&](ScrollHandler& h) { h.OnScroll(e); });
 }
 
-std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screen) {
+namespace {
+
+// The hits of the canvases from the top down; with `first`, only those of the topmost canvas hit.
+std::vector<RaycastHit> Hits(Vec2 screen, bool first) {
     std::vector<RaycastHit> hits;
-    auto canvases = UiSystem::SortedCanvases();
+    const std::vector<Canvas*> canvases = UiSystem::SortedCanvases();
+    HitWalks& walks = Walks();
+    if (walks.version != World::TreeVersion()) {
+        walks.byCanvas.clear();
+        walks.version = World::TreeVersion();
+    }
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        std::vector<RaycastHit> inCanvas;
-        WalkCanvas(**it, [&](Graphic& g, const UiNodeState& st) {
-            if (!g.raycastTarget || !st.blocksRaycasts) return;
-            if (st.clip && !st.clip->Contains(screen)) return;
-            if (g.Raycast(screen)) inCanvas.push_back({&g, g.gameObject()});
-        });
-        hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());  // later in hierarchy is on top
+        HitWalk& w = walks.byCanvas[*it];
+        if (!w.built) Build(**it, w);
+        const std::size_t before = hits.size();
+        HitsIn(w, screen, hits);
+        std::reverse(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end());  // later is on top
+        if (first && !hits.empty()) break;
     }
     return hits;
 }
 
+}  // namespace
+
+std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screen) { return Hits(screen, false); }
+
 GameObject* EventSystem::RaycastTop(Vec2 screen) {
-    auto hits = RaycastAll(screen);
+    auto hits = Hits(screen, true);
     return hits.empty() ? nullptr : hits.front().gameObject;
 }
 

@@ -204,4 +204,49 @@ TEST_F(PointerEventsTest, PointerOverUiIsFalseOverEmptyScreen) {
     EXPECT_TRUE(engine::EventSystem::IsPointerOverGameObject());
 }
 
+// Hit tests keep the canvas's tree between queries; what changes without changing the tree (fields,
+// placements, masks, groups) is still seen by the next query.
+TEST_F(PointerEventsTest, HitTestSeesChangesThatLeaveTheTreeAlone) {
+    struct Scene {
+        engine::RectTransform* mask;
+        engine::CanvasGroup* group;
+        engine::RectTransform* top;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Scene&);
+    };
+    const Case cases[] = {
+        {"raycastTarget off",
+         [](Scene& s) { s.top->gameObject()->GetComponent<engine::Image>()->raycastTarget = false; }},
+        {"group lets rays pass", [](Scene& s) { s.group->blocksRaycasts = false; }},
+        {"mask moved off the point",
+         [](Scene& s) {
+             s.mask->SetAnchoredPosition({300, 0});
+         }},
+        {"graphic moved off the point",
+         [](Scene& s) {
+             s.top->SetAnchoredPosition({150, 0});
+         }},
+    };
+    for (const Case& k : cases) {
+        Clean();
+        engine::GameObject* canvas = MakeCanvas("C")->gameObject();
+        MakeButton("low", canvas, {0, 0}, {100, 100}, nullptr);
+        Scene s{};
+        s.mask = MakeRect("mask", canvas, {0, 0}, {200, 200});
+        s.mask->gameObject()->AddComponent<engine::RectMask>();
+        s.group = s.mask->gameObject()->AddComponent<engine::CanvasGroup>();
+        s.top = MakeRect("top", s.mask->gameObject(), {0, 0}, {100, 100});
+        s.top->gameObject()->AddComponent<engine::Image>();
+        Frame();
+        ASSERT_EQ(engine::EventSystem::RaycastTop(kCentre), s.top->gameObject()) << k.name;
+        const std::uint64_t tree = engine::World::TreeVersion();
+        k.change(s);
+        ASSERT_EQ(engine::World::TreeVersion(), tree) << k.name;
+        engine::GameObject* hit = engine::EventSystem::RaycastTop(kCentre);
+        EXPECT_EQ(hit ? hit->name() : "none", "low") << k.name;
+    }
+}
+
 }  // namespace
