@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,9 +14,10 @@ extern char** environ;
 
 namespace bench {
 
-// Runs `argv` with stdout and stderr to /dev/null and HOME and XDG_DATA_HOME in `home`; false when it
-// could not start or did not exit 0.
-inline bool Run(const std::vector<std::string>& argv, const std::filesystem::path& home) {
+// Runs `argv` with stdout and stderr to `output` (thrown away unless named) and HOME and XDG_DATA_HOME
+// in `home`; false when it could not start or did not exit 0.
+inline bool Run(const std::vector<std::string>& argv, const std::filesystem::path& home,
+                const std::string& output = "/dev/null") {
     std::vector<std::string> env = {"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(),
                                     "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e; ++e) {
@@ -30,8 +32,8 @@ inline bool Run(const std::vector<std::string>& argv, const std::filesystem::pat
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
     const int started = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -39,6 +41,19 @@ inline bool Run(const std::vector<std::string>& argv, const std::filesystem::pat
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Seconds of one fresh run of `argv` in a new, empty save folder under `folder` (made and removed
+// outside the timing); negative when it failed.
+inline double TimedFreshRun(const std::vector<std::string>& argv, const std::string& folder) {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / folder / "paired";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home / "data");
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = Run(argv, home);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::filesystem::remove_all(home);
+    return ok ? seconds : -1;
 }
 
 // Times fresh runs of `argv`, each with a new, empty save folder (made and removed outside the timing).

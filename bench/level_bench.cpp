@@ -1,11 +1,11 @@
 // Hospital 1 played headless at 1/60 s steps, in its authored template and level tables. The whole
-// level runs twice: logic only (no render hook: no UI layout, no draw list) and the full frame (UI
-// layout and the sorted draw list built as for a frame drawn, with no backend to draw it). It is
-// entered from the map's Play button as a player would, then played by the autoplayer until it ends;
-// only the play is timed, and the counters say how it went, so a reader sees a level was really
-// played. The busy frame: one frame of a moment with every waiting slot taken, three doctors walking
-// to beds and the nurse walking, built once before the timed frames, logic only. After the table the
-// two modes are printed side by side, as medians.
+// level runs in two frames: the game's (the frame the headless game runs: its render hook prepares the
+// UI, and no draw list is built since nothing is drawn) and the drawn frame (the sorted draw list built
+// as for a frame drawn, with no backend to draw it). It is entered from the map's Play button as a
+// player would, then played by the autoplayer until it ends; only the play is timed, and the counters
+// say how it went, so a reader sees a level was really played. The busy frame: one game frame of a
+// moment with every waiting slot taken, three doctors walking to beds and the nurse walking, built once
+// before the timed frames. After the table the two frames are printed as a paired ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -99,7 +99,7 @@ public:
     ~Hospital1() override { TearDown(); }
 
     // On hospital 1's map at `level`, Play pressed; false when the level did not start. With `full`
-    // every frame runs the render hook and builds its draw list; otherwise logic only.
+    // every frame builds its draw list; otherwise the frame is the headless game's.
     bool Enter(int level, bool full) {
         engine::Screen::SetSize(1280, 720);
         SetPlayerLevel(level);
@@ -108,10 +108,8 @@ public:
         Frame();
         Frame();
         engine::World::hooks().render.Clear();
-        if (full) {
-            engine::Renderer::SetBuildWithoutBackend(true);
-            engine::World::hooks().render.Connect([] { engine::Renderer::RenderFrame(); });
-        }
+        engine::Renderer::SetBuildWithoutBackend(full);
+        engine::World::hooks().render.Connect([] { engine::Renderer::RenderFrame(); });
         return game::LoopPlayer::PlayFromMap([this] { Frame(); });
     }
 
@@ -180,47 +178,55 @@ public:
     }
 };
 
-// Game seconds of one play in each mode (the level is played the same way every time).
-double gameSecondsPerPlay[2] = {0, 0};
-
-void BM_Hospital1WholeLevel(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
-    const bool full = state.range(1) != 0;
+// How one play went.
+struct Play {
     double gameSeconds = 0, wallSeconds = 0;
     int won = 0, score = 0, goal = 0, taps = 0, ended = 0;
+    bool entered = false;
+};
+
+Play PlayLevel(int level, bool full) {
+    Play play;
+    Hospital1 bench;
+    if (!(play.entered = bench.Enter(level, full))) return play;
+    game::AutoPlayer player;
+    int frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (!GameSetting::isEndGame && frames * kFrame < kMaxGameSeconds) {
+        player.Step();
+        Hospital1::Frame();
+        ++frames;
+    }
+    play.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    play.gameSeconds = frames * static_cast<double>(kFrame);
+    play.ended = GameSetting::isEndGame;
+    play.score = game::GameController::ScoreOfGoalType();
+    play.goal = game::GameController::GoalInForce();
+    play.won = play.ended && play.score >= play.goal;
+    play.taps = player.taps;
+    return play;
+}
+
+void BM_Hospital1WholeLevel(benchmark::State& state) {
+    Play play;
+    double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
-        Hospital1 bench;
-        if (!bench.Enter(level, full)) {
+        play = PlayLevel(static_cast<int>(state.range(0)), state.range(1) != 0);
+        if (!play.entered) {
             state.SkipWithError("hospital 1 did not enter its level");
             break;
         }
-        game::AutoPlayer player;
-        int frames = 0;
-        const auto start = std::chrono::steady_clock::now();
-        while (!GameSetting::isEndGame && frames * kFrame < kMaxGameSeconds) {
-            player.Step();
-            Hospital1::Frame();
-            ++frames;
-        }
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(wall);
-        gameSeconds += frames * static_cast<double>(kFrame);
-        wallSeconds += wall;
-        ended = GameSetting::isEndGame;
-        score = game::GameController::ScoreOfGoalType();
-        goal = game::GameController::GoalInForce();
-        won = ended && score >= goal;
-        taps = player.taps;
+        state.SetIterationTime(play.wallSeconds);
+        gameSeconds += play.gameSeconds;
+        wallSeconds += play.wallSeconds;
     }
-    if (state.iterations() > 0)
-        gameSecondsPerPlay[full] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["ended"] = ended;
-    state.counters["won"] = won;
-    state.counters["score"] = score;
-    state.counters["goal"] = goal;
-    state.counters["taps"] = taps;
+    state.counters["ended"] = play.ended;
+    state.counters["won"] = play.won;
+    state.counters["score"] = play.score;
+    state.counters["goal"] = play.goal;
+    state.counters["taps"] = play.taps;
 }
 BENCHMARK(BM_Hospital1WholeLevel)
     ->ArgNames({"level", "full"})
@@ -243,24 +249,25 @@ void BM_Hospital1BusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Hospital1BusyFrame)->Iterations(kBusyFrames)->Unit(benchmark::kMicrosecond);
 
-// Game seconds per wall second of each mode, and what the full frame costs against the logic frame.
+// The two frames as a paired ratio of whole plays, and the game frame's speed.
 void PrintSideBySide(const bench::MedianReporter& medians) {
-    std::printf("\nlogic only against the full frame (UI layout and draw list), medians\n");
-    const bench::Times* logic = medians.Find("BM_Hospital1WholeLevel/level:1/full:0/manual_time");
-    const bench::Times* full = medians.Find("BM_Hospital1WholeLevel/level:1/full:1/manual_time");
-    if (logic && full && logic->real > 0 && full->real > 0) {
-        // Each iteration plays the same level to its end, so game time per iteration is the same.
-        std::printf("  whole level: the full frame takes %.2fx the logic frame (aim: 3x at most)\n",
-                    full->real / logic->real);
-        std::printf(
-            "  whole level: %.1f ms logic only (%.0fx real time), %.1f ms full frame (%.0fx real time)\n",
-            logic->real * 1e3, gameSecondsPerPlay[0] / logic->real, full->real * 1e3,
-            gameSecondsPerPlay[1] / full->real);
-    }
+    std::printf("\nthe drawn frame against the game's frame, whole level 1, paired\n");
+    double gameSeconds = 0;
+    std::vector<double> gameFactor;
+    const bench::PairedRatio r = bench::Paired(
+        [&] {
+            const Play play = PlayLevel(1, false);
+            gameSeconds = play.gameSeconds;
+            if (play.wallSeconds > 0) gameFactor.push_back(play.gameSeconds / play.wallSeconds);
+        },
+        [] { PlayLevel(1, true); }, 7);
+    bench::PrintPaired("drawn frame / game frame", r);
+    std::printf("  game frame: %.0fx real time (median of %zu plays of %.0f game seconds)\n",
+                bench::MedianOf(gameFactor), gameFactor.size(), gameSeconds);
     if (const bench::Times* busy = medians.Find("BM_Hospital1BusyFrame/iterations:60");
         busy && busy->real > 0)
-        std::printf("  busy frame, logic only: %.0f us (%.0fx real time)\n", busy->real * 1e6,
-                    kFrame / busy->real);
+        std::printf("  busy frame, the game's: %.0f us (%.0fx real time; %s)\n", busy->real * 1e6,
+                    kFrame / busy->real, bench::LoadAverage().c_str());
 }
 
 }  // namespace

@@ -1,24 +1,41 @@
-// Cost of one preference write on the SQLite file backend, against the least SQLite itself can do for
-// the same change: a bare upsert of the same value into an integer-keyed table, with the same journal
-// settings. A store already holds 100 keys; one of them is rewritten per iteration with a value that
-// differs from the previous one (an unchanged value could be skipped and measure nothing). After the
-// run, each text write is printed as a ratio of its bare anchor of the same size.
+// Cost of the writes that reach the save file, each against the least SQLite itself can do for the same
+// change: a bare upsert of the same value into an integer-keyed table of as many rows, in WAL mode with
+// synchronous=NORMAL, on a file of its own. Every value differs from the previous one (an unchanged
+// value could be skipped and measure nothing).
+// - an integer and texts of 100 B to 5 kB, one key of 100 rewritten;
+// - an achievement, decoration and quest event through its store, among 1x, 10x and 100x a late-game
+//   count of records, and, for contrast, the same achievement map written whole as one text (what an
+//   event wrote before the records had rows of their own).
+// After the table each is printed as a paired ratio of its anchor.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/Medians.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "game/daily/DataAchievement.h"
+#include "game/daily/DataHappinessTask.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataSyncUtils.h"
+#include "game/data/JsonText.h"
+#include "game/data/RecordJson.h"
 
 namespace {
 
 const std::vector<long> kSizes = {100, 500, 2000, 5000};
+const std::vector<long> kScales = {1, 10, 100};
+// Operations in one sample of a paired ratio.
+constexpr int kOps = 200;
 
 class TempFolder {
 public:
@@ -48,83 +65,294 @@ std::vector<std::string> Values(long size) {
     return values;
 }
 
-void BM_PrefsWriteOneKeyOf100(benchmark::State& state) {
-    TempFolder folder;
-    if (!engine::Prefs::UseFile(folder.Path() + "/prefs.sqlite")) {
-        state.SkipWithError("cannot open the preference file");
-        return;
+// The anchor: `rows` rows in a bare table of its own file.
+class BareTable {
+public:
+    explicit BareTable(int rows) {
+        const std::string path = folder_.Path() + "/bare.sqlite";
+        ok_ = sqlite3_open(path.c_str(), &db_) == SQLITE_OK &&
+              sqlite3_exec(db_,
+                           "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                           "CREATE TABLE kv(k INTEGER PRIMARY KEY, v)",
+                           nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(
+                  db_, "INSERT INTO kv(k, v) VALUES(?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v", -1,
+                  &upsert_, nullptr) == SQLITE_OK;
+        sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; ok_ && i < rows; ++i) Text(i, "{}");
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     }
-    for (int i = 0; i < 100; ++i) engine::Prefs::SetInt("key" + std::to_string(i), i);
-    int value = 0;
-    for (auto _ : state) engine::Prefs::SetInt("key42", ++value);
-    engine::Prefs::UseMemory();  // closes the file before the folder goes
-}
-BENCHMARK(BM_PrefsWriteOneKeyOf100)->Unit(benchmark::kMicrosecond);
-
-void BM_PrefsWriteText(benchmark::State& state) {
-    TempFolder folder;
-    if (!engine::Prefs::UseFile(folder.Path() + "/prefs.sqlite")) {
-        state.SkipWithError("cannot open the preference file");
-        return;
+    ~BareTable() {
+        sqlite3_finalize(upsert_);
+        sqlite3_close(db_);
     }
-    const std::vector<std::string> values = Values(state.range(0));
-    for (int i = 0; i < 100; ++i) engine::Prefs::SetString("key" + std::to_string(i), values[0]);
-    size_t n = 0;
-    for (auto _ : state) engine::Prefs::SetString("key42", values[++n % values.size()]);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
-    engine::Prefs::UseMemory();
-}
-BENCHMARK(BM_PrefsWriteText)->ArgsProduct({kSizes})->Unit(benchmark::kMicrosecond);
-
-bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-void BM_BareSqliteUpsert(benchmark::State& state) {
-    TempFolder folder;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    if (sqlite3_open((folder.Path() + "/bare.sqlite").c_str(), &db) != SQLITE_OK ||
-        !Exec(db,
-              "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-              "CREATE TABLE kv(k INTEGER PRIMARY KEY, v)") ||
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO kv(k, v) VALUES(?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v",
-                           -1, &upsert, nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return;
+    bool Ok() const { return ok_; }
+    void Text(int key, const std::string& value) {
+        sqlite3_bind_int(upsert_, 1, key);
+        sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        Step();
     }
-    const std::vector<std::string> values = Values(state.range(0));
-    auto write = [&](int key, const std::string& value) {
-        sqlite3_bind_int(upsert, 1, key);
-        sqlite3_bind_text(upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        const bool ok = sqlite3_step(upsert) == SQLITE_DONE;
-        sqlite3_reset(upsert);
-        return ok;
+    void Int(int key, int value) {
+        sqlite3_bind_int(upsert_, 1, key);
+        sqlite3_bind_int(upsert_, 2, value);
+        Step();
+    }
+
+private:
+    void Step() {
+        ok_ = sqlite3_step(upsert_) == SQLITE_DONE && ok_;
+        sqlite3_reset(upsert_);
+    }
+
+    TempFolder folder_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    bool ok_ = false;
+};
+
+// The preference store on a file of its own, with 100 keys; back in memory when it goes.
+class PrefsFile {
+public:
+    PrefsFile() {
+        ok_ = engine::Prefs::UseFile(folder_.Path() + "/prefs.sqlite");
+        for (int i = 0; ok_ && i < 100; ++i) engine::Prefs::SetInt("key" + std::to_string(i), i);
+    }
+    ~PrefsFile() { engine::Prefs::UseMemory(); }
+    bool Ok() const { return ok_; }
+
+private:
+    TempFolder folder_;
+    bool ok_ = false;
+};
+
+// One write, on the game's store and on its anchor.
+struct Pair {
+    std::function<void()> game, bare;
+    std::function<bool()> ok;
+};
+
+using Factory = std::function<std::shared_ptr<Pair>(long)>;
+
+std::shared_ptr<Pair> IntWrite(long) {
+    auto prefs = std::make_shared<PrefsFile>();
+    auto bare = std::make_shared<BareTable>(100);
+    auto value = std::make_shared<int>(0);
+    return std::make_shared<Pair>(Pair{[prefs, value] { engine::Prefs::SetInt("key42", ++*value); },
+                                       [bare, value] { bare->Int(42, ++*value); },
+                                       [prefs, bare] { return prefs->Ok() && bare->Ok(); }});
+}
+
+std::shared_ptr<Pair> TextWrite(long size) {
+    auto prefs = std::make_shared<PrefsFile>();
+    auto bare = std::make_shared<BareTable>(100);
+    auto values = std::make_shared<std::vector<std::string>>(Values(size));
+    auto n = std::make_shared<size_t>(0);
+    return std::make_shared<Pair>(
+        Pair{[prefs, values, n] { engine::Prefs::SetString("key42", (*values)[++*n % values->size()]); },
+             [bare, values, n] { bare->Text(42, (*values)[++*n % values->size()]); },
+             [prefs, bare] { return prefs->Ok() && bare->Ok(); }});
+}
+
+// The game's data model on its own save file, its stores empty.
+class SaveWorld {
+public:
+    SaveWorld() : prefs_() {
+        engine::Files::SetPersistentDataPath(folder_.Path());
+        game::DataSyncUtils::ClearSyncDatas();
+        engine::World::Reset();
+        manager_ = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
+    }
+    ~SaveWorld() {
+        engine::World::Reset();
+        game::DataSyncUtils::ClearSyncDatas();
+    }
+    bool Ok() const { return prefs_.Ok(); }
+    game::DataManager& Manager() { return *manager_; }
+
+private:
+    TempFolder folder_;
+    PrefsFile prefs_;
+    game::DataManager* manager_ = nullptr;
+};
+
+// Records as the late game holds them, written through the store's reader once (as an old save's
+// first read does).
+template <class Record>
+void Fill(const std::string& key, int records, Record (*make)(int)) {
+    game::OrderedDict<Record> filled;
+    for (int i = 0; i < records; ++i) filled.Set(std::to_string(i), make(i));
+    engine::Prefs::SetString(key, game::RecordJson::MapToText(filled));
+}
+
+// The bare anchor of a record event: the record's own text upserted among as many rows.
+std::function<void()> BareRecord(std::shared_ptr<BareTable> bare, int records,
+                                 std::function<engine::OrderedJson(int, int)> record) {
+    auto i = std::make_shared<int>(0);
+    return [bare, records, record, i] {
+        const int id = *i % records;
+        std::string text;
+        game::JsonText::AppendJson(text, record(id, ++*i));
+        bare->Text(id, text);
     };
-    for (int i = 0; i < 100; ++i) write(i, values[0]);
-    size_t n = 0;
-    for (auto _ : state)
-        if (!write(42, values[++n % values.size()])) state.SkipWithError(sqlite3_errmsg(db));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
 }
-BENCHMARK(BM_BareSqliteUpsert)->ArgsProduct({kSizes})->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration so the ratios can be printed after the table.
-void PrintRatios(const bench::MedianReporter& medians) {
-    std::printf("\ntext write against bare SQLite upsert of the same value (aim: 1.2x at most), medians\n");
-    for (long size : kSizes) {
-        const bench::Times* ours = medians.Find("BM_PrefsWriteText/" + std::to_string(size));
-        const bench::Times* bare = medians.Find("BM_BareSqliteUpsert/" + std::to_string(size));
-        if (!ours || !bare || bare->real <= 0 || bare->cpu <= 0) continue;
-        std::printf("  %5ld B: %.2fx real time, %.2fx CPU time\n", size, ours->real / bare->real,
-                    ours->cpu / bare->cpu);
+std::shared_ptr<Pair> AchievementEvent(long scale) {
+    const int records = 60 * static_cast<int>(scale);
+    auto world = std::make_shared<SaveWorld>();
+    auto bare = std::make_shared<BareTable>(records);
+    Fill<game::ModelAchievementData>(game::DataAchievement::kRecordsKey, records, [](int a) {
+        return game::ModelAchievementData{a, 500, 0, 0};
+    });
+    game::DataAchievement& store = world->Manager().Model().achievement;
+    store.LoadAllDatas();
+    store.GetAchievementData(0);  // first read
+    auto i = std::make_shared<int>(0);
+    return std::make_shared<Pair>(
+        Pair{[world, &store, records, i] { store.AddScore(++*i % records, 1); },
+             BareRecord(bare, records,
+                        [](int id, int n) {
+                            return game::ModelAchievementData{id, 500 + n, 0, 0}.ToObject();
+                        }),
+             [world, bare] { return world->Ok() && bare->Ok(); }});
+}
+
+// The same achievement map written whole on each event, as before.
+std::shared_ptr<Pair> AchievementWholeText(long scale) {
+    const int records = 60 * static_cast<int>(scale);
+    auto prefs = std::make_shared<PrefsFile>();
+    auto bare = std::make_shared<BareTable>(records);
+    auto map = std::make_shared<game::OrderedDict<game::ModelAchievementData>>();
+    for (int a = 0; a < records; ++a) map->Set(std::to_string(a), {a, 500, 0, 0});
+    auto i = std::make_shared<int>(0);
+    return std::make_shared<Pair>(
+        Pair{[prefs, map, records, i] {
+                 const int id = ++*i % records;
+                 map->Find(std::to_string(id))->Score += 1;
+                 engine::Prefs::SetString("achievement", game::RecordJson::MapToText(*map));
+             },
+             BareRecord(bare, records,
+                        [](int id, int n) {
+                            return game::ModelAchievementData{id, 500 + n, 0, 0}.ToObject();
+                        }),
+             [prefs, bare] { return prefs->Ok() && bare->Ok(); }});
+}
+
+std::shared_ptr<Pair> DecorationEvent(long scale) {
+    const int records = 40 * static_cast<int>(scale);
+    auto world = std::make_shared<SaveWorld>();
+    auto bare = std::make_shared<BareTable>(records);
+    game::DataDecorateSync& store = world->Manager().GetDataHospital(1).dataDecorate;
+    Fill<game::ModelDecorateData>(store.StorageDecorateKey(), records, [](int d) {
+        return game::ModelDecorateData{d, 1, 1, 0};
+    });
+    store.ReloadRecords();
+    store.GetDecorateData(0);
+    auto i = std::make_shared<int>(0);
+    return std::make_shared<Pair>(
+        Pair{[world, &store, records, i] {
+                 const int n = ++*i;
+                 store.SetData({n % records, n & 1, 1, 0});
+             },
+             BareRecord(bare, records,
+                        [](int id, int n) {
+                            return game::ModelDecorateData{id, n & 1, 1, 0}.ToObject();
+                        }),
+             [world, bare] { return world->Ok() && bare->Ok(); }});
+}
+
+std::shared_ptr<Pair> QuestEvent(long scale) {
+    const int records = 10 * static_cast<int>(scale);
+    auto world = std::make_shared<SaveWorld>();
+    auto bare = std::make_shared<BareTable>(records);
+    game::DataHappinessTask& store = world->Manager().Model().happiness;
+    Fill<game::ModelHappinessTaskData>(store.StorageHappinessKey(), records, [](int q) {
+        game::ModelHappinessTaskData task;
+        task.ID = q;
+        task.Goal = 1000000;
+        return task;
+    });
+    store.LoadAllDatas();
+    store.GetHappinessTaskData(0);
+    auto i = std::make_shared<int>(0);
+    return std::make_shared<Pair>(Pair{[world, &store, records, i] { store.AddScore(++*i % records, 1); },
+                                       BareRecord(bare, records,
+                                                  [](int id, int n) {
+                                                      game::ModelHappinessTaskData task;
+                                                      task.ID = id;
+                                                      task.Score = n;
+                                                      task.Goal = 1000000;
+                                                      return task.ToObject();
+                                                  }),
+                                       [world, bare] { return world->Ok() && bare->Ok(); }});
+}
+
+struct Family {
+    const char* name;
+    const char* shown;  // in the ratio lines
+    Factory make;
+    std::vector<long> args;
+    const char* unit;  // of the argument, in the ratio lines
+};
+
+const std::vector<Family>& Families() {
+    static const std::vector<Family> families = {
+        {"IntWrite", "integer write", IntWrite, {0}, ""},
+        {"TextWrite", "text write", TextWrite, kSizes, " B"},
+        {"AchievementEvent", "achievement event", AchievementEvent, kScales, "x"},
+        {"DecorationEvent", "decoration event", DecorationEvent, kScales, "x"},
+        {"QuestEvent", "quest event", QuestEvent, kScales, "x"},
+        {"AchievementWholeText", "achievement map written whole", AchievementWholeText, kScales, "x"},
+    };
+    return families;
+}
+
+void RunSide(benchmark::State& state, const Factory& make, bool game) {
+    std::shared_ptr<Pair> pair = make(state.range(0));
+    if (!pair->ok()) {
+        state.SkipWithError("cannot open the save file");
+        return;
     }
+    const std::function<void()>& body = game ? pair->game : pair->bare;
+    for (auto _ : state) body();
+    if (!pair->ok()) state.SkipWithError("a write failed");
+}
+
+void Register() {
+    for (const Family& f : Families())
+        for (const bool game : {true, false}) {
+            auto* b =
+                benchmark::RegisterBenchmark((std::string(game ? "BM_" : "BM_Bare") + f.name).c_str(),
+                                             [&f, game](benchmark::State& s) { RunSide(s, f.make, game); });
+            for (long arg : f.args) b->Arg(arg);
+            b->Unit(benchmark::kMicrosecond);
+        }
+}
+
+void PrintRatios(const bench::MedianReporter&) {
+    std::printf(
+        "\neach write against a bare SQLite WAL upsert of the same value on a file (aim: 1.2x at most),"
+        " paired, %d writes a sample\n",
+        kOps);
+    for (const Family& f : Families())
+        for (long arg : f.args) {
+            std::shared_ptr<Pair> pair = f.make(arg);
+            if (!pair->ok()) continue;
+            const bench::PairedRatio r = bench::Paired(
+                [&] {
+                    for (int i = 0; i < kOps; ++i) pair->bare();
+                },
+                [&] {
+                    for (int i = 0; i < kOps; ++i) pair->game();
+                });
+            const std::string what =
+                std::string(f.shown) + (*f.unit ? " " + std::to_string(arg) + f.unit : "");
+            bench::PrintPaired(what.c_str(), r, kOps);
+        }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunWithMedians(argc, argv, PrintRatios); }
+int main(int argc, char** argv) {
+    Register();
+    return bench::RunWithMedians(argc, argv, PrintRatios);
+}

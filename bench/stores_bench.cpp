@@ -1,7 +1,9 @@
 // Cost of a store write (whole-map save to the SQLite preference file plus its change-log entry) and of
 // building the full sync body of a late-game save; and how the paths that grow with play scale at 1x,
 // 10x and 100x of a late-game size, printed at the end of the run as ratios: each size against linear
-// growth from 1x, and the store-map read against a plain parse of the same text by the JSON library.
+// growth from 1x (medians), and the store-map read against a plain parse of the same text by the JSON
+// library (paired). The preference store is in memory here; prefs_bench times the record writes on
+// the save file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -268,13 +270,20 @@ void PrintRatios(const bench::MedianReporter& medians) {
                 std::printf("  %3dx: %5.2f", n, t / (n * base));
         std::printf("\n");
     }
-    std::printf("Store int-map read against the plain parse of the same text (medians):\n");
+    std::printf("Store int-map read against the plain parse of the same text, paired:\n");
+    engine::Prefs::UseMemory();
+    game::DataManagerBase store("common");
     for (int n : {1, 10, 100}) {
-        const double read = seconds("BM_Scaling_StoreIntMapRead/" + std::to_string(n));
-        const double plain = seconds("BM_Scaling_PlainJsonParse/" + std::to_string(n));
-        if (read > 0 && plain > 0)
-            std::printf("  %3dx (%6d keys): %5.2f  (%.1f us against %.1f us)\n", n, 300 * n, read / plain,
-                        read * 1e6, plain * 1e6);
+        const std::string text = IntMapText(300 * n);
+        const int ops = 1000 / n;
+        const bench::PairedRatio r = bench::Paired(
+            [&] {
+                for (int i = 0; i < ops; ++i) benchmark::DoNotOptimize(engine::Json::parse(text));
+            },
+            [&] {
+                for (int i = 0; i < ops; ++i) benchmark::DoNotOptimize(store.LoadIntValues(text));
+            });
+        bench::PrintPaired((std::to_string(n) + "x (" + std::to_string(300 * n) + " keys)").c_str(), r, ops);
     }
 }
 

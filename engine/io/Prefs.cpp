@@ -3,10 +3,12 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/PrefValue.h"
 #include "engine/io/SqlitePrefsStore.h"
 
@@ -97,15 +99,42 @@ const T* Find(std::string_view key) {
 void Store(std::string_view key, PrefValue value) {
     Backend& state = Ready();
     auto it = state.values.find(key);
-    if (it == state.values.end())
+    bool hadMembers = false;
+    if (it == state.values.end()) {
         it = state.values.emplace(std::string(key), std::move(value)).first;
-    else
+    } else {
+        hadMembers = std::holds_alternative<MemberText>(it->second);
         it->second = std::move(value);
+    }
     ++state.version;
-    if (state.file) Wrote(state, state.file->Put(key, it->second));
+    if (state.file) Wrote(state, state.file->Put(key, it->second, hadMembers));
+}
+
+// The members of a JSON object text, in its order; nothing when it is not one.
+std::optional<MemberText> Split(const std::string& text) {
+    auto parsed = ParseOrderedJson(text);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    MemberText members;
+    for (const auto& [name, value] : parsed->items())
+        members.Set(name, value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace));
+    return members;
 }
 
 }  // namespace
+
+const std::string& MemberText::Text() const {
+    if (built_) return text_;
+    text_.assign(1, '{');
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        if (i) text_.push_back(',');
+        text_ += Json(members_[i].first).dump(-1, ' ', false, Json::error_handler_t::replace);
+        text_.push_back(':');
+        text_ += members_[i].second;
+    }
+    text_.push_back('}');
+    built_ = true;
+    return text_;
+}
 
 int Prefs::GetInt(std::string_view key, int def) {
     const int* v = Find<int>(key);
@@ -122,9 +151,34 @@ float Prefs::GetFloat(std::string_view key, float def) {
 void Prefs::SetFloat(std::string_view key, float v) { Store(key, v); }
 
 std::string Prefs::GetString(std::string_view key, std::string_view def) {
+    if (const MemberText* members = Find<MemberText>(key)) return members->Text();
     const std::string* v = Find<std::string>(key);
     return v ? *v : std::string(def);
 }
+
+void Prefs::SetMember(std::string_view key, std::string_view name, std::string_view value) {
+    Backend& state = Ready();
+    auto it = state.values.find(key);
+    if (it != state.values.end()) {
+        if (auto* members = std::get_if<MemberText>(&it->second)) {
+            const std::size_t position = members->Position(name);
+            members->Set(name, value);
+            ++state.version;
+            if (state.file) Wrote(state, state.file->PutMember(key, name, value, position));
+            return;
+        }
+    }
+    std::optional<MemberText> members;
+    if (it != state.values.end())
+        if (const auto* text = std::get_if<std::string>(&it->second)) members = Split(*text);
+    if (!members) members.emplace();
+    members->Set(name, value);
+    Store(key, std::move(*members));
+}
+
+void Prefs::SetMembers(std::string_view key, MemberText members) { Store(key, std::move(members)); }
+
+bool Prefs::HoldsMembers(std::string_view key) { return Find<MemberText>(key) != nullptr; }
 
 void Prefs::SetString(std::string_view key, std::string_view v) { Store(key, std::string(v)); }
 
@@ -143,9 +197,10 @@ void Prefs::DeleteKey(std::string_view key) {
     Backend& state = Ready();
     auto it = state.values.find(key);
     if (it == state.values.end()) return;
+    const bool hadMembers = std::holds_alternative<MemberText>(it->second);
     state.values.erase(it);
     ++state.version;
-    if (state.file) Wrote(state, state.file->Remove(key));
+    if (state.file) Wrote(state, state.file->Remove(key, hadMembers));
 }
 
 void Prefs::DeleteAll() {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/PrefValue.h"
+
 namespace engine {
 
 class Prefs {
@@ -23,6 +25,15 @@ public:
     static void SetFloat(std::string_view key, float v);
     static std::string GetString(std::string_view key, std::string_view def = "");
     static void SetString(std::string_view key, std::string_view v);
+
+    // An entry holding a JSON object can be kept member by member: setting one member then writes that
+    // member alone to the file, and reading the entry as a text gives the whole object, as before. An
+    // entry holding the object as one text is split first; one holding anything else is replaced.
+    // `value` is the member's JSON text.
+    static void SetMember(std::string_view key, std::string_view name, std::string_view value);
+    // The whole entry, member by member, in one write.
+    static void SetMembers(std::string_view key, MemberText members);
+    static bool HoldsMembers(std::string_view key);
 
     static bool HasKey(std::string_view key);
     static std::vector<std::string> Keys();  // every stored key, sorted

@@ -20,12 +20,17 @@ namespace {
 constexpr const char* kCategory = "Prefs";
 
 // Stored type tags; part of the file format.
-enum class StoredType : int { Int = 0, Float = 1, Text = 2 };
+enum class StoredType : int { Int = 0, Float = 1, Text = 2, Members = 3 };
 
 // A rowid table: a changed value is rewritten in place in its own leaf and the key's index is left
 // alone, where the first layout's WITHOUT ROWID table deleted and re-inserted the row on each write.
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);";
+// The members of the entries of type Members; `seq` keeps their order. Rows are small and found by
+// their key, so the table is the key's tree itself: a member's write is one search and one leaf.
+constexpr const char* kCreateMembers =
+    "CREATE TABLE IF NOT EXISTS members(key TEXT NOT NULL, name TEXT NOT NULL, seq INTEGER NOT NULL,"
+    " value TEXT NOT NULL, PRIMARY KEY(key, name)) WITHOUT ROWID;";
 constexpr const char* kMigrateFirstLayout =
     "CREATE TABLE prefs_v1(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
     "INSERT INTO prefs_v1(key, type, value) SELECT key, type, value FROM prefs;"
@@ -34,6 +39,10 @@ constexpr const char* kMigrateFirstLayout =
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+// A member keeps the place it was first given.
+constexpr const char* kUpsertMember =
+    "INSERT INTO members(key, name, seq, value) VALUES(?1, ?2, ?3, ?4)"
+    " ON CONFLICT(key, name) DO UPDATE SET value = excluded.value";
 
 int ClampToInt(sqlite3_int64 v) {
     if (v > INT_MAX) return INT_MAX;
@@ -111,9 +120,37 @@ bool LoadRows(sqlite3* db, PrefMap& out, std::string& error) {
                     std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)));
                 break;
             }
+            case StoredType::Members:
+                out[key] = MemberText{};
+                break;
             default:
                 ENGINE_LOG_WARNING(kCategory, "skipped preference {} of unknown type", key);
         }
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    std::string table;
+    if (!QueryText(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'members'", table,
+                   error))
+        return false;
+    if (table.empty()) return true;  // a file of an earlier layout, opened read-only
+    if (sqlite3_prepare_v2(db, "SELECT key, name, value FROM members ORDER BY key, seq", -1, &select,
+                           nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    auto column = [&](int i) {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(select, i));
+        return std::string_view(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, i)));
+    };
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        // Rows of a key that holds another type now are left over from it and ignored.
+        auto it = out.find(column(0));
+        if (it == out.end()) continue;
+        if (auto* members = std::get_if<MemberText>(&it->second)) members->Set(column(1), column(2));
     }
     sqlite3_finalize(select);
     if (rc == SQLITE_DONE) return true;
@@ -132,8 +169,9 @@ bool EnsureLayout(sqlite3* db, std::string& error) {
     if (ok && std::stoi(version.empty() ? "0" : version) > SqlitePrefsStore::kLayoutVersion) {
         error = "written by a newer version of the game (layout " + version + ")";
         ok = false;
-    } else if (ok && version == "0") {
-        ok = Exec(db, table.empty() ? kCreateTable : kMigrateFirstLayout, error) &&
+    } else if (ok && std::stoi(version.empty() ? "0" : version) < SqlitePrefsStore::kLayoutVersion) {
+        if (version == "0") ok = Exec(db, table.empty() ? kCreateTable : kMigrateFirstLayout, error);
+        ok = ok && Exec(db, kCreateMembers, error) &&
              Exec(db, "PRAGMA user_version = " + std::to_string(SqlitePrefsStore::kLayoutVersion), error);
         if (ok && !table.empty()) ENGINE_LOG_INFO(kCategory, "preference file moved to the current layout");
     }
@@ -256,7 +294,9 @@ bool SqlitePrefsStore::Prepare(int busyTimeoutMs, bool fresh, std::string& error
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
     };
     if (prepare(kUpsert, &put_) && prepare("DELETE FROM prefs WHERE key = ?1", &remove_) &&
-        prepare("DELETE FROM prefs", &clear_))
+        prepare("DELETE FROM prefs", &clear_) && prepare(kUpsertMember, &putMember_) &&
+        prepare("DELETE FROM members WHERE key = ?1", &removeMembers_) &&
+        prepare("DELETE FROM members", &clearMembers_))
         return true;
     error = sqlite3_errmsg(db_);
     return false;
@@ -269,6 +309,9 @@ SqlitePrefsStore::~SqlitePrefsStore() {
     sqlite3_finalize(put_);
     sqlite3_finalize(remove_);
     sqlite3_finalize(clear_);
+    sqlite3_finalize(putMember_);
+    sqlite3_finalize(removeMembers_);
+    sqlite3_finalize(clearMembers_);
     sqlite3_close_v2(db_);
 }
 
@@ -279,16 +322,26 @@ bool SqlitePrefsStore::LoadAll(PrefMap& out) {
     return false;
 }
 
-bool SqlitePrefsStore::Put(std::string_view key, const PrefValue& value) {
-    return Submit({OpKind::Put, std::string(key), value});
+bool SqlitePrefsStore::Put(std::string_view key, const PrefValue& value, bool hadMembers) {
+    return Submit({OpKind::Put, std::string(key), value, hadMembers, {}, 0});
 }
 
-bool SqlitePrefsStore::Remove(std::string_view key) { return Submit({OpKind::Remove, std::string(key), 0}); }
+bool SqlitePrefsStore::PutMember(std::string_view key, std::string_view name, std::string_view value,
+                                 std::size_t position) {
+    // With nothing waiting the row is written from the caller's texts, without copying them.
+    if (pending_.empty() && StepMember(key, name, value, position)) return true;
+    return Submit(
+        {OpKind::PutMember, std::string(key), std::string(value), false, std::string(name), position});
+}
+
+bool SqlitePrefsStore::Remove(std::string_view key, bool hadMembers) {
+    return Submit({OpKind::Remove, std::string(key), 0, hadMembers, {}, 0});
+}
 
 bool SqlitePrefsStore::Clear() {
     // Clearing supersedes everything still waiting.
     pending_.clear();
-    return Submit({OpKind::Clear, {}, 0});
+    return Submit({OpKind::Clear, {}, 0, false, {}, 0});
 }
 
 bool SqlitePrefsStore::Checkpoint() {
@@ -338,32 +391,75 @@ bool SqlitePrefsStore::FlushPending() {
     return true;
 }
 
-// Runs one write and readies the statement for its next use. Only the key is logged: values may be
-// tokens.
-bool SqlitePrefsStore::Apply(const Op& op, bool logFailure) {
-    sqlite3_stmt* statement = op.kind == OpKind::Put ? put_ : op.kind == OpKind::Remove ? remove_ : clear_;
-    if (op.kind != OpKind::Clear)
-        sqlite3_bind_text(statement, 1, op.key.data(), static_cast<int>(op.key.size()), SQLITE_STATIC);
-    if (op.kind == OpKind::Put) {
-        if (const int* i = std::get_if<int>(&op.value)) {
-            sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Int));
-            sqlite3_bind_int(statement, 3, *i);
-        } else if (const float* f = std::get_if<float>(&op.value)) {
-            sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Float));
-            sqlite3_bind_double(statement, 3, static_cast<double>(*f));
-        } else {
-            const auto& text = std::get<std::string>(op.value);
-            sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Text));
-            sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        }
-    }
-    int rc = sqlite3_step(statement);
+// Runs one statement and readies it for its next use.
+bool SqlitePrefsStore::Step(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (rc == SQLITE_DONE) return true;
+    return rc == SQLITE_DONE;
+}
+
+bool SqlitePrefsStore::StepMember(std::string_view key, std::string_view name, std::string_view value,
+                                  std::size_t position) {
+    sqlite3_bind_text(putMember_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(putMember_, 2, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(putMember_, 3, static_cast<sqlite3_int64>(position));
+    sqlite3_bind_text(putMember_, 4, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    return Step(putMember_);
+}
+
+// Runs one write; a write of several statements is one transaction, so the file holds all of it or
+// none. Only the key is logged: values may be tokens.
+bool SqlitePrefsStore::Apply(const Op& op, bool logFailure) {
+    const MemberText* members = std::get_if<MemberText>(&op.value);
+    const bool several = (op.kind != OpKind::PutMember && op.members) || (op.kind == OpKind::Clear) ||
+                         (op.kind == OpKind::Put && members);
+    std::string error;
+    bool ok = !several || Exec(db_, "BEGIN IMMEDIATE", error);
+    auto bindKey = [&](sqlite3_stmt* statement) {
+        sqlite3_bind_text(statement, 1, op.key.data(), static_cast<int>(op.key.size()), SQLITE_STATIC);
+    };
+    if (ok && op.kind == OpKind::PutMember) {
+        ok = StepMember(op.key, op.name, std::get<std::string>(op.value), op.position);
+    } else if (ok && op.kind == OpKind::Clear) {
+        ok = Step(clear_) && Step(clearMembers_);
+    } else if (ok) {
+        if (op.members || members) {
+            bindKey(removeMembers_);
+            ok = Step(removeMembers_);
+        }
+        sqlite3_stmt* statement = op.kind == OpKind::Put ? put_ : remove_;
+        bindKey(statement);
+        if (op.kind == OpKind::Put) {
+            if (const int* i = std::get_if<int>(&op.value)) {
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Int));
+                sqlite3_bind_int(statement, 3, *i);
+            } else if (const float* f = std::get_if<float>(&op.value)) {
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Float));
+                sqlite3_bind_double(statement, 3, static_cast<double>(*f));
+            } else if (const auto* text = std::get_if<std::string>(&op.value)) {
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Text));
+                sqlite3_bind_text(statement, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+            } else {
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Members));
+                sqlite3_bind_null(statement, 3);
+            }
+        }
+        ok = ok && Step(statement);
+        if (members)
+            for (std::size_t i = 0; ok && i < members->Members().size(); ++i)
+                ok = StepMember(op.key, members->Members()[i].first, members->Members()[i].second, i);
+    }
+    if (ok && several) ok = Exec(db_, "COMMIT", error);
+    if (ok) return true;
+    if (error.empty()) error = sqlite3_errmsg(db_);
+    if (several) {
+        std::string ignored;
+        Exec(db_, "ROLLBACK", ignored);
+    }
     if (logFailure)
         ENGINE_LOG_ERROR(kCategory, "cannot write preference {}: {}",
-                         op.kind == OpKind::Clear ? "(all)" : op.key, sqlite3_errmsg(db_));
+                         op.kind == OpKind::Clear ? "(all)" : op.key, error);
     return false;
 }
 

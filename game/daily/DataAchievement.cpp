@@ -18,22 +18,25 @@ void DataAchievement::LoadAllDatas(std::string_view intDatas, std::string_view f
                                    std::string_view stringDatas) {
     DataManagerBase::LoadAllDatas(intDatas, floatDatas, stringDatas);
     records_.reset();
-    savedText_.Drop();
 }
 
 OrderedDict<ModelAchievementData>& DataAchievement::Records() {
     if (!records_) {
         records_.emplace();
         std::string text = DataUtils::GetString(kRecordsKey, "");
+        bool readable = true;
         if (!text.empty()) {
             std::string error;
             auto parsed = RecordJson::ParseMap<ModelAchievementData>(text, &error);
             if (parsed) {
                 records_ = std::move(*parsed);
             } else {
+                readable = false;
                 DataUtils::LogException(*this, "cannot read \"achievement\": " + error);
             }
         }
+        entry_.Read(kRecordsKey, readable, *records_,
+                    [](const ModelAchievementData& r) { return r.ToObject(); });
     }
     return *records_;
 }
@@ -53,11 +56,7 @@ void DataAchievement::Put(const ModelAchievementData& record, bool logFirst) {
     const std::string key = std::to_string(record.ID);
     Records().Set(key, record);
     if (logFirst) AddChangedData(record);
-    if (savedText_.Built())
-        savedText_.Put(key, record.ToObject());
-    else
-        savedText_.Build(Records(), [](const ModelAchievementData& r) { return r.ToObject(); });
-    DataUtils::SetString(kRecordsKey, savedText_.Text());
+    entry_.Write(kRecordsKey, key, record.ToObject());
     if (!logFirst) AddChangedData(record);
 }
 

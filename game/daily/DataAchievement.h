@@ -1,15 +1,15 @@
 #pragma once
 // The achievement counters: one ModelAchievementData per achievement id, kept as one JSON object
-// {"<id>": record} in the preference entry "achievement", written on every change and logged record by
-// record under that category. The counting operations below are what the game's events call; each
-// count runs the toast's announcement test. The base maps hold the patient collection's keys. Owned by
+// {"<id>": record} in the preference entry "achievement", written record by record on every change and
+// logged record by record under that category. The counting operations below are what the game's events call;
+// each count runs the toast's announcement test. The base maps hold the patient collection's keys. Owned by
 // the data model; main thread only.
 #include <optional>
 #include <string>
 
 #include "game/daily/ModelAchievementData.h"
 #include "game/data/DataManagerBase.h"
-#include "game/data/RecordMapText.h"
+#include "game/data/RecordEntry.h"
 
 namespace game {
 
@@ -67,11 +67,11 @@ public:
 
 private:
     OrderedDict<ModelAchievementData>& Records();
-    // Stores the record, writes the entry and logs it, in the order the caller names.
+    // Stores the record, writes it to the entry and logs it, in the order the caller names.
     void Put(const ModelAchievementData& record, bool logFirst);
 
     std::optional<OrderedDict<ModelAchievementData>> records_;
-    RecordMapText savedText_;  // the entry's text, member by member
+    RecordEntry entry_;
 };
 
 }  // namespace game

@@ -23,12 +23,14 @@ OrderedDict<ModelHappinessTaskData>& DataHappinessTask::Slots() {
     if (slots_) return *slots_;
     slots_.emplace();
     const std::string text = DataUtils::GetString(StorageHappinessKey(), "");
-    if (text.empty()) return *slots_;
     std::string error;
-    if (auto parsed = RecordJson::ParseMap<ModelHappinessTaskData>(text, &error))
+    auto parsed = text.empty() ? std::nullopt : RecordJson::ParseMap<ModelHappinessTaskData>(text, &error);
+    if (parsed)
         slots_ = std::move(*parsed);
-    else
+    else if (!text.empty())
         DataUtils::LogException(*this, "cannot read \"Happiness\": " + error);
+    entry_.Read(StorageHappinessKey(), text.empty() || parsed, *slots_,
+                [](const ModelHappinessTaskData& r) { return r.ToObject(); });
     return *slots_;
 }
 
@@ -37,7 +39,8 @@ void DataHappinessTask::AddChangedData(const ModelHappinessTaskData& record) {
 }
 
 void DataHappinessTask::Commit(const ModelHappinessTaskData& record) {
-    DataUtils::SetString(StorageHappinessKey(), RecordJson::MapToText(Slots()));
+    Slots();  // read before the first write
+    entry_.Write(StorageHappinessKey(), std::to_string(record.ID), record.ToObject());
     AddChangedData(record);
 }
 

@@ -10,6 +10,7 @@
 #include "game/daily/ModelHappinessTaskData.h"
 #include "game/data/DataManagerBase.h"
 #include "game/data/OrderedDict.h"
+#include "game/data/RecordEntry.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ private:
     void Commit(const ModelHappinessTaskData& record);
 
     std::optional<OrderedDict<ModelHappinessTaskData>> slots_;
+    RecordEntry entry_;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "game/daily/SeasonPassManager.h"
 #include "game/data/DataSyncUtils.h"
 #include "game/data/DataUtils.h"
-#include "game/data/JsonText.h"
 
 namespace game {
 
@@ -17,11 +16,16 @@ OrderedDict<SSPTaskRecord>& DataSSPTask::LoadSSPTaskData() {
     if (dictModelSSPTaskData) return *dictModelSSPTaskData;
     dictModelSSPTaskData.emplace();
     const std::string text = DataUtils::GetString(kRecordsKey, "");
-    if (text.empty()) return *dictModelSSPTaskData;
+    entry_.Read(kRecordsKey, text.empty() || ReadSlots(text), *dictModelSSPTaskData,
+                [](const SSPTaskRecord& slot) { return slot ? slot->ToObject() : engine::OrderedJson(); });
+    return *dictModelSSPTaskData;
+}
+
+bool DataSSPTask::ReadSlots(const std::string& text) {
     auto parsed = engine::ParseOrderedJson(text);
     if (!parsed || !parsed->is_object()) {
         DataUtils::LogException(*this, "cannot read \"ssp_task\": not a JSON object");
-        return *dictModelSSPTaskData;
+        return false;
     }
     OrderedDict<SSPTaskRecord> slots;
     for (const auto& [key, value] : parsed->items()) {
@@ -29,28 +33,13 @@ OrderedDict<SSPTaskRecord>& DataSSPTask::LoadSSPTaskData() {
         SSPTaskRecord slot = ModelSSPTaskData::FromObject(value);
         if (!slot) {
             DataUtils::LogException(*this, "cannot read \"ssp_task\": slot \"" + key + "\"");
-            return *dictModelSSPTaskData;
+            return false;
         }
         const std::string id = std::to_string(slot->ID);
         slots.Set(id, std::move(slot));
     }
     *dictModelSSPTaskData = std::move(slots);
-    return *dictModelSSPTaskData;
-}
-
-void DataSSPTask::SaveSSPTaskData() {
-    std::string out = "{";
-    bool first = true;
-    for (const auto& [key, slot] : LoadSSPTaskData()) {
-        if (!slot) continue;
-        if (!first) out.push_back(',');
-        first = false;
-        JsonText::AppendString(out, key);
-        out.push_back(':');
-        JsonText::AppendJson(out, slot->ToObject());
-    }
-    out.push_back('}');
-    DataUtils::SetString(kRecordsKey, out);
+    return true;
 }
 
 void DataSSPTask::AddChangedData(const ModelSSPTaskData& slot) {
@@ -74,7 +63,7 @@ SSPTaskRecord DataSSPTask::GetSSPTaskData(int slot) {
 void DataSSPTask::SaveSSPState(const SSPTaskRecord& slot) {
     if (!slot) return;
     LoadSSPTaskData().Set(std::to_string(slot->ID), slot);
-    SaveSSPTaskData();
+    entry_.Write(kRecordsKey, std::to_string(slot->ID), slot->ToObject());
     AddChangedData(*slot);
 }
 
@@ -86,7 +75,7 @@ ModelSSPTaskData& DataSSPTask::Changing(int slot) {
 }
 
 void DataSSPTask::Commit(const ModelSSPTaskData& slot) {
-    SaveSSPTaskData();
+    entry_.Write(kRecordsKey, std::to_string(slot.ID), slot.ToObject());
     AddChangedData(slot);
 }
 

@@ -10,6 +10,7 @@
 #include "game/daily/ModelSSPTaskData.h"
 #include "game/data/DataManagerBase.h"
 #include "game/data/OrderedDict.h"
+#include "game/data/RecordEntry.h"
 
 namespace game {
 
@@ -35,12 +36,14 @@ public:
     void AddQuestScore(int questId, int amount);
 
 private:
+    // The slots of the entry's text into the map; false when it cannot be read.
+    bool ReadSlots(const std::string& text);
     OrderedDict<SSPTaskRecord>& LoadSSPTaskData();
-    void SaveSSPTaskData();
     ModelSSPTaskData& Changing(int slot);
     void Commit(const ModelSSPTaskData& slot);
 
     std::optional<OrderedDict<SSPTaskRecord>> dictModelSSPTaskData;
+    RecordEntry entry_;
 };
 
 }  // namespace game

@@ -8,11 +8,18 @@
 namespace game {
 
 DataDecorateSync::Records DataDecorateSync::LoadDecorateData() {
+    bool readable = true;
+    return LoadDecorateData(readable);
+}
+
+DataDecorateSync::Records DataDecorateSync::LoadDecorateData(bool& readable) {
     std::string text = engine::Prefs::GetString(StorageDecorateKey(), "");
+    readable = true;
     if (text.empty()) return {};
     std::string error;
     auto records = RecordJson::ParseMap<ModelDecorateData>(text, &error);
     if (!records) {
+        readable = false;
         DataUtils::LogException(*this, "cannot read \"" + StorageDecorateKey() + "\": " + error);
         return {};
     }
@@ -20,20 +27,23 @@ DataDecorateSync::Records DataDecorateSync::LoadDecorateData() {
 }
 
 DataDecorateSync::Records& DataDecorateSync::RecordsMap() {
-    if (!dictModelDecorateData) dictModelDecorateData = LoadDecorateData();
+    if (!dictModelDecorateData) {
+        bool readable = true;
+        dictModelDecorateData = LoadDecorateData(readable);
+        entry.Read(StorageDecorateKey(), readable, *dictModelDecorateData,
+                   [](const ModelDecorateData& r) { return r.ToObject(); });
+    }
     return *dictModelDecorateData;
 }
 
 void DataDecorateSync::SaveDecorateDatas() {
-    if (!savedText.Built())
-        savedText.Build(RecordsMap(), [](const ModelDecorateData& r) { return r.ToObject(); });
-    engine::Prefs::SetString(StorageDecorateKey(), savedText.Text());
+    engine::Prefs::SetString(StorageDecorateKey(), RecordJson::MapToText(RecordsMap()));
 }
 
 void DataDecorateSync::Put(const ModelDecorateData& record) {
     const std::string key = std::to_string(record.id);
     RecordsMap().Set(key, record);
-    if (savedText.Built()) savedText.Put(key, record.ToObject());
+    entry.Write(StorageDecorateKey(), key, record.ToObject());
 }
 
 ModelDecorateData DataDecorateSync::GetDecorateData(int itemId) {
@@ -44,12 +54,10 @@ ModelDecorateData DataDecorateSync::GetDecorateData(int itemId) {
 void DataDecorateSync::SetData(const ModelDecorateData& record) {
     Put(record);
     AddChangedData(record);
-    SaveDecorateDatas();
 }
 
 void DataDecorateSync::SaveDecorateData(const ModelDecorateData& record) {
     Put(record);
-    SaveDecorateDatas();
     AddChangedData(record);
 }
 

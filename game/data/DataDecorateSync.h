@@ -1,6 +1,7 @@
 #pragma once
 // The decoration records of one world map or hospital, kept as one JSON object {"<id>": record} in the
-// preference entry named by the store's prefix ("decorate_" + the owner's prefix, set by the owner).
+// preference entry named by the store's prefix ("decorate_" + the owner's prefix, set by the owner),
+// written record by record.
 // Each record write is logged as [id, Unlock, ShowOption]. The base maps (prefix + "_i" ...) hold the
 // world map's chosen decoration options. Owned by its world-map or hospital store; main thread only.
 #include <optional>
@@ -8,7 +9,7 @@
 
 #include "game/data/DataManagerBase.h"
 #include "game/data/ModelDecorateData.h"
-#include "game/data/RecordMapText.h"
+#include "game/data/RecordEntry.h"
 
 namespace game {
 
@@ -31,19 +32,17 @@ public:
     void AddChangedData(const ModelDecorateData& record);
     std::string GetStorageKey() const { return StorageDecorateKey(); }
     // Drops the cached records so the next use reads the preference entry again.
-    void ReloadRecords() {
-        dictModelDecorateData.reset();
-        savedText.Drop();
-    }
+    void ReloadRecords() { dictModelDecorateData.reset(); }
 
 private:
     Records& RecordsMap();
+    Records LoadDecorateData(bool& readable);
 
-    // The record into the map and, once built, into the kept text.
+    // The record into the map and into the entry.
     void Put(const ModelDecorateData& record);
 
     std::optional<Records> dictModelDecorateData;
-    RecordMapText savedText;  // the entry's text, member by member
+    RecordEntry entry;
 };
 
 }  // namespace game
