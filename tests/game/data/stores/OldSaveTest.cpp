@@ -12,8 +12,8 @@
 
 namespace {
 
+using datastoretest::StoreTest;
 using engine::Prefs;
-using storetest::StoreTest;
 
 std::string Query(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
