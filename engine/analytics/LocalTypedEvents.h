@@ -2,7 +2,9 @@
 // The second analytics service of a desktop build: events ({"time", "event", "params": [[name, type,
 // value], ...]}) and user properties ({"time", "property", "value"}) go to one JSON-lines file under
 // the persistent folder. The dependency check takes a moment on its worker thread and reports
-// available; the fetch reads RemoteValues on the main thread and reports on the worker thread.
+// available (at once when the service closes first, so an exit never waits it out); the fetch reads
+// RemoteValues on the main thread and reports on the worker thread.
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +39,9 @@ private:
     JsonLinesFile file_;
     int checkMilliseconds_;
     mutable std::mutex mutex_;
+    // Set by the destructor: a check still waiting ends at once, so closing never waits it out.
+    bool closing_ = false;
+    std::condition_variable closingWake_;
     bool collecting_ = true;
     LastFetchStatus lastFetch_ = LastFetchStatus::Pending;
     std::map<std::string, std::string> fetched_, active_;

@@ -39,12 +39,21 @@ LocalTypedEvents::LocalTypedEvents(std::string path, int checkMilliseconds)
     : file_(path.empty() ? Files::Combine(Files::PersistentDataPath(), kFileName) : std::move(path)),
       checkMilliseconds_(checkMilliseconds) {}
 
-LocalTypedEvents::~LocalTypedEvents() = default;
+LocalTypedEvents::~LocalTypedEvents() {
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    closingWake_.notify_all();
+}
 
 void LocalTypedEvents::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     const int wait = checkMilliseconds_;
-    worker_.Post([wait, done = std::move(done)] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    worker_.Post([this, wait, done = std::move(done)] {
+        {
+            std::unique_lock lock(mutex_);
+            closingWake_.wait_for(lock, std::chrono::milliseconds(wait), [this] { return closing_; });
+        }
         if (done) done(DependencyStatus::Available);
     });
 }

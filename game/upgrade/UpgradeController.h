@@ -5,6 +5,7 @@
 // the tabs, the arrows towards recommendations out of view, the ad boosts for the next level, the
 // win-streak panel and the idle hint hand. Owned with its object by the opener; the hand runs on game
 // time, the arrow scrolls on real time.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,15 @@ private:
     engine::ConnectionId sceneLoaded_ = 0;
     int selectedTab_ = -1, selectedSprite_ = -1;
     bool allChosen_ = false;
+    // The active badges under the viewport in tree order, kept while nothing that chose them changed:
+    // the tree, the viewport, the two tags and the badges' own tag writes.
+    struct BadgeCandidates {
+        std::uint64_t tree = 0, tagWrites = 0;
+        const engine::RectTransform* viewport = nullptr;
+        std::string tag1, tag2;
+        std::vector<engine::GameObject*> objects;
+    };
+    mutable BadgeCandidates badges_;
     static inline SceneInstance<UpgradeController> instance_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/store/ConvertController.h"
 #include "game/store/StoreController.h"
@@ -14,6 +15,7 @@
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UIIllnessDifficulty.h"
 #include "game/upgrade/UpgradeController.h"
+#include "game/upgrade/UpgradeItemBase.h"
 
 namespace game {
 
@@ -71,16 +73,30 @@ bool UpgradeController::IsVisibleInViewport(engine::GameObject* object) const {
     return engine::RectTransform::RectangleContainsScreenPoint(*viewport, screen);
 }
 
-// The first badge out of view, highly recommended first; none while one is in view.
+// The first badge out of view, highly recommended first; none while one is in view. Collecting the
+// badges walks every rectangle of the list, so that runs only when what chose them changed.
 engine::GameObject* UpgradeController::FindBadgeOutside() const {
     engine::RectTransform* viewport = targetCanvas.Get();
     if (!viewport) return nullptr;
+    BadgeCandidates& kept = badges_;
+    if (kept.tree != engine::World::TreeVersion() || kept.tagWrites != UpgradeItemBase::BadgeTagWrites() ||
+        kept.viewport != viewport || kept.tag1 != tag1 || kept.tag2 != tag2) {
+        kept.objects.clear();
+        for (engine::RectTransform* rect :
+             viewport->gameObject()->GetComponentsInChildren<engine::RectTransform>(true)) {
+            engine::GameObject* object = rect->gameObject();
+            if (object->activeInHierarchy() && (object->CompareTag(tag1) || object->CompareTag(tag2)))
+                kept.objects.push_back(object);
+        }
+        kept.tree = engine::World::TreeVersion();
+        kept.tagWrites = UpgradeItemBase::BadgeTagWrites();
+        kept.viewport = viewport;
+        kept.tag1 = tag1;
+        kept.tag2 = tag2;
+    }
     engine::GameObject* highly = nullptr;
     engine::GameObject* plain = nullptr;
-    for (engine::RectTransform* rect :
-         viewport->gameObject()->GetComponentsInChildren<engine::RectTransform>(true)) {
-        engine::GameObject* object = rect->gameObject();
-        if (!object->activeInHierarchy()) continue;
+    for (engine::GameObject* object : kept.objects) {
         const bool isHighly = object->CompareTag(tag1);
         if (!isHighly && !object->CompareTag(tag2)) continue;
         if (IsVisibleInViewport(object)) return nullptr;

@@ -337,7 +337,11 @@ void UpgradeItemBase::SetAniUpgrade() {
 void UpgradeItemBase::ShowRecommend(bool active, bool hight) {
     if (engine::Image* badge = imgRecommend.Get()) {
         badge->gameObject()->SetActive(active);
-        badge->gameObject()->SetTag(hight ? "Hrecomend" : "recomend");
+        const char* tag = hight ? "Hrecomend" : "recomend";
+        if (!badge->gameObject()->CompareTag(tag)) {
+            badge->gameObject()->SetTag(tag);
+            ++badgeTagWrites_;
+        }
     }
     I18nExtension::SetTextI18n(txtRecommend.Get(),
                                hight ? "Upgrade/Highly_Recommended" : "Upgrade/Recommended");

@@ -5,6 +5,7 @@
 // purchase; each kind (nurse, doctor, automatic device, device, revenue, patience) binds it to one
 // list of the table and adds its price and the value a purchase writes. A scene component on a row
 // of the upgrade list, owned by its object; the animation runs on game time.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     void OnClickBtnUpgrade();
     void OnClickBtnInfo();
     void ShowRecommend(bool active, bool hight);
+    // Counts the badge tags ShowRecommend changed: a tag write moves no tree version, so a reader
+    // that keeps the badges it found compares this too.
+    static std::uint64_t BadgeTagWrites() { return badgeTagWrites_; }
     void SetAniUpgrade();
 
     // Icon path of a row at `rank`: the hospital's resource folder in hospitals 1 to 3, else the
@@ -96,6 +100,8 @@ private:
     void ShowMarks(int lit);
     void OnDeviceUpgraded(EventName, std::any payload);
     EventDispatcher::Handler DeviceHandler();
+
+    static inline std::uint64_t badgeTagWrites_ = 0;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,26 @@ TEST_F(AnalyticsServicesTest, TheSecondServiceChecksOnAWorkerThreadAndWritesType
               R"([["level","int",4],["rate","double",0.5],["won","text","True"]])");
     EXPECT_EQ(Keys(lines[1]), (std::vector<std::string>{"time", "property", "value"}));
     EXPECT_EQ(lines[1]["value"], "3");
+}
+
+TEST_F(AnalyticsServicesTest, ClosingTheSecondServiceEndsAWaitingCheckAndKeepsWhatWasLogged) {
+    std::atomic<int> reported{0};
+    engine::DependencyStatus status = engine::DependencyStatus::UnavailableOther;
+    {
+        // An hour-long check: a close that waited it out would hang here.
+        engine::LocalTypedEvents service(File("typed.jsonl"), 3'600'000);
+        service.CheckAndFixDependenciesAsync([&](engine::DependencyStatus s) {
+            status = s;
+            ++reported;
+        });
+        service.LogEvent("Session_Start", {{"count", std::int64_t{1}}});
+        EXPECT_EQ(reported.load(), 0) << "the check is still under way";
+    }
+    EXPECT_EQ(reported.load(), 1) << "the check still reports, once";
+    EXPECT_EQ(status, engine::DependencyStatus::Available);
+    const auto lines = ReadLines(File("typed.jsonl"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["event"], "Session_Start");
 }
 
 class RemoteValuesTest : public AnalyticsServicesTest {

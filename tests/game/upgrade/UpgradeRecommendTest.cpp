@@ -286,4 +286,52 @@ TEST_F(ListTest, ABadgeOutOfViewShowsItsArrowWhichScrollsItBackIntoView) {
     EXPECT_LT(view->horizontalNormalizedPosition(), 0.9f);
 }
 
+// The arrow is worked out from badges kept between frames: each kind of change to a badge must still
+// reach it on the next frame.
+TEST_F(ListTest, TheArrowFollowsEachChangeOfTheBadges) {
+    ASSERT_NE(Open(), nullptr);
+    screen().scrollRect->SetHorizontalNormalizedPosition(1);
+    Frame();
+    ASSERT_TRUE(Shown(screen().btnLeftRecomend));
+    std::vector<UpgradeItemBase*> shown;
+    ManageItemUpgrade* rows = list();
+    for (const ManageItemUpgrade::Rows* kind :
+         {&rows->lstItemNurse, &rows->lstItemDoctor, &rows->lstItemDevice, &rows->lstItemRevenue,
+          &rows->lstItemPatience})
+        for (const engine::Handle<UpgradeItemBase>& row : *kind)
+            if (row->imgRecommend && row->imgRecommend->gameObject()->activeInHierarchy())
+                shown.push_back(row.Get());
+    ASSERT_FALSE(shown.empty());
+    UpgradeItemBase* first = rows->lstItemNurse.front().Get();
+    UpgradeItemBase* last = rows->lstItemPatience.back().Get();
+    engine::GameObject* badge = first->imgRecommend->gameObject();
+    const auto arrows = [] {
+        return std::pair(Shown(screen().btnLeftRecomend), Shown(screen().btnRightRecomend));
+    };
+
+    for (UpgradeItemBase* row : shown) row->ShowRecommend(false, false);
+    Frame();
+    EXPECT_EQ(arrows(), std::pair(false, false)) << "every badge hidden";
+
+    // Shown and tagged while already active: only the tag changes.
+    badge->SetActive(true);
+    badge->SetTag("Untagged");
+    Frame();
+    ASSERT_EQ(arrows(), std::pair(false, false)) << "an untagged mark is no badge";
+    first->ShowRecommend(true, false);
+    Frame();
+    EXPECT_EQ(arrows(), std::pair(true, false)) << "the tag alone made it a badge";
+
+    last->ShowRecommend(true, true);
+    Frame();
+    EXPECT_EQ(arrows(), std::pair(false, false)) << "a badge in view hides the arrows";
+    last->ShowRecommend(false, true);
+    Frame();
+    EXPECT_EQ(arrows(), std::pair(true, false));
+
+    screen().scrollRect->SetHorizontalNormalizedPosition(0);
+    Frame();
+    EXPECT_EQ(arrows(), std::pair(false, false)) << "scrolled back to the badge";
+}
+
 }  // namespace
