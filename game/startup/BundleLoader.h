@@ -139,6 +139,11 @@ protected:
 
     // The link of this attempt: Link1 unless the loader rotates over the mirrors.
     virtual std::string ChooseLink(const DownLoadItem& item) { return item.Link1; }
+    // Each attempt takes the next of the three mirrors, starting over after the third.
+    std::string NextMirror(const DownLoadItem& item) {
+        indexDownload = indexDownload % 3 + 1;
+        return indexDownload == 1 ? item.Link1 : indexDownload == 2 ? item.Link2 : item.Link3;
+    }
     virtual float TimeOutSeconds(const DownLoadItem& item) const { return 60; }
     // Hooks of the download routine.
     virtual void OnRequestSent(const DownLoadItem&) {}

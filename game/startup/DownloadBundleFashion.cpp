@@ -41,20 +41,7 @@ void DownloadBundleFashion::CanDownLoadFashion() {
         if (DownloadBundleFashion* loader = Instance()) loader->CanAutoDownloadBundle();
 }
 
-std::string DownloadBundleFashion::ChooseLink(const DownLoadItem& item) {
-    indexDownload += 1;
-    switch (indexDownload) {
-        case 1:
-            return item.Link1;
-        case 2:
-            return item.Link2;
-        case 3:
-            return item.Link3;
-        default:
-            indexDownload = 1;
-            return item.Link1;
-    }
-}
+std::string DownloadBundleFashion::ChooseLink(const DownLoadItem& item) { return NextMirror(item); }
 
 void DownloadBundleFashion::AfterSucceeded(const DownLoadItem&) {
     ConnectDB::LoadDataFashion();

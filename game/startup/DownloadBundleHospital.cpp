@@ -90,18 +90,7 @@ void DownloadBundleHospital::OnClickDownload(int id) {
 
 std::string DownloadBundleHospital::ChooseLink(const DownLoadItem& item) {
     itemHos.reset();
-    indexDownload += 1;
-    switch (indexDownload) {
-        case 1:
-            return item.Link1;
-        case 2:
-            return item.Link2;
-        case 3:
-            return item.Link3;
-        default:
-            indexDownload = 1;
-            return item.Link1;
-    }
+    return NextMirror(item);
 }
 
 void DownloadBundleHospital::SetUINavi(bool isActive, std::vector<NaviItem> entries) {
