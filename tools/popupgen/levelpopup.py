@@ -110,7 +110,10 @@ def _streak(g):
                                                            {"type": "TextStyle", "typeText": "ButtonBlueUpgrade"}]}
     # Object 1 holds the step numbers (texts 0 to 2), object 2 the reached streak and its bonus (texts 3
     # and 4): the bonus shows only once a streak has earned one.
-    groups = {1: [label(i, (80, 40), (-120 + 80 * i, -34), 28) for i in range(3)],
+    # The step numbers are white: a dark plate under them keeps them readable on the cream panel.
+    plate = {"name": "StepsPlate", "components": [g.rect(size=(250, 44), pos=(-40, -34)),
+                                                  g.image("35405AC0", raycast=False)]}
+    groups = {1: [plate] + [label(i, (80, 40), (-120 + 80 * i, -34), 28) for i in range(3)],
               2: [label(3, (120, 60), (-90, 0), 40), label(4, (200, 60), (90, 0), 40)]}
     objects = []
     for i in range(13):

@@ -48,7 +48,7 @@ def _chest_button(name, pos):
 def _score_card(kind, x):
     """One board's score on the home page: caption, value, rank medal or plate with its number, chest, tick."""
     title = "Total score" if kind == "Total" else "Best score"
-    return {"name": f"Card{kind}", "components": [g.rect(size=(560, 260), pos=(x, -90)), g.image("FFFFFF", "D0")],
+    return {"name": f"Card{kind}", "components": [g.rect(size=(520, 260), pos=(x, -90)), g.image("FFFFFF", "D0")],
             "children": [
                 _text(f"txtCaption{kind}", title, 34, (520, 50), (0, 100)),
                 _text(f"txt{kind}", "0", 64, (300, 90), (-80, 30), style="TextBlue"),
@@ -76,11 +76,12 @@ def _home(P):
     boards = _button("BtnShowLeaderBoard", (300, 100), (-260, -290), "Sprites/Social/btn_blue", "Boards", "txtBoards",
                      "ButtonBlue")
     info = _button("BtnInfo", (80, 80), (600, 250), "Sprites/Social/btn_blue", "i", "txtInfo", "ButtonBlue")
-    loading = g.hud_image("LoadHome", (100, 100), (160, -290), "Sprites/Rewards/icon_loading")
+    # The page's loading sign stands right of Play, not over it.
+    loading = g.hud_image("LoadHome", (100, 100), (460, -290), "Sprites/Rewards/icon_loading")
     # The best-offer card is placed here by the offer widget (a card of its own, not laid out here).
     # Scaled to fit the free column left of the score cards, below the hospital.
-    offer = {"name": "OfferSlot", "components": [g.rect(size=(380, 560), pos=(-615, -175))],
-             "scale": [0.42, 0.42, 1]}
+    offer = {"name": "OfferSlot", "components": [g.rect(size=(380, 560), pos=(-625, -175))],
+             "scale": [0.36, 0.36, 1]}
     return {"name": "Home", "components": [g.rect(size=(1400, 760), pos=(0, -50))],
             "children": player + hospital + cards + [boards, play, locked, lock, info, loading, offer]}
 

@@ -92,8 +92,9 @@ def row(kind):
     cls, own = ROW_KINDS[kind]
     marks = [picture("Rank%d" % k, (36, 36), (-84 + 42 * k, 0), "Res1/Rank/upgrade_none_4_%d" % (k + 1), active=False)
              for k in range(5)]
-    unlock = {"name": "objUnlock", "components": [stretch()], "children": [
-        picture("imgItemIcon", (96, 96), (-300, 0)),
+    # A doctor row has no item icon: its hired doctors' figures stand where the icon would.
+    icon = [] if kind == "Doctor" else [picture("imgItemIcon", (96, 96), (-300, 0))]
+    unlock = {"name": "objUnlock", "components": [stretch()], "children": icon + [
         text_node("txtHeader", "", 32, (360, 44), (-20, 40), style="TextBlueUpgrade"),
         # Doctor rows keep their rank plate in the middle: the marks stand right of it.
         {"name": "objRank", "components": [rect(size=(220, 40), pos=(80 if kind == "Doctor" else -60, 0))],
@@ -120,7 +121,8 @@ def row(kind):
             "children": [text_node("txtUnlock", "", 30, (400, 60), (150, 0), color="FFFFFF")]}
     base = "Item/objUnlock/"
     comp = {"type": cls, own: 1, "root": "Item", "imgBg": "Item", "imgBGLock": "Item/objLock",
-            "imgItemIcon": base + "imgItemIcon", "imgPriceIcon": base + "btnUpgrade/imgPriceIcon",
+            **({} if kind == "Doctor" else {"imgItemIcon": base + "imgItemIcon"}),
+            "imgPriceIcon": base + "btnUpgrade/imgPriceIcon",
             "imgRecommend": base + "imgRecommend", "imgArrow": base + "objInfoUpgrade/imgArrow",
             "txtHeader": base + "txtHeader", "txtPrice": base + "btnUpgrade/txtPrice",
             "txtUpgradeInfo1": base + "objInfoUpgrade/txtUpgradeInfo1",
