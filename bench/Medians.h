@@ -25,6 +25,13 @@ struct Times {
     double real = 0, cpu = 0;
 };
 
+inline double MedianOf(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -56,9 +63,7 @@ private:
         auto middle = [&](double Times::*field) {
             std::vector<double> v;
             for (const Times& t : samples) v.push_back(t.*field);
-            std::sort(v.begin(), v.end());
-            const size_t n = v.size();
-            return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+            return MedianOf(std::move(v));
         };
         return {middle(&Times::real), middle(&Times::cpu)};
     }
@@ -67,13 +72,6 @@ private:
     std::map<std::string, Times> reportedMedians_;
     mutable std::map<std::string, Times> medians_;
 };
-
-inline double MedianOf(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // "load 5.1 4.8 4.0": the machine's load averages over 1, 5 and 15 minutes.
 inline std::string LoadAverage() {
