@@ -35,6 +35,8 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!owner_ || destroying_) return;
+    // The flag is read by walks even when no OnEnable or OnDisable follows (an inactive object).
+    owner_->TreeChangedHere();
     if (enabled) {
         if (owner_->activeInHierarchy()) Lifecycle::AwakeAndEnable(*this);
     } else {

@@ -40,7 +40,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         raw->scene_ = parent->scene_;
         raw->destroying_ = parent->destroying_;  // made under a dying parent: dies with it, never awakes
         parent->children_.push_back(std::move(object));
-        detail::TreeChanged();
+        parent->TreeChangedBelow();
     } else {
         Scene* scene = SceneManager::CreationScene();
         raw->scene_ = scene;
@@ -48,6 +48,16 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         detail::TreeChanged();
     }
     return raw;
+}
+
+void GameObject::TreeChangedHere() {
+    TreeChangedBelow();
+    ownVersion_ = detail::treeVersion;
+}
+
+void GameObject::TreeChangedBelow() {
+    detail::TreeChanged();
+    for (GameObject* g = this; g; g = g->parent_) g->subtreeVersion_ = detail::treeVersion;
 }
 
 bool GameObject::ActiveUpTheChain() const {
@@ -60,7 +70,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
-    detail::TreeChanged();
+    TreeChangedHere();
     const bool now = activeInHierarchy();
     if (was == now || destroying_) return;
     if (now) {
@@ -82,7 +92,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     assert(it != list.end());
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
-    detail::TreeChanged();
+    TreeChangedHere();  // the old parent chain
     return self;
 }
 
@@ -112,7 +122,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         if (!scene_) SetSceneRecursive(SceneManager::CreationScene());
         scene_->roots_.push_back(std::move(self));
     }
-    detail::TreeChanged();
+    TreeChangedHere();  // the new parent chain
     detail::PassListChanged();
     if (worldPositionStays) transform_.SetWorld(worldPosition, worldScale, worldRotation);
     if (newParent && newParent->destroying_) {
@@ -154,7 +164,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
-    detail::TreeChanged();
+    TreeChangedHere();
     detail::PassListChanged();
 }
 
@@ -199,7 +209,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
-    detail::TreeChanged();
+    TreeChangedHere();
     if (destroying_) {
         raw->destroying_ = true;
         return;

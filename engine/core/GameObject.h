@@ -77,6 +77,11 @@ public:
     bool IsChildOf(const GameObject* ancestor) const;  // true for the object itself too
     Scene* scene() const { return scene_; }
 
+    // The tree version of the last change to this object itself (made, activated, moved, reordered, a
+    // component attached, enabled, started or destroyed) and of the last change anywhere below it too.
+    std::uint64_t ownVersion() const { return ownVersion_; }
+    std::uint64_t subtreeVersion() const { return subtreeVersion_; }
+
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
@@ -143,6 +148,10 @@ private:
             return IsComponentDying(c);
     }
     bool ActiveUpTheChain() const;
+    // Moves the tree version and marks it on this object (Here) or only below it (Below), and up the
+    // parent chain as a change in each subtree.
+    void TreeChangedHere();
+    void TreeChangedBelow();
     // Takes this object out of its parent's children or its scene's roots.
     std::unique_ptr<GameObject> Detach();
     // The list that owns this object: its parent's children or its scene's roots.
@@ -165,6 +174,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::uint64_t activeVersion_ = 0;  // tree version activeInHierarchy_ was worked out at
+    // A fresh object starts past every version kept so far: one made where a deleted one was is new.
+    std::uint64_t ownVersion_ = ++detail::treeVersion;
+    std::uint64_t subtreeVersion_ = ownVersion_;
     mutable bool activeInHierarchy_ = false;
 };
 

@@ -88,7 +88,7 @@ void Lifecycle::AwakeAndEnable(Component& c) {
     }
     if (c.destroying_ || !c.enabled_ || c.enabledCalled_ || !c.owner_->activeInHierarchy()) return;
     c.enabledCalled_ = true;
-    detail::TreeChanged();
+    c.owner_->TreeChangedHere();
     detail::FrameComponentChanged(c);
     if (!c.started_) S().pendingStart.push_back(c.Id());
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
@@ -97,7 +97,10 @@ void Lifecycle::AwakeAndEnable(Component& c) {
 void Lifecycle::Disable(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
-    detail::TreeChanged();
+    if (c.owner_)
+        c.owner_->TreeChangedHere();
+    else
+        detail::TreeChanged();
     detail::FrameComponentChanged(c);
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
@@ -152,7 +155,10 @@ void Lifecycle::RunStarts() {
         Component* c = LiveComponent(id);
         if (!c || c->started_ || !c->enabledCalled_) continue;
         c->started_ = true;
-        detail::TreeChanged();
+        if (c->owner_)
+            c->owner_->TreeChangedHere();
+        else
+            detail::TreeChanged();
         detail::FrameComponentChanged(*c);
         Guarded(*c, "Start", [&] { c->Start(); });
     }
@@ -179,7 +185,11 @@ void Lifecycle::Destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
     MarkComponent(component);
-    detail::TreeChanged();  // it is no longer drawn or walked from now on
+    // It is no longer drawn or walked from now on.
+    if (component.owner_)
+        component.owner_->TreeChangedHere();
+    else
+        detail::TreeChanged();
     S().pendingDestroy.push_back({component.Id(), false});
 }
 
@@ -220,7 +230,7 @@ void Lifecycle::SweepComponent(ObjectId id) {
     if (it == list.end()) return;
     std::unique_ptr<Component> doomed = std::move(*it);
     list.erase(it);
-    detail::TreeChanged();
+    owner->TreeChangedHere();
     doomed.reset();
 }
 
@@ -313,7 +323,7 @@ GameObject* Lifecycle::Instantiate(const GameObject& original, GameObject* paren
         raw->SetSceneRecursive(SceneManager::CreationScene());
         raw->scene_->roots_.push_back(std::move(copy));
     }
-    detail::TreeChanged();
+    raw->TreeChangedHere();
     if (worldPositionStays) {
         const Transform& t = original.transform();
         raw->transform_.SetWorld(t.position(), t.lossyScale(), t.worldRotationZ());

@@ -240,7 +240,7 @@ void SceneManager::KeepAcrossLoads(GameObject& root) {
     std::unique_ptr<GameObject> owned = root.Detach();
     root.SetSceneRecursive(persistent);
     persistent->roots_.push_back(std::move(owned));
-    detail::TreeChanged();
+    root.TreeChangedHere();
     detail::PassListChanged();
 }
 

@@ -245,6 +245,17 @@ World::Hooks& World::hooks() {
 
 std::uint64_t World::TreeVersion() { return detail::treeVersion; }
 
+std::uint64_t World::PlaceVersion(const GameObject& object) {
+    std::uint64_t v = 0;
+    for (const GameObject* g = &object; g; g = g->parent()) v = std::max(v, g->ownVersion());
+    return v;
+}
+
+std::uint64_t World::SubtreeVersion(const GameObject& object) {
+    const GameObject* parent = object.parent();
+    return std::max(object.subtreeVersion(), parent ? PlaceVersion(*parent) : 0);
+}
+
 void World::CollectPassList(GameObject& object, std::vector<PassEntry>& out) {
     if (!object.activeSelf()) return;
     // Components that keep all three empty defaults never make it into a pass list.

@@ -58,6 +58,11 @@ public:
     // components are attached, enabled, disabled or started: what is cached from a walk of the tree
     // holds while this stays the same.
     static std::uint64_t TreeVersion();
+    // The same, scoped to what a walk from `object` reads. PlaceVersion: the object itself and the objects
+    // above it (their activation, parents, order and components). SubtreeVersion: that and everything
+    // below the object. A change elsewhere in the world moves neither.
+    static std::uint64_t PlaceVersion(const GameObject& object);
+    static std::uint64_t SubtreeVersion(const GameObject& object);
 
     // Visits every object of every loaded scene (persistent last), depth first; includeInactive or not.
     // fn must not add, move or destroy objects.

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TreeChange.h"
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenView.h"
 #include "engine/render/SortingLayers.h"
@@ -30,6 +31,7 @@ std::vector<Canvas*>& Live() {
 // of live canvases, at the same place.
 struct Above {
     std::uint64_t version = 0;
+    std::uint64_t place = 0;  // of the canvas's object: a change elsewhere in the tree leaves them
     Canvas* nearest = nullptr;
     Canvas* top = nullptr;
 };
@@ -42,11 +44,17 @@ std::vector<Above>& Aboves() {
 const Above& AboveOf(const Canvas& canvas, std::size_t at) {
     Above& a = Aboves()[at];
     // The version first: the pointers may be stale when it moved.
-    if (a.version == detail::treeVersion && !(a.nearest && a.nearest->IsDestroying()) &&
-        !(a.top && a.top->IsDestroying()))
-        return a;
-    a.nearest = a.top = nullptr;
+    const auto alive = [&] {
+        return !(a.nearest && a.nearest->IsDestroying()) && !(a.top && a.top->IsDestroying());
+    };
+    if (a.version == detail::treeVersion && alive()) return a;
     const GameObject* g = canvas.gameObject();
+    const std::uint64_t place = g ? World::PlaceVersion(*g) : 0;
+    if (a.version != 0 && a.place == place && g && alive()) {
+        a.version = detail::treeVersion;
+        return a;
+    }
+    a.nearest = a.top = nullptr;
     for (const GameObject* p = g ? g->parent() : nullptr; p; p = p->parent()) {
         if (auto* c = p->GetComponent<Canvas>()) {
             if (!a.nearest) a.nearest = c;
@@ -54,6 +62,7 @@ const Above& AboveOf(const Canvas& canvas, std::size_t at) {
         }
     }
     a.version = detail::treeVersion;
+    a.place = place;
     return a;
 }
 
@@ -187,7 +196,7 @@ void Canvas::FitToScreen() {
     rt->SetSizeDelta(screen / scaleFactor_);
     t.SetWorld(centre, {s, s, s}, 0);
     fitted_.valid = true;
-    fitted_.tree = detail::treeVersion;
+    fitted_.place = World::PlaceVersion(*gameObject());
     fitted_.screen = screen;
     fitted_.scaleFactor = scaleFactor_;
     fitted_.centre = centre;
@@ -201,7 +210,7 @@ void Canvas::FitToScreen() {
 bool Canvas::StillFitted(Vec2 screen, Vec3 centre, float unitsPerPixel) const {
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     const Fitted& f = fitted_;
-    if (!f.valid || f.tree != detail::treeVersion || !same(f.screen, screen) ||
+    if (!f.valid || f.place != World::PlaceVersion(*gameObject()) || !same(f.screen, screen) ||
         !same(f.scaleFactor, scaleFactor_) || !same(f.centre, centre) ||
         !same(f.unitsPerPixel, unitsPerPixel) ||
         f.markCount != detail::markCounts[gameObject()->transform().Mark()])

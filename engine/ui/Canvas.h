@@ -101,7 +101,8 @@ private:
     // the canvas is where it would be placed again.
     struct Fitted {
         bool valid = false;
-        std::uint64_t tree = 0;  // its rectangle and the objects above stay the same while the tree does
+        // Its rectangle and the objects above stay the same while its place in the tree does.
+        std::uint64_t place = 0;
         Vec2 screen{};
         float scaleFactor = 0;
         Vec3 centre{};

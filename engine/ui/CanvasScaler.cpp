@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TreeChange.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 
@@ -20,10 +19,12 @@ float CanvasScaler::ComputeScale(Vec2 screen) const {
 }
 
 void CanvasScaler::Apply() {
-    // A copy made since has moved the tree, so it never uses its original's canvas.
-    if (canvasVersion_ != detail::treeVersion) {
+    // Its object's own version: a copy's object is newer than any kept, so it never uses its original's
+    // canvas.
+    const std::uint64_t own = gameObject() ? gameObject()->ownVersion() : 0;
+    if (canvasVersion_ != own || !gameObject()) {
         canvas_ = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
-        canvasVersion_ = detail::treeVersion;
+        canvasVersion_ = own;
     }
     Canvas* canvas = canvas_;
     if (!canvas || !canvas->isRootCanvas()) return;

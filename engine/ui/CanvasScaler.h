@@ -31,7 +31,7 @@ protected:
     void Awake() override { Apply(); }
 
 private:
-    // The canvas on the same object as of a tree version, and the factor worked out for the last
+    // The canvas on the same object as of its object's own version, and the factor worked out for the last
     // screen and settings: asked every frame, and both seldom change.
     Canvas* canvas_ = nullptr;
     std::uint64_t canvasVersion_ = 0;

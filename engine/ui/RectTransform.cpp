@@ -1,9 +1,11 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "engine/core/TreeChange.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
@@ -54,11 +56,16 @@ void RectTransform::Awake() {
 }
 
 // Every change that could give another answer (a new parent, a rectangle added, destroyed or deleted)
-// moves the tree version.
+// moves the tree version, and the own version of this object or of its parent.
 RectTransform* RectTransform::parentRect() const {
     if (kept_.parentTree != detail::treeVersion) {
         GameObject* g = gameObject();
-        kept_.parent = g && g->parent() ? g->parent()->GetComponent<RectTransform>() : nullptr;
+        GameObject* parent = g ? g->parent() : nullptr;
+        const std::uint64_t place = g ? std::max(g->ownVersion(), parent ? parent->ownVersion() : 0) : 0;
+        if (!g || kept_.parentTree == 0 || kept_.parentPlace != place) {
+            kept_.parent = parent ? parent->GetComponent<RectTransform>() : nullptr;
+            kept_.parentPlace = place;
+        }
         kept_.parentTree = detail::treeVersion;
     }
     return kept_.parent;
@@ -66,7 +73,17 @@ RectTransform* RectTransform::parentRect() const {
 
 Canvas* RectTransform::canvas() const {
     GameObject* g = gameObject();
-    return g ? g->GetComponentInParent<Canvas>() : nullptr;
+    if (!g) return nullptr;
+    if (kept_.canvasTree != detail::treeVersion) {
+        // A canvas added, destroyed or moved at or above this object moves its place.
+        const std::uint64_t place = World::PlaceVersion(*g);
+        if (kept_.canvasTree == 0 || kept_.canvasPlace != place) {
+            kept_.canvas = g->GetComponentInParent<Canvas>();
+            kept_.canvasPlace = place;
+        }
+        kept_.canvasTree = detail::treeVersion;
+    }
+    return kept_.canvas;
 }
 
 Vec2 RectTransform::ParentSize() const {

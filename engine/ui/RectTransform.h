@@ -90,13 +90,19 @@ private:
     mutable Vec3 written_{};  // the local position this component last wrote or read
     mutable bool synced_ = false;
 
-    // The parent's rectangle and this size, asked many times a frame down whole chains: kept while the
-    // tree (and, for the size, every rectangle's shape) is as it was. A copy starts without them.
+    // The parent's rectangle, this size and the nearest canvas, asked many times a frame down whole
+    // chains: kept while the tree (and, for the size, every rectangle's shape) is as it was. A copy
+    // starts without them.
     struct Kept {
         std::uint64_t parentTree = 0;
+        std::uint64_t parentPlace = 0;  // its object's and its parent's own versions, the larger
         RectTransform* parent = nullptr;
         std::uint64_t sizeTree = 0, sizeShapes = 0;
         Vec2 size{};
+        // The nearest canvas, asked for every point mapped: kept while the tree, or this object's place
+        // in it, holds.
+        std::uint64_t canvasTree = 0, canvasPlace = 0;
+        Canvas* canvas = nullptr;
         Kept() = default;
         Kept(const Kept&) {}
         Kept& operator=(const Kept&) { return *this; }

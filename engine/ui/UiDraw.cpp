@@ -271,6 +271,7 @@ struct CanvasWalk {
     std::vector<GraphicLast> graphicLast;
     std::vector<bool> enterIgnores;    // per enter: a group's ignoreParentGroups when last worked out
     std::vector<std::uint64_t> shape;  // of the canvas's subtree and the objects above it
+    std::uint64_t subtree = 0;         // the canvas's subtree version when the shape was last found
     std::vector<AboveOp> above;        // from the top down
     std::vector<Node> nodes;
     std::vector<NodeMemo> memos;
@@ -392,12 +393,19 @@ struct Submitter {
     }
 
     // After a tree change: a walk whose shape is unchanged is kept (with what it marks as held).
+    // The subtree version covers the objects above the canvas too: a change elsewhere keeps the walk
+    // without working out its shape.
     void Refresh(const Canvas& canvas, CanvasWalk& w) {
         if (w.version == World::TreeVersion()) return;
-        WalkShape(canvas, shapeNow);
-        if (w.version == 0 || shapeNow != w.shape) {
-            Build(canvas, w);
-            return;
+        const GameObject* root = canvas.gameObject();
+        const std::uint64_t subtree = root ? World::SubtreeVersion(*root) : 0;
+        if (w.version == 0 || !root || w.subtree != subtree) {
+            WalkShape(canvas, shapeNow);
+            w.subtree = subtree;
+            if (w.version == 0 || shapeNow != w.shape) {
+                Build(canvas, w);
+                return;
+            }
         }
         for (const GraphicEntry& e : w.graphics) e.cache->held = World::TreeVersion();
         w.version = World::TreeVersion();

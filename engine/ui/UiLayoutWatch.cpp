@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -45,7 +46,9 @@ struct LayoutNode {
 
 struct LayoutWatch {
     std::uint64_t version = 0;
+    std::uint64_t subtree = 0;  // the canvas's subtree version when the nodes were last found good
     std::vector<LayoutNode> nodes;
+    const RectTransform* root = nullptr;  // the first node's rectangle, kept beside the version
     // The objects and components the nodes hold, in order: compared when the walk is built again, so
     // the print need not name them every frame.
     std::vector<ObjectId> names;
@@ -54,6 +57,16 @@ struct LayoutWatch {
     // Per printed node, its mark's count when its rectangle and position were last found as printed:
     // while it holds, neither was written, and they are not read.
     std::vector<std::uint64_t> marks;
+    // Per printed node, as the last layout printed it: what the check needs of a node whose mark held
+    // without reading the node.
+    // Small, and read in order: the check of a settled canvas walks them every frame.
+    struct Span {
+        static constexpr std::uint32_t kNoFields = ~std::uint32_t{0};
+        std::uint32_t mark;      // the node's object's change mark
+        std::uint32_t fieldsAt;  // of a fitter's, group's or measured element's fields, or kNoFields
+        std::uint32_t end, fontEnd;
+    };
+    std::vector<Span> spans;
     std::vector<const Graphic*> graphics;
     std::vector<const Image*> images;  // per graphic, null unless it is one
     std::vector<const Text*> texts;
@@ -140,64 +153,95 @@ struct Printer {
     bool Equal() const { return same && at == print.size() && fontAt == fonts.size(); }
 };
 
+// What is read of a measured node's graphics.
+template <bool Check>
+void PrintGraphics(const LayoutWatch& w, const LayoutNode& n, Printer<Check>& p) {
+    for (int k = n.graphicBegin; k < n.graphicEnd; ++k) {
+        const Graphic* g = w.graphics[static_cast<std::size_t>(k)];
+        p.Add(g->enabled());
+        if (!g->enabled()) continue;
+        if (const Image* image = w.images[static_cast<std::size_t>(k)]) {
+            p.Add(image->sprite().valid()), p.Add(image->sprite().size);
+        } else if (const Text* text = w.texts[static_cast<std::size_t>(k)]) {
+            p.Add(text->textChangeCount());
+            p.AddFont(text->font());
+            p.Add(text->fontSize()), p.Add(text->wrap()), p.Add(text->truncate()),
+                p.Add(text->resizeTextForBestFit());
+            p.Add(text->resizeTextMinSize()), p.Add(text->resizeTextMaxSize()), p.Add(text->lineSpacing());
+            p.Add(text->supportRichText()), p.Add(static_cast<int>(text->alignment()));
+        } else {
+            p.Add(g->PreferredSize());
+        }
+    }
+}
+
+// The fields of a node's fitter, group and element: they have no setters, so they are always read.
+template <bool Check>
+void PrintFields(const LayoutNode& n, Printer<Check>& p) {
+    if (const ContentSizeFitter* f = n.fitter) {
+        p.Add(f->enabled());
+        p.Add(static_cast<int>(f->horizontalFit)), p.Add(static_cast<int>(f->verticalFit));
+    }
+    if (const LayoutGroup* g = n.group) {
+        p.Add(g->enabled());
+        p.Add(g->padding.left), p.Add(g->padding.right), p.Add(g->padding.top), p.Add(g->padding.bottom);
+        p.Add(static_cast<int>(g->childAlignment));
+    }
+    if (const auto* g = n.line) {
+        p.Add(g->spacing), p.Add(g->childControlWidth), p.Add(g->childControlHeight);
+        p.Add(g->childForceExpandWidth), p.Add(g->childForceExpandHeight), p.Add(g->reverseArrangement);
+    }
+    if (const GridLayoutGroup* g = n.grid) {
+        p.Add(g->cellSize), p.Add(g->spacing), p.Add(static_cast<int>(g->startCorner));
+        p.Add(static_cast<int>(g->startAxis)), p.Add(static_cast<int>(g->constraint)),
+            p.Add(g->constraintCount);
+    }
+    if (!n.measured) return;
+    if (const LayoutElement* e = n.element) {
+        p.Add(e->enabled()), p.Add(e->ignoreLayout), p.Add(e->minWidth), p.Add(e->minHeight);
+        p.Add(e->preferredWidth), p.Add(e->preferredHeight), p.Add(e->flexibleWidth),
+            p.Add(e->flexibleHeight);
+    }
+}
+
 // Rectangles and text content are read through their change counts. Which objects and components
 // there are only changes with the tree (see LayoutWatch::names).
-// `marks` (the watch's, or null) is brought up to date where the rectangle and position are read and
-// match; the check skips them where it holds, so an unchanged node's rectangle stays out of the cache.
+// `marks` (the watch's, or null) is brought up to date where a node is read and matches. The check
+// reads only the fields of a node whose mark held: its rectangle, position and graphics were not
+// written (every setter of what is read of a graphic moves its object's mark), and whether its
+// graphics are enabled stays as the walk found it (a change moves the subtree's shape, and the walk
+// is found again with every mark to be read).
+// `spans` (the watch's, when writing) notes where each node's part lies, for the check to skip it.
 template <bool Check>
-void Print(const LayoutWatch& w, Printer<Check>& p, std::uint64_t* marks) {
+void Print(const LayoutWatch& w, Printer<Check>& p, std::uint64_t* marks,
+           std::vector<LayoutWatch::Span>* spans = nullptr) {
+    if (spans) spans->clear();
     for (std::size_t k = 0; k < w.printed.size(); ++k) {
         if (!p.same) return;
+        if constexpr (Check) {
+            const LayoutWatch::Span* s = k < w.spans.size() ? &w.spans[k] : nullptr;
+            if (s && marks[k] == detail::markCounts[s->mark]) {
+                if (s->fieldsAt != LayoutWatch::Span::kNoFields) {
+                    p.at = s->fieldsAt;
+                    PrintFields(w.nodes[static_cast<std::size_t>(w.printed[k])], p);
+                }
+                p.at = s->end, p.fontAt = s->fontEnd;
+                continue;
+            }
+        }
         const LayoutNode& n = w.nodes[static_cast<std::size_t>(w.printed[k])];
         const std::uint64_t count = detail::markCounts[n.mark];
-        if (Check && marks[k] == count) {
-            p.at += n.placedByGroup ? 4 : 1;  // the count and the position's three numbers
-        } else {
-            p.Add(n.rect->shapeChangeCount());
-            if (n.placedByGroup) p.Add(n.object->transform().localPosition());
-            if (marks && p.same) marks[k] = count;
-        }
-        if (const ContentSizeFitter* f = n.fitter) {
-            p.Add(f->enabled());
-            p.Add(static_cast<int>(f->horizontalFit)), p.Add(static_cast<int>(f->verticalFit));
-        }
-        if (const LayoutGroup* g = n.group) {
-            p.Add(g->enabled());
-            p.Add(g->padding.left), p.Add(g->padding.right), p.Add(g->padding.top), p.Add(g->padding.bottom);
-            p.Add(static_cast<int>(g->childAlignment));
-        }
-        if (const auto* g = n.line) {
-            p.Add(g->spacing), p.Add(g->childControlWidth), p.Add(g->childControlHeight);
-            p.Add(g->childForceExpandWidth), p.Add(g->childForceExpandHeight), p.Add(g->reverseArrangement);
-        }
-        if (const GridLayoutGroup* g = n.grid) {
-            p.Add(g->cellSize), p.Add(g->spacing), p.Add(static_cast<int>(g->startCorner));
-            p.Add(static_cast<int>(g->startAxis)), p.Add(static_cast<int>(g->constraint)),
-                p.Add(g->constraintCount);
-        }
-        if (!n.measured) continue;
-        if (const LayoutElement* e = n.element) {
-            p.Add(e->enabled()), p.Add(e->ignoreLayout), p.Add(e->minWidth), p.Add(e->minHeight);
-            p.Add(e->preferredWidth), p.Add(e->preferredHeight), p.Add(e->flexibleWidth),
-                p.Add(e->flexibleHeight);
-        }
-        for (int k = n.graphicBegin; k < n.graphicEnd; ++k) {
-            const Graphic* g = w.graphics[static_cast<std::size_t>(k)];
-            p.Add(g->enabled());
-            if (!g->enabled()) continue;
-            if (const Image* image = w.images[static_cast<std::size_t>(k)]) {
-                p.Add(image->sprite().valid()), p.Add(image->sprite().size);
-            } else if (const Text* text = w.texts[static_cast<std::size_t>(k)]) {
-                p.Add(text->textChangeCount());
-                p.AddFont(text->font());
-                p.Add(text->fontSize()), p.Add(text->wrap()), p.Add(text->truncate()),
-                    p.Add(text->resizeTextForBestFit());
-                p.Add(text->resizeTextMinSize()), p.Add(text->resizeTextMaxSize()),
-                    p.Add(text->lineSpacing());
-                p.Add(text->supportRichText()), p.Add(static_cast<int>(text->alignment()));
-            } else {
-                p.Add(g->PreferredSize());
-            }
+        p.Add(n.rect->shapeChangeCount());
+        if (n.placedByGroup) p.Add(n.object->transform().localPosition());
+        const std::size_t fieldsAt = p.print.size();
+        PrintFields(n, p);
+        if (n.measured) PrintGraphics(w, n, p);
+        if (marks && p.same) marks[k] = count;
+        if (spans) {
+            const bool fields = n.fitter || n.group || (n.measured && n.element);
+            spans->push_back(
+                {n.mark, fields ? static_cast<std::uint32_t>(fieldsAt) : LayoutWatch::Span::kNoFields,
+                 static_cast<std::uint32_t>(p.print.size()), static_cast<std::uint32_t>(p.fonts.size())});
         }
     }
 }
@@ -228,27 +272,34 @@ Layouts& L() {
 
 // Finds the watch's objects again after a tree change that moved the canvas's subtree.
 void Rewatch(Layouts& l, LayoutWatch& w, const Canvas& c, const RectTransform& root) {
-    if (w.version != World::TreeVersion() && !w.nodes.empty() && w.nodes.front().rect == &root &&
-        detail::SubtreeShape(*c.gameObject()) == w.shape)
+    const bool same = w.root == &root && !w.nodes.empty();
+    if (same && w.version == World::TreeVersion()) return;
+    // A change elsewhere in the world leaves the canvas's subtree version, and so the walk, as it was;
+    // within it, a change may still leave the same shape.
+    const std::uint64_t subtree = World::SubtreeVersion(*c.gameObject());
+    if (same && (w.subtree == subtree || detail::SubtreeShape(*c.gameObject()) == w.shape)) {
         w.version = World::TreeVersion();
-    if (w.version != World::TreeVersion() || w.nodes.empty() || w.nodes.front().rect != &root) {
-        w.shape = detail::SubtreeShape(*c.gameObject());
-        w.nodes.clear();
-        w.graphics.clear();
-        w.images.clear();
-        w.texts.clear();
-        l.names.swap(w.names);
-        w.names.clear();
-        AddLayoutNode(w, *c.gameObject(), root, false);
-        w.printed.clear();
-        for (std::size_t i = 0; i < w.nodes.size(); ++i)
-            if (!w.nodes[i].plain) w.printed.push_back(static_cast<int>(i));
-        w.marks.assign(w.printed.size(), ~std::uint64_t{0});  // a count never reached: read them
-        // The print and whether it settled stay while the walk holds the same objects: an unrelated
-        // change elsewhere in the tree does not run the layout again.
-        if (w.names != l.names) w.settled = false;
-        w.version = World::TreeVersion();
+        w.subtree = subtree;
+        return;
     }
+    w.shape = detail::SubtreeShape(*c.gameObject());
+    w.nodes.clear();
+    w.graphics.clear();
+    w.images.clear();
+    w.texts.clear();
+    l.names.swap(w.names);
+    w.names.clear();
+    AddLayoutNode(w, *c.gameObject(), root, false);
+    w.root = &root;
+    w.printed.clear();
+    for (std::size_t i = 0; i < w.nodes.size(); ++i)
+        if (!w.nodes[i].plain) w.printed.push_back(static_cast<int>(i));
+    w.marks.assign(w.printed.size(), ~std::uint64_t{0});  // a count never reached: read them
+    // The print and whether it settled stay while the walk holds the same objects: an unrelated
+    // change elsewhere in the tree does not run the layout again.
+    if (w.names != l.names) w.settled = false;
+    w.version = World::TreeVersion();
+    w.subtree = subtree;
 }
 
 // Runs the canvas's layout and notes whether it moved anything.
@@ -259,7 +310,7 @@ void LayOut(Layouts& l, LayoutWatch& w, RectTransform* root) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
     w.print.clear(), w.fonts.clear();
     Printer<false> after{w.print, w.fonts};
-    Print(w, after, w.marks.data());
+    Print(w, after, w.marks.data(), &w.spans);
     w.settled = w.print == l.now && w.fonts == l.nowFonts;
 }
 

@@ -1,0 +1,201 @@
+// A root canvas's layout kept between frames: it runs again after every change it reads, a change in
+// another canvas or elsewhere in the world leaves it, and what it leaves equals a fresh layout.
+#include <functional>
+#include <vector>
+
+#include "engine/render/Screen.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestKit.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vec2;
+using uitest::UiTest;
+
+// A column that counts its layouts.
+class CountingColumn final
+    : public engine::ComponentOf<CountingColumn, engine::HorizontalOrVerticalLayoutGroup> {
+public:
+    const char* TypeName() const override { return "CountingColumn"; }
+    void SetLayout() override {
+        ++runs;
+        HorizontalOrVerticalLayoutGroup::SetLayout();
+    }
+    int runs = 0;
+
+protected:
+    bool isVertical() const override { return true; }
+};
+
+// holder > canvas P > column > {a (with a text), b (with an element)}; canvas Q > column > c; a world object.
+struct Scene {
+    GameObject* holder;
+    engine::Canvas *p, *q;
+    CountingColumn *pColumn, *qColumn;
+    RectTransform *a, *b, *c;
+    engine::LayoutElement* element;
+    engine::Text* text;  // on a: its size is measured by the column
+    GameObject* world;
+};
+
+struct LayoutKeptTest : UiTest {
+    static CountingColumn* MakeColumn(engine::Canvas* canvas) {
+        auto* column = MakeRect("Column", canvas->gameObject(), {0, 0}, {0, 0});
+        column->Stretch();
+        auto* group = column->gameObject()->AddComponent<CountingColumn>();
+        group->spacing = 4;
+        group->childControlWidth = group->childControlHeight = true;
+        return group;
+    }
+
+    static Scene Make() {
+        Scene s;
+        s.holder = GameObject::Create("Holder");
+        s.p = MakeCanvas("P");
+        s.p->gameObject()->SetParent(s.holder);
+        s.q = MakeCanvas("Q", 1);
+        s.pColumn = MakeColumn(s.p);
+        s.qColumn = MakeColumn(s.q);
+        s.a = MakeRect("A", s.pColumn->gameObject(), {0, 0}, {50, 30});
+        s.b = MakeRect("B", s.pColumn->gameObject(), {0, 0}, {50, 30});
+        s.element = s.b->gameObject()->AddComponent<engine::LayoutElement>();
+        s.element->preferredHeight = 70;
+        s.text = s.a->gameObject()->AddComponent<engine::Text>();
+        s.text->SetText("one");
+        s.c = MakeRect("C", s.qColumn->gameObject(), {0, 0}, {50, 30});
+        s.world = GameObject::Create("World");
+        return s;
+    }
+
+    // Where every rectangle under the canvases is and how big.
+    static std::vector<float> Places(const Scene& s) {
+        std::vector<float> out;
+        for (engine::Canvas* canvas : {s.p, s.q})
+            for (RectTransform* r : canvas->gameObject()->GetComponentsInChildren<RectTransform>()) {
+                const Vec2 at = r->anchoredPosition(), size = r->size();
+                out.insert(out.end(), {at.x, at.y, size.x, size.y});
+            }
+        return out;
+    }
+};
+
+struct KeptCase {
+    const char* what;
+    std::function<void(Scene&)> change;
+    bool p, q;  // whether each canvas's layout must run again
+};
+
+TEST_F(LayoutKeptTest, EachChangeALayoutReadsRunsItAgainAndNoOtherDoes) {
+    const std::vector<KeptCase> cases = {
+        {"nothing", [](Scene&) {}, false, false},
+        {"an object made elsewhere", [](Scene& s) { GameObject::Create("x", s.world); }, false, false},
+        {"an object elsewhere deactivated", [](Scene& s) { s.world->SetActive(false); }, false, false},
+        {"a component added elsewhere", [](Scene& s) { s.world->AddComponent<engine::LayoutElement>(); },
+         false, false},
+        {"an object above the canvas given a component",
+         [](Scene& s) { s.holder->AddComponent<engine::LayoutElement>(); }, false, false},
+        {"a child made in the other canvas",
+         [](Scene& s) {
+             UiTest::MakeRect("D", s.qColumn->gameObject(), {0, 0}, {10, 10});
+         },
+         false, true},
+        {"a child deactivated", [](Scene& s) { s.a->gameObject()->SetActive(false); }, true, false},
+        {"a layout element disabled", [](Scene& s) { s.element->SetEnabled(false); }, true, false},
+        {"a layout element's size changed", [](Scene& s) { s.element->preferredHeight = 90; }, true, false},
+        {"a group's spacing changed", [](Scene& s) { s.pColumn->spacing = 9; }, true, false},
+        {"a text's content changed", [](Scene& s) { s.text->SetText("one two three four"); }, true, false},
+        {"a text's font size changed", [](Scene& s) { s.text->SetFontSize(40); }, true, false},
+        {"a text disabled", [](Scene& s) { s.text->SetEnabled(false); }, true, false},
+        {"a text's colour changed", [](Scene& s) { s.text->SetColor(engine::Color::Black()); }, false, false},
+        {"a rectangle resized",
+         [](Scene& s) {
+             s.a->SetSizeDelta({60, 60});
+         },
+         true, false},
+        {"a child moved to the other canvas",
+         [](Scene& s) { s.b->gameObject()->SetParent(s.qColumn->gameObject()); }, true, true},
+        {"the children reordered", [](Scene& s) { s.b->gameObject()->SetAsFirstSibling(); }, true, false},
+        {"the screen resized", [](Scene&) { engine::Screen::SetSize(1024, 700); }, true, true},
+    };
+    for (const KeptCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clean();
+        Scene s = Make();
+        Frame();
+        Frame();
+        const int p = s.pColumn->runs, q = s.qColumn->runs;
+        c.change(s);
+        Frame();
+        EXPECT_EQ(s.pColumn->runs != p, c.p);
+        EXPECT_EQ(s.qColumn->runs != q, c.q);
+        // A fresh layout of both moves nothing, and both canvases cover the screen.
+        const std::vector<float> kept = Places(s);
+        for (engine::Canvas* canvas : {s.p, s.q}) {
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(canvas->gameObject()));
+            EXPECT_EQ(RectTransform::Of(canvas->gameObject())->size(),
+                      (Vec2{static_cast<float>(engine::Screen::width()),
+                            static_cast<float>(engine::Screen::height())}));
+        }
+        EXPECT_EQ(Places(s), kept);
+        // A layout that moved something runs once more to see it settle; then quiet frames run neither.
+        Frame();
+        const int p2 = s.pColumn->runs, q2 = s.qColumn->runs;
+        Frame();
+        EXPECT_EQ(s.pColumn->runs, p2);
+        EXPECT_EQ(s.qColumn->runs, q2);
+    }
+}
+
+struct NearestCase {
+    const char* what;
+    // Changes the scene and names the canvas the rectangle `a` must find (null: none).
+    std::function<engine::Canvas*(Scene&)> change;
+};
+
+TEST_F(LayoutKeptTest, TheNearestCanvasFollowsEveryChangeAtOrAbove) {
+    const std::vector<NearestCase> cases = {
+        {"nothing", [](Scene& s) { return s.p; }},
+        {"a canvas added elsewhere",
+         [](Scene& s) {
+             s.world->AddComponent<engine::Canvas>();
+             return s.p;
+         }},
+        {"a canvas added between",
+         [](Scene& s) { return s.pColumn->gameObject()->AddComponent<engine::Canvas>(); }},
+        {"a canvas added on the object itself",
+         [](Scene& s) { return s.a->gameObject()->AddComponent<engine::Canvas>(); }},
+        {"the column moved to the other canvas",
+         [](Scene& s) {
+             s.pColumn->gameObject()->SetParent(s.q->gameObject());
+             return s.q;
+         }},
+        {"the canvas destroyed",
+         [](Scene& s) {
+             engine::Destroy(s.p);
+             return static_cast<engine::Canvas*>(nullptr);
+         }},
+        {"the canvas's object moved under the other canvas",
+         [](Scene& s) {
+             s.p->gameObject()->SetParent(s.q->gameObject());
+             return s.p;
+         }},
+    };
+    for (const NearestCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clean();
+        Scene s = Make();
+        Frame();
+        ASSERT_EQ(s.a->canvas(), s.p);
+        engine::Canvas* want = c.change(s);
+        EXPECT_EQ(s.a->canvas(), want);
+        Frame();
+        EXPECT_EQ(s.a->canvas(), want) << "a frame later";
+    }
+}
+
+}  // namespace
