@@ -1,7 +1,7 @@
 // Cost of the writes that reach the save file, each against the least SQLite itself can do for the same
-// change: a bare upsert of the same value into an integer-keyed table of as many rows, in WAL mode with
-// synchronous=NORMAL, on a file of its own. Every value differs from the previous one (an unchanged
-// value could be skipped and measure nothing).
+// change: the store's own upsert statement of the same bytes, on a twin of the store's table of as many
+// rows in the same save file, through a connection of its own with the save's pragmas (WAL,
+// synchronous=NORMAL). Every value differs from the previous one (an unchanged value is not written).
 // - an integer and texts of 100 B to 5 kB, one key of 100 rewritten;
 // - an achievement, decoration and quest event through its store, among 1x, 10x and 100x a late-game
 //   count of records, and, for contrast, the same achievement map written whole as one text (what an
@@ -34,8 +34,9 @@ namespace {
 
 const std::vector<long> kSizes = {100, 500, 2000, 5000};
 const std::vector<long> kScales = {1, 10, 100};
-// Operations in one sample of a paired ratio.
+// Operations in one sample of a paired ratio, and pairs: the log's checkpoint lands in a few samples.
 constexpr int kOps = 200;
+constexpr int kPairs = 31;
 
 class TempFolder {
 public:
@@ -65,21 +66,50 @@ std::vector<std::string> Values(long size) {
     return values;
 }
 
-// The anchor: `rows` rows in a bare table of its own file.
+// The preference store on a file of its own, with 100 keys; back in memory when it goes.
+class PrefsFile {
+public:
+    PrefsFile() {
+        ok_ = engine::Prefs::UseFile(Path());
+        for (int i = 0; ok_ && i < 100; ++i) engine::Prefs::SetInt("key" + std::to_string(i), i);
+    }
+    ~PrefsFile() { engine::Prefs::UseMemory(); }
+    bool Ok() const { return ok_; }
+    std::string Path() const { return folder_.Path() + "/" + engine::Prefs::kFileName; }
+
+private:
+    TempFolder folder_;
+    bool ok_ = false;
+};
+
+// The anchor: a twin of one of the save's tables, `rows` rows, beside it in the same file. Plain
+// values go to a twin of the key table (keys "key<n>"), records to a twin of the members table (the
+// entry `entry`, names "<n>").
 class BareTable {
 public:
-    explicit BareTable(int rows) {
-        const std::string path = folder_.Path() + "/bare.sqlite";
-        ok_ = sqlite3_open(path.c_str(), &db_) == SQLITE_OK &&
-              sqlite3_exec(db_,
-                           "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                           "CREATE TABLE kv(k INTEGER PRIMARY KEY, v)",
-                           nullptr, nullptr, nullptr) == SQLITE_OK &&
-              sqlite3_prepare_v2(
-                  db_, "INSERT INTO kv(k, v) VALUES(?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v", -1,
-                  &upsert_, nullptr) == SQLITE_OK;
+    BareTable(std::shared_ptr<PrefsFile> save, int rows, std::string entry = {})
+        : save_(std::move(save)), entry_(std::move(entry)) {
+        const bool members = !entry_.empty();
+        ok_ =
+            save_->Ok() && sqlite3_open(save_->Path().c_str(), &db_) == SQLITE_OK &&
+            sqlite3_busy_timeout(db_, 5000) == SQLITE_OK &&
+            sqlite3_exec(db_,
+                         members ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                                   "CREATE TABLE bare(key TEXT NOT NULL, name TEXT NOT NULL, seq INTEGER NOT "
+                                   "NULL, value TEXT NOT NULL, PRIMARY KEY(key, name)) WITHOUT ROWID"
+                                 : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                                   "CREATE TABLE bare(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                                   "value)",
+                         nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db_,
+                               members ? "INSERT INTO bare(key, name, seq, value) VALUES(?1, ?2, ?3, ?4)"
+                                         " ON CONFLICT(key, name) DO UPDATE SET value = excluded.value"
+                                       : "INSERT INTO bare(key, type, value) VALUES(?1, ?2, ?3)"
+                                         " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = "
+                                         "excluded.value",
+                               -1, &upsert_, nullptr) == SQLITE_OK;
         sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
-        for (int i = 0; ok_ && i < rows; ++i) Text(i, "{}");
+        for (int i = 0; ok_ && i < rows; ++i) members ? Text(i, "{}") : Int(i, i);
         sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     }
     ~BareTable() {
@@ -88,40 +118,40 @@ public:
     }
     bool Ok() const { return ok_; }
     void Text(int key, const std::string& value) {
-        sqlite3_bind_int(upsert_, 1, key);
-        sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        if (entry_.empty()) {
+            BindKey(key);
+            sqlite3_bind_int(upsert_, 2, 2);
+            sqlite3_bind_text(upsert_, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        } else {
+            name_ = std::to_string(key);
+            sqlite3_bind_text(upsert_, 1, entry_.data(), static_cast<int>(entry_.size()), SQLITE_STATIC);
+            sqlite3_bind_text(upsert_, 2, name_.data(), static_cast<int>(name_.size()), SQLITE_STATIC);
+            sqlite3_bind_int(upsert_, 3, key);
+            sqlite3_bind_text(upsert_, 4, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        }
         Step();
     }
     void Int(int key, int value) {
-        sqlite3_bind_int(upsert_, 1, key);
-        sqlite3_bind_int(upsert_, 2, value);
+        BindKey(key);
+        sqlite3_bind_int(upsert_, 2, 0);
+        sqlite3_bind_int(upsert_, 3, value);
         Step();
     }
 
 private:
+    void BindKey(int key) {
+        name_ = "key" + std::to_string(key);
+        sqlite3_bind_text(upsert_, 1, name_.data(), static_cast<int>(name_.size()), SQLITE_STATIC);
+    }
     void Step() {
         ok_ = sqlite3_step(upsert_) == SQLITE_DONE && ok_;
         sqlite3_reset(upsert_);
     }
 
-    TempFolder folder_;
+    std::shared_ptr<PrefsFile> save_;  // first, so that the file outlives this connection
+    std::string entry_, name_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
-    bool ok_ = false;
-};
-
-// The preference store on a file of its own, with 100 keys; back in memory when it goes.
-class PrefsFile {
-public:
-    PrefsFile() {
-        ok_ = engine::Prefs::UseFile(folder_.Path() + "/prefs.sqlite");
-        for (int i = 0; ok_ && i < 100; ++i) engine::Prefs::SetInt("key" + std::to_string(i), i);
-    }
-    ~PrefsFile() { engine::Prefs::UseMemory(); }
-    bool Ok() const { return ok_; }
-
-private:
-    TempFolder folder_;
     bool ok_ = false;
 };
 
@@ -135,7 +165,7 @@ using Factory = std::function<std::shared_ptr<Pair>(long)>;
 
 std::shared_ptr<Pair> IntWrite(long) {
     auto prefs = std::make_shared<PrefsFile>();
-    auto bare = std::make_shared<BareTable>(100);
+    auto bare = std::make_shared<BareTable>(prefs, 100);
     auto value = std::make_shared<int>(0);
     return std::make_shared<Pair>(Pair{[prefs, value] { engine::Prefs::SetInt("key42", ++*value); },
                                        [bare, value] { bare->Int(42, ++*value); },
@@ -144,7 +174,7 @@ std::shared_ptr<Pair> IntWrite(long) {
 
 std::shared_ptr<Pair> TextWrite(long size) {
     auto prefs = std::make_shared<PrefsFile>();
-    auto bare = std::make_shared<BareTable>(100);
+    auto bare = std::make_shared<BareTable>(prefs, 100);
     auto values = std::make_shared<std::vector<std::string>>(Values(size));
     auto n = std::make_shared<size_t>(0);
     return std::make_shared<Pair>(
@@ -156,7 +186,7 @@ std::shared_ptr<Pair> TextWrite(long size) {
 // The game's data model on its own save file, its stores empty.
 class SaveWorld {
 public:
-    SaveWorld() : prefs_() {
+    SaveWorld() : prefs_(std::make_shared<PrefsFile>()) {
         engine::Files::SetPersistentDataPath(folder_.Path());
         game::DataSyncUtils::ClearSyncDatas();
         engine::World::Reset();
@@ -166,12 +196,13 @@ public:
         engine::World::Reset();
         game::DataSyncUtils::ClearSyncDatas();
     }
-    bool Ok() const { return prefs_.Ok(); }
+    bool Ok() const { return prefs_->Ok(); }
     game::DataManager& Manager() { return *manager_; }
+    const std::shared_ptr<PrefsFile>& Save() const { return prefs_; }
 
 private:
     TempFolder folder_;
-    PrefsFile prefs_;
+    std::shared_ptr<PrefsFile> prefs_;
     game::DataManager* manager_ = nullptr;
 };
 
@@ -199,7 +230,7 @@ std::function<void()> BareRecord(std::shared_ptr<BareTable> bare, int records,
 std::shared_ptr<Pair> AchievementEvent(long scale) {
     const int records = 60 * static_cast<int>(scale);
     auto world = std::make_shared<SaveWorld>();
-    auto bare = std::make_shared<BareTable>(records);
+    auto bare = std::make_shared<BareTable>(world->Save(), records, game::DataAchievement::kRecordsKey);
     Fill<game::ModelAchievementData>(game::DataAchievement::kRecordsKey, records, [](int a) {
         return game::ModelAchievementData{a, 500, 0, 0};
     });
@@ -220,7 +251,7 @@ std::shared_ptr<Pair> AchievementEvent(long scale) {
 std::shared_ptr<Pair> AchievementWholeText(long scale) {
     const int records = 60 * static_cast<int>(scale);
     auto prefs = std::make_shared<PrefsFile>();
-    auto bare = std::make_shared<BareTable>(records);
+    auto bare = std::make_shared<BareTable>(prefs, records, game::DataAchievement::kRecordsKey);
     auto map = std::make_shared<game::OrderedDict<game::ModelAchievementData>>();
     for (int a = 0; a < records; ++a) map->Set(std::to_string(a), {a, 500, 0, 0});
     auto i = std::make_shared<int>(0);
@@ -240,8 +271,8 @@ std::shared_ptr<Pair> AchievementWholeText(long scale) {
 std::shared_ptr<Pair> DecorationEvent(long scale) {
     const int records = 40 * static_cast<int>(scale);
     auto world = std::make_shared<SaveWorld>();
-    auto bare = std::make_shared<BareTable>(records);
     game::DataDecorateSync& store = world->Manager().GetDataHospital(1).dataDecorate;
+    auto bare = std::make_shared<BareTable>(world->Save(), records, store.StorageDecorateKey());
     Fill<game::ModelDecorateData>(store.StorageDecorateKey(), records, [](int d) {
         return game::ModelDecorateData{d, 1, 1, 0};
     });
@@ -250,12 +281,12 @@ std::shared_ptr<Pair> DecorationEvent(long scale) {
     auto i = std::make_shared<int>(0);
     return std::make_shared<Pair>(
         Pair{[world, &store, records, i] {
-                 const int n = ++*i;
-                 store.SetData({n % records, n & 1, 1, 0});
+                 const int n = ++*i;  // a record's value flips each round, so each write changes it
+                 store.SetData({n % records, (n / records) & 1, 1, 0});
              },
              BareRecord(bare, records,
-                        [](int id, int n) {
-                            return game::ModelDecorateData{id, n & 1, 1, 0}.ToObject();
+                        [records](int id, int n) {
+                            return game::ModelDecorateData{id, (n / records) & 1, 1, 0}.ToObject();
                         }),
              [world, bare] { return world->Ok() && bare->Ok(); }});
 }
@@ -263,8 +294,8 @@ std::shared_ptr<Pair> DecorationEvent(long scale) {
 std::shared_ptr<Pair> QuestEvent(long scale) {
     const int records = 10 * static_cast<int>(scale);
     auto world = std::make_shared<SaveWorld>();
-    auto bare = std::make_shared<BareTable>(records);
     game::DataHappinessTask& store = world->Manager().Model().happiness;
+    auto bare = std::make_shared<BareTable>(world->Save(), records, store.StorageHappinessKey());
     Fill<game::ModelHappinessTaskData>(store.StorageHappinessKey(), records, [](int q) {
         game::ModelHappinessTaskData task;
         task.ID = q;
@@ -330,7 +361,8 @@ void Register() {
 
 void PrintRatios(const bench::MedianReporter&) {
     std::printf(
-        "\neach write against a bare SQLite WAL upsert of the same value on a file (aim: 1.2x at most),"
+        "\neach write against the bare SQLite WAL upsert of the same bytes in the save file (aim: 1.2x at "
+        "most),"
         " paired, %d writes a sample\n",
         kOps);
     for (const Family& f : Families())
@@ -343,7 +375,8 @@ void PrintRatios(const bench::MedianReporter&) {
                 },
                 [&] {
                     for (int i = 0; i < kOps; ++i) pair->game();
-                });
+                },
+                kPairs);
             const std::string what =
                 std::string(f.shown) + (*f.unit ? " " + std::to_string(arg) + f.unit : "");
             bench::PrintPaired(what.c_str(), r, kOps);

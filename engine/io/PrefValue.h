@@ -1,6 +1,7 @@
 #pragma once
 // One preference value: a key holds exactly one of these types.
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,19 +21,24 @@ public:
 
     // The member with its new value, in place, or appended.
     void Set(std::string_view name, std::string_view value) {
-        auto it = index_.find(std::string(name));
+        std::size_t position;
+        Assign(name, value, position);
+    }
+    // The same, telling whether anything changed; `position` is the member's place in the order.
+    bool Assign(std::string_view name, std::string_view value, std::size_t& position) {
+        auto it = index_.find(name);
         if (it == index_.end()) {
-            index_.emplace(std::string(name), members_.size());
+            position = members_.size();
+            index_.emplace(std::string(name), position);
             members_.emplace_back(std::string(name), std::string(value));
         } else {
-            members_[it->second].second.assign(value);
+            position = it->second;
+            std::string& held = members_[position].second;
+            if (held == value) return false;
+            held.assign(value);
         }
         built_ = false;
-    }
-    // Its place in the order; members_.size() when absent.
-    std::size_t Position(std::string_view name) const {
-        auto it = index_.find(std::string(name));
-        return it == index_.end() ? members_.size() : it->second;
+        return true;
     }
     const std::vector<Member>& Members() const { return members_; }
     const std::string& Text() const;
@@ -40,8 +46,16 @@ public:
     bool operator==(const MemberText& other) const { return members_ == other.members_; }
 
 private:
+    // Looked up by a view, without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
     std::vector<Member> members_;
-    std::unordered_map<std::string, std::size_t> index_;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
     mutable std::string text_;
     mutable bool built_ = false;
 };

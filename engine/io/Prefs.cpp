@@ -1,5 +1,6 @@
 #include "engine/io/Prefs.h"
 
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -96,12 +97,23 @@ const T* Find(std::string_view key) {
     return it == state.values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
+// Floats by their bits, so that a change of sign of a zero is still written.
+bool Same(const PrefValue& a, const PrefValue& b) {
+    const float* x = std::get_if<float>(&a);
+    const float* y = std::get_if<float>(&b);
+    if (x && y) return std::memcmp(x, y, sizeof *x) == 0;
+    return a == b;
+}
+
 void Store(std::string_view key, PrefValue value) {
     Backend& state = Ready();
     auto it = state.values.find(key);
     bool hadMembers = false;
     if (it == state.values.end()) {
         it = state.values.emplace(std::string(key), std::move(value)).first;
+    } else if (Same(it->second, value)) {
+        ++state.version;  // a value already in the file, or waiting for it: nothing to write
+        return;
     } else {
         hadMembers = std::holds_alternative<MemberText>(it->second);
         it->second = std::move(value);
@@ -161,10 +173,10 @@ void Prefs::SetMember(std::string_view key, std::string_view name, std::string_v
     auto it = state.values.find(key);
     if (it != state.values.end()) {
         if (auto* members = std::get_if<MemberText>(&it->second)) {
-            const std::size_t position = members->Position(name);
-            members->Set(name, value);
+            std::size_t position;
+            const bool changed = members->Assign(name, value, position);
             ++state.version;
-            if (state.file) Wrote(state, state.file->PutMember(key, name, value, position));
+            if (changed && state.file) Wrote(state, state.file->PutMember(key, name, value, position));
             return;
         }
     }

@@ -52,49 +52,49 @@ void DataAchievement::AddChangedData(const ModelAchievementData& record) {
 
 std::string DataAchievement::AchievementDataToJson() { return RecordJson::MapToText(Records()); }
 
-void DataAchievement::Put(const ModelAchievementData& record, bool logFirst) {
+void DataAchievement::Put(const ModelAchievementData& record) {
     const std::string key = std::to_string(record.ID);
     Records().Set(key, record);
-    if (logFirst) AddChangedData(record);
-    entry_.Write(kRecordsKey, key, record.ToObject());
-    if (!logFirst) AddChangedData(record);
+    engine::OrderedJson json = record.ToObject();
+    entry_.Write(kRecordsKey, key, json);
+    DataSyncUtils::AddChangedKey(kRecordsKey, key, std::move(json));
 }
 
 void DataAchievement::AddScore(int id, int score) {
     ModelAchievementData record = GetAchievementData(id);
     record.Score += score;
-    Put(record, true);
+    Put(record);
     AchievementManager::CheckShowNoti(record);
 }
 
 void DataAchievement::SetScore(int id, int score) {
     ModelAchievementData record = GetAchievementData(id);
     record.Score = score;
-    Put(record, true);
+    Put(record);
     AchievementManager::CheckShowNoti(record);
 }
 
 void DataAchievement::SetRecomment(int id, int value) {
     ModelAchievementData record = GetAchievementData(id);
     record.RecommentState = value;
-    Put(record, true);
+    Put(record);
 }
 
 void DataAchievement::AddLevel(int id) {
     ModelAchievementData record = GetAchievementData(id);
     ++record.Level;
-    Put(record, false);
+    Put(record);
 }
 
 void DataAchievement::SetLevel(int id, int level) {
     ModelAchievementData record = GetAchievementData(id);
     record.Level = level;
-    Put(record, false);
+    Put(record);
 }
 
-void DataAchievement::SetData(const ModelAchievementData& record) { Put(record, true); }
+void DataAchievement::SetData(const ModelAchievementData& record) { Put(record); }
 
-void DataAchievement::SaveAchievementState(const ModelAchievementData& record) { Put(record, false); }
+void DataAchievement::SaveAchievementState(const ModelAchievementData& record) { Put(record); }
 
 void DataAchievement::DoNotLetTheNusreStop(int n) {
     if (n > GetAchievementData(kNurseNoStopAchievement).Score) SetScore(kNurseNoStopAchievement, n);

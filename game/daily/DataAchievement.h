@@ -67,8 +67,8 @@ public:
 
 private:
     OrderedDict<ModelAchievementData>& Records();
-    // Stores the record, writes it to the entry and logs it, in the order the caller names.
-    void Put(const ModelAchievementData& record, bool logFirst);
+    // Stores the record, writes it to the entry and logs it, from one JSON of it.
+    void Put(const ModelAchievementData& record);
 
     std::optional<OrderedDict<ModelAchievementData>> records_;
     RecordEntry entry_;

@@ -40,8 +40,10 @@ void DataHappinessTask::AddChangedData(const ModelHappinessTaskData& record) {
 
 void DataHappinessTask::Commit(const ModelHappinessTaskData& record) {
     Slots();  // read before the first write
-    entry_.Write(StorageHappinessKey(), std::to_string(record.ID), record.ToObject());
-    AddChangedData(record);
+    const std::string key = StorageHappinessKey(), id = std::to_string(record.ID);
+    engine::OrderedJson json = record.ToObject();
+    entry_.Write(key, id, json);
+    DataSyncUtils::AddChangedKey(key, id, std::move(json));
 }
 
 void DataHappinessTask::SaveHappinessState(const ModelHappinessTaskData& record) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/io/Prefs.h"
@@ -84,6 +86,52 @@ TEST_F(PrefsMemberTest, AMemberWriteAddsOnlyItsOwnPageToTheLog) {
     ASSERT_TRUE(raw.Exec("PRAGMA wal_checkpoint(TRUNCATE)"));
     Prefs::SetString("whole", Prefs::GetString("records"));
     EXPECT_GT(raw.LogFrames(), 10);
+}
+
+// What the file already holds is not written again: an unchanged write adds no frame to the log, a
+// changed one still does, and either reads back after a reopen.
+TEST_F(PrefsMemberTest, AWriteOfTheValueHeldAddsNothingToTheLog) {
+    MemberText members;
+    members.Set("1", "10");
+    members.Set("2", "20");
+    struct Case {
+        const char* name;
+        void (*write)();
+        bool changes;
+    };
+    const Case cases[] = {
+        {"the same integer", [] { Prefs::SetInt("i", 7); }, false},
+        {"another integer", [] { Prefs::SetInt("i", 8); }, true},
+        {"the same float", [] { Prefs::SetFloat("f", 0.0f); }, false},
+        {"a zero of the other sign", [] { Prefs::SetFloat("f", -0.0f); }, true},
+        {"the same text", [] { Prefs::SetString("s", "x"); }, false},
+        {"a number where a text was", [] { Prefs::SetInt("s", 0); }, true},
+        {"the same member", [] { Prefs::SetMember("records", "2", "20"); }, false},
+        {"another member value", [] { Prefs::SetMember("records", "2", "21"); }, true},
+        {"a new member with a held value", [] { Prefs::SetMember("records", "3", "21"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::SetInt("i", 7);
+        Prefs::SetFloat("f", 0.0f);
+        Prefs::SetString("s", "x");
+        Prefs::SetMembers("records", members);
+        RawDb raw(path_);
+        ASSERT_TRUE(raw.Exec("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const std::uint64_t version = Prefs::Version();
+        c.write();
+        EXPECT_EQ(raw.LogFrames() > 0, c.changes);
+        EXPECT_NE(Prefs::Version(), version) << "a reader's copy is renewed either way";
+        const std::string whole = Prefs::GetString("records");
+        const int i = Prefs::GetInt("i"), s = Prefs::GetInt("s", -1);
+        const bool negative = std::signbit(Prefs::GetFloat("f", 1));
+        Reopen();
+        EXPECT_EQ(Prefs::GetString("records"), whole);
+        EXPECT_EQ(Prefs::GetInt("i"), i);
+        EXPECT_EQ(Prefs::GetInt("s", -1), s);
+        EXPECT_EQ(std::signbit(Prefs::GetFloat("f", 1)), negative);
+        Prefs::DeleteAll();
+    }
 }
 
 TEST_F(PrefsMemberTest, ReplacingDeletingOrClearingTheEntryLeavesNoMemberBehind) {
