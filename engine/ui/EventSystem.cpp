@@ -237,15 +237,18 @@ void Apply(const HitEnter& e, const RectTransform* rect, UiNodeState& st) {
 }
 
 // The walk's graphics under the point, in hierarchy order. A subtree clipped away from the point
-// is skipped: masks below only narrow the clip.
-void HitsIn(const HitWalk& w, Vec2 screen, std::vector<RaycastHit>& hits) {
+// is skipped: masks below only narrow the clip. With `lastOnly`, only the last graphic under the point:
+// the candidates are tried from the end, so those below it are never tested.
+void HitsIn(const HitWalk& w, Vec2 screen, std::vector<RaycastHit>& hits, bool lastOnly) {
     if (w.nodes.empty()) return;
     UiNodeState top;
     for (std::size_t k = 0; k < w.above.size(); ++k) Apply(w.above[k], w.aboveRects[k], top);
-    static std::vector<UiNodeState> states;  // reused: a query a frame on the map
-    static std::vector<int> parents;         // the open ancestors of the current node
+    static std::vector<UiNodeState> states;   // reused: a query a frame on the map
+    static std::vector<int> parents;          // the open ancestors of the current node
+    static std::vector<Graphic*> candidates;  // with `lastOnly`: the graphics a hit test would try
     states.resize(w.nodes.size());
     parents.clear();
+    candidates.clear();
     for (std::size_t i = 0; i < w.nodes.size();) {
         const HitNode& n = w.nodes[i];
         while (!parents.empty() &&
@@ -265,12 +268,21 @@ void HitsIn(const HitWalk& w, Vec2 screen, std::vector<RaycastHit>& hits) {
         for (int k = n.graphicBegin; k < n.graphicEnd; ++k) {
             Graphic& g = *w.graphics[static_cast<std::size_t>(k)];
             if (!g.raycastTarget || !st.blocksRaycasts) continue;
-            if (g.Raycast(screen)) hits.push_back({&g, g.gameObject()});
+            if (lastOnly)
+                candidates.push_back(&g);
+            else if (g.Raycast(screen))
+                hits.push_back({&g, g.gameObject()});
         }
         states[i] = st;
         parents.push_back(static_cast<int>(i));
         ++i;
     }
+    if (!lastOnly) return;
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
+        if ((*it)->Raycast(screen)) {
+            hits.push_back({*it, (*it)->gameObject()});
+            break;
+        }
 }
 
 }  // namespace
@@ -319,7 +331,7 @@ std::vector<RaycastHit> Hits(Vec2 screen, bool first) {
         HitWalk& w = walks.byCanvas[*it];
         if (!w.built) Build(**it, w);
         const std::size_t before = hits.size();
-        HitsIn(w, screen, hits);
+        HitsIn(w, screen, hits, first);
         std::reverse(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end());  // later is on top
         if (first && !hits.empty()) break;
     }

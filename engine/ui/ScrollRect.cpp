@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -60,13 +61,65 @@ Rect ScrollRect::viewBounds() const {
     return v ? v->rect() : Rect{};
 }
 
-Rect ScrollRect::contentBounds() const {
+namespace {
+
+// Visits the objects from `from` up to the root, then those above `other` that the first walk did not
+// pass (none when `other` is on the first chain).
+template <class F>
+void WalkChains(GameObject* from, GameObject* other, F&& visit) {
+    bool otherSeen = false;
+    for (GameObject* g = from; g; g = g->parent()) {
+        otherSeen = otherSeen || g == other;
+        if (!visit(g)) return;
+    }
+    if (!otherSeen)
+        for (GameObject* g = other; g; g = g->parent())
+            if (!visit(g)) return;
+}
+
+std::uint64_t MarkCount(GameObject* g) { return detail::markCounts[g->transform().Mark()]; }
+
+}  // namespace
+
+Rect ScrollRect::contentBounds() const { return BothBounds().content; }
+
+ScrollRect::Bounds ScrollRect::BothBounds() const {
     const RectTransform* c = content();
     const RectTransform* v = viewport();
-    if (!c || !v) return {};
+    if (!c || !v) return {{}, viewBounds()};
+    if (BoundsKept(*c, *v)) return kept_.bounds;
+    kept_.bounds = {WorkOutContentBounds(*c, *v), v->rect()};
+    // Taken after the work: bringing the chain up to date may have moved marks.
+    kept_.links.clear();
+    WalkChains(c->gameObject(), v->gameObject(), [&](GameObject* g) {
+        kept_.links.push_back({g->Id(), MarkCount(g), g->components().size()});
+        return true;
+    });
+    kept_.content = c->Id();
+    kept_.viewport = v->Id();
+    kept_.valid = true;
+    return kept_.bounds;
+}
+
+// Everything the bounds read (placements, rectangle shapes, the parent chains and which objects hold
+// rectangles) moves a mark, changes an object on a chain or its component count.
+bool ScrollRect::BoundsKept(const RectTransform& c, const RectTransform& v) const {
+    if (!kept_.valid || kept_.content != c.Id() || kept_.viewport != v.Id()) return false;
+    std::size_t i = 0;
+    bool same = true;
+    WalkChains(c.gameObject(), v.gameObject(), [&](GameObject* g) {
+        same = i < kept_.links.size() &&
+               kept_.links[i] == ChainLink{g->Id(), MarkCount(g), g->components().size()};
+        ++i;
+        return same;
+    });
+    return same && i == kept_.links.size();
+}
+
+Rect ScrollRect::WorkOutContentBounds(const RectTransform& c, const RectTransform& v) const {
     Vec3 corners[4];
-    c->GetWorldCorners(corners);
-    const Transform& vt = v->gameObject()->transform();
+    c.GetWorldCorners(corners);
+    const Transform& vt = v.gameObject()->transform();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (const Vec3& w : corners) {
         const Vec3 p = vt.InverseTransformPoint(w);
@@ -74,8 +127,8 @@ Rect ScrollRect::contentBounds() const {
     }
     Rect b{x0, y0, x1 - x0, y1 - y0};
     // Content smaller than the view behaves as if it filled the view, placed by its pivot.
-    const Rect view = viewBounds();
-    const Vec2 pivot = c->pivot();
+    const Rect view = v.rect();
+    const Vec2 pivot = c.pivot();
     if (b.width < view.width) {
         b.x -= (view.width - b.width) * pivot.x;
         b.width = view.width;
@@ -90,7 +143,7 @@ Rect ScrollRect::contentBounds() const {
 Vec2 ScrollRect::ContentOffset(Vec2 delta) const {
     Vec2 offset{};
     if (movementType == MovementType::Unrestricted) return offset;
-    const Rect b = contentBounds(), v = viewBounds();
+    const auto [b, v] = BothBounds();
     if (horizontal) {
         const float min = b.x + delta.x, max = b.x + b.width + delta.x;
         if (min > v.x)
@@ -129,12 +182,15 @@ float Normalized(const Rect& b, const Rect& v, int axis) {
 
 }  // namespace
 
-float ScrollRect::NormalizedAxis(int axis) const { return Normalized(contentBounds(), viewBounds(), axis); }
+float ScrollRect::NormalizedAxis(int axis) const {
+    const auto [b, v] = BothBounds();
+    return Normalized(b, v, axis);
+}
 
 void ScrollRect::SetNormalizedAxis(int axis, float value) {
     RectTransform* c = content();
     if (!c) return;
-    const Rect b = contentBounds(), v = viewBounds();
+    const auto [b, v] = BothBounds();
     const float bMin = axis == 0 ? b.x : b.y, bSize = axis == 0 ? b.width : b.height;
     const float vMin = axis == 0 ? v.x : v.y, vSize = axis == 0 ? v.width : v.height;
     const float target = vMin - value * (bSize - vSize);
@@ -146,7 +202,7 @@ void ScrollRect::SetNormalizedAxis(int axis, float value) {
 
 // Asked every frame by LateUpdate: the bounds are found once for both axes.
 Vec2 ScrollRect::normalizedPosition() const {
-    const Rect b = contentBounds(), v = viewBounds();
+    const auto [b, v] = BothBounds();
     return {Normalized(b, v, 0), Normalized(b, v, 1)};
 }
 void ScrollRect::SetNormalizedPosition(Vec2 p) {

@@ -2,6 +2,9 @@
 // A scroll view: drags (and the mouse wheel) move its content inside the viewport, with elastic or
 // clamped edges and inertia; normalized position (0, 0) shows the content's bottom-left end and
 // (1, 1) its top-right end. Motion runs on real time, so it keeps working while the game is paused.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/PointerEvents.h"
@@ -67,6 +70,12 @@ private:
     void SetNormalizedAxis(int axis, float v);
     float NormalizedAxis(int axis) const;
     void NotifyIfMoved();
+    struct Bounds {
+        Rect content, view;
+    };
+    Bounds BothBounds() const;  // the content and view bounds, kept while nothing they read changed
+    Rect WorkOutContentBounds(const RectTransform& c, const RectTransform& v) const;
+    bool BoundsKept(const RectTransform& c, const RectTransform& v) const;
 
     Handle<RectTransform> content_;
     Handle<RectTransform> viewport_;
@@ -76,6 +85,23 @@ private:
     Vec2 contentStart_{};
     Vec2 prevPosition_{};
     Vec2 lastNotified_{-1, -1};
+
+    // The content bounds, asked several times a frame and each a walk of two parent chains: kept while
+    // every object on both chains is the same one, with the same mark count and components. A copy
+    // starts without them.
+    struct ChainLink {
+        ObjectId object;
+        std::uint64_t marks;
+        std::size_t components;
+        bool operator==(const ChainLink&) const = default;
+    };
+    struct KeptBounds {
+        bool valid = false;
+        ObjectId content = 0, viewport = 0;
+        Bounds bounds{};
+        std::vector<ChainLink> links;
+    };
+    mutable KeptBounds kept_;
 };
 
 }  // namespace engine

@@ -1,39 +1,17 @@
 #include "engine/ui/Selectable.h"
 
-#include <cstdint>
-#include <unordered_map>
-#include <vector>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/TreeChange.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 namespace {
 
-// The canvas groups on an object and its parents, nearest first, each with the depth of its object.
-struct GroupChain {
-    std::vector<std::pair<const CanvasGroup*, int>> groups;
-};
-
-// Every selectable asks for its chain each frame, and the tree rarely changes between frames: the
-// chains are kept per object until it does. The groups' own settings are read fresh at each ask.
-const GroupChain& ChainOf(const GameObject* object) {
-    static std::unordered_map<const GameObject*, GroupChain> chains;
-    static std::uint64_t version = 0;
-    if (version != World::TreeVersion()) {
-        chains.clear();
-        version = World::TreeVersion();
-    }
-    auto [it, made] = chains.try_emplace(object);
-    if (made) {
-        int depth = 0;
-        for (const GameObject* g = object; g; g = g->parent(), ++depth)
-            for (const auto& c : g->components())
-                if (const auto* group = ComponentCast<const CanvasGroup>(c.get()))
-                    it->second.groups.emplace_back(group, depth);
-    }
-    return it->second;
+// The link type is the selectable's own (private); it is named where this is called.
+template <class Link>
+Link LinkOf(const GameObject* g) {
+    const auto& list = g->components();
+    return {g->Id(), list.size(), list.empty() ? 0 : list.back()->Id()};
 }
 
 }  // namespace
@@ -48,11 +26,34 @@ void Selectable::SetInteractable(bool on) {
     ApplyTransition();
 }
 
+// A component leaves its object's list before it is deleted, and an object goes with its parents, so
+// the kept group pointers are alive while the links hold.
+const Selectable::GroupChain& Selectable::Groups() const {
+    if (kept_.valid && kept_.tree == detail::treeVersion) return kept_.groups;
+    kept_.tree = detail::treeVersion;
+    std::size_t i = 0;
+    bool same = kept_.valid;
+    for (const GameObject* g = gameObject(); same && g; g = g->parent(), ++i)
+        same = i < kept_.links.size() && kept_.links[i] == LinkOf<ChainLink>(g);
+    if (same && i == kept_.links.size()) return kept_.groups;
+    kept_.links.clear();
+    kept_.groups.clear();
+    int depth = 0;
+    for (const GameObject* g = gameObject(); g; g = g->parent(), ++depth) {
+        kept_.links.push_back(LinkOf<ChainLink>(g));
+        for (const auto& c : g->components())
+            if (const auto* group = ComponentCast<const CanvasGroup>(c.get()))
+                kept_.groups.emplace_back(group, depth);
+    }
+    kept_.valid = true;
+    return kept_.groups;
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable_ || !isActiveAndEnabled()) return false;
     // A group that ignores its parents' groups stops the search above its own object.
     int stopAbove = -1;
-    for (const auto& [group, depth] : ChainOf(gameObject()).groups) {
+    for (const auto& [group, depth] : Groups()) {
         if (stopAbove >= 0 && depth > stopAbove) break;
         if (group->IsDestroying() || !group->enabled()) continue;
         if (!group->interactable) return false;

@@ -1,6 +1,11 @@
 #pragma once
 // Base of interactive widgets: the interactable switch (also off under a canvas group that is not
 // interactable), the press transition of its target graphic (colour tint or scale) and selection.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -17,6 +22,8 @@ struct ColorBlock {
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float colorMultiplier = 1;
 };
+
+class CanvasGroup;
 
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
@@ -44,12 +51,35 @@ protected:
     virtual void OnStateChanged() {}
 
 private:
+    using GroupChain = std::vector<std::pair<const CanvasGroup*, int>>;
+    const GroupChain& Groups() const;
     void ApplyTransition();
     bool interactable_ = true;
     bool pressed_ = false;
     bool scaled_ = false;
     Vec3 restScale_ = Vec3::One();
     Handle<Graphic> targetGraphic_;
+
+    // The canvas groups on this object and its parents, nearest first, each with the depth of its
+    // object: kept while the tree version holds, and past it while every object up the chain is the
+    // same one with the same components (a list that lost or gained one changes its length or its
+    // last entry). A copy starts without them.
+    struct ChainLink {
+        ObjectId object;
+        std::size_t components;
+        ObjectId last;
+        bool operator==(const ChainLink&) const = default;
+    };
+    struct KeptGroups {
+        bool valid = false;
+        std::uint64_t tree = 0;
+        std::vector<ChainLink> links;
+        GroupChain groups;
+        KeptGroups() = default;
+        KeptGroups(const KeptGroups&) {}
+        KeptGroups& operator=(const KeptGroups&) { return *this; }
+    };
+    mutable KeptGroups kept_;
 };
 
 }  // namespace engine

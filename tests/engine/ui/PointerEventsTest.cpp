@@ -249,4 +249,39 @@ TEST_F(PointerEventsTest, HitTestSeesChangesThatLeaveTheTreeAlone) {
     }
 }
 
+// The top hit is looked for from the last candidate back; it must be the first of all the hits at
+// every point of a scene with overlaps, a mask, a group that lets raycasts through, a graphic that
+// is no target, a hidden subtree and two canvases.
+TEST_F(PointerEventsTest, TopHitIsTheFirstOfAllHitsEverywhere) {
+    auto* low = MakeCanvas("Low", 0)->gameObject();
+    auto* high = MakeCanvas("High", 3)->gameObject();
+    auto* back = MakeRect("Back", low, {0, 0}, {700, 500});
+    back->gameObject()->AddComponent<engine::Image>();
+    auto* masked = MakeRect("Masked", back->gameObject(), {-150, 0}, {200, 200});
+    masked->gameObject()->AddComponent<engine::RectMask>();
+    MakeButton("InMask", masked->gameObject(), {60, 60}, {200, 200}, nullptr);
+    auto* passing = MakeRect("Passing", back->gameObject(), {150, 0}, {250, 250});
+    passing->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    MakeButton("Through", passing->gameObject(), {0, 0}, {200, 200}, nullptr);
+    MakeButton("NoTarget", back->gameObject(), {0, 100}, {150, 150}, nullptr)
+        ->gameObject()
+        ->GetComponent<engine::Image>()
+        ->raycastTarget = false;
+    MakeButton("Hidden", back->gameObject(), {0, -100}, {150, 150}, nullptr)->gameObject()->SetActive(false);
+    MakeButton("Under", back->gameObject(), {40, -40}, {160, 160}, nullptr);
+    MakeButton("Over", back->gameObject(), {60, -60}, {100, 100}, nullptr);
+    MakeButton("HighOne", high, {200, 150}, {120, 120}, nullptr);
+    Frame();
+    int hits = 0, misses = 0;
+    for (float x = 10; x < 800; x += 20)
+        for (float y = 10; y < 600; y += 20) {
+            const auto all = engine::EventSystem::RaycastAll({x, y});
+            engine::GameObject* top = engine::EventSystem::RaycastTop({x, y});
+            ASSERT_EQ(top, all.empty() ? nullptr : all.front().gameObject) << x << ", " << y;
+            ++(top ? hits : misses);
+        }
+    EXPECT_GT(hits, 0);
+    EXPECT_GT(misses, 0);
+}
+
 }  // namespace
