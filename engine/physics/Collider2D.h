@@ -3,6 +3,7 @@
 // Rigidbody2D on its object or above; without one it stands as static geometry of its own that follows
 // its transform. Shapes follow the transform's world scale and are rebuilt lazily before the next step or
 // query after any change. Lives while enabled on an active object.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -88,6 +89,9 @@ private:
     float builtRelAngle_ = 0;
     Vec2 syncedPosition_;
     float syncedAngle_ = 0;
+    // The change counts of its transform and every parent's, summed at the last sync; counts only grow,
+    // so an equal sum in an unchanged tree means no placement on the chain was written since.
+    std::uint64_t syncedMarks_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

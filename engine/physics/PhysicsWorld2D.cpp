@@ -83,6 +83,12 @@ Pose WorldPose(const Transform& t) {
     return pose;
 }
 
+std::uint64_t ChainMarks(Transform& t) {
+    std::uint64_t sum = 0;
+    for (Transform* p = &t; p; p = p->parent()) sum += detail::markCounts[p->Mark()];
+    return sum;
+}
+
 }  // namespace
 
 PhysicsWorld2D& PhysicsWorld2D::Get() {
@@ -308,7 +314,13 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
     }
 }
 
-void PhysicsWorld2D::SyncCollider(Collider2D& c) {
+void PhysicsWorld2D::SyncCollider(Collider2D& c, bool sameTree) {
+    // A collider whose chain saw no write keeps its pose; one placed relative to a body on another object
+    // also follows that body, so it is always measured.
+    const std::uint64_t marks = ChainMarks(c.transform());
+    const bool ownPlace = !c.rigidbody_ || c.gameObject() == c.rigidbody_->gameObject();
+    if (sameTree && ownPlace && !c.dirty_ && marks == c.syncedMarks_) return;
+    c.syncedMarks_ = marks;
     const Pose pose = WorldPose(c.transform());
     const Vec2 at{pose.position.x, pose.position.y};
     if (c.ownBody_) {
@@ -336,11 +348,12 @@ void PhysicsWorld2D::Sync() {
     // moved in the tree and no shape changed since the last time.
     const std::uint64_t writes = detail::transformWrites, tree = World::TreeVersion();
     if (!attachmentsDirty_ && !shapesDirty_ && writes == syncedWrites_ && tree == syncedTree_) return;
+    const bool sameTree = tree == syncedTree_ && !attachmentsDirty_;
     if (attachmentsDirty_) ResolveAttachments();
     shapesDirty_ = false;
     for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
     for (Collider2D* c : colliders_)
-        if (c->body_) SyncCollider(*c);
+        if (c->body_) SyncCollider(*c, sameTree);
     syncedWrites_ = detail::transformWrites;
     syncedTree_ = World::TreeVersion();
 }

@@ -90,6 +90,14 @@ engine::AudioSource* AudioManager::GetChannel(std::string_view name) const {
     return it == lstAudioPlay.end() ? nullptr : it->second.Get();
 }
 
+// A live channel that holds nothing else stops and starts as switching it off and on would, without
+// changing the tree in every frame a step or a click sounds.
+bool AudioManager::RestartsInPlace(const engine::AudioSource& channel) {
+    const engine::GameObject* object = channel.gameObject();
+    return object->activeInHierarchy() && channel.enabled() && channel.playOnAwake() &&
+           object->components().size() == 1 && object->childCount() == 0;
+}
+
 void AudioManager::PlayMusicNormal(AudioType audioType, const std::string& audioName, bool loop) {
     const std::string name = audioType != AudioType::None ? AudioName(audioType) : audioName;
     const bool music = AudioIsMusic(name);
@@ -101,6 +109,11 @@ void AudioManager::PlayMusicNormal(AudioType audioType, const std::string& audio
         channel->SetVolume(music ? AudioConstant::GetMusicVolume() : AudioConstant::GetSoundVolume());
         // Switching the channel off and on restarts its clip from the beginning.
         engine::GameObject* object = channel->gameObject();
+        if (RestartsInPlace(*channel)) {
+            channel->Stop();
+            channel->Play();
+            return;
+        }
         if (object->activeSelf()) object->SetActive(false);
         object->SetActive(true);
         return;
@@ -145,8 +158,15 @@ void AudioManager::InitMusic(const std::string& audioName, bool loop) {
 }
 
 void AudioManager::StopMusic(AudioType musicType) {
-    if (engine::AudioSource* channel = GetChannel(AudioName(musicType)))
-        channel->gameObject()->SetActive(false);
+    const std::string name = AudioName(musicType);
+    engine::AudioSource* channel = GetChannel(name);
+    if (!channel) return;
+    // A sound's channel stays on, silent, for its next play; music keeps the switch it is read by.
+    if (!AudioIsMusic(name) && RestartsInPlace(*channel)) {
+        channel->Stop();
+        return;
+    }
+    channel->gameObject()->SetActive(false);
 }
 
 void AudioManager::StopAllMusic() {

@@ -119,6 +119,7 @@ private:
     void StartService();
     float VolumeFor(const std::string& name, float musicVolume, float soundVolume) const;
     engine::AudioSource* MakeChannel(const std::string& name);
+    static bool RestartsInPlace(const engine::AudioSource& channel);
     engine::Routine DelayedSellectLevel();
 
     bool started_ = false;

@@ -68,6 +68,45 @@ TEST_F(AudioManagerTest, SecondPlayRestartsTheSameChannel) {
     EXPECT_FLOAT_EQ(first->volume(), 0.8f);
 }
 
+// A live channel restarts in place and leaves the tree alone; one switched off is switched on again.
+TEST_F(AudioManagerTest, ARestartLeavesTheTreeAloneUnlessTheChannelWasOff) {
+    struct Case {
+        const char* what;
+        void (*before)(AudioManager&, engine::AudioSource&);
+        bool treeMoves;
+    };
+    const Case cases[] = {
+        {"playing", [](AudioManager&, engine::AudioSource&) {}, false},
+        {"stopped", [](AudioManager&, engine::AudioSource& s) { s.Stop(); }, false},
+        {"stopped by name",
+         [](AudioManager& audio, engine::AudioSource& s) {
+             const std::uint64_t tree = engine::World::TreeVersion();
+             audio.StopMusic(game::AudioType::Sound_click_close);
+             EXPECT_FALSE(s.isPlaying());
+             EXPECT_EQ(engine::World::TreeVersion(), tree);
+         },
+         false},
+        {"switched off", [](AudioManager&, engine::AudioSource& s) { s.gameObject()->SetActive(false); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        audio_->PlaySoundClickBtn();
+        engine::AudioSource* channel = Channel("Sound_click_close");
+        ASSERT_NE(channel, nullptr);
+        Frames(6);
+        c.before(*audio_, *channel);
+        const std::uint64_t tree = engine::World::TreeVersion();
+        audio_->PlaySoundClickClose();
+        EXPECT_EQ(Channel("Sound_click_close"), channel);
+        EXPECT_TRUE(channel->isPlaying());
+        EXPECT_FLOAT_EQ(channel->time(), 0);
+        EXPECT_EQ(engine::World::TreeVersion() != tree, c.treeMoves);
+        Frames(6);
+        EXPECT_GT(channel->time(), 0.05f);
+    }
+}
+
 TEST_F(AudioManagerTest, ClipsLoopByTableOrByRequest) {
     audio_->PlayMusicMap();
     audio_->PlaySoundBed();   // loop asked by the operation
