@@ -2,11 +2,14 @@
 // Usage()). Exit codes: 0 done, 1 the run failed (no display, the first scene could not start, the
 // screenshot was not written, another copy holds the save), 2 a bad command line (a level the asked
 // hospital does not have included).
+#include <dlfcn.h>
+
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/AutoPlay.h"
 #include "app/Options.h"
@@ -58,6 +61,14 @@ void CatchInterrupts() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
+// A start opens the archive library (the built-in bundles) and the font library (text is measured for
+// the layout) within its first frames, though not in the first. Mapping and relocating them on another
+// core from the second frame on leaves the start's own opening of each nothing to do; a library that
+// fails to open here is left for that opening to report, so the game sees no difference.
+void WarmLibraries() {
+    for (const char* soname : {"libzip.so.4", "libSDL2_ttf-2.0.so.0"}) dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+}
+
 void StartFirstScene() {
     auto names = engine::SceneManager::RegisteredNames();
     if (names.empty()) {
@@ -83,7 +94,7 @@ void Step(float seconds) {
 }
 
 // Only the last frame is drawn, into a surface, and written before it would be presented.
-int RunHeadless(int frames, const std::string& screenshot) {
+int RunHeadless(int frames, const std::string& screenshot, std::jthread& warm) {
     // Nobody hears a headless run: the mixer is never opened and no clip is decoded.
     engine::Audio::UseSilentOutput();
     std::unique_ptr<engine::SdlBackend> backend;
@@ -99,6 +110,7 @@ int RunHeadless(int frames, const std::string& screenshot) {
         }
         Step(kFixedStep);
         if (last) break;
+        if (i == 0) warm = std::jthread(WarmLibraries);
     }
     if (interrupted) ENGINE_LOG_INFO(kCategory, "interrupted; stopping");
     engine::Renderer::SetBackend(nullptr);
@@ -107,7 +119,7 @@ int RunHeadless(int frames, const std::string& screenshot) {
     return 1;
 }
 
-int RunWindowed(int frames) {
+int RunWindowed(int frames, std::jthread& warm) {
     app::Window window;
     std::string error;
     if (!window.Open("Corvenna", 1280, 720, error)) {
@@ -133,6 +145,7 @@ int RunWindowed(int frames) {
         const double seconds = std::min(window.FrameSeconds(), kLongestStep);
         Step(static_cast<float>(seconds));
         if (engine::Device::QuitRequested()) break;
+        if (frame == 0) warm = std::jthread(WarmLibraries);
         window.WaitForFrame(kFixedStep);
     }
     engine::Renderer::SetBackend(nullptr);
@@ -190,9 +203,10 @@ int main(int argc, char** argv) {
         engine::Notifications::Install(std::move(notifications));
     }
     StartFirstScene();
+    std::jthread warm;  // joined when main returns
     int code = options.headless ? RunHeadless(options.frames > 0 ? options.frames : kDefaultHeadlessFrames,
-                                              options.screenshot)
-                                : RunWindowed(options.frames);
+                                              options.screenshot, warm)
+                                : RunWindowed(options.frames, warm);
     if (StartupFailed() && code == 0) code = 1;
     for (const std::string* why : {&app::StartAtError(), &app::StartMiniGameError()})
         if (!why->empty()) {

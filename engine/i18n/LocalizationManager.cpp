@@ -46,8 +46,34 @@ const std::vector<std::string>& LanguagesOnDisk() {
     return *s.onDisk;
 }
 
-// A JSON string at `at` (its opening quote) of plain ASCII with the short escapes, into `out`; false
-// for anything else (\u escapes, other bytes), which the full reader then decides.
+// The length of the well-formed UTF-8 sequence at `at` (no overlong form, surrogate or code point past
+// U+10FFFF, as the full reader demands), or 0.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(at);
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xbf;  // the allowed range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0) low = 0xa0;
+        if (lead == 0xed) high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xbf) return 0;
+    return length;
+}
+
+// A JSON string at `at` (its opening quote) of plain text (well-formed UTF-8) with the short escapes,
+// into `out`; false for anything else (\u escapes, other bytes), which the full reader then decides.
 bool PlainString(std::string_view text, std::size_t& at, std::string& out) {
     if (at >= text.size() || text[at] != '"') return false;
     out.clear();
@@ -57,7 +83,14 @@ bool PlainString(std::string_view text, std::size_t& at, std::string& out) {
             at = i + 1;
             return true;
         }
-        if (c < 0x20 || c >= 0x80) return false;
+        if (c < 0x20) return false;
+        if (c >= 0x80) {
+            const std::size_t length = Utf8Length(text, i);
+            if (length == 0) return false;
+            out.append(text.substr(i, length));
+            i += length - 1;
+            continue;
+        }
         if (c != '\\') {
             out += static_cast<char>(c);
             continue;

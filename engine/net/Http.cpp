@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Component.h"
@@ -39,7 +40,8 @@ struct Transfer {
     std::string body;
     std::string abortReason;  // set by the write callback when it stops the transfer
     bool abortedForSize = false;
-    std::string key;  // RequestKey as asked, before any redirect
+    std::string key;        // RequestKey as asked, before any redirect
+    std::string localPath;  // a plain local file, read without libcurl (then `easy` stays null)
     int redirects = 0;
     float progress = 0;
     curl_slist* headers = nullptr;  // the request's extra headers, alive as long as the handle uses them
@@ -58,6 +60,7 @@ struct State {
     std::map<std::string, std::string> tooLarge;
     std::uint64_t nextId = 0;
     bool installed = false;
+    bool curlTried = false;
 };
 
 State& S() {
@@ -77,6 +80,12 @@ struct ParsedUrl {
 
 ParsedUrl Parse(const std::string& url) {
     ParsedUrl out;
+    if (std::string local = Http::PlainFilePath(url); !local.empty()) {
+        out.scheme = "file";
+        out.path = std::move(local);
+        out.ok = true;
+        return out;
+    }
     if (!Curl().ok) return out;
     CURLU* u = Curl().url();
     if (!u) return out;
@@ -171,6 +180,8 @@ void CloseFile(Transfer& t, bool keep) {
     }
 }
 
+std::string OpenFile(Transfer& t);
+
 // Sets the easy handle up for the transfer's current URL and (re)opens the file; false with a reason.
 std::string Configure(Transfer& t) {
     CURL* e = t.easy;
@@ -200,6 +211,10 @@ std::string Configure(Transfer& t) {
         Curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.form.size()));
         Curl().easy_setopt(e, CURLOPT_POSTFIELDS, t.form.c_str());
     }
+    return OpenFile(t);
+}
+
+std::string OpenFile(Transfer& t) {
     t.received = 0;
     t.body.clear();
     t.abortReason.clear();
@@ -224,9 +239,57 @@ void Install() {
         Http::CancelAll();
         S().tooLarge.clear();
     });
-    if (!Curl().ok) return;  // logged by the loader; every request is then refused
+}
+
+// libcurl is opened at the first transfer that needs it; false when it is missing (logged by the loader).
+bool LoadCurl() {
+    State& s = S();
+    if (s.curlTried) return s.multi != nullptr;
+    s.curlTried = true;
+    if (!Curl().ok) return false;
     Curl().global_init(CURL_GLOBAL_DEFAULT);
     s.multi = Curl().multi_init();
+    return s.multi != nullptr;
+}
+
+// A local file read whole, as libcurl reads a file:// URL within one poll, with the same results.
+void ReadLocal(Transfer& t, HttpResponse& r) {
+    std::error_code ec;
+    const std::uint64_t size = std::filesystem::file_size(t.localPath, ec);
+    std::FILE* in = ec ? nullptr : std::fopen(t.localPath.c_str(), "rb");
+    if (!in) {
+        r.error = "Couldn't read a file:// file";
+        return;
+    }
+    if (size > t.options.maxBodyBytes) {
+        std::fclose(in);
+        r.error = "announced length " + std::to_string(size) + " is over the limit";
+        r.tooLarge = true;
+        return;
+    }
+    char buffer[1 << 14];
+    bool written = true;
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, in)) {
+        t.received += n;
+        if (t.kind == Kind::Memory)
+            t.body.append(buffer, n);
+        else if (std::fwrite(buffer, 1, n, t.file) != n)
+            written = false;
+        if (!written) break;
+    }
+    const bool readOk = !std::ferror(in);
+    std::fclose(in);
+    if (!readOk) {
+        r.error = "Couldn't read a file:// file";
+        return;
+    }
+    if (!written) {
+        r.error = "Failed writing received data to disk/application";
+        return;
+    }
+    t.progress = 1;
+    r.status = 200;
+    r.body = std::move(t.body);
 }
 
 void Refuse(Http::Callback done, std::string why) {
@@ -253,7 +316,8 @@ HttpRequest Start(std::unique_ptr<Transfer> t) {
         s.refused.emplace_back(std::move(t->done), std::move(r));
         return {};
     }
-    if (!s.multi) {
+    if (!t->post) t->localPath = Http::PlainFilePath(t->url);
+    if (t->localPath.empty() && !LoadCurl()) {
         Refuse(std::move(t->done), "no network library");
         return {};
     }
@@ -264,6 +328,15 @@ HttpRequest Start(std::unique_ptr<Transfer> t) {
     }
     t->host = Parse(t->url).host;
     t->id = ++s.nextId;
+    if (!t->localPath.empty()) {
+        if (std::string error = OpenFile(*t); !error.empty()) {
+            Refuse(std::move(t->done), error);
+            return {};
+        }
+        const std::uint64_t id = t->id;
+        s.transfers.emplace(id, std::move(t));
+        return HttpRequest(id);
+    }
     t->easy = Curl().easy_init();
     if (!t->easy) {
         Refuse(std::move(t->done), "no transfer handle");
@@ -286,8 +359,10 @@ void Drop(std::uint64_t id) {
     auto it = s.transfers.find(id);
     if (it == s.transfers.end()) return;
     Transfer& t = *it->second;
-    Curl().multi_remove_handle(s.multi, t.easy);
-    Curl().easy_cleanup(t.easy);
+    if (t.easy) {
+        Curl().multi_remove_handle(s.multi, t.easy);
+        Curl().easy_cleanup(t.easy);
+    }
     CloseFile(t, false);
     s.transfers.erase(it);
 }
@@ -360,7 +435,7 @@ HttpRequest Http::PostForm(const std::string& url, const HttpFields& fields, Cal
     auto t = std::make_unique<Transfer>();
     t->url = url;
     t->post = true;
-    CURL* escaper = S().multi ? Curl().easy_init() : nullptr;
+    CURL* escaper = LoadCurl() ? Curl().easy_init() : nullptr;
     for (const auto& [key, value] : fields) {
         if (!escaper) break;
         if (!t->form.empty()) t->form += '&';
@@ -400,14 +475,25 @@ HttpRequest Http::Download(const std::string& url, const std::string& filePath, 
 
 void Http::Poll() {
     State& s = S();
-    if (!s.multi && s.refused.empty()) return;
+    if (s.transfers.empty() && s.refused.empty()) return;
     std::vector<std::pair<Callback, HttpResponse>> ready;
     ready.swap(s.refused);
     std::vector<std::uint64_t> gone;
     for (auto& [id, t] : s.transfers)
         if (OwnerGone(*t)) gone.push_back(id);
     for (std::uint64_t id : gone) Drop(id);
-    if (!s.transfers.empty()) {
+    std::vector<std::uint64_t> read;
+    for (auto& [id, t] : s.transfers) {
+        if (t->easy) continue;
+        HttpResponse r;
+        ReadLocal(*t, r);
+        if (r.tooLarge) s.tooLarge[t->key] = r.error;
+        CloseFile(*t, r.ok());
+        ready.emplace_back(std::move(t->done), std::move(r));
+        read.push_back(id);
+    }
+    for (std::uint64_t id : read) Drop(id);
+    if (s.multi && !s.transfers.empty()) {
         int stillRunning = 0;
         Curl().multi_perform(s.multi, &stillRunning);
         int left = 0;
@@ -487,6 +573,40 @@ std::string Http::FileUrl(const std::string& path) {
         }
     }
     return out;
+}
+
+std::string Http::PlainFilePath(const std::string& url) {
+    constexpr std::string_view kPrefix = "file:///";
+    if (url.compare(0, kPrefix.size(), kPrefix) != 0) return {};
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string path = "/";
+    for (std::size_t i = kPrefix.size(); i < url.size(); ++i) {
+        const char c = url[i];
+        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '_' || c == '~';
+        if (unreserved) {
+            path += c;
+        } else if (c == '.' || c == '/') {
+            // Dot segments and empty segments are the parser's to normalise.
+            if (path.back() == '/') return {};
+            path += c;
+        } else if (c == '%' && i + 2 < url.size() && hex(url[i + 1]) >= 0 && hex(url[i + 2]) >= 0) {
+            const auto byte = static_cast<unsigned char>(hex(url[i + 1]) * 16 + hex(url[i + 2]));
+            // Control characters are refused by the parser when it decodes; a '.' spelled out may be a
+            // dot segment.
+            if (byte < 0x20 || byte == 0x7f || byte == '.' || byte == '/') return {};
+            path += static_cast<char>(byte);
+            i += 2;
+        } else {
+            return {};
+        }
+    }
+    return path;
 }
 
 }  // namespace engine

@@ -15,7 +15,8 @@
 // verified; plain http only to a loopback host; file:// only under a folder given to AllowFileRoot
 // (the built-in content); a redirect only to the same host; a body over the limit, or a file larger
 // than its announced length, stops the transfer with an error. A refused URL is reported through the
-// callback at the next Poll, never from inside the call that asked.
+// callback at the next Poll, never from inside the call that asked. A plain local file (PlainFilePath)
+// is read at the next Poll without libcurl, which a start from the built-in content then never loads.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -89,6 +90,10 @@ public:
     static void AllowFileRoot(const std::string& folder);
     // file:// URL of a local path.
     static std::string FileUrl(const std::string& path);
+    // The decoded path of a plain local file URL ("file:///", then unreserved characters, '/' and %XX
+    // escapes, no dot segment, no empty segment), read without loading libcurl; empty for any other URL,
+    // which libcurl parses and fetches.
+    static std::string PlainFilePath(const std::string& url);
 };
 
 }  // namespace engine

@@ -21,6 +21,10 @@ std::string Sprite::ShortName() const {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-bool Sprite::HasImage() const { return SpriteImages::Find(name) != nullptr; }
+// The header answers: asking must not decode (nor open the image library for) an icon never drawn.
+bool Sprite::HasImage() const {
+    int width = 0, height = 0;
+    return SpriteImages::SizeOf(name, width, height);
+}
 
 }  // namespace engine

@@ -38,15 +38,20 @@
 #include "game/startup/DownloadBundle.h"
 #include "game/startup/DownloadBundleFashion.h"
 #include "game/startup/DownloadBundleHospital.h"
+#include "game/startup/LoadingController.h"
 #include "game/upgrade/CameraController.h"
+#include "game/upgrade/DecorateController.h"
 #include "game/upgrade/DownloadDecor.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeController.h"
 #include "game/upgrade/UpgradeData.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kCategory = "Map";
+// Half a second of frames between the map showing and the upgrade screen being built under it.
+constexpr int kUpgradeBuildDelayFrames = 30;
 
 MapButtonController* Hud() { return MapButtonController::Instance(); }
 
@@ -246,6 +251,8 @@ void MapController::SetAcitve(bool isbool1, bool isbool2) {
 }
 
 void MapController::SwitchRoots(bool isbool1, bool isbool2) {
+    // A level reads the healing times the upgrade list stores as it is built.
+    if (isbool2) BuildUpgradeScreen();
     if (engine::GameObject* root = decor.Get()) root->SetActive(isbool1);
     if (engine::GameObject* root = gameplay.Get()) root->SetActive(isbool2);
     if (isbool2) {
@@ -329,7 +336,26 @@ engine::Routine MapController::DelayUpdateUi() {
         label->SetText(std::to_string(GameData::OnGetLevel()));
 }
 
-engine::Routine MapController::Init() { co_await AutoPopupChain::Init(); }
+engine::Routine MapController::Init() {
+    co_await AutoPopupChain::Init();
+    // The upgrade screen is built ahead of its first opening, but only once the map has shown; opening
+    // it or entering a level sooner builds it then.
+    for (int frame = 0; frame < kUpgradeBuildDelayFrames; ++frame) co_await engine::NextFrame();
+    BuildUpgradeScreen();
+}
+
+void MapController::BuildUpgradeScreen() {
+    UIController* ui = UIController::Instance();
+    if (!ui || ui->upgradeController) return;
+    // Building it enables it once, which hides the decoration layer and drops a loading screen's flag:
+    // both are put back as they were.
+    const bool loading = LoadingController::isShow;
+    DecorateController* layer = DecorateController::Instance();
+    const bool decorShown = layer && layer->gameObject()->activeSelf();
+    ui->PreInitUpgrade(false);
+    LoadingController::isShow = loading;
+    if (layer && DecorateController::Instance() == layer) layer->gameObject()->SetActive(decorShown);
+}
 
 void MapController::ShowHandButtonPlay() {
     MapButtonController::checkShowHand = MapButtonController::canShowHand = true;

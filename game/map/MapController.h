@@ -90,6 +90,7 @@ private:
     // hospital's bundle when it needs one.
     static void ArriveAtHospital();
     void SwitchRoots(bool isbool1, bool isbool2);
+    static void BuildUpgradeScreen();
     void DirectPlay();
     bool listening_ = false;
     static inline SceneInstance<MapController> instance_;

@@ -160,7 +160,7 @@ engine::Routine MenuController::LoadGame() {
     co_await engine::NextFrame();
     if (AIHelpServiceManager* support = AIHelpServiceManager::Instance()) support->DoInit();
     co_await engine::NextFrame();
-    if (UIController* opener = UIController::Instance()) opener->PreInitUpgrade(false);
+    // The upgrade screen is built once the map is there.
     co_await engine::NextFrame();
     Initialize();
     co_await engine::NextFrame();

@@ -157,6 +157,28 @@ TEST_F(CorvennaRunTest, AFirstFrameLoadsNoLibraryItDoesNotUse) {
         EXPECT_EQ(loaded.find(library), std::string::npos) << library;
 }
 
+// A fresh start to the map unpacks the built-in bundles without libcurl, and decodes no image and opens no
+// mixer while nothing is drawn or heard.
+TEST_F(CorvennaRunTest, AStartToTheMapLoadsNoLibraryItDoesNotUse) {
+    std::map<std::string, std::string> env = Env();
+    env["LD_DEBUG"] = "files";
+    env["LD_DEBUG_OUTPUT"] = (dir_ / "loader").string();
+    RunResult run = Process({"--headless", "--frames", "90", "--hospital", "1"}, env).Finish();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("arrival queue of hospital 1 starts"), std::string::npos) << run.output;
+    EXPECT_GT(fs::file_size(SaveFolder() / "hos100.zip"), 0u);
+    EXPECT_FALSE(fs::exists(SaveFolder() / "hos100.zip.part"));
+    std::string loaded;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        if (entry.path().filename().string().rfind("loader", 0) == 0) {
+            std::ifstream in(entry.path());
+            loaded.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    ASSERT_NE(loaded.find("libzip.so"), std::string::npos) << "no loader trace";
+    for (const char* library : {"libcurl", "libSDL2_mixer", "libSDL2_image"})
+        EXPECT_EQ(loaded.find(library), std::string::npos) << library;
+}
+
 // Without the image and font libraries a run still plays: it says once which library is missing,
 // shows no picture or text, and fails only the screenshot it was asked for.
 TEST_F(CorvennaRunTest, WithoutTheImageAndFontLibrariesARunSaysSoAndFailsOnlyItsScreenshot) {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/net/Curl.h"
 #include "engine/net/Http.h"
 #include "engine/net/Reachability.h"
 #include "tests/server/LocalServer.h"
@@ -135,6 +136,126 @@ TEST_F(HttpTest, DownloadWritesTheFileWithProgressAndLeavesNothingOnFailure) {
     EXPECT_EQ(got->status, 500);
     EXPECT_EQ(ReadFile(path), std::string(20000, 'z'));
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+}
+
+// The path libcurl's own parser finds in `url`, or nothing when it refuses the URL.
+std::optional<std::string> CurlPath(const std::string& url) {
+    const engine::CurlApi& curl = engine::Curl();
+    if (!curl.ok) return std::nullopt;
+    CURLU* u = curl.url();
+    std::optional<std::string> out;
+    char* part = nullptr;
+    if (curl.url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl.url_get(u, CURLUPART_PATH, &part, CURLU_URLDECODE) == CURLUE_OK)
+        out = part;
+    curl.free(part);
+    curl.url_cleanup(u);
+    return out;
+}
+
+// The built-in bundles' addresses are read without libcurl: the path must be the one libcurl finds, and
+// whatever the plain reading does not take is left to libcurl.
+TEST(PlainFileUrlTest, APlainFileUrlNamesThePathLibcurlFinds) {
+    struct Case {
+        std::string url;
+        bool plain;  // read without libcurl
+    };
+    const Case cases[] = {
+        {Http::FileUrl("/content/bundles/hospital_1.zip"), true},
+        {Http::FileUrl("/content/a b%é#?.zip"), true},
+        {Http::FileUrl("/content/UPPER-lower_~0.9/"), true},
+        {Http::FileUrl("/content/line\nbreak"), false},
+        {"file:///content/%7e%41", true},
+        {"file:///content/../secret", false},
+        {"file:///content/./x", false},
+        {"file:///content/.hidden", false},
+        {"file:///content/%2e%2e/secret", false},
+        {"file:///content/a%2Fb", false},
+        {"file:////content", false},
+        {"file:///content/%zz", false},
+        {"file://localhost/content/x", false},
+        {"FILE:///content/x", false},
+        {"https://example.invalid/content/x", false},
+        {"file:///content/x?query", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const std::string plain = Http::PlainFilePath(c.url);
+        EXPECT_EQ(!plain.empty(), c.plain);
+        if (!plain.empty()) {
+            EXPECT_EQ(std::optional<std::string>(plain), CurlPath(c.url));
+        }
+    }
+}
+
+// A plain local file, read without libcurl, gives what libcurl gives for the same file (reached through a
+// "localhost" address, which only libcurl reads), on the same frame.
+TEST_F(HttpTest, APlainLocalFileArrivesAsLibcurlDeliversIt) {
+    Http::AllowFileRoot(temp.path());
+    std::filesystem::create_directories(temp / "in/folder");
+    std::ofstream(temp / "in/a.zip", std::ios::binary) << std::string(40000, 'a') << '\0' << "end";
+    std::ofstream(temp / "in/empty.zip", std::ios::binary);
+    struct Case {
+        std::string name;
+        std::uint64_t limit;
+        bool ok;
+        bool asLibcurl;  // libcurl answers a folder with an empty body and success
+    };
+    const Case cases[] = {
+        {"in/a.zip", 1 << 20, true, true},        {"in/a.zip", 40004, true, true},
+        {"in/a.zip", 40003, false, true},         {"in/empty.zip", 1 << 20, true, true},
+        {"in/missing.zip", 1 << 20, false, true}, {"in/folder", 1 << 20, false, false},
+    };
+    struct Seen {
+        HttpResponse response;
+        int polls = 0;
+        bool kept = false;
+        std::string file;
+    };
+    auto run = [&](const std::string& url, std::uint64_t limit, bool download) {
+        engine::World::Reset();  // forgets the replies refused for their size
+        Seen seen;
+        engine::HttpOptions options;
+        options.maxBodyBytes = limit;
+        const std::string target = temp / ("out/" + std::to_string(download) + ".zip");
+        std::filesystem::remove(target);
+        std::optional<HttpResponse> got;
+        auto done = [&](const HttpResponse& r) { got = r; };
+        engine::HttpRequest request = download ? Http::Download(url, target, done, nullptr, options)
+                                               : Http::Get(url, done, nullptr, options);
+        EXPECT_TRUE(request.running());
+        while (!got && seen.polls < 200) {
+            Http::Poll();
+            ++seen.polls;
+        }
+        seen.response = got.value_or(HttpResponse{});
+        seen.kept = std::filesystem::exists(target);
+        if (seen.kept) seen.file = ReadFile(target);
+        EXPECT_FALSE(request.running());
+        EXPECT_FALSE(std::filesystem::exists(target + ".part"));
+        return seen;
+    };
+    for (const Case& c : cases) {
+        for (bool download : {false, true}) {
+            SCOPED_TRACE(c.name + (download ? " downloaded" : " fetched") + " within " +
+                         std::to_string(c.limit));
+            const std::string plainUrl = Http::FileUrl(temp / c.name);
+            ASSERT_FALSE(Http::PlainFilePath(plainUrl).empty());
+            const Seen plain = run(plainUrl, c.limit, download);
+            const Seen curl = run("file://localhost" + Http::PlainFilePath(plainUrl), c.limit, download);
+            EXPECT_EQ(plain.response.ok(), c.ok) << plain.response.error;
+            EXPECT_EQ(plain.polls, 1);
+            if (!c.asLibcurl) continue;
+            EXPECT_EQ(plain.response.ok(), curl.response.ok());
+            EXPECT_EQ(plain.response.status, curl.response.status);
+            EXPECT_EQ(plain.response.error, curl.response.error);
+            EXPECT_EQ(plain.response.tooLarge, curl.response.tooLarge);
+            EXPECT_TRUE(plain.response.body == curl.response.body);
+            EXPECT_EQ(plain.polls, curl.polls);
+            EXPECT_EQ(plain.kept, curl.kept);
+            EXPECT_TRUE(plain.file == curl.file);
+        }
+    }
 }
 
 TEST_F(HttpTest, ASlowReplyTimesOut) {

@@ -1,6 +1,7 @@
 // Sprites with a PNG under the resources draw their pixels in the headless screenshot, in every image
 // mode, tinted by the image's colour; a name without a file still draws its placeholder.
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlBackend.h"
@@ -169,6 +170,31 @@ TEST_F(SpriteImageTest, ABrokenImageKeepsItsHeaderSizeAndIsReportedWhenDrawn) {
     engine::LogCapture log;
     EXPECT_EQ(engine::SpriteImages::Find("Sprites/Test/broken"), nullptr);
     EXPECT_TRUE(log.Contains("is not a readable image"));
+}
+
+// Asking whether a sprite has an image reads the header only: the image is decoded when first drawn.
+TEST_F(SpriteImageTest, HasImageReadsTheHeaderAndDecodesNothing) {
+    Art("Sprites/Test/icon", 6, 3, [](int, int) { return kGreen; });
+    Art("Sprites/Test/cut", 5, 7, [](int, int) { return kRed; });
+    std::filesystem::resize_file(resources_.root() / "Sprites/Test/cut.png", 40);
+    std::ofstream(resources_.root() / "Sprites/Test/text.png") << "not an image at all, only words";
+    struct Case {
+        const char* name;
+        bool has;
+    };
+    const Case cases[] = {
+        {"Sprites/Test/icon", true},
+        {"Sprites/Test/cut", true},
+        {"Sprites/Test/text", false},
+        {"Sprites/Test/missing", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::Sprite::Named(c.name).HasImage(), c.has) << c.name;
+    // Not decoded by the question: the file as it is when first drawn is the one decoded.
+    Art("Sprites/Test/icon", 2, 2, [](int, int) { return kBlue; });
+    const engine::SpriteImage* image = engine::SpriteImages::Find("Sprites/Test/icon");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 2);
 }
 
 }  // namespace

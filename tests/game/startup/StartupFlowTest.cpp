@@ -3,6 +3,7 @@
 #include "engine/io/Device.h"
 #include "engine/io/Prefs.h"
 #include "game/core/ConnectDB.h"
+#include "game/map/MapController.h"
 #include "game/popups/UIController.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/startup/DownloadBundleHospital.h"
@@ -10,6 +11,8 @@
 #include "game/startup/MenuController.h"
 #include "game/startup/SceneLoadingHandle.h"
 #include "game/startup/UIThankUpdate.h"
+#include "game/upgrade/DecorateController.h"
+#include "game/upgrade/GameData.h"
 #include "game/upgrade/UpgradeController.h"
 #include "tests/game/startup/StartupTestKit.h"
 
@@ -51,10 +54,44 @@ TEST_F(StartupTest, TheStartSequenceRunsOneStepPerFrameInOrder) {
     }));
     EXPECT_GT(levels, 0);
     EXPECT_EQ(tables - levels, 1);
-    EXPECT_EQ(upgrade - tables, 3) << "the ads and support services take a frame each";
-    EXPECT_EQ(map - upgrade, 1);
+    EXPECT_EQ(map - tables, 4) << "the ads and support services take a frame each";
+    EXPECT_EQ(upgrade, 0) << "the upgrade screen waits for the map";
     EXPECT_EQ(GameSetting::CurrentSceneMap, "MapHos1");
     EXPECT_FALSE(UIThankUpdate::item.ListID.empty()) << "the thank-you rewards come with the game tables";
+}
+
+// The upgrade screen is built once the map is there; what it leaves behind, hidden, is what a build
+// before the map left: the screen itself, its list, the healing times a level reads, the map's
+// decoration layer still shown and the loading flag untouched.
+TEST_F(StartupTest, TheUpgradeScreenBuiltAfterTheMapLeavesWhatAnEarlierBuildLeft) {
+    UpgradeController::CurrentHos = 0;  // as in a fresh process
+    Launch();
+    ASSERT_TRUE(ReachesMap());
+    ASSERT_TRUE(StepUntil(
+        [] { return MapController::Instance() && MapController::Instance()->autoPopupListCalled; }));
+    UIController* opener = UIController::Instance();
+    ASSERT_NE(opener, nullptr);
+    EXPECT_EQ(opener->upgradeController.Get(), nullptr) << "not yet: the map has just shown";
+    ASSERT_TRUE(StepUntil([opener] { return opener->upgradeController.Get() != nullptr; }, 60));
+    UpgradeController* screen = opener->upgradeController.Get();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(UpgradeController::Instance(), screen);
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+    EXPECT_EQ(UpgradeController::CurrentHos, 1);
+    ASSERT_NE(screen->m_ItemUpgrade.Get(), nullptr);
+    ASSERT_NE(DecorateController::Instance(), nullptr);
+    EXPECT_TRUE(DecorateController::Instance()->gameObject()->activeInHierarchy());
+    const float healing = GameData::GetSpeedHealing(1, -1.f);
+    EXPECT_GT(healing, 0.f) << "the first doctor's healing time is stored for the coming level";
+
+    // Built afresh, the list stores the same healing time.
+    screen->ReLoaded();
+    EXPECT_EQ(GameData::GetSpeedHealing(1, -1.f), healing);
+    opener->InitUIUpgrade();
+    Frame();
+    EXPECT_EQ(opener->upgradeController.Get(), screen) << "opening uses the screen built ahead";
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
+    EXPECT_NE(screen->m_ItemUpgrade.Get(), nullptr);
 }
 
 TEST_F(StartupTest, TheFirstRunBranchStillReachesTheMap) {
