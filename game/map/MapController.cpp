@@ -38,12 +38,9 @@
 #include "game/startup/DownloadBundle.h"
 #include "game/startup/DownloadBundleFashion.h"
 #include "game/startup/DownloadBundleHospital.h"
-#include "game/startup/LoadingController.h"
 #include "game/upgrade/CameraController.h"
-#include "game/upgrade/DecorateController.h"
 #include "game/upgrade/DownloadDecor.h"
 #include "game/upgrade/GameData.h"
-#include "game/upgrade/UpgradeController.h"
 #include "game/upgrade/UpgradeData.h"
 
 namespace game {
@@ -345,16 +342,7 @@ engine::Routine MapController::Init() {
 }
 
 void MapController::BuildUpgradeScreen() {
-    UIController* ui = UIController::Instance();
-    if (!ui || ui->upgradeController) return;
-    // Building it enables it once, which hides the decoration layer and drops a loading screen's flag:
-    // both are put back as they were.
-    const bool loading = LoadingController::isShow;
-    DecorateController* layer = DecorateController::Instance();
-    const bool decorShown = layer && layer->gameObject()->activeSelf();
-    ui->PreInitUpgrade(false);
-    LoadingController::isShow = loading;
-    if (layer && DecorateController::Instance() == layer) layer->gameObject()->SetActive(decorShown);
+    if (UIController* ui = UIController::Instance()) ui->BuildUpgradeAhead();
 }
 
 void MapController::ShowHandButtonPlay() {

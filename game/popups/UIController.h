@@ -90,6 +90,8 @@ public:
 
     // --- Upgrade screen ---
     void PreInitUpgrade(bool reload);
+    // Builds the screen ahead of its first opening, leaving the map as it was.
+    void BuildUpgradeAhead();
     void InitUIUpgrade(LoadedCallback onLoaded = nullptr, std::any args = {},
                        Callback onShowCallBack = nullptr, Callback onHideCallBack = nullptr);
 

@@ -1,5 +1,6 @@
 // UIController's loading screens over scene changes and its pre-built upgrade screen.
 #include <algorithm>
+#include <optional>
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Log.h"
@@ -116,6 +117,18 @@ void UIController::PreInitUpgrade(bool) {
     object->transform().SetLocalPosition({0, 0, 0});
     object->transform().SetLocalScale(engine::Vec3::One());
     object->SetActive(false);
+}
+
+void UIController::BuildUpgradeAhead() {
+    if (upgradeController) return;
+    // Building it enables it once, which hides the decoration layer and drops a loading screen's flag:
+    // both are put back as they were.
+    const bool loading = LoadingController::isShow;
+    const std::optional<bool> decorShown = UpgradeController::DecorationLayerShown();
+    PreInitUpgrade(false);
+    LoadingController::isShow = loading;
+    if (UpgradeController* screen = upgradeController.Get(); screen && decorShown)
+        screen->ShowDecorationLayer(*decorShown);
 }
 
 void UIController::InitUIUpgrade(LoadedCallback, std::any, Callback, Callback) {

@@ -6,6 +6,7 @@
 // win-streak panel and the idle hint hand. Owned with its object by the opener; the hand runs on game
 // time, the arrow scrolls on real time.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,8 @@ private:
     void HideMapTopbar();
     void ShowMapAfterClose();
     void ShowDecorationLayer(bool show);
+    // Whether the map's decoration layer is shown; nothing while there is none.
+    static std::optional<bool> DecorationLayerShown();
     UpgradeButtonAds* ButtonAds(int id) const;
     bool IsVisibleInViewport(engine::GameObject* object) const;
     engine::GameObject* FindBadgeOutside() const;

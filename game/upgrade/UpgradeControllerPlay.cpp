@@ -140,4 +140,10 @@ void UpgradeController::ShowDecorationLayer(bool show) {
     if (DecorateController* layer = DecorateController::Instance()) layer->gameObject()->SetActive(show);
 }
 
+std::optional<bool> UpgradeController::DecorationLayerShown() {
+    DecorateController* layer = DecorateController::Instance();
+    if (!layer) return std::nullopt;
+    return layer->gameObject()->activeSelf();
+}
+
 }  // namespace game
