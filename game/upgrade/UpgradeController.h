@@ -104,6 +104,11 @@ public:
     void LoadShowWinStreak();
     void UpdateHand(float deltaTime);
 
+    // The map's decoration layer, which shows through the screen: whether it is shown (nothing while
+    // there is none), and showing or hiding it.
+    static std::optional<bool> DecorationLayerShown();
+    void ShowDecorationLayer(bool show);
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -123,9 +128,6 @@ private:
     void BuyMinigamePlay();
     void HideMapTopbar();
     void ShowMapAfterClose();
-    void ShowDecorationLayer(bool show);
-    // Whether the map's decoration layer is shown; nothing while there is none.
-    static std::optional<bool> DecorationLayerShown();
     UpgradeButtonAds* ButtonAds(int id) const;
     bool IsVisibleInViewport(engine::GameObject* object) const;
     engine::GameObject* FindBadgeOutside() const;

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "engine/io/Prefs.h"
 #include "game/daily/DataAchievement.h"
@@ -15,59 +17,67 @@
 
 namespace {
 
-TEST(KillSafetyTest, AWriteSurvivesAKillWithoutFlush) {
-    const auto folder = std::filesystem::temp_directory_path() / ("store_kill_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string db = (folder / "prefs.sqlite").string();
+// A save file in a folder of its own, removed with the store back in memory when the test ends.
+class SaveFolder {
+public:
+    explicit SaveFolder(const std::string& name)
+        : folder_(std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    ~SaveFolder() {
+        engine::Prefs::UseMemory();
+        game::DataSyncUtils::ClearSyncDatas();
+        std::filesystem::remove_all(folder_);
+    }
+    std::string File() const { return (folder_ / "prefs.sqlite").string(); }
 
+private:
+    std::filesystem::path folder_;
+};
+
+// Runs `writes` in a child process on the save file `db`, which is then killed: no flush, no destructors.
+void WriteThenKill(const std::string& db, const std::function<void()>& writes) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         if (!engine::Prefs::UseFile(db)) ::_exit(2);
-        game::DataManagerBase store("currency");
-        store.SetInt("player_gem", 321);
-        store.SetString("name", "nurse");
-        ::kill(::getpid(), SIGKILL);  // no flush, no destructors
+        writes();
+        ::kill(::getpid(), SIGKILL);
         ::_exit(3);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+}
+
+TEST(KillSafetyTest, AWriteSurvivesAKillWithoutFlush) {
+    const SaveFolder folder("store_kill_");
+    const std::string db = folder.File();
+    WriteThenKill(db, [] {
+        game::DataManagerBase store("currency");
+        store.SetInt("player_gem", 321);
+        store.SetString("name", "nurse");
+    });
 
     ASSERT_TRUE(engine::Prefs::UseFile(db));
     game::DataManagerBase reopened("currency");
     EXPECT_EQ(reopened.GetInt("player_gem"), 321);
     EXPECT_EQ(reopened.GetString("name"), "nurse");
-    engine::Prefs::UseMemory();
-    game::DataSyncUtils::ClearSyncDatas();
-    std::filesystem::remove_all(folder);
 }
 
 // Each achievement event is in the file when it returns, so a kill after one, before the next event of
 // the same frame, loses none that came before; one that changes no record writes nothing, and is
 // still logged for the sync, as before.
 TEST(KillSafetyTest, EachAchievementEventIsKeptWhenItReturnsAndAnUnchangedOneWritesNothing) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("store_events_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string db = (folder / "prefs.sqlite").string();
-
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (!engine::Prefs::UseFile(db)) ::_exit(2);
+    const SaveFolder folder("store_events_");
+    const std::string db = folder.File();
+    WriteThenKill(db, [] {
         game::DataAchievement store;
         store.TheNurseWalk(1);
         store.TheNurseWalk(1);
         store.CompleteLevels(1);
-        ::kill(::getpid(), SIGKILL);  // before the frame's next event
-        ::_exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    });
 
     ASSERT_TRUE(engine::Prefs::UseFile(db));
     game::DataAchievement reopened;
@@ -98,10 +108,6 @@ TEST(KillSafetyTest, EachAchievementEventIsKeptWhenItReturnsAndAnUnchangedOneWri
     reopened.SetScore(3, 5);
     EXPECT_GT(frames("PASSIVE"), 0);
     sqlite3_close(raw);
-
-    engine::Prefs::UseMemory();
-    game::DataSyncUtils::ClearSyncDatas();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
