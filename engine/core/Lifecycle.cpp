@@ -80,6 +80,13 @@ static void Guarded(const Component& c, const char* what, Fn&& fn) {
     }
 }
 
+void Lifecycle::MarkOwner(Component& c) {
+    if (c.owner_)
+        c.owner_->TreeChangedHere();
+    else
+        detail::TreeChanged();
+}
+
 void Lifecycle::AwakeAndEnable(Component& c) {
     if (S().hold > 0 || c.destroying_ || !c.owner_) return;
     if (!c.awoken_) {
@@ -97,10 +104,7 @@ void Lifecycle::AwakeAndEnable(Component& c) {
 void Lifecycle::Disable(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
-    if (c.owner_)
-        c.owner_->TreeChangedHere();
-    else
-        detail::TreeChanged();
+    MarkOwner(c);
     detail::FrameComponentChanged(c);
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
@@ -155,10 +159,7 @@ void Lifecycle::RunStarts() {
         Component* c = LiveComponent(id);
         if (!c || c->started_ || !c->enabledCalled_) continue;
         c->started_ = true;
-        if (c->owner_)
-            c->owner_->TreeChangedHere();
-        else
-            detail::TreeChanged();
+        MarkOwner(*c);
         detail::FrameComponentChanged(*c);
         Guarded(*c, "Start", [&] { c->Start(); });
     }
@@ -186,10 +187,7 @@ void Lifecycle::Destroy(Component& component) {
     component.destroying_ = true;
     MarkComponent(component);
     // It is no longer drawn or walked from now on.
-    if (component.owner_)
-        component.owner_->TreeChangedHere();
-    else
-        detail::TreeChanged();
+    MarkOwner(component);
     S().pendingDestroy.push_back({component.Id(), false});
 }
 

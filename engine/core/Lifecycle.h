@@ -45,6 +45,8 @@ public:
     static void Clear();
 
 private:
+    // Marks a change on the component's object, or in the tree as a whole when it has none.
+    static void MarkOwner(Component& c);
     static void SweepObject(ObjectId id);
     static void SweepComponent(ObjectId id);
     static std::unique_ptr<GameObject> CopyNode(const GameObject& source, CloneRemap& remap);

@@ -2,19 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TreeChange.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
-namespace {
-
-// The link type is the selectable's own (private); it is named where this is called.
-template <class Link>
-Link LinkOf(const GameObject* g) {
-    const auto& list = g->components();
-    return {g->Id(), list.size(), list.empty() ? 0 : list.back()->Id()};
-}
-
-}  // namespace
 
 void Selectable::Awake() {
     if (!targetGraphic_) targetGraphic_ = gameObject()->GetComponent<Graphic>();
@@ -26,25 +17,20 @@ void Selectable::SetInteractable(bool on) {
     ApplyTransition();
 }
 
-// A component leaves its object's list before it is deleted, and an object goes with its parents, so
-// the kept group pointers are alive while the links hold.
+// A group attached, destroyed or moved on the chain moves its place, and a component leaves its
+// object's list before it is deleted: the kept group pointers are alive while the place holds.
 const Selectable::GroupChain& Selectable::Groups() const {
     if (kept_.valid && kept_.tree == detail::treeVersion) return kept_.groups;
     kept_.tree = detail::treeVersion;
-    std::size_t i = 0;
-    bool same = kept_.valid;
-    for (const GameObject* g = gameObject(); same && g; g = g->parent(), ++i)
-        same = i < kept_.links.size() && kept_.links[i] == LinkOf<ChainLink>(g);
-    if (same && i == kept_.links.size()) return kept_.groups;
-    kept_.links.clear();
+    const std::uint64_t place = World::PlaceVersion(*gameObject());
+    if (kept_.valid && kept_.place == place) return kept_.groups;
+    kept_.place = place;
     kept_.groups.clear();
     int depth = 0;
-    for (const GameObject* g = gameObject(); g; g = g->parent(), ++depth) {
-        kept_.links.push_back(LinkOf<ChainLink>(g));
+    for (const GameObject* g = gameObject(); g; g = g->parent(), ++depth)
         for (const auto& c : g->components())
             if (const auto* group = ComponentCast<const CanvasGroup>(c.get()))
                 kept_.groups.emplace_back(group, depth);
-    }
     kept_.valid = true;
     return kept_.groups;
 }

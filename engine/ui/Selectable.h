@@ -1,7 +1,6 @@
 #pragma once
 // Base of interactive widgets: the interactable switch (also off under a canvas group that is not
 // interactable), the press transition of its target graphic (colour tint or scale) and selection.
-#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -61,19 +60,12 @@ private:
     Handle<Graphic> targetGraphic_;
 
     // The canvas groups on this object and its parents, nearest first, each with the depth of its
-    // object: kept while the tree version holds, and past it while every object up the chain is the
-    // same one with the same components (a list that lost or gained one changes its length or its
-    // last entry). A copy starts without them.
-    struct ChainLink {
-        ObjectId object;
-        std::size_t components;
-        ObjectId last;
-        bool operator==(const ChainLink&) const = default;
-    };
+    // object: kept while the tree version holds, and past it while the object's place in the tree does.
+    // A copy starts without them.
     struct KeptGroups {
         bool valid = false;
         std::uint64_t tree = 0;
-        std::vector<ChainLink> links;
+        std::uint64_t place = 0;
         GroupChain groups;
         KeptGroups() = default;
         KeptGroups(const KeptGroups&) {}
