@@ -1,7 +1,8 @@
 #include "engine/fields/TypeRegistry.h"
 
-#include <map>
+#include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
@@ -10,15 +11,23 @@ namespace {
 
 constexpr const char* kCategory = "Fields";
 
+// Hashed: every component type registers at start-up, and templates look types up by name and by
+// dynamic type for each object and field they build.
 struct State {
+    State() {
+        byName.reserve(1024);  // room for every type the game registers, without rehashing
+        byType.reserve(1024);
+    }
     std::vector<std::unique_ptr<TypeInfo>> types;
-    std::map<std::string, TypeInfo*, std::less<>> byName;
-    std::map<std::type_index, TypeInfo*> byType;
+    std::unordered_map<std::string_view, TypeInfo*> byName;  // views of TypeInfo::name
+    std::unordered_map<std::type_index, TypeInfo*> byType;
 };
 
 State& S() {
-    static State s;
-    return s;
+    // Never destroyed: objects torn down at exit may still look their types up, and freeing every
+    // entry at exit would only cost time.
+    static State* const s = new State;
+    return *s;
 }
 
 const MemberInfo* Find(const TypeInfo* info, std::string_view member, MemberKind kind) {
@@ -38,21 +47,27 @@ const MemberInfo* TypeInfo::FindMember(std::string_view member) const {
 TypeInfo& TypeRegistry::Add(std::string name, const std::type_info& type,
                             std::function<Component*(GameObject&)> create) {
     State& s = S();
-    TypeInfo* info = nullptr;
-    if (auto it = s.byType.find(type); it != s.byType.end()) {
-        info = it->second;  // re-registration keeps the object, so bases pointing at it stay valid
-        std::erase_if(s.byName, [info](const auto& p) { return p.second == info; });
-        info->members.clear();
-        info->base = nullptr;
+    auto [slot, fresh] = s.byType.try_emplace(type, nullptr);
+    if (fresh) {
+        slot->second = s.types.emplace_back(std::make_unique<TypeInfo>()).get();
     } else {
-        s.types.push_back(std::make_unique<TypeInfo>());
-        info = s.types.back().get();
+        // Re-registration keeps the object, so bases pointing at it stay valid. Its old name goes
+        // unless another type has taken that name since.
+        if (auto named = s.byName.find(slot->second->name);
+            named != s.byName.end() && named->second == slot->second)
+            s.byName.erase(named);
+        slot->second->members.clear();
+        slot->second->base = nullptr;
     }
-    info->name = name;
+    TypeInfo* info = slot->second;
+    info->name = std::move(name);
     info->type = type;
     info->create = std::move(create);
-    s.byName[std::move(name)] = info;
-    s.byType[type] = info;
+    // A type that held this name loses it; its key is a view of that type's own name, so it is replaced.
+    if (auto [named, added] = s.byName.try_emplace(info->name, info); !added) {
+        s.byName.erase(named);
+        s.byName.emplace(info->name, info);
+    }
     return *info;
 }
 
@@ -72,7 +87,9 @@ const TypeInfo* TypeRegistry::FindFor(const Component& component) { return FindB
 
 std::vector<std::string> TypeRegistry::Names() {
     std::vector<std::string> out;
-    for (const auto& [name, info] : S().byName) out.push_back(name);
+    out.reserve(S().byName.size());
+    for (const auto& [name, info] : S().byName) out.emplace_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -151,14 +151,44 @@ TEST_F(CorvennaRunTest, AFirstFrameLoadsNoLibraryItDoesNotUse) {
             std::ifstream in(entry.path());
             loaded.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
-    ASSERT_NE(loaded.find("libSDL2-2.0.so"), std::string::npos) << "no loader trace";
-    for (const char* library : {"libgame.so", "libengine_", "libSDL2_mixer", "libcurl", "libzip", "libcrypto",
-                                "libSDL2_image", "libSDL2_ttf", "libpng", "libfreetype"})
-        EXPECT_EQ(loaded.find(library), std::string::npos) << library;
+    ASSERT_NE(loaded.find("libc.so.6"), std::string::npos) << "no loader trace";
+    std::vector<const char*> unused = {"libgame.so", "libengine_", "libSDL2_mixer", "libcurl",
+                                       "libzip",     "libcrypto",  "libSDL2_image", "libSDL2_ttf",
+                                       "libpng",     "libfreetype"};
+#ifndef __SANITIZE_ADDRESS__
+    // Opened at their first call; a headless frame that draws nothing makes none.
+    unused.insert(unused.end(), {"libSDL2-2.0.so", "libX11.so", "libpulse", "libwayland"});
+#endif
+    for (const char* library : unused) EXPECT_EQ(loaded.find(library), std::string::npos) << library;
 }
 
+#ifndef __SANITIZE_ADDRESS__
+// SDL and Xlib open at their first call: without them a headless first frame still runs, and a run that
+// needs SDL (a screenshot) says which library it lacks and ends as a missing library ends a start.
+TEST_F(CorvennaRunTest, SdlOpensAtItsFirstCallAndARunThatNeedsItEndsWithoutIt) {
+    std::map<std::string, std::string> env = Env();
+    env["LD_PRELOAD"] = HIDE_LIBRARIES_SHIM;
+    env["CORVENNA_TEST_HIDE"] = "libSDL2-2.0,libX11";
+    RunResult first = Process({"--headless", "--frames", "1"}, env).Finish();
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("starting scene"), std::string::npos) << first.output;
+
+    RunResult shot = Process({"--headless", "--frames", "1", "--screenshot", Shot()}, env).Finish();
+    EXPECT_EQ(shot.exitCode, 127) << shot.output;
+    EXPECT_NE(shot.output.find("libSDL2-2.0.so.0 did not open"), std::string::npos) << shot.output;
+    EXPECT_NE(shot.output.find("corvenna: libSDL2-2.0.so.0 is needed for SDL_"), std::string::npos)
+        << shot.output;
+    EXPECT_FALSE(fs::exists(Shot()));
+
+    env.erase("CORVENNA_TEST_HIDE");
+    RunResult drawn = Process({"--headless", "--frames", "1", "--screenshot", Shot()}, env).Finish();
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.output;
+    EXPECT_TRUE(fs::exists(Shot()));
+}
+#endif
+
 // A fresh start to the map unpacks the built-in bundles without libcurl, and decodes no image and opens no
-// mixer while nothing is drawn or heard.
+// mixer while nothing is drawn or heard; its save goes through the SQLite built into the program.
 TEST_F(CorvennaRunTest, AStartToTheMapLoadsNoLibraryItDoesNotUse) {
     std::map<std::string, std::string> env = Env();
     env["LD_DEBUG"] = "files";
@@ -175,8 +205,12 @@ TEST_F(CorvennaRunTest, AStartToTheMapLoadsNoLibraryItDoesNotUse) {
             loaded.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
     ASSERT_NE(loaded.find("libzip.so"), std::string::npos) << "no loader trace";
-    for (const char* library : {"libcurl", "libSDL2_mixer", "libSDL2_image"})
-        EXPECT_EQ(loaded.find(library), std::string::npos) << library;
+    std::vector<const char*> unused = {"libcurl", "libSDL2_mixer", "libSDL2_image"};
+#ifndef __SANITIZE_ADDRESS__
+    // Linked in from its archive: a second copy loaded beside it would not see the first one's file locks.
+    unused.push_back("libsqlite3");
+#endif
+    for (const char* library : unused) EXPECT_EQ(loaded.find(library), std::string::npos) << library;
 }
 
 // Without the image and font libraries a run still plays: it says once which library is missing,

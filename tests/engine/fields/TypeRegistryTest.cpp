@@ -1,6 +1,11 @@
 // Members by name: the precedence and conversions templates and the scene data binder rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <typeinfo>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/fields/TypeRegistry.h"
 
@@ -116,6 +121,76 @@ TEST_F(TypeRegistryTest, CreatesRegisteredTypesByName) {
     auto* g = engine::GameObject::Create("g");
     EXPECT_NE(dynamic_cast<Counter*>(TypeRegistry::Create("TestCounter", *g)), nullptr);
     EXPECT_EQ(TypeRegistry::Create("NoSuchType", *g), nullptr);
+}
+
+class Plain final : public engine::ComponentOf<Plain> {
+public:
+    int hits = 0;
+};
+class Other final : public engine::ComponentOf<Other> {};
+class Derived final : public engine::ComponentOf<Derived, Base> {};
+
+// Registering again, renaming and taking another type's name: each name finds at most one type, each
+// type keeps one entry, and a base registered again keeps the entry its derived types point at.
+TEST(TypeRegistryNamesTest, RegisteringAgainKeepsOneEntryPerNameAndType) {
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        std::vector<std::pair<const char*, const std::type_info*>> found;  // null type: no such name
+    };
+    const std::vector<Step> steps = {
+        {"first names",
+         [] {
+             TypeRegistry::Register<Plain>("ReplayPlain").Field("hits", &Plain::hits);
+             TypeRegistry::Register<Other>("ReplayOther");
+         },
+         {{"ReplayPlain", &typeid(Plain)}, {"ReplayOther", &typeid(Other)}}},
+        {"renamed",
+         [] { TypeRegistry::Register<Plain>("ReplayPlainRenamed"); },
+         {{"ReplayPlain", nullptr}, {"ReplayPlainRenamed", &typeid(Plain)}, {"ReplayOther", &typeid(Other)}}},
+        {"the same name again",
+         [] { TypeRegistry::Register<Plain>("ReplayPlainRenamed"); },
+         {{"ReplayPlainRenamed", &typeid(Plain)}}},
+        {"another type's name taken",
+         [] { TypeRegistry::Register<Other>("ReplayPlainRenamed"); },
+         {{"ReplayPlainRenamed", &typeid(Other)}, {"ReplayOther", nullptr}}},
+        {"the old holder renamed, the taker keeps the name",
+         [] { TypeRegistry::Register<Plain>("ReplayPlainBack"); },
+         {{"ReplayPlainRenamed", &typeid(Other)}, {"ReplayPlainBack", &typeid(Plain)}}},
+        {"the taker renamed, the name is free",
+         [] { TypeRegistry::Register<Other>("ReplayOther"); },
+         {{"ReplayPlainRenamed", nullptr},
+          {"ReplayOther", &typeid(Other)},
+          {"ReplayPlainBack", &typeid(Plain)}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        for (const auto& [name, type] : step.found) {
+            const engine::TypeInfo* info = TypeRegistry::Find(name);
+            if (!type) {
+                EXPECT_EQ(info, nullptr) << name;
+                continue;
+            }
+            ASSERT_NE(info, nullptr) << name;
+            EXPECT_EQ(info->type, std::type_index(*type)) << name;
+            EXPECT_EQ(info->name, name);
+            EXPECT_EQ(TypeRegistry::FindByType(*type), info) << name;
+        }
+        const std::vector<std::string> names = TypeRegistry::Names();
+        EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+        EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+        for (const std::string& name : names) EXPECT_EQ(TypeRegistry::Find(name)->name, name);
+    }
+
+    TypeRegistry::Register<Base>("ReplayBase").Field("hits", &Base::hits);
+    TypeRegistry::Register<Derived>("ReplayDerived").Base<Base>();
+    const engine::TypeInfo* base = TypeRegistry::FindByType(typeid(Base));
+    TypeRegistry::Register<Base>("ReplayBaseAgain").Field("hits", &Base::hits);
+    EXPECT_EQ(TypeRegistry::FindByType(typeid(Base)), base);
+    EXPECT_EQ(TypeRegistry::Find("ReplayDerived")->base, base);
+    EXPECT_NE(TypeRegistry::Find("ReplayDerived")->FindMember("hits"), nullptr);
+    TypeRegistry::Register<Base>("TestBase").Field("hits", &Base::hits);  // as the fixture left it
 }
 
 }  // namespace
