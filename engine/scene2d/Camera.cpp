@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TreeChange.h"
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/scene2d/CameraList.h"
 #include "engine/scene2d/WorldRenderer.h"
@@ -31,6 +33,8 @@ struct Placement {
     Vec3 centre;
     Vec2 half;
 };
+// Shared by every camera, so a canvas that changes cameras never meets a stamp it kept.
+std::uint64_t g_viewStamps = 0;
 }  // namespace
 
 Camera::Camera(const Camera& o) : ComponentOf<Camera>(o), size_(o.size_), rect_(o.rect_), depth_(o.depth_) {}
@@ -84,6 +88,27 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     Vec3 w = ScreenToWorldPoint(Vec2{screen.x, screen.y});
     w.z = transform().position().z + screen.z;
     return w;
+}
+
+std::uint64_t Camera::ViewStamp() const {
+    // The same place keeps the chain above; counts only grow, so an equal sum over it means no
+    // placement on it was written.
+    ViewKey k{gameObject() ? World::PlaceVersion(*gameObject()) : 0,
+              0,
+              Screen::width(),
+              Screen::height(),
+              rect_,
+              size_};
+    for (const Transform* t = &transform(); t; t = t->parent())
+        k.marks += detail::markCounts[const_cast<Transform*>(t)->Mark()];
+    const ViewKey& o = viewKey_;
+    if (viewStamp_ == 0 || k.place != o.place || k.marks != o.marks || k.screenWidth != o.screenWidth ||
+        k.screenHeight != o.screenHeight || std::memcmp(&k.viewport, &o.viewport, sizeof k.viewport) != 0 ||
+        std::memcmp(&k.size, &o.size, sizeof k.size) != 0) {
+        viewKey_ = k;
+        viewStamp_ = ++g_viewStamps;
+    }
+    return viewStamp_;
 }
 
 Vec2 Camera::WorldToViewportPoint(Vec3 world) const {

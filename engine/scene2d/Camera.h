@@ -4,6 +4,7 @@
 // screen) lets a second camera draw into part of the screen; cameras draw in order of depth. Screen
 // points are pixels, origin bottom-left, y up. The main camera is the enabled one tagged "MainCamera",
 // else the enabled camera of lowest depth. Registered while enabled; no clock.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,6 +40,7 @@ public:
     Vec3 ScreenToWorldPoint(Vec2 screen) const override;
     // With screen.z the distance in front of the camera.
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    std::uint64_t ViewStamp() const override;
     Vec2 WorldToViewportPoint(Vec3 world) const;
     Ray ScreenPointToRay(Vec2 screen) const;
     // A screen point in a UI rectangle's local units (through that rectangle's canvas).
@@ -57,6 +59,15 @@ private:
     float size_ = 5;
     Rect rect_{0, 0, 1, 1};
     float depth_ = 0;
+    // What the mapping reads, as of the stamp last handed out.
+    struct ViewKey {
+        std::uint64_t place = 0, marks = 0;
+        int screenWidth = 0, screenHeight = 0;
+        Rect viewport;
+        float size = 0;
+    };
+    mutable ViewKey viewKey_;
+    mutable std::uint64_t viewStamp_ = 0;
 };
 
 }  // namespace engine

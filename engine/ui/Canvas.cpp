@@ -179,17 +179,26 @@ Vec3 Canvas::ScreenToWorldPoint(Vec2 screen) const {
 
 void Canvas::FitToScreen() {
     if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
-    RectTransform* rt = RectTransform::Ensure(gameObject());
     const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     Vec3 centre{screen.x / 2, screen.y / 2, 0};
     float unitsPerPixel = 1;
-    if (const ScreenView* view = ViewOf(*this)) {
+    const ScreenView* view = ViewOf(*this);
+    const std::uint64_t stamp = view ? view->ViewStamp() : 0;
+    if (view && fitted_.valid && stamp != 0 && view == fitted_.view && stamp == fitted_.viewStamp) {
+        // The camera maps as it did when the canvas was last fitted.
+        centre = fitted_.centre;
+        unitsPerPixel = fitted_.unitsPerPixel;
+    } else if (view) {
         centre = view->ScreenToWorldPoint(centre.xy());
         const Vec3 a = view->ScreenToWorldPoint({0, 0}), b = view->ScreenToWorldPoint({1, 0});
         unitsPerPixel = (b - a).Length();
     }
     Transform& t = gameObject()->transform();
-    if (StillFitted(screen, centre, unitsPerPixel)) return;
+    if (StillFitted(screen, centre, unitsPerPixel)) {
+        fitted_.view = view, fitted_.viewStamp = stamp;
+        return;
+    }
+    RectTransform* rt = RectTransform::Ensure(gameObject());
     const float s = scaleFactor_ * unitsPerPixel;
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetPivot({0.5f, 0.5f});
@@ -201,6 +210,8 @@ void Canvas::FitToScreen() {
     fitted_.scaleFactor = scaleFactor_;
     fitted_.centre = centre;
     fitted_.unitsPerPixel = unitsPerPixel;
+    fitted_.view = view;
+    fitted_.viewStamp = stamp;
     fitted_.markCount = detail::markCounts[t.Mark()];
     fitted_.above.clear();
     for (Transform* p = t.parent(); p; p = p->parent())

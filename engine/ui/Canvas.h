@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class ScreenView;
+
 // WorldSpace: a root canvas placed freely in the world (not fitted to the screen), seen through its
 // camera (the 2D scene gives it the main camera when none is set).
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -107,6 +109,8 @@ private:
         float scaleFactor = 0;
         Vec3 centre{};
         float unitsPerPixel = 0;
+        const ScreenView* view = nullptr;  // the camera it was fitted through, and that camera's stamp
+        std::uint64_t viewStamp = 0;
         std::uint64_t markCount = 0;  // its object's: moved by any write to its placement or rectangle
         std::vector<std::pair<std::uint32_t, std::uint64_t>> above;  // the marks above it and their counts
     };

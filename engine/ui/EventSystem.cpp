@@ -321,7 +321,7 @@ namespace {
 // The hits of the canvases from the top down; with `first`, only those of the topmost canvas hit.
 std::vector<RaycastHit> Hits(Vec2 screen, bool first) {
     std::vector<RaycastHit> hits;
-    const std::vector<Canvas*> canvases = UiSystem::SortedCanvases();
+    const std::vector<Canvas*>& canvases = UiSystem::SortedCanvases();
     HitWalks& walks = Walks();
     if (walks.version != World::TreeVersion()) {
         walks.byCanvas.clear();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -141,6 +143,23 @@ struct Printer {
     void Add(float v) { Add(std::bit_cast<std::uint32_t>(v)); }
     void Add(Vec2 v) { Add(v.x), Add(v.y); }
     void Add(Vec3 v) { Add(v.x), Add(v.y), Add(v.z); }
+    // A run of plain fields with no padding between them, compared as bytes.
+    // Of a size known when compiled, so the compare is inlined.
+    template <std::size_t Size>
+    void AddBytes(const void* data) {
+        AddBytes(data, Size);
+    }
+    void AddBytes(const void* data, std::size_t size) {
+        const std::size_t words = (size + 3) / 4;
+        if constexpr (!Check) {
+            const std::size_t from = print.size();
+            print.resize(from + words, 0);
+            std::memcpy(print.data() + from, data, size);
+        } else {
+            if (at + words > print.size() || std::memcmp(print.data() + at, data, size) != 0) same = false;
+            at += words;
+        }
+    }
     void AddFont(const std::string& font) {
         if constexpr (!Check) {
             fonts.push_back(font);
@@ -175,32 +194,39 @@ void PrintGraphics(const LayoutWatch& w, const LayoutNode& n, Printer<Check>& p)
     }
 }
 
+// The bytes from `first` to the end of `last`, members of one object declared in that order with no
+// padding between them.
+// `Packed` is what the run spans with no padding, the usual case.
+template <std::size_t Packed, bool Check, class A, class B>
+void AddRun(Printer<Check>& p, const A& first, const B& last) {
+    const auto* from = reinterpret_cast<const unsigned char*>(&first);
+    const auto* to = reinterpret_cast<const unsigned char*>(&last) + sizeof last;
+    const auto size = static_cast<std::size_t>(to - from);
+    if (size == Packed)
+        p.template AddBytes<Packed>(from);
+    else
+        p.AddBytes(from, size);
+}
+
 // The fields of a node's fitter, group and element: they have no setters, so they are always read.
 template <bool Check>
 void PrintFields(const LayoutNode& n, Printer<Check>& p) {
     if (const ContentSizeFitter* f = n.fitter) {
         p.Add(f->enabled());
-        p.Add(static_cast<int>(f->horizontalFit)), p.Add(static_cast<int>(f->verticalFit));
+        AddRun<2 * sizeof(FitMode)>(p, f->horizontalFit, f->verticalFit);
     }
     if (const LayoutGroup* g = n.group) {
         p.Add(g->enabled());
-        p.Add(g->padding.left), p.Add(g->padding.right), p.Add(g->padding.top), p.Add(g->padding.bottom);
-        p.Add(static_cast<int>(g->childAlignment));
+        AddRun<sizeof(RectOffset) + sizeof(TextAnchor)>(p, g->padding, g->childAlignment);
     }
-    if (const auto* g = n.line) {
-        p.Add(g->spacing), p.Add(g->childControlWidth), p.Add(g->childControlHeight);
-        p.Add(g->childForceExpandWidth), p.Add(g->childForceExpandHeight), p.Add(g->reverseArrangement);
-    }
-    if (const GridLayoutGroup* g = n.grid) {
-        p.Add(g->cellSize), p.Add(g->spacing), p.Add(static_cast<int>(g->startCorner));
-        p.Add(static_cast<int>(g->startAxis)), p.Add(static_cast<int>(g->constraint)),
-            p.Add(g->constraintCount);
-    }
+    if (const auto* g = n.line)
+        AddRun<sizeof(float) + 5 * sizeof(bool)>(p, g->spacing, g->reverseArrangement);
+    if (const GridLayoutGroup* g = n.grid)
+        AddRun<2 * sizeof(Vec2) + 4 * sizeof(int)>(p, g->cellSize, g->constraintCount);
     if (!n.measured) return;
     if (const LayoutElement* e = n.element) {
-        p.Add(e->enabled()), p.Add(e->ignoreLayout), p.Add(e->minWidth), p.Add(e->minHeight);
-        p.Add(e->preferredWidth), p.Add(e->preferredHeight), p.Add(e->flexibleWidth),
-            p.Add(e->flexibleHeight);
+        p.Add(e->enabled()), p.Add(e->ignoreLayout);
+        AddRun<6 * sizeof(float)>(p, e->minWidth, e->flexibleHeight);
     }
 }
 

@@ -95,7 +95,7 @@ void UiSystem::EnsureInstalled() {
     Renderer::EnsureInstalled();
 }
 
-std::vector<Canvas*> UiSystem::SortedCanvases() { return Sorted(); }
+const std::vector<Canvas*>& UiSystem::SortedCanvases() { return Sorted(); }
 
 void UiSystem::UpdateLayout() {
     detail::LayOutRoots(Sorted());

@@ -15,7 +15,8 @@ class UiSystem {
 public:
     static void EnsureInstalled();
     // Canvases that sort on their own (root canvases and overriding ones), in drawing order.
-    static std::vector<Canvas*> SortedCanvases();
+    // Valid until the next call that may rebuild it (a tree or sorting change in between).
+    static const std::vector<Canvas*>& SortedCanvases();
     // Fits root canvases and runs layout on every active canvas.
     static void UpdateLayout();
     // Adds every active canvas's items to the list.

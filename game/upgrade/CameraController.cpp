@@ -74,14 +74,17 @@ void CameraController::ZoomCameraMap() {
 void CameraController::Update() {
     if (GameUtils::InSceneGameplay()) return;
     if (engine::Input::GetKeyDown(engine::Key::LeftControl)) ZoomOutCam();
-    if (engine::EventSystem::IsPointerOverGameObject()) return;
-    if (engine::Input::touchCount() == 2) {
+    // Only a pinch or the wheel acts, and only off the UI: the hit test waits for one.
+    const bool pinch = engine::Input::touchCount() == 2;
+    const float wheel = engine::Input::mouseScrollDelta().y;
+    if ((!pinch && wheel == 0) || engine::EventSystem::IsPointerOverGameObject()) return;
+    if (pinch) {
         const engine::Touch a = engine::Input::GetTouch(0);
         const engine::Touch b = engine::Input::GetTouch(1);
         const float now = (a.position - b.position).Length();
         const float before = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).Length();
         ZoomCamera((now - before) * zoomStep);
-    } else if (const float wheel = engine::Input::mouseScrollDelta().y; wheel != 0) {
+    } else {
         ZoomCamera(wheel * wheelStep);
     }
 }

@@ -1,9 +1,11 @@
 // A root canvas's layout kept between frames: it runs again after every change it reads, a change in
 // another canvas or elsewhere in the world leaves it, and what it leaves equals a fresh layout.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Screen.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -199,3 +201,86 @@ TEST_F(LayoutKeptTest, TheNearestCanvasFollowsEveryChangeAtOrAbove) {
 }
 
 }  // namespace
+
+// canvas > grid (fitted to its content) > three cells; canvas > row (fitted) > two items with elements.
+struct FieldScene {
+    engine::Canvas* canvas;
+    engine::GridLayoutGroup* grid;
+    engine::ContentSizeFitter* gridFit;
+    engine::HorizontalLayoutGroup* row;
+    engine::ContentSizeFitter* rowFit;
+    engine::LayoutElement *first, *second;
+};
+
+TEST_F(LayoutKeptTest, EveryFieldOfAGroupFitterOrElementWrittenDirectlyLaysTheCanvasOutAgain) {
+    const auto make = [] {
+        FieldScene s;
+        s.canvas = MakeCanvas("Canvas");
+        GameObject* grid = MakeRect("Grid", s.canvas->gameObject(), {0, 100}, {0, 0})->gameObject();
+        s.grid = grid->AddComponent<engine::GridLayoutGroup>();
+        s.grid->cellSize = {40, 30};
+        s.grid->constraint = engine::GridConstraint::FixedColumnCount;
+        s.gridFit = grid->AddComponent<engine::ContentSizeFitter>();
+        s.gridFit->horizontalFit = s.gridFit->verticalFit = engine::FitMode::PreferredSize;
+        for (const char* name : {"c1", "c2", "c3"}) MakeRect(name, grid, {0, 0}, {10, 10});
+        GameObject* row = MakeRect("Row", s.canvas->gameObject(), {0, -100}, {200, 0})->gameObject();
+        s.row = row->AddComponent<engine::HorizontalLayoutGroup>();
+        s.row->childControlWidth = s.row->childControlHeight = true;
+        s.rowFit = row->AddComponent<engine::ContentSizeFitter>();
+        s.rowFit->verticalFit = engine::FitMode::MinSize;
+        for (engine::LayoutElement** e : {&s.first, &s.second}) {
+            *e = MakeRect("item", row, {0, 0}, {10, 10})->gameObject()->AddComponent<engine::LayoutElement>();
+            (*e)->minWidth = (*e)->minHeight = 5;
+            (*e)->preferredWidth = (*e)->preferredHeight = 20;
+        }
+        return s;
+    };
+    const auto places = [](const FieldScene& s) {
+        std::vector<float> out;
+        for (RectTransform* r : s.canvas->gameObject()->GetComponentsInChildren<RectTransform>()) {
+            const Vec2 at = r->anchoredPosition(), size = r->size();
+            out.insert(out.end(), {at.x, at.y, size.x, size.y});
+        }
+        return out;
+    };
+    using engine::FitMode;
+    const std::vector<std::pair<const char*, std::function<void(FieldScene&)>>> cases = {
+        {"padding left", [](FieldScene& s) { s.grid->padding.left = 7; }},
+        {"padding bottom", [](FieldScene& s) { s.row->padding.bottom = 7; }},
+        {"child alignment", [](FieldScene& s) { s.row->childAlignment = engine::TextAnchor::LowerRight; }},
+        {"row spacing", [](FieldScene& s) { s.row->spacing = 6; }},
+        {"row reversed", [](FieldScene& s) { s.row->reverseArrangement = true; }},
+        {"grid cell size",
+         [](FieldScene& s) {
+             s.grid->cellSize = {50, 30};
+         }},
+        {"grid spacing",
+         [](FieldScene& s) {
+             s.grid->spacing = {0, 4};
+         }},
+        {"grid start corner", [](FieldScene& s) { s.grid->startCorner = engine::GridCorner::LowerRight; }},
+        {"grid start axis", [](FieldScene& s) { s.grid->startAxis = engine::GridAxis::Vertical; }},
+        {"grid column count", [](FieldScene& s) { s.grid->constraintCount = 3; }},
+        {"fitter horizontal", [](FieldScene& s) { s.rowFit->horizontalFit = FitMode::PreferredSize; }},
+        {"fitter vertical", [](FieldScene& s) { s.rowFit->verticalFit = FitMode::PreferredSize; }},
+        {"element ignored", [](FieldScene& s) { s.first->ignoreLayout = true; }},
+        {"element min height", [](FieldScene& s) { s.first->minHeight = 9; }},
+        {"element preferred width", [](FieldScene& s) { s.second->preferredWidth = 33; }},
+        {"element flexible width", [](FieldScene& s) { s.first->flexibleWidth = 1; }},
+        {"row expands its children", [](FieldScene& s) { s.row->childForceExpandWidth = true; }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        Clean();
+        FieldScene s = make();
+        Frame();
+        Frame();
+        const std::vector<float> before = places(s);
+        change(s);
+        Frame();
+        const std::vector<float> kept = places(s);
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(s.canvas->gameObject()));
+        EXPECT_EQ(kept, places(s)) << "the kept layout is not a fresh one";
+        EXPECT_NE(kept, before) << "the change moves nothing";
+    }
+}

@@ -5,6 +5,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/upgrade/CusAIMap.h"
 #include "tests/game/upgrade/decoration/DecorTestKit.h"
 
@@ -64,6 +67,26 @@ TEST_F(MapCamera, TheWheelZoomsTheMap) {
     engine::Input::Scroll({0, 1});
     Frame();
     EXPECT_LT(camera->orthographicSize(), 5);
+}
+
+TEST_F(MapCamera, TheWheelAndAPinchOverTheUiLeaveTheZoom) {
+    auto* canvas = engine::GameObject::Create("Over")->AddComponent<engine::Canvas>();
+    engine::RectTransform* cover =
+        engine::RectTransform::Ensure(engine::GameObject::Create("Cover", canvas->gameObject()));
+    cover->Stretch();
+    engine::Image* image = cover->gameObject()->AddComponent<engine::Image>();
+    for (const bool over : {true, false}) {
+        SCOPED_TRACE(over ? "over the UI" : "off the UI");
+        image->raycastTarget = over;
+        camera->SetOrthographicSize(5);
+        engine::Input::PointerMove({960, 540});
+        engine::Input::Scroll({0, 1});
+        Frame();
+        EXPECT_EQ(camera->orthographicSize() < 5, !over) << "the wheel";
+        camera->SetOrthographicSize(4);
+        Pinch(300, 200);
+        EXPECT_EQ(camera->orthographicSize() > 4, !over) << "a pinch";
+    }
 }
 
 struct ZoomCase {
