@@ -1,7 +1,8 @@
 #pragma once
 // A multicast callback list, called in connection order. Connections are identified by a token so a
-// listener can leave; emitting runs over a snapshot, so a listener added during Emit is first called
-// on the next Emit, and one removed during Emit is not called again, even later in the same Emit.
+// listener can leave; an Emit calls the listeners connected when it began, so one added during Emit is
+// first called on the next Emit, and one removed during Emit is not called again, even later in the
+// same Emit.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,10 +30,20 @@ public:
     std::size_t Count() const { return slots_.size(); }
 
     void Emit(Args... args) const {
-        auto snapshot = slots_;
-        for (auto& s : snapshot) {
-            if (!Alive(s.id)) continue;
-            (*s.fn)(args...);
+        // Walks the live list instead of a copy (a copy is an allocation per emit, several a frame). Ids
+        // grow along the list, so one connected during Emit lies past `last`, and after each call the
+        // walk resumes at the first id above the one just called, wherever listeners were removed.
+        if (slots_.empty()) return;
+        const ConnectionId last = slots_.back().id;
+        std::size_t i = 0;
+        while (i < slots_.size() && slots_[i].id <= last) {
+            const ConnectionId id = slots_[i].id;
+            const std::shared_ptr<Fn> fn = slots_[i].fn;  // alive while a listener disconnects itself
+            (*fn)(args...);
+            if (i < slots_.size() && slots_[i].id == id)
+                ++i;
+            else
+                i = After(id);
         }
     }
 
@@ -41,10 +52,10 @@ private:
         ConnectionId id;
         std::shared_ptr<Fn> fn;
     };
-    bool Alive(ConnectionId id) const {
-        for (auto& s : slots_)
-            if (s.id == id) return true;
-        return false;
+    std::size_t After(ConnectionId id) const {
+        std::size_t i = 0;
+        while (i < slots_.size() && slots_[i].id <= id) ++i;
+        return i;
     }
     std::vector<Slot> slots_;
     ConnectionId next_ = 0;

@@ -117,6 +117,14 @@ std::uint8_t OverridesOf(Component& c) {
     return mask;
 }
 
+// Keeps the entries whose component still exists, each with its current address.
+void DropDeleted(std::vector<std::pair<Component*, ObjectId>>& list) {
+    std::size_t kept = 0;
+    for (const auto& [component, id] : list)
+        if (Object* o = Object::Find(id)) list[kept++] = {static_cast<Component*>(o), id};
+    list.resize(kept);
+}
+
 // A throwing listener is logged and the frame goes on: an exception that left Step would end the game.
 void EmitGuarded(const Signal<>& signal, const char* what) {
     try {
@@ -337,6 +345,11 @@ void World::Step(float realDelta) {
         }
         // LoadedScenes may make the persistent scene, which moves the mark.
         s.passListVersion = detail::passListVersion;
+        s.passListDeletions = detail::deletedObjects;
+    } else if (s.passListDeletions != detail::deletedObjects) {
+        // Deletions alone keep the lists: their entries are dropped once here, instead of every entry
+        // being looked up by id in every pass until the next rebuild.
+        for (auto* list : {&s.passList, &s.fixedList, &s.updateList, &s.lateList}) DropDeleted(*list);
         s.passListDeletions = detail::deletedObjects;
     }
     RunFixedSteps();

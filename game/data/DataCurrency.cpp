@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/core/ConnectDB.h"
 #include "game/daily/DataSSPTask.h"
@@ -153,29 +154,38 @@ int DataCurrency::TotalBoost() {
     return total;
 }
 
-std::string DataCurrency::BoostInfiKey(REWARD_TYPE type) {
-    switch (type) {
-        case REWARD_TYPE::SUPERMACHINE_INFI:
-            return "Boost_SuperMachine_Infi";
-        case REWARD_TYPE::DOUBLEREVENUE_INFI:
-            return "Boost_DoubleRevenue_Infi";
-        case REWARD_TYPE::CLEANMACHINE_INFI:
-            return "Boost_CleanMachine_Infi";
-        case REWARD_TYPE::DOCTORSKILL_INFI:
-            return "Boost_DoctorSkill_Infi";
-        case REWARD_TYPE::FREEZE_INFI:
-            return "Boost_Freeze_Infi";
-        case REWARD_TYPE::ROCKET_INFI:
-            return "Boost_Rocket_Infi";
-        case REWARD_TYPE::ROBOTSERVICE_INFI:
-            return "Boost_RobotService_Infi";
-        case REWARD_TYPE::MOVE_SPEED_INFI:
-            return "Move_Speed_Infi";
-        case REWARD_TYPE::PATIENT_PATIENCE_INFI:
-            return "Patient_Patient_infi";
-        default:
-            return {};
-    }
+namespace {
+
+// The time-limited boosts' keys; any other reward type has the key "".
+constexpr std::array<std::pair<REWARD_TYPE, const char*>, 9> kBoostInfiKeys{{
+    {REWARD_TYPE::SUPERMACHINE_INFI, "Boost_SuperMachine_Infi"},
+    {REWARD_TYPE::DOUBLEREVENUE_INFI, "Boost_DoubleRevenue_Infi"},
+    {REWARD_TYPE::CLEANMACHINE_INFI, "Boost_CleanMachine_Infi"},
+    {REWARD_TYPE::DOCTORSKILL_INFI, "Boost_DoctorSkill_Infi"},
+    {REWARD_TYPE::FREEZE_INFI, "Boost_Freeze_Infi"},
+    {REWARD_TYPE::ROCKET_INFI, "Boost_Rocket_Infi"},
+    {REWARD_TYPE::ROBOTSERVICE_INFI, "Boost_RobotService_Infi"},
+    {REWARD_TYPE::MOVE_SPEED_INFI, "Move_Speed_Infi"},
+    {REWARD_TYPE::PATIENT_PATIENCE_INFI, "Patient_Patient_infi"},
+}};
+
+std::size_t BoostInfiSlot(REWARD_TYPE type) {
+    std::size_t i = 0;
+    while (i < kBoostInfiKeys.size() && kBoostInfiKeys[i].first != type) ++i;
+    return i;
+}
+
+const char* BoostInfiName(std::size_t slot) {
+    return slot < kBoostInfiKeys.size() ? kBoostInfiKeys[slot].second : "";
+}
+
+}  // namespace
+
+std::string DataCurrency::BoostInfiKey(REWARD_TYPE type) { return BoostInfiName(BoostInfiSlot(type)); }
+
+const std::string& DataCurrency::BoostInfiEnd(REWARD_TYPE type) {
+    const std::size_t slot = BoostInfiSlot(type);
+    return KeptString(boostInfiEnds_[slot], BoostInfiName(slot));
 }
 
 void DataCurrency::AddBoostInfi(REWARD_TYPE type, const std::string& changeType, const std::string& detail,

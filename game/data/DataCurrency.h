@@ -5,6 +5,7 @@
 // change through operations that also raise the store change events and report to analytics. Gems,
 // dollars, hearts and booster counts never go below 0; spenders test the balance first. Owned by the
 // data model (short-lived copies only read a snapshot); main thread only.
+#include <array>
 #include <string>
 
 #include "game/core/Enums.h"
@@ -81,6 +82,9 @@ public:
                       bool raiseEvents);
     // The key of a time-limited boost, or "" for a reward type without one.
     static std::string BoostInfiKey(REWARD_TYPE type);
+    // The stored end time of a time-limited boost: GetString(BoostInfiKey(type), ""), kept while the
+    // wallet does not change (the level's HUD asks every frame).
+    const std::string& BoostInfiEnd(REWARD_TYPE type);
 
 #define CURRENCY_INT(name, key, def)        \
     int name() { return GetInt(key, def); } \
@@ -133,6 +137,8 @@ public:
 
 private:
     static int Floor(int value) { return value < 0 ? 0 : value; }
+
+    std::array<Kept<std::string>, 10> boostInfiEnds_;  // by BoostInfiKeys' order, then "" for the rest
 };
 
 }  // namespace game

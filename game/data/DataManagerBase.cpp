@@ -22,36 +22,82 @@ Values ReadMap(const DataManagerBase& store, std::string_view given, const std::
     return std::move(*parsed);
 }
 
+// Shared by all stores, so a stamp read from one store never matches another's.
+std::uint64_t stampCounter = 0;
+
 }  // namespace
 
 DataManagerBase::DataManagerBase(std::string_view prefix) { m_StorageKeyPrefix = std::string(prefix); }
 
-IntValues& DataManagerBase::Ints() {
-    if (!intValues) intValues = LoadIntValues();
+void DataManagerBase::Touch() { stamp_ = ++stampCounter; }
+
+const IntValues& DataManagerBase::ReadInts() {
+    if (!intValues) {
+        intValues = LoadIntValues();
+        Touch();
+    }
     return *intValues;
 }
 
-FloatValues& DataManagerBase::Floats() {
-    if (!floatValues) floatValues = LoadFloatValues();
+const FloatValues& DataManagerBase::ReadFloats() {
+    if (!floatValues) {
+        floatValues = LoadFloatValues();
+        Touch();
+    }
     return *floatValues;
 }
 
-StringValues& DataManagerBase::Strings() {
+const StringValues& DataManagerBase::ReadStrings() {
     if (!stringValues) {
         stringValues = LoadStringValues();
+        Touch();
         OnStringValuesLoaded();
     }
     return *stringValues;
 }
 
+IntValues& DataManagerBase::Ints() {
+    ReadInts();
+    Touch();
+    return *intValues;
+}
+
+FloatValues& DataManagerBase::Floats() {
+    ReadFloats();
+    Touch();
+    return *floatValues;
+}
+
+StringValues& DataManagerBase::Strings() {
+    ReadStrings();
+    Touch();
+    return *stringValues;
+}
+
+int DataManagerBase::KeptInt(Kept<int>& kept, const char* key, int defaultValue) {
+    if (kept.stamp != stamp_ || stamp_ == 0) {
+        kept.value = GetInt(key, defaultValue);
+        kept.stamp = stamp_;  // after the read, which may load or write the default
+    }
+    return kept.value;
+}
+
+const std::string& DataManagerBase::KeptString(Kept<std::string>& kept, const char* key) {
+    if (kept.stamp != stamp_ || stamp_ == 0) {
+        kept.value = GetString(key, std::string());
+        kept.stamp = stamp_;
+    }
+    return kept.value;
+}
+
 int DataManagerBase::GetInt(const std::string& key, int defaultValue) {
-    if (const int* v = Ints().Find(key)) return *v;
+    if (const int* v = ReadInts().Find(key)) return *v;
     SetInt(key, defaultValue);
     return defaultValue;
 }
 
 int DataManagerBase::GetInt(const std::string& key) {
-    const int* v = Ints().Find(key);
+    const int* v = ReadInts().Find(key);
     return v ? *v : 0;
 }
 
@@ -62,17 +108,17 @@ void DataManagerBase::SetInt(const std::string& key, int value) {
 }
 
 bool DataManagerBase::HasKey(const std::string& key) {
-    return Ints().Contains(key) || Floats().Contains(key) || Strings().Contains(key);
+    return ReadInts().Contains(key) || ReadFloats().Contains(key) || ReadStrings().Contains(key);
 }
 
 float DataManagerBase::GetFloat(const std::string& key, float defaultValue) {
-    if (const float* v = Floats().Find(key)) return *v;
+    if (const float* v = ReadFloats().Find(key)) return *v;
     SetFloat(key, defaultValue);
     return defaultValue;
 }
 
 float DataManagerBase::GetFloat(const std::string& key) {
-    const float* v = Floats().Find(key);
+    const float* v = ReadFloats().Find(key);
     return v ? *v : 0.0f;
 }
 
@@ -88,13 +134,13 @@ void DataManagerBase::SetFloat(const std::string& key, float value) {
 }
 
 std::string DataManagerBase::GetString(const std::string& key, const std::string& defaultValue) {
-    if (const std::string* v = Strings().Find(key)) return *v;
+    if (const std::string* v = ReadStrings().Find(key)) return *v;
     SetString(key, defaultValue);
     return defaultValue;
 }
 
 std::string DataManagerBase::GetString(const std::string& key) {
-    const std::string* v = Strings().Find(key);
+    const std::string* v = ReadStrings().Find(key);
     return v ? *v : std::string();
 }
 
@@ -121,14 +167,16 @@ void DataManagerBase::Delete(const std::string& key) {
 
 void DataManagerBase::SetPrefix(const std::string& prefix) { m_StorageKeyPrefix = prefix; }
 
-void DataManagerBase::SaveIntValues() { engine::Prefs::SetString(IntStorageKey(), JsonText::ToJson(Ints())); }
+void DataManagerBase::SaveIntValues() {
+    engine::Prefs::SetString(IntStorageKey(), JsonText::ToJson(ReadInts()));
+}
 
 void DataManagerBase::SaveFloatValues() {
-    engine::Prefs::SetString(FloatStorageKey(), JsonText::ToJson(Floats()));
+    engine::Prefs::SetString(FloatStorageKey(), JsonText::ToJson(ReadFloats()));
 }
 
 void DataManagerBase::SaveStringValues() {
-    engine::Prefs::SetString(StringStorageKey(), JsonText::ToJson(Strings()));
+    engine::Prefs::SetString(StringStorageKey(), JsonText::ToJson(ReadStrings()));
 }
 
 IntValues DataManagerBase::LoadIntValues(std::string_view defaultValue) {
@@ -146,29 +194,33 @@ StringValues DataManagerBase::LoadStringValues(std::string_view defaultValue) {
 void DataManagerBase::ClearIntValues() {
     engine::Prefs::SetString(IntStorageKey(), "");
     intValues.reset();
+    Touch();
 }
 
 void DataManagerBase::ClearFloatValues() {
     engine::Prefs::SetString(FloatStorageKey(), "");
     floatValues.reset();
+    Touch();
 }
 
 void DataManagerBase::ClearStringValues() {
     engine::Prefs::SetString(StringStorageKey(), "");
     stringValues.reset();
+    Touch();
 }
 
-std::string DataManagerBase::IntValuesToJson() { return JsonText::ToJson(Ints()); }
+std::string DataManagerBase::IntValuesToJson() { return JsonText::ToJson(ReadInts()); }
 
-std::string DataManagerBase::FloatValuesToJson() { return JsonText::ToJson(Floats()); }
+std::string DataManagerBase::FloatValuesToJson() { return JsonText::ToJson(ReadFloats()); }
 
-std::string DataManagerBase::StringValuesToJson() { return JsonText::ToJson(Strings()); }
+std::string DataManagerBase::StringValuesToJson() { return JsonText::ToJson(ReadStrings()); }
 
 void DataManagerBase::LoadAllDatas(std::string_view intDatas, std::string_view floatDatas,
                                    std::string_view stringDatas) {
     intValues = LoadIntValues(intDatas);
     floatValues = LoadFloatValues(floatDatas);
     stringValues = LoadStringValues(stringDatas);
+    Touch();
     OnStringValuesLoaded();
 }
 

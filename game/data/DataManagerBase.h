@@ -4,6 +4,7 @@
 // store entry prefix+"_i" / "_f" / "_s" on every change. Every write and deletion is also reported to
 // the change log (DataSyncUtils) in the same call. Owned by the data model or by a store that owns it;
 // main thread only; no clock.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,18 +69,42 @@ public:
     // The whole-number map as it is, without loading.
     const std::optional<IntValues>& GetIntDicts() const { return intValues; }
 
+    // Moves at every change of the maps (a write, a deletion, a clear, a load), to a value no store has
+    // had before, so a value kept with the stamp it was read at is still this store's answer while
+    // the stamp holds.
+    std::uint64_t Stamp() const { return stamp_; }
+
 protected:
+    // A value read through a key and kept until the store changes.
+    template <class T>
+    struct Kept {
+        std::uint64_t stamp = 0;
+        T value{};
+    };
+    // GetInt / GetString with a default, answered from `kept` while the stamp holds.
+    int KeptInt(Kept<int>& kept, const char* key, int defaultValue);
+    const std::string& KeptString(Kept<std::string>& kept, const char* key);
+
     // Called once the text map has been read from storage (lazily or by LoadAllDatas).
     virtual void OnStringValuesLoaded() {}
 
+    // For writing: each call moves the stamp.
     IntValues& Ints();
     FloatValues& Floats();
     StringValues& Strings();
+    // For reading: loads when needed, keeps the stamp.
+    const IntValues& ReadInts();
+    const FloatValues& ReadFloats();
+    const StringValues& ReadStrings();
+    void Touch();
 
     std::string m_StorageKeyPrefix;
     std::optional<IntValues> intValues;
     std::optional<FloatValues> floatValues;
     std::optional<StringValues> stringValues;
+
+private:
+    std::uint64_t stamp_ = 0;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 std::string DataSocial::fbToken() {
-    Strings();  // an older save's token is moved out on first read
+    ReadStrings();  // an older save's token is moved out on first read
     return CredentialStore::Read(kTokenCredential);
 }
 

@@ -25,25 +25,30 @@ public:
 
     void SetPrefix(const std::string& prefix) override;
 
-    int CurrentCoin() { return GetInt(kCurrentCoin, 0); }
+    int CurrentCoin() { return KeptInt(keptCurrentCoin_, kCurrentCoin, 0); }
     void CurrentCoin(int value) { SetInt(kCurrentCoin, value); }
-    int Level() { return GetInt(kLevel, 1); }
+    int Level() { return KeptInt(keptLevel_, kLevel, 1); }
     void Level(int value) { SetInt(kLevel, value); }
-    int LevelLess() { return GetInt(kLevelLess, 1); }
+    int LevelLess() { return KeptInt(keptLevelLess_, kLevelLess, 1); }
     void LevelLess(int value) { SetInt(kLevelLess, value); }
-    int CountUpgrade() { return GetInt(kCountUpgrade, 0); }
+    int CountUpgrade() { return KeptInt(keptCountUpgrade_, kCountUpgrade, 0); }
     void CountUpgrade(int value) { SetInt(kCountUpgrade, value); }
-    int HospitalUnlocked() { return GetInt(kHospitalUnlocked, 1); }
+    int HospitalUnlocked() { return KeptInt(keptHospitalUnlocked_, kHospitalUnlocked, 1); }
     void HospitalUnlocked(int value) { SetInt(kHospitalUnlocked, value); }
-    int TotalKeys() { return GetInt(kTotalKeys, 0); }
+    int TotalKeys() { return KeptInt(keptTotalKeys_, kTotalKeys, 0); }
     void TotalKeys(int value) { SetInt(kTotalKeys, value); }
-    int TotalCard() { return GetInt(kTotalCard, 1); }
+    int TotalCard() { return KeptInt(keptTotalCard_, kTotalCard, 1); }
     void TotalCard(int value) { SetInt(kTotalCard, value); }
 
     // No floor: the callers test the balance before spending.
     void AddCoin(int value, bool raiseEvents);
     void MinusCoin(int value, bool raiseEvents);
     void SetCoin(int value, const std::map<std::string, std::string>* analyticDatas, bool raiseEvents);
+
+private:
+    // The getters above are asked many times a frame (the current hospital, the level).
+    Kept<int> keptCurrentCoin_, keptLevel_, keptLevelLess_, keptCountUpgrade_, keptHospitalUnlocked_,
+        keptTotalKeys_, keptTotalCard_;
 };
 
 }  // namespace game

@@ -51,7 +51,7 @@ const Slot kSlots[4] = {
 
 std::string InfiniteEnd(const Slot& s) {
     DataModel* model = DataManager::GetDataModel();
-    return model ? model->currency.GetString(DataCurrency::BoostInfiKey(s.infinite), "") : "";
+    return model ? model->currency.BoostInfiEnd(s.infinite) : "";
 }
 
 }  // namespace

@@ -37,9 +37,10 @@ void SetAlpha(engine::Image* image, float alpha) {
     image->SetColor(c);
 }
 
-std::string InfiniteEnd(REWARD_TYPE type) {
+const std::string& InfiniteEnd(REWARD_TYPE type) {
+    static const std::string none;
     DataModel* model = DataManager::GetDataModel();
-    return model ? model->currency.GetString(DataCurrency::BoostInfiKey(type), "") : "";
+    return model ? model->currency.BoostInfiEnd(type) : none;
 }
 
 engine::Vec3 PositionOf(const engine::Handle<engine::Button>& button) {
