@@ -21,6 +21,7 @@ struct State {
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::string_view, TypeInfo*> byName;  // views of TypeInfo::name
     std::unordered_map<std::type_index, TypeInfo*> byType;
+    std::uint64_t generation = 0;
 };
 
 State& S() {
@@ -47,6 +48,7 @@ const MemberInfo* TypeInfo::FindMember(std::string_view member) const {
 TypeInfo& TypeRegistry::Add(std::string name, const std::type_info& type,
                             std::function<Component*(GameObject&)> create) {
     State& s = S();
+    ++s.generation;
     auto [slot, fresh] = s.byType.try_emplace(type, nullptr);
     if (fresh) {
         slot->second = s.types.emplace_back(std::make_unique<TypeInfo>()).get();
@@ -84,6 +86,8 @@ const TypeInfo* TypeRegistry::FindByType(const std::type_info& type) {
 }
 
 const TypeInfo* TypeRegistry::FindFor(const Component& component) { return FindByType(typeid(component)); }
+
+std::uint64_t TypeRegistry::Generation() { return S().generation; }
 
 std::vector<std::string> TypeRegistry::Names() {
     std::vector<std::string> out;

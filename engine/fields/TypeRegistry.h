@@ -9,6 +9,7 @@
 //
 // A field and a property of the same name: the field wins (looked up first). Properties without a
 // setter are read-only. Every type has the built-in property "enabled".
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -145,6 +146,8 @@ public:
     static const TypeInfo* FindByType(const std::type_info& type);
     static const TypeInfo* FindFor(const Component& component);  // by the dynamic type
     static std::vector<std::string> Names();
+    // Moves at every registration, so a caller keeping TypeInfo or MemberInfo pointers knows to drop them.
+    static std::uint64_t Generation();
 
     // Adds a component of a registered type to the object; null (logged) for unknown names.
     static Component* Create(std::string_view typeName, GameObject& owner);

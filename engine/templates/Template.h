@@ -13,7 +13,10 @@
 // reference may name any object of the tree by its path from the root) and before the tree is
 // activated (so Awake sees its fields). A child given as {"template": path} is that template's tree,
 // with the child's own keys (name, active, transform, components to add) applied over it.
-// Loaded templates are cached by path.
+// Loaded templates are cached by path (found or missing), and do not change while the game runs. A
+// template built more than once keeps a decoded form of its text (types and members looked up once),
+// rebuilt when the type registry changes.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +25,8 @@
 #include "engine/io/Json.h"
 
 namespace engine {
+
+struct TemplatePlan;
 
 class Template {
 public:
@@ -33,9 +38,27 @@ public:
     // Builds the tree under parent (or as a root of the active scene); null (logged) on bad data.
     GameObject* Instantiate(GameObject* parent = nullptr) const;
 
+    // The decoded form of json(), made at first use (the builder's; held while a tree is built).
+    std::shared_ptr<const TemplatePlan> plan() const;
+
 private:
+    // Points into root_, so a copy of the template starts without one.
+    struct PlanSlot {
+        PlanSlot() = default;
+        PlanSlot(const PlanSlot&) {}
+        PlanSlot& operator=(const PlanSlot&) {
+            plan.reset();
+            uses = 0;
+            return *this;
+        }
+        std::shared_ptr<const TemplatePlan> plan;
+        std::uint64_t generation = 0;
+        int uses = 0;
+    };
+
     std::string path_;
     Json root_;
+    mutable PlanSlot plan_;
 };
 
 class Templates {

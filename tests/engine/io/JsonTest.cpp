@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/io/Json.h"
+#include "engine/io/SourceDir.h"
 
 namespace engine {
 namespace {
@@ -92,6 +98,138 @@ TEST(ParseJson, RefusesTextNestedBeyondTheLimit) {
             EXPECT_THROW(ParseOrderedJsonOrThrow(c.text), Json::parse_error);
         }
     }
+}
+
+// Equal as the library's parser gives it: the same kind of value at every node (an unsigned, signed or
+// float number, not just an equal one), floats bit for bit, members in the same order.
+template <class J>
+void ExpectSame(const J& got, const J& want, const std::string& where) {
+    ASSERT_EQ(got.type(), want.type()) << where;
+    if (got.is_number_float()) {
+        const double a = got.template get<double>(), b = want.template get<double>();
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << where << ": " << a << " vs " << b;
+    } else if (got.is_object()) {
+        ASSERT_EQ(got.size(), want.size()) << where;
+        for (auto g = got.begin(), w = want.begin(); g != got.end(); ++g, ++w) {
+            ASSERT_EQ(g.key(), w.key()) << where;
+            ExpectSame(g.value(), w.value(), where + "/" + g.key());
+        }
+    } else if (got.is_array()) {
+        ASSERT_EQ(got.size(), want.size()) << where;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            ExpectSame(got[i], want[i], where + "/" + std::to_string(i));
+    } else {
+        EXPECT_EQ(got, want) << where;
+    }
+}
+
+template <class J>
+void ExpectParsedAsTheLibraryDoes(const std::string& text, const std::string& where) {
+    std::optional<J> want;
+    std::string wantError;
+    try {
+        want = J::parse(text);
+    } catch (const std::exception& e) {
+        wantError = e.what();
+    }
+    std::string error;
+    std::optional<J> got;
+    if constexpr (std::is_same_v<J, Json>)
+        got = ParseJson(text, &error);
+    else
+        got = ParseOrderedJson(text, &error);
+    ASSERT_EQ(got.has_value(), want.has_value()) << where << ": " << error << wantError;
+    if (got)
+        ExpectSame(*got, *want, where);
+    else
+        EXPECT_EQ(error, wantError) << where;
+}
+
+TEST(ParseJson, GivesWhatTheLibraryParserGives) {
+    const std::string cases[] = {
+        // numbers: kind, sign, zero, fractions, exponents, the edges of the integer kinds, overflow
+        "0",
+        "-0",
+        "7",
+        "-7",
+        "[0.0, -0.0, 1.5, -2.25e-3, 1E5, 1e+2, 2.5E-2]",
+        "[0.1, 0.3, 3.14159265358979323846, 1.7976931348623157e308, 4.9e-324, 2.2250738585072014e-308]",
+        "[1e-400, 1e400, -1e400]",
+        "[999999999999999999, -999999999999999999]",
+        "[9223372036854775807, -9223372036854775808, 9223372036854775808, -9223372036854775809]",
+        "[18446744073709551615, 18446744073709551616, 123456789012345678901234567890]",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[-]",
+        "[1e]",
+        "[+1]",
+        "[0x10]",
+        "[1.5e+]",
+        // strings: escapes, \u forms, surrogates (paired and lone), UTF-8 (well-formed and not), controls
+        R"(["", "plain", "q\"b\\s\/", "\b\f\n\r\t"])",
+        R"(["\u0041\u00e9\u20AC\u0000", "\ud83d\ude00"])",
+        R"(["\ud83d"])",
+        R"(["\ude00"])",
+        R"(["\ud83dx"])",
+        R"(["\ud83d\u0041"])",
+        R"(["\x"])",
+        R"(["\u12"])",
+        "[\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\"]",
+        "[\"\xC3\"]",
+        "[\"\xC0\xAF\"]",
+        "[\"\xED\xA0\x80\"]",
+        "[\"\xF4\x90\x80\x80\"]",
+        "[\"\xE0\x80\xAF\"]",
+        "[\"\xFF\"]",
+        "[\"tab\there\"]",
+        "[\"\x7F\"]",
+        "[\"open",
+        "\"unterminated\\",
+        // structure: nesting, order, a repeated key, spacing, literals, what may not follow
+        R"({"z":1,"a":{"y":[true,false,null],"b":{}},"m":[]})",
+        R"({"k":1,"j":2,"k":3})",
+        " \t\r\n{ \"a\" : [ 1 , 2 ] } \n",
+        "{}",
+        "[]",
+        "[[[[]]]]",
+        "true",
+        "null",
+        "nul",
+        "tru",
+        "[1,]",
+        "{\"a\":1,}",
+        "{\"a\" 1}",
+        "{a:1}",
+        "{\"a\":1} x",
+        "[1] [2]",
+        "",
+        "   ",
+        "[1 2]",
+        "{\"a\":1",
+        "\xEF\xBB\xBF{\"bom\":1}",
+        "// c\n1",
+        "[1]\x00",
+    };
+    for (const std::string& text : cases) {
+        ExpectParsedAsTheLibraryDoes<Json>(text, text);
+        ExpectParsedAsTheLibraryDoes<OrderedJson>(text, text);
+    }
+}
+
+// Every built-in table, template and text reads as the library reads it.
+TEST(ParseJson, GivesWhatTheLibraryGivesForEveryBuiltInFile) {
+    const std::filesystem::path root = std::filesystem::path(SourceDir()) / "assets";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ExpectParsedAsTheLibraryDoes<Json>(text, entry.path().string());
+        ExpectParsedAsTheLibraryDoes<OrderedJson>(text, entry.path().string());
+        ++files;
+    }
+    EXPECT_GT(files, 100);
 }
 
 // Large objects go through the hash index: order, duplicates and erasure must behave as in small ones.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -157,6 +159,139 @@ TEST_F(TemplateTest, LoadedTemplatesAreCached) {
     std::filesystem::remove(root_ / "Moulds/UIWarning.json");
     EXPECT_EQ(engine::Templates::Load("Moulds/UIWarning"), first);
     EXPECT_NE(engine::Templates::Instantiate("Moulds/UIWarning"), nullptr);
+}
+
+// What an instance holds, field by field: names, order, state, placement, components in order with
+// every registered member, and references as paths from the instance's root.
+Json Describe(const GameObject* obj, const GameObject* root) {
+    Json d;
+    d["name"] = obj->name();
+    d["active"] = obj->activeSelf();
+    d["tag"] = obj->tag();
+    d["layer"] = obj->layer();
+    d["position"] = engine::FieldCodec<engine::Vec3>::Write(obj->transform().localPosition());
+    d["rotation"] = engine::FieldCodec<engine::Vec3>::Write(obj->transform().localEulerAngles());
+    d["scale"] = engine::FieldCodec<engine::Vec3>::Write(obj->transform().localScale());
+    for (const auto& c : obj->components()) {
+        Json cd;
+        const engine::TypeInfo* info = engine::TypeRegistry::FindFor(*c);
+        cd["type"] = info ? info->name : "?";
+        cd["enabled"] = c->enabled();
+        for (const engine::TypeInfo* t = info; t; t = t->base)
+            for (const engine::MemberInfo& m : t->members) cd[m.name] = m.get(*c);
+        if (const auto* panel = dynamic_cast<const Panel*>(c.get()))
+            cd["closeButtonPath"] = engine::ObjectPath(root, panel->closeButton.Get());
+        d["components"].push_back(cd);
+    }
+    for (int i = 0; i < obj->childCount(); ++i) d["children"].push_back(Describe(obj->GetChild(i), root));
+    return d;
+}
+
+TEST_F(TemplateTest, AnInstanceFromTheKeptTemplateEqualsOneFromAFreshRead) {
+    Write("Moulds/Icon", Json::parse(R"({"name": "Icon", "layer": 3, "scale": [2, 2, 1],
+        "components": [{"type": "Label", "text": "icon"}], "children": [{"name": "Glow", "active": false}]})"));
+    Write("Moulds/Button", Json::parse(R"({"name": "Button", "tag": "Btn",
+        "components": [{"type": "Panel", "size": 1, "title": "b", "closeButton": "Icon/Glow"}],
+        "children": [{"template": "Moulds/Icon"}, {"name": "Caption", "position": {"y": 4}}]})"));
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"plain", R"({"name": "Plain"})"},
+        {"unnamed and inactive", R"({"active": false, "children": [{}, {"name": "B"}, 5]})"},
+        {"fields and a reference", kPopup.dump()},
+        {"nested with overrides", R"({"name": "Dialog", "children": [
+            {"template": "Moulds/Button", "name": "BtnOK", "active": false, "rotation": [0, 0, 90],
+             "components": [{"type": "Panel", "size": 9}, {"type": "Label", "text": "added"}]},
+            {"template": "Moulds/Button"},
+            {"template": "Moulds/Icon", "components": [{"type": "Label", "enabled": false}]}]})"},
+        {"a missing nested template and bad members", R"({"name": "Bad", "children": [
+            {"template": "Moulds/Missing"}, {"template": 7},
+            {"name": "K", "components": [{"type": "Nope"}, {"nothing": 1}, {"type": "Label", "text": 5,
+             "color": "red", "enabled": 3}]}]})"},
+        {"a reference to the root and to nothing", R"({"name": "R", "components": [
+            {"type": "Panel", "closeButton": "."}], "children": [{"name": "C", "components": [
+            {"type": "Panel", "closeButton": "No/Such"}]}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("Moulds/Case") + std::to_string(&c - cases);
+        const Json text = Json::parse(c.text);
+        Write(path, text);
+        GameObject* first = engine::Templates::Instantiate(path);
+        GameObject* second = engine::Templates::Instantiate(path);
+        GameObject* kept = engine::Templates::Instantiate(path);
+        std::ifstream in(root_ / (path + ".json"));
+        const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        GameObject* fresh = engine::Templates::FromJson(Json::parse(onDisk), path)->Instantiate();
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        ASSERT_NE(kept, nullptr);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(Describe(kept, kept), Describe(fresh, fresh));
+        EXPECT_EQ(Describe(first, first), Describe(fresh, fresh));
+        EXPECT_EQ(Describe(second, second), Describe(fresh, fresh));
+    }
+}
+
+class Badge final : public engine::ComponentOf<Badge> {
+public:
+    int count = 0;
+    int extra = 0;
+};
+
+// A template keeps its components' types and members decoded: a type registered or registered again
+// after the first instance must be used by the next.
+TEST_F(TemplateTest, TheKeptTemplateFollowsTheTypeRegistry) {
+    Write("Moulds/Badge",
+          Json::parse(R"({"name": "B", "components": [{"type": "Badge", "count": 2, "extra": 5}]})"));
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Templates::Instantiate("Moulds/Badge")->GetComponent<Badge>(), nullptr);
+        EXPECT_TRUE(log.Contains("Badge"));
+    }
+    engine::TypeRegistry::Register<Badge>("Badge").Field("count", &Badge::count);
+    auto* badge = engine::Templates::Instantiate("Moulds/Badge")->GetComponent<Badge>();
+    ASSERT_NE(badge, nullptr) << "a type registered after the first instance";
+    EXPECT_EQ(badge->count, 2);
+    EXPECT_EQ(badge->extra, 0);
+    engine::TypeRegistry::Register<Badge>("Badge")
+        .Field("count", &Badge::count)
+        .Field("extra", &Badge::extra);
+    badge = engine::Templates::Instantiate("Moulds/Badge")->GetComponent<Badge>();
+    EXPECT_EQ(badge->extra, 5) << "a member added by a second registration";
+    engine::TypeRegistry::Register<Badge>("Medal").Field("count", &Badge::count);
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Templates::Instantiate("Moulds/Badge")->GetComponent<Badge>(), nullptr)
+            << "the type's old name is gone";
+    }
+}
+
+// Files do not change while the game runs, so a missing template is looked for once; moving the
+// resource root or clearing the cache looks again.
+TEST_F(TemplateTest, AMissingTemplateIsRememberedUntilTheRootMovesOrTheCacheIsCleared) {
+    EXPECT_FALSE(engine::Templates::Exists("Moulds/Late"));
+    EXPECT_EQ(engine::Templates::Load("Moulds/Late"), nullptr);
+    Write("Moulds/Late", Json::parse(R"({"name": "Late"})"));
+    Write("Moulds/Broken", Json::parse("[1]"));
+    EXPECT_TRUE(engine::Templates::Exists("Moulds/Broken")) << "a file that is no template exists";
+    EXPECT_EQ(engine::Templates::Load("Moulds/Broken"), nullptr);
+
+    const std::filesystem::path other = root_ / "other";
+    std::filesystem::create_directories(other / "Moulds");
+    std::ofstream(other / "Moulds/Late.json") << R"({"name": "Elsewhere"})";
+    engine::Resources::SetRoot(other.string());
+    EXPECT_TRUE(engine::Templates::Exists("Moulds/Late"));
+    ASSERT_NE(engine::Templates::Load("Moulds/Late"), nullptr);
+    EXPECT_EQ(engine::Templates::Load("Moulds/Late")->name(), "Elsewhere");
+
+    engine::Resources::SetRoot(root_.string());
+    engine::Templates::ClearCache();
+    EXPECT_TRUE(engine::Templates::Exists("Moulds/Late"));
+    ASSERT_NE(engine::Templates::Load("Moulds/Late"), nullptr);
+    EXPECT_EQ(engine::Templates::Load("Moulds/Late")->name(), "Late");
 }
 
 }  // namespace
