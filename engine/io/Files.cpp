@@ -1,8 +1,11 @@
 #include "engine/io/Files.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,29 +51,87 @@ std::string& StreamingSetting() {
     return path;
 }
 
+enum class Read { Done, NotAFile, Failed };
+
+// One open and one fstat: a missing path or one that is not a regular file is "not a file".
 template <typename Container>
-std::optional<Container> ReadWhole(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!in) return std::nullopt;
-    // Block reads into a buffer of the file's size, one byte more, so that a file which grew meanwhile
-    // is read on to its end.
-    const std::uintmax_t size = fs::file_size(path, ec);
-    Container out;
-    out.resize(ec ? 64 * 1024 : static_cast<std::size_t>(size) + 1);
+Read ReadWhole(const std::string& path, Container& out) {
+    // Non-blocking, so that a pipe is refused rather than waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat info {};
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Read::NotAFile;
+        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? Read::Failed : Read::NotAFile;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Read::NotAFile;
+    }
+    // A buffer of the file's size, one byte more, so that a file which grew meanwhile is read on to its end.
+    out.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t used = 0;
     for (;;) {
-        used += std::fread(out.data() + used, 1, out.size() - used, in.get());
-        if (used < out.size()) break;
-        out.resize(out.size() * 2);
+        const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(fd);
+            ENGINE_LOG_WARNING(kCategory, "read failed: {}", path);
+            return Read::Failed;
+        }
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
+        if (used == out.size()) out.resize(out.size() * 2);
     }
-    if (std::ferror(in.get())) {
-        ENGINE_LOG_WARNING(kCategory, "read failed: {}", path);
-        return std::nullopt;
-    }
+    ::close(fd);
     out.resize(used);
+    return Read::Done;
+}
+
+// The first of base+ending that is a regular file, read; a file found but unreadable ends the search.
+template <typename Container>
+std::optional<Container> ReadFirst(const std::string& base, std::span<const char* const> endings) {
+    Container out;
+    for (const char* ending : endings) {
+        switch (ReadWhole(base + ending, out)) {
+            case Read::Done:
+                return out;
+            case Read::Failed:
+                return std::nullopt;
+            case Read::NotAFile:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+template <typename Container>
+std::optional<Container> ReadFile(const std::string& path) {
+    Container out;
+    if (ReadWhole(path, out) != Read::Done) return std::nullopt;
     return out;
+}
+
+// A regular file, not a link, of this user with a write's permissions (0600) and exactly `text`.
+bool HoldsWritten(const std::string& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 07777) == 0600 &&
+                info.st_uid == ::geteuid() && static_cast<std::size_t>(info.st_size) == text.size();
+    if (same) {
+        std::string held(text.size(), '\0');
+        std::size_t used = 0;
+        while (used < held.size()) {
+            const ssize_t got = ::read(fd, held.data() + used, held.size() - used);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            used += static_cast<std::size_t>(got);
+        }
+        char more = 0;
+        same = used == held.size() && held == text && ::read(fd, &more, 1) == 0;
+    }
+    ::close(fd);
+    return same;
 }
 
 }  // namespace
@@ -83,13 +144,26 @@ std::string Files::StreamingAssetsPath() { return StreamingSetting(); }
 
 void Files::SetStreamingAssetsPath(std::string path) { StreamingSetting() = std::move(path); }
 
-std::optional<std::string> Files::ReadText(const std::string& path) { return ReadWhole<std::string>(path); }
+std::optional<std::string> Files::ReadText(const std::string& path) { return ReadFile<std::string>(path); }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::string& path) {
-    return ReadWhole<std::vector<std::uint8_t>>(path);
+    return ReadFile<std::vector<std::uint8_t>>(path);
+}
+
+std::optional<std::string> Files::ReadFirstText(const std::string& base,
+                                                std::span<const char* const> endings) {
+    return ReadFirst<std::string>(base, endings);
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadFirstBytes(const std::string& base,
+                                                               std::span<const char* const> endings) {
+    return ReadFirst<std::vector<std::uint8_t>>(base, endings);
 }
 
 bool Files::WriteText(const std::string& path, std::string_view text) {
+    // A file that already holds the text, as a write would leave it, is not written and synced again;
+    // its times are still set, as a write sets them.
+    if (HoldsWritten(path, text) && ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0) == 0) return true;
     AtomicFile file(path);
     if (file.Write(text.data(), text.size()) && file.Commit()) return true;
     ENGINE_LOG_WARNING(kCategory, "cannot write {}: {}", path, file.Error());

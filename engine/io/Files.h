@@ -4,6 +4,7 @@
 // path. Both are static, main-thread only; their folders are settings that tests point at temp dirs.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,13 @@ public:
 
     static std::optional<std::string> ReadText(const std::string& path);
     static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
-    // Atomic: a reader sees the old file or the whole new one. Creates missing folders.
+    // The first of base + each ending that is a regular file; one that cannot be read ends the search.
+    static std::optional<std::string> ReadFirstText(const std::string& base,
+                                                    std::span<const char* const> endings);
+    static std::optional<std::vector<std::uint8_t>> ReadFirstBytes(const std::string& base,
+                                                                   std::span<const char* const> endings);
+    // Atomic: a reader sees the old file or the whole new one. Creates missing folders. A file that
+    // already holds the text as a write leaves it is kept, with its times set as by a write.
     static bool WriteText(const std::string& path, std::string_view text);
 
     static bool Exists(const std::string& path);  // a regular file

@@ -31,15 +31,23 @@ bool IsContained(std::string_view resourcePath) {
     return true;
 }
 
-// The first existing file among the path, the path with ".json" and with ".txt".
-std::optional<std::string> Locate(std::string_view resourcePath) {
+constexpr std::array<const char*, 3> kEndings{"", ".json", ".txt"};
+
+// The path under the root, or nullopt (with a warning) when it would leave the root.
+std::optional<std::string> Under(std::string_view resourcePath) {
     if (!IsContained(resourcePath)) {
         ENGINE_LOG_WARNING(kCategory, "refused resource path outside the root: {}", resourcePath);
         return std::nullopt;
     }
-    std::string base = Files::Combine(RootSetting(), resourcePath);
-    for (const char* ext : std::array{"", ".json", ".txt"}) {
-        std::string candidate = base + ext;
+    return Files::Combine(RootSetting(), resourcePath);
+}
+
+// The first existing file among the path, the path with ".json" and with ".txt".
+std::optional<std::string> Locate(std::string_view resourcePath) {
+    const auto base = Under(resourcePath);
+    if (!base) return std::nullopt;
+    for (const char* ext : kEndings) {
+        std::string candidate = *base + ext;
         if (Files::Exists(candidate)) return candidate;
     }
     return std::nullopt;
@@ -51,9 +59,10 @@ std::string Resources::Root() { return RootSetting(); }
 
 void Resources::SetRoot(std::string root) { RootSetting() = std::move(root); }
 
+// The readers open each candidate in turn instead of looking each up first.
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
-    auto file = Locate(resourcePath);
-    return file ? Files::ReadText(*file) : std::nullopt;
+    const auto base = Under(resourcePath);
+    return base ? Files::ReadFirstText(*base, kEndings) : std::nullopt;
 }
 
 std::optional<Json> Resources::LoadJson(std::string_view resourcePath) {
@@ -65,8 +74,8 @@ std::optional<Json> Resources::LoadJson(std::string_view resourcePath) {
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view resourcePath) {
-    auto file = Locate(resourcePath);
-    return file ? Files::ReadBytes(*file) : std::nullopt;
+    const auto base = Under(resourcePath);
+    return base ? Files::ReadFirstBytes(*base, kEndings) : std::nullopt;
 }
 
 bool Resources::Exists(std::string_view resourcePath) {

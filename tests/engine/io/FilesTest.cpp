@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "engine/io/Files.h"
 #include "tests/engine/io/TempDir.h"
@@ -25,6 +29,62 @@ TEST(Files, WriteTextCreatesFoldersAndReplacesWithoutLeftovers) {
     ASSERT_TRUE(Files::WriteText(path, "second, longer"));
     EXPECT_EQ(Files::ReadText(path), "second, longer");
     EXPECT_EQ(EntriesIn(dir / "a/b"), 1);  // no temporary file left beside it
+}
+
+// A write of the text a file already holds leaves that file (no new copy, no sync) but still sets its
+// time; anything that differs from what a write leaves is written as before.
+TEST(Files, AWriteOfTheHeldTextKeepsTheFileAndSetsItsTime) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> before;  // the file at `path` before the write
+        bool kept;
+    };
+    const std::string text = "{\"next_id\": 1}";
+    const auto written = [&](const std::string& path) { ASSERT_TRUE(Files::WriteText(path, text)); };
+    const Case cases[] = {
+        {"the same text", written, true},
+        {"another text of the same size",
+         [](const std::string& path) { ASSERT_TRUE(Files::WriteText(path, "{\"next_id\": 2}")); }, false},
+        {"the text and more",
+         [&](const std::string& path) { ASSERT_TRUE(Files::WriteText(path, text + " ")); }, false},
+        {"the same text, readable by all",
+         [&](const std::string& path) {
+             written(path);
+             ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+         },
+         false},
+        {"a link to the same text",
+         [&](const std::string& path) {
+             written(path + ".target");
+             std::filesystem::create_symlink(path + ".target", path);
+         },
+         false},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir / "held.json";
+        c.before(path);
+        struct stat old {};
+        ASSERT_EQ(lstat(path.c_str(), &old), 0);
+        const timespec past[2] = {{1000, 0}, {1000, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), past, AT_SYMLINK_NOFOLLOW), 0);
+        const bool wrote = Files::WriteText(path, text);
+        struct stat now {};
+        ASSERT_EQ(lstat(path.c_str(), &now), 0);
+        if (!S_ISDIR(old.st_mode)) {
+            EXPECT_TRUE(wrote);
+            EXPECT_EQ(Files::ReadText(path), text);
+            EXPECT_TRUE(S_ISREG(now.st_mode));
+            EXPECT_EQ(now.st_mode & 07777, 0600u);
+            EXPECT_GT(now.st_mtim.tv_sec, 1000) << "a write sets the time";
+            EXPECT_EQ(now.st_ino == old.st_ino, c.kept);
+        } else {
+            EXPECT_FALSE(wrote);
+        }
+        EXPECT_EQ(EntriesIn(dir.Path()), S_ISLNK(old.st_mode) ? 2 : 1);  // no temporary file left
+    }
 }
 
 TEST(Files, ReadsBytesExactlyIncludingNulls) {
@@ -91,6 +151,40 @@ TEST_F(ResourcesTest, TriesThePathThenJsonThenTxt) {
     EXPECT_FALSE(Resources::LoadText("Data/Missing").has_value());
     EXPECT_TRUE(Resources::Exists("Data/Text"));
     EXPECT_FALSE(Resources::Exists("Data/Missing"));
+}
+
+// Each candidate is opened in turn: what is not a regular file is passed over, never waited on, and the
+// text, the bytes and Exists agree on the file found.
+TEST_F(ResourcesTest, PassesOverWhatIsNotARegularFile) {
+    ASSERT_TRUE(Files::CreateDirectory(dir_ / "Data/Folder"));
+    ASSERT_TRUE(Files::WriteText(dir_ / "Data/Folder.json", "beside the folder"));
+    ASSERT_EQ(mkfifo((dir_ / "Data/Pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(Files::WriteText(dir_ / "Data/Pipe.txt", "beside the pipe"));
+    ASSERT_TRUE(Files::WriteText(dir_ / "Data/Plain", "plain"));
+    const std::string big(300 * 1024, 'x');
+    ASSERT_TRUE(Files::WriteText(dir_ / "Data/Big.json", big));
+    struct Case {
+        const char* path;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"Data/Folder", "beside the folder"},
+        {"Data/Pipe", "beside the pipe"},
+        {"Data/Plain", "plain"},
+        {"Data/Plain/inner", std::nullopt},
+        {"Data/Big", big},
+        {"Data", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Resources::LoadText(c.path), c.text) << c.path;
+        const auto bytes = Resources::LoadBytes(c.path);
+        EXPECT_EQ(bytes.has_value(), c.text.has_value()) << c.path;
+        if (bytes && c.text) {
+            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), *c.text) << c.path;
+        }
+        EXPECT_EQ(Resources::Exists(c.path), c.text.has_value()) << c.path;
+    }
+    EXPECT_FALSE(Files::ReadText(dir_ / "Data/Pipe").has_value());
 }
 
 TEST_F(ResourcesTest, LoadsJsonAndBytes) {
