@@ -51,6 +51,24 @@ std::string& StreamingSetting() {
     return path;
 }
 
+// Reads fd to its end. The buffer starts at the expected size and one byte more, so that a file
+// which grew meanwhile is read on to its end.
+template <typename Container>
+bool ReadToEnd(int fd, Container& out, std::size_t expected) {
+    out.resize(expected + 1);
+    std::size_t used = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
+        if (used == out.size()) out.resize(out.size() * 2);
+    }
+    out.resize(used);
+    return true;
+}
+
 enum class Read { Done, NotAFile, Failed };
 
 // One open and one fstat: a missing path or one that is not a regular file is "not a file".
@@ -67,24 +85,11 @@ Read ReadWhole(const std::string& path, Container& out) {
         ::close(fd);
         return Read::NotAFile;
     }
-    // A buffer of the file's size, one byte more, so that a file which grew meanwhile is read on to its end.
-    out.resize(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t used = 0;
-    for (;;) {
-        const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            ::close(fd);
-            ENGINE_LOG_WARNING(kCategory, "read failed: {}", path);
-            return Read::Failed;
-        }
-        if (got == 0) break;
-        used += static_cast<std::size_t>(got);
-        if (used == out.size()) out.resize(out.size() * 2);
-    }
+    const bool read = ReadToEnd(fd, out, static_cast<std::size_t>(info.st_size));
     ::close(fd);
-    out.resize(used);
-    return Read::Done;
+    if (read) return Read::Done;
+    ENGINE_LOG_WARNING(kCategory, "read failed: {}", path);
+    return Read::Failed;
 }
 
 // The first of base+ending that is a regular file, read; a file found but unreadable ends the search.
@@ -119,16 +124,8 @@ bool HoldsWritten(const std::string& path, std::string_view text) {
     bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 07777) == 0600 &&
                 info.st_uid == ::geteuid() && static_cast<std::size_t>(info.st_size) == text.size();
     if (same) {
-        std::string held(text.size(), '\0');
-        std::size_t used = 0;
-        while (used < held.size()) {
-            const ssize_t got = ::read(fd, held.data() + used, held.size() - used);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            used += static_cast<std::size_t>(got);
-        }
-        char more = 0;
-        same = used == held.size() && held == text && ::read(fd, &more, 1) == 0;
+        std::string held;
+        same = ReadToEnd(fd, held, text.size()) && held == text;
     }
     ::close(fd);
     return same;

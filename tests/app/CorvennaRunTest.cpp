@@ -45,6 +45,20 @@ protected:
     }
     RunResult Corvenna(const std::vector<std::string>& args) { return Process(args, Env()).Finish(); }
 
+    // Runs the game with the dynamic loader's file trace on; `loaded` gets every trace it wrote.
+    RunResult TracedRun(const std::vector<std::string>& args, std::string& loaded) {
+        std::map<std::string, std::string> env = Env();
+        env["LD_DEBUG"] = "files";
+        env["LD_DEBUG_OUTPUT"] = (dir_ / "loader").string();
+        RunResult run = Process(args, env).Finish();
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path().filename().string().rfind("loader", 0) == 0) {
+                std::ifstream in(entry.path());
+                loaded.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        return run;
+    }
+
     // A copy of the built-in assets made of links, whose tables the test may replace.
     fs::path AssetsCopy() {
         const fs::path source = fs::path(engine::SourceDir()) / "assets/Resources";
@@ -140,17 +154,9 @@ TEST_F(CorvennaRunTest, AHeadlessRunShowsTheFirstScenesTitle) {
 // archive, cipher, image and font libraries are opened when first needed (a headless first frame reads
 // image sizes from headers and draws nothing).
 TEST_F(CorvennaRunTest, AFirstFrameLoadsNoLibraryItDoesNotUse) {
-    std::map<std::string, std::string> env = Env();
-    env["LD_DEBUG"] = "files";
-    env["LD_DEBUG_OUTPUT"] = (dir_ / "loader").string();
-    RunResult run = Process({"--headless", "--frames", "1"}, env).Finish();
-    ASSERT_EQ(run.exitCode, 0) << run.output;
     std::string loaded;
-    for (const auto& entry : fs::directory_iterator(dir_))
-        if (entry.path().filename().string().rfind("loader", 0) == 0) {
-            std::ifstream in(entry.path());
-            loaded.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
+    RunResult run = TracedRun({"--headless", "--frames", "1"}, loaded);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(loaded.find("libc.so.6"), std::string::npos) << "no loader trace";
     std::vector<const char*> unused = {"libgame.so", "libengine_", "libSDL2_mixer", "libcurl",
                                        "libzip",     "libcrypto",  "libSDL2_image", "libSDL2_ttf",
@@ -190,20 +196,12 @@ TEST_F(CorvennaRunTest, SdlOpensAtItsFirstCallAndARunThatNeedsItEndsWithoutIt) {
 // A fresh start to the map unpacks the built-in bundles without libcurl, and decodes no image and opens no
 // mixer while nothing is drawn or heard; its save goes through the SQLite built into the program.
 TEST_F(CorvennaRunTest, AStartToTheMapLoadsNoLibraryItDoesNotUse) {
-    std::map<std::string, std::string> env = Env();
-    env["LD_DEBUG"] = "files";
-    env["LD_DEBUG_OUTPUT"] = (dir_ / "loader").string();
-    RunResult run = Process({"--headless", "--frames", "90", "--hospital", "1"}, env).Finish();
+    std::string loaded;
+    RunResult run = TracedRun({"--headless", "--frames", "90", "--hospital", "1"}, loaded);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("arrival queue of hospital 1 starts"), std::string::npos) << run.output;
     EXPECT_GT(fs::file_size(SaveFolder() / "hos100.zip"), 0u);
     EXPECT_FALSE(fs::exists(SaveFolder() / "hos100.zip.part"));
-    std::string loaded;
-    for (const auto& entry : fs::directory_iterator(dir_))
-        if (entry.path().filename().string().rfind("loader", 0) == 0) {
-            std::ifstream in(entry.path());
-            loaded.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
     ASSERT_NE(loaded.find("libzip.so"), std::string::npos) << "no loader trace";
     std::vector<const char*> unused = {"libcurl", "libSDL2_mixer", "libSDL2_image"};
 #ifndef __SANITIZE_ADDRESS__
