@@ -175,6 +175,9 @@ TEST_F(ChatTwoPlayers, TextsStickersLimitsAndTheBlock) {
     const std::string smile = "\xF0\x9F\x98\x80";
     Type(std::string(297, 'a') + smile);
     ASSERT_TRUE(StepUntil([&] { return MateRead().size() == 2; }));
+    // The block starts at our own echo, which may come after the teammate has the text.
+    ASSERT_TRUE(StepUntil(
+        [&] { return Find([](const MessageData& m) { return m.msg.rfind("aaa", 0) == 0; }) != nullptr; }));
     ASSERT_TRUE(StepUntil([&] { return !Window().InTimeBlockChat(); }));
     ASSERT_TRUE(StepUntil([&] { return Window().btnChat->interactable(); }));
     Type(std::string(298, 'a') + smile);
