@@ -3,6 +3,7 @@
 // screenshot was not written, another copy holds the save), 2 a bad command line (a level the asked
 // hospital does not have included).
 #include <dlfcn.h>
+#include <sched.h>
 
 #include <csignal>
 #include <cstdint>
@@ -65,7 +66,16 @@ void CatchInterrupts() {
 // the layout) within its first frames, though not in the first. Mapping and relocating them on another
 // core from the second frame on leaves the start's own opening of each nothing to do; a library that
 // fails to open here is left for that opening to report, so the game sees no difference.
-void WarmLibraries() {
+// `mainCpu` is the processor the frame loop ran on when the warm-up began: a new thread often starts
+// on its creator's processor, and the loop then waited milliseconds of its start for a turn on it.
+void WarmLibraries(int mainCpu) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (mainCpu >= 0 && mainCpu < CPU_SETSIZE && sched_getaffinity(0, sizeof allowed, &allowed) == 0 &&
+        CPU_ISSET(mainCpu, &allowed) && CPU_COUNT(&allowed) > 1) {
+        CPU_CLR(mainCpu, &allowed);
+        sched_setaffinity(0, sizeof allowed, &allowed);  // this thread only
+    }
     for (const char* soname : {"libzip.so.4", "libSDL2_ttf-2.0.so.0"}) dlopen(soname, RTLD_NOW | RTLD_LOCAL);
 }
 
@@ -110,7 +120,7 @@ int RunHeadless(int frames, const std::string& screenshot, std::jthread& warm) {
         }
         Step(kFixedStep);
         if (last) break;
-        if (i == 0) warm = std::jthread(WarmLibraries);
+        if (i == 0) warm = std::jthread(WarmLibraries, sched_getcpu());
     }
     if (interrupted) ENGINE_LOG_INFO(kCategory, "interrupted; stopping");
     engine::Renderer::SetBackend(nullptr);
@@ -145,7 +155,7 @@ int RunWindowed(int frames, std::jthread& warm) {
         const double seconds = std::min(window.FrameSeconds(), kLongestStep);
         Step(static_cast<float>(seconds));
         if (engine::Device::QuitRequested()) break;
-        if (frame == 0) warm = std::jthread(WarmLibraries);
+        if (frame == 0) warm = std::jthread(WarmLibraries, sched_getcpu());
         window.WaitForFrame(kFixedStep);
     }
     engine::Renderer::SetBackend(nullptr);

@@ -110,6 +110,7 @@ public:
         }
         return true;
     }
+    pid_t pid() const { return pid_; }
     // Never a pid of -1 (every process) or one already reaped (perhaps reused).
     void Signal(int signal) {
         if (pid_ > 0 && !reaped_) kill(pid_, signal);

@@ -1,6 +1,7 @@
 // The corvenna executable as a script or a new player meets it: its options, a headless run, a first
 // scene that cannot start, an interrupt and a damaged save. Each test runs the real binary.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,67 @@ TEST_F(CorvennaRunTest, AStartToTheMapLoadsNoLibraryItDoesNotUse) {
     unused.push_back("libsqlite3");
 #endif
     for (const char* library : unused) EXPECT_EQ(loaded.find(library), std::string::npos) << library;
+}
+
+// The processors the kernel list gives as "Cpus_allowed_list" ("0-3,8"), one by one.
+std::vector<int> ProcessorList(const std::string& list) {
+    std::vector<int> cpus;
+    std::istringstream in(list);
+    for (std::string range; std::getline(in, range, ',');) {
+        const auto dash = range.find('-');
+        const int first = std::stoi(range.substr(0, dash));
+        const int last = dash == std::string::npos ? first : std::stoi(range.substr(dash + 1));
+        for (int cpu = first; cpu <= last; ++cpu) cpus.push_back(cpu);
+    }
+    return cpus;
+}
+
+std::vector<int> AllowedProcessorsOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("Cpus_allowed_list:", 0) == 0) return ProcessorList(line.substr(line.find(':') + 1));
+    return {};
+}
+
+// The libraries are opened ahead on a second thread kept off the frame loop's processor. On one, two or
+// every processor the test may use, a start reaches the same map, and the frame loop keeps every
+// processor it was given.
+TEST_F(CorvennaRunTest, AStartToTheMapOnOneTwoOrEveryProcessorShowsTheSameMap) {
+    cpu_set_t own;
+    ASSERT_EQ(sched_getaffinity(0, sizeof own, &own), 0);
+    std::vector<int> mine;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &own)) mine.push_back(cpu);
+    std::string firstShot;
+    for (const std::size_t count : {mine.size(), std::size_t{1}, std::size_t{2}}) {
+        if (count > mine.size()) continue;
+        SCOPED_TRACE(std::to_string(count) + " processors");
+        const std::vector<int> given(mine.begin(), mine.begin() + static_cast<std::ptrdiff_t>(count));
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int cpu : given) CPU_SET(cpu, &set);
+        ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);  // a spawned game inherits it
+        fs::remove_all(SaveFolder());
+        RunResult run = Corvenna({"--headless", "--hospital", "1", "--frames", "85", "--screenshot", Shot()});
+        fs::remove_all(SaveFolder());
+        Process game({"--headless", "--hospital", "1", "--frames", "100000000"}, Env());
+        const bool mapped = game.WaitFor("arrival queue of hospital 1 starts", 20000);
+        const std::vector<int> loop = AllowedProcessorsOf(game.pid());
+        game.Signal(SIGINT);
+        RunResult longer = game.Finish();
+        ASSERT_EQ(sched_setaffinity(0, sizeof own, &own), 0);
+
+        ASSERT_EQ(run.exitCode, 0) << run;
+        EXPECT_NE(run.output.find("arrival queue of hospital 1 starts"), std::string::npos) << run;
+        std::ifstream in(Shot(), std::ios::binary);
+        const std::string shot((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(shot.empty());
+        if (firstShot.empty()) firstShot = shot;
+        EXPECT_TRUE(shot == firstShot) << "the map differs from the one drawn on every processor";
+        EXPECT_TRUE(mapped) << longer;
+        EXPECT_EQ(loop, given);
+        EXPECT_EQ(longer.exitCode, 0) << longer;
+    }
 }
 
 // Without the image and font libraries a run still plays: it says once which library is missing,
