@@ -20,15 +20,18 @@ void Component::TouchMark() const {
     if (owner_) owner_->transform().Touch();
 }
 
+// Asked many times a frame: the attached case passes no guard of a function-local static.
 Transform& Component::transform() const {
-    assert(owner_ && "transform() of an unattached component");
+    if (owner_) return owner_->transform();
+    assert(false && "transform() of an unattached component");
     static Transform detached(nullptr);
-    return owner_ ? owner_->transform() : detached;
+    return detached;
 }
 
 const std::string& Component::name() const {
+    if (owner_) return owner_->name();
     static const std::string unattached;
-    return owner_ ? owner_->name() : unattached;
+    return unattached;
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -28,6 +28,9 @@ struct State {
     std::vector<ObjectId> pendingStart;
     std::vector<PendingDestroy> pendingDestroy;
     std::vector<std::unique_ptr<GameObject>> graveyard;  // destroyed trees, unlinked, awaiting the sweep
+    // The ids an activation walk visits, each nested walk's above its caller's: one list for all
+    // objects instead of two per object.
+    std::vector<ObjectId> walk;
     bool sweeping = false;
 };
 
@@ -41,19 +44,32 @@ Component* LiveComponent(ObjectId id) {
     return o && !o->IsDestroying() ? static_cast<Component*>(o) : nullptr;
 }
 
-std::vector<ObjectId> ComponentIds(const GameObject& g) {
-    std::vector<ObjectId> ids;
-    ids.reserve(g.components().size());
-    for (auto& c : g.components()) ids.push_back(c->Id());
-    return ids;
-}
+// A snapshot of an object's component and child ids on the walk list, taken off again when it ends
+// (handlers may add, remove or move objects meanwhile, and may start walks of their own).
+class WalkIds {
+public:
+    explicit WalkIds(const GameObject& g) : list_(S().walk), base_(list_.size()) {
+        for (auto& c : g.components()) list_.push_back(c->Id());
+        components_ = list_.size() - base_;
+        for (int i = 0; i < g.childCount(); ++i) list_.push_back(g.GetChild(i)->Id());
+        children_ = list_.size() - base_ - components_;
+    }
+    ~WalkIds() { list_.resize(base_); }
+    WalkIds(const WalkIds&) = delete;
+    WalkIds& operator=(const WalkIds&) = delete;
 
-std::vector<ObjectId> ChildIds(const GameObject& g) {
-    std::vector<ObjectId> ids;
-    ids.reserve(g.childCount());
-    for (int i = 0; i < g.childCount(); ++i) ids.push_back(g.GetChild(i)->Id());
-    return ids;
-}
+    std::size_t components() const { return components_; }
+    std::size_t children() const { return children_; }
+    // Read again at each use: a nested walk may have grown the list and moved it.
+    ObjectId component(std::size_t i) const { return list_[base_ + i]; }
+    ObjectId child(std::size_t i) const { return list_[base_ + components_ + i]; }
+
+private:
+    std::vector<ObjectId>& list_;
+    std::size_t base_;
+    std::size_t components_ = 0;
+    std::size_t children_ = 0;
+};
 
 void MarkComponent(Component& c) {
     Timers::CancelOwner(&c);
@@ -111,27 +127,29 @@ void Lifecycle::Disable(Component& c) {
 
 void Lifecycle::Activate(GameObject& root) {
     if (S().hold > 0 || root.destroying_ || !root.activeInHierarchy()) return;
-    for (ObjectId id : ComponentIds(root)) {
-        Component* c = LiveComponent(id);
+    const WalkIds ids(root);
+    for (std::size_t i = 0; i < ids.components(); ++i) {
+        Component* c = LiveComponent(ids.component(i));
         if (!c || !root.activeInHierarchy()) continue;
         AwakeAndEnable(*c);
     }
-    for (ObjectId id : ChildIds(root)) {
-        Object* o = Object::Find(id);
+    for (std::size_t i = 0; i < ids.children(); ++i) {
+        Object* o = Object::Find(ids.child(i));
         auto* child = static_cast<GameObject*>(o);
         if (child && !child->destroying_ && child->parent_ == &root && child->activeSelf_) Activate(*child);
     }
 }
 
 void Lifecycle::Deactivate(GameObject& root) {
-    for (ObjectId id : ComponentIds(root)) {
-        Component* c = LiveComponent(id);
+    const WalkIds ids(root);
+    for (std::size_t i = 0; i < ids.components(); ++i) {
+        Component* c = LiveComponent(ids.component(i));
         if (!c) continue;
         Disable(*c);
         RoutineRunner::StopOwner(c);
     }
-    for (ObjectId id : ChildIds(root)) {
-        auto* child = static_cast<GameObject*>(Object::Find(id));
+    for (std::size_t i = 0; i < ids.children(); ++i) {
+        auto* child = static_cast<GameObject*>(Object::Find(ids.child(i)));
         if (child && child->parent_ == &root && child->activeSelf_) Deactivate(*child);
     }
 }

@@ -90,28 +90,43 @@ void DecodeComponent(TemplatePlan& plan, const Json& c) {
 void DecodeNode(TemplatePlan& plan, const Json& j, std::uint32_t index) {
     NodePlan node;
     node.json = &j;
-    if (const Json* name = Member(j, "name")) {
-        node.hasName = true;
-        if (name->is_string())
-            node.name = name->get_ref<const std::string&>();
-        else
-            node.nameIsText = false;
+    // One pass over the node's keys (each is unique) instead of a search for each known key.
+    const Json* components = nullptr;
+    const Json* children = nullptr;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        const Json& value = it.value();
+        if (key == "name") {
+            node.hasName = true;
+            if (value.is_string())
+                node.name = value.get_ref<const std::string&>();
+            else
+                node.nameIsText = false;
+        } else if (key == "template") {
+            node.isTemplate = true;
+            if (value.is_string()) node.templatePath = value.get_ref<const std::string&>();
+        } else if (key == "tag") {
+            if (value.is_string()) node.tag = &value;
+        } else if (key == "layer") {
+            if (value.is_number_integer()) node.layer = &value;
+        } else if (key == "position") {
+            node.position = &value;
+        } else if (key == "rotation") {
+            node.rotation = &value;
+        } else if (key == "scale") {
+            node.scale = &value;
+        } else if (key == "active") {
+            if (value.is_boolean()) node.active = &value;
+        } else if (key == "components") {
+            components = &value;
+        } else if (key == "children") {
+            children = &value;
+        }
     }
-    if (const Json* path = Member(j, "template")) {
-        node.isTemplate = true;
-        if (path->is_string()) node.templatePath = path->get_ref<const std::string&>();
-    }
-    if (const Json* tag = Member(j, "tag"); tag && tag->is_string()) node.tag = tag;
-    if (const Json* layer = Member(j, "layer"); layer && layer->is_number_integer()) node.layer = layer;
-    node.position = Member(j, "position");
-    node.rotation = Member(j, "rotation");
-    node.scale = Member(j, "scale");
-    if (const Json* active = Member(j, "active"); active && active->is_boolean()) node.active = active;
     node.firstComponent = static_cast<std::uint32_t>(plan.components.size());
-    if (const Json* components = Member(j, "components"); components && components->is_array())
+    if (components && components->is_array())
         for (const Json& c : *components) DecodeComponent(plan, c);
     node.componentCount = static_cast<std::uint32_t>(plan.components.size()) - node.firstComponent;
-    const Json* children = Member(j, "children");
     if (children && !children->is_array()) children = nullptr;
     if (children)
         for (const Json& c : *children) node.childCount += c.is_object() ? 1 : 0;
@@ -252,9 +267,10 @@ struct Cache {
     std::string root;
 };
 
+// Never destroyed: freeing every kept template node by node at exit only cost time.
 Cache& C() {
-    static Cache c;
-    return c;
+    static Cache* const c = new Cache;
+    return *c;
 }
 
 // The cache of failed look-ups, emptied when the resource root moved (the files do not change while

@@ -131,6 +131,8 @@ private:
     UpgradeButtonAds* ButtonAds(int id) const;
     bool IsVisibleInViewport(engine::GameObject* object) const;
     engine::GameObject* FindBadgeOutside() const;
+    void CollectBadges(const engine::GameObject& object,
+                       std::vector<engine::Handle<engine::GameObject>>& out) const;
     void GrantBoost(int id);
     engine::Routine AfterRewardedAd(int id);
     bool OnInfoPanelOpen() const;
@@ -140,12 +142,13 @@ private:
     int selectedTab_ = -1, selectedSprite_ = -1;
     bool allChosen_ = false;
     // The active badges under the viewport in tree order, kept while nothing that chose them changed:
-    // the tree, the viewport, the two tags and the badges' own tag writes.
+    // the viewport, its subtree, whether it is active, the two tags and the badges' own tag writes.
     struct BadgeCandidates {
-        std::uint64_t tree = 0, tagWrites = 0;
-        const engine::RectTransform* viewport = nullptr;
+        std::uint64_t subtree = 0, tagWrites = 0;
+        bool active = false;
+        engine::Handle<engine::RectTransform> viewport;
         std::string tag1, tag2;
-        std::vector<engine::GameObject*> objects;
+        std::vector<engine::Handle<engine::GameObject>> objects;
     };
     mutable BadgeCandidates badges_;
     static inline SceneInstance<UpgradeController> instance_;

@@ -73,22 +73,36 @@ bool UpgradeController::IsVisibleInViewport(engine::GameObject* object) const {
     return engine::RectTransform::RectangleContainsScreenPoint(*viewport, screen);
 }
 
+// The tagged objects with a rectangle at and below an active object, in tree order; an inactive
+// child has no active descendant, so its subtree is passed over.
+void UpgradeController::CollectBadges(const engine::GameObject& object,
+                                      std::vector<engine::Handle<engine::GameObject>>& out) const {
+    if ((object.CompareTag(tag1) || object.CompareTag(tag2)) && object.GetComponent<engine::RectTransform>())
+        out.emplace_back(const_cast<engine::GameObject*>(&object));
+    for (int i = 0; i < object.childCount(); ++i)
+        if (const engine::GameObject* child = object.GetChild(i); child->activeSelf())
+            CollectBadges(*child, out);
+}
+
 // The first badge out of view, highly recommended first; none while one is in view. Collecting the
 // badges walks every rectangle of the list, so that runs only when what chose them changed.
 engine::GameObject* UpgradeController::FindBadgeOutside() const {
     engine::RectTransform* viewport = targetCanvas.Get();
     if (!viewport) return nullptr;
     BadgeCandidates& kept = badges_;
-    if (kept.tree != engine::World::TreeVersion() || kept.tagWrites != UpgradeItemBase::BadgeTagWrites() ||
-        kept.viewport != viewport || kept.tag1 != tag1 || kept.tag2 != tag2) {
+    // Which objects below the viewport are active depends on the subtree and on the viewport's own
+    // state; changes elsewhere in the tree keep the list.
+    const engine::GameObject* holder = viewport->gameObject();
+    const bool active = holder->activeInHierarchy();
+    bool fresh = kept.subtree == holder->subtreeVersion() && kept.active == active &&
+                 kept.tagWrites == UpgradeItemBase::BadgeTagWrites() && kept.viewport == viewport &&
+                 kept.tag1 == tag1 && kept.tag2 == tag2;
+    for (std::size_t i = 0; fresh && i < kept.objects.size(); ++i) fresh = static_cast<bool>(kept.objects[i]);
+    if (!fresh) {
         kept.objects.clear();
-        for (engine::RectTransform* rect :
-             viewport->gameObject()->GetComponentsInChildren<engine::RectTransform>(true)) {
-            engine::GameObject* object = rect->gameObject();
-            if (object->activeInHierarchy() && (object->CompareTag(tag1) || object->CompareTag(tag2)))
-                kept.objects.push_back(object);
-        }
-        kept.tree = engine::World::TreeVersion();
+        if (active) CollectBadges(*holder, kept.objects);
+        kept.subtree = holder->subtreeVersion();
+        kept.active = active;
         kept.tagWrites = UpgradeItemBase::BadgeTagWrites();
         kept.viewport = viewport;
         kept.tag1 = tag1;
@@ -96,7 +110,8 @@ engine::GameObject* UpgradeController::FindBadgeOutside() const {
     }
     engine::GameObject* highly = nullptr;
     engine::GameObject* plain = nullptr;
-    for (engine::GameObject* object : kept.objects) {
+    for (const engine::Handle<engine::GameObject>& handle : kept.objects) {
+        engine::GameObject* object = handle.Get();
         const bool isHighly = object->CompareTag(tag1);
         if (!isHighly && !object->CompareTag(tag2)) continue;
         if (IsVisibleInViewport(object)) return nullptr;

@@ -29,6 +29,8 @@ struct UpgradeItemData {
     std::string EffectProperty2;
     std::string IconName;
     int ChangeIcon = 0;
+
+    bool operator==(const UpgradeItemData&) const = default;
 };
 GAME_TABLE_ROW(UpgradeItemData, Group, ID, NameGroup, LevelUnlock, MaxRank, Property1, Default, Property2,
                Price, PlusPrice, NameKey, DetailKey, EffectKey1, EffectKey2, EffectProperty1, EffectProperty2,
@@ -54,6 +56,8 @@ public:
     std::vector<UpgradeItemData> Device;
     std::vector<UpgradeItemData> Revenue;
     std::vector<UpgradeItemData> Patience;
+
+    bool operator==(const UpgradeData&) const = default;
 };
 GAME_TABLE_ROW(UpgradeData, Nurse, Doctor, AutoDevice, Device, Revenue, Patience)
 

@@ -74,7 +74,10 @@ void UpgradeItemBase::OnDeviceUpgraded(EventName, std::any payload) {
 }
 
 void UpgradeItemBase::OnSetUI() {
-    if (GameConfigManager* config = GameConfigManager::Instance()) currentUpgradeData = config->upgradeData;
+    // Rows refresh far more often than the table is loaded again: an equal table is not copied again.
+    if (GameConfigManager* config = GameConfigManager::Instance();
+        config && currentUpgradeData != config->upgradeData)
+        currentUpgradeData = config->upgradeData;
     OnSetItemData();
     id = data.ID;
 }

@@ -172,6 +172,69 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+// The first Awake of an activation changes the tree; the walk goes on over what is still there.
+TEST_F(LifecycleTest, AnActivationGoesOnOverWhatAnAwakeLeftOfTheTree) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& root, GameObject& other)> act;
+        Lines expected;
+    };
+    // root (A, B) -> c1 (C1), c2 (C2) -> g (G); other (O) holds many children, so a walk nested
+    // inside grows the shared id list well past the outer walk's part of it.
+    const Lines others = [] {
+        Lines l{"O:Awake", "O:OnEnable"};
+        for (int i = 0; i < 40; ++i) l.insert(l.end(), {"K:Awake", "K:OnEnable"});
+        return l;
+    }();
+    const Lines rest{"B:Awake",  "B:OnEnable",  "C1:Awake", "C1:OnEnable",
+                     "C2:Awake", "C2:OnEnable", "G:Awake",  "G:OnEnable"};
+    auto join = [](Lines a, const Lines& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        {"nothing", [](GameObject&, GameObject&) {}, join({"A:Awake", "A:OnEnable"}, rest)},
+        {"activates another tree", [](GameObject&, GameObject& other) { other.SetActive(true); },
+         join(join({"A:Awake"}, others), join({"A:OnEnable"}, rest))},
+        {"destroys a later child",
+         [](GameObject& root, GameObject&) { Destroy(root.Find("c2")); },
+         {"A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable", "C1:Awake", "C1:OnEnable"}},
+        {"destroys a later component",
+         [](GameObject& root, GameObject&) { Destroy(root.components()[1].get()); },
+         {"A:Awake", "A:OnEnable", "C1:Awake", "C1:OnEnable", "C2:Awake", "C2:OnEnable", "G:Awake",
+          "G:OnEnable"}},
+        {"moves a later child to an inactive tree",
+         [](GameObject& root, GameObject& other) { root.Find("c2")->SetParent(&other); },
+         {"A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable", "C1:Awake", "C1:OnEnable"}},
+        {"adds a child",
+         [](GameObject& root, GameObject&) { GameObject::Create("late", &root)->AddComponent<Probe>("L"); },
+         join({"A:Awake", "L:Awake", "L:OnEnable", "A:OnEnable"}, rest)},
+        {"deactivates its own object",
+         [](GameObject& root, GameObject&) { root.SetActive(false); },
+         {"A:Awake"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        World::Reset();
+        Events().clear();
+        GameObject* root = GameObject::Create("root");
+        root->SetActive(false);
+        GameObject* other = GameObject::Create("other");
+        other->SetActive(false);
+        other->AddComponent<Probe>("O");
+        for (int i = 0; i < 40; ++i) GameObject::Create("k", other)->AddComponent<Probe>("K");
+        auto* a = root->AddComponent<Probe>("A");
+        root->AddComponent<Probe>("B");
+        GameObject::Create("c1", root)->AddComponent<Probe>("C1");
+        GameObject* c2 = GameObject::Create("c2", root);
+        c2->AddComponent<Probe>("C2");
+        GameObject::Create("g", c2)->AddComponent<Probe>("G");
+        a->onAwake = [&](Probe&) { k.act(*root, *other); };
+        root->SetActive(true);
+        EXPECT_EQ(Events(), k.expected);
+    }
+}
+
 TEST_F(LifecycleTest, ApplicationMessagesReachActiveObjects) {
     struct Listener : Component {
         std::vector<std::string>* out = nullptr;

@@ -235,6 +235,69 @@ TEST_F(TemplateTest, AnInstanceFromTheKeptTemplateEqualsOneFromAFreshRead) {
     }
 }
 
+// Each key of a node is read only when it has the kind it needs; anything else is left at the
+// object's own default, and unknown keys are passed over.
+TEST_F(TemplateTest, ANodeTakesEachKeyOnlyInTheKindItNeeds) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* tag;
+        int layer;
+        bool active;
+        int children;
+        int components;
+        engine::Vec3 position;
+    };
+    const Case cases[] = {
+        {"every key in its kind",
+         R"({"name": "N", "tag": "T", "layer": 4, "active": false, "position": [1, 2, 3],
+             "components": [{"type": "Label"}], "children": [{"name": "a"}, {"name": "b"}]})",
+         "T",
+         4,
+         false,
+         2,
+         1,
+         {1, 2, 3}},
+        {"every key in another kind",
+         R"({"name": "N", "tag": 5, "layer": "4", "active": "no", "position": "far",
+             "components": {"type": "Label"}, "children": {"name": "a"}})",
+         "Untagged",
+         0,
+         true,
+         0,
+         0,
+         {0, 0, 0}},
+        {"a fractional layer and unknown keys",
+         R"({"name": "N", "layer": 2.5, "extra": {"tag": "X"}, "Tag": "Y", "children": [5, {}]})",
+         "Untagged",
+         0,
+         true,
+         1,
+         0,
+         {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // As a child (a root's own "active" is read apart), built twice: the second instance comes
+        // from the kept decoded form.
+        Json root = {{"name", "R"}, {"children", Json::array({Json::parse(c.text)})}};
+        auto t = engine::Templates::FromJson(root, c.name);
+        for (int round = 0; round < 2; ++round) {
+            GameObject* built = t->Instantiate();
+            ASSERT_NE(built, nullptr);
+            ASSERT_EQ(built->childCount(), 1);
+            GameObject* obj = built->GetChild(0);
+            EXPECT_EQ(obj->name(), "N");
+            EXPECT_EQ(obj->tag(), c.tag);
+            EXPECT_EQ(obj->layer(), c.layer);
+            EXPECT_EQ(obj->activeSelf(), c.active);
+            EXPECT_EQ(obj->childCount(), c.children);
+            EXPECT_EQ(static_cast<int>(obj->components().size()), c.components);
+            EXPECT_EQ(obj->transform().localPosition(), c.position);
+        }
+    }
+}
+
 class Badge final : public engine::ComponentOf<Badge> {
 public:
     int count = 0;

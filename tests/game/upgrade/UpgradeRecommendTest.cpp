@@ -332,6 +332,22 @@ TEST_F(ListTest, TheArrowFollowsEachChangeOfTheBadges) {
     screen().scrollRect->SetHorizontalNormalizedPosition(0);
     Frame();
     EXPECT_EQ(arrows(), std::pair(false, false)) << "scrolled back to the badge";
+
+    // A change above the viewport, and a badge deleted with its row, reach it as well.
+    screen().scrollRect->SetHorizontalNormalizedPosition(1);
+    Frame();
+    ASSERT_EQ(arrows(), std::pair(true, false));
+    engine::GameObject* holder = screen().targetCanvas->gameObject()->parent();
+    ASSERT_NE(holder, nullptr);
+    holder->SetActive(false);
+    Frame();
+    EXPECT_FALSE(screen().btnLeftRecomend->gameObject()->activeSelf()) << "no badge is active while hidden";
+    holder->SetActive(true);
+    Frame();
+    EXPECT_EQ(arrows(), std::pair(true, false)) << "shown again with the viewport";
+    engine::Destroy(first->gameObject());
+    Frame();
+    EXPECT_EQ(arrows(), std::pair(false, false)) << "the only badge went with its row";
 }
 
 }  // namespace
