@@ -196,6 +196,7 @@ void Canvas::FitToScreen() {
     Transform& t = gameObject()->transform();
     if (StillFitted(screen, centre, unitsPerPixel)) {
         fitted_.view = view, fitted_.viewStamp = stamp;
+        fitted_.tree = detail::treeVersion;
         return;
     }
     RectTransform* rt = RectTransform::Ensure(gameObject());
@@ -206,6 +207,7 @@ void Canvas::FitToScreen() {
     t.SetWorld(centre, {s, s, s}, 0);
     fitted_.valid = true;
     fitted_.place = World::PlaceVersion(*gameObject());
+    fitted_.tree = detail::treeVersion;
     fitted_.screen = screen;
     fitted_.scaleFactor = scaleFactor_;
     fitted_.centre = centre;
@@ -221,8 +223,9 @@ void Canvas::FitToScreen() {
 bool Canvas::StillFitted(Vec2 screen, Vec3 centre, float unitsPerPixel) const {
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     const Fitted& f = fitted_;
-    if (!f.valid || f.place != World::PlaceVersion(*gameObject()) || !same(f.screen, screen) ||
-        !same(f.scaleFactor, scaleFactor_) || !same(f.centre, centre) ||
+    // The place moves only with the tree version.
+    if (!f.valid || (f.tree != detail::treeVersion && f.place != World::PlaceVersion(*gameObject())) ||
+        !same(f.screen, screen) || !same(f.scaleFactor, scaleFactor_) || !same(f.centre, centre) ||
         !same(f.unitsPerPixel, unitsPerPixel) ||
         f.markCount != detail::markCounts[gameObject()->transform().Mark()])
         return false;

@@ -105,6 +105,7 @@ private:
         bool valid = false;
         // Its rectangle and the objects above stay the same while its place in the tree does.
         std::uint64_t place = 0;
+        std::uint64_t tree = 0;  // the tree version the place was last found the same in
         Vec2 screen{};
         float scaleFactor = 0;
         Vec3 centre{};

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -149,9 +150,10 @@ void Up(int id, Vec2 pos) {
     if (ps.dragging) Execute<EndDragHandler>(ps.drag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(e); });
 }
 
-// A sorting canvas's tree flattened for hit tests, kept while the tree holds: which objects are
-// active, which components they hold and which are enabled all move the tree version. What may change
-// without it (group settings, rectangles, raycastTarget, a nested canvas's sorting) is read each time.
+// A sorting canvas's tree flattened for hit tests, kept while the canvas's subtree version holds (it
+// moves with its objects, those above it, their activation, order and components and which are
+// enabled), so a change elsewhere in the world leaves it. What may change without it (group
+// settings, rectangles, raycastTarget, a nested canvas's sorting) is read each time.
 struct HitNode {
     const GameObject* object;
     const Canvas* ownCanvas;    // a nested canvas sorting on its own is left to its own walk
@@ -166,6 +168,7 @@ struct HitEnter {
 
 struct HitWalk {
     bool built = false;
+    std::uint64_t subtree = 0;    // the canvas's subtree version it was built at
     std::vector<HitEnter> above;  // the groups and masks on the objects above the canvas, top down
     std::vector<const RectTransform*> aboveRects;
     std::vector<HitNode> nodes;
@@ -324,12 +327,22 @@ std::vector<RaycastHit> Hits(Vec2 screen, bool first) {
     const std::vector<Canvas*>& canvases = UiSystem::SortedCanvases();
     HitWalks& walks = Walks();
     if (walks.version != World::TreeVersion()) {
-        walks.byCanvas.clear();
+        // The walks of canvases no longer sorting go; a canvas made where one was is built afresh,
+        // as a new object's versions are past every kept one.
+        std::erase_if(walks.byCanvas, [&](const auto& entry) {
+            return std::find(canvases.begin(), canvases.end(), entry.first) == canvases.end();
+        });
         walks.version = World::TreeVersion();
     }
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         HitWalk& w = walks.byCanvas[*it];
-        if (!w.built) Build(**it, w);
+        const GameObject* top = (*it)->gameObject();
+        const std::uint64_t subtree = top ? World::SubtreeVersion(*top) : 0;
+        if (w.built && (!top || w.subtree != subtree)) w = HitWalk{};
+        if (!w.built) {
+            Build(**it, w);
+            w.subtree = subtree;
+        }
         const std::size_t before = hits.size();
         HitsIn(w, screen, hits, first);
         std::reverse(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end());  // later is on top

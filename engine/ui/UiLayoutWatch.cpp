@@ -69,6 +69,12 @@ struct LayoutWatch {
         std::uint32_t end, fontEnd;
     };
     std::vector<Span> spans;
+    // The printed nodes whose span holds fields, read even while their marks hold: a node's index and
+    // where its fields lie in the print.
+    struct Fielded {
+        std::uint32_t node, at;
+    };
+    std::vector<Fielded> fielded;
     std::vector<const Graphic*> graphics;
     std::vector<const Image*> images;  // per graphic, null unless it is one
     std::vector<const Text*> texts;
@@ -240,8 +246,10 @@ void PrintFields(const LayoutNode& n, Printer<Check>& p) {
 // `spans` (the watch's, when writing) notes where each node's part lies, for the check to skip it.
 template <bool Check>
 void Print(const LayoutWatch& w, Printer<Check>& p, std::uint64_t* marks,
-           std::vector<LayoutWatch::Span>* spans = nullptr) {
+           std::vector<LayoutWatch::Span>* spans = nullptr,
+           std::vector<LayoutWatch::Fielded>* fielded = nullptr) {
     if (spans) spans->clear();
+    if (fielded) fielded->clear();
     for (std::size_t k = 0; k < w.printed.size(); ++k) {
         if (!p.same) return;
         if constexpr (Check) {
@@ -265,6 +273,9 @@ void Print(const LayoutWatch& w, Printer<Check>& p, std::uint64_t* marks,
         if (marks && p.same) marks[k] = count;
         if (spans) {
             const bool fields = n.fitter || n.group || (n.measured && n.element);
+            if (fields && fielded)
+                fielded->push_back(
+                    {static_cast<std::uint32_t>(w.printed[k]), static_cast<std::uint32_t>(fieldsAt)});
             spans->push_back(
                 {n.mark, fields ? static_cast<std::uint32_t>(fieldsAt) : LayoutWatch::Span::kNoFields,
                  static_cast<std::uint32_t>(p.print.size()), static_cast<std::uint32_t>(p.fonts.size())});
@@ -336,8 +347,35 @@ void LayOut(Layouts& l, LayoutWatch& w, RectTransform* root) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
     w.print.clear(), w.fonts.clear();
     Printer<false> after{w.print, w.fonts};
-    Print(w, after, w.marks.data(), &w.spans);
+    Print(w, after, w.marks.data(), &w.spans, &w.fielded);
     w.settled = w.print == l.now && w.fonts == l.nowFonts;
+}
+
+// Whether a settled canvas's print still holds. Most frames no mark moved: the marks are then checked
+// alone in one tight pass and only the fields without setters are compared, which is what the full
+// compare would do for such a frame. A moved mark, or a print whose spans do not cover it, takes the
+// full compare.
+bool StillSettled(LayoutWatch& w) {
+    const std::size_t count = w.spans.size();
+    bool held =
+        count == w.printed.size() && w.marks.size() == count &&
+        (count == 0 ? w.print.empty() && w.fonts.empty()
+                    : w.spans.back().end == w.print.size() && w.spans.back().fontEnd == w.fonts.size());
+    const std::uint64_t* counts = detail::markCounts.data();
+    const LayoutWatch::Span* spans = w.spans.data();
+    const std::uint64_t* marks = w.marks.data();
+    for (std::size_t k = 0; held && k < count; ++k) held = marks[k] == counts[spans[k].mark];
+    Printer<true> check{w.print, w.fonts};
+    if (!held) {
+        Print(w, check, w.marks.data());
+        return check.Equal();
+    }
+    for (const LayoutWatch::Fielded& f : w.fielded) {
+        check.at = f.at;
+        PrintFields(w.nodes[f.node], check);
+        if (!check.same) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -373,11 +411,7 @@ void LayOutRoots(const std::vector<Canvas*>& sorted) {
         if (!root || root->IsDestroying()) continue;
         LayoutWatch& w = *e.watch;
         Rewatch(l, w, *c, *root);
-        if (w.settled) {
-            Printer<true> check{w.print, w.fonts};
-            Print(w, check, w.marks.data());
-            if (check.Equal()) continue;
-        }
+        if (w.settled && StillSettled(w)) continue;
         LayOut(l, w, root);
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -34,10 +35,12 @@ protected:
     bool isVertical() const override { return true; }
 };
 
-// holder > canvas P > column > {a (with a text), b (with an element)}; canvas Q > column > c; a world object.
+// holder > canvas P > column > {a (with a text), b (with an element)}; canvas Q (scaled to the screen) >
+// column > c; a world object.
 struct Scene {
     GameObject* holder;
     engine::Canvas *p, *q;
+    engine::CanvasScaler* qScaler;
     CountingColumn *pColumn, *qColumn;
     RectTransform *a, *b, *c;
     engine::LayoutElement* element;
@@ -61,6 +64,8 @@ struct LayoutKeptTest : UiTest {
         s.p = MakeCanvas("P");
         s.p->gameObject()->SetParent(s.holder);
         s.q = MakeCanvas("Q", 1);
+        s.qScaler = s.q->gameObject()->AddComponent<engine::CanvasScaler>();
+        s.qScaler->referenceResolution = {800, 600};
         s.pColumn = MakeColumn(s.p);
         s.qColumn = MakeColumn(s.q);
         s.a = MakeRect("A", s.pColumn->gameObject(), {0, 0}, {50, 30});
@@ -123,6 +128,41 @@ TEST_F(LayoutKeptTest, EachChangeALayoutReadsRunsItAgainAndNoOtherDoes) {
          [](Scene& s) { s.b->gameObject()->SetParent(s.qColumn->gameObject()); }, true, true},
         {"the children reordered", [](Scene& s) { s.b->gameObject()->SetAsFirstSibling(); }, true, false},
         {"the screen resized", [](Scene&) { engine::Screen::SetSize(1024, 700); }, true, true},
+        {"a scaler's reference changed",
+         [](Scene& s) {
+             s.qScaler->referenceResolution = {400, 300};
+         },
+         false, true},
+        {"a scaler's match changed",
+         [](Scene& s) {
+             s.qScaler->referenceResolution = {800, 300};  // by itself, the same factor
+             s.qScaler->matchWidthOrHeight = 1;
+         },
+         false, true},
+        {"the object above the canvas moved",
+         [](Scene& s) {
+             s.holder->transform().SetLocalPosition({30, 20, 0});
+         },
+         false, false},
+        {"a grouped child moved off its place",
+         [](Scene& s) {
+             s.a->SetAnchoredPosition({300, 300});
+         },
+         true, false},
+        {"a text's content set twice, back to what it was",
+         [](Scene& s) {
+             s.text->SetText("one two three four");
+             s.text->SetText("one");
+         },
+         true, false},
+        {"a child made in the canvas",
+         [](Scene& s) {
+             UiTest::MakeRect("D", s.pColumn->gameObject(), {0, 0}, {10, 10});
+         },
+         true, false},
+        {"a child moved under its sibling", [](Scene& s) { s.b->gameObject()->SetParent(s.a->gameObject()); },
+         true, false},
+        {"a child destroyed", [](Scene& s) { engine::Destroy(s.b->gameObject()); }, true, false},
     };
     for (const KeptCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,11 +175,11 @@ TEST_F(LayoutKeptTest, EachChangeALayoutReadsRunsItAgainAndNoOtherDoes) {
         Frame();
         EXPECT_EQ(s.pColumn->runs != p, c.p);
         EXPECT_EQ(s.qColumn->runs != q, c.q);
-        // A fresh layout of both moves nothing, and both canvases cover the screen.
+        // A fresh layout of both moves nothing, and both canvases cover the screen at their scale.
         const std::vector<float> kept = Places(s);
         for (engine::Canvas* canvas : {s.p, s.q}) {
             engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(canvas->gameObject()));
-            EXPECT_EQ(RectTransform::Of(canvas->gameObject())->size(),
+            EXPECT_EQ(RectTransform::Of(canvas->gameObject())->size() * canvas->scaleFactor(),
                       (Vec2{static_cast<float>(engine::Screen::width()),
                             static_cast<float>(engine::Screen::height())}));
         }

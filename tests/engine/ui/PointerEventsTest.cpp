@@ -249,6 +249,76 @@ TEST_F(PointerEventsTest, HitTestSeesChangesThatLeaveTheTreeAlone) {
     }
 }
 
+// Each canvas keeps its hit walk while nothing in it or above it changed: every change of the tree
+// there is seen by the next query, and a change elsewhere leaves the answer.
+TEST_F(PointerEventsTest, HitTestFollowsEveryTreeChangeInItsCanvasOrAbove) {
+    // holder (a group that lets rays pass, off) > canvas A > {low, top}; canvas B above A, nothing at
+    // the point; a world object.
+    struct Scene {
+        engine::GameObject *holder, *a, *b, *low, *top, *world;
+        engine::CanvasGroup* passing;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Scene&);
+        const char* want;
+    };
+    const Case cases[] = {
+        {"nothing", [](Scene&) {}, "top"},
+        {"an object made elsewhere", [](Scene& s) { engine::GameObject::Create("x", s.world); }, "top"},
+        {"a graphic made over the point in the other canvas",
+         [](Scene& s) {
+             MakeButton("over", s.b, {0, 0}, {20, 20}, nullptr);
+         },
+         "over"},
+        {"the top deactivated", [](Scene& s) { s.top->SetActive(false); }, "low"},
+        {"the top's image disabled",
+         [](Scene& s) { s.top->GetComponent<engine::Image>()->SetEnabled(false); }, "low"},
+        {"the top's image destroyed", [](Scene& s) { engine::Destroy(s.top->GetComponent<engine::Image>()); },
+         "low"},
+        {"the top destroyed", [](Scene& s) { engine::Destroy(s.top); }, "low"},
+        {"the children reordered", [](Scene& s) { s.top->SetAsFirstSibling(); }, "low"},
+        {"a graphic made under the top",
+         [](Scene& s) {
+             MakeButton("new", s.top, {0, 0}, {10, 10}, nullptr);
+         },
+         "new"},
+        {"the group above the canvas enabled", [](Scene& s) { s.passing->SetEnabled(true); }, "none"},
+        {"a group that lets rays pass added above the canvas",
+         [](Scene& s) { s.holder->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false; }, "none"},
+        {"the low one moved to the other canvas", [](Scene& s) { s.low->SetParent(s.b); }, "low"},
+        {"the canvas destroyed and another made",
+         [](Scene& s) {
+             engine::Destroy(s.a);
+             MakeButton("fresh", MakeCanvas("A2")->gameObject(), {0, 0}, {50, 50}, nullptr);
+         },
+         "fresh"},
+    };
+    for (const Case& k : cases) {
+        Clean();
+        Scene s{};
+        s.holder = engine::GameObject::Create("Holder");
+        s.passing = s.holder->AddComponent<engine::CanvasGroup>();
+        s.passing->blocksRaycasts = false;
+        s.passing->SetEnabled(false);
+        s.a = MakeCanvas("A")->gameObject();
+        s.a->SetParent(s.holder);
+        s.b = MakeCanvas("B", 5)->gameObject();
+        MakeButton("far", s.b, {300, 200}, {50, 50}, nullptr);
+        s.low = MakeButton("low", s.a, {0, 0}, {100, 100}, nullptr)->gameObject();
+        s.top = MakeButton("top", s.a, {0, 0}, {100, 100}, nullptr)->gameObject();
+        s.world = engine::GameObject::Create("World");
+        Frame();
+        ASSERT_EQ(engine::EventSystem::RaycastTop(kCentre), s.top) << k.name;
+        k.change(s);
+        Frame();
+        engine::GameObject* hit = engine::EventSystem::RaycastTop(kCentre);
+        EXPECT_EQ(hit ? hit->name() : "none", k.want) << k.name;
+        const auto all = engine::EventSystem::RaycastAll(kCentre);
+        EXPECT_EQ(all.empty() ? nullptr : all.front().gameObject, hit) << k.name;
+    }
+}
+
 // The top hit is looked for from the last candidate back; it must be the first of all the hits at
 // every point of a scene with overlaps, a mask, a group that lets raycasts through, a graphic that
 // is no target, a hidden subtree and two canvases.
