@@ -73,7 +73,7 @@ enum class Read { Done, NotAFile, Failed };
 
 // One open and one fstat: a missing path or one that is not a regular file is "not a file".
 template <typename Container>
-Read ReadWhole(const std::string& path, Container& out) {
+Read ReadWhole(const std::string& path, Container& out, struct stat* read = nullptr) {
     // Non-blocking, so that a pipe is refused rather than waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat info {};
@@ -85,20 +85,24 @@ Read ReadWhole(const std::string& path, Container& out) {
         ::close(fd);
         return Read::NotAFile;
     }
-    const bool read = ReadToEnd(fd, out, static_cast<std::size_t>(info.st_size));
+    const bool done = ReadToEnd(fd, out, static_cast<std::size_t>(info.st_size));
     ::close(fd);
-    if (read) return Read::Done;
+    if (read) *read = info;
+    if (done) return Read::Done;
     ENGINE_LOG_WARNING(kCategory, "read failed: {}", path);
     return Read::Failed;
 }
 
 // The first of base+ending that is a regular file, read; a file found but unreadable ends the search.
 template <typename Container>
-std::optional<Container> ReadFirst(const std::string& base, std::span<const char* const> endings) {
+std::optional<Container> ReadFirst(const std::string& base, std::span<const char* const> endings,
+                                   FileIdentity* identity = nullptr) {
     Container out;
-    for (const char* ending : endings) {
-        switch (ReadWhole(base + ending, out)) {
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        struct stat info {};
+        switch (ReadWhole(base + endings[i], out, &info)) {
             case Read::Done:
+                if (identity) *identity = FileIdentity::Of(i, info);
                 return out;
             case Read::Failed:
                 return std::nullopt;
@@ -147,9 +151,28 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::string& pat
     return ReadFile<std::vector<std::uint8_t>>(path);
 }
 
-std::optional<std::string> Files::ReadFirstText(const std::string& base,
-                                                std::span<const char* const> endings) {
-    return ReadFirst<std::string>(base, endings);
+std::optional<std::string> Files::ReadFirstText(const std::string& base, std::span<const char* const> endings,
+                                                FileIdentity* identity) {
+    return ReadFirst<std::string>(base, endings, identity);
+}
+
+FileIdentity FileIdentity::Of(std::size_t ending, const struct stat& info) {
+    return {ending,
+            static_cast<std::uint64_t>(info.st_dev),
+            static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::int64_t>(info.st_size),
+            static_cast<std::uint32_t>(info.st_mode),
+            {info.st_mtim.tv_sec, info.st_mtim.tv_nsec},
+            {info.st_ctim.tv_sec, info.st_ctim.tv_nsec}};
+}
+
+FileIdentity Files::Identify(const std::string& base, std::span<const char* const> endings) {
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        struct stat info {};
+        if (::stat((base + endings[i]).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            return FileIdentity::Of(i, info);
+    }
+    return {};
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadFirstBytes(const std::string& base,

@@ -27,23 +27,7 @@ const engine::Json& Elements(const engine::Json& j, const char* key) {
     return it == j.end() ? none : *it;
 }
 
-}  // namespace
-
-std::string NurseLayout::ResourcePath(int hospital) {
-    return "Data/Nurse/NurseLayoutHos" + std::to_string(hospital);
-}
-
-std::optional<NurseLayout> NurseLayout::Load(int hospital) {
-    auto text = engine::Resources::LoadText(ResourcePath(hospital));
-    if (!text) {
-        ENGINE_LOG_ERROR(kNurseLog, "no nurse layout {}", ResourcePath(hospital));
-        return std::nullopt;
-    }
-    return Parse(hospital, *text);
-}
-
-std::optional<NurseLayout> NurseLayout::Parse(int hospital, const std::string& text) {
-    auto j = engine::ParseJson(text);
+std::optional<NurseLayout> FromJson(int hospital, const engine::Json* j) {
     if (!j || !j->is_object()) {
         ENGINE_LOG_ERROR(kNurseLog, "nurse layout of hospital {} is not a JSON object", hospital);
         return std::nullopt;
@@ -72,6 +56,27 @@ std::optional<NurseLayout> NurseLayout::Parse(int hospital, const std::string& t
         ENGINE_LOG_ERROR(kNurseLog, "nurse layout of hospital {} is malformed: {}", hospital, e.what());
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::string NurseLayout::ResourcePath(int hospital) {
+    return "Data/Nurse/NurseLayoutHos" + std::to_string(hospital);
+}
+
+// The parse is kept by the resources, so a level's start reads and parses no file again.
+std::optional<NurseLayout> NurseLayout::Load(int hospital) {
+    if (auto j = engine::Resources::LoadKeptJson(ResourcePath(hospital))) return FromJson(hospital, j.get());
+    if (!engine::Resources::LoadText(ResourcePath(hospital))) {
+        ENGINE_LOG_ERROR(kNurseLog, "no nurse layout {}", ResourcePath(hospital));
+        return std::nullopt;
+    }
+    return FromJson(hospital, nullptr);
+}
+
+std::optional<NurseLayout> NurseLayout::Parse(int hospital, const std::string& text) {
+    const auto j = engine::ParseJson(text);
+    return FromJson(hospital, j ? &*j : nullptr);
 }
 
 std::vector<std::string> NurseLayout::Check() const {

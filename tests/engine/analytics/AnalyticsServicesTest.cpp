@@ -72,6 +72,72 @@ TEST_F(AnalyticsServicesTest, ALineThatWouldPassTheBoundMovesTheFileAsideFirst) 
     EXPECT_LE(fs::file_size(File("log.jsonl")), 60u);
 }
 
+// The file stays open between lines; whatever happens to the path under it, the next line lands where a
+// fresh open of the path would put it, and a path that cannot take it reports the failure.
+TEST_F(AnalyticsServicesTest, ALineAfterAChangeUnderTheOpenFileLandsAtThePath) {
+    const std::string path = File("sub/log.jsonl");
+    const std::string aside = File("aside.jsonl");
+    auto write = [](const std::string& file, const std::string& text) { std::ofstream(file) << text; };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool written;                     // the second line's result
+        std::vector<std::string> atPath;  // the events in the file at the path after it
+        std::vector<std::string> rotated;
+    };
+    const std::string filler(70, 'x');
+    const std::vector<Case> cases{
+        {"nothing", [] {}, true, {"a", "b"}, {}},
+        {"the file deleted", [&] { fs::remove(path); }, true, {"b"}, {}},
+        {"the file moved away", [&] { fs::rename(path, aside); }, true, {"b"}, {}},
+        {"the file replaced",
+         [&] {
+             write(aside, R"({"event":"x"})"
+                          "\n");
+             fs::rename(aside, path);
+         },
+         true,
+         {"x", "b"},
+         {}},
+        {"the folder deleted", [&] { fs::remove_all(folder / "sub"); }, true, {"b"}, {}},
+        {"the file emptied in place", [&] { write(path, ""); }, true, {"b"}, {}},
+        {"the file grown past the bound by another writer",
+         [&] { std::ofstream(path, std::ios::app) << R"({"event":")" << filler << "\"}\n"; },
+         true,
+         {"b"},
+         {"a", filler}},
+        {"a folder in the file's place",
+         [&] {
+             fs::remove(path);
+             fs::create_directory(path);
+         },
+         false,
+         {},
+         {}},
+    };
+    auto events = [](const std::string& file) {
+        std::vector<std::string> out;
+        if (fs::is_regular_file(file))
+            for (const auto& line : ReadLines(file)) out.push_back(line["event"]);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        engine::JsonLinesFile file(path, 100);
+        ASSERT_TRUE(file.Append({{"event", "a"}}));
+        c.apply();
+        EXPECT_EQ(file.Append({{"event", "b"}}), c.written);
+        EXPECT_EQ(events(path), c.atPath) << "read while the writer still holds the file";
+        EXPECT_EQ(events(path + ".1"), c.rotated);
+        if (c.written) continue;
+        fs::remove(path);
+        EXPECT_TRUE(file.Append({{"event", "c"}})) << "a path that can take lines again takes them";
+        EXPECT_EQ(events(path), std::vector<std::string>{"c"});
+    }
+}
+
 TEST_F(AnalyticsServicesTest, TheFirstServiceStartsAMomentAfterItIsAskedAndKeepsParameterOrder) {
     engine::LocalCustomEvents service(File("events.jsonl"), 0.5f);
     EXPECT_FALSE(service.IsInitialized()) << "not before it was asked to start";

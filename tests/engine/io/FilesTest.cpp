@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -195,6 +197,94 @@ TEST_F(ResourcesTest, LoadsJsonAndBytes) {
     EXPECT_EQ((*table)[0]["id"], 1);
     EXPECT_FALSE(Resources::LoadJson("Data/Broken").has_value());
     EXPECT_EQ(Resources::LoadBytes("Data/Table")->size(), 10u);
+}
+
+// Texts and parses are kept between loads; after each change of what the path names, every load gives
+// what a fresh read of the files gives. The fixture's files are aged, as installed files are, so that
+// they are kept.
+TEST_F(ResourcesTest, AKeptLoadFollowsEveryChangeOfWhatThePathNames) {
+    namespace fs = std::filesystem;
+    auto age = [](const std::string& path) {
+        const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, AT_SYMLINK_NOFOLLOW), 0) << path;
+    };
+    auto put = [&](const std::string& path, const std::string& text) {
+        ASSERT_TRUE(Files::WriteText(path, text));
+        age(path);
+    };
+    auto inPlace = [](const std::string& path, const std::string& text) { std::ofstream(path) << text; };
+    TempDir other;
+    static constexpr const char* kEndings[] = {"", ".json", ".txt"};
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"rewritten in place, the same size", [&] { inPlace(dir_ / "pack1/T.json", R"({"v":2})"); }},
+        {"rewritten in place, another size", [&] { inPlace(dir_ / "pack1/T.json", R"({"v":[1,2]})"); }},
+        {"rewritten as malformed JSON", [&] { inPlace(dir_ / "pack1/T.json", R"({"v":)"); }},
+        {"written through the engine", [&] { ASSERT_TRUE(Files::WriteText(dir_ / "pack1/T.json", "[3]")); }},
+        {"deleted, the next ending found", [&] { fs::remove(dir_ / "pack1/T.json"); }},
+        {"deleted with the next ending",
+         [&] {
+             fs::remove(dir_ / "pack1/T.json");
+             fs::remove(dir_ / "pack1/T.txt");
+         }},
+        {"an earlier ending put beside it", [&] { put(dir_ / "pack1/T", R"({"v":5})"); }},
+        {"made a folder",
+         [&] {
+             fs::remove(dir_ / "pack1/T.json");
+             fs::create_directory(dir_ / "pack1/T.json");
+         }},
+        {"an old file moved over it", [&] { fs::rename(dir_ / "pack2/T.json", dir_ / "pack1/T.json"); }},
+        {"its folder swapped",
+         [&] {
+             fs::rename(dir_ / "pack1", dir_ / "gone");
+             fs::rename(dir_ / "pack2", dir_ / "pack1");
+         }},
+        {"the link above retargeted",
+         [&] {
+             fs::remove(dir_ / "Data");
+             fs::create_directory_symlink("pack2", dir_ / "Data");
+         }},
+        {"the root moved", [&] { Resources::SetRoot(other.Path()); }},
+        {"the root moved away and back after a change",
+         [&] {
+             Resources::SetRoot(other.Path());
+             inPlace(dir_ / "pack1/T.json", R"({"v":9})");
+             age(dir_ / "pack1/T.json");
+             Resources::SetRoot(dir_.Path());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Resources::SetRoot(dir_.Path());
+        fs::remove_all(dir_ / "Data");
+        for (const char* folder : {"pack1", "pack2", "gone"}) fs::remove_all(dir_ / folder);
+        // pack2 holds texts of the same sizes and times, so only the file's identity tells them apart.
+        put(dir_ / "pack1/T.json", R"({"v":1})");
+        put(dir_ / "pack1/T.txt", R"({"v":4})");
+        put(dir_ / "pack2/T.json", R"({"v":7})");
+        put(other / "Data/T.json", R"({"v":8})");
+        fs::create_directory_symlink("pack1", dir_ / "Data");
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(Resources::LoadText("Data/T"), R"({"v":1})");
+            ASSERT_EQ(Resources::LoadJson("Data/T"), Json::parse(R"({"v":1})"));
+            ASSERT_EQ(*Resources::LoadKeptJson("Data/T"), Json::parse(R"({"v":1})"));
+        }
+        EXPECT_EQ(Resources::LoadKeptJson("Data/T"), Resources::LoadKeptJson("Data/T")) << "one shared parse";
+        c.apply();
+        const auto fresh = Files::ReadFirstText(Files::Combine(Resources::Root(), "Data/T"), kEndings);
+        const auto parsed = fresh ? ParseJson(*fresh) : std::nullopt;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(Resources::LoadText("Data/T"), fresh);
+            EXPECT_EQ(Resources::LoadJson("Data/T"), parsed);
+            const auto kept = Resources::LoadKeptJson("Data/T");
+            EXPECT_EQ(kept ? std::optional<Json>(*kept) : std::nullopt, parsed);
+            EXPECT_EQ(Resources::Exists("Data/T"), fresh.has_value());
+        }
+    }
 }
 
 TEST_F(ResourcesTest, RefusesPathsOutsideTheRoot) {
