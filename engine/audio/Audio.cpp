@@ -31,6 +31,7 @@ struct AudioState {
     bool forcedSilent = false;
     std::vector<bool> channelUsed;
     std::vector<AudioSource*> playing;  // tracked sources unregister before they die
+    std::vector<AudioSource*> ticking;  // storage for Tick's copy of `playing`, kept between frames
     ConnectionId hook = 0;
 };
 
@@ -148,10 +149,14 @@ void Audio::Track(AudioSource* source) {
 void Audio::Untrack(AudioSource* source) { std::erase(S().playing, source); }
 
 void Audio::Tick(float realSeconds) {
-    std::vector<AudioSource*> sources = S().playing;
+    // Taken out while in use, so a Tick inside a source's advance works on a copy of its own.
+    std::vector<AudioSource*> sources = std::move(S().ticking);
+    sources.assign(S().playing.begin(), S().playing.end());
     for (AudioSource* source : sources)
         if (std::find(S().playing.begin(), S().playing.end(), source) != S().playing.end())
             source->Advance(realSeconds);
+    sources.clear();
+    S().ticking = std::move(sources);
 }
 
 }  // namespace engine

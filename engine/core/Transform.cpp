@@ -27,18 +27,30 @@ Transform* Transform::parent() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
-    Vec3 inParent = localPosition_ + RotateZ(scaled, localEuler_.z);
-    const Transform* p = parent();
-    return p ? p->TransformPoint(inParent) : inParent;
+    // Up the chain in a loop: the same steps, in the same order, as one call per parent.
+    Vec3 v = local;
+    for (const Transform* t = this; t; t = t->parent()) {
+        const Vec3 scaled{v.x * t->localScale_.x, v.y * t->localScale_.y, v.z * t->localScale_.z};
+        v = t->localPosition_ + RotateZ(scaled, t->localEuler_.z);
+    }
+    return v;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    const Transform* p = parent();
-    Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-    Vec3 unrotated = RotateZ(inParent - localPosition_, -localEuler_.z);
-    return {SafeDivide(unrotated.x, localScale_.x), SafeDivide(unrotated.y, localScale_.y),
-            SafeDivide(unrotated.z, localScale_.z)};
+    // The chain is undone from the top down; a chain deeper than the list has its top done first.
+    constexpr int kChain = 64;
+    const Transform* chain[kChain];
+    int n = 0;
+    const Transform* t = this;
+    for (; t && n < kChain; t = t->parent()) chain[n++] = t;
+    Vec3 v = t ? t->InverseTransformPoint(world) : world;
+    while (n > 0) {
+        const Transform& step = *chain[--n];
+        const Vec3 unrotated = RotateZ(v - step.localPosition_, -step.localEuler_.z);
+        v = {SafeDivide(unrotated.x, step.localScale_.x), SafeDivide(unrotated.y, step.localScale_.y),
+             SafeDivide(unrotated.z, step.localScale_.z)};
+    }
+    return v;
 }
 
 Vec3 Transform::position() const {

@@ -90,8 +90,10 @@ private:
     Vec2 syncedPosition_;
     float syncedAngle_ = 0;
     // The change counts of its transform and every parent's, summed at the last sync; counts only grow,
-    // so an equal sum in an unchanged tree means no placement on the chain was written since.
+    // so an equal sum over an unchanged chain means no placement on the chain was written since. The
+    // chain's place version (World::PlaceVersion) at that sync says whether the chain is unchanged.
     std::uint64_t syncedMarks_ = ~std::uint64_t{0};
+    std::uint64_t syncedPlace_ = 0;
 };
 
 }  // namespace engine

@@ -83,10 +83,19 @@ Pose WorldPose(const Transform& t) {
     return pose;
 }
 
-std::uint64_t ChainMarks(Transform& t) {
-    std::uint64_t sum = 0;
-    for (Transform* p = &t; p; p = p->parent()) sum += detail::markCounts[p->Mark()];
-    return sum;
+// In one walk up the chain: the sum of its change marks, and when asked its place version (as
+// World::PlaceVersion; reading it costs another load per object).
+struct Chain {
+    std::uint64_t marks = 0, place = 0;
+};
+Chain ChainOf(Transform& t, bool withPlace) {
+    Chain chain;
+    for (Transform* p = &t; p; p = p->parent()) {
+        chain.marks += detail::markCounts[p->Mark()];
+        if (const GameObject* g = p->gameObject(); g && withPlace)
+            chain.place = std::max(chain.place, g->ownVersion());
+    }
+    return chain;
 }
 
 }  // namespace
@@ -314,13 +323,18 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
     }
 }
 
-void PhysicsWorld2D::SyncCollider(Collider2D& c, bool sameTree) {
-    // A collider whose chain saw no write keeps its pose; one placed relative to a body on another object
-    // also follows that body, so it is always measured.
-    const std::uint64_t marks = ChainMarks(c.transform());
+void PhysicsWorld2D::SyncCollider(Collider2D& c, bool sameAttachments, bool sameTree) {
+    // A collider whose chain saw no write and no change of parents keeps its pose, whatever changed
+    // elsewhere in the tree; one placed relative to a body on another object also follows that body,
+    // so it is always measured. The place is read only when the tree changed: every sync after a
+    // change of the tree brings each collider's kept place up to date, and none can change without one.
+    const Chain chain = ChainOf(c.transform(), !sameTree);
     const bool ownPlace = !c.rigidbody_ || c.gameObject() == c.rigidbody_->gameObject();
-    if (sameTree && ownPlace && !c.dirty_ && marks == c.syncedMarks_) return;
-    c.syncedMarks_ = marks;
+    if (sameAttachments && ownPlace && !c.dirty_ && chain.marks == c.syncedMarks_ &&
+        (sameTree || chain.place == c.syncedPlace_))
+        return;
+    c.syncedMarks_ = chain.marks;
+    if (!sameTree) c.syncedPlace_ = chain.place;
     const Pose pose = WorldPose(c.transform());
     const Vec2 at{pose.position.x, pose.position.y};
     if (c.ownBody_) {
@@ -348,12 +362,12 @@ void PhysicsWorld2D::Sync() {
     // moved in the tree and no shape changed since the last time.
     const std::uint64_t writes = detail::transformWrites, tree = World::TreeVersion();
     if (!attachmentsDirty_ && !shapesDirty_ && writes == syncedWrites_ && tree == syncedTree_) return;
-    const bool sameTree = tree == syncedTree_ && !attachmentsDirty_;
+    const bool sameAttachments = !attachmentsDirty_, sameTree = tree == syncedTree_;
     if (attachmentsDirty_) ResolveAttachments();
     shapesDirty_ = false;
     for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
     for (Collider2D* c : colliders_)
-        if (c->body_) SyncCollider(*c, sameTree);
+        if (c->body_) SyncCollider(*c, sameAttachments, sameTree);
     syncedWrites_ = detail::transformWrites;
     syncedTree_ = World::TreeVersion();
 }

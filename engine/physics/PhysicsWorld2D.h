@@ -66,7 +66,7 @@ private:
     void Unhook();
     void ResolveAttachments();
     void SyncBody(Rigidbody2D& rb);
-    void SyncCollider(Collider2D& c, bool sameTree);
+    void SyncCollider(Collider2D& c, bool sameAttachments, bool sameTree);
     void BuildFixtures(Collider2D& c);
     void AddShapes(Collider2D& c, const ColliderGeometry& g, b2FixtureDef& def,
                    const std::function<b2Vec2(Vec2)>& toBody, float radiusScale);

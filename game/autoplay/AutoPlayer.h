@@ -239,10 +239,11 @@ private:
         return queue ? static_cast<int>(std::count(queue->begin(), queue->end(), deviceId)) : 0;
     }
     // The nurse's tray by slot (0 for empty), empty when the level has no nurse figure.
-    static std::vector<int> Tray() {
+    static const std::vector<int>& Tray() {
+        static const std::vector<int> kNone;
         game::GameController* driver = game::GameController::Instance();
         game::NurseMovementHooks* nurse = driver ? driver->_NurseMovement.Get() : nullptr;
-        return nurse ? nurse->TrayItems() : std::vector<int>{};
+        return nurse ? nurse->TrayItems() : kNone;
     }
 
     void Tap(const engine::GameObject* object) {
@@ -255,6 +256,9 @@ private:
     }
 
     bool Decide() {
+        // The beds and open orders are read once per decision: nothing changes them before its tap,
+        // after which the decision ends.
+        const Forget forget(*this);
         game::DevicesController* registry = game::DevicesController::Instance();
         game::CusController* patients = game::CusController::Instance();
         if (!registry) return false;
@@ -305,6 +309,22 @@ private:
         return false;
     }
 
+    // Read afresh at a decision's start and dropped at its end.
+    struct Forget {
+        AutoPlayer& player;
+        explicit Forget(AutoPlayer& p) : player(p) { Drop(); }
+        ~Forget() { Drop(); }
+        void Drop() { player.bedsKnown_ = player.demandsKnown_ = false; }
+    };
+    // The registry's beds in order, each null when missing or locked.
+    const std::vector<game::DevicesBed*>& Beds(game::DevicesController& registry) {
+        if (!bedsKnown_) {
+            beds_.clear();
+            for (const auto& entry : registry._Devices_Bed) beds_.push_back(BedOf(entry));
+            bedsKnown_ = true;
+        }
+        return beds_;
+    }
     static game::DevicesBed* BedOf(const engine::Handle<engine::GameObject>& entry) {
         engine::GameObject* object = entry.Get();
         auto* bed = object ? object->GetComponent<game::DevicesBed>() : nullptr;
@@ -317,8 +337,7 @@ private:
     }
 
     bool CallADoctor(game::DevicesController& registry) {
-        for (const auto& entry : registry._Devices_Bed) {
-            game::DevicesBed* bed = BedOf(entry);
+        for (game::DevicesBed* bed : Beds(registry)) {
             game::CusObject* cus = bed && bed->isStart_Bed ? bed->_cus.Get() : nullptr;
             game::CusOrder* bubble = cus ? cus->_CusOrder.Get() : nullptr;
             if (!bubble || !bubble->isOderDoctor || bubble->isClickOderDoctor) continue;
@@ -344,8 +363,7 @@ private:
     // A patient whose open order is a machine is sent there when it is free: by a tap on the bed for the
     // imaging room and the ECG, on the order bubble for the second imaging room and the order machine.
     bool SendToAMachine(game::DevicesController& registry) {
-        for (const auto& entry : registry._Devices_Bed) {
-            game::DevicesBed* bed = BedOf(entry);
+        for (game::DevicesBed* bed : Beds(registry)) {
             game::CusObject* cus = TreatedOn(bed);
             if (!cus || !cus->isCheckOrder || cus->Lst_IdOrder->empty()) continue;
             const int order = cus->Lst_IdOrder->front();
@@ -389,8 +407,7 @@ private:
     }
 
     bool CleanABed(game::DevicesController& registry) {
-        for (const auto& entry : registry._Devices_Bed) {
-            game::DevicesBed* bed = BedOf(entry);
+        for (game::DevicesBed* bed : Beds(registry)) {
             if (!bed || bed->isBedSoS || !bed->isBedNotClean || bed->isStart_Bed || bed->iscleaning) continue;
             if (Queued(bed->Id_Devices)) continue;
             TapDevice(bed);
@@ -403,8 +420,7 @@ private:
     // oxygen station to refill).
     bool CollectAnEmptyTank(game::DevicesController& registry) {
         if (!HasFreeSlot()) return false;
-        for (const auto& entry : registry._Devices_Bed) {
-            game::DevicesBed* bed = BedOf(entry);
+        for (game::DevicesBed* bed : Beds(registry)) {
             if (!bed || !bed->isCheckOxiFinish || Queued(bed->Id_Devices) || TriedRecently(bed->Id_Devices))
                 continue;
             Tried(bed->Id_Devices);
@@ -418,8 +434,7 @@ private:
     bool FetchEcgResult(game::DevicesController& registry) {
         auto* ecg = dynamic_cast<game::DevicesECG*>(registry.GetDevice(kEcg));
         if (!ecg || !ecg->_isFinish || Queued(kEcg) || !HasFreeSlot()) return false;
-        for (const auto& entry : registry._Devices_Bed) {
-            game::DevicesBed* bed = BedOf(entry);
+        for (game::DevicesBed* bed : Beds(registry)) {
             if (!bed || !bed->isFinish_ECG || Queued(bed->Id_Devices)) continue;
             TapDevice(ecg);
             TapDevice(bed);
@@ -469,7 +484,7 @@ private:
         // Tool, its station and the sterilized item.
         static constexpr int kKinds[][3] = {{kTool, kTool, kNeedle}, {9, 9, 14}, {13, 24, 15}};
         const std::vector<int> tray = Tray();
-        const std::vector<Demand> demands = Demands(registry);
+        const std::vector<Demand>& demands = Demands(registry);
         for (game::DevicesSterilizer* machine : machines) {
             if (machine->_isReady || machine->_Min > 0 || Pending(machine) > 0) continue;
             for (const auto& [tool, station, product] : kKinds) {
@@ -496,8 +511,7 @@ private:
     // A bed whose open order is a test: a tap there has the nurse take the sample tube.
     bool TakeASample(game::DevicesController& registry) {
         if (!HasFreeSlot()) return false;
-        for (const auto& entry : registry._Devices_Bed) {
-            game::DevicesBed* bed = BedOf(entry);
+        for (game::DevicesBed* bed : Beds(registry)) {
             game::CusObject* cus = TreatedOn(bed);
             if (!cus || !cus->isCheckOrder || cus->Lst_IdOrder->empty()) continue;
             if (!game::OrderIds::IsTubeOrder(cus->Lst_IdOrder->front()) || Queued(bed->Id_Devices)) continue;
@@ -513,7 +527,7 @@ private:
         using Belongs = bool (*)(int);
         static constexpr std::pair<int, Belongs> kReturns[] = {
             {kLab, IsRawTube}, {kEvaluation, IsIntermediateTube}, {kOxygen, IsEmptyTank}};
-        const std::vector<int> tray = Tray();
+        const std::vector<int>& tray = Tray();  // read only before the tap
         for (const auto& [id, belongs] : kReturns) {
             if (std::none_of(tray.begin(), tray.end(), belongs) || Queued(id)) continue;
             game::Devices* device = registry.GetDevice(id);
@@ -535,7 +549,7 @@ private:
     }
 
     static bool HasFreeSlot() {
-        const std::vector<int> tray = Tray();
+        const std::vector<int>& tray = Tray();
         int picks = 0;
         if (const std::vector<int>* queue = Queue())
             for (int id : *queue) picks += ProductOf(id) != 0 || id == kEcg || id == kDesk;
@@ -549,10 +563,16 @@ private:
     };
     // Bed orders oldest first: a patient's patience stands still while its doctor attends, so a bed
     // served after the others would wait for ever while new patients keep the others busy.
-    static std::vector<Demand> Demands(game::DevicesController& registry) {
+    const std::vector<Demand>& Demands(game::DevicesController& registry) {
+        if (!demandsKnown_) {
+            demands_ = FreshDemands(registry);
+            demandsKnown_ = true;
+        }
+        return demands_;
+    }
+    std::vector<Demand> FreshDemands(game::DevicesController& registry) {
         std::vector<std::pair<float, Demand>> beds;
-        for (const auto& entry : registry._Devices_Bed) {
-            game::DevicesBed* bed = BedOf(entry);
+        for (game::DevicesBed* bed : Beds(registry)) {
             game::CusObject* cus = TreatedOn(bed);
             if (!cus || !cus->isCheckOrder || cus->Lst_IdOrder->empty()) continue;
             if (game::OrderIds::IsDeviceOrder(cus->Lst_IdOrder->front())) continue;
@@ -605,7 +625,7 @@ private:
                 for (int item : ComingFrom(registry, id)) coming.push_back(item);
         int free = static_cast<int>(tray.size()) - static_cast<int>(coming.size());
         const bool picksQueued = static_cast<int>(coming.size()) > TrayCount(tray);
-        const std::vector<Demand> demands = Demands(registry);
+        const std::vector<Demand>& demands = Demands(registry);
         for (const Demand& d : demands) {
             std::vector<game::Devices*> picks;
             bool covered = false;
@@ -688,6 +708,11 @@ private:
 
     float wait_ = 0;
     float clock_ = 0;
+    // Read once per decision (see Decide).
+    std::vector<game::DevicesBed*> beds_;
+    bool bedsKnown_ = false;
+    std::vector<Demand> demands_;
+    bool demandsKnown_ = false;
     std::vector<std::pair<int, float>> tried_;
 };
 

@@ -98,12 +98,11 @@ engine::Routine DevicesDrugstores::LevelUpShow() {
     LoadInfo();
 }
 
-std::vector<std::pair<TypeMedicine*, int>> DevicesDrugstores::Shelves() const {
+DevicesDrugstores::ShelfList DevicesDrugstores::Shelves() const {
     const int hospital = GameSetting::IDHospital();
     if (!HospitalTraits::IsBuilt(hospital)) return {};
     // Choosing order; the int is the shelf's work position.
-    std::vector<std::pair<TypeMedicine*, int>> shelves;
-    shelves.reserve(4);
+    ShelfList shelves;
     if (HospitalTraits::Of(hospital).fourShelves) shelves.push_back({_Vi2.Get(), 3});
     shelves.push_back({_Tuyp.Get(), 2});
     shelves.push_back({_LoThuoc.Get(), 1});

@@ -3,7 +3,10 @@
 // lowest shown shelf, walks to its work position and works there while it refills. Not a device and
 // not in the registry; one per hospital object, reachable as Instance() (the first enabled). Game
 // time, main thread only.
+#include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -62,9 +65,18 @@ protected:
     void Update() override;
 
 private:
+    // Up to four shelves in place (Update asks every frame, so no allocation).
+    struct ShelfList {
+        std::array<std::pair<TypeMedicine*, int>, 4> items{};
+        std::size_t count = 0;
+        void push_back(std::pair<TypeMedicine*, int> shelf) { items[count++] = shelf; }
+        bool empty() const { return count == 0; }
+        auto begin() const { return items.begin(); }
+        auto end() const { return items.begin() + static_cast<std::ptrdiff_t>(count); }
+    };
     // The shelves of this hospital's rule, in choosing order (the last equal one wins); empty outside
     // hospitals 1..7.
-    std::vector<std::pair<TypeMedicine*, int>> Shelves() const;
+    ShelfList Shelves() const;
     void LoadLevel(int shownDefault);
     void ApplyArt();
     void IdlePose();

@@ -106,7 +106,7 @@ public:
     virtual void HideTray() = 0;
     virtual void UsingBoostRocket() = 0;
     // Items on the tray, by slot (0 for an empty slot).
-    virtual std::vector<int> TrayItems() = 0;
+    virtual const std::vector<int>& TrayItems() = 0;
 };
 
 class DevicesControllerHooks {

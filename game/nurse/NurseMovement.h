@@ -105,7 +105,7 @@ public:
     // The level's greeting (starts its routine) and the tray hidden at the level's end.
     void IeDeLayHI() override;
     void HideTray() override { SetShowTray(false, false, false, false, false); }
-    std::vector<int> TrayItems() override { return _lstIDMedicine_Tray; }
+    const std::vector<int>& TrayItems() override { return _lstIDMedicine_Tray; }
 
     // Tray.
     void SetTray(int index, const engine::Sprite& spr);

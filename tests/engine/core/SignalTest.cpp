@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -124,6 +125,98 @@ TEST(SignalTest, AListenerThatRemovesItselfKeepsItsStateUntilItReturns) {
     EXPECT_EQ(seen, 7);
     EXPECT_TRUE(watch.expired()) << "released once the call returned";
     EXPECT_TRUE(signal.Empty());
+}
+
+// A listener taken off the list while it runs, possibly inside an inner emit that called it again:
+// each of its calls still finds its captures, and they go once no emit is calling it.
+TEST(SignalTest, ARemovedListenerLivesUntilItsOutermostCallReturns) {
+    struct Case {
+        const char* name;
+        // Takes the listener off (its id given) at depth 1, the inner emit's call.
+        std::function<void(Signal<int>&, ConnectionId)> remove;
+    };
+    const Case cases[] = {
+        {"disconnected", [](Signal<int>& s, ConnectionId id) { s.Disconnect(id); }},
+        {"cleared", [](Signal<int>& s, ConnectionId) { s.Clear(); }},
+        {"assigned over", [](Signal<int>& s, ConnectionId) { s = Signal<int>(); }},
+    };
+    for (const Case& k : cases) {
+        Signal<int> signal;
+        auto held = std::make_shared<int>(7);
+        std::weak_ptr<int> watch = held;
+        std::vector<int> seen;
+        bool aliveAfterInner = false;
+        ConnectionId self = 0;
+        self = signal.Connect([&, held, k](int depth) {
+            if (depth == 0) {
+                signal.Emit(1);
+                aliveAfterInner = !watch.expired();
+            } else {
+                k.remove(signal, self);
+            }
+            seen.push_back(*held * 10 + depth);
+        });
+        held.reset();
+        signal.Emit(0);
+        EXPECT_EQ(seen, (std::vector<int>{71, 70})) << k.name;
+        EXPECT_TRUE(aliveAfterInner) << k.name;
+        EXPECT_TRUE(watch.expired()) << k.name << ": released after the outer call";
+        EXPECT_TRUE(signal.Empty()) << k.name;
+        signal.Emit(0);
+        EXPECT_EQ(seen.size(), 2u) << k.name;
+    }
+}
+
+// A copy keeps the listeners; emits of either, and a removal from one during the other's emit, leave
+// the other as it was.
+TEST(SignalTest, ACopySharesTheListenersButNotAnEmit) {
+    Lines calls;
+    Signal<> original;
+    Signal<> copy;
+    ConnectionId a = original.Connect([&] {
+        calls.push_back("a");
+        copy.Disconnect(1);
+    });
+    original.Connect([&] { calls.push_back("b"); });
+    copy = original;
+    original.Emit();
+    EXPECT_EQ(calls, (Lines{"a", "b"}));
+    EXPECT_EQ(copy.Count(), 1u);
+    EXPECT_EQ(original.Count(), 2u);
+    calls.clear();
+    copy.Emit();
+    original.Disconnect(a);
+    original.Emit();
+    EXPECT_EQ(calls, (Lines{"b", "b"}));
+    Signal<> third(original);
+    third.Emit();
+    EXPECT_EQ(calls, (Lines{"b", "b", "b"}));
+    // A move takes the listeners: the source is left empty, as a taken list must not be called twice.
+    Signal<> moved(std::move(third));
+    EXPECT_TRUE(third.Empty());
+    third = std::move(moved);
+    EXPECT_TRUE(moved.Empty());
+    moved.Emit();
+    third.Emit();
+    EXPECT_EQ(calls, (Lines{"b", "b", "b", "b"}));
+}
+
+// A listener that moves its own signal's listeners away (and drops them) while it runs keeps its
+// captures until it returns.
+TEST(SignalTest, AListenerThatTakesItsSignalsListenersKeepsItsStateUntilItReturns) {
+    auto signal = std::make_unique<Signal<>>();
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = held;
+    int seen = 0;
+    signal->Connect([&, held] {
+        { Signal<> taken(std::move(*signal)); }
+        seen = *held;
+    });
+    held.reset();
+    signal->Emit();
+    EXPECT_EQ(seen, 7);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(signal->Empty());
 }
 
 TEST(SignalTest, AThrowingListenerStopsThatEmitOnly) {

@@ -181,5 +181,72 @@ TEST_F(QuietWorldTest, APointerFindsACollidersNewPlaceWithoutAStep) {
     EXPECT_EQ(Physics2D::OverlapPoint({2.5f, 0}), g->GetComponent<CircleCollider2D>());
 }
 
+// After each change, alone or with changes elsewhere in the tree, a pointer finds the collider where
+// its transform says it is now, and no longer where it was.
+TEST_F(QuietWorldTest, AColliderIsWhereItsChainPutsItAfterEveryChange) {
+    struct Scene {
+        GameObject *child, *parent, *other;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+    };
+    const Case cases[] = {
+        {"nothing", [](Scene&) {}},
+        {"an object made elsewhere", [](Scene&) { GameObject::Create("elsewhere"); }},
+        {"another moved and one made",
+         [](Scene& s) {
+             s.other->transform().SetPosition({9, 9, 0});
+             GameObject::Create("elsewhere");
+         }},
+        {"its own place",
+         [](Scene& s) {
+             s.child->transform().SetLocalPosition({1, 2, 0});
+         }},
+        {"its parent moved",
+         [](Scene& s) {
+             s.parent->transform().SetPosition({-3, 1, 0});
+         }},
+        {"its parent turned",
+         [](Scene& s) {
+             s.parent->transform().SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"its parent scaled",
+         [](Scene& s) {
+             s.parent->transform().SetLocalScale({3, 3, 1});
+         }},
+        {"moved under a parent as often written", [](Scene& s) { s.child->SetParent(s.other); }},
+        {"moved to the top", [](Scene& s) { s.child->SetParent(nullptr); }},
+        {"moved away and back",
+         [](Scene& s) {
+             s.child->SetParent(s.other);
+             s.child->SetParent(s.parent);
+         }},
+    };
+    for (const Case& k : cases) {
+        Scene s{GameObject::Create("child"), GameObject::Create("parent"), GameObject::Create("other")};
+        s.parent->transform().SetPosition({4, 0, 0});
+        s.other->transform().SetPosition({-4, -4, 0});
+        s.child->SetParent(s.parent);
+        s.child->transform().SetLocalPosition({0, 2, 0});
+        auto* circle = s.child->AddComponent<CircleCollider2D>();
+        circle->SetRadius(0.5f);
+        Run(0.1f);
+        const Vec3 before = s.child->transform().position();
+        ASSERT_EQ(Physics2D::OverlapPoint({before.x, before.y}), circle) << k.name;
+        k.change(s);
+        const Vec3 now = s.child->transform().position();
+        EXPECT_EQ(Physics2D::OverlapPoint({now.x, now.y}), circle) << k.name;
+        const Vec3 gap = now - before;
+        if (gap.x * gap.x + gap.y * gap.y > 4) {
+            EXPECT_EQ(Physics2D::OverlapPoint({before.x, before.y}), nullptr) << k.name;
+        }
+        Run(0.1f);
+        EXPECT_EQ(Physics2D::OverlapPoint({now.x, now.y}), circle) << k.name << ", a frame later";
+        for (GameObject* g : {s.child, s.parent, s.other}) Destroy(g);
+        Run(0.1f);
+    }
+}
+
 }  // namespace
 }  // namespace engine

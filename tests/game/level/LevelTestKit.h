@@ -140,7 +140,7 @@ public:
     void HideTray() override { Call("Walker.HideTray"); }
     void UsingBoostRocket() override { Call("Walker.UsingBoostRocket"); }
     std::vector<int> tray;
-    std::vector<int> TrayItems() override { return tray; }
+    const std::vector<int>& TrayItems() override { return tray; }
 };
 
 class FakeDevices final : public engine::ComponentOf<FakeDevices>, public game::DevicesControllerHooks {
