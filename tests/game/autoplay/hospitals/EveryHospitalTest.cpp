@@ -33,6 +33,7 @@
 #include "game/startup/DownloadBundle.h"
 #include "game/tutorial/TutorialManage.h"
 #include "game/upgrade/GameData.h"
+#include "game/upgrade/UpgradeController.h"
 #include "game/upgrade/UpgradeData.h"
 #include "game/upgrade/UpgradeItemBase.h"
 #include "tests/support/BuiltInBundles.h"
@@ -107,6 +108,9 @@ protected:
     void TearDown() override {
         engine::Renderer::SetBackend(nullptr);
         LevelBench::TearDown();
+        // The screen's hospital outlives the screen for the app's run; the next test's new screen starts
+        // as in a fresh process, with no list built.
+        game::UpgradeController::CurrentHos = 0;
     }
     static game::MapButtonController& map() { return *game::MapButtonController::Instance(); }
     // Taps through the map's Play, the level popup and the goal popup until the level runs; the
