@@ -123,16 +123,21 @@ void AnimationState::Update(float delta) {
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {
-    // Written in place every frame: the names keep their storage.
+    // Written in place every frame: the names keep their storage, and a track still showing the same
+    // entry keeps its name (an entry's name never changes).
     skeleton.shown_.resize(tracks_.size());
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
         Skeleton::Shown& shown = skeleton.shown_[i];
         if (const TrackEntry* e = tracks_[i].get(); e && !e->isEmpty()) {
-            shown.animation.assign(e->animationName());
+            if (shown.entry != e->serial_) {
+                shown.animation.assign(e->animationName());
+                shown.entry = e->serial_;
+            }
             shown.time = e->animationTime();
         } else {
             shown.animation.clear();
             shown.time = 0;
+            shown.entry = 0;
         }
     }
 }

@@ -6,6 +6,7 @@
 // handler may set animations again. An entry pointer stays valid until the entry is replaced or
 // cleared and the report of that has gone out; do not keep it across frames. Owned by its
 // SkeletonAnimation; time is whatever its owner feeds to Update.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
 private:
     friend class AnimationState;
     std::string name_;
+    // Unique over the process: tells an entry's name apart from that of one made later at its address.
+    std::uint64_t serial_ = ++serials_;
+    static inline std::uint64_t serials_ = 0;
     const SkeletonAnimationData* animation_ = nullptr;
     int track_ = 0;
     bool completed_ = false;

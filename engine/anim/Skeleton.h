@@ -58,6 +58,7 @@ public:
     struct Shown {
         std::string animation;
         float time = 0;
+        std::uint64_t entry = 0;  // the serial of the track entry the name came from, 0 for none
     };
     const std::vector<Shown>& shown() const { return shown_; }
     std::string CurrentAnimation() const;  // the highest track that shows something

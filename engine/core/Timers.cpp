@@ -1,8 +1,8 @@
 #include "engine/core/Timers.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,17 +26,35 @@ struct Entry {
     ObjectId owner = 0;
     std::string name;
     bool cancelled = false;
+    bool queued = false;  // has an element in its clock's queue
+    bool parked = false;  // cancelled while queued: owned by that element until it is taken out
 };
+
+// A queue element; ids grow with scheduling order, so ties of due time run in the order they were made.
+struct Queued {
+    double due;
+    std::uint64_t id;
+    Entry* entry;
+};
+
+// Greater first, so the heap's top is the earliest (due, id).
+bool Later(const Queued& a, const Queued& b) { return a.due != b.due ? a.due > b.due : a.id > b.id; }
 
 struct State {
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries;
-    // (due, id) per clock; ids grow with scheduling order, so ties run in the order they were made.
-    std::set<std::pair<double, std::uint64_t>> queue[2];
+    // A binary heap per clock: a repeat goes back in without an allocation, as a tree node would need.
+    // A cancelled entry stays in it, parked, until it comes to the top or the heap is compacted.
+    std::vector<Queued> queue[2];
     std::vector<std::uint64_t> addedDuringTick;
     std::unordered_map<ObjectId, int> ownedCount;
     std::uint64_t nextId = 0;
     std::uint64_t runningId = 0;
     bool ticking = false;
+    ~State() {
+        for (auto& q : queue)
+            for (const Queued& item : q)
+                if (item.entry->parked) delete item.entry;
+    }
 };
 
 State& S() {
@@ -52,16 +70,44 @@ bool OwnerAlive(ObjectId owner) {
     return o && !o->IsDestroying();
 }
 
+void Push(std::vector<Queued>& queue, Entry& e, std::uint64_t id) {
+    e.queued = true;
+    queue.push_back({e.due, id, &e});
+    std::push_heap(queue.begin(), queue.end(), Later);
+}
+
+// Drops the parked elements once they outnumber the live ones, so cancelling far-off calls cannot
+// grow a heap without bound.
+void Compact(std::vector<Queued>& queue) {
+    if (queue.size() < 64 || queue.size() < 2 * S().entries.size()) return;
+    std::erase_if(queue, [](const Queued& item) {
+        if (!item.entry->parked) return false;
+        delete item.entry;
+        return true;
+    });
+    std::make_heap(queue.begin(), queue.end(), Later);
+}
+
 void Erase(std::uint64_t id) {
     State& s = S();
     auto it = s.entries.find(id);
     if (it == s.entries.end()) return;
     Entry& e = *it->second;
     e.cancelled = true;
-    s.queue[ClockIndex(e.clock)].erase({e.due, id});
     // The running entry's callable must outlive its own call; Tick erases it afterwards.
     if (id == s.runningId) return;
     if (e.owner != 0 && --s.ownedCount[e.owner] <= 0) s.ownedCount.erase(e.owner);
+    if (e.queued) {
+        // Its queue element owns what is left; the callable and its captures go now, as on a removal.
+        e.parked = true;
+        const std::function<void()> gone = std::move(e.fn);
+        e.fn = nullptr;
+        std::string().swap(e.name);
+        it->second.release();
+        s.entries.erase(it);
+        Compact(s.queue[ClockIndex(e.clock)]);
+        return;
+    }
     s.entries.erase(it);
 }
 
@@ -82,10 +128,17 @@ void TickClock(Clock clock) {
     State& s = S();
     auto& queue = s.queue[ClockIndex(clock)];
     const double now = Time::Now(clock) + kDueSlack;
-    while (!queue.empty() && queue.begin()->first <= now) {
-        const std::uint64_t id = queue.begin()->second;
-        queue.erase(queue.begin());
-        Entry& e = *s.entries.at(id);
+    while (!queue.empty() && queue.front().due <= now) {
+        const Queued top = queue.front();
+        std::pop_heap(queue.begin(), queue.end(), Later);
+        queue.pop_back();
+        Entry& e = *top.entry;
+        e.queued = false;
+        if (e.parked) {
+            delete &e;
+            continue;
+        }
+        const std::uint64_t id = top.id;
         if (!OwnerAlive(e.owner)) {
             Erase(id);
             continue;
@@ -97,7 +150,7 @@ void TickClock(Clock clock) {
             continue;
         }
         e.due += e.period;
-        queue.insert({e.due, id});
+        Push(queue, e, id);
     }
 }
 
@@ -105,7 +158,7 @@ void Enqueue(std::uint64_t id) {
     State& s = S();
     auto it = s.entries.find(id);
     if (it == s.entries.end() || it->second->cancelled) return;
-    s.queue[ClockIndex(it->second->clock)].insert({it->second->due, id});
+    Push(s.queue[ClockIndex(it->second->clock)], *it->second, id);
 }
 
 template <class Pred>
@@ -202,8 +255,12 @@ void Timers::Clear() {
     EraseWhere([](const Entry&) { return true; });
     s.addedDuringTick.clear();
     if (s.runningId == 0) {
-        s.queue[0].clear();
-        s.queue[1].clear();
+        // Every entry was cancelled above, so each element left is parked.
+        for (auto& q : s.queue) {
+            for (const Queued& item : q)
+                if (item.entry->parked) delete item.entry;
+            q.clear();
+        }
     }
 }
 

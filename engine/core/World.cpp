@@ -26,16 +26,26 @@ constexpr int kTeardownRounds = 8;  // OnDestroy may make objects; stop chasing 
 
 struct Defaults;
 
+using Resolved = void (*)(Component*);
+
+// An entry of one message's list: its call worked out when the list was made, so a pass loads no
+// vtable (null: called through the member pointer).
+struct Run {
+    Component* component;
+    ObjectId id;
+    Resolved call;
+};
+
 struct State {
     bool stepping = false;
     bool quitting = false;
     double fixedClock = 0;  // game time reached by the fixed steps
-    // Kept while the pass-list mark stays as it was when the list was made; its pointers are trusted
-    // while nothing has been deleted since. Only components whose type has its own FixedUpdate, Update or
-    // LateUpdate: most keep the empty defaults, and calling them costs more than all the rest of a pass.
+    // The walk's scratch: the components whose type has its own FixedUpdate, Update or LateUpdate (most
+    // keep the empty defaults, and calling them costs more than all the rest of a pass).
     std::vector<std::pair<Component*, ObjectId>> passList;
-    // Of those, the ones of each message.
-    std::vector<std::pair<Component*, ObjectId>> fixedList, updateList, lateList;
+    // Of those, the ones of each message; kept while the pass-list mark stays as it was when they were
+    // made, their pointers trusted while nothing has been deleted since.
+    std::vector<Run> fixedList, updateList, lateList;
     std::uint64_t passListVersion = 0;
     std::uint64_t passListDeletions = 0;
 };
@@ -59,7 +69,6 @@ std::vector<Handle<GameObject>> ActiveObjects() {
 
 // What a component's message resolves to. GCC turns a bound member pointer into the function it
 // calls; elsewhere every component counts as having its own, and every call is made.
-using Resolved = void (*)(Component*);
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
@@ -118,10 +127,10 @@ std::uint8_t OverridesOf(Component& c) {
 }
 
 // Keeps the entries whose component still exists, each with its current address.
-void DropDeleted(std::vector<std::pair<Component*, ObjectId>>& list) {
+void DropDeleted(std::vector<Run>& list) {
     std::size_t kept = 0;
-    for (const auto& [component, id] : list)
-        if (Object* o = Object::Find(id)) list[kept++] = {static_cast<Component*>(o), id};
+    for (const Run& run : list)
+        if (Object* o = Object::Find(run.id)) list[kept++] = {static_cast<Component*>(o), run.id, run.call};
     list.resize(kept);
 }
 
@@ -274,27 +283,29 @@ void World::CollectPassList(GameObject& object, std::vector<PassEntry>& out) {
 
 void World::RunPass(void (Component::*message)(), const char* what) {
     const State& s = S();
-    const auto& list = message == &Component::FixedUpdate  ? s.fixedList
-                       : message == &Component::Update     ? s.updateList
-                       : message == &Component::LateUpdate ? s.lateList
-                                                           : s.passList;
+    const auto& list = message == &Component::FixedUpdate ? s.fixedList
+                       : message == &Component::Update    ? s.updateList
+                                                          : s.lateList;
     // Components lie scattered in memory and most of their calls are short, so the pass waits on
     // memory more than on the calls: the components a few entries ahead are asked for early.
     constexpr std::size_t kAhead = 4;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead].first);
-        const PassEntry& entry = list[i];
-        Component* c = entry.first;
+        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead].component);
+        const Run& entry = list[i];
+        Component* c = entry.component;
         if (detail::deletedObjects != s.passListDeletions) {
-            Object* o = Object::Find(entry.second);
+            Object* o = Object::Find(entry.id);
             if (!o) continue;
             c = static_cast<Component*>(o);
         }
         if (c->IsDestroying()) continue;
         if (!c->enabledCalled_) continue;
         try {
-            (c->*message)();
+            if (entry.call)
+                entry.call(c);
+            else
+                (c->*message)();
         } catch (const std::exception& ex) {
             ENGINE_LOG_ERROR(kCategory, "{} of {} on '{}' threw: {}", what, c->TypeName(), c->name(),
                              ex.what());
@@ -337,11 +348,12 @@ void World::Step(float realDelta) {
         s.fixedList.clear();
         s.updateList.clear();
         s.lateList.clear();
-        for (const PassEntry& entry : s.passList) {
-            const std::uint8_t mask = OverridesOf(*entry.first);
-            if (mask & kFixed) s.fixedList.push_back(entry);
-            if (mask & kUpdate) s.updateList.push_back(entry);
-            if (mask & kLate) s.lateList.push_back(entry);
+        const Defaults& messages = TheDefaults();
+        for (const auto& [c, id] : s.passList) {
+            const std::uint8_t mask = OverridesOf(*c);
+            if (mask & kFixed) s.fixedList.push_back({c, id, Resolve(*c, messages.fixedMessage)});
+            if (mask & kUpdate) s.updateList.push_back({c, id, Resolve(*c, messages.updateMessage)});
+            if (mask & kLate) s.lateList.push_back({c, id, Resolve(*c, messages.lateMessage)});
         }
         // LoadedScenes may make the persistent scene, which moves the mark.
         s.passListVersion = detail::passListVersion;
@@ -349,7 +361,7 @@ void World::Step(float realDelta) {
     } else if (s.passListDeletions != detail::deletedObjects) {
         // Deletions alone keep the lists: their entries are dropped once here, instead of every entry
         // being looked up by id in every pass until the next rebuild.
-        for (auto* list : {&s.passList, &s.fixedList, &s.updateList, &s.lateList}) DropDeleted(*list);
+        for (auto* list : {&s.fixedList, &s.updateList, &s.lateList}) DropDeleted(*list);
         s.passListDeletions = detail::deletedObjects;
     }
     RunFixedSteps();

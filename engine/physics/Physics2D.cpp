@@ -14,10 +14,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point) {
     return PhysicsWorld2D::Get().OverlapPointAll(point);
 }
 
-Collider2D* Physics2D::OverlapPoint(Vec2 point) {
-    auto hits = OverlapPointAll(point);
-    return hits.empty() ? nullptr : hits.front();
-}
+Collider2D* Physics2D::OverlapPoint(Vec2 point) { return PhysicsWorld2D::Get().OverlapPoint(point); }
 
 void Physics2D::Reset() { PhysicsWorld2D::Get().Reset(); }
 

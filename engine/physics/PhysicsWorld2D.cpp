@@ -450,39 +450,60 @@ void PhysicsWorld2D::Simulate(float seconds) {
     Deliver();
 }
 
-std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 point) {
+void PhysicsWorld2D::CollidersAt(Vec2 point) {
     Sync();
     // The pointer asks every frame: Box2D's tree of shape bounds names the few fixtures near the point
     // (fixtures of disabled bodies are not in it), and only those are tested.
     struct Query final : b2QueryCallback {
         b2Vec2 at;
-        std::vector<ObjectId> ids;
+        std::vector<ObjectId>* ids;
         bool ReportFixture(b2Fixture* f) override {
-            if (f->TestPoint(at)) ids.push_back(static_cast<ObjectId>(f->GetUserData().pointer));
+            if (f->TestPoint(at)) ids->push_back(static_cast<ObjectId>(f->GetUserData().pointer));
             return true;
         }
     } query;
+    pointIds_.clear();
+    query.ids = &pointIds_;
     query.at = ToB2(point);
     world_->QueryAABB(&query, b2AABB{query.at, query.at});
     // In enable order, once each (a collider may have several pieces).
-    std::vector<std::pair<std::size_t, Collider2D*>> found;
-    for (ObjectId id : query.ids) {
+    pointFound_.clear();
+    for (ObjectId id : pointIds_) {
         const Object* o = Object::Find(id);
         const auto it = std::find(colliders_.begin(), colliders_.end(), o);
         if (o && it != colliders_.end())
-            found.push_back({static_cast<std::size_t>(it - colliders_.begin()), *it});
+            pointFound_.push_back({static_cast<std::size_t>(it - colliders_.begin()), *it});
     }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::sort(pointFound_.begin(), pointFound_.end());
+    pointFound_.erase(std::unique(pointFound_.begin(), pointFound_.end()), pointFound_.end());
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 point) {
+    CollidersAt(point);
     std::vector<Collider2D*> hits;
-    hits.reserve(found.size());
-    for (const auto& [index, c] : found) hits.push_back(c);
+    hits.reserve(pointFound_.size());
+    for (const auto& [index, c] : pointFound_) hits.push_back(c);
     // Later-enabled first, then nearest the camera (stable keeps that order among equal z).
     std::reverse(hits.begin(), hits.end());
     std::stable_sort(hits.begin(), hits.end(), [](Collider2D* a, Collider2D* b) {
         return a->transform().position().z < b->transform().position().z;
     });
     return hits;
+}
+
+Collider2D* PhysicsWorld2D::OverlapPoint(Vec2 point) {
+    CollidersAt(point);
+    // The nearest the camera, the later-enabled among equals: what the sort above puts first.
+    Collider2D* first = nullptr;
+    float firstZ = 0;
+    for (auto it = pointFound_.rbegin(); it != pointFound_.rend(); ++it) {
+        const float z = it->second->transform().position().z;
+        if (!first || z < firstZ) {
+            first = it->second;
+            firstZ = z;
+        }
+    }
+    return first;
 }
 
 void PhysicsWorld2D::Reset() {

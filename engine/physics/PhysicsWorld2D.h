@@ -42,6 +42,8 @@ public:
     void Sync();
     void Simulate(float seconds);
     std::vector<Collider2D*> OverlapPointAll(Vec2 point);
+    // OverlapPointAll's first, without building the list (the pointer asks every frame).
+    Collider2D* OverlapPoint(Vec2 point);
     void Reset();
 
     static Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
@@ -86,7 +88,11 @@ private:
     std::unique_ptr<b2World> world_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;  // in enable order
-    std::map<Pair, int> touching_;        // non-trigger fixture contacts per collider pair
+    // The colliders under a point, by enable order, once each; kept storage for the pointer's query.
+    void CollidersAt(Vec2 point);
+    std::vector<ObjectId> pointIds_;
+    std::vector<std::pair<std::size_t, Collider2D*>> pointFound_;
+    std::map<Pair, int> touching_;  // non-trigger fixture contacts per collider pair
     std::set<Pair> triggerPairs_;
     std::vector<Event> events_;
     bool attachmentsDirty_ = false;

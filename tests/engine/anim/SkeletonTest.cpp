@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -135,6 +137,76 @@ TEST_F(SkeletonTest, ReplacingClearingAndEmptyingEndEntriesAndHandlersMaySetAgai
     state->ClearTracks();
     EXPECT_EQ(state->GetCurrent(2), nullptr);
     EXPECT_EQ(ends, (std::vector<std::string>{"Win", "Idle", "<empty>", "Walk"}));
+}
+
+// What each track shows, worked out afresh from the state.
+std::vector<std::pair<std::string, float>> Fresh(const AnimationState& state) {
+    std::vector<std::pair<std::string, float>> out;
+    for (int i = 0; i < state.trackCount(); ++i) {
+        const TrackEntry* e = state.GetCurrent(i);
+        if (e && !e->isEmpty())
+            out.emplace_back(e->animationName(), e->animationTime());
+        else
+            out.emplace_back("", 0.f);
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, float>> Shown(const Skeleton& skeleton) {
+    std::vector<std::pair<std::string, float>> out;
+    for (const auto& s : skeleton.shown()) out.emplace_back(s.animation, s.time);
+    return out;
+}
+
+TEST_F(SkeletonTest, TheShownAnimationsFollowEveryChangeOfTheTracks) {
+    SkeletonAnimation* figure = Figure();
+    AnimationState* state = figure->state();
+    state->SetAnimation(0, "Walk", true);
+    Run(0.25f);
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"the same animation again", [&] { state->SetAnimation(0, "Walk", true); }},
+        {"another animation", [&] { state->SetAnimation(0, "Idle", true); }},
+        {"an empty animation", [&] { state->SetEmptyAnimation(0, 0); }},
+        {"a name after the empty one", [&] { state->SetAnimation(0, "Win", false); }},
+        {"a handler replacing a finished entry",
+         [&] {
+             state->GetCurrent(0)->Complete.Connect(
+                 [state](TrackEntry&) { state->SetAnimation(0, "Walk", true); });
+             Run(0.5f);
+         }},
+        {"a second track", [&] { state->SetAnimation(1, "Idle", true); }},
+        {"the first track cleared", [&] { state->ClearTrack(0); }},
+        {"a name back on the cleared track", [&] { state->SetAnimation(0, "Idle", true); }},
+        {"all tracks cleared", [&] { state->ClearTracks(); }},
+        {"tracks set again after clearing",
+         [&] {
+             state->SetAnimation(1, "Win", false);
+             state->SetAnimation(0, "Walk", true);
+         }},
+        {"an entry replaced and the new one made at once",
+         [&] {
+             state->ClearTrack(1);
+             state->SetAnimation(1, "Idle", true);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make();
+        World::Step(kFrame);
+        EXPECT_EQ(Shown(*figure->skeleton()), Fresh(*state));
+    }
+    // A copy starts from its original's pose and shows its own entries from then on.
+    GameObject* copy = Instantiate(figure->gameObject());
+    auto* copied = copy->GetComponent<SkeletonAnimation>();
+    copied->state()->SetAnimation(0, "Win", false);
+    World::Step(kFrame);
+    EXPECT_EQ(Shown(*copied->skeleton()), Fresh(*copied->state()));
+    EXPECT_EQ(Shown(*figure->skeleton()), Fresh(*state));
 }
 
 TEST_F(SkeletonTest, UnknownAnimationChangesNothing) {

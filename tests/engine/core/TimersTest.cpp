@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "CoreTestKit.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
@@ -73,6 +78,123 @@ TEST_F(TimersTest, HandlesCancelAndCallsMadeDuringATickWaitForTheNext) {
     World::Step(0.1f);
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(Timers::PendingCount(), 0);
+}
+
+// Calls taken out of the queue in every way, among calls that stay: the ones left run in order of
+// (due time, scheduling order), once each, and the count of pending calls agrees.
+TEST_F(TimersTest, CallsTakenOutOfTheQueueLeaveTheRestInOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> make;
+        std::vector<std::string> expected;  // over two frames of one second
+        int pending;                        // the repeats left after them
+    };
+    auto log = [](std::vector<std::string>& order, std::string what) {
+        return [&order, what] { order.push_back(what); };
+    };
+    const Case cases[] = {
+        {"one of two at the same time cancelled",
+         [&](auto& order) {
+             Timers::After(Clock::Game, 0.5f, log(order, "A")).Cancel();
+             Timers::After(Clock::Game, 0.5f, log(order, "B"));
+         },
+         {"B"},
+         0},
+        {"cancelled by a call earlier in the same tick",
+         [&](auto& order) {
+             auto later = std::make_shared<TimerHandle>();
+             Timers::After(Clock::Game, 0.1f, [&order, later] {
+                 order.push_back("A");
+                 later->Cancel();
+             });
+             *later = Timers::After(Clock::Game, 0.2f, log(order, "B"));
+             Timers::After(Clock::Game, 0.3f, log(order, "C"));
+         },
+         {"A", "C"},
+         0},
+        {"cancelled and made again for the same time",
+         [&](auto& order) {
+             Timers::After(Clock::Game, 0.5f, log(order, "old")).Cancel();
+             Timers::After(Clock::Game, 0.5f, log(order, "new"));
+         },
+         {"new"},
+         0},
+        {"a repeat cancelled by another call between its runs",
+         [&](auto& order) {
+             auto repeat = std::make_shared<TimerHandle>();
+             *repeat = Timers::Every(Clock::Game, 0, 0.4f, log(order, "R"));
+             Timers::After(Clock::Game, 0.5f, [&order, repeat] {
+                 order.push_back("stop");
+                 repeat->Cancel();
+             });
+         },
+         {"R", "R", "stop"},
+         0},
+        {"many far calls cancelled around near ones",
+         [&](auto& order) {
+             for (int i = 0; i < 300; ++i) {
+                 Timers::After(Clock::Game, 100.f + static_cast<float>(i), log(order, "far")).Cancel();
+                 if (i % 60 == 0)
+                     Timers::After(Clock::Game, 1.5f - static_cast<float>(i) / 600,
+                                   log(order, std::to_string(i)));
+             }
+         },
+         {"240", "180", "120", "60", "0"},
+         0},
+        {"cancelled far calls on both clocks, then a repeat on each",
+         [&](auto& order) {
+             for (int i = 0; i < 100; ++i) {
+                 Timers::After(Clock::Game, 50, log(order, "far")).Cancel();
+                 Timers::After(Clock::Real, 50, log(order, "far")).Cancel();
+             }
+             Timers::Every(Clock::Real, 0, 1, log(order, "real"));
+             Timers::Every(Clock::Game, 0.5f, 1, log(order, "game"));
+         },
+         {"game", "real", "real", "game", "real"},
+         2},
+        {"the owner destroyed while its calls wait",
+         [&](auto& order) {
+             auto* owner = GameObject::Create("owner")->AddComponent<Owner>();
+             Timers::After(Clock::Game, 0.5f, log(order, "owned"), owner);
+             Timers::Every(Clock::Game, 0.2f, 0.2f, log(order, "owned"), owner);
+             Timers::After(Clock::Game, 0.6f, log(order, "free"));
+             Destroy(owner->gameObject());
+         },
+         {"free"},
+         0},
+        {"everything cleared, then new calls",
+         [&](auto& order) {
+             for (int i = 0; i < 80; ++i) Timers::After(Clock::Game, 0.5f, log(order, "cleared"));
+             Timers::Clear();
+             Timers::After(Clock::Game, 0.5f, log(order, "after"));
+         },
+         {"after"},
+         0},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        World::Reset();
+        std::vector<std::string> order;
+        tc.make(order);
+        World::Step(1.f);
+        World::Step(1.f);
+        EXPECT_EQ(order, tc.expected);
+        EXPECT_EQ(Timers::PendingCount(), tc.pending);
+    }
+}
+
+// A cancelled call's captures go when it is cancelled, not when its time would have come.
+TEST_F(TimersTest, ACancelledCallReleasesItsCapturesAtOnce) {
+    auto held = std::make_shared<int>(0);
+    TimerHandle one = Timers::After(Clock::Game, 30, [held] {});
+    Timers::Every(Clock::Real, 30, 1, [held] {});
+    EXPECT_EQ(held.use_count(), 3);
+    one.Cancel();
+    EXPECT_EQ(held.use_count(), 2);
+    Timers::Clear();
+    EXPECT_EQ(held.use_count(), 1);
+    World::Step(1.f);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(TimersTest, NamedInvocationsBelongToTheirComponent) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -65,6 +67,76 @@ TEST_F(BodyTest, ABodyMovedByHandBeforeItsFirstStepKeepsItsColliderOnIt) {
     const Rect box = g->GetComponent<BoxCollider2D>()->bounds();
     EXPECT_NEAR(box.x + box.width / 2, 4, 1e-3f);
     EXPECT_NEAR(box.y + box.height / 2, 3, 1e-3f);
+}
+
+// The first collider under a point is the one the list of all of them starts with, through every
+// change of which colliders are there, their order and their depth.
+TEST_F(BodyTest, TheColliderUnderAPointIsTheFirstOfAllUnderIt) {
+    auto box = [](const char* name, float z) {
+        GameObject* g = GameObject::Create(name);
+        g->transform().SetPosition({0, 0, z});
+        g->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+        return g;
+    };
+    GameObject* a = box("a", 0);
+    GameObject* b = box("b", 0);
+    GameObject* corner = GameObject::Create("corner");
+    corner->transform().SetPosition({5, 0, 0});
+    // Concave, so it is made of several pieces that all name it.
+    corner->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    auto nameAt = [](Vec2 p) {
+        Collider2D* one = Physics2D::OverlapPoint(p);
+        const std::vector<Collider2D*> all = Physics2D::OverlapPointAll(p);
+        EXPECT_EQ(one, all.empty() ? nullptr : all.front());
+        return one ? one->gameObject()->name() : std::string("-");
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> make;
+        std::string atCentre, atCorner;
+    };
+    const Step steps[] = {
+        {"two at one depth: the later enabled", [] {}, "b", "corner"},
+        {"the first moved nearer the camera",
+         [&] {
+             a->transform().SetPosition({0, 0, -1});
+         },
+         "a", "corner"},
+        {"the nearer one moved back behind",
+         [&] {
+             a->transform().SetPosition({0, 0, 1});
+         },
+         "b", "corner"},
+        {"back to one depth, then enabled again, so later",
+         [&] {
+             a->transform().SetPosition({0, 0, 0});
+             a->GetComponent<BoxCollider2D>()->SetEnabled(false);
+             a->GetComponent<BoxCollider2D>()->SetEnabled(true);
+         },
+         "a", "corner"},
+        {"the later one deactivated", [&] { a->SetActive(false); }, "b", "corner"},
+        {"it comes back", [&] { a->SetActive(true); }, "a", "corner"},
+        {"one destroyed", [&] { Destroy(a); }, "b", "corner"},
+        {"the corner moved over the centre, nearer",
+         [&] {
+             corner->transform().SetPosition({-0.5f, -0.5f, -2});
+         },
+         "corner", "-"},
+        {"everything destroyed",
+         [&] {
+             Destroy(b);
+             Destroy(corner);
+         },
+         "-", "-"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.make();
+        World::Step(1.f / 60);
+        EXPECT_EQ(nameAt({0, 0}), step.atCentre);
+        EXPECT_EQ(nameAt({5.5f, 1.5f}), step.atCorner);
+        EXPECT_EQ(nameAt({9, 9}), "-");
+    }
 }
 
 TEST_F(BodyTest, AnUnsimulatedBodyNeitherFallsNorTakesTaps) {
