@@ -103,12 +103,15 @@ void RectTransform::SyncFromTransform() const {
     GameObject* g = gameObject();
     if (!g) return;
     const Vec3 lp = g->transform().localPosition();
+    const bool still = synced_ && lp == written_;
+    if (still && kept_.placeTree == detail::treeVersion && kept_.placeShapes == g_shapes) return;
     const Vec2 ref = AnchorReference();
-    if (!synced_ || !(lp == written_)) {
+    if (!still) {
         // Moved through its Transform (or first use): the Transform's place is the truth.
         anchored_ = lp.xy() - ref;
         written_ = lp;
         synced_ = true;
+        kept_.placeShapes = 0;  // the sum may not give back the same place: the next sync looks
         return;
     }
     const Vec3 want{ref.x + anchored_.x, ref.y + anchored_.y, lp.z};
@@ -116,6 +119,8 @@ void RectTransform::SyncFromTransform() const {
         g->transform().SetLocalPosition(want);
         written_ = want;
     }
+    kept_.placeTree = detail::treeVersion;
+    kept_.placeShapes = g_shapes;
 }
 
 void RectTransform::WriteTransform() const {
@@ -126,6 +131,7 @@ void RectTransform::WriteTransform() const {
     g->transform().SetLocalPosition(want);
     written_ = want;
     synced_ = true;
+    kept_.placeShapes = 0;  // the anchored position may have changed without a shape
 }
 
 Vec2 RectTransform::anchoredPosition() const {

@@ -103,6 +103,9 @@ private:
         // in it, holds.
         std::uint64_t canvasTree = 0, canvasPlace = 0;
         Canvas* canvas = nullptr;
+        // While the tree and every shape hold, and the Transform is where this last wrote or found it
+        // agreeing, a sync has nothing to do: its anchor reference cannot have moved.
+        std::uint64_t placeTree = 0, placeShapes = 0;
         Kept() = default;
         Kept(const Kept&) {}
         Kept& operator=(const Kept&) { return *this; }

@@ -205,6 +205,111 @@ TEST_F(RectLayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
     EXPECT_EQ(child->anchoredPosition(), (Vec2{200, 100}));
 }
 
+// A child's place follows its anchors: read once, then read again after a change anywhere that moves
+// its anchor reference or its Transform, its Transform must be where the chain as it is now puts it.
+TEST_F(RectLayoutTest, AReadPlaceFollowsEveryChangeUpItsChain) {
+    struct Chain {
+        engine::GameObject* canvas;
+        RectTransform* outer;  // 400 x 200
+        RectTransform* panel;  // stretched over the outer one
+        RectTransform* child;  // anchored at the panel's lower left corner, 30, 40 from it
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Chain&)> change;
+        Vec2 local, anchored;
+    };
+    const Case cases[] = {
+        {"nothing", [](Chain&) {}, {-170, -60}, {30, 40}},
+        {"the outer one resized",
+         [](Chain& c) {
+             c.outer->SetSizeDelta({300, 100});
+         },
+         {-120, -10},
+         {30, 40}},
+        {"the panel's pivot",
+         [](Chain& c) {
+             c.panel->SetPivot({0, 0});
+         },
+         {30, 40},
+         {30, 40}},
+        {"the child's anchors",
+         [](Chain& c) {
+             c.child->SetAnchors({1, 1}, {1, 1});
+         },
+         {230, 140},
+         {30, 40}},
+        {"the child's anchors spread, then its pivot",
+         [](Chain& c) {
+             c.child->SetAnchors({0, 0}, {1, 0});
+             (void)c.child->anchoredPosition();
+             c.child->SetPivot({0, 0});
+         },
+         {-170, -60},
+         {30, 40}},
+        {"its anchored position set",
+         [](Chain& c) {
+             c.child->SetAnchoredPosition({1, 2});
+         },
+         {-199, -98},
+         {1, 2}},
+        {"its offsets set",
+         [](Chain& c) {
+             c.child->SetOffsetMin({0, 0});
+         },
+         {-180, -75},
+         {20, 25}},
+        {"its Transform moved",
+         [](Chain& c) {
+             c.child->gameObject()->transform().SetLocalPosition({5, 6, 0});
+         },
+         {5, 6},
+         {205, 106}},
+        {"its Transform moved, read, then the outer one resized",
+         [](Chain& c) {
+             c.child->gameObject()->transform().SetLocalPosition({5, 6, 0});
+             (void)c.child->anchoredPosition();
+             c.outer->SetSizeDelta({300, 100});
+         },
+         {55, 56},
+         {205, 106}},
+        {"the panel moved under a smaller rectangle",
+         [](Chain& c) {
+             c.panel->gameObject()->SetParent(MakeRect("Small", c.canvas, {0, 0}, {100, 50})->gameObject());
+         },
+         {-20, 15},
+         {30, 40}},
+        {"the panel's rectangle destroyed",
+         [](Chain& c) {
+             engine::Destroy(c.panel);
+             Frame();  // and deleted
+         },
+         {30, 40},
+         {30, 40}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Clean();
+        Chain c;
+        c.canvas = MakeCanvas("C")->gameObject();
+        c.outer = MakeRect("Outer", c.canvas, {0, 0}, {400, 200});
+        c.panel = MakeRect("Panel", c.outer->gameObject(), {0, 0}, {0, 0});
+        c.panel->Stretch();
+        c.child = MakeRect("Child", c.panel->gameObject(), {0, 0}, {20, 20});
+        c.child->SetAnchors({0, 0}, {0, 0});
+        c.child->SetAnchoredPosition({30, 40});
+        Frame();
+        EXPECT_EQ(c.child->anchoredPosition(), (Vec2{30, 40}));
+        EXPECT_EQ(c.child->anchoredPosition(), (Vec2{30, 40}));
+        k.change(c);
+        EXPECT_EQ(c.child->anchoredPosition(), k.anchored);
+        EXPECT_EQ(c.child->gameObject()->transform().localPosition(), (Vec3{k.local.x, k.local.y, 0}));
+        // Read again with nothing changed in between: the same answer.
+        EXPECT_EQ(c.child->anchoredPosition(), k.anchored);
+        EXPECT_EQ(c.child->gameObject()->transform().localPosition(), (Vec3{k.local.x, k.local.y, 0}));
+    }
+}
+
 TEST_F(RectLayoutTest, ScreenPointsConvertToLocalPoints) {
     auto* panel = MakeRect("Panel", MakeCanvas("C")->gameObject(), {100, 50}, {200, 100});
     panel->gameObject()->transform().SetLocalScale({2, 2, 1});
