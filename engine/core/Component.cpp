@@ -11,9 +11,15 @@
 namespace engine {
 
 int detail::CastTypeIndex(const std::type_info& type) {
-    // Keyed by type, not by type_info address: a type seen from two libraries keeps one number.
+    // Keyed by type, not by type_info address: a type seen from two libraries keeps one number. Each
+    // address seen is remembered too, so most components skip hashing their type's name.
+    static std::unordered_map<const std::type_info*, int> byAddress;
+    if (auto it = byAddress.find(&type); it != byAddress.end()) return it->second;
     static std::unordered_map<std::type_index, int> indices;
-    return indices.try_emplace(std::type_index(type), static_cast<int>(indices.size())).first->second;
+    const int index =
+        indices.try_emplace(std::type_index(type), static_cast<int>(indices.size())).first->second;
+    byAddress.emplace(&type, index);
+    return index;
 }
 
 void Component::TouchMark() const {

@@ -140,12 +140,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
 }
 
-GameObject* GameObject::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) {
-        ENGINE_LOG_ERROR(kCategory, "'{}' has no child {} (it has {})", name_, index, childCount());
-        return nullptr;
-    }
-    return children_[index].get();
+GameObject* GameObject::MissingChild(int index) const {
+    ENGINE_LOG_ERROR(kCategory, "'{}' has no child {} (it has {})", name_, index, childCount());
+    return nullptr;
 }
 
 int GameObject::GetSiblingIndex() const {

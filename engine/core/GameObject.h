@@ -65,7 +65,12 @@ public:
     // that changes activeInHierarchy runs OnEnable/OnDisable. Refused (logged) for a cycle.
     void SetParent(GameObject* newParent, bool worldPositionStays = false);
     int childCount() const { return static_cast<int>(children_.size()); }
-    GameObject* GetChild(int index) const;
+    // Asked in every walk over the tree: the in-range case inlines, the logged miss does not.
+    GameObject* GetChild(int index) const {
+        if (index < 0 || index >= childCount()) [[unlikely]]
+            return MissingChild(index);
+        return children_[static_cast<std::size_t>(index)].get();
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -148,6 +153,7 @@ private:
             return IsComponentDying(c);
     }
     bool ActiveUpTheChain() const;
+    GameObject* MissingChild(int index) const;
     // Moves the tree version and marks it on this object (Here) or only below it (Below), and up the
     // parent chain as a change in each subtree.
     void TreeChangedHere();

@@ -113,6 +113,18 @@ ChainStep AutoPopupChain::Build(int hospital, ChainStep next) {
     return next;
 }
 
+bool LoadingScreenGone::operator()() {
+    // The claimed screen, live and active, is one the search would find.
+    if (LoadingController* claimed = LoadingController::Instance();
+        claimed && claimed->gameObject()->activeInHierarchy())
+        return false;
+    if (const std::uint64_t now = engine::World::TreeVersion(); now != seenAt_) {
+        gone_ = engine::FindObjectOfType<LoadingController>() == nullptr;
+        seenAt_ = now;
+    }
+    return gone_;
+}
+
 bool AutoPopupChain::Running() { return running && startedOn.Get() != nullptr; }
 
 bool AutoPopupChain::Arriving() { return arrivals > 0 || Running(); }
@@ -124,7 +136,7 @@ engine::Routine AutoPopupChain::Init() {
     EventDispatcher::Instance().Dispatch(EventName::HideNavi, std::any{});
     co_await engine::WaitForSeconds(0.1f);
     SetBlock(false);
-    co_await engine::WaitUntil([] { return engine::FindObjectOfType<LoadingController>() == nullptr; });
+    co_await engine::WaitUntil(LoadingScreenGone{});
     // An arrival that builds no queue of its own gives back the navigation it hid, unless a queue is
     // still on its way (its popups keep it hidden until they close).
     if (GameSetting::isCheckAutoShowPopup && !Running()) ShowNaviOnMap();

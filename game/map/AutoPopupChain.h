@@ -6,6 +6,7 @@
 // (AutoPopupSteps.h); tests may put their own builder in any row. Timed steps run on the map
 // controller. Main thread only.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,6 +56,17 @@ struct AutoShownPopup {
     virtual ~AutoShownPopup() = default;
     std::string locationInit;
     int typeShow = 0;  // 0 opened by a tap, 1 by the queue
+};
+
+// Whether no active loading screen is left in any loaded scene. The arrival asks once a frame while it
+// waits; the answer reads only the tree, so the tree is walked again only after it changed.
+class LoadingScreenGone {
+public:
+    bool operator()();
+
+private:
+    std::uint64_t seenAt_ = 0;  // no tree version is 0: the first call walks
+    bool gone_ = false;
 };
 
 class AutoPopupChain {

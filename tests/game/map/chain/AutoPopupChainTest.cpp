@@ -1,11 +1,13 @@
 // The map's arrival queue: its order against recording rows, hospital 4's doctor rows, the guard, the
 // wait for the win popup, the queue held by a showing row and the rows that wait for the map, for an
 // open reward box and for the first doctor chooser.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameSetting.h"
 #include "game/levelend/GameWinController.h"
@@ -13,6 +15,7 @@
 #include "game/map/MapController.h"
 #include "game/offers/GreatDealsManager.h"
 #include "game/popups/BoxReward2020.h"
+#include "game/startup/LoadingController.h"
 #include "game/upgrade/GameData.h"
 #include "game/upgrade/UIChooseDoctor.h"
 #include "tests/game/map/chain/ChainTestKit.h"
@@ -253,6 +256,70 @@ TEST_F(AutoPopupChainTest, TheNavigationTheArrivalHidesComesBackOnceNoQueueHolds
     EXPECT_EQ(events, (std::vector<EventName>{EventName::HideNavi, EventName::ShowNavi}))
         << "an arrival that builds no queue gives it back";
     EXPECT_EQ(ran.size(), kOrder.size());
+}
+
+// The arrival's wait reads the tree only after it changed: one kept wait answers as a fresh search
+// after each change that can make or end an active loading screen, and after none.
+TEST_F(AutoPopupChainTest, TheWaitForTheLoadingScreenSeesEveryChangeThatMakesOrEndsOne) {
+    using game::LoadingController;
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    engine::GameObject* screen = nullptr;
+    engine::GameObject* other = nullptr;
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool gone;
+    };
+    const std::vector<Change> changes = {
+        {"nothing yet", [] {}, true},
+        {"a screen made",
+         [&] {
+             screen = engine::GameObject::Create("Loading", holder);
+             screen->AddComponent<LoadingController>();
+         },
+         false},
+        {"nothing changed", [] {}, false},
+        {"an object made elsewhere", [&] { other = engine::GameObject::Create("Other"); }, false},
+        {"its holder hidden", [&] { holder->SetActive(false); }, true},
+        {"its holder shown", [&] { holder->SetActive(true); }, false},
+        {"moved under a hidden object", [&] { screen->SetParent(hidden); }, true},
+        {"moved back", [&] { screen->SetParent(holder); }, false},
+        {"its component destroyed", [&] { engine::Destroy(screen->GetComponent<LoadingController>()); },
+         true},
+        {"a frame later", [] { Frame(); }, true},
+        {"a screen added to another object", [&] { other->AddComponent<LoadingController>(); }, false},
+        {"a second screen while that one lives",
+         [&] { engine::GameObject::Create("Second", holder)->AddComponent<LoadingController>(); }, false},
+        {"the first of them hidden", [&] { other->SetActive(false); }, false},
+        {"the second destroyed", [&] { engine::Destroy(holder->Find("Second")); }, true},
+        {"the first shown and destroyed",
+         [&] {
+             other->SetActive(true);
+             engine::Destroy(other);
+         },
+         true},
+    };
+    game::LoadingScreenGone wait;
+    for (const Change& change : changes) {
+        change.apply();
+        EXPECT_EQ(engine::FindObjectOfType<LoadingController>() == nullptr, change.gone) << change.what;
+        EXPECT_EQ(wait(), change.gone) << change.what;
+    }
+}
+
+// On the map the queue starts only once the loading screen has gone.
+TEST_F(AutoPopupChainTest, AnArrivalBuildsItsQueueOnlyOnceTheLoadingScreenHasGone) {
+    Fake();
+    engine::GameObject* screen = engine::GameObject::Create("Loading");
+    screen->AddComponent<game::LoadingController>();
+    map->StartRoutine(AutoPopupChain::Init());
+    Wait(0.5f);
+    EXPECT_TRUE(ran.empty());
+    engine::Destroy(screen);
+    Wait(0.1f);
+    EXPECT_EQ(ran, kOrder);
 }
 
 }  // namespace
