@@ -190,6 +190,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "corvenna: %s\n", error.c_str());
         return 1;
     }
+    engine::Prefs::HoldFilesAlone(true);  // no other copy opens the save while this one holds its folder
     CatchInterrupts();
     if (options.seed >= 0) engine::Random::Seed(static_cast<std::uint32_t>(options.seed));
     app::InstallStartAt(options.hospital, options.level);

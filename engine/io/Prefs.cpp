@@ -25,6 +25,7 @@ struct Backend {
     std::string notice;
     bool toldUnwritable = false;  // the player heard that writes wait; said again after a recovery
     std::uint64_t version = 0;
+    bool alone = false;  // files opened are this process's alone
 };
 
 Backend& State() {
@@ -227,6 +228,8 @@ void Prefs::Save() {
     if (state.file) state.file->Checkpoint();
 }
 
+void Prefs::HoldFilesAlone(bool alone) { State().alone = alone; }
+
 bool Prefs::RetryPending() {
     Backend& state = State();
     if (!state.file || state.file->PendingCount() == 0) return true;
@@ -246,7 +249,8 @@ void Prefs::UseMemory() { Adopt(nullptr, {}, {}); }
 
 bool Prefs::UseFile(const std::string& dbPath) {
     std::string error;
-    auto file = SqlitePrefsStore::Open(dbPath, error);
+    auto file =
+        SqlitePrefsStore::Open(dbPath, error, nullptr, SqlitePrefsStore::kBusyTimeoutMs, State().alone);
     PrefMap values;
     if (file && !file->LoadAll(values)) {
         error = "cannot read the stored values";
@@ -263,7 +267,8 @@ bool Prefs::UseFile(const std::string& dbPath) {
 bool Prefs::OpenSave(const std::string& dbPath) {
     std::string error;
     SqlitePrefsStore::Failure failure = SqlitePrefsStore::Failure::None;
-    auto file = SqlitePrefsStore::Open(dbPath, error, &failure);
+    const bool alone = State().alone;
+    auto file = SqlitePrefsStore::Open(dbPath, error, &failure, SqlitePrefsStore::kBusyTimeoutMs, alone);
     PrefMap values;
     std::string notice;
     if (file && !file->LoadAll(values)) {
@@ -275,7 +280,7 @@ bool Prefs::OpenSave(const std::string& dbPath) {
         ENGINE_LOG_ERROR(kCategory, "the save {} is damaged: {}", dbPath, error);
         std::string aside;
         if (MoveAside(dbPath, aside)) {
-            file = SqlitePrefsStore::Open(dbPath, error);
+            file = SqlitePrefsStore::Open(dbPath, error, nullptr, SqlitePrefsStore::kBusyTimeoutMs, alone);
             values.clear();
             notice = "Your save could not be read, so a new one was started. The old file was kept as " +
                      std::filesystem::path(aside).filename().string() + ".";

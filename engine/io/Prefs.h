@@ -51,6 +51,10 @@ public:
     // read-only in memory; failing both, memory. Each fallback leaves a notice for the player. True
     // when writes reach a file.
     static bool OpenSave(const std::string& dbPath);
+    // The running game has locked its save folder to its own process (a second copy is refused or
+    // waits): files opened after this are held by this process alone, which spares each write its
+    // lock and shared-index calls. Nothing else may open them while they are in use.
+    static void HoldFilesAlone(bool alone);
     // Writes the file refused (a full disk) wait in memory, readable as usual; the game calls this now
     // and then to write them. True when nothing waits any more.
     static bool RetryPending();

@@ -199,7 +199,7 @@ std::string FileUri(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path, std::string& error,
-                                                         Failure* failure, int busyTimeoutMs) {
+                                                         Failure* failure, int busyTimeoutMs, bool alone) {
     if (failure) *failure = Failure::Other;
     CreateOwnerOnlyFolders(std::filesystem::path(path).parent_path());
     CreateOwnerOnlyFile(path);
@@ -219,7 +219,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
         return nullptr;
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
-    if (!store->Prepare(busyTimeoutMs, fresh, error)) {
+    if (!store->Prepare(busyTimeoutMs, fresh, alone, error)) {
         const int code = sqlite3_errcode(db) & 0xff;
         if (failure && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)) *failure = Failure::Damaged;
         return nullptr;
@@ -271,7 +271,9 @@ bool SqlitePrefsStore::LoadReadOnly(const std::string& path, PrefMap& out, std::
     return true;
 }
 
-bool SqlitePrefsStore::Prepare(int busyTimeoutMs, bool fresh, std::string& error) {
+bool SqlitePrefsStore::Prepare(int busyTimeoutMs, bool fresh, bool alone, std::string& error) {
+    // Set before the file's first read, so the log's index lives in this process's memory.
+    if (alone && !Exec(db_, "PRAGMA locking_mode=EXCLUSIVE", error)) return false;
     // An empty file holds nothing to lose yet, so it is laid out without syncs (five on a new profile,
     // the slowest part of a first start); the first checkpoint makes it durable. A per-connection
     // setting, so a copy that meets another one creating the file cannot upset it.

@@ -30,10 +30,13 @@ public:
     enum class Failure { None, Damaged, Other };
 
     // Creates the file and its folder when missing; nullptr (with `error`, and `failure` telling a
-    // damaged file from any other cause) when it cannot be opened for writing.
+    // damaged file from any other cause) when it cannot be opened for writing. `alone`: no other
+    // process opens the file while this store lives (its folder is locked to this one), so the file
+    // is locked once for the store's life and its log index kept in memory: a write then makes no lock
+    // or shared-index calls. Each write is still in the file when it returns.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path, std::string& error,
                                                   Failure* failure = nullptr,
-                                                  int busyTimeoutMs = kBusyTimeoutMs);
+                                                  int busyTimeoutMs = kBusyTimeoutMs, bool alone = false);
     // Reads an existing file without writing anything to it or beside it.
     static bool LoadReadOnly(const std::string& path, PrefMap& out, std::string& error);
 
@@ -71,7 +74,7 @@ private:
     };
 
     explicit SqlitePrefsStore(sqlite3* db) : db_(db) {}
-    bool Prepare(int busyTimeoutMs, bool fresh, std::string& error);
+    bool Prepare(int busyTimeoutMs, bool fresh, bool alone, std::string& error);
     bool Apply(const Op& op, bool logFailure);
     bool Step(sqlite3_stmt* statement);
     bool StepMember(std::string_view key, std::string_view name, std::string_view value,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/io/SourceDir.h"
+#include "engine/io/SqlitePrefsStore.h"
 #include "tests/app/CorvennaProcess.h"
 #include "tests/support/PngImage.h"
 
@@ -343,6 +344,29 @@ TEST_F(CorvennaRunTest, ASecondCopyOnTheSameSaveRefusesOrWaitsUntilTheFirstExits
     EXPECT_EQ(waited.exitCode, 0) << waited.output;
     EXPECT_NE(waited.output.find("starting scene"), std::string::npos);
     EXPECT_EQ(Corvenna({"--headless", "--frames", "1"}).exitCode, 0);
+}
+
+// A copy killed in play holds its save to itself until it dies: what it wrote is then in the file, which
+// the next copy opens and plays on without a word of warning.
+TEST_F(CorvennaRunTest, ACopyKilledInPlayLeavesEveryWriteForTheNext) {
+    Process first({"--headless", "--autoplay", "--frames", "100000000"}, Env());
+    ASSERT_TRUE(first.WaitFor("play level 1 of hospital 1"));
+    first.Signal(SIGKILL);
+    first.Finish();
+    engine::PrefMap values;
+    std::string error;
+    ASSERT_TRUE(
+        engine::SqlitePrefsStore::LoadReadOnly((SaveFolder() / "prefs.sqlite").string(), values, error))
+        << error;
+    const auto* achievement = std::get_if<engine::MemberText>(&values["achievement"]);
+    ASSERT_TRUE(achievement) << "no achievement written";
+    EXPECT_NE(achievement->Text().find("\"20\":{\"id\":20,\"sc\":"), std::string::npos)
+        << achievement->Text();
+
+    RunResult next = Corvenna({"--headless", "--frames", "5"});
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    for (const char* level : {"] warning ", "] error "})
+        EXPECT_EQ(next.output.find(level), std::string::npos) << next.output;
 }
 
 TEST_F(CorvennaRunTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -58,6 +59,7 @@ protected:
     void SetUp() override { Prefs::UseMemory(); }
     void TearDown() override {
         Prefs::UseMemory();
+        Prefs::HoldFilesAlone(false);
         Prefs::TakeNotice();
     }
 
@@ -267,6 +269,77 @@ TEST_F(PrefsSaveTest, TwoCopiesOpeningANewSaveFolderBothKeepTheirWrites) {
     for (const char* prefix : prefixes)
         for (int i = 0; i < 50; ++i)
             EXPECT_EQ(Prefs::GetInt(prefix + std::to_string(i), -1), i) << prefix << i;
+}
+
+// The running game holds its save alone: each write is in the file when it returns, the file is locked
+// to that process while it lives, and after a kill it opens, held alone or not, with every write.
+TEST_F(PrefsSaveTest, ASaveHeldAloneKeepsEachWriteThroughAKillAndOpensAfterIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        std::function<bool()> holds;
+    };
+    const std::vector<Case> cases = {
+        {"an int changed",
+         [] {
+             Prefs::SetInt("coins", 40);
+             Prefs::SetInt("coins", 41);
+         },
+         [] { return Prefs::GetInt("coins") == 41; }},
+        {"a float", [] { Prefs::SetFloat("volume", 0.25f); },
+         [] { return Prefs::GetFloat("volume") == 0.25f; }},
+        {"a text", [] { Prefs::SetString("name", "Ana"); }, [] { return Prefs::GetString("name") == "Ana"; }},
+        {"members one by one",
+         [] {
+             Prefs::SetMember("achievement", "3", "{\"s\":1}");
+             Prefs::SetMember("achievement", "19", "{\"s\":4}");
+             Prefs::SetMember("achievement", "3", "{\"s\":2}");
+         },
+         [] { return Prefs::GetString("achievement") == "{\"3\":{\"s\":2},\"19\":{\"s\":4}}"; }},
+        {"a key deleted",
+         [] {
+             Prefs::SetInt("gone", 1);
+             Prefs::DeleteKey("gone");
+         },
+         [] { return !Prefs::HasKey("gone"); }},
+        {"a key of another type",
+         [] {
+             Prefs::SetString("kind", "text");
+             Prefs::SetInt("kind", 5);
+         },
+         [] { return Prefs::GetInt("kind") == 5 && Prefs::GetString("kind", "none") == "none"; }},
+    };
+    int written[2];
+    ASSERT_EQ(pipe(written), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Prefs::HoldFilesAlone(true);
+        if (!Prefs::OpenSave(path_)) _exit(10);
+        for (const Case& c : cases) c.write();
+        if (write(written[1], "w", 1) != 1) _exit(11);
+        for (;;) pause();  // killed while it holds the file
+    }
+    char byte = 0;
+    ASSERT_EQ(read(written[0], &byte, 1), 1);
+    {
+        RawDb other(path_);
+        EXPECT_EQ(other.Text("SELECT count(*) FROM prefs"), "") << "read while another process holds it";
+    }
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    close(written[0]);
+    close(written[1]);
+
+    for (bool alone : {false, true}) {
+        SCOPED_TRACE(alone ? "reopened alone" : "reopened shared");
+        Prefs::HoldFilesAlone(alone);
+        ASSERT_TRUE(Prefs::OpenSave(path_));
+        for (const Case& c : cases) EXPECT_TRUE(c.holds()) << c.name;
+        Prefs::UseMemory();
+    }
 }
 
 // A store with a short busy time-out, and another connection that holds the write lock.
