@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "app/StartAt.h"
 #include "app/StartMiniGame.h"
 #include "app/Window.h"
+#include "engine/analytics/TypedEventService.h"
 #include "engine/attribution/AttributionService.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -230,5 +232,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "corvenna: progress could not be saved (the device may be full): %s\n",
                      lost.c_str());
     engine::World::Reset();
-    return code;
+#ifdef __SANITIZE_ADDRESS__
+    return code;  // the leak check runs at a normal exit
+#else
+    // Every object is destroyed by now, so whatever their destruction writes is written. What is left
+    // to write is closed here: the analytics worker runs what was posted, the save file is closed. The
+    // rest of a normal exit (freeing every cache and table piece by piece) writes nothing and is skipped.
+    engine::TypedEvents::Reset();
+    engine::Prefs::UseMemory();
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
 }

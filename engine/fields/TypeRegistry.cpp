@@ -10,11 +10,13 @@ namespace engine {
 namespace {
 
 constexpr const char* kCategory = "Fields";
+constexpr std::size_t kMembersReserved = 8;
 
 // Hashed: every component type registers at start-up, and templates look types up by name and by
 // dynamic type for each object and field they build.
 struct State {
     State() {
+        types.reserve(1024);
         byName.reserve(1024);  // room for every type the game registers, without rehashing
         byType.reserve(1024);
     }
@@ -52,6 +54,9 @@ TypeInfo& TypeRegistry::Add(std::string name, const std::type_info& type,
     auto [slot, fresh] = s.byType.try_emplace(type, nullptr);
     if (fresh) {
         slot->second = s.types.emplace_back(std::make_unique<TypeInfo>()).get();
+        // Types register about eight members each: room for them up front spares the vector's
+        // regrowths (and the moves of every member's functions) at load.
+        slot->second->members.reserve(kMembersReserved);
     } else {
         // Re-registration keeps the object, so bases pointing at it stay valid. Its old name goes
         // unless another type has taken that name since.

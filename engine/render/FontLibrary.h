@@ -9,7 +9,7 @@ struct FontApi {
     bool ok = false;  // every function below was found
     decltype(&::TTF_Init) Init = nullptr;
     decltype(&::TTF_Quit) Quit = nullptr;
-    decltype(&::TTF_OpenFont) OpenFont = nullptr;
+    decltype(&::TTF_OpenFontRW) OpenFontRW = nullptr;
     decltype(&::TTF_CloseFont) CloseFont = nullptr;
     decltype(&::TTF_FontHeight) FontHeight = nullptr;
     decltype(&::TTF_FontLineSkip) FontLineSkip = nullptr;

@@ -1,10 +1,13 @@
 #include "engine/render/Fonts.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -44,6 +47,9 @@ struct State {
     bool mapLoaded = false;
     std::map<std::string, std::string, std::less<>> files;   // font name -> file name
     std::map<std::pair<std::string, int>, TTF_Font*> faces;  // (file, size) -> face
+    // Each file read whole once and shared by its faces: the library reads a face from memory instead
+    // of in hundreds of small reads of the file. Kept while any face may read it.
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> bytes;  // file -> its content
     std::map<MeasureKey, Vec2, MeasureLess> measured;
 };
 
@@ -84,9 +90,19 @@ TTF_Font* Open(const std::string& file, int size) {
     auto key = std::make_pair(file, size);
     if (auto it = s.faces.find(key); it != s.faces.end()) return it->second;
     const std::string path = std::string(Fonts::kFolder) + file;
-    TTF_Font* face = FontLib().OpenFont(path.c_str(), size);
+    auto kept = s.bytes.find(file);
+    if (kept == s.bytes.end()) {
+        std::optional<std::vector<std::uint8_t>> read = Files::ReadBytes(path);
+        if (read && !read->empty()) kept = s.bytes.emplace(file, std::move(*read)).first;
+    }
+    TTF_Font* face = nullptr;
+    if (kept != s.bytes.end())
+        if (SDL_RWops* source =
+                SDL_RWFromConstMem(kept->second.data(), static_cast<int>(kept->second.size())))
+            face = FontLib().OpenFontRW(source, 1, size);
     if (!face) {
-        ENGINE_LOG_WARNING(kCategory, "Cannot open font {}: {}", path, SDL_GetError());
+        ENGINE_LOG_WARNING(kCategory, "Cannot open font {}: {}", path,
+                           kept == s.bytes.end() ? "cannot read the file" : SDL_GetError());
         if (file != Fonts::kDefaultFile) return Open(Fonts::kDefaultFile, size);
         return nullptr;
     }
@@ -148,6 +164,7 @@ void Fonts::Shutdown() {
     State& s = S();
     for (auto& [key, face] : s.faces) FontLib().CloseFont(face);
     s.faces.clear();
+    s.bytes.clear();
     s.measured.clear();
     if (s.ttfReady) FontLib().Quit();
     s.ttfReady = false;

@@ -114,21 +114,21 @@ void ReadValue(const J& j, T& out) {
     }
 }
 
-// Runs read() and prefixes any failure with where it happened ("row \"5\"", "field \"Cus\"").
+// Runs read() and prefixes any failure with where it happened ("row \"5\"", "field \"Cus\""). The
+// place's text is built only on a failure: every field of every row passes through here at load.
 template <class F>
-void At(const std::string& where, F&& read) {
+void At(const char* kind, std::string_view name, F&& read) {
     try {
         read();
     } catch (const std::exception& e) {
-        throw std::invalid_argument(where + ": " + e.what());
+        throw std::invalid_argument(std::string(kind) + " \"" + std::string(name) + "\": " + e.what());
     }
 }
 
 template <class J, class T>
 void ReadField(const J& j, const char* key, T& field) {
     auto it = j.find(key);
-    if (it != j.end() && !it->is_null())
-        At(std::string("field \"") + key + "\"", [&] { ReadValue(*it, field); });
+    if (it != j.end() && !it->is_null()) At("field", key, [&] { ReadValue(*it, field); });
 }
 
 // A nested record that may be absent: present only when the file gives it.
@@ -136,7 +136,7 @@ template <class J, class T>
 void ReadField(const J& j, const char* key, std::optional<T>& field) {
     auto it = j.find(key);
     if (it != j.end() && !it->is_null())
-        At(std::string("field \"") + key + "\"", [&] {
+        At("field", key, [&] {
             T value{};
             ReadValue(*it, value);
             field = std::move(value);
@@ -153,7 +153,7 @@ T Read(const J& j) {
 template <class T, class J>
 T ReadRow(const std::string& key, const J& row) {
     T value{};
-    At("row \"" + key + "\"", [&] { ReadValue(row, value); });
+    At("row", key, [&] { ReadValue(row, value); });
     return value;
 }
 

@@ -484,4 +484,37 @@ TEST_F(CorvennaRunTest, ANormalStartAndAnAutoplayedLevelLogNoWarningOrError) {
         EXPECT_EQ(run.output.find(level), std::string::npos) << run.output;
 }
 
+// A run's exit skips freeing its memory; everything it wrote before must be whole for the next start.
+TEST_F(CorvennaRunTest, EverythingARunWroteIsWholeForTheNextStart) {
+    const auto text = [&](const char* name) {
+        std::ifstream in(SaveFolder() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    RunResult first = Corvenna({"--headless", "--autoplay", "--frames", "9000", "--seed", "7"});
+    ASSERT_EQ(first.exitCode, 0) << first;
+    ASSERT_NE(first.output.find("level 1 won"), std::string::npos) << first;
+    // The save was closed, not left for the next start to recover.
+    for (const char* leftover : {"prefs.sqlite-wal", "prefs.sqlite-shm", "prefs.sqlite-journal"})
+        EXPECT_FALSE(fs::exists(SaveFolder() / leftover)) << leftover;
+    const std::string events = text("Analytics/events.jsonl");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), '\n') << "the last event was cut off";
+    std::istringstream lines(events);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.size() > 1 && line.front() == '{' && line.back() == '}') << line;
+    const std::string deviceId = text("device_id");
+    const std::string schedule = text("Notifications/schedule.json");
+    EXPECT_FALSE(deviceId.empty());
+    EXPECT_FALSE(schedule.empty());
+
+    RunResult next = Corvenna({"--headless", "--autoplay", "--frames", "600", "--seed", "7"});
+    ASSERT_EQ(next.exitCode, 0) << next;
+    EXPECT_NE(next.output.find("play level 2 of hospital 1"), std::string::npos)
+        << "the won level was lost: " << next;
+    EXPECT_EQ(text("device_id"), deviceId);
+    EXPECT_EQ(text("Analytics/events.jsonl").rfind(events, 0), 0u) << "the first run's events were not kept";
+    for (const char* level : {"] warning ", "] error "})
+        EXPECT_EQ(next.output.find(level), std::string::npos) << next;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -191,6 +192,54 @@ TEST(TypeRegistryNamesTest, RegisteringAgainKeepsOneEntryPerNameAndType) {
     EXPECT_EQ(TypeRegistry::Find("ReplayDerived")->base, base);
     EXPECT_NE(TypeRegistry::Find("ReplayDerived")->FindMember("hits"), nullptr);
     TypeRegistry::Register<Base>("TestBase").Field("hits", &Base::hits);  // as the fixture left it
+}
+
+class Wide final : public engine::ComponentOf<Wide> {
+public:
+    int f[12] = {};
+};
+
+template <int I>
+int WideGet(const Wide& w) {
+    return w.f[I];
+}
+template <int I>
+void WideSet(Wide& w, int v) {
+    w.f[I] = v;
+}
+
+// More members than the room kept for them up front, registered twice (the second time over the
+// first's storage): each name still reaches its own value, in both directions.
+TEST(TypeRegistryWideTest, EveryMemberPastTheReservedRoomReachesItsOwnValue) {
+    const auto registerWide = [] {
+        TypeRegistry::Register<Wide>("ReplayWide")
+            .Property("f0", &WideGet<0>, &WideSet<0>)
+            .Property("f1", &WideGet<1>, &WideSet<1>)
+            .Property("f2", &WideGet<2>, &WideSet<2>)
+            .Property("f3", &WideGet<3>, &WideSet<3>)
+            .Property("f4", &WideGet<4>, &WideSet<4>)
+            .Property("f5", &WideGet<5>, &WideSet<5>)
+            .Property("f6", &WideGet<6>, &WideSet<6>)
+            .Property("f7", &WideGet<7>, &WideSet<7>)
+            .Property("f8", &WideGet<8>, &WideSet<8>)
+            .Property("f9", &WideGet<9>, &WideSet<9>)
+            .Property("f10", &WideGet<10>, &WideSet<10>)
+            .Property("f11", &WideGet<11>, &WideSet<11>);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        registerWide();
+        ASSERT_EQ(TypeRegistry::Find("ReplayWide")->members.size(), 12u);
+        engine::World::Reset();
+        auto* wide = engine::GameObject::Create("wide")->AddComponent<Wide>();
+        for (int i = 0; i < 12; ++i)
+            EXPECT_TRUE(TypeRegistry::Set(*wide, "f" + std::to_string(i), Json(100 + i)));
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(wide->f[i], 100 + i);
+            EXPECT_EQ(TypeRegistry::Get(*wide, "f" + std::to_string(i)), Json(100 + i));
+        }
+        engine::World::Reset();
+    }
 }
 
 }  // namespace

@@ -146,6 +146,34 @@ TEST_F(TextLayoutTest, AFontRemappedAfterAShutdownIsMeasuredWithItsNewFace) {
     std::filesystem::remove_all(dir);
 }
 
+// The faces of one file share its content, read once: each size measures alike whichever opened first
+// and after the others opened; a file that cannot be read gives the default face.
+TEST_F(TextLayoutTest, FacesOfOneFileMeasureAlikeWhicheverOpensFirst) {
+    using engine::Fonts;
+    Fonts::Shutdown();
+    const float small = Fonts::Measure("Bold", 12, "Hospital").x;
+    const float smallLine = Fonts::LineHeight("Bold", 12);
+    const float large = Fonts::Measure("Bold", 48, "Hospital").x;
+    EXPECT_GT(large, small * 3);
+    EXPECT_EQ(Fonts::LineHeight("Bold", 12), smallLine);
+    Fonts::Shutdown();
+    EXPECT_EQ(Fonts::Measure("Bold", 48, "Hospital").x, large);
+    EXPECT_EQ(Fonts::Measure("Bold", 12, "Hospital").x, small);
+    EXPECT_EQ(Fonts::LineHeight("Bold", 12), smallLine);
+
+    const auto dir = std::filesystem::temp_directory_path() / ("h-fonts-gone-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Engine");
+    std::ofstream(dir / "Engine" / "Fonts.json") << R"({"Gone": "NoSuchFace.ttf"})";
+    const std::string previous = engine::Resources::Root();
+    engine::Resources::SetRoot(dir.string());
+    Fonts::Shutdown();
+    EXPECT_EQ(Fonts::Measure("Gone", 20, "iiii").x, Fonts::Measure("ARIAL", 20, "iiii").x);
+    EXPECT_NE(Fonts::Measure("Gone", 20, "iiii").x, Fonts::Measure("Mono", 20, "iiii").x);
+    Fonts::Shutdown();
+    engine::Resources::SetRoot(previous);
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(TextLayoutTest, TruncateDropsLinesBelowTheBox) {
     auto s = Settings();
     s.truncate = true;

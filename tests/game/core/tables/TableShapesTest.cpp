@@ -160,6 +160,9 @@ TEST_F(TableShapes, ANumberThatDoesNotFitItsFieldFailsNamingTableRowAndField) {
             EXPECT_NE(what.find("row \"7\""), std::string::npos) << what;
             EXPECT_NE(what.find(std::string("field \"") + c.field + "\""), std::string::npos) << what;
             EXPECT_NE(what.find(c.says), std::string::npos) << what;
+            // The places nest outward in, each closed by ": ".
+            EXPECT_NE(what.find(std::string("row \"7\": field \"") + c.field + "\": "), std::string::npos)
+                << what;
         }
     }
     sandbox.WriteBuiltIn("GamePlayNormal_1", R"({"7": {"Cus": 2147483647, "Goal1": -2147483648, "Time": 5,
