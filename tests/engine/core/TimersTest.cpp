@@ -112,12 +112,14 @@ TEST_F(TimersTest, CallsTakenOutOfTheQueueLeaveTheRestInOrder) {
          },
          {"A", "C"},
          0},
-        {"cancelled and made again for the same time",
+        {"cancelled and made again for the same time goes after the others made for it",
          [&](auto& order) {
-             Timers::After(Clock::Game, 0.5f, log(order, "old")).Cancel();
+             TimerHandle old = Timers::After(Clock::Game, 0.5f, log(order, "old"));
+             Timers::After(Clock::Game, 0.5f, log(order, "other"));
+             old.Cancel();
              Timers::After(Clock::Game, 0.5f, log(order, "new"));
          },
-         {"new"},
+         {"other", "new"},
          0},
         {"a repeat cancelled by another call between its runs",
          [&](auto& order) {
